@@ -14,3 +14,8 @@ if [ "${TELVORD_SKIP_SANITIZE:-0}" != 1 ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   (cd "$here/build-asan" && ctest --output-on-failure -j "$jobs" --timeout 600)
 fi
+# Fuzz targets, briefly, with a fixed seed corpus (clang only).
+if [ "${TELVORD_SKIP_FUZZ:-0}" != 1 ] && command -v clang++-14 >/dev/null; then
+  CC=clang-14 CXX=clang++-14 bash "$here/scripts/build.sh" build-fuzz -DTELVORD_FUZZ=ON -DTELVORD_WERROR=OFF
+  (cd "$here/build-fuzz" && ctest --output-on-failure -j "$jobs")
+fi

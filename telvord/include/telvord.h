@@ -56,9 +56,12 @@ typedef struct LOG_FILTER {
 /* Copies the filter; NULL changes nothing. May be called before OAM_Api_Init. */
 OAM_EXPORT int OAM_sr_SetLogFilter(const LOG_FILTER *filter);
 
-/* Makes dir the log folder ("Log" below the current directory by default).
- * A leading '/' names an absolute folder. NULL changes nothing; a folder
- * that is too long is refused (-1, last error -556) and the old one kept. */
+/* Makes dir the log folder ("Log" below the current directory by default);
+ * the open log file is closed before the next line is written. A leading
+ * '/' names an absolute folder, anything else lies below the current
+ * directory; '\\' counts as '/'. The folder is made at once. NULL changes
+ * nothing (0); a folder longer than PATH_MAX - 64 characters or one that
+ * cannot be made is refused (-1, last error -556) and the old one kept. */
 OAM_EXPORT int OAM_sr_SetLogDir(const char *dir);
 
 /* ---- System parameters ------------------------------------------------ */
@@ -71,8 +74,242 @@ OAM_EXPORT int OAM_sr_SetLogDir(const char *dir);
 #define OAM_PARMID_IMMEDIA_PRINT_LOG      5 /* write every log line at once */
 #define OAM_PARMID_PRINT_LOG_DEBUG        6 /* debug prints of the log writer on stdout */
 
-/* value points to a 32-bit number; NULL changes nothing. Returns 0. */
+/* value points to a 32-bit number; NULL changes nothing. Returns 0. Only
+ * the low 16 bits of id count; an unknown id changes nothing. Ids 3 and 4,
+ * and switching packing on, take effect at the next OAM_Api_Init; the
+ * others at once. */
 OAM_EXPORT int OAM_sr_SetSysParam(int id, const int32_t *value);
+
+/* ---- MC links --------------------------------------------------------- */
+
+/* Makes link mcNo the current MC, which every operation export addresses,
+ * and takes the MC lock (nested: release it as often as it was taken).
+ * -1 for 0 or a number above the maximum number of links (system parameter
+ * 1); nothing changes then. The lock orders only the callers of these two. */
+OAM_EXPORT int OAM_sr_lock_mcno(unsigned char mcNo);
+
+/* Releases the MC lock; the current MC stays. Returns 0. */
+OAM_EXPORT int OAM_sr_unlock_mcno(void);
+
+/* ---- Requests --------------------------------------------------------- */
+
+/* Default time-out of every later request, in ms (22000 at load). 0 makes a
+ * request that is not answered at once time out. -1 for a negative value,
+ * which keeps the old one. May be called before OAM_Api_Init. */
+OAM_EXPORT int OAM_sr_settimeout(int ms);
+
+/* Switches a call to asynchronous answers: id 2 OAM_com_getbrdstatus, id 3
+ * OAM_com_getnet1cfg (id 1 is stored but read by no call), id 0 all three.
+ * Bit 0x8000 of mode switches it on with tag oi (echoed in the answer's
+ * event); otherwise off (tag 0). pfuncparm is stored only. 0, or -1 for an
+ * id outside 0..3. May be called before OAM_Api_Init. */
+OAM_EXPORT int OAM_sr_SetFuncAsyncExt(int id, void *pfuncparm, int mode, uint32_t oi);
+
+/* ---- Events ----------------------------------------------------------- */
+
+#define EVT_FT_COM                0
+#define EVT_UPDATEFM_COM          1
+#define EVT_GETUSER_COM           2
+#define EVT_GETLOG_COM            3
+#define EVT_MC_LINKOK             4
+#define EVT_MC_LINKFAIL           5
+#define EVT_FMTFLASH_COM          6
+#define EVT_SPAN_ALARM            7
+#define EVT_DCH_ALARM             8
+#define EVT_S7LINK_ALARM          9
+#define EVT_M3G_BRD_CONN_STATUS   10
+#define EVT_M3G_BRD_STATINFO      11
+#define EVT_GETRUVDEV_STATINFO    12
+#define EVT_SPANCH_BLOCKED        13
+#define EVT_SPANCH_UNBLOCKED      14
+#define EVT_TEMPDET_ALARM         15
+#define EVT_FUNDET_ALARM          16
+#define EVT_SIPSTACK_STATUS       18
+#define EVT_MOB_SQ_IND            1281
+#define EVT_MOB_SETSMSC           1282
+#define EVT_MOB_GETSMSC           1283
+#define EVT_COM_SETMIXPARM        4097
+#define EVT_COM_GETMIXPARM        4098
+#define EVT_COM_SETTRUNKGRP_CFG   4099
+#define EVT_COM_GETTRUNKGRP_CFG   4100
+#define EVT_COM_GETBRDSTATUS      4102
+#define EVT_COM_GETNET1_CFG       4103
+#define EVT_COM_PING              4104
+#define EVT_COM_PING_RESULT       4105
+#define EVT_COM_PING_STATINFO     4106
+#define EVT_COM_GETGATEWAYSTATUS  4107
+#define EVT_COM_GATEWAYSTATUS     4108
+#define EVT_COM_GETMOBILEMODS     4109
+#define EVT_COM_GETCPUUSAGE       4110
+#define EVT_DATA_ERROR            65535
+
+/* Head of most event data. When a payload travels with the head it starts
+ * at byte sizeof(OAM_EVT_DATA) of the event data and payload points to it;
+ * some events keep a small value in the first byte of payload instead. */
+typedef struct OAM_EVT_DATA {
+    uint8_t brdType;   /* BRD_TYPE of the board concerned, 0 where none applies */
+    uint8_t nodeNo;
+    uint8_t brdNo;
+    uint8_t index;     /* span, or 255 for none */
+    int32_t result;    /* API error code of the outcome, 0 for success or an indication */
+    void *payload;
+} OAM_EVT_DATA;
+
+/* Room for a payload behind the head in the event's inline data. */
+#define OAM_EVT_INLINE_SIZE     32
+#define OAM_EVT_PAYLOAD_MAX     (OAM_EVT_INLINE_SIZE - (int)sizeof(OAM_EVT_DATA))
+
+#pragma pack(push, 1)
+/* Payload of event 7: only the low byte carries alarm bits. */
+typedef uint16_t SPAN_ALARM_BITS;
+
+/* Payload of event 8. */
+typedef struct DCH_ALARM_ITEM {
+    uint8_t ucNodeNo;
+    uint8_t ucBrdNo;
+    uint8_t ucSpanNo;
+    uint8_t ucTimeSlot;
+    uint8_t ucDChId;
+    uint8_t ucAlarm;   /* 0 = out of service */
+} DCH_ALARM_ITEM;
+
+/* Payload of event 9. */
+typedef struct S7LINK_ALARM_ITEM {
+    uint8_t ucStackId;
+    uint8_t ucLinkSetId;
+    uint8_t ucLinkId;
+    uint8_t ucAlarm;   /* 1 = working */
+} S7LINK_ALARM_ITEM;
+
+/* Payload of event 15. */
+typedef struct TEMPDET_VALUE {
+    uint8_t TempDetNo;
+    uint8_t OverHeatAlarm;
+    int32_t CurrTemp;
+} TEMPDET_VALUE;
+
+/* Payload of event 16. */
+typedef struct FUNDET_VALUE {
+    uint8_t FunDetNo;
+    uint8_t UnderSpeedAlarm;
+    int32_t CurrSpeed;
+} FUNDET_VALUE;
+
+/* Payload of events 13 and 14. */
+typedef struct SPANCH_STATE {
+    uint16_t channel;
+    uint8_t state;
+} SPANCH_STATE;
+
+/* Payload of event 65535: which answer or indication could not be delivered. */
+typedef struct EVT_DATA_ERROR_INFO {
+    uint16_t evtType;
+    uint16_t devType;
+} EVT_DATA_ERROR_INFO;
+
+/* Address of one 3G board; subno always leaves the library as 0. */
+typedef struct M3GBRD {
+    uint8_t nodeno;
+    uint8_t brdno;
+    uint8_t subno;
+} M3GBRD;
+
+/* Data of event 10 (the event data is this record itself). */
+typedef struct M3GED_BRD_CONN_STATUS {
+    uint8_t m3gcno;
+    uint8_t nodeno;
+    uint8_t brdno;
+    uint8_t subno;
+    uint8_t ST;        /* 2 = working */
+    uint32_t STCnt;
+} M3GED_BRD_CONN_STATUS;
+
+/* Data of event 11 (the event data is this record itself). */
+typedef struct M3GED_BRD_STATINFO {
+    uint8_t m3gcno;
+    M3GBRD brd;
+    int32_t CPULoad;
+    int32_t RxThroughput;
+    int32_t TxThroughput;
+    int32_t RxBuffersFree;
+    int32_t RxIpFrames;
+    int32_t TxIpFrames;
+    int32_t RxIpErrorFrames;
+    int32_t RxUDPFrames;
+    int32_t TxUDPFrames;
+    int32_t RxUDPErrorFrames;
+} M3GED_BRD_STATINFO;
+#pragma pack(pop)
+
+/* Waits up to ms milliseconds (-1: no limit) for the next event and makes it
+ * the calling thread's current event. 0 when one was taken, -1 when the time
+ * ran out or the library is not (or no longer) initialised; library shutdown
+ * wakes a waiting call. One thread waits at a time; ms bounds the whole call,
+ * waiting behind another thread included. The data of the previous current
+ * event is released. The last error is left alone.
+ * Test the result: after a wait that ran out OAM_sr_getevttype gives 0, which
+ * is also EVT_FT_COM. */
+OAM_EXPORT int OAM_sr_waitevt(int ms);
+
+/* Type of the current event; 0 after a wait that ran out; -1 with none. */
+OAM_EXPORT int OAM_sr_getevttype(void);
+
+/* Data length of the current event; 0 when none or the last wait ran out. */
+OAM_EXPORT int OAM_sr_getevtlen(void);
+
+/* The current event's data, valid until this thread's next OAM_sr_waitevt;
+ * NULL when there is none, the last wait ran out or the length is 0. */
+OAM_EXPORT void *OAM_sr_getevtdatap(void);
+
+/* MC link of the current event; 0 after a wait that ran out; -1 with none. */
+OAM_EXPORT int OAM_sr_getevtmcno(void);
+
+/* Name of an event type ("EVT_UNKNOWN" for types without one). */
+OAM_EXPORT const char *OAM_sr_getevtname(int type);
+
+/* Queues an event of the caller's own on the current MC link; the data is
+ * copied. NULL data makes len 0. -1 (last error -556) for len < 0 with data,
+ * or when the copy cannot be allocated; 0 otherwise, also when the queue was
+ * full and the event had to be dropped. */
+OAM_EXPORT int OAM_sr_putevt(int type, int len, const void *data);
+
+/* ---- Lifecycle -------------------------------------------------------- */
+
+/* Builds the library and opens the first MC link to szMCIp (IPv4 address
+ * text) port usMCPort. ucKeepAlive is the keep-alive period of the links in
+ * units of 10 s (1 is usual). Returns before the TCP connection exists: the
+ * link-OK event tells when the link is usable, and a link that cannot connect
+ * keeps trying. Results:
+ *    0   ready, first link started; also at once when already initialised
+ *        (then no link is opened: use OAM_sr_ConnectMC);
+ *   -1   NULL address or port 0;
+ *   -2 sequence numbers, -4 wait table, -10 message layouts, -11 receive
+ *        semaphore, -12 event manager, -14 threads: nothing of the attempt
+ *        is kept and the library stays uninitialised;
+ *   else the result of OAM_sr_ConnectMC; the library is initialised then. */
+OAM_EXPORT int OAM_Api_Init(const char *szMCIp, unsigned short usMCPort, unsigned char ucKeepAlive);
+
+/* Sets up and starts one more MC link and makes it the current MC. 0, or -1
+ * when the library is not initialised, a link already serves this address
+ * and port, or no link number is free (system parameter 1, 8 by default);
+ * -1 .. -9 when a set-up step fails (-7: NULL address, address longer than
+ * 31 characters or port 0; -8: keep-alive period 0). A link number taken by
+ * a failed set-up stays in use until OAM_sr_DisconnectMC frees it. */
+OAM_EXPORT int OAM_sr_ConnectMC(const char *szMCIp, unsigned short usMCPort);
+
+/* Unregisters (waiting for the MC's answer up to the default time-out),
+ * stops and frees link ucMcNo; the current MC is not changed. 0, or -1 when
+ * the link is not in use (0 never is). */
+OAM_EXPORT int OAM_sr_DisconnectMC(unsigned char ucMcNo);
+
+/* Closes every link (unregistering each usable one) and shuts the library
+ * down; returns 0, also when it was not initialised. Calls in flight in
+ * other threads end first: one waiting for an answer returns -1 with
+ * -4095, OAM_sr_waitevt returns -1. Never hangs: each unregistration waits
+ * at most the default time-out, threads are waited for with a bound. The
+ * time-out, log filter and folder, asynchronous switches and system
+ * parameters keep their values; OAM_Api_Init may follow. */
+OAM_EXPORT int OAM_Api_Uninit(void);
 
 /* ---- Library ---------------------------------------------------------- */
 

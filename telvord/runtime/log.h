@@ -1,6 +1,8 @@
 // The library's log call and the helpers every record printer uses.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 
 class COamLog;
@@ -30,6 +32,50 @@ enum : uint32_t {
 
 constexpr uint32_t LOG_LINK(unsigned mcNo) { return (mcNo & 0xFFu) << 8; }
 
+// Filter bytes with a meaning of their own; 3 + module switches a module's ordinary lines.
+enum : unsigned {
+    LOG_FLT_ON = 0,
+    LOG_FLT_ERR_ONLY = 1,
+    LOG_FLT_ERR = 2,
+    LOG_FLT_MOD0 = 3,
+    LOG_FLT_BRDPOLL = 15,  // also the log flag of the board-status polls
+};
+
+// Limits of one line.
+inline constexpr size_t kLogStampedMax = 8290;  // time stamp, link prefix and message
+inline constexpr size_t kLogLineMax = 16383;    // whole line, tag included
+inline constexpr size_t kLogTextMax = 8192;     // a dump stays below this, then "..."
+inline constexpr size_t kLogDumpBufMin = 8195;  // room a dump needs: 8191 characters, "..." and NUL
+inline constexpr size_t kLogScratch = 16384;    // scratch buffer of a record printer's piece
+
+// Returns 0 whether the line was written or dropped.
 int OLog_Printf(COamLog *log, uint32_t level, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+
+// Appends piece while both lengths together stay below 8192; otherwise
+// appends "..." and returns -1. text must hold kLogDumpBufMin bytes.
 int OLog_AppendText(char *text, const char *piece);
+// The same, never writing past capacity bytes (NUL included) of text: a piece
+// that does not fit is refused (-1) and "..." is appended only where it fits.
+int OLog_AppendTextN(char *text, size_t capacity, const char *piece);
+
+// Module of a board type's lines (low byte counts); 0 (SYS) and -1 for a type without one.
 int OLog_ModuleOfBrdType(int brdType, int *module);
+
+// Current value of one filter byte (0 for an index past the record).
+uint8_t OLog_FilterByte(unsigned index);
+// Byte 15: the board-status polls log at all.
+bool OLog_BrdPollLogOn();
+// Whether a line of this level passes the filter (the writer's existence aside).
+bool OLog_Wanted(uint32_t level);
+// Four-character tag of the level's module: " SYS" ... "MOBL", "UNKN".
+const char *OLog_ModuleTag(uint32_t level);
+
+// Broken-down local time with microseconds.
+struct OLogTime {
+    int year, month, day, hour, minute, second, usec;
+};
+OLogTime OLog_LocalTime(std::chrono::system_clock::time_point tp);
+
+// Makes every directory on path (both '/' and '\\' separate); 0, or -1 when
+// the path does not end up as a directory.
+int OLog_MakeDirs(const char *path);

@@ -1,0 +1,23 @@
+#include "families.h"
+
+namespace mcsim {
+
+namespace {
+
+using Install = void (*)(Server &);
+
+// One line per family.
+constexpr Install kFamilies[] = {
+    InstallLinkFamily,
+    InstallNodeFamily,
+};
+
+}  // namespace
+
+void InstallFamilies(Server &server)
+{
+    for (Install install : kFamilies)
+        install(server);
+}
+
+}  // namespace mcsim

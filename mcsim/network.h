@@ -1,0 +1,121 @@
+// The simulated network behind the stand-in MC: the nodes it manages and the
+// boards in their slots. Answers are built from it, so a test changes what
+// the library sees by changing the model. Safe to use from any thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mcsim {
+
+// Node types as the MC reports them.
+enum NodeType : uint8_t {
+    kRuv1000 = 0,
+    kRuv4000 = 1,
+    kRuv6000 = 2,
+    kRuv300 = 3,
+};
+
+// Node states.
+enum NodeState : uint8_t {
+    kNodeDeactivated = 0,
+    kNodeActive = 2,
+};
+
+// Board types used by the demo and the tests.
+enum BoardType : uint8_t {
+    kBrdMb = 0,
+    kBrdDsp = 1,
+    kBrdXoip = 2,
+    kBrdPri = 3,
+    kBrdSs7 = 4,
+    kBrdTrunk = 5,
+    kBrdSip = 6,
+    kBrdFiberTrunk = 7,
+    kBrdAgFxo = 10,
+    kBrdAgFxs = 11,
+    kBrdM3g = 14,
+    kBrdAgAhr = 16,
+    kBrdMobileGsm = 17,
+    kBrdNone = 255,
+};
+
+// Board status codes (4 is working).
+enum BoardStatus : uint8_t {
+    kBrdUninstalled = 0,
+    kBrdLinkFailure = 1,
+    kBrdWorking = 4,
+};
+
+// The slot groups of a node.
+enum class SlotGroup : uint8_t { C, R, T, Slot2 };
+
+constexpr std::size_t kMaxNodes = 8;        // node numbers 0..7
+constexpr std::size_t kCSlots = 16;
+constexpr std::size_t kRSlots = 4;
+constexpr std::size_t kTSlots = 8;
+constexpr std::size_t kNodeIpSize = 32;     // the ip field on the wire, NUL included
+
+struct SlotAddr {
+    SlotGroup group = SlotGroup::C;
+    uint8_t index = 0;  // 0 for slot 2
+    auto operator<=>(const SlotAddr &) const = default;
+};
+
+struct Board {
+    uint8_t type = kBrdNone;
+    uint8_t status = kBrdWorking;
+    uint8_t subtype = 0;
+};
+
+struct Node {
+    uint8_t number = 0;  // 0..7
+    uint8_t state = kNodeActive;
+    std::string ip{};    // at most 31 characters
+    uint8_t type = kRuv6000;
+    std::array<uint8_t, 4> ext{};
+    std::map<SlotAddr, Board> boards{};
+};
+
+// Board types per slot of one node, 255 where a slot is empty.
+struct SlotTable {
+    std::array<uint8_t, kCSlots> c;
+    std::array<uint8_t, kRSlots> r;
+    std::array<uint8_t, kTSlots> t;
+    uint8_t slot2 = kBrdNone;
+};
+
+class Network {
+public:
+    // Adds or replaces a node; false for a number above 7 or an ip too long.
+    bool putNode(Node node);
+    bool removeNode(uint8_t number);
+    bool setNodeState(uint8_t number, uint8_t state);
+    // Puts a board into a slot; false for an unknown node or a slot out of range.
+    bool putBoard(uint8_t node, SlotAddr slot, Board board);
+    bool removeBoard(uint8_t node, SlotAddr slot);
+    bool setBoardStatus(uint8_t node, SlotAddr slot, uint8_t status);
+    void clear();
+
+    // Copies, ordered by node number.
+    std::vector<Node> nodes() const;
+    std::optional<Node> node(uint8_t number) const;
+    std::optional<Board> board(uint8_t node, SlotAddr slot) const;
+    std::optional<SlotTable> slotTable(uint8_t node) const;
+
+    // A few nodes of each type with boards in their slots, for the program.
+    void loadDemo();
+
+    static bool slotInRange(SlotAddr slot);
+
+private:
+    mutable std::mutex mu_;
+    std::map<uint8_t, Node> nodes_;
+};
+
+}  // namespace mcsim

@@ -1,0 +1,1131 @@
+// MC links: the link table, the three threads of a link and the OMcCom_ functions.
+#include "runtime/netcom.h"
+
+#include "runtime/framing.h"
+#include "runtime/log.h"
+#include "runtime/osemaphore.h"
+#include "runtime/producers.h"
+#include "runtime/queues.h"
+#include "runtime/snqueue.h"
+#include "runtime/sysparam.h"
+#include "runtime/wtresptab.h"
+
+#include <telvord.h>
+
+#include <apr_general.h>
+#include <apr_network_io.h>
+#include <apr_portable.h>
+#include <apr_strings.h>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <thread>
+
+namespace {
+
+constexpr int kTurnMs = 10;                 // every idle loop turn
+constexpr unsigned kReconnectTurns = 100;   // check-alive turns between connect attempts
+constexpr int kIoWaitMs = 100;              // one socket wait; a time-out is not a failure
+constexpr int kConnectTimeoutMs = 3000;
+constexpr int kStopPauseMs = 50;
+constexpr int8_t kTriesBeforeLoss = 3;      // counted failures that the next one turns into a loss
+constexpr uint32_t kDefaultPeriodMs = 10000;
+
+void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+int64_t NowUs() { return static_cast<int64_t>(OApi_TickTime()); }
+
+unsigned ThreadId() { return static_cast<unsigned>(gettid()); }
+
+// The highest priority an unprivileged process can have is its own; raising
+// it needs privileges, so a refusal is fine. Real-time classes are avoided on
+// purpose: a 10 ms loop at real-time priority can starve the caller's GUI.
+void RaisePriority() { (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -20); }
+
+std::string AprText(apr_status_t rv)
+{
+    char buf[128];
+    apr_strerror(rv, buf, sizeof buf);
+    return buf;
+}
+
+void AprInitOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { (void)apr_initialize(); });
+}
+
+// One TCP connection. Its descriptor is closed only when the last thread that
+// holds the connection lets go, so a descriptor number reused by the next
+// connect never reaches a thread still busy with the old connection. Stopping
+// and losing a link shut the socket down, which wakes every call on it.
+struct Conn {
+    apr_pool_t *pool = nullptr;  // own pool: socket and address live exactly as long as the connection
+    apr_socket_t *sock = nullptr;
+    int fd = -1;
+    uint32_t id = 0;  // generation number within the link, from 1
+
+    Conn() = default;
+    Conn(const Conn &) = delete;
+    Conn &operator=(const Conn &) = delete;
+    ~Conn()
+    {
+        if (pool)
+            apr_pool_destroy(pool);  // closes the socket through its clean-up
+    }
+    void Shutdown() const
+    {
+        if (fd >= 0)
+            ::shutdown(fd, SHUT_RDWR);
+    }
+};
+using ConnPtr = std::shared_ptr<Conn>;
+
+// Result of one socket wait.
+enum class Io { Ready, Idle, Stopped };
+
+class CONetCom {
+public:
+    CONetCom() = default;
+    CONetCom(const CONetCom &) = delete;
+    CONetCom &operator=(const CONetCom &) = delete;
+
+    uint8_t No() const { return m_mcNo.load(std::memory_order_acquire); }
+
+    // ---- set-up
+    int SetLinkNo(uint8_t n);
+    int CreateQueue(bool send, uint32_t msgs, uint32_t bytes);
+    int SetServerAdd(const char *ip, uint16_t port);
+    int SetKeepAlivePeriod(uint32_t ms);
+    int Start(uint8_t n);
+    void Stop();
+    int WaitThreadsExit(uint32_t boundMs);
+    void Reset();
+
+    // ---- queues
+    int PutSendMsg(const void *bytes, uint32_t length);
+    int SignalSend();
+    int GetRecvMsg(void *buffer);
+
+    bool AddressIs(const char *ip, uint16_t port);  // under the table lock
+
+    std::atomic<int8_t> m_cNoReconnect{0};
+    std::atomic<int8_t> m_cRegState{LINK_REG_NONE};
+    std::atomic<int8_t> m_cState{LINK_DOWN};
+    std::atomic<int8_t> m_cStop{0};
+    std::atomic<uint32_t> KeepAliveCntr{0};
+    std::atomic<uint32_t> m_connId{0};  // id of the current (or last) connection
+    std::atomic<apr_pool_t *> m_pool{nullptr};
+    std::atomic<SnQueue *> m_snq{nullptr};
+    std::atomic<COWtRespTab *> m_wt{nullptr};
+    std::atomic<int8_t> m_cChkAliveThreadWorking{0};
+    std::atomic<int8_t> m_cSendMsgThreadWorking{0};
+    std::atomic<int8_t> m_cRecvMsgThreadWorking{0};
+
+private:
+    struct Queue {
+        VLMsgQueue q;
+        std::unique_ptr<uint32_t[]> buf;  // word-aligned, as the queue wants
+        bool made = false;
+    };
+
+    // The register message of the current connection, sent ahead of whatever
+    // the send queue holds from before the reconnect.
+    struct PendingRegister {
+        bool pending = false;
+        uint32_t connId = 0;
+        uint32_t sn = 0;
+        API_REGISTER msg;  // network order
+    };
+
+    void CheckAliveThread();
+    void SendMsgThread();
+    void RecvMsgThread();
+    void ThreadLine(const char *fmt, const char *entry);
+
+    int Connect();
+    ConnPtr OpenSocket(const char *addr, uint16_t port);
+    void SendKeepAlive(int64_t now, int64_t &lastKa);
+    void CheckKeepAlive(int64_t now, int64_t &lastCheck, uint32_t &lastCntr);
+    void ReportLost();
+
+    ConnPtr CurrentConn();
+    void CloseSocket();                       // under the link mutex
+    void LoseIfCurrent(uint32_t connId);      // under the link mutex
+    void DropPendingRegister();               // under the link mutex
+    void GiveUpSn(uint32_t sn);
+    bool TakePendingRegister(ConnPtr &conn, API_REGISTER &msg);
+
+    bool SendAll(const Conn &conn, const uint8_t *p, uint32_t len, int &err);
+    void SendOne(const ConnPtr &conn, const uint8_t *msg, uint32_t len);
+    int CountFailure(int8_t &counter, uint32_t connId);
+    void QueueReceived(std::span<const uint8_t> frame);
+
+    Io WaitIo(int fd, short events);
+    void Copyaddress(char *addr, uint16_t &port);
+
+    std::atomic<uint8_t> m_mcNo{0};
+    std::atomic<uint64_t> m_periodUs{uint64_t{kDefaultPeriodMs} * 1000};
+    std::atomic<uint8_t> m_factor{1};
+
+    // Queues and the send semaphore live from CreateXQ to Reset; their users
+    // hold the lock shared, creation and freeing hold it alone.
+    std::shared_mutex m_qLock;
+    Queue m_recvQ;
+    Queue m_sendQ;
+    OSemaphore m_sendSem;
+
+    std::recursive_mutex m_mutex;  // the link mutex: state changes, the connection, counters
+    ConnPtr m_conn;
+    uint32_t m_nextConnId = 0;
+    PendingRegister m_reg;
+    int8_t m_cTrySendCounter = 0;
+    int8_t m_cTryRecvCounter = 0;
+
+    std::thread m_threads[3];  // check-alive, send, receive
+};
+
+// ---- The link table ---------------------------------------------------------
+
+// Made at first use and never destroyed: link threads may still be running
+// while the process exits.
+CONetCom *Table()
+{
+    static CONetCom *const links = new CONetCom[NETCOM_LINK_COUNT];
+    return links;
+}
+
+// Guards the link numbers and addresses that GetIdleLinkNo compares.
+std::mutex &TableLock()
+{
+    static std::mutex *const m = new std::mutex;
+    return *m;
+}
+
+struct Address {
+    char ip[NETCOM_ADDR_MAX + 1] = {};
+    uint16_t port = 0;
+};
+Address g_addr[NETCOM_LINK_COUNT];  // under TableLock
+
+CONetCom *Link(uint8_t n) { return n == 0 ? nullptr : &Table()[n - 1]; }
+Address &AddrOf(const CONetCom *l) { return g_addr[l - Table()]; }
+
+unsigned MaxLinks() { return static_cast<unsigned>(std::clamp<int32_t>(OSys_MaxMcNum(), 1, 255)); }
+
+std::atomic<uint8_t> g_currentMc{0};
+
+std::recursive_mutex &McLock()
+{
+    static std::recursive_mutex *const m = new std::recursive_mutex;
+    return *m;
+}
+thread_local int t_mcLockDepth = 0;
+
+// At exit, links still running are stopped before the rest of the library
+// goes away (registered at the first start, so it runs before the log's
+// static destructor).
+void StopAllAtExit()
+{
+    for (unsigned i = 0; i < NETCOM_LINK_COUNT; ++i)
+        Table()[i].Stop();
+    for (unsigned i = 0; i < NETCOM_LINK_COUNT; ++i)
+        Table()[i].WaitThreadsExit(1000);
+}
+
+// ---- Set-up -----------------------------------------------------------------
+
+int CONetCom::SetLinkNo(uint8_t n)
+{
+    std::lock_guard<std::mutex> g(TableLock());
+    uint8_t expected = 0;
+    // A link already claimed by another set-up is not taken over.
+    return m_mcNo.compare_exchange_strong(expected, n, std::memory_order_acq_rel) || expected == n ? 0 : -1;
+}
+
+int CONetCom::CreateQueue(bool send, uint32_t msgs, uint32_t bytes)
+{
+    std::unique_lock<std::shared_mutex> g(m_qLock);
+    Queue &q = send ? m_sendQ : m_recvQ;
+    if (q.made)
+        return 0;
+    if (msgs == 0 || msgs == UINT32_MAX || bytes == 0)
+        return -1;
+    const uint64_t size = VLMsgQueue::BufferSize(msgs, bytes);
+    try {
+        q.buf.reset(new uint32_t[(size + 3) / 4]);
+    } catch (const std::bad_alloc &) {
+        return -1;
+    }
+    if (q.q.Create(q.buf.get(), size, msgs + 1) != 0) {
+        q.buf.reset();
+        return -1;
+    }
+    if (send && m_sendSem.Create(OSemaphore::kMaxCount) != 0) {
+        q.q.Destroy();
+        q.buf.reset();
+        return -1;
+    }
+    q.made = true;
+    return 0;
+}
+
+int CONetCom::SetServerAdd(const char *ip, uint16_t port)
+{
+    // A longer address would be cut and then name another host.
+    if (!ip || port == 0 || std::strlen(ip) > NETCOM_ADDR_MAX)
+        return -1;
+    std::lock_guard<std::mutex> g(TableLock());
+    Address &a = AddrOf(this);
+    std::snprintf(a.ip, sizeof a.ip, "%s", ip);
+    a.port = port;
+    return 0;
+}
+
+bool CONetCom::AddressIs(const char *ip, uint16_t port)
+{
+    const Address &a = AddrOf(this);
+    return ip && a.port == port && std::strcmp(a.ip, ip) == 0;
+}
+
+void CONetCom::Copyaddress(char *addr, uint16_t &port)
+{
+    std::lock_guard<std::mutex> g(TableLock());
+    const Address &a = AddrOf(this);
+    std::memcpy(addr, a.ip, sizeof a.ip);
+    port = a.port;
+}
+
+int CONetCom::SetKeepAlivePeriod(uint32_t ms)
+{
+    if (ms == 0)
+        return -1;
+    m_periodUs.store(uint64_t{ms} * 1000, std::memory_order_relaxed);
+    m_factor.store(static_cast<uint8_t>(std::min<uint32_t>(ms / 10000, 255)), std::memory_order_relaxed);
+    return 0;
+}
+
+int CONetCom::Start(uint8_t n)
+{
+    static std::once_flag atExit;
+    std::call_once(atExit, [] { std::atexit(StopAllAtExit); });
+    AprInitOnce();
+
+    std::atomic<int8_t> *flags[3] = {&m_cChkAliveThreadWorking, &m_cSendMsgThreadWorking, &m_cRecvMsgThreadWorking};
+    for (int i = 0; i < 3; ++i) {
+        if (!m_threads[i].joinable())
+            continue;
+        if (flags[i]->load())
+            return -1;  // a thread of the previous run has not ended yet
+        m_threads[i].join();
+    }
+    m_cStop = 0;
+    KeepAliveCntr = 0;
+    m_cNoReconnect = 0;
+
+    // Check-alive, receive, send, in that order. The flag is set before the
+    // thread exists, so a wait that follows at once does not miss it.
+    struct Spec {
+        int slot;
+        void (CONetCom::*fn)();
+    } const order[3] = {{0, &CONetCom::CheckAliveThread}, {2, &CONetCom::RecvMsgThread}, {1, &CONetCom::SendMsgThread}};
+    for (const Spec &s : order) {
+        flags[s.slot]->store(1);
+        try {
+            m_threads[s.slot] = std::thread(s.fn, this);
+        } catch (const std::system_error &) {
+            flags[s.slot]->store(0);
+            OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(n), "OMcCom_Start >>> thread start fail. \r\n");
+            return -1;
+        }
+    }
+    return 0;
+}
+
+void CONetCom::Stop()
+{
+    m_cNoReconnect = 1;
+    m_cStop = 1;
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    if (m_conn)
+        m_conn->Shutdown();
+}
+
+int CONetCom::WaitThreadsExit(uint32_t boundMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+    std::atomic<int8_t> *flags[3] = {&m_cChkAliveThreadWorking, &m_cSendMsgThreadWorking, &m_cRecvMsgThreadWorking};
+    int rc = 0;
+    for (int i = 0; i < 3; ++i) {
+        while (flags[i]->load() && std::chrono::steady_clock::now() < deadline) {
+            m_cStop = 1;
+            SleepMs(kTurnMs);
+        }
+        if (flags[i]->load())
+            rc = -1;
+        else if (m_threads[i].joinable() && m_threads[i].get_id() != std::this_thread::get_id())
+            m_threads[i].join();
+    }
+    return rc;
+}
+
+void CONetCom::Reset()
+{
+    Stop();
+    SleepMs(kStopPauseMs);
+    const bool ended = WaitThreadsExit(NETCOM_WAIT_EXIT_MS) == 0;
+    if (ended) {
+        std::unique_lock<std::shared_mutex> g(m_qLock);
+        for (Queue *q : {&m_recvQ, &m_sendQ}) {
+            q->q.Destroy();
+            q->buf.reset();
+            q->made = false;
+        }
+        m_sendSem.Close();
+    } else {
+        // A thread that outlived the bound may still touch the queues: keep them.
+        OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()),
+                    "OMcCom_Reset >>> link threads still running, queues kept. \r\n");
+    }
+    {
+        std::lock_guard<std::recursive_mutex> g(m_mutex);
+        CloseSocket();
+        DropPendingRegister();
+        m_cState = LINK_DOWN;
+        m_cRegState = LINK_REG_NONE;
+    }
+    std::lock_guard<std::mutex> g(TableLock());
+    AddrOf(this) = Address{};
+    m_mcNo = 0;
+}
+
+// ---- Queues -------------------------------------------------------------------
+
+int CONetCom::PutSendMsg(const void *bytes, uint32_t length)
+{
+    if (!bytes || length == 0 || length > NETCOM_MSG_MAX)
+        return -1;
+    std::shared_lock<std::shared_mutex> g(m_qLock);
+    return m_sendQ.made ? m_sendQ.q.PutMsg(bytes, length) : -1;
+}
+
+int CONetCom::SignalSend()
+{
+    std::shared_lock<std::shared_mutex> g(m_qLock);
+    return m_sendSem.Release(1) == 0 ? 0 : -1;
+}
+
+int CONetCom::GetRecvMsg(void *buffer)
+{
+    if (!buffer)
+        return -1;
+    std::shared_lock<std::shared_mutex> g(m_qLock);
+    if (!m_recvQ.made)
+        return -1;
+    const int len = m_recvQ.q.GetMsg(buffer, NETCOM_MSG_MAX);
+    return len >= 0 ? len : -1;
+}
+
+// ---- Connection helpers -------------------------------------------------------
+
+ConnPtr CONetCom::CurrentConn()
+{
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    return m_conn;
+}
+
+void CONetCom::CloseSocket()
+{
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    if (m_conn) {
+        m_conn->Shutdown();
+        m_conn.reset();
+    }
+}
+
+void CONetCom::LoseIfCurrent(uint32_t connId)
+{
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    if (m_cState == LINK_UP && m_conn && m_conn->id == connId) {
+        m_cState = LINK_LOST;
+        CloseSocket();
+    }
+}
+
+void CONetCom::GiveUpSn(uint32_t sn)
+{
+    SnQueue *snq = m_snq.load();
+    if (!snq)
+        return;
+    SnQueue::Guard g(*snq);
+    if (COWtRespTab *wt = m_wt.load())
+        wt->MarkSlot(sn, SLOT_RELEASED);
+    snq->Free(sn);
+}
+
+void CONetCom::DropPendingRegister()
+{
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    if (m_reg.pending) {
+        m_reg.pending = false;
+        GiveUpSn(m_reg.sn);
+    }
+}
+
+// The register message of the current connection, when it has not gone out
+// yet; one left over from an earlier connection is dropped.
+bool CONetCom::TakePendingRegister(ConnPtr &conn, API_REGISTER &msg)
+{
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    if (!m_reg.pending)
+        return false;
+    if (!m_conn || m_conn->id != m_reg.connId) {
+        DropPendingRegister();
+        return false;
+    }
+    m_reg.pending = false;
+    conn = m_conn;
+    msg = m_reg.msg;
+    return true;
+}
+
+// Waits until fd is ready for events, for at most one socket wait.
+Io CONetCom::WaitIo(int fd, short events)
+{
+    if (m_cStop)
+        return Io::Stopped;
+    pollfd p{fd, events, 0};
+    const int rc = ::poll(&p, 1, kIoWaitMs);
+    if (m_cStop)
+        return Io::Stopped;
+    return rc > 0 ? Io::Ready : Io::Idle;  // errors and hang-ups show on the next call
+}
+
+ConnPtr CONetCom::OpenSocket(const char *addr, uint16_t port)
+{
+    const uint8_t n = No();
+    auto fail = [n](const char *fmt, apr_status_t rv) {
+        const std::string text = AprText(rv);
+        std::fprintf(stderr, fmt, rv, text.c_str());
+        OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(n), fmt, rv, text.c_str());
+        return ConnPtr();
+    };
+
+    auto conn = std::make_shared<Conn>();
+    apr_status_t rv = apr_pool_create_unmanaged_ex(&conn->pool, nullptr, nullptr);
+    if (rv != APR_SUCCESS) {
+        conn->pool = nullptr;
+        return fail("apr_socket_create()->%d/%s\n", rv);
+    }
+    rv = apr_socket_create(&conn->sock, APR_INET, SOCK_STREAM, APR_PROTO_TCP, conn->pool);
+    if (rv != APR_SUCCESS)
+        return fail("apr_socket_create()->%d/%s\n", rv);
+    apr_sockaddr_t *sa = nullptr;
+    rv = apr_sockaddr_info_get(&sa, addr, APR_INET, port, 0, conn->pool);
+    if (rv != APR_SUCCESS)
+        return fail("apr_sockaddr_info_get()->%d/%s\n", rv);
+
+    apr_socket_opt_set(conn->sock, APR_TCP_NODELAY, 1);
+    apr_socket_timeout_set(conn->sock, 0);  // non-blocking: every wait is ours, short and stoppable
+    apr_os_sock_t fd = -1;
+    apr_os_sock_get(&fd, conn->sock);
+    conn->fd = fd;
+
+    rv = apr_socket_connect(conn->sock, sa);
+    if (APR_STATUS_IS_EINPROGRESS(rv) || rv == EALREADY) {
+        rv = APR_TIMEUP;
+        for (int waited = 0; waited < kConnectTimeoutMs && !m_cStop && !m_cNoReconnect; waited += kIoWaitMs) {
+            if (WaitIo(conn->fd, POLLOUT) != Io::Ready)
+                continue;
+            int err = 0;
+            socklen_t len = sizeof err;
+            rv = ::getsockopt(conn->fd, SOL_SOCKET, SO_ERROR, &err, &len) == 0 ? err : errno;
+            break;
+        }
+    }
+    if (rv != APR_SUCCESS)
+        return fail("apr_socket_connect()->%d/%s\n", rv);
+    return conn;
+}
+
+// Connects and queues the register message; 0 when both were done.
+int CONetCom::Connect()
+{
+    if (m_cNoReconnect)
+        return -1;
+    char addr[NETCOM_ADDR_MAX + 1];
+    uint16_t port = 0;
+    Copyaddress(addr, port);
+
+    ConnPtr conn = OpenSocket(addr, port);
+    if (!conn)
+        return -1;
+
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    if (m_cNoReconnect || m_cStop)
+        return -1;  // stopped while connecting; the connection closes with conn
+    conn->id = ++m_nextConnId;
+    m_conn = conn;
+    m_connId = conn->id;
+    OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_LINK(No()), "NetCom[0x%x] >>> Send API_REGISTER to %s:%d... \n",
+                conn->id, addr, port);
+
+    DropPendingRegister();
+    SnQueue *snq = m_snq.load();
+    uint32_t sn = 0;
+    if (!snq || snq->Get(&sn, MT_API_REGISTER) != 0) {
+        OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()), "CHKA >>> Send API_REGISTER fail.\n");
+        CloseSocket();
+        return -1;
+    }
+    if (COWtRespTab *wt = m_wt.load())
+        wt->MarkSlot(sn, SLOT_ASYNC);
+    m_reg.msg = MsgMakeRegister(sn, static_cast<uint32_t>(getpid()), m_factor.load());
+    m_reg.msg.ConvByteOrder(MSG_HOST_TO_NET);
+    m_reg.sn = sn;
+    m_reg.connId = conn->id;
+    m_reg.pending = true;
+    m_cRegState = LINK_REG_NONE;
+    SignalSend();
+    return 0;
+}
+
+// ---- Check-alive thread -----------------------------------------------------------
+
+void CONetCom::ThreadLine(const char *fmt, const char *entry)
+{
+    const unsigned tid = ThreadId();
+    OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_LINK(No()), fmt, entry, tid, static_cast<int>(tid));
+}
+
+void CONetCom::CheckAliveThread()
+{
+    RaisePriority();
+    ThreadLine("<THREAD> %s start success! thread id=0x%x(%d) \r\n", "CONetCom::CheckAliveThreadEntry");
+
+    unsigned turns = kReconnectTurns;  // the first attempt comes at once
+    uint32_t lastCntr = 0;
+    int64_t lastCheck = 0;
+    int64_t lastKa = 0;
+    while (!m_cStop) {
+        SleepMs(kTurnMs);
+        if (m_cStop)
+            break;
+        const int8_t state = m_cState;
+        if (state == LINK_DOWN) {
+            if (++turns < kReconnectTurns)
+                continue;
+            {
+                std::lock_guard<std::recursive_mutex> g(m_mutex);
+                m_cState = LINK_CONNECTING;
+            }
+            // The connect runs outside the link mutex, so that a stop never
+            // waits for it; it gives up on its own at a stop.
+            const int rc = Connect();
+            {
+                std::lock_guard<std::recursive_mutex> g(m_mutex);
+                m_cState = rc == 0 ? LINK_UP : LINK_DOWN;
+            }
+            const int64_t now = NowUs();
+            lastCntr = KeepAliveCntr;
+            lastCheck = now;
+            lastKa = now - static_cast<int64_t>(m_periodUs.load());
+            turns = 0;
+            if (rc != 0)
+                continue;
+        } else if (state == LINK_LOST) {
+            ReportLost();
+            turns = 0;
+            continue;
+        } else if (state != LINK_UP) {
+            continue;
+        }
+        const int64_t now = NowUs();
+        SendKeepAlive(now, lastKa);
+        CheckKeepAlive(now, lastCheck, lastCntr);
+    }
+    std::printf("NetCom >>>CheckAliveThread End.\n");
+    ThreadLine("<THREAD> %s exit! thread id=0x%x(%d) \r\n", "CONetCom::CheckAliveThreadEntry");
+    m_cChkAliveThreadWorking = 0;
+}
+
+void CONetCom::ReportLost()
+{
+    char addr[NETCOM_ADDR_MAX + 1];
+    uint16_t port = 0;
+    Copyaddress(addr, port);
+    OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()), "NetCom[0x%x] >>> [%s:%d] Link is lost. \r\n",
+                m_connId.load(), addr, port);
+    std::printf("CHKA >>> [%s:%d] Link is lost!\n", addr, port);
+    OApi_PutLinkFail(No());
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    m_cState = LINK_DOWN;
+}
+
+void CONetCom::SendKeepAlive(int64_t now, int64_t &lastKa)
+{
+    if (m_cRegState != LINK_REG_ACCEPTED || now - lastKa <= static_cast<int64_t>(m_periodUs.load()))
+        return;
+    SnQueue *snq = m_snq.load();
+    uint32_t sn = 0;
+    if (!snq || snq->Get(&sn, MT_API_KEEP_ALIVE) != 0)
+        return;
+    if (COWtRespTab *wt = m_wt.load())
+        wt->MarkSlot(sn, SLOT_ASYNC);
+    API_KEEP_ALIVE msg = MsgMakeLinkHead<API_KEEP_ALIVE>(sn);
+    msg.ConvByteOrder(MSG_HOST_TO_NET);
+    const int rc = PutSendMsg(&msg, sizeof msg);
+    const uint32_t cntr = KeepAliveCntr;
+    if (rc != 0) {
+        OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()),
+                    "NetCom[0x%x] >>> Put KeepAliveMsg to send queue fail. KeepAliveCntr=%u , iRetVal=%d \r\n",
+                    m_connId.load(), cntr, rc);
+        GiveUpSn(sn);
+        return;
+    }
+    OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_LINK(No()),
+                "NetCom[0x%x] >>> Put KeepAliveMsg to send queue. KeepAliveCntr=%u, iRetVal=%d \r\n",
+                m_connId.load(), cntr, rc);
+    SignalSend();
+    lastKa = now;
+}
+
+void CONetCom::CheckKeepAlive(int64_t now, int64_t &lastCheck, uint32_t &lastCntr)
+{
+    // A refused link (no-reconnect) is checked at once.
+    if (!m_cNoReconnect && now - lastCheck <= 2 * static_cast<int64_t>(m_periodUs.load()))
+        return;
+    lastCheck = now;
+    const uint32_t cntr = KeepAliveCntr;
+    if (cntr == lastCntr) {
+        if (!m_cStop)
+            OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()),
+                        "NetCom[0x%x] >>> KeepAlive timeout. KeepAliveCntr=%u \r\n", m_connId.load(), cntr);
+        std::lock_guard<std::recursive_mutex> g(m_mutex);
+        if (m_cState == LINK_UP) {
+            m_cState = LINK_LOST;
+            CloseSocket();
+        }
+    }
+    lastCntr = cntr;
+}
+
+// ---- Send thread -------------------------------------------------------------------
+
+// Writes all of p; false with err on a failure. A socket that cannot take
+// more is waited for in short steps, so a stop ends the wait.
+bool CONetCom::SendAll(const Conn &conn, const uint8_t *p, uint32_t len, int &err)
+{
+    uint32_t sent = 0;
+    while (sent < len) {
+        const ssize_t rc = ::send(conn.fd, p + sent, len - sent, MSG_NOSIGNAL);
+        if (rc > 0) {
+            sent += static_cast<uint32_t>(rc);
+            continue;
+        }
+        if (rc < 0 && errno == EINTR)
+            continue;
+        if (rc < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (WaitIo(conn.fd, POLLOUT) == Io::Stopped) {
+                err = ECANCELED;
+                return false;
+            }
+            continue;
+        }
+        err = rc < 0 ? errno : EPIPE;
+        return false;
+    }
+    return true;
+}
+
+// Counts one failed send or receive on connection connId. The fourth counted
+// failure since the last loss it caused loses the link (when that connection
+// is still the current one). Returns 0 for that, else the new count.
+int CONetCom::CountFailure(int8_t &counter, uint32_t connId)
+{
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    if (counter >= kTriesBeforeLoss) {
+        counter = 0;
+        LoseIfCurrent(connId);
+        return 0;
+    }
+    return ++counter;
+}
+
+void CONetCom::SendOne(const ConnPtr &conn, const uint8_t *msg, uint32_t len)
+{
+    const MSG_HEAD head = MsgPeekHead(msg);
+    int err = 0;
+    const bool ok = conn && SendAll(*conn, msg, len, err);
+    if (ok || err == ECANCELED) {
+        const char *fmt = head.MT == MT_API_REGISTER
+                              ? "NetCom[0x%x] >>> (MT=0x%x, SN=%lu) Send API_REGISTER... msgsize=%d sendbytes=%d\r\n"
+                          : head.MT == MT_API_KEEP_ALIVE
+                              ? "NetCom[0x%x] >>> (MT=0x%x, SN=%lu) Send API_KEEP_ALIVE... msgsize=%d sendbytes=%d\r\n"
+                              : nullptr;
+        if (ok && fmt)
+            OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_FORCE | LOG_LINK(No()), fmt, conn->id, head.MT,
+                        static_cast<unsigned long>(head.SN), static_cast<int>(len), static_cast<int>(len));
+        return;
+    }
+    const std::string rv = AprText(err ? err : APR_ENOSOCKET);
+    const int count = CountFailure(m_cTrySendCounter, conn ? conn->id : 0);
+    const unsigned long sn = head.SN;
+    const uint32_t level = LOG_MOD_SYS | LOG_ERR | LOG_LINK(No());
+    if (m_cStop)
+        return;  // a stop makes the failure expected: no line
+    if (count == 0)
+        OLog_Printf(&g_OamLog, level, "NetCom[0x%x] >>> (MT=0x%x, SN=%lu) send fail. rv=%s, SentBytes=%d \r\n",
+                    m_connId.load(), head.MT, sn, rv.c_str(), static_cast<int>(len));
+    else
+        OLog_Printf(&g_OamLog, level,
+                    "NetCom[0x%x] >>> (MT=0x%x, SN=%lu) send fail, m_cTrySendCounter=%d. rv=%s, SentBytes=%d \r\n",
+                    m_connId.load(), head.MT, sn, count, rv.c_str(), static_cast<int>(len));
+    SleepMs(kTurnMs);
+}
+
+void CONetCom::SendMsgThread()
+{
+    RaisePriority();
+    ThreadLine("<THREAD> %s start success! thread id=0x%x(%d) \r\n", "CONetCom::SendMsgThreadEntry");
+    uint8_t buf[NETCOM_MSG_MAX];
+    auto sendRegister = [this] {
+        ConnPtr conn;
+        API_REGISTER reg;
+        if (TakePendingRegister(conn, reg))
+            SendOne(conn, reinterpret_cast<const uint8_t *>(&reg), sizeof reg);
+    };
+    while (!m_cStop) {
+        if (m_cState != LINK_UP) {
+            SleepMs(kTurnMs);
+            continue;
+        }
+        sendRegister();  // a new connection registers before anything else goes out
+        int len = -1;
+        {
+            std::shared_lock<std::shared_mutex> g(m_qLock);
+            if (!m_sendQ.made) {
+                g.unlock();
+                SleepMs(kTurnMs);
+                continue;
+            }
+            m_sendSem.Wait(kTurnMs);
+            len = m_sendQ.q.GetMsg(buf, sizeof buf);
+        }
+        if (len <= 0)
+            continue;
+        while (m_cState != LINK_UP && !m_cStop)
+            SleepMs(kTurnMs);
+        if (m_cStop)
+            break;
+        sendRegister();
+        SendOne(CurrentConn(), buf, static_cast<uint32_t>(len));
+    }
+    std::printf("NetCom >>>SendMsgThread End.\n");
+    ThreadLine("<THREAD> %s exit! thread id=0x%x(%d) \r\n", "CONetCom::SendMsgThreadEntry");
+    m_cSendMsgThreadWorking = 0;
+}
+
+// ---- Receive thread -------------------------------------------------------------------
+
+void CONetCom::QueueReceived(std::span<const uint8_t> frame)
+{
+    for (;;) {
+        {
+            std::shared_lock<std::shared_mutex> g(m_qLock);
+            if (m_recvQ.made && m_recvQ.q.PutMsg(frame.data(), static_cast<uint32_t>(frame.size())) == 0)
+                break;
+            if (!m_recvQ.made || m_cStop)
+                return;  // no queue to hold it, or stopping: the message is dropped
+        }
+        SleepMs(kTurnMs);  // full: the socket is not read meanwhile
+    }
+    OApi_RecvSem().Release(1);
+}
+
+void CONetCom::RecvMsgThread()
+{
+    RaisePriority();
+    ThreadLine("<THREAD> %s start success! thread id=0x%x(%d) \r\n", "CONetCom::RecvMsgThreadEntry");
+    auto cutter = std::make_unique<FrameCutter>();
+    uint32_t cutterConn = 0;
+    uint8_t buf[NETCOM_MSG_MAX];
+    while (!m_cStop) {
+        if (m_cState != LINK_UP) {
+            SleepMs(kTurnMs);
+            continue;
+        }
+        const ConnPtr conn = CurrentConn();
+        if (!conn) {
+            SleepMs(kTurnMs);
+            continue;
+        }
+        if (conn->id != cutterConn) {  // bytes of an earlier connection never join this one's
+            cutter->Reset();
+            cutterConn = conn->id;
+        }
+        const ssize_t rc = ::recv(conn->fd, buf, sizeof buf, 0);
+        if (rc > 0) {
+            const bool good = cutter->FeedAll(std::span<const uint8_t>(buf, static_cast<size_t>(rc)),
+                                              [this](std::span<const uint8_t> f) { QueueReceived(f); });
+            if (!good) {
+                // The stream cannot be cut any more: drop the connection at once.
+                OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()),
+                            "NetCom[0x%x] >>> recv bad Len=%u, link dropped. \r\n", conn->id, cutter->BadLen());
+                LoseIfCurrent(conn->id);
+                cutter->Reset();
+            }
+            continue;
+        }
+        if (rc < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+            if (WaitIo(conn->fd, POLLIN) == Io::Stopped)
+                break;  // the stop flag ends a read without a failure
+            continue;
+        }
+        if (m_cStop)
+            break;
+        const std::string rv = AprText(rc == 0 ? APR_EOF : errno);
+        const int count = CountFailure(m_cTryRecvCounter, conn->id);
+        const uint32_t level = LOG_MOD_SYS | LOG_ERR | LOG_LINK(No());
+        if (count == 0)
+            OLog_Printf(&g_OamLog, level, "NetCom[0x%x] >>> recv fail. rv=%s, iReadOut=%d \r\n", conn->id,
+                        rv.c_str(), 0);
+        else
+            OLog_Printf(&g_OamLog, level, "NetCom[0x%x] >>> recv fail, m_cTryRecvCounter=%d. rv=%s, iReadOut=%d \r\n",
+                        conn->id, count, rv.c_str(), 0);
+        SleepMs(kTurnMs);
+    }
+    std::printf("NetCom >>>RecvMsgThread End.\n");
+    ThreadLine("<THREAD> %s exit! thread id=0x%x(%d) \r\n", "CONetCom::RecvMsgThreadEntry");
+    m_cRecvMsgThreadWorking = 0;
+}
+
+}  // namespace
+
+// ---- OMcCom_ functions ---------------------------------------------------------------
+
+uint8_t OMcCom_GetIdleLinkNo(const char *ip, uint16_t port, char *text, size_t textSize)
+{
+    const unsigned max = MaxLinks();
+    std::lock_guard<std::mutex> g(TableLock());
+    uint8_t idle = 0;
+    for (unsigned n = 1; n <= max; ++n) {
+        CONetCom *l = Link(static_cast<uint8_t>(n));
+        if (l->No() != 0 && l->AddressIs(ip, port)) {
+            if (text && textSize)
+                std::snprintf(text, textSize, "Connect to a exist MC<%s:%d>.", ip, port);
+            return 0;
+        }
+        if (idle == 0 && l->No() == 0)
+            idle = static_cast<uint8_t>(n);
+    }
+    if (idle == 0 && text && textSize)
+        std::snprintf(text, textSize, "Not idle MC link no for [%s:%d].", ip ? ip : "NULL", port);
+    return idle;
+}
+
+int OMcCom_SetLinkNo(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    return l ? l->SetLinkNo(n) : -1;
+}
+
+int OMcCom_IsLinkUsed(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    return l && l->No() != 0 ? 1 : 0;
+}
+
+int OMcCom_SetAprPool(uint8_t n, apr_pool_t *pool)
+{
+    CONetCom *l = Link(n);
+    if (!l)
+        return -1;
+    l->m_pool = pool;
+    return 0;
+}
+
+int OMcCom_SetSnQueue(uint8_t n, SnQueue *snq)
+{
+    CONetCom *l = Link(n);
+    if (!l)
+        return -1;
+    l->m_snq = snq;
+    return 0;
+}
+
+int OMcCom_SetWtRespTab(uint8_t n, COWtRespTab *tab)
+{
+    CONetCom *l = Link(n);
+    if (!l)
+        return -1;
+    l->m_wt = tab;
+    return 0;
+}
+
+int OMcCom_CreateRecvQ(uint8_t n, uint32_t msgs, uint32_t bytes)
+{
+    CONetCom *l = Link(n);
+    return l ? l->CreateQueue(false, msgs, bytes) : -1;
+}
+
+int OMcCom_CreateSendQ(uint8_t n, uint32_t msgs, uint32_t bytes)
+{
+    CONetCom *l = Link(n);
+    return l ? l->CreateQueue(true, msgs, bytes) : -1;
+}
+
+int OMcCom_SetServerAdd(uint8_t n, const char *ip, uint16_t port)
+{
+    CONetCom *l = Link(n);
+    return l ? l->SetServerAdd(ip, port) : -1;
+}
+
+int OMcCom_SetKeepAlivePeriod(uint8_t n, uint32_t ms)
+{
+    CONetCom *l = Link(n);
+    return l ? l->SetKeepAlivePeriod(ms) : -1;
+}
+
+int OMcCom_Start(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    return l ? l->Start(n) : -1;
+}
+
+int OMcCom_IsLinkOk(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    return l && l->m_cState == LINK_UP && l->m_cRegState == LINK_REG_ACCEPTED ? 1 : 0;
+}
+
+int OMcCom_SetRegState(uint8_t n, int8_t value)
+{
+    CONetCom *l = Link(n);
+    if (!l)
+        return -1;
+    l->m_cRegState = value;
+    return 0;
+}
+
+int OMcCom_NoReconnect(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    if (!l)
+        return -1;
+    l->m_cNoReconnect = 1;
+    return 0;
+}
+
+int OMcCom_CountKeepAlive(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    if (!l)
+        return -1;
+    l->KeepAliveCntr.fetch_add(1, std::memory_order_relaxed);
+    return 0;
+}
+
+uint32_t OMcCom_GetSocket(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    return l ? l->m_connId.load() : 0;
+}
+
+int OMcCom_PutSendMsg(uint8_t n, const void *bytes, uint32_t length)
+{
+    CONetCom *l = Link(n);
+    return l ? l->PutSendMsg(bytes, length) : -1;
+}
+
+int OMcCom_SignalSend(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    return l ? l->SignalSend() : -1;
+}
+
+int OMcCom_GetRecvMsg(uint8_t n, void *buffer)
+{
+    CONetCom *l = Link(n);
+    return l ? l->GetRecvMsg(buffer) : -1;
+}
+
+int OMcCom_Stop(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    if (!l)
+        return -1;
+    l->Stop();
+    SleepMs(kStopPauseMs);
+    return 0;
+}
+
+int OMcCom_WaitThreadsExit(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    return l ? l->WaitThreadsExit(NETCOM_WAIT_EXIT_MS) : -1;
+}
+
+int OMcCom_Reset(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    if (!l)
+        return -1;
+    l->Reset();
+    return 0;
+}
+
+int OMcCom_GetState(uint8_t n)
+{
+    CONetCom *l = Link(n);
+    return l ? l->m_cState.load() : int{LINK_DOWN};
+}
+
+OSemaphore &OApi_RecvSem()
+{
+    static OSemaphore *const sem = new OSemaphore;
+    return *sem;
+}
+
+uint8_t OApi_CurrentMc() { return g_currentMc.load(std::memory_order_acquire); }
+
+uint64_t OApi_TickTime()
+{
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+extern "C" OAM_EXPORT int OAM_sr_lock_mcno(unsigned char mcNo)
+{
+    if (mcNo == 0 || mcNo > MaxLinks())
+        return -1;
+    McLock().lock();
+    ++t_mcLockDepth;
+    g_currentMc.store(mcNo, std::memory_order_release);
+    return 0;
+}
+
+extern "C" OAM_EXPORT int OAM_sr_unlock_mcno(void)
+{
+    // Only a thread that holds the lock may release it; anything else is ignored.
+    if (t_mcLockDepth > 0) {
+        --t_mcLockDepth;
+        McLock().unlock();
+    }
+    return 0;
+}

@@ -1,0 +1,254 @@
+// The dispatcher and the request path against mcsim over a real link.
+#include "wait_rig.h"
+
+#include "runtime/tls.h"
+
+#include "families.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+
+using namespace std::chrono_literals;
+using rig::Rig;
+using rig::RigTest;
+
+constexpr uint32_t kCanary = 0xC0FFEE00;
+
+TEST_F(RigTest, RoundTripReturnsTheMcResult)
+{
+    rig.Start();
+    struct Case {
+        int16_t ret;
+    };
+    for (const Case c : {Case{0}, Case{-301}, Case{5}, Case{-32768}}) {
+        SCOPED_TRACE(c.ret);
+        rig.mc.script({.mt = rig::kMtBare, .times = 1, .ret = c.ret});
+        WAIT_SLOT ctx;
+        ASSERT_EQ(Rig::SendBare(rig::kMtBare, &ctx), 0);
+        EXPECT_EQ(ctx.Ret, c.ret);
+        // The request went out under the number the slot carries.
+        EXPECT_EQ(rig.mc.recorder().count(rig::Received(rig::kMtBare, ctx.ctx.SN)),
+                  1u);
+    }
+    // Through a handler: the answer's body reaches the caller's variable.
+    uint32_t out = kCanary;
+    WAIT_SLOT ctx;
+    ASSERT_EQ(Rig::SendEcho(0x12345678, 0, &out, &ctx), 0);
+    EXPECT_EQ(out, 0x12345678u);
+    EXPECT_EQ(ctx.Ret, 0);
+    EXPECT_EQ(ctx.ctx.pOut, &out);
+    EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());
+    EXPECT_EQ(WtRespTab().FreeSemCount(), WAIT_SEM_COUNT);
+    EXPECT_TRUE(rig.mc.recorder().violations().empty());
+}
+
+TEST_F(RigTest, AsyncRequestIsReleasedByItsAnswer)
+{
+    rig.Start();
+    WAIT_SLOT ctx;
+    ASSERT_EQ(Rig::SendBare(rig::kMtBare, &ctx, SEND_ASYNC), 0);
+    // The number stays taken until the answer is dispatched, then comes back.
+    EXPECT_TRUE(rig::WaitUntil([&] { return rig.snq.FreeCount() == rig.snq.Count(); }, 2s));
+    EXPECT_EQ(WtRespTab().FreeSemCount(), WAIT_SEM_COUNT);
+}
+
+// One semaphore only, so the second call must reuse the one the first gave up
+// while the first call's answer is still on its way.
+TEST_F(RigTest, LateAnswerIsDroppedAndDoesNotWakeTheNextCaller)
+{
+    rig.Start({.semCount = 1, .timeoutMs = 200});
+    uint32_t first = kCanary;
+    WAIT_SLOT ctx1;
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(Rig::SendEcho(1, 500, &first, &ctx1), SEND_TIMEUP);
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, 200ms);
+    EXPECT_EQ(first, kCanary);
+    EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());  // given back at once
+
+    // Answered after the late one has arrived (about 300 ms from now).
+    uint32_t second = kCanary;
+    WAIT_SLOT ctx2;
+    ASSERT_EQ(OAM_sr_settimeout(2000), 0);
+    const auto t1 = std::chrono::steady_clock::now();
+    ASSERT_EQ(Rig::SendEcho(2, 600, &second, &ctx2), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - t1, 550ms);
+    EXPECT_EQ(second, 2u);
+    EXPECT_NE(ctx1.ctx.SN, ctx2.ctx.SN);
+    // The late answer went out before the second one and was dispatched before it.
+    const auto late = rig.mc.recorder().find(rig::Sent(MsgRespType(rig::kMtEcho)));
+    ASSERT_EQ(late.size(), 2u);
+    EXPECT_EQ(first, kCanary);
+    EXPECT_EQ(WtRespTab().FreeSemCount(), 1u);
+    EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());
+}
+
+TEST_F(RigTest, MismatchedAnswerIsLoggedAndTimesOut)
+{
+    rig.Start({.timeoutMs = 200});
+    rig.mc.script({.mt = rig::kMtAskOther, .replyMt = rig::kMtOtherResp});
+    rig::TakeLogLines();
+    testing::internal::CaptureStdout();
+    WAIT_SLOT ctx;
+    EXPECT_EQ(Rig::SendBare(rig::kMtAskOther, &ctx), SEND_TIMEUP);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const auto req = rig.mc.recorder().find(rig::Received(rig::kMtAskOther));
+    ASSERT_EQ(req.size(), 1u);
+    char line[128];
+    std::snprintf(line, sizeof line, "ERROR >>> [SN=0x%x] MT=0x%x RespMT=0x%x, but RespMT=0x%x ", req[0].sn,
+                  rig::kMtAskOther, MsgRespType(rig::kMtAskOther), rig::kMtOtherResp);
+    EXPECT_NE(out.find(std::string(line) + "\n"), std::string::npos) << out;
+    const auto logged = rig::TakeLogLines();
+    EXPECT_TRUE(rig::HasLine(logged, std::string(line) + "\r\n")) << testing::PrintToString(logged);
+    EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());
+}
+
+// Indications: a test handler answers with the verdict in its first body byte.
+int VerdictHandler(uint8_t link, const uint8_t *msg, uint32_t len)
+{
+    MsgReader r(msg, len);
+    r.SkipMsgHead();
+    const int8_t verdict = r.I8();
+    WtRespTab().SendGeneralResp(link, verdict, r.MT(), r.SN());
+    return 0;
+}
+
+struct IndicationTest : RigTest {
+    static constexpr uint16_t kMtAlarm = 0x1446;  // an indication type of the MC
+    static constexpr uint16_t kMtUnknown = 0x15EE;
+    const MSG_HANDLER_ENTRY row{kMtAlarm, 13, &VerdictHandler};
+    const MSG_HANDLER_ENTRY *previous = nullptr;
+
+    void SetUp() override
+    {
+        previous = WtResp_SetHandler(kMtAlarm, &row);
+        ASSERT_EQ(WtResp_GetHandler(kMtUnknown), nullptr);
+    }
+    void TearDown() override
+    {
+        RigTest::TearDown();
+        WtResp_SetHandler(kMtAlarm, previous);
+    }
+};
+
+TEST_F(IndicationTest, GeneralResponseBytes)
+{
+    rig.Start();
+    const uint8_t reject[] = {0xFF};  // a byte verdict of 255 goes out as -1
+    auto sn = rig.mc.injectIndication(rig.Conn(), kMtAlarm, reject, 16);
+    ASSERT_TRUE(sn.has_value());
+    auto resp = rig.mc.recorder().waitForRecord(
+        rig::Received(MsgRespType(kMtAlarm), 16), 2s);
+    ASSERT_TRUE(resp.has_value());
+    const mcsim::Bytes want = {0x00, 0x0C, 0x94, 0x46, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF};
+    EXPECT_EQ(resp->bytes, want) << mcsim::HexText(resp->bytes);
+
+    const uint8_t accept[] = {0x00};
+    sn = rig.mc.injectIndication(rig.Conn(), kMtAlarm, accept, 0x01020304);
+    EXPECT_EQ(rig.mc.waitGeneralResp(rig.Conn(), kMtAlarm, 0x01020304, 2s), std::optional<int16_t>(0));
+    EXPECT_TRUE(rig.mc.recorder().violations().empty());
+}
+
+TEST_F(IndicationTest, UnknownTypeGetsNoGeneralResponseAndShortOneIsRejected)
+{
+    rig.Start();
+    const uint8_t body[] = {0x00, 0x01};
+    ASSERT_TRUE(rig.mc.injectIndication(rig.Conn(), kMtUnknown, body, 100).has_value());
+    // Too short for its handler (no verdict byte): rejected without calling it.
+    ASSERT_TRUE(rig.mc.injectIndication(rig.Conn(), kMtAlarm, {}, 101).has_value());
+    // Messages of one link are dispatched in order: once this one is answered
+    // the two before it have been dispatched as well.
+    ASSERT_TRUE(rig.mc.injectIndication(rig.Conn(), kMtAlarm, body, 102).has_value());
+    EXPECT_EQ(rig.mc.waitGeneralResp(rig.Conn(), kMtAlarm, 102, 2s), std::optional<int16_t>(0));
+    EXPECT_EQ(rig.mc.waitGeneralResp(rig.Conn(), kMtAlarm, 101, 0ms), std::optional<int16_t>(-1));
+    EXPECT_EQ(rig.mc.recorder().count(rig::Received(MsgRespType(kMtUnknown))), 0u);
+}
+
+TEST_F(RigTest, ShortAnswerCompletesTheCallWithMalformed)
+{
+    rig.Start();
+    rig.mc.off(rig::kMtEcho);  // scripted answers in place of the echo
+    struct Case {
+        const char *what;
+        std::size_t cut;
+        int16_t ret;
+        int16_t want;
+    };
+    for (const Case &c : {Case{"body cut, Ret 0", 16, 0, WAIT_RET_MALFORMED},
+                          Case{"body cut, Ret kept", 14, -301, -301},
+                          Case{"no Ret at all", 12, 0, WAIT_RET_MALFORMED},
+                          Case{"whole", 18, 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        rig.mc.script({.mt = rig::kMtEcho, .times = 1, .ret = c.ret, .body = mcsim::Bytes{0, 0, 0, 9}, .truncateTo = c.cut});
+        uint32_t out = kCanary;
+        WAIT_SLOT ctx;
+        ASSERT_EQ(Rig::SendEcho(9, 0, &out, &ctx), 0);
+        EXPECT_EQ(ctx.Ret, c.want);
+        EXPECT_EQ(out, c.want == 0 ? 9u : kCanary);  // the handler never ran on a short answer
+    }
+    EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());
+}
+
+// Register and keep-alive answers act only for the number they belong to.
+TEST_F(RigTest, StrayLinkAnswersChangeNothing)
+{
+    rig.Start();
+    mcsim::Writer refuse;
+    refuse.u8(2).u8(0).u8(1);  // NodeType 2 would refuse the link for good
+    for (uint32_t sn : {uint32_t{12345}, uint32_t{307200}, uint32_t{0xFFFFFFFF}})
+        rig.mc.send(rig.Conn(), mcsim::EncodeResponse(MT_API_REG_RESP, sn, 0, refuse.data()));
+    rig.mc.send(rig.Conn(), mcsim::EncodeResponse(MT_KEEP_ALIVE_RESP, 777, 0, {}));
+    testing::internal::CaptureStdout();
+    WAIT_SLOT ctx;
+    ASSERT_EQ(Rig::SendBare(rig::kMtBare, &ctx), 0);  // answered after the strays: they are dispatched
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("ERROR >>> [MT=0x8120] [SN=4b000]\n"), std::string::npos) << out;
+    EXPECT_EQ(OMcCom_IsLinkOk(Rig::kLink), 1);
+    EXPECT_EQ(rig.mc.recorder().counters().connections, 1u);
+}
+
+// Reaching the library thread rule through the dispatcher: a handler that
+// sends while the link is down must not hold up the dispatcher.
+TEST_F(RigTest, LibraryThreadNeverWaitsForTheLink)
+{
+    rig.Start();
+    static std::atomic<int> result{1};
+    static std::atomic<int> lastErr{0};
+    static std::atomic<bool> called{false};
+    struct Sender {
+        static int Fn(uint8_t, const uint8_t *, uint32_t)
+        {
+            MSG_HEAD h;
+            h.Init(rig::kMtBare, sizeof h);
+            h.ConvByteOrder(MSG_HOST_TO_NET);
+            // Link 2 was never set up: a caller thread would wait its time-out here.
+            result = OApi_SendAndWait(2, rig::kMtBare, nullptr, &h, sizeof h, nullptr, SEND_ASYNC | SEND_RAW, 30);
+            lastErr = OApi_GetLastErr();
+            called = true;
+            return 0;
+        }
+    };
+    const MSG_HANDLER_ENTRY row{0x15ED, 12, &Sender::Fn};
+    const MSG_HANDLER_ENTRY *prev = WtResp_SetHandler(0x15ED, &row);
+    rig.mc.injectIndication(rig.Conn(), 0x15ED, {});
+    const bool done = rig::WaitUntil([] { return called.load(); }, 2s);
+    WtResp_SetHandler(0x15ED, prev);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(result.load(), -1);
+    EXPECT_EQ(lastErr.load(), OAM_ERR_LINKLOST);
+    EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());
+}
+
+TEST_F(RigTest, RefusedRegistrationLeavesTheLinkUnusable)
+{
+    rig.mc.setRegisterAnswer({.nodeType = 2});
+    rig.Start({.waitUsable = false});  // returns once the answer's number is back: it was dispatched
+    EXPECT_EQ(OMcCom_IsLinkOk(Rig::kLink), 0);
+    WAIT_SLOT ctx;
+    ASSERT_EQ(OAM_sr_settimeout(0), 0);
+    EXPECT_EQ(Rig::SendBare(rig::kMtBare, &ctx), SEND_TIMEUP);
+    EXPECT_EQ(rig.mc.recorder().count(rig::Received(rig::kMtBare)), 0u);
+}
+
+}  // namespace

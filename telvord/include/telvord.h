@@ -88,7 +88,8 @@ OAM_EXPORT int OAM_sr_SetSysParam(int id, const int32_t *value);
  * 1); nothing changes then. The lock orders only the callers of these two. */
 OAM_EXPORT int OAM_sr_lock_mcno(unsigned char mcNo);
 
-/* Releases the MC lock; the current MC stays. Returns 0. */
+/* Releases the MC lock once; the current MC stays. A thread that holds no
+ * lock changes nothing. Returns 0. */
 OAM_EXPORT int OAM_sr_unlock_mcno(void);
 
 /* ---- Requests --------------------------------------------------------- */

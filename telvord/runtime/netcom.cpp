@@ -15,9 +15,7 @@
 #include <apr_general.h>
 #include <apr_network_io.h>
 #include <apr_portable.h>
-#include <apr_strings.h>
 
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -33,6 +31,8 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <span>
+#include <string>
 #include <thread>
 
 namespace {
@@ -129,6 +129,8 @@ public:
     std::atomic<int8_t> m_cStop{0};
     std::atomic<uint32_t> KeepAliveCntr{0};
     std::atomic<uint32_t> m_connId{0};  // id of the current (or last) connection
+    // The set-up's pool. Connections do not live in it: each has a pool of
+    // its own, so a connection never outlives the memory it sits in.
     std::atomic<apr_pool_t *> m_pool{nullptr};
     std::atomic<SnQueue *> m_snq{nullptr};
     std::atomic<COWtRespTab *> m_wt{nullptr};
@@ -176,7 +178,7 @@ private:
     void QueueReceived(std::span<const uint8_t> frame);
 
     Io WaitIo(int fd, short events);
-    void Copyaddress(char *addr, uint16_t &port);
+    void CopyAddress(char *addr, uint16_t &port);
 
     std::atomic<uint8_t> m_mcNo{0};
     std::atomic<uint64_t> m_periodUs{uint64_t{kDefaultPeriodMs} * 1000};
@@ -302,7 +304,7 @@ bool CONetCom::AddressIs(const char *ip, uint16_t port)
     return ip && a.port == port && std::strcmp(a.ip, ip) == 0;
 }
 
-void CONetCom::Copyaddress(char *addr, uint16_t &port)
+void CONetCom::CopyAddress(char *addr, uint16_t &port)
 {
     std::lock_guard<std::mutex> g(TableLock());
     const Address &a = AddrOf(this);
@@ -557,6 +559,8 @@ ConnPtr CONetCom::OpenSocket(const char *addr, uint16_t port)
             break;
         }
     }
+    if (m_cStop)
+        return ConnPtr();  // stopped while connecting: nothing to report
     if (rv != APR_SUCCESS)
         return fail("apr_socket_connect()->%d/%s\n", rv);
     return conn;
@@ -569,7 +573,7 @@ int CONetCom::Connect()
         return -1;
     char addr[NETCOM_ADDR_MAX + 1];
     uint16_t port = 0;
-    Copyaddress(addr, port);
+    CopyAddress(addr, port);
 
     ConnPtr conn = OpenSocket(addr, port);
     if (!conn)
@@ -667,7 +671,7 @@ void CONetCom::ReportLost()
 {
     char addr[NETCOM_ADDR_MAX + 1];
     uint16_t port = 0;
-    Copyaddress(addr, port);
+    CopyAddress(addr, port);
     OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()), "NetCom[0x%x] >>> [%s:%d] Link is lost. \r\n",
                 m_connId.load(), addr, port);
     std::printf("CHKA >>> [%s:%d] Link is lost!\n", addr, port);

@@ -1,5 +1,5 @@
 // MC links: one TCP connection per MC, reached through the OMcCom_ functions
-// by link number (1..255; 0 means no link and is a programming error).
+// by link number (1..255; 0 means no link: a programming error, refused with -1).
 //
 // Each running link has three threads: check-alive (connect, register,
 // keep-alive, loss), send and receive. Whole messages travel between the
@@ -48,7 +48,7 @@ uint8_t OMcCom_GetIdleLinkNo(const char *ip, uint16_t port, char *text, size_t t
 
 int OMcCom_SetLinkNo(uint8_t n);                        // marks link n in use
 int OMcCom_IsLinkUsed(uint8_t n);                       // 1 in use, 0 free (also for n = 0)
-int OMcCom_SetAprPool(uint8_t n, apr_pool_t *pool);
+int OMcCom_SetAprPool(uint8_t n, apr_pool_t *pool);  // kept; each connection has a pool of its own
 int OMcCom_SetSnQueue(uint8_t n, SnQueue *snq);
 int OMcCom_SetWtRespTab(uint8_t n, COWtRespTab *tab);
 int OMcCom_CreateRecvQ(uint8_t n, uint32_t msgs, uint32_t bytes);  // 0 also when it exists
@@ -57,7 +57,9 @@ int OMcCom_CreateSendQ(uint8_t n, uint32_t msgs, uint32_t bytes);  // and the se
 int OMcCom_SetServerAdd(uint8_t n, const char *ip, uint16_t port);
 // Period in ms (-1 for 0); the register message's keep-alive factor is ms / 10000.
 int OMcCom_SetKeepAlivePeriod(uint8_t n, uint32_t ms);
-// Starts the check-alive, receive and send threads; -1 when one cannot start.
+// Clears the stop, no-reconnect and keep-alive counter and starts the
+// check-alive, receive and send threads; -1 when one cannot start (those
+// started go on) or when threads of the link's previous run still run.
 int OMcCom_Start(uint8_t n);
 int OMcCom_IsLinkOk(uint8_t n);                         // 1 up and registered, else 0 (also n = 0)
 int OMcCom_SetRegState(uint8_t n, int8_t value);
@@ -77,6 +79,8 @@ int OMcCom_Stop(uint8_t n);
 // 0 when they have, -1 when the bound ran out.
 int OMcCom_WaitThreadsExit(uint8_t n);
 // Stops the link and frees it: queues, semaphore, socket, address, MC number.
+// The link starts from LINK_DOWN when it is set up again. Queues are kept
+// (and reused) only when a thread outlived the wait for it.
 int OMcCom_Reset(uint8_t n);
 
 // Link state (LINK_*), for diagnostics and tests; LINK_DOWN for n = 0.

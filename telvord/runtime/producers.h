@@ -26,8 +26,9 @@ int OApi_PutS7LinkAlarm(uint8_t mcNo, uint8_t node, uint8_t board, const S7LINK_
 int OApi_PutTempAlarm(uint8_t mcNo, uint8_t node, const TEMPDET_VALUE &value);                        // 15
 int OApi_PutFanAlarm(uint8_t mcNo, uint8_t node, const FUNDET_VALUE &value);                          // 16
 
-// 3G board indications (head in host order, for the log line). The statistics go to a big buffer; with none idle a
-// data error event (-543) is queued instead. st.brd.subno is cleared.
+// 3G board indications (head in host order, for the log line). The
+// statistics go to a big buffer; with none idle a data error event (-543)
+// is queued instead. st.brd.subno is cleared.
 int OApi_PutM3gConnStatus(uint8_t mcNo, const MSG_HEAD &head, const M3GED_BRD_CONN_STATUS &st);  // 10
 int OApi_PutM3gStatInfo(uint8_t mcNo, const MSG_HEAD &head, M3GED_BRD_STATINFO st);              // 11
 

@@ -27,6 +27,9 @@ constexpr int SEND_TIMEUP = 70007;  // the time ran out (APR's status)
 // returns 0 it holds the whole slot, Ret the MC's result. ctx may be null.
 // timeoutSec > 0 is the time-out in seconds, else the default time-out.
 //
+// The library's own threads (dispatcher, timer) send with SEND_ASYNC only:
+// nobody else could dispatch the answer they would wait for.
+//
 // Returns 0 (answered, or queued for SEND_ASYNC); 70007 when the link did
 // not become usable or no answer came within the time-out; -1 with the last
 // error set: -556 bad length, null record or unknown layout name (nothing

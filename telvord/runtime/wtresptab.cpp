@@ -3,6 +3,7 @@
 #include "runtime/framing.h"
 #include "runtime/layouts.h"
 #include "runtime/log.h"
+#include "runtime/longop.h"
 #include "runtime/netcom.h"
 #include "runtime/osemaphore.h"
 #include "runtime/queues.h"
@@ -25,6 +26,7 @@ namespace {
 // Every family's rows; a family adds its table here.
 const MSG_HANDLER_TABLE *const kFamilies[] = {
     &g_LinkHandlers,
+    &g_EvtHandlers,
 };
 
 constinit std::atomic<const MSG_HANDLER_ENTRY *> g_rows[0x10000] = {};

@@ -248,7 +248,8 @@ public:
     int DispatchMsg(uint8_t link, const uint8_t *msg, uint32_t len);
 
     // The general response to an indication (mt, sn) with verdict ret: 0 when
-    // queued on link, -1 when the send queue refused it.
+    // queued on link, -1 when the send queue refused it. A verdict kept in a
+    // byte (255 for rejected) is passed sign-extended: (int8_t)255 goes out as -1.
     int SendGeneralResp(uint8_t link, int16_t ret, uint16_t mt, uint32_t sn);
 
     // Completes sn's slot from a handler (requests sent with SEND_NOCOMPLETE):

@@ -196,10 +196,10 @@ TEST_F(RigTest, StrayLinkAnswersChangeNothing)
     rig.Start();
     mcsim::Writer refuse;
     refuse.u8(2).u8(0).u8(1);  // NodeType 2 would refuse the link for good
+    testing::internal::CaptureStdout();
     for (uint32_t sn : {uint32_t{12345}, uint32_t{307200}, uint32_t{0xFFFFFFFF}})
         rig.mc.send(rig.Conn(), mcsim::EncodeResponse(MT_API_REG_RESP, sn, 0, refuse.data()));
     rig.mc.send(rig.Conn(), mcsim::EncodeResponse(MT_KEEP_ALIVE_RESP, 777, 0, {}));
-    testing::internal::CaptureStdout();
     WAIT_SLOT ctx;
     ASSERT_EQ(Rig::SendBare(rig::kMtBare, &ctx), 0);  // answered after the strays: they are dispatched
     const std::string out = testing::internal::GetCapturedStdout();
@@ -249,6 +249,64 @@ TEST_F(RigTest, RefusedRegistrationLeavesTheLinkUnusable)
     ASSERT_EQ(OAM_sr_settimeout(0), 0);
     EXPECT_EQ(Rig::SendBare(rig::kMtBare, &ctx), SEND_TIMEUP);
     EXPECT_EQ(rig.mc.recorder().count(rig::Received(rig::kMtBare)), 0u);
+}
+
+// The registration answer polls the node list once at once; the timer thread
+// keeps polling every so many visits of a usable link.
+std::atomic<int> g_polls{0};
+std::atomic<int> g_pollArgs{0};
+
+int CountPoll(uint8_t link, uint8_t node, uint8_t all, uint8_t logFlag)
+{
+    g_pollArgs = link << 24 | node << 16 | all << 8 | logFlag;
+    ++g_polls;
+    return 0;
+}
+
+TEST_F(RigTest, RegistrationAndTimerPollTheNodeList)
+{
+    g_polls = 0;
+    WtRespTab().SetPollEvery(1000000);  // the timer stays quiet until told otherwise
+    WtResp_SetNodePoll(&CountPoll);
+    rig.Start();
+    // The registration's number is back: its answer has been dispatched, poll included.
+    EXPECT_EQ(g_polls.load(), 1);
+    EXPECT_EQ(g_pollArgs.load(), Rig::kLink << 24 | 255 << 16 | 1 << 8 | OLog_FilterByte(LOG_FLT_BRDPOLL));
+    WtRespTab().SetPollEvery(2);
+    EXPECT_TRUE(rig::WaitUntil([] { return g_polls.load() >= 4; }, 2s));
+    WtResp_SetNodePoll(nullptr);
+    WtRespTab().SetPollEvery(50);
+}
+
+// Shutting down: callers still waiting are woken and leave with -4095, new
+// ones are refused, and everything they held comes back.
+TEST_F(RigTest, ClosedGateReleasesWaitingCallers)
+{
+    rig.Start({.timeoutMs = 20000});
+    rig.mc.script({.mt = rig::kMtBare, .silent = true});
+    std::atomic<int> result{1};
+    std::atomic<int> lastErr{0};
+    std::thread caller([&] {
+        WAIT_SLOT ctx;
+        result = Rig::SendBare(rig::kMtBare, &ctx);
+        lastErr = OApi_GetLastErr();
+    });
+    ASSERT_TRUE(rig.mc.recorder().waitForRecord(rig::Received(rig::kMtBare), 2s));
+    EXPECT_EQ(OApi_RequestsInFlight(), 1);
+    const auto t0 = std::chrono::steady_clock::now();
+    OApi_RequestGateClose();
+    EXPECT_EQ(OApi_RequestGateWaitIdle(2000), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
+    caller.join();
+    EXPECT_EQ(result.load(), -1);
+    EXPECT_EQ(lastErr.load(), OAM_ERR_LINKLOST);
+    WAIT_SLOT ctx;
+    EXPECT_EQ(Rig::SendBare(rig::kMtBare, &ctx), -1);
+    OApi_RequestGateOpen();
+    EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());
+    EXPECT_EQ(WtRespTab().FreeSemCount(), WAIT_SEM_COUNT);
+    rig.mc.clearScripts();
+    EXPECT_EQ(Rig::SendBare(rig::kMtBare, &ctx), 0);
 }
 
 }  // namespace

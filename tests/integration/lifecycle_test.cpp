@@ -208,6 +208,8 @@ struct InitFailRow {
     const char *name;
 };
 
+void PrintTo(const InitFailRow &row, std::ostream *os) { *os << row.name; }
+
 class InitStepFailure : public LifecycleTest, public ::testing::WithParamInterface<InitFailRow> {};
 
 TEST_P(InitStepFailure, ReturnsItsCodeRollsBackAndTheNextInitWorks)
@@ -423,17 +425,22 @@ TEST_F(LifecycleTest, UninitFreesNothingWhileACallIsInFlight)
 
     auto uninit = std::async(std::launch::async, [] { return OAM_Api_Uninit(); });
     ASSERT_TRUE(WaitUntil(GateClosed, 2s));
-    // Closed, but waiting for the call: the engine is all there.
+    // Closed, but waiting for the call: nothing has gone on, the engine is all there.
+    EXPECT_FALSE(mc_.recorder().waitForRecord(Received(MT_API_UNREG), 300ms).has_value());
     EXPECT_EQ(uninit.wait_for(0s), std::future_status::timeout);
     EXPECT_TRUE(WtRespTab().Created());
     EXPECT_TRUE(OApi_SnQueue().Created());
     EXPECT_NE(H2N_FindLayout("API_UNREG"), nullptr);
     EXPECT_EQ(OApi_CallsInFlight(), 1);
 
+    const auto released = Clock::now();
     release.set_value();
     EXPECT_TRUE(call.get());
     ASSERT_EQ(uninit.wait_for(5s), std::future_status::ready);
     EXPECT_EQ(uninit.get(), 0);
+    const auto unreg = mc_.recorder().waitForRecord(Received(MT_API_UNREG), 0ms);
+    ASSERT_TRUE(unreg.has_value());
+    EXPECT_GE(unreg->at, released);
     ExpectEngineGone();
 }
 

@@ -256,6 +256,22 @@ TEST_F(LinkTest, UsableOnlyAfterTheMcAccepts)
     EXPECT_EQ(OMcCom_IsLinkOk(kLink), 1);
 }
 
+TEST_F(LinkTest, UnansweredRegistrationIsLostAtTheFirstCheck)
+{
+    constexpr auto kPeriod = 250ms;
+    mc_.script(Silent(MT_API_REGISTER));
+    const auto started = Clock::now();
+    StartLink(static_cast<uint32_t>(kPeriod.count()));
+    const ConnId conn = WaitConn();
+    ASSERT_TRUE(WaitReceived(conn, MT_API_REGISTER).has_value());
+
+    const auto lost = ExpectEvent(EVT_MC_LINKFAIL);
+    EXPECT_GT(lost - started, 2 * kPeriod);  // the first check comes two periods after the connect
+    // Not registered: no keep-alive went out.
+    EXPECT_EQ(mc_.recorder().count(Rec(RecordKind::Received, conn, MT_API_KEEP_ALIVE)), 0u);
+    EXPECT_TRUE(Logged("KeepAlive timeout. KeepAliveCntr=0"));
+}
+
 TEST_F(LinkTest, RefusedRegistrationNeverReconnects)
 {
     mcsim::RegisterAnswer refuse;
@@ -321,6 +337,10 @@ TEST_F(LinkTest, ClosedConnectionIsLostAtOnceAndReconnects)
     // Far below the 20 s keep-alive window: the closed socket itself gave it away.
     EXPECT_LT(lost - closed, 2s);
     EXPECT_EQ(OMcCom_IsLinkOk(kLink), 0);
+    // Three counted failures leave the link up, the fourth loses it.
+    EXPECT_TRUE(Logged("recv fail, m_cTryRecvCounter=3."));
+    EXPECT_TRUE(Logged("recv fail. rv="));
+    EXPECT_FALSE(Logged("m_cTryRecvCounter=4"));
 
     const ConnId again = WaitConn(conn);
     const auto reg2 = WaitReceived(again, MT_API_REGISTER);

@@ -173,14 +173,19 @@ public:
         ASSERT_EQ(OMcCom_SetKeepAlivePeriod(kLink, 10000), 0);
         ASSERT_EQ(OMcCom_Start(kLink), 0);
         started_ = true;
-        if (o.waitUsable)
+        if (o.waitUsable) {
             ASSERT_TRUE(WaitUntil([] { return OMcCom_IsLinkOk(kLink) == 1; }, 5s)) << "link never became usable";
-        else
+        } else {
             ASSERT_TRUE(mc.recorder().waitForRecord(Sent(MT_API_REG_RESP), 5s));
+        }
         const auto conn = mc.waitForConnection(2s);
         ASSERT_TRUE(conn.has_value());
         conn_ = *conn;
-        // The registration's number comes back when its answer is dispatched.
+        // The first keep-alive follows the registration at once; the next one
+        // is 10 s away. Both numbers come back when their answers are dispatched.
+        if (o.waitUsable) {
+            ASSERT_TRUE(mc.recorder().waitForRecord(Sent(MT_KEEP_ALIVE_RESP), 2s));
+        }
         ASSERT_TRUE(WaitUntil([this] { return snq.FreeCount() == snq.Count(); }, 2s));
     }
 

@@ -1,5 +1,6 @@
 // Speed of the engine on loopback, against an in-process mcsim:
 //   (a) plain TCP ping-pong of 14-byte frames: the floor;
+//   (a') the same exchange with mcsim as the peer (how much of (b) is mcsim);
 //   (b) one synchronous request through the library;
 //   (c) 32 threads making synchronous requests;
 //   (d) an indication from the MC until OAM_sr_waitevt hands out its event;
@@ -61,6 +62,7 @@ double Quantile(std::vector<double> v, double q)
 // Medians and rates for the summary; written by the benchmarks as they end.
 struct Summary {
     double floorUs = 0;
+    double mcsimUs = 0;
     double requestUs = 0;
     double manyPerSec = 0;
     double indicationUs = 0;
@@ -248,6 +250,44 @@ int Request()
     return OApi_SendAndWait(1, kMtBench, nullptr, &h, sizeof h, &ctx, SEND_RAW, 0);
 }
 
+// ---- (a') the same exchange with mcsim as the peer -----------------------------------------
+//
+// Not a target: shows how much of (b) is the stand-in MC itself.
+
+void BM_McsimRoundTrip(benchmark::State &st)
+{
+    Engine &e = Eng();
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(e.mc().port());
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0) {
+        st.SkipWithError("connect failed");
+        return;
+    }
+    NoDelay(fd);
+    std::vector<double> us;
+    uint32_t sn = 0;
+    for (auto _ : st) {
+        MSG_HEAD h;
+        h.Init(kMtBench, sizeof h);
+        h.SN = sn++ % 300000;
+        h.ConvByteOrder(MSG_HOST_TO_NET);
+        uint8_t answer[kFrame];
+        const auto t0 = Clock::now();
+        if (!SendAll(fd, reinterpret_cast<const uint8_t *>(&h), sizeof h) || !RecvAll(fd, answer, sizeof answer)) {
+            st.SkipWithError("mcsim did not answer");
+            break;
+        }
+        us.push_back(Us(Clock::now() - t0));
+    }
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+    ReportLatency(st, us, &g_sum.mcsimUs);
+}
+BENCHMARK(BM_McsimRoundTrip)->UseRealTime()->MinTime(1.0);
+
 // ---- (b) one caller ----------------------------------------------------------------------
 
 void BM_TelvordRequest(benchmark::State &st)
@@ -361,6 +401,7 @@ void PrintSummary()
     const double ratio = g_sum.floorUs > 0 ? g_sum.requestUs / g_sum.floorUs : 0;
     std::printf("\nSummary (nproc=%u)\n", std::thread::hardware_concurrency());
     std::printf("  (a) TCP ping-pong, 14-byte frames, median      %9.1f us\n", g_sum.floorUs);
+    std::printf("  (a') the same exchange with mcsim, median      %9.1f us\n", g_sum.mcsimUs);
     std::printf("  (b) synchronous request, median                %9.1f us\n", g_sum.requestUs);
     std::printf("      ratio (b)/(a)                              %9.2f     target <= 3      %s\n", ratio,
                 mark(ratio > 0 && ratio <= 3));

@@ -10,6 +10,7 @@ using Install = void (*)(Server &);
 constexpr Install kFamilies[] = {
     InstallLinkFamily,
     InstallNodeFamily,
+    InstallCacheFamily,
 };
 
 }  // namespace

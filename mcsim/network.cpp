@@ -17,13 +17,31 @@ bool Network::slotInRange(SlotAddr slot)
     return false;
 }
 
-bool Network::putNode(Node node)
+namespace {
+
+bool NodeFits(const Node &node)
 {
     if (node.number >= kMaxNodes || node.ip.size() >= kNodeIpSize)
         return false;
+    if (node.analog.size() > kMaxAnalogBoards || node.mobileModules.size() > kMaxMobileModules)
+        return false;
     for (const auto &[slot, board] : node.boards)
-        if (!slotInRange(slot))
+        if (!Network::slotInRange(slot))
             return false;
+    return true;
+}
+
+bool UnitFits(const Unit &unit)
+{
+    return unit.number < kMaxUnits && unit.ip.size() < kNodeIpSize;
+}
+
+}  // namespace
+
+bool Network::putNode(Node node)
+{
+    if (!NodeFits(node))
+        return false;
     std::lock_guard lock(mu_);
     nodes_[node.number] = std::move(node);
     return true;
@@ -81,6 +99,72 @@ void Network::clear()
 {
     std::lock_guard lock(mu_);
     nodes_.clear();
+    prds_.clear();
+    m3gcs_.clear();
+}
+
+bool Network::replaceAll(std::vector<Node> nodes, std::vector<Unit> prds, std::vector<Unit> m3gcs)
+{
+    std::map<uint8_t, Node> newNodes;
+    for (Node &n : nodes) {
+        if (!NodeFits(n))
+            return false;
+        const uint8_t number = n.number;
+        if (!newNodes.emplace(number, std::move(n)).second)
+            return false;  // the same number twice
+    }
+    std::map<uint8_t, Unit> newPrds, newM3gcs;
+    for (auto [units, into] : {std::pair{&prds, &newPrds}, std::pair{&m3gcs, &newM3gcs}})
+        for (Unit &u : *units) {
+            if (!UnitFits(u))
+                return false;
+            const uint8_t number = u.number;
+            if (!into->emplace(number, std::move(u)).second)
+                return false;
+        }
+    std::lock_guard lock(mu_);
+    nodes_ = std::move(newNodes);
+    prds_ = std::move(newPrds);
+    m3gcs_ = std::move(newM3gcs);
+    return true;
+}
+
+bool Network::setSpanAlarm(uint8_t node, SpanAddr span, uint16_t alarm)
+{
+    std::lock_guard lock(mu_);
+    auto it = nodes_.find(node);
+    if (it == nodes_.end())
+        return false;
+    if (alarm == 0)
+        it->second.spanAlarms.erase(span);
+    else
+        it->second.spanAlarms[span] = alarm;
+    return true;
+}
+
+namespace {
+
+std::vector<Unit> UnitList(const std::map<uint8_t, Unit> &units)
+{
+    std::vector<Unit> out;
+    out.reserve(units.size());
+    for (const auto &[number, unit] : units)
+        out.push_back(unit);
+    return out;
+}
+
+}  // namespace
+
+std::vector<Unit> Network::prds() const
+{
+    std::lock_guard lock(mu_);
+    return UnitList(prds_);
+}
+
+std::vector<Unit> Network::m3gcs() const
+{
+    std::lock_guard lock(mu_);
+    return UnitList(m3gcs_);
 }
 
 std::vector<Node> Network::nodes() const

@@ -73,6 +73,17 @@ struct Board {
     uint8_t subtype = 0;
 };
 
+// A span of a trunk board: board number (the T-slot) and span on it.
+struct SpanAddr {
+    uint8_t board = 0;
+    uint8_t span = 0;
+    auto operator<=>(const SpanAddr &) const = default;
+};
+
+constexpr std::size_t kMaxAnalogBoards = 30;
+constexpr std::size_t kMaxMobileModules = 32;
+constexpr std::size_t kMaxUnits = 32;       // PRD units, and M3GC units, numbered 0..31
+
 struct Node {
     uint8_t number = 0;  // 0..7
     uint8_t state = kNodeActive;
@@ -80,6 +91,19 @@ struct Node {
     uint8_t type = kRuv6000;
     std::array<uint8_t, 4> ext{};
     std::map<SlotAddr, Board> boards{};
+    uint8_t fiber = kBrdNone;                // fibre type of the node's optical part; 255 none
+    std::vector<uint8_t> analog{};           // analogue boards in order: kBrdAgFxo, kBrdAgFxs, kBrdAgAhr
+    uint8_t mobileBoard = 0;                 // mobile board value; 0 none
+    std::vector<uint8_t> mobileModules{};    // module board types 17..20
+    std::map<SpanAddr, uint16_t> spanAlarms{};  // alarm word per span; absent is 0 (clear)
+};
+
+// A PRD or M3GC unit under the MC.
+struct Unit {
+    uint8_t number = 0;  // 0..31
+    uint8_t state = kNodeActive;
+    std::string ip{};    // at most 31 characters
+    uint32_t port = 0;
 };
 
 // Board types per slot of one node, 255 where a slot is empty.
@@ -102,6 +126,14 @@ public:
     bool setBoardStatus(uint8_t node, SlotAddr slot, uint8_t status);
     void clear();
 
+    // Replaces nodes and units in one step, so a reader never sees a mix of
+    // old and new; false, changing nothing, when any of them is out of range
+    // or a number comes twice.
+    bool replaceAll(std::vector<Node> nodes, std::vector<Unit> prds, std::vector<Unit> m3gcs);
+    bool setSpanAlarm(uint8_t node, SpanAddr span, uint16_t alarm);
+    std::vector<Unit> prds() const;
+    std::vector<Unit> m3gcs() const;
+
     // Copies, ordered by node number.
     std::vector<Node> nodes() const;
     std::optional<Node> node(uint8_t number) const;
@@ -116,6 +148,8 @@ public:
 private:
     mutable std::mutex mu_;
     std::map<uint8_t, Node> nodes_;
+    std::map<uint8_t, Unit> prds_;
+    std::map<uint8_t, Unit> m3gcs_;
 };
 
 }  // namespace mcsim

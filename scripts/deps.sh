@@ -4,6 +4,7 @@ set -euo pipefail
 PKGS=(
   g++ cmake ninja-build pkg-config ccache
   libapr1-dev
+  nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   gcab
   clang-14 libclang-rt-14-dev

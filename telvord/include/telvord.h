@@ -312,6 +312,148 @@ OAM_EXPORT int OAM_sr_DisconnectMC(unsigned char ucMcNo);
  * parameters keep their values; OAM_Api_Init may follow. */
 OAM_EXPORT int OAM_Api_Uninit(void);
 
+/* ---- Operation conventions -------------------------------------------- */
+
+/* Board type codes (BRD_TYPE). */
+typedef uint8_t BRD_TYPE;
+#define BRD_TYPE_MB               0
+#define BRD_TYPE_DSP              1
+#define BRD_TYPE_XOIP             2
+#define BRD_TYPE_PRI              3
+#define BRD_TYPE_SS7              4
+#define BRD_TYPE_TRUNK            5
+#define BRD_TYPE_SIP              6
+#define BRD_TYPE_FIBERTRUNK       7
+#define BRD_TYPE_FIBERSWITCH      8
+#define BRD_TYPE_TRUNK_LAW        9
+#define BRD_TYPE_AG_FXO           10
+#define BRD_TYPE_AG_FXS           11
+#define BRD_TYPE_TRUNK_MIX        12
+#define BRD_TYPE_TRUNK_LAW_MIX    13
+#define BRD_TYPE_M3G              14
+#define BRD_TYPE_TRUNK_HIIMP_MIX  15
+#define BRD_TYPE_AG_AHR           16
+#define BRD_TYPE_MOBILE_GSM       17
+#define BRD_TYPE_MOBILE_CDMA      18
+#define BRD_TYPE_MOBILE_WCDMA     19
+#define BRD_TYPE_MOBILE_4GLTE     20
+#define BRD_TYPE_SLOT2            127
+#define BRD_TYPE_NULL             255
+
+#define OAM_MAX_NODES             8   /* node numbers 0..7 */
+
+#pragma pack(push, 1)
+/* Address of one board. The com exports take the three as separate int
+ * arguments n, b, bt (only the low byte of each counts); their requests
+ * begin with these three bytes. */
+typedef struct BOARD {
+    uint8_t nodeno;   /* 0..7 */
+    uint8_t brdno;
+    uint8_t brdtype;  /* BRD_TYPE */
+} BOARD;
+
+/* Board value of the pri, sip, ss7, xoip and m3g exports: one 32-bit
+ * argument passed by value; only nodeno and brdno are read. */
+typedef struct BRD_VALUE {
+    uint8_t nodeno;
+    uint8_t brdno;
+    uint8_t rsv[2];
+} BRD_VALUE;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(BOARD) == 3, "BOARD is 3 bytes");
+static_assert(sizeof(BRD_VALUE) == 4, "BRD_VALUE travels as one 32-bit argument");
+#else
+_Static_assert(sizeof(BOARD) == 3, "BOARD is 3 bytes");
+_Static_assert(sizeof(BRD_VALUE) == 4, "BRD_VALUE travels as one 32-bit argument");
+#endif
+
+/* mode: only the low 16 bits count. Bit 15 asks for an asynchronous call:
+ * the export returns 0 once the request is queued and the answer comes as
+ * one event whose tag is the caller's oi (a 32-bit value the library never
+ * reads). Other bits mean what the export says. A call whose request could
+ * not be sent returns -1 with the reason in the last error. */
+#define OAM_MODE_SYNC             0x0000
+#define OAM_MODE_ASYNC            0x8000
+
+/* logflag, the trailing byte of the reading exports: 0 writes none of the
+ * call's log lines (its answer's lines included, error lines too); any
+ * other value leaves them to the log filter. */
+#define OAM_LOGFLAG_MUTE          0
+#define OAM_LOGFLAG_ON            1
+
+/* ---- Board-status cache ----------------------------------------------- */
+
+/* Capacities of the cache readers' outputs (the caller provides this room). */
+#define OAM_CSLOT_NUM        16  /* C-slots of a node */
+#define OAM_RSLOT_NUM        4   /* R-slots */
+#define OAM_TSLOT_NUM        8   /* T-slots */
+#define OAM_AG_BRD_MAX       30  /* analogue boards of OAM_com_chkbrdexist_ag */
+#define OAM_MOB_MODULE_MAX   30  /* module types of OAM_mob_chksubbrdexist */
+#define OAM_MOB_MODULES_ROOM 32  /* module types a MOBILE_MODULES record holds */
+
+#pragma pack(push, 1)
+/* A node as the MC manages it (39 bytes). */
+typedef struct I_NODE_INFO_EX {
+    uint8_t n;        /* node number */
+    uint8_t st;       /* node state, 2 = active */
+    char ip[32];      /* node address, NUL-terminated */
+    uint8_t nt;       /* node type: 0 RUV1000, 1 RUV4000, 2 RUV6000, 3 RUV300 */
+    uint8_t extp[4];  /* extension bytes of OAM_mc_addnode */
+} I_NODE_INFO_EX;
+
+/* The older node record (34 bytes) some MCs still answer with. */
+typedef struct I_NODE_INFO {
+    uint8_t n;
+    uint8_t st;
+    char ip[32];
+} I_NODE_INFO;
+
+/* The mobile modules of a node: 17 MOBILE_GSM, 18 MOBILE_CDMA,
+ * 19 MOBILE_WCDMA, 20 MOBILE_4GLTE, 255 any other kind. */
+typedef struct MOBILE_MODULES {
+    uint16_t modnum;
+    uint8_t type[OAM_MOB_MODULES_ROOM];
+} MOBILE_MODULES;
+#pragma pack(pop)
+
+/* The readers below answer from the cache of the current MC link, which the
+ * library keeps filled by polling the MC (nothing is sent per call). They
+ * return 0, or -1: last error -556 for a bad argument, -4095 when the link
+ * is down, 0 when the cache holds no answer yet ("invalid status"). The
+ * waiting readers wait up to 1 s for a first answer; OAM_mc_getnode and
+ * OAM_com_getbrdsubtype never wait. logflag 0 keeps the call out of the log.
+ * Board types are BRD_TYPE codes, 255 for an empty slot. */
+
+/* The record of node n (< 8). Switches the node poll on. -1 with last
+ * error 0 also when the node is not in the list. */
+OAM_EXPORT int OAM_mc_getnode(unsigned char n, I_NODE_INFO_EX *nodeinfop, unsigned char logflag);
+/* The node list: *nodenump (at most OAM_MAX_NODES) and that many records
+ * into nodeinfop (room for OAM_MAX_NODES). Switches the node poll on.
+ * Without an answer *nodenump is 0. */
+OAM_EXPORT int OAM_mc_getallnode(int32_t *nodenump, I_NODE_INFO_EX *nodeinfop, unsigned char logflag);
+/* Board type per C-slot (16), R-slot (4), T-slot (8) and slot 2 of node n;
+ * without an answer every output is 255. */
+OAM_EXPORT int OAM_com_chkbrdexist(int n, uint8_t *cslotbrdp, uint8_t *rslotbrdp, uint8_t *tslotbrdp,
+                                   uint8_t *slot2p, unsigned char logflag);
+/* The fibre board type of node n (255 without an answer). */
+OAM_EXPORT int OAM_com_chkbrdexistEx(int n, uint8_t *fiberp, unsigned char logflag);
+/* The analogue boards of node n: their number and OAM_AG_BRD_MAX types
+ * (10 AG_FXO, 11 AG_FXS, 16 AG_AHR, 255 other). A node without analogue
+ * boards reads like one not answered yet. */
+OAM_EXPORT int OAM_com_chkbrdexist_ag(int n, int32_t *brdnump, uint8_t *analogp, unsigned char logflag);
+/* The sub-type of board b of type bt in node n: C-slot for bt 1, 2, 14
+ * (b < 16), R-slot for 3, 4, 6 (b < 4), T-slot for 5 (b < 8), slot 2 for
+ * 127 (b not read); any other type gives 255 and 0. Never waits. */
+OAM_EXPORT int OAM_com_getbrdsubtype(int n, int b, int bt, uint8_t *subtypep, unsigned char logflag);
+/* The mobile board value of node n (0 = none; 255 on failure). The first
+ * call of the process switches the mobile polls on. ucBoard2 is not used. */
+OAM_EXPORT int OAM_mob_brdquery(int n, uint8_t *ucBoard1, uint8_t *ucBoard2, unsigned char logflag);
+/* The mobile modules of node n: *brdnump (at most OAM_MOB_MODULE_MAX) and
+ * OAM_MOB_MODULE_MAX module types into brdbufp. */
+OAM_EXPORT int OAM_mob_chksubbrdexist(int n, int32_t *brdnump, uint8_t *brdbufp, unsigned char logflag);
+
 /* ---- Library ---------------------------------------------------------- */
 
 /* "2.0.26.7" */

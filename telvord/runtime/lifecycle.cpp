@@ -2,6 +2,7 @@
 #include "runtime/lifecycle.h"
 
 #include "runtime/bigbufpool.h"
+#include "runtime/brdcache.h"
 #include "runtime/evtmgr.h"
 #include "runtime/framing.h"
 #include "runtime/layouts.h"
@@ -264,6 +265,7 @@ void Shutdown()
     FreeSnQueue();
     StopLog();
     FreeLayouts();
+    BrdStatusTab_ZeroAll();
 }
 
 // At exit without OAM_Api_Uninit (the console never calls it) the dispatcher
@@ -396,6 +398,7 @@ OAM_EXPORT int OAM_Api_Init(const char *szMCIp, unsigned short usMCPort, unsigne
     static std::once_flag atExit;
     std::call_once(atExit, [] { std::atexit(StopAtExit); });
 
+    BrdStatusTab_ZeroAll();
     g_keepAlive.store(ucKeepAlive);
     for (size_t i = 0; i < std::size(kInitSteps); ++i) {
         const InitStep &step = kInitSteps[i];

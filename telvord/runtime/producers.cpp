@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "runtime/bigbufpool.h"
+#include "runtime/brdcache.h"
 #include "runtime/evtmgr.h"
 #include "runtime/log.h"
 
@@ -87,8 +88,9 @@ void OApi_PutLinkOk(uint8_t mcNo)
 
 void OApi_PutLinkFail(uint8_t mcNo)
 {
-    // The board-status cache of the link is to be cleared here as well once
-    // it exists. Operations waiting for an answer of this link get none.
+    // Operations waiting for an answer of this link get none, and what the
+    // cache knew of its nodes may be stale once it is back.
+    BrdStatusTab_ClearLink(mcNo);
     OApi_EvtMgr().EndLinkOps(mcNo, OAM_ERR_LINKLOST);
     PutBare(mcNo, EVT_MC_LINKFAIL);
 }

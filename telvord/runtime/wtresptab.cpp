@@ -1,5 +1,7 @@
 #include "runtime/wtresptab.h"
 
+#include "runtime/alarms.h"
+#include "runtime/brdcache.h"
 #include "runtime/framing.h"
 #include "runtime/layouts.h"
 #include "runtime/log.h"
@@ -27,6 +29,8 @@ namespace {
 const MSG_HANDLER_TABLE *const kFamilies[] = {
     &g_LinkHandlers,
     &g_EvtHandlers,
+    &g_BrdCacheHandlers,
+    &g_AlarmHandlers,
 };
 
 constinit std::atomic<const MSG_HANDLER_ENTRY *> g_rows[0x10000] = {};

@@ -115,7 +115,7 @@ int VerdictHandler(uint8_t link, const uint8_t *msg, uint32_t len)
 }
 
 struct IndicationTest : RigTest {
-    static constexpr uint16_t kMtAlarm = 0x1446;  // an indication type of the MC
+    static constexpr uint16_t kMtAlarm = 0x15ED;  // an indication type no family handles
     static constexpr uint16_t kMtUnknown = 0x15EE;
     const MSG_HANDLER_ENTRY row{kMtAlarm, 13, &VerdictHandler};
     const MSG_HANDLER_ENTRY *previous = nullptr;
@@ -141,7 +141,7 @@ TEST_F(IndicationTest, GeneralResponseBytes)
     auto resp = rig.mc.recorder().waitForRecord(
         rig::Received(MsgRespType(kMtAlarm), 16), 2s);
     ASSERT_TRUE(resp.has_value());
-    const mcsim::Bytes want = {0x00, 0x0C, 0x94, 0x46, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF};
+    const mcsim::Bytes want = {0x00, 0x0C, 0x95, 0xED, 0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF};
     EXPECT_EQ(resp->bytes, want) << mcsim::HexText(resp->bytes);
 
     const uint8_t accept[] = {0x00};

@@ -1,0 +1,185 @@
+#include "dynamics.h"
+
+#include <algorithm>
+#include <array>
+
+namespace mcsim {
+
+namespace {
+
+constexpr uint8_t kSpansPerTrunk = 8;
+
+// Trunk kinds, the boards that carry spans.
+constexpr std::array<uint8_t, 5> kTrunkTypes = {5, 9, 12, 13, 15};
+
+// Alarm words a flap raises; the library passes on the low byte.
+constexpr std::array<uint16_t, 5> kAlarmWords = {0x0001, 0x0002, 0x0004, 0x0010, 0x0012};
+
+bool IsTrunk(uint8_t type)
+{
+    return std::find(kTrunkTypes.begin(), kTrunkTypes.end(), type) != kTrunkTypes.end();
+}
+
+bool SameTarget(const DynamicsChange &a, const DynamicsChange &b)
+{
+    if (a.kind != b.kind || a.node != b.node)
+        return false;
+    return a.kind == DynamicsChange::Kind::BoardStatus ? a.slot == b.slot : a.span == b.span;
+}
+
+}  // namespace
+
+Dynamics::Dynamics(Network &network, Listener listener, DynamicsOptions options)
+    : network_(network), listener_(std::move(listener)), options_(options), rng_(options.seed)
+{
+    options_.boardFailEvery = std::max<uint32_t>(options_.boardFailEvery, 1);
+    options_.spanFlapMin = std::max<uint32_t>(options_.spanFlapMin, 1);
+    options_.spanFlapMax = std::max(options_.spanFlapMax, options_.spanFlapMin);
+    if (options_.tick <= std::chrono::milliseconds::zero())
+        options_.tick = std::chrono::milliseconds(1);
+    nextBoardFail_ = pick(1, options_.boardFailEvery);
+    nextSpanFlap_ = pick(1, options_.spanFlapMin);
+}
+
+Dynamics::~Dynamics()
+{
+    stop();
+}
+
+void Dynamics::start()
+{
+    if (thread_.joinable())
+        return;
+    {
+        std::lock_guard lock(mu_);
+        stopping_ = false;
+    }
+    thread_ = std::thread([this] {
+        std::unique_lock lock(mu_);
+        while (!cv_.wait_for(lock, options_.tick, [this] { return stopping_; })) {
+            lock.unlock();
+            step();
+            lock.lock();
+        }
+    });
+}
+
+void Dynamics::stop()
+{
+    if (thread_.joinable()) {
+        {
+            std::lock_guard lock(mu_);
+            stopping_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+    std::vector<Pending> pending;
+    pending.swap(pending_);
+    for (const Pending &p : pending)
+        apply(p.undo);
+}
+
+uint32_t Dynamics::pick(uint32_t lo, uint32_t hi)
+{
+    return std::uniform_int_distribution<uint32_t>(lo, hi)(rng_);
+}
+
+void Dynamics::step()
+{
+    ++ticks_;
+    std::vector<Pending> due;
+    std::erase_if(pending_, [&](const Pending &p) {
+        if (p.due > ticks_)
+            return false;
+        due.push_back(p);
+        return true;
+    });
+    for (const Pending &p : due)
+        apply(p.undo);
+
+    if (ticks_ >= nextBoardFail_) {
+        failBoard();
+        nextBoardFail_ = ticks_ + options_.boardFailEvery;
+    }
+    if (ticks_ >= nextSpanFlap_) {
+        raiseSpanAlarm();
+        nextSpanFlap_ = ticks_ + pick(options_.spanFlapMin, options_.spanFlapMax);
+    }
+}
+
+bool Dynamics::isPending(const DynamicsChange &change) const
+{
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [&](const Pending &p) { return SameTarget(p.undo, change); });
+}
+
+bool Dynamics::apply(const DynamicsChange &change)
+{
+    bool done = false;
+    if (change.kind == DynamicsChange::Kind::BoardStatus) {
+        // A board someone else changed meanwhile is theirs now.
+        auto board = network_.board(change.node, change.slot);
+        const bool undoingOurFailure = change.status == kBrdWorking;
+        if (board && (!undoingOurFailure || board->status == kBrdLinkFailure))
+            done = network_.setBoardStatus(change.node, change.slot, change.status);
+    } else {
+        done = network_.setSpanAlarm(change.node, change.span, change.alarm);
+    }
+    if (done && listener_)
+        listener_(change);
+    return done;
+}
+
+void Dynamics::failBoard()
+{
+    std::vector<DynamicsChange> candidates;
+    for (const Node &n : network_.nodes()) {
+        if (n.state != kNodeActive)
+            continue;
+        for (const auto &[slot, board] : n.boards) {
+            DynamicsChange c{.kind = DynamicsChange::Kind::BoardStatus, .node = n.number, .slot = slot};
+            if (board.status == kBrdWorking && !isPending(c))
+                candidates.push_back(c);
+        }
+    }
+    if (candidates.empty())
+        return;
+    DynamicsChange fail = candidates[pick(0, static_cast<uint32_t>(candidates.size() - 1))];
+    fail.status = kBrdLinkFailure;
+    if (!apply(fail))
+        return;
+    DynamicsChange back = fail;
+    back.status = kBrdWorking;
+    pending_.push_back({ticks_ + options_.boardDownFor, back});
+}
+
+void Dynamics::raiseSpanAlarm()
+{
+    std::vector<DynamicsChange> candidates;
+    for (const Node &n : network_.nodes()) {
+        if (n.state != kNodeActive)
+            continue;
+        for (const auto &[slot, board] : n.boards) {
+            if (slot.group != SlotGroup::T || !IsTrunk(board.type) || board.status != kBrdWorking)
+                continue;
+            for (uint8_t s = 0; s < kSpansPerTrunk; ++s) {
+                DynamicsChange c{.kind = DynamicsChange::Kind::SpanAlarm, .node = n.number, .span = {slot.index, s}};
+                // A span that is already in alarm keeps it: the flap is ours alone.
+                if (!n.spanAlarms.contains(c.span) && !isPending(c))
+                    candidates.push_back(c);
+            }
+        }
+    }
+    if (candidates.empty())
+        return;
+    DynamicsChange raise = candidates[pick(0, static_cast<uint32_t>(candidates.size() - 1))];
+    raise.alarm = kAlarmWords[pick(0, kAlarmWords.size() - 1)];
+    if (!apply(raise))
+        return;
+    DynamicsChange clear = raise;
+    clear.alarm = 0;
+    pending_.push_back({ticks_ + options_.spanAlarmFor, clear});
+}
+
+}  // namespace mcsim

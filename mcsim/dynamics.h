@@ -1,0 +1,93 @@
+// A driver that keeps the demo network alive: now and then a working board
+// fails and comes back, and a span of a working trunk board raises an alarm
+// that clears a little later. Every change is made in the network first and
+// then told to the listener (the program sends the span alarm indications
+// from there), so what the MC answers and what it reports agree.
+//
+// Nothing runs it unless asked: the server never starts one by itself. Runs
+// are repeatable for a given seed.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "network.h"
+
+namespace mcsim {
+
+struct DynamicsChange {
+    enum class Kind : uint8_t { BoardStatus, SpanAlarm };
+    Kind kind = Kind::BoardStatus;
+    uint8_t node = 0;
+    SlotAddr slot{};      // BoardStatus: the board
+    uint8_t status = 0;   // BoardStatus: its new status
+    SpanAddr span{};      // SpanAlarm: the span (board = T-slot)
+    uint16_t alarm = 0;   // SpanAlarm: the new alarm word, 0 when cleared
+};
+
+struct DynamicsOptions {
+    uint32_t seed = 1;
+    std::chrono::milliseconds tick{1000};  // one step per tick
+    // In ticks. A board fails about every boardFailEvery ticks and is down
+    // for boardDownFor; a span alarm flaps every spanFlapMin..spanFlapMax
+    // ticks and stays up for spanAlarmFor.
+    uint32_t boardFailEvery = 30;
+    uint32_t boardDownFor = 5;
+    uint32_t spanFlapMin = 10;
+    uint32_t spanFlapMax = 20;
+    uint32_t spanAlarmFor = 3;
+};
+
+class Dynamics {
+public:
+    using Listener = std::function<void(const DynamicsChange &)>;
+
+    // The listener is called on the driver's thread, after the network holds the change.
+    Dynamics(Network &network, Listener listener, DynamicsOptions options = {});
+    ~Dynamics();
+    Dynamics(const Dynamics &) = delete;
+    Dynamics &operator=(const Dynamics &) = delete;
+
+    void start();
+    // Ends the thread and undoes what is still pending (failed boards come
+    // back, raised alarms clear), so the network is left as it was loaded.
+    void stop();
+    bool running() const { return thread_.joinable(); }
+
+    // One tick; what the thread does each period. Not to be mixed with a running thread.
+    void step();
+
+private:
+    struct Pending {
+        uint64_t due;
+        DynamicsChange undo;
+    };
+
+    void failBoard();
+    void raiseSpanAlarm();
+    bool apply(const DynamicsChange &change);
+    bool isPending(const DynamicsChange &change) const;
+    uint32_t pick(uint32_t lo, uint32_t hi);  // uniform in [lo, hi]
+
+    Network &network_;
+    Listener listener_;
+    DynamicsOptions options_;
+    std::mt19937 rng_;
+    uint64_t ticks_ = 0;
+    uint64_t nextBoardFail_;
+    uint64_t nextSpanFlap_;
+    std::vector<Pending> pending_;
+
+    std::mutex mu_;
+    std::condition_variable cv_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace mcsim

@@ -1,0 +1,62 @@
+// Scenario files: the simulated network mcsim serves, written as JSON.
+//
+//     {
+//       "nodes": [
+//         { "number": 0, "model": "RUV6000", "ip": "192.168.10.10", "state": "active",
+//           "fiber": "FiberTrunk",
+//           "boards": [ { "slot": "C0", "type": "DSP" },
+//                       { "slot": "C2", "type": "M3G", "subtype": 1 },
+//                       { "slot": "T0", "type": "TRUNK", "status": "Link failure" },
+//                       { "slot": "slot2", "type": "SLOT2", "subtype": 3 } ],
+//           "analog": [ "AG_FXS", "AG_FXO" ],
+//           "mobile": { "board": 1, "modules": [ "MOBILE_GSM" ] },
+//           "spanAlarms": [ { "board": 0, "span": 1, "alarm": 18 } ] }
+//       ],
+//       "prd":  [ { "number": 0, "ip": "192.168.10.30", "port": 5000, "state": "active" } ],
+//       "m3gc": [ { "number": 0, "ip": "192.168.10.40", "port": 5100 } ]
+//     }
+//
+// Models, board types, status codes and module kinds are taken by name or by
+// their number; slots are C0-C15, R0-R3, T0-T7 and slot2. Unknown keys are
+// refused, so a misspelt key is not silently ignored.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "network.h"
+
+namespace mcsim {
+
+// What is wrong with a scenario; what() names the file, where in it, and what.
+class ScenarioError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Scenario {
+    std::vector<Node> nodes;
+    std::vector<Unit> prds;
+    std::vector<Unit> m3gcs;
+};
+
+// Reads a scenario from text; source names it in error messages. Throws
+// ScenarioError.
+Scenario ParseScenario(std::string_view text, const std::string &source);
+
+// Reads a scenario file. Throws ScenarioError.
+Scenario ReadScenario(const std::filesystem::path &file);
+
+// Reads a scenario file and puts it into the network in one step. On any
+// error it throws ScenarioError and the network keeps what it had.
+void LoadScenario(const std::filesystem::path &file, Network &network);
+
+// The shipped demo: scenarios/demo.json beside the program, else the one in
+// the source tree this was built from; nothing when neither exists.
+std::optional<std::filesystem::path> FindDemoScenario(const std::filesystem::path &programDir);
+
+}  // namespace mcsim

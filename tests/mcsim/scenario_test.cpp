@@ -1,0 +1,403 @@
+// Scenario files and the demo driver.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "dynamics.h"
+#include "scenario.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using mcsim::SlotAddr;
+using mcsim::SlotGroup;
+
+std::filesystem::path ShippedDemo()
+{
+    const auto found = mcsim::FindDemoScenario(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    return found.value_or("");
+}
+
+// A scenario file of its own, removed at the end.
+class TempFile {
+public:
+    explicit TempFile(const std::string &text)
+        : path_(std::filesystem::temp_directory_path() /
+                ("scenario_test_" + std::to_string(::getpid()) + "_" + std::to_string(next_++) + ".json"))
+    {
+        std::ofstream(path_) << text;
+    }
+    ~TempFile() { std::filesystem::remove(path_); }
+    const std::filesystem::path &path() const { return path_; }
+
+private:
+    static inline int next_ = 0;
+    std::filesystem::path path_;
+};
+
+std::size_t CountBoards(const mcsim::Node &n, std::initializer_list<uint8_t> types)
+{
+    return static_cast<std::size_t>(std::count_if(n.boards.begin(), n.boards.end(), [&](const auto &slot) {
+        return std::find(types.begin(), types.end(), slot.second.type) != types.end();
+    }));
+}
+
+TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
+{
+    const auto demo = ShippedDemo();
+    ASSERT_FALSE(demo.empty()) << "no demo scenario beside the program or in the source tree";
+    mcsim::Network net;
+    mcsim::LoadScenario(demo, net);
+
+    const auto nodes = net.nodes();
+    ASSERT_EQ(nodes.size(), 4u);
+    std::vector<uint8_t> models;
+    for (const auto &n : nodes) {
+        models.push_back(n.type);
+        EXPECT_EQ(n.state, mcsim::kNodeActive) << "node " << int(n.number);
+        EXPECT_EQ(CountBoards(n, {mcsim::kBrdDsp}), 1u) << "node " << int(n.number);
+    }
+    std::sort(models.begin(), models.end());
+    EXPECT_EQ(models, (std::vector<uint8_t>{mcsim::kRuv1000, mcsim::kRuv4000, mcsim::kRuv6000, mcsim::kRuv300}));
+
+    for (const auto &n : nodes) {
+        SCOPED_TRACE("node " + std::to_string(n.number));
+        const std::size_t agInSlots = CountBoards(n, {mcsim::kBrdAgFxo, mcsim::kBrdAgFxs, mcsim::kBrdAgAhr});
+        EXPECT_EQ(n.analog.size(), agInSlots);  // the analogue list agrees with the slots
+        if (n.type == mcsim::kRuv1000) {
+            EXPECT_GT(n.analog.size(), 0u);
+        }
+        if (n.type == mcsim::kRuv300) {
+            EXPECT_NE(n.mobileBoard, 0);
+            EXPECT_FALSE(n.mobileModules.empty());
+        } else {
+            EXPECT_EQ(n.mobileBoard, 0);
+        }
+        if (n.type == mcsim::kRuv6000) {
+            EXPECT_EQ(n.fiber, mcsim::kBrdFiberTrunk);
+            EXPECT_GE(CountBoards(n, {mcsim::kBrdM3g}), 1u);
+            EXPECT_EQ(n.spanAlarms.size(), 1u);
+        }
+    }
+    EXPECT_EQ(net.prds().size(), 2u);
+    EXPECT_EQ(net.m3gcs().size(), 2u);
+}
+
+TEST(Scenario, ReadsNamesNumbersDefaultsAndEverySlotGroup)
+{
+    const auto s = mcsim::ParseScenario(R"({
+        "nodes": [ { "number": 7, "model": 3, "ip": "10.0.0.7", "state": 0, "ext": [1, 2, 3, 255],
+                     "fiber": 8,
+                     "boards": [ { "slot": "C15", "type": "M3G", "subtype": 9 },
+                                 { "slot": "R3", "type": 4, "status": "Dsp chip read error" },
+                                 { "slot": "T7", "type": "TRUNK_HIIMP_MIX", "status": 255 },
+                                 { "slot": "slot2", "type": 127 } ],
+                     "analog": [ "AG_AHR", 10 ],
+                     "mobile": { "board": 2, "modules": [ 20, "MOBILE_CDMA" ] },
+                     "spanAlarms": [ { "board": 29, "span": 7, "alarm": 65535 }, { "board": 0, "span": 0, "alarm": 0 } ] } ],
+        "m3gc": [ { "number": 31, "ip": "10.0.1.31" } ]
+    })",
+                                        "inline");
+    ASSERT_EQ(s.nodes.size(), 1u);
+    const mcsim::Node &n = s.nodes[0];
+    EXPECT_EQ(n.number, 7);
+    EXPECT_EQ(n.type, mcsim::kRuv300);
+    EXPECT_EQ(n.state, mcsim::kNodeDeactivated);
+    EXPECT_EQ(n.ext, (std::array<uint8_t, 4>{1, 2, 3, 255}));
+    EXPECT_EQ(n.fiber, 8);
+    const mcsim::Board c15 = n.boards.at(SlotAddr{SlotGroup::C, 15});
+    EXPECT_EQ(c15.type, mcsim::kBrdM3g);
+    EXPECT_EQ(c15.subtype, 9);
+    EXPECT_EQ(c15.status, mcsim::kBrdWorking);  // the default
+    EXPECT_EQ(n.boards.at(SlotAddr{SlotGroup::R, 3}).status, 8);
+    EXPECT_EQ(n.boards.at(SlotAddr{SlotGroup::T, 7}).status, 255);
+    EXPECT_EQ(n.boards.at(SlotAddr{SlotGroup::Slot2, 0}).type, 127);
+    EXPECT_EQ(n.analog, (std::vector<uint8_t>{mcsim::kBrdAgAhr, mcsim::kBrdAgFxo}));
+    EXPECT_EQ(n.mobileBoard, 2);
+    EXPECT_EQ(n.mobileModules, (std::vector<uint8_t>{20, 18}));
+    ASSERT_EQ(n.spanAlarms.size(), 1u);  // a 0 word is the clear state
+    EXPECT_EQ(n.spanAlarms.at(mcsim::SpanAddr{29, 7}), 0xFFFF);
+    EXPECT_TRUE(s.prds.empty());
+    ASSERT_EQ(s.m3gcs.size(), 1u);
+    EXPECT_EQ(s.m3gcs[0].number, 31);
+    EXPECT_EQ(s.m3gcs[0].state, mcsim::kNodeActive);
+}
+
+// A bad file is refused whole, with the file name and what is wrong, and the
+// network keeps what it had.
+TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
+{
+    const std::string goodNode = R"({ "number": 1, "model": "RUV4000", "ip": "10.0.0.1" })";
+    auto withBoard = [&](const std::string &board) {
+        return R"({ "nodes": [ )" + goodNode + R"(, { "number": 2, "model": "RUV6000", "ip": "10.0.0.2",
+                   "boards": [ { "slot": "C0", "type": "DSP" }, )" +
+               board + " ] } ] }";
+    };
+    std::string manyModules = "17";
+    for (int i = 1; i < 33; ++i)
+        manyModules += ",17";
+    struct Case {
+        const char *name;
+        std::string text;
+        std::vector<std::string> says;  // pieces the message must hold
+    };
+    const std::vector<Case> cases = {
+        {"bad JSON", R"({ "nodes": [ { "number": 1, )", {"bad JSON"}},
+        {"not an object", "[1, 2]", {"one JSON object"}},
+        {"no nodes", R"({ "prd": [] })", {"\"nodes\" is missing"}},
+        {"unknown top key", R"({ "nodes": [], "node": [] })", {"node", "unknown key"}},
+        {"unknown model", R"({ "nodes": [ { "number": 0, "model": "RUV9000", "ip": "10.0.0.9" } ] })",
+         {"nodes[0].model", "unknown model \"RUV9000\"", "RUV300"}},
+        {"model number outside the list", R"({ "nodes": [ { "number": 0, "model": 4, "ip": "10.0.0.9" } ] })",
+         {"nodes[0].model", "model 4 is not in the list"}},
+        {"node number out of range", R"({ "nodes": [ { "number": 8, "model": 0, "ip": "10.0.0.9" } ] })",
+         {"nodes[0].number", "8 is out of range (0 to 7)"}},
+        {"duplicate node", R"({ "nodes": [ )" + goodNode + ", " + goodNode + " ] }",
+         {"nodes[1]", "node 1 is given twice (first at nodes[0])"}},
+        {"bad ip", R"({ "nodes": [ { "number": 0, "model": 0, "ip": "10.0.0" } ] })",
+         {"nodes[0].ip", "not a dotted IPv4 address"}},
+        {"C slot out of range", withBoard(R"({ "slot": "C16", "type": "DSP" })"),
+         {"nodes[1].boards[1].slot", "slot \"C16\" is out of range (C0-C15)"}},
+        {"R slot out of range", withBoard(R"({ "slot": "R4", "type": "PRI" })"), {"out of range (R0-R3)"}},
+        {"T slot out of range", withBoard(R"({ "slot": "T8", "type": "TRUNK" })"), {"out of range (T0-T7)"}},
+        {"no such slot", withBoard(R"({ "slot": "X1", "type": "DSP" })"), {"\"X1\" is not a slot"}},
+        {"slot twice", withBoard(R"({ "slot": "C0", "type": "XOIP" })"),
+         {"nodes[1].boards[1].slot", "given twice (first at nodes[1].boards[0])"}},
+        {"board type number outside the list", withBoard(R"({ "slot": "C1", "type": 21 })"),
+         {"nodes[1].boards[1].type", "board type 21 is not in the list"}},
+        {"board type name outside the list", withBoard(R"({ "slot": "C1", "type": "FXS" })"),
+         {"unknown board type \"FXS\""}},
+        {"an empty slot is not a board", withBoard(R"({ "slot": "C1", "type": 255 })"),
+         {"board type 255 is not in the list"}},
+        {"board status outside the list", withBoard(R"({ "slot": "C1", "type": "DSP", "status": 10 })"),
+         {"board status 10 is not in the list"}},
+        {"misspelt board key", withBoard(R"({ "slot": "C1", "typ": "DSP" })"),
+         {"nodes[1].boards[1].typ", "unknown key"}},
+        {"subtype out of a byte", withBoard(R"({ "slot": "C1", "type": "M3G", "subtype": 256 })"),
+         {"subtype", "out of range (0 to 255)"}},
+        {"analogue kind outside the list",
+         R"({ "nodes": [ { "number": 0, "model": 0, "ip": "10.0.0.9", "analog": [ "AG_FXS", "DSP" ] } ] })",
+         {"nodes[0].analog[1]", "unknown analogue board \"DSP\""}},
+        {"too many modules",
+         R"({ "nodes": [ { "number": 0, "model": 3, "ip": "10.0.0.9", "mobile": { "board": 1, "modules": [)" +
+             manyModules + "] } } ] }",
+         {"nodes[0].mobile.modules", "holds 33 entries, at most 32"}},
+        {"modules without a board",
+         R"({ "nodes": [ { "number": 0, "model": 3, "ip": "10.0.0.9", "mobile": { "board": 0, "modules": [17] } } ] })",
+         {"nodes[0].mobile", "without a mobile board"}},
+        {"span out of range",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "spanAlarms": [ { "board": 0, "span": 8, "alarm": 1 } ] } ] })",
+         {"nodes[0].spanAlarms[0].span", "out of range (0 to 7)"}},
+        {"duplicate PRD", R"({ "nodes": [], "prd": [ { "number": 3, "ip": "10.0.2.3" }, { "number": 3, "ip": "10.0.2.4" } ] })",
+         {"prd[1]", "PRD unit 3 is given twice"}},
+        {"M3GC number out of range", R"({ "nodes": [], "m3gc": [ { "number": 32, "ip": "10.0.2.3" } ] })",
+         {"m3gc[0].number", "out of range (0 to 31)"}},
+        {"port out of range", R"({ "nodes": [], "prd": [ { "number": 0, "ip": "10.0.2.3", "port": 70000 } ] })",
+         {"prd[0].port", "out of range"}},
+        {"a string for a number", R"({ "nodes": [ { "number": "1", "model": 0, "ip": "10.0.0.9" } ] })",
+         {"nodes[0].number", "must be a whole number"}},
+    };
+
+    mcsim::Network net;
+    const auto demo = ShippedDemo();
+    ASSERT_FALSE(demo.empty());
+    mcsim::LoadScenario(demo, net);
+    const auto before = net.nodes();
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFile file(c.text);
+        try {
+            mcsim::LoadScenario(file.path(), net);
+            ADD_FAILURE() << "loaded";
+        } catch (const mcsim::ScenarioError &e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(file.path().string() + ": ", 0), 0u) << message;
+            for (const std::string &piece : c.says)
+                EXPECT_NE(message.find(piece), std::string::npos) << "missing \"" << piece << "\" in: " << message;
+        }
+        const auto after = net.nodes();
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].number, before[i].number);
+            EXPECT_EQ(after[i].boards.size(), before[i].boards.size());
+        }
+        EXPECT_EQ(net.prds().size(), 2u);
+    }
+}
+
+TEST(Scenario, AMissingFileNamesTheFileAndTheReason)
+{
+    mcsim::Network net;
+    const std::string path = "/nonexistent/dir/none.json";
+    try {
+        mcsim::LoadScenario(path, net);
+        ADD_FAILURE() << "loaded";
+    } catch (const mcsim::ScenarioError &e) {
+        EXPECT_EQ(std::string(e.what()), path + ": cannot open: No such file or directory");
+    }
+    EXPECT_TRUE(net.nodes().empty());
+}
+
+// Records the driver's changes and lets a test wait for one.
+class ChangeLog {
+public:
+    void add(const mcsim::DynamicsChange &c, const mcsim::Network &net)
+    {
+        std::lock_guard lock(mu_);
+        changes_.push_back(c);
+        // The network holds the change by the time it is told.
+        if (c.kind == mcsim::DynamicsChange::Kind::BoardStatus)
+            consistent_ = consistent_ && net.board(c.node, c.slot)->status == c.status;
+        else
+            consistent_ = consistent_ && net.node(c.node)->spanAlarms.contains(c.span) == (c.alarm != 0);
+        cv_.notify_all();
+    }
+
+    template <typename Pred>
+    bool waitFor(Pred pred, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(mu_);
+        return cv_.wait_for(lock, timeout, [&] { return std::any_of(changes_.begin(), changes_.end(), pred); });
+    }
+
+    std::vector<mcsim::DynamicsChange> changes()
+    {
+        std::lock_guard lock(mu_);
+        return changes_;
+    }
+
+    bool consistent()
+    {
+        std::lock_guard lock(mu_);
+        return consistent_;
+    }
+
+private:
+    std::mutex mu_;
+    std::condition_variable cv_;
+    std::vector<mcsim::DynamicsChange> changes_;
+    bool consistent_ = true;
+};
+
+class DynamicsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto demo = ShippedDemo();
+        ASSERT_FALSE(demo.empty());
+        mcsim::LoadScenario(demo, net_);
+        loaded_ = net_.nodes();
+    }
+
+    mcsim::DynamicsOptions fast(uint32_t seed)
+    {
+        return {.seed = seed, .tick = 1ms, .boardFailEvery = 4, .boardDownFor = 3, .spanFlapMin = 2,
+                .spanFlapMax = 5, .spanAlarmFor = 2};
+    }
+
+    // Status of every board and the alarm of every span, for comparing.
+    static std::vector<std::string> snapshot(const std::vector<mcsim::Node> &nodes)
+    {
+        std::vector<std::string> out;
+        for (const auto &n : nodes) {
+            for (const auto &[slot, b] : n.boards)
+                out.push_back(std::to_string(n.number) + "/" + std::to_string(int(slot.group)) + "." +
+                              std::to_string(slot.index) + "=" + std::to_string(b.status));
+            for (const auto &[span, alarm] : n.spanAlarms)
+                out.push_back(std::to_string(n.number) + "/span" + std::to_string(span.board) + "." +
+                              std::to_string(span.span) + "=" + std::to_string(alarm));
+        }
+        return out;
+    }
+
+    mcsim::Network net_;
+    std::vector<mcsim::Node> loaded_;
+    ChangeLog log_;
+};
+
+TEST_F(DynamicsTest, FailsAndRecoversABoardAndFlapsASpanAlarm)
+{
+    using Kind = mcsim::DynamicsChange::Kind;
+    mcsim::Dynamics driver(
+        net_, [this](const mcsim::DynamicsChange &c) { log_.add(c, net_); }, fast(7));
+    driver.start();
+    EXPECT_TRUE(log_.waitFor(
+        [](const mcsim::DynamicsChange &c) { return c.kind == Kind::BoardStatus && c.status == mcsim::kBrdWorking; },
+        5s))
+        << "no board came back";
+    EXPECT_TRUE(
+        log_.waitFor([](const mcsim::DynamicsChange &c) { return c.kind == Kind::SpanAlarm && c.alarm == 0; }, 5s))
+        << "no span alarm cleared";
+    driver.stop();
+    EXPECT_FALSE(driver.running());
+    EXPECT_TRUE(log_.consistent());
+
+    const auto changes = log_.changes();
+    for (const auto &c : changes) {
+        if (c.kind == Kind::BoardStatus) {
+            EXPECT_TRUE(c.status == mcsim::kBrdLinkFailure || c.status == mcsim::kBrdWorking);
+        } else {
+            // Only spans of trunk boards in T-slots flap.
+            const auto b = net_.board(c.node, SlotAddr{SlotGroup::T, c.span.board});
+            ASSERT_TRUE(b.has_value());
+            EXPECT_EQ(b->type, mcsim::kBrdTrunk);
+            EXPECT_LT(c.span.span, 8);
+        }
+    }
+    // Stopping undid whatever was still down or raised.
+    EXPECT_EQ(snapshot(net_.nodes()), snapshot(loaded_));
+}
+
+TEST_F(DynamicsTest, TheSameSeedGivesTheSameChanges)
+{
+    auto run = [this](uint32_t seed) {
+        mcsim::Network net;
+        net.replaceAll(loaded_, {}, {});
+        std::vector<std::string> seen;
+        mcsim::Dynamics driver(
+            net,
+            [&](const mcsim::DynamicsChange &c) {
+                seen.push_back(std::to_string(int(c.kind)) + ":" + std::to_string(c.node) + ":" +
+                               std::to_string(int(c.slot.group)) + "." + std::to_string(c.slot.index) + ":" +
+                               std::to_string(c.status) + ":" + std::to_string(c.span.board) + "." +
+                               std::to_string(c.span.span) + ":" + std::to_string(c.alarm));
+            },
+            fast(seed));
+        for (int i = 0; i < 60; ++i)
+            driver.step();
+        return seen;
+    };
+    const auto a = run(11);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, run(11));
+}
+
+TEST_F(DynamicsTest, LeavesABoardAloneThatSomeoneElseChanged)
+{
+    // One board only, so the driver's pick is known.
+    mcsim::Node n = loaded_.front();
+    n.boards = {{SlotAddr{SlotGroup::C, 0}, mcsim::Board{mcsim::kBrdDsp, mcsim::kBrdWorking, 0}}};
+    n.spanAlarms.clear();
+    ASSERT_TRUE(net_.replaceAll({n}, {}, {}));
+    auto options = fast(3);
+    options.boardFailEvery = 1;
+    options.boardDownFor = 100;
+    mcsim::Dynamics driver(net_, [this](const mcsim::DynamicsChange &c) { log_.add(c, net_); }, options);
+    driver.step();
+    ASSERT_EQ(net_.board(n.number, SlotAddr{SlotGroup::C, 0})->status, mcsim::kBrdLinkFailure);
+    net_.setBoardStatus(n.number, SlotAddr{SlotGroup::C, 0}, 2);  // stopped by a user meanwhile
+    driver.stop();
+    EXPECT_EQ(net_.board(n.number, SlotAddr{SlotGroup::C, 0})->status, 2);
+}
+
+}  // namespace

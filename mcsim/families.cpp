@@ -11,6 +11,10 @@ constexpr Install kFamilies[] = {
     InstallLinkFamily,
     InstallNodeFamily,
     InstallCacheFamily,
+    InstallUsersFamily,
+    InstallDetectorsFamily,
+    InstallMbFamily,
+    InstallAgFamily,
 };
 
 }  // namespace

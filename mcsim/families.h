@@ -24,6 +24,18 @@ void InstallNodeFamily(Server &server);
 // Board polls of the library's board-status cache (cache_family.cpp).
 void InstallCacheFamily(Server &server);
 
+// Analogue gateway boards: link and loop control, test message, board query (ag_family.cpp).
+void InstallAgFamily(Server &server);
+
+// Mother board and spans: clock sources, span settings, resets (mb_family.cpp).
+void InstallMbFamily(Server &server);
+
+// Device users of a node: add, delete, password, the user list (users_family.cpp).
+void InstallUsersFamily(Server &server);
+
+// Temperature and fan detectors: thresholds, values, alarms (detectors_family.cpp).
+void InstallDetectorsFamily(Server &server);
+
 // ---------------------------------------------------------------------------
 // Decoded bodies that tests of the library look at.
 
@@ -49,5 +61,60 @@ constexpr uint16_t kMtChkBrdExistEx = 0x14E0;  // -> char[32] (byte 0 fibre) + c
 constexpr uint16_t kMtChkBrdExistAg = 0x14F1;  // -> uint16 count + kinds[32] (0 FXO, 1 FXS, 2 AHR)
 constexpr uint16_t kMtMobBrdQuery = 0x1550;    // -> mobile board value
 constexpr uint16_t kMtMobGetModules = 0x1551;  // -> uint16 count + kinds[32] (0 GSM .. 3 4G LTE)
+
+// Message types of the analogue gateway family; bodies begin with the node.
+constexpr uint16_t kMtAgSetLinkCtrl = 0x14F2;  // u16 first, u16 second, u8 control
+constexpr uint16_t kMtAgSetLoopCtrl = 0x14F3;  // u16 board (0xFFFF every board), u8 control
+constexpr uint16_t kMtAgGetLoopCtrl = 0x14F4;  // -> u16 count, count x {i16 board, u8 state}
+constexpr uint16_t kMtAgGetLinkCtrl = 0x14F5;  // -> u16 count, count x {i16, i16, u8 state}
+constexpr uint16_t kMtAgTestMsg = 0x14F6;      // u8 type, u32 time, i32 length, length bytes
+constexpr uint16_t kMtAgBrdQuery = 0x14F7;     // -> u8, u8
+
+// Message types of the mother-board family; bodies begin with the node, and
+// the span requests with node, board, span.
+constexpr uint16_t kMtMbGetFanStatus = 0x1430;   // -> u8 fan state
+constexpr uint16_t kMtMbSetRcsp = 0x1431;        // 67 priority bytes
+constexpr uint16_t kMtMbGetRcsp = 0x1432;        // -> 67 bytes
+constexpr uint16_t kMtMbSetRcs = 0x1433;         // u8 source
+constexpr uint16_t kMtMbGetRcs = 0x1434;         // u8 flag -> u8 source
+constexpr uint16_t kMtMbSetSpanCfg = 0x1435;     // u8 count, count x {node, board, span, 8 bytes in wire order}
+constexpr uint16_t kMtMbGetSpanCfg = 0x1436;     // -> 8 bytes in wire order
+constexpr uint16_t kMtMbSetSpanLoop = 0x1437;    // FLB, PLB, RLB, LLB
+constexpr uint16_t kMtMbGetSpanLoop = 0x1438;    // -> 4 bytes
+constexpr uint16_t kMtMbSetChLoop = 0x1439;      // 32 channel bytes
+constexpr uint16_t kMtMbGetChLoop = 0x143A;      // -> 32 bytes
+constexpr uint16_t kMtMbGetSpanStatus = 0x143B;  // -> u16 alarm, u8 active, i32 sslip, i32 rslip
+constexpr uint16_t kMtMbResetHd = 0x143C;        // u8 component
+constexpr uint16_t kMtMbActiveSpan = 0x143D;     // u8 enable
+constexpr uint16_t kMtMbSetSpanAlias = 0x1444;   // text with its NUL, ending the message
+constexpr uint16_t kMtMbGetSpanAlias = 0x1445;   // -> text with its NUL
+
+// Message types of the users family; bodies begin with the node and the
+// 10-byte name, passwords are scrambled (runtime/scramble.h).
+constexpr uint16_t kMtAddUser = 0x143E;      // name, password[8], priority
+constexpr uint16_t kMtDelUser = 0x143F;      // name
+constexpr uint16_t kMtChangeUserPwd = 0x1440;  // name, password[8]
+constexpr uint16_t kMtGetUser = 0x1441;      // name (empty: all) -> end flag, 19-byte items
+constexpr uint16_t kMtUserInfo = 0x1442;     // indication: node, end flag, 19-byte items
+constexpr std::size_t kUsersPerMessage = 3;  // items per piece of a user list
+constexpr std::size_t kMaxUsers = 32;        // users a node keeps (more than a list read takes)
+constexpr int16_t kRetNoSuchUser = -520;     // delete, password or read of an unknown user
+constexpr int16_t kRetUserExists = -521;     // add of a name already there
+constexpr int16_t kRetUsersFull = -522;      // add beyond kMaxUsers
+
+// Message types of the detectors family; bodies begin with the node.
+constexpr uint16_t kMtSetTempCfg = 0x1540;   // count, count x {no, i32 over-heat, i32 normal}
+constexpr uint16_t kMtGetTempCfg = 0x1541;   // -> count, count x 9 bytes
+constexpr uint16_t kMtGetTempValue = 0x1542; // detector number -> count, count x {no, alarm, i32 value}
+constexpr uint16_t kMtTempAlarmInd = 0x1543; // node, {no, alarm, i32 value}
+constexpr uint16_t kMtSetFanCfg = 0x1544;
+constexpr uint16_t kMtGetFanCfg = 0x1545;
+constexpr uint16_t kMtGetFanValue = 0x1546;
+constexpr uint16_t kMtFanAlarmInd = 0x1547;
+
+// Sets the current value of a detector (added when missing) and, when its
+// alarm flag changes, sends the alarm indication on every connection.
+// false for an unknown node.
+bool SetDetectorValue(Server &server, uint8_t node, bool fan, uint8_t no, int32_t value);
 
 }  // namespace mcsim

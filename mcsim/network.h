@@ -80,6 +80,45 @@ struct SpanAddr {
     auto operator<=>(const SpanAddr &) const = default;
 };
 
+// Mother-board settings of one span (mb family).
+struct MbSpan {
+    std::array<uint8_t, 8> cfg{};       // span configuration in wire order
+    std::array<uint8_t, 4> loopback{};  // FLB, PLB, RLB, LLB
+    std::array<uint8_t, 32> chLoop{};   // per channel
+    uint8_t active = 0;
+    int32_t sslip = 0;
+    int32_t rslip = 0;
+    std::string alias{};
+};
+
+// Mother-board settings of a node (mb family).
+struct MbState {
+    uint8_t fan = 0;
+    uint8_t rcs = 0;
+    std::array<uint8_t, 67> rcspt{};   // reference-clock source priorities
+    std::map<SpanAddr, MbSpan> spans{};
+    std::vector<uint8_t> resets{};     // component numbers reset, in order
+};
+
+// A device user as the MC keeps it: the password field as it came on the
+// wire, scrambled (users family).
+struct DevUser {
+    std::string name{};               // at most 9 characters
+    std::array<uint8_t, 8> pwd{};     // scrambled, NUL-padded
+    uint8_t priority = 0;
+};
+
+// A temperature or fan detector (detectors family). Temperature: alarmAt is
+// the over-heat threshold, normalAt the normal temperature; fan: the
+// under-speed and normal-speed thresholds.
+struct Detector {
+    uint8_t no = 0;
+    int32_t alarmAt = 0;
+    int32_t normalAt = 0;
+    uint8_t alarm = 0;   // the detector's alarm flag
+    int32_t value = 0;   // current temperature or speed
+};
+
 constexpr std::size_t kMaxAnalogBoards = 30;
 constexpr std::size_t kMaxMobileModules = 32;
 constexpr std::size_t kMaxUnits = 32;       // PRD units, and M3GC units, numbered 0..31
@@ -96,6 +135,15 @@ struct Node {
     uint8_t mobileBoard = 0;                 // mobile board value; 0 none
     std::vector<uint8_t> mobileModules{};    // module board types 17..20
     std::map<SpanAddr, uint16_t> spanAlarms{};  // alarm word per span; absent is 0 (clear)
+    MbState mb{};                            // mother board and spans (mb family)
+    // Analogue gateway control (ag family): loop control per board, link
+    // control per (first, second) board, the two bytes of the board query.
+    std::map<uint16_t, uint8_t> agLoop{};
+    std::map<std::pair<uint16_t, uint16_t>, uint8_t> agLink{};
+    std::array<uint8_t, 2> agQuery{};
+    std::vector<DevUser> users{};            // device users, in the order added (users family)
+    std::vector<Detector> tempDets{};        // temperature detectors (detectors family)
+    std::vector<Detector> fanDets{};         // fan detectors (detectors family)
 };
 
 // A PRD or M3GC unit under the MC.
@@ -144,6 +192,19 @@ public:
     void loadDemo();
 
     static bool slotInRange(SlotAddr slot);
+
+    // Changes node number in place under the lock (change(Node &)); false
+    // for an unknown node.
+    template <class Change>
+    bool updateNode(uint8_t number, Change &&change)
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        const auto it = nodes_.find(number);
+        if (it == nodes_.end())
+            return false;
+        change(it->second);
+        return true;
+    }
 
 private:
     mutable std::mutex mu_;

@@ -1,26 +1,42 @@
 #include "recorder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "runtime/framing.h"
 
 namespace mcsim {
 
+namespace {
+
+// Each kind's name and the counter its records count in.
+struct KindRow {
+    RecordKind kind;
+    const char *name;
+    uint32_t Counters::*count;
+};
+
+constexpr KindRow kKinds[] = {
+    {RecordKind::Connect, "connect", &Counters::connections},
+    {RecordKind::Disconnect, "disconnect", &Counters::disconnects},
+    {RecordKind::Received, "received", &Counters::received},
+    {RecordKind::Sent, "sent", &Counters::sent},
+    {RecordKind::Violation, "violation", &Counters::violations},
+};
+
+const KindRow *FindKind(RecordKind kind)
+{
+    const auto *row =
+        std::find_if(std::begin(kKinds), std::end(kKinds), [kind](const KindRow &k) { return k.kind == kind; });
+    return row == std::end(kKinds) ? nullptr : row;
+}
+
+}  // namespace
+
 const char *RecordKindName(RecordKind kind)
 {
-    switch (kind) {
-    case RecordKind::Connect:
-        return "connect";
-    case RecordKind::Disconnect:
-        return "disconnect";
-    case RecordKind::Received:
-        return "received";
-    case RecordKind::Sent:
-        return "sent";
-    case RecordKind::Violation:
-        return "violation";
-    }
-    return "?";
+    const KindRow *row = FindKind(kind);
+    return row ? row->name : "?";
 }
 
 bool Match::operator()(const Record &r) const
@@ -35,23 +51,8 @@ void Recorder::add(Record r)
         std::lock_guard lock(mu_);
         r.index = next_++;
         Counters &c = state_.counters;
-        switch (r.kind) {
-        case RecordKind::Connect:
-            ++c.connections;
-            break;
-        case RecordKind::Disconnect:
-            ++c.disconnects;
-            break;
-        case RecordKind::Received:
-            ++c.received;
-            break;
-        case RecordKind::Sent:
-            ++c.sent;
-            break;
-        case RecordKind::Violation:
-            ++c.violations;
-            break;
-        }
+        if (const KindRow *row = FindKind(r.kind))
+            ++(c.*row->count);
         if (r.kind == RecordKind::Received) {
             c.registers += r.mt == MT_API_REGISTER;
             c.keepAlives += r.mt == MT_API_KEEP_ALIVE;

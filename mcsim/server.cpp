@@ -732,31 +732,35 @@ void Server::queue(Conn &c, Outgoing item, Clock::time_point due)
     Wake(c.wake);
 }
 
-bool Server::closeNow(ConnId conn)
+namespace {
+
+// Changes a connection under its lock and wakes its thread; false when there is none.
+template <class C, class Change>
+bool ChangeAndWake(const std::shared_ptr<C> &c, Change change)
 {
-    auto c = findConn(conn);
     if (!c)
         return false;
     {
         std::lock_guard lock(c->mu);
-        c->closeWanted = true;
+        change(*c);
     }
     Wake(c->wake);
     return true;
 }
 
+}  // namespace
+
+bool Server::closeNow(ConnId conn)
+{
+    return ChangeAndWake(findConn(conn), [](auto &c) { c.closeWanted = true; });
+}
+
 bool Server::reset(ConnId conn)
 {
-    auto c = findConn(conn);
-    if (!c)
-        return false;
-    {
-        std::lock_guard lock(c->mu);
-        c->resetOnClose = true;
-        c->closeWanted = true;
-    }
-    Wake(c->wake);
-    return true;
+    return ChangeAndWake(findConn(conn), [](auto &c) {
+        c.resetOnClose = true;
+        c.closeWanted = true;
+    });
 }
 
 bool Server::closeAfter(ConnId conn, int32_t messages)

@@ -454,6 +454,238 @@ OAM_EXPORT int OAM_mob_brdquery(int n, uint8_t *ucBoard1, uint8_t *ucBoard2, uns
  * OAM_MOB_MODULE_MAX module types into brdbufp. */
 OAM_EXPORT int OAM_mob_chksubbrdexist(int n, int32_t *brdnump, uint8_t *brdbufp, unsigned char logflag);
 
+/* ---- Analogue gateway boards ------------------------------------------ */
+
+/* Capacities of the state lists (the caller provides this room). */
+#define OAM_AG_LOOP_STATUS_MAX  31  /* AG_LOOP_STATUS items of OAM_ag_getloopback */
+#define OAM_AG_LINK_STATUS_MAX  30  /* AG_LINK_STATUS items of OAM_ag_getlinkctrl */
+#define OAM_AG_BRDNO_LIMIT      30  /* board numbers of the set calls are below this */
+#define OAM_AG_BRDNO_ALL        0xFFFF /* OAM_ag_setloopback: every board */
+#define OAM_AG_TEST_PARAM_MAX   512 /* parameter bytes of OAM_ag_testmsg */
+
+#pragma pack(push, 1)
+/* Loop state of one analogue board (3 bytes). */
+typedef struct AG_LOOP_STATUS {
+    int16_t brdno;
+    uint8_t state;
+} AG_LOOP_STATUS;
+
+/* Link state between two analogue boards (5 bytes). */
+typedef struct AG_LINK_STATUS {
+    int16_t brdno1;
+    int16_t brdno2;
+    uint8_t state;
+} AG_LINK_STATUS;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(AG_LOOP_STATUS) == 3, "AG_LOOP_STATUS is 3 bytes");
+static_assert(sizeof(AG_LINK_STATUS) == 5, "AG_LINK_STATUS is 5 bytes");
+#else
+_Static_assert(sizeof(AG_LOOP_STATUS) == 3, "AG_LOOP_STATUS is 3 bytes");
+_Static_assert(sizeof(AG_LINK_STATUS) == 5, "AG_LINK_STATUS is 5 bytes");
+#endif
+
+/* The analogue calls do not test the MC link first: with the link down they
+ * wait out the time-out and fail with -4096, as they do for any failure of
+ * the exchange. */
+
+/* Link control between boards srcbrdno and dstbrdno (both below 30) of node n. */
+OAM_EXPORT int OAM_ag_setlinkctrl(unsigned char n, uint16_t srcbrdno, uint16_t dstbrdno, unsigned char linkctrl);
+/* Loop control of board brdno (below 30, or OAM_AG_BRDNO_ALL) of node n. */
+OAM_EXPORT int OAM_ag_setloopback(unsigned char n, uint16_t brdno, unsigned char loopctrl);
+/* The loop states of node n: their number (at most OAM_AG_LOOP_STATUS_MAX)
+ * and the items; both are left as they were when the MC refuses. */
+OAM_EXPORT int OAM_ag_getloopback(unsigned char n, int32_t *lpstnump, AG_LOOP_STATUS *loopstatusp,
+                                  unsigned char logflag);
+/* The link states of node n: their number (at most OAM_AG_LINK_STATUS_MAX) and the items. */
+OAM_EXPORT int OAM_ag_getlinkctrl(unsigned char n, int32_t *lkstnump, AG_LINK_STATUS *linkstatusp,
+                                  unsigned char logflag);
+/* A test message of type TypeNo with ParamLen (0..OAM_AG_TEST_PARAM_MAX)
+ * bytes of Param (null: zero bytes). For TypeNo 0 the first four parameter
+ * bytes are one 32-bit value in host order. n is sent as given. */
+OAM_EXPORT int OAM_ag_testmsg(unsigned char n, unsigned char TypeNo, uint32_t uiTime, int32_t ParamLen,
+                              const uint8_t *Param);
+/* The two analogue board bytes of node n (sent as given); both pointers are required. */
+OAM_EXPORT int OAM_ag_brdquery(unsigned char n, uint8_t *ucAngBoard1, uint8_t *ucAngBoard2, unsigned char logflag);
+
+/* ---- Mother board ----------------------------------------------------- */
+
+/* Addresses: n node (< 8), b board (< OAM_MB_BRD_NUM), s span (< OAM_MB_SPAN_NUM);
+ * only the low byte of each argument counts. */
+#define OAM_MB_BRD_NUM        30
+#define OAM_MB_SPAN_NUM       8
+#define OAM_MB_RCSPT_SIZE     67    /* reference-clock source priority table */
+#define OAM_MB_CHLB_SIZE      32    /* channel loopback bytes of a span */
+#define OAM_MB_ALIAS_ROOM     1024  /* span alias, NUL included: the room getspanalias needs */
+#define OAM_MB_RESET_SPAN_MAX 191   /* component numbers 0..191, and 255 for the whole node */
+#define OAM_MB_RESET_NODE     255
+
+#define ST_E1  0
+#define ST_T1  1
+#define ST_J1  2
+#define A_LAW  0
+#define U_LAW  1
+
+#pragma pack(push, 1)
+typedef struct SPAN_E1_CFG {
+    uint8_t errchecking;  /* 0..3 */
+    uint8_t linetype;     /* 0 or 1 */
+    uint8_t cv;
+    uint8_t rsv;          /* travels unchanged */
+} SPAN_E1_CFG;
+
+typedef struct SPAN_T1_CFG {
+    uint8_t frametype;    /* 0 or 1 */
+    uint8_t cn;
+    uint8_t ll;
+    uint8_t cv;
+} SPAN_T1_CFG;
+
+/* Configuration of one span (8 bytes); e1 for ST_E1, t1 otherwise. */
+typedef struct SPAN_CFG {
+    uint8_t spantype;        /* ST_E1, ST_T1, ST_J1 */
+    uint8_t law;             /* A_LAW, U_LAW */
+    uint8_t codingmethod;    /* 0 or 1 */
+    uint8_t signallingmode;
+    union {
+        SPAN_E1_CFG e1;
+        SPAN_T1_CFG t1;
+    };
+} SPAN_CFG;
+
+/* Loopbacks of one span; passed by value as one 32-bit argument. */
+typedef struct SPAN_LOOPBACK {
+    uint8_t FLB;
+    uint8_t PLB;
+    uint8_t RLB;
+    uint8_t LLB;
+} SPAN_LOOPBACK;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(SPAN_CFG) == 8, "SPAN_CFG is 8 bytes");
+static_assert(sizeof(SPAN_LOOPBACK) == 4, "SPAN_LOOPBACK travels as one 32-bit argument");
+#else
+_Static_assert(sizeof(SPAN_CFG) == 8, "SPAN_CFG is 8 bytes");
+_Static_assert(sizeof(SPAN_LOOPBACK) == 4, "SPAN_LOOPBACK travels as one 32-bit argument");
+#endif
+
+/* Each returns 0, or -1 with the last error: -556 bad argument (nothing
+ * sent), -4095 link down, -4096 no answer in time, or the MC's refusal
+ * mapped. Outputs are written only when the MC answers with success, by the
+ * library's dispatcher while the call waits. logflag 0 keeps the call out of
+ * the log. */
+OAM_EXPORT int OAM_mb_getfanstatus(int n, uint8_t *statusp, unsigned char logflag);
+OAM_EXPORT int OAM_mb_setrcspt(int n, const uint8_t *rcsptp);                 /* OAM_MB_RCSPT_SIZE bytes */
+OAM_EXPORT int OAM_mb_getrcspt(int n, uint8_t *rcsptp, unsigned char logflag);  /* room for OAM_MB_RCSPT_SIZE */
+OAM_EXPORT int OAM_mb_setrcs(int n, uint8_t rcs);
+OAM_EXPORT int OAM_mb_getrcs(int n, uint8_t flag, uint8_t *rcsp, unsigned char logflag);
+/* Board and span are not checked by getspancfg (the MC judges them). */
+OAM_EXPORT int OAM_mb_setspancfg(int n, int b, int s, SPAN_CFG cfg);
+OAM_EXPORT int OAM_mb_getspancfg(int n, int b, int s, SPAN_CFG *cfgp, unsigned char logflag);
+OAM_EXPORT int OAM_mb_setspanlb(int n, int b, int s, SPAN_LOOPBACK loopback);
+OAM_EXPORT int OAM_mb_getspanlb(int n, int b, int s, SPAN_LOOPBACK *loopbackp, unsigned char logflag);
+OAM_EXPORT int OAM_mb_setspanchlb(int n, int b, int s, const uint8_t *enablep);  /* OAM_MB_CHLB_SIZE bytes */
+OAM_EXPORT int OAM_mb_getspanchlb(int n, int b, int s, uint8_t *enablep, unsigned char logflag);
+/* sslipp and rslipp may be null. */
+OAM_EXPORT int OAM_mb_getspanstatus(int n, int b, int s, uint16_t *alarmp, uint8_t *activep, int32_t *sslipp,
+                                    int32_t *rslipp, unsigned char logflag);
+/* index: 0 mother board, 16 + R-slot, 32 + C-slot, 128 + 8 x board + span,
+ * 255 the whole node. */
+OAM_EXPORT int OAM_mb_resetcomponent(int n, int32_t index);
+OAM_EXPORT int OAM_mb_activespan(int n, int b, int s);
+OAM_EXPORT int OAM_mb_deactivespan(int n, int b, int s);
+/* At most OAM_MB_ALIAS_ROOM - 1 characters. */
+OAM_EXPORT int OAM_mb_setspanalias(int n, int b, int s, const char *aliasp);
+/* aliasp: room for OAM_MB_ALIAS_ROOM bytes; always NUL-terminated on success. */
+OAM_EXPORT int OAM_mb_getspanalias(int n, int b, int s, char *aliasp, unsigned char logflag);
+
+/* ---- Device users ----------------------------------------------------- */
+
+#define OAM_USER_NAME_SIZE   10  /* name field: at most 9 characters and a NUL */
+#define OAM_USER_PWD_SIZE    8   /* password field: at most 7 characters, NUL-padded */
+#define OAM_USERLIST_MAX     20  /* users OAM_mb_getalluserinfo places at most */
+
+#pragma pack(push, 1)
+/* One device user (19 bytes). The password travels scrambled between the
+ * library and the MC with a fixed, reversible table: that is wire
+ * compatibility, not protection. The records a read returns carry it in clear. */
+typedef struct USER_TEXT {
+    char name[OAM_USER_NAME_SIZE];
+    char password[OAM_USER_PWD_SIZE];
+    uint8_t priority;
+} USER_TEXT;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(USER_TEXT) == 19, "USER_TEXT is 19 bytes on the wire");
+#else
+_Static_assert(sizeof(USER_TEXT) == 19, "USER_TEXT is 19 bytes on the wire");
+#endif
+
+/* Users of node n (< 8). Names have 1..9 characters, passwords 0..7; the
+ * log shows '********' in place of a password. */
+OAM_EXPORT int OAM_mb_adduser(int n, const char *usernamep, const char *passwordp, uint8_t priority);
+OAM_EXPORT int OAM_mb_deluser(int n, const char *usernamep);
+OAM_EXPORT int OAM_mb_changeuserpwd(int n, const char *usernamep, const char *passwordp);
+/* The user named usernamep into *userinfop, or every user (at most
+ * OAM_USERLIST_MAX records into userinfop, their number at *usernump). One
+ * list read per node at a time (-537 while one runs). mode 0 waits for the
+ * whole list; any other low 16 bits return once the request is queued, and
+ * event EVT_GETUSER_COM (result: 0 or the error) tells that the list is
+ * complete: userinfop and usernump are written after the call has returned
+ * and must stay valid until that event has been fetched. A list that stops
+ * coming ends with -4096 after the default time-out. */
+OAM_EXPORT int OAM_mb_getuserinfo(int n, const char *usernamep, USER_TEXT *userinfop, int mode,
+                                  unsigned char logflag);
+OAM_EXPORT int OAM_mb_getalluserinfo(int n, int32_t *usernump, USER_TEXT *userinfop, int mode,
+                                     unsigned char logflag);
+
+/* ---- Temperature and fan detectors ------------------------------------- */
+
+#define OAM_DETCFG_SET_MAX   63  /* records one set call sends at most */
+
+#pragma pack(push, 1)
+/* Thresholds of one temperature detector (9 bytes). */
+typedef struct TEMPDET_ALARM_CFG {
+    uint8_t TempDetNo;
+    int32_t OverHeat;
+    int32_t NormalTemp;
+} TEMPDET_ALARM_CFG;
+
+/* Thresholds of one fan detector (9 bytes). */
+typedef struct FUNDET_ALARM_CFG {
+    uint8_t FunDetNo;
+    int32_t UnderSpeed;
+    int32_t NormalSpeed;
+} FUNDET_ALARM_CFG;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(TEMPDET_ALARM_CFG) == 9 && sizeof(FUNDET_ALARM_CFG) == 9, "detector thresholds are 9 bytes");
+static_assert(sizeof(TEMPDET_VALUE) == 6 && sizeof(FUNDET_VALUE) == 6, "detector values are 6 bytes");
+#else
+_Static_assert(sizeof(TEMPDET_ALARM_CFG) == 9 && sizeof(FUNDET_ALARM_CFG) == 9, "detector thresholds are 9 bytes");
+_Static_assert(sizeof(TEMPDET_VALUE) == 6 && sizeof(FUNDET_VALUE) == 6, "detector values are 6 bytes");
+#endif
+
+/* Sets the thresholds of arraysize (< 64) detectors of node n (< 8). */
+OAM_EXPORT int OAM_mb_settempalarmcfg(int n, uint8_t arraysize, const TEMPDET_ALARM_CFG *arrayofalarmcfgs);
+OAM_EXPORT int OAM_mb_setfunalarmcfg(int n, uint8_t arraysize, const FUNDET_ALARM_CFG *arrayofalarmcfgs);
+/* Reads thresholds or current values into an array with room for arraysize
+ * records. The count byte receives the number the MC reported, which may
+ * exceed arraysize: only arraysize records are then written. Alarms come as
+ * events EVT_TEMPDET_ALARM and EVT_FUNDET_ALARM. */
+OAM_EXPORT int OAM_mb_gettempalarmcfg(int n, uint8_t arraysize, TEMPDET_ALARM_CFG *arrayofalarmcfgs,
+                                      uint8_t *cfgnump, unsigned char logflag);
+OAM_EXPORT int OAM_mb_getfunalarmcfg(int n, uint8_t arraysize, FUNDET_ALARM_CFG *arrayofalarmcfgs,
+                                     uint8_t *cfgnump, unsigned char logflag);
+OAM_EXPORT int OAM_mb_getcurrtempdetvalue(int n, uint8_t tempdetno, uint8_t arraysize, TEMPDET_VALUE *arrayofvalues,
+                                          uint8_t *nump, unsigned char logflag);
+OAM_EXPORT int OAM_mb_getcurrfundetvalue(int n, uint8_t tempdetno, uint8_t arraysize, FUNDET_VALUE *arrayofvalues,
+                                         uint8_t *nump, unsigned char logflag);
+
 /* ---- Library ---------------------------------------------------------- */
 
 /* "2.0.26.7" */

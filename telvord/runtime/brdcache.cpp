@@ -89,10 +89,11 @@ LinkRec *Link(uint8_t link)
     return &TheCache().links[link - 1];
 }
 
-NodeRecs *Node(uint8_t link, uint8_t node)
+// One of a node's records, or null for a bad link or node.
+template <auto Field>
+auto *NodeRec(LinkRec *l, uint8_t node)
 {
-    LinkRec *l = Link(link);
-    return l && node < BRD_CACHE_NODES ? &l->node[node] : nullptr;
+    return l && node < BRD_CACHE_NODES ? &(l->node[node].*Field) : nullptr;
 }
 
 // Copies get(link record) into out once ready(record) holds, waiting at most waitMs.
@@ -161,29 +162,13 @@ BRD_NODE_TAB *BrdStatusTab_GetNodeTab(uint8_t link)
     return l ? &l->tab : nullptr;
 }
 
-BRD_SLOT_REC *BrdStatusTab_GetSlotRec(uint8_t link, uint8_t node)
-{
-    NodeRecs *n = Node(link, node);
-    return n ? &n->slot : nullptr;
-}
+BRD_SLOT_REC *BrdStatusTab_GetSlotRec(uint8_t link, uint8_t node) { return NodeRec<&NodeRecs::slot>(Link(link), node); }
 
-BRD_EX_REC *BrdStatusTab_GetExRec(uint8_t link, uint8_t node)
-{
-    NodeRecs *n = Node(link, node);
-    return n ? &n->ex : nullptr;
-}
+BRD_EX_REC *BrdStatusTab_GetExRec(uint8_t link, uint8_t node) { return NodeRec<&NodeRecs::ex>(Link(link), node); }
 
-BRD_AG_REC *BrdStatusTab_GetAgRec(uint8_t link, uint8_t node)
-{
-    NodeRecs *n = Node(link, node);
-    return n ? &n->ag : nullptr;
-}
+BRD_AG_REC *BrdStatusTab_GetAgRec(uint8_t link, uint8_t node) { return NodeRec<&NodeRecs::ag>(Link(link), node); }
 
-BRD_MOB_REC *BrdStatusTab_GetMobRec(uint8_t link, uint8_t node)
-{
-    NodeRecs *n = Node(link, node);
-    return n ? &n->mob : nullptr;
-}
+BRD_MOB_REC *BrdStatusTab_GetMobRec(uint8_t link, uint8_t node) { return NodeRec<&NodeRecs::mob>(Link(link), node); }
 
 bool BrdStatusTab_ReadNodeTab(uint8_t link, BRD_NODE_TAB &out, int32_t waitMs)
 {
@@ -195,28 +180,28 @@ bool BrdStatusTab_ReadNodeTab(uint8_t link, BRD_NODE_TAB &out, int32_t waitMs)
 bool BrdStatusTab_ReadSlot(uint8_t link, uint8_t node, BRD_SLOT_REC &out, int32_t waitMs)
 {
     return WaitCopy(
-        link, [node](LinkRec &l) { return node < BRD_CACHE_NODES ? &l.node[node].slot : nullptr; },
+        link, [node](LinkRec &l) { return NodeRec<&NodeRecs::slot>(&l, node); },
         [](const BRD_SLOT_REC &r) { return r.ready != 0; }, out, waitMs);
 }
 
 bool BrdStatusTab_ReadEx(uint8_t link, uint8_t node, BRD_EX_REC &out, int32_t waitMs)
 {
     return WaitCopy(
-        link, [node](LinkRec &l) { return node < BRD_CACHE_NODES ? &l.node[node].ex : nullptr; },
+        link, [node](LinkRec &l) { return NodeRec<&NodeRecs::ex>(&l, node); },
         [](const BRD_EX_REC &r) { return r.ready != 0; }, out, waitMs);
 }
 
 bool BrdStatusTab_ReadAg(uint8_t link, uint8_t node, BRD_AG_REC &out, int32_t waitMs)
 {
     return WaitCopy(
-        link, [node](LinkRec &l) { return node < BRD_CACHE_NODES ? &l.node[node].ag : nullptr; },
+        link, [node](LinkRec &l) { return NodeRec<&NodeRecs::ag>(&l, node); },
         [](const BRD_AG_REC &r) { return r.brdnum != 0; }, out, waitMs);
 }
 
 bool BrdStatusTab_ReadMob(uint8_t link, uint8_t node, MobMark mark, BRD_MOB_REC &out, int32_t waitMs)
 {
     return WaitCopy(
-        link, [node](LinkRec &l) { return node < BRD_CACHE_NODES ? &l.node[node].mob : nullptr; },
+        link, [node](LinkRec &l) { return NodeRec<&NodeRecs::mob>(&l, node); },
         [mark](const BRD_MOB_REC &r) { return mark == MobMark::Board ? r.ready != 0 : r.mods.modnum != 0; }, out,
         waitMs);
 }
@@ -352,6 +337,16 @@ constexpr BoardPoll kAgPoll{
 constexpr BoardPoll kMobPoll{0x1550, false, "mob_brdquery (timer)>>> invalid param. nodeno >= %d \r\n", &MobParams,
                              [](uint8_t l, uint8_t n) -> void * { return BrdStatusTab_GetMobRec(l, n); }};
 
+// False, with the last error set and logged, for a node outside the cache or link 0.
+bool PollArgsOk(uint32_t level, uint8_t link, uint8_t node, const char *badNodeFmt)
+{
+    if (node < BRD_CACHE_NODES && link != 0)
+        return true;
+    OApi_SetLastErr(OAM_ERR_PARAM);
+    OLog_Printf(&g_OamLog, level | LOG_ERR, badNodeFmt, int{BRD_CACHE_NODES});
+    return false;
+}
+
 int RunBoardPoll(const BoardPoll &p, uint8_t link, uint8_t node, uint8_t logFlag)
 {
     const uint32_t level = LOG_MOD_SYS | LOG_LINK(link) | Mute(logFlag);
@@ -359,11 +354,8 @@ int RunBoardPoll(const BoardPoll &p, uint8_t link, uint8_t node, uint8_t logFlag
         OApi_SetLastErr(0);
         p.params(level, link, node);
     }
-    if (node >= BRD_CACHE_NODES || link == 0) {
-        OApi_SetLastErr(OAM_ERR_PARAM);
-        OLog_Printf(&g_OamLog, level | LOG_ERR, p.badNodeFmt, int{BRD_CACHE_NODES});
+    if (!PollArgsOk(level, link, node, p.badNodeFmt))
         return -1;
-    }
     if (!p.paramsFirst) {
         OApi_SetLastErr(0);
         p.params(level, link, node);
@@ -409,12 +401,8 @@ int BrdPoll_Modules(uint8_t link, uint8_t node, uint8_t logFlag)
 {
     static const char *const kName = "mob_getmodules";
     const uint32_t level = LOG_MOD_SYS | LOG_LINK(link) | Mute(logFlag);
-    if (node >= BRD_CACHE_NODES || link == 0) {
-        OApi_SetLastErr(OAM_ERR_PARAM);
-        OLog_Printf(&g_OamLog, level | LOG_ERR, "%s (timer)>>> invalid param. nodeno >= %d \r\n", kName,
-                    int{BRD_CACHE_NODES});
+    if (!PollArgsOk(level, link, node, "mob_getmodules (timer)>>> invalid param. nodeno >= %d \r\n"))
         return -1;
-    }
     char params[32];
     std::snprintf(params, sizeof params, "params: n=%d ", node);
     const int rc =
@@ -493,6 +481,44 @@ void ListText(char *out, size_t cap, const uint8_t *v, size_t n, bool asSigned)
 
 constexpr size_t kListText = 4 * 32 + 1;  // "-1," per entry at most
 
+// The texts of a record's three slot groups.
+struct GroupTexts {
+    char c[kListText], r[kListText], t[kListText];
+
+    template <size_t C, size_t R, size_t T>
+    GroupTexts(const uint8_t (&cv)[C], const uint8_t (&rv)[R], const uint8_t (&tv)[T])
+    {
+        ListText(c, sizeof c, cv, C, false);
+        ListText(r, sizeof r, rv, R, false);
+        ListText(t, sizeof t, tv, T, false);
+    }
+};
+
+// The shared course of a board poll's answer: under the sequence-number lock,
+// one we wait for, for a node in range and (unless failures are taken) with
+// result 0; body(answer, reader) then reads what follows the response head.
+template <class Body>
+int OnNodeAnswer(uint8_t link, const uint8_t *msg, uint32_t len, bool takeFailures, Body body)
+{
+    SnLockGuard snLock;
+    PollAnswer a{};
+    if (!TakeAnswer(link, msg, len, a) || (a.ret != 0 && !takeFailures) || a.ctx.node >= BRD_CACHE_NODES)
+        return 0;
+    MsgReader r(msg, len);
+    r.SkipRespHead();
+    return body(a, r);
+}
+
+// Stores rec as the answered node's record of its kind.
+template <auto Field, class Rec>
+bool StoreRec(const PollAnswer &a, const Rec &rec)
+{
+    return Store(a.pc.link, a.pc.gen, [&](LinkRec &l) { l.node[a.ctx.node].*Field = rec; });
+}
+
+// The Ok line is written when the poll's log flag and the filter ask for it.
+bool OkWanted(uint8_t link, const PollAnswer &a) { return a.pc.logFlag != 0 && OLog_Wanted(OkLevel(link, a)); }
+
 int OnNodeListResp(uint8_t link, const uint8_t *msg, uint32_t len)
 {
     SnLockGuard snLock;
@@ -559,69 +585,49 @@ int OnNodeListResp(uint8_t link, const uint8_t *msg, uint32_t len)
 
 int OnSlotsResp(uint8_t link, const uint8_t *msg, uint32_t len)
 {
-    SnLockGuard snLock;
-    PollAnswer a{};
-    if (!TakeAnswer(link, msg, len, a) || a.ret != 0 || a.ctx.node >= BRD_CACHE_NODES)
-        return 0;
-    MsgReader r(msg, len);
-    r.SkipRespHead();
-    BRD_SLOT_REC rec{};
-    r.Bytes(rec.cslotbrd, sizeof rec.cslotbrd);
-    r.Bytes(rec.rslotbrd, sizeof rec.rslotbrd);
-    r.Bytes(rec.tslotbrd, sizeof rec.tslotbrd);
-    rec.slot2 = r.U8();
-    if (!r.Ok())
-        return WAIT_RET_MALFORMED;
-    rec.ready = 1;
-    const uint8_t node = a.ctx.node;
-    if (!Store(a.pc.link, a.pc.gen, [&](LinkRec &l) { l.node[node].slot = rec; }))
-        return 0;
-    if (a.pc.logFlag != 0 && OLog_Wanted(OkLevel(link, a))) {
-        char c[kListText], rs[kListText], t[kListText];
-        ListText(c, sizeof c, rec.cslotbrd, sizeof rec.cslotbrd, false);
-        ListText(rs, sizeof rs, rec.rslotbrd, sizeof rec.rslotbrd, false);
-        ListText(t, sizeof t, rec.tslotbrd, sizeof rec.tslotbrd, false);
+    return OnNodeAnswer(link, msg, len, false, [&](const PollAnswer &a, MsgReader &r) -> int {
+        BRD_SLOT_REC rec{};
+        r.Bytes(rec.cslotbrd, sizeof rec.cslotbrd);
+        r.Bytes(rec.rslotbrd, sizeof rec.rslotbrd);
+        r.Bytes(rec.tslotbrd, sizeof rec.tslotbrd);
+        rec.slot2 = r.U8();
+        if (!r.Ok())
+            return WAIT_RET_MALFORMED;
+        rec.ready = 1;
+        if (!StoreRec<&NodeRecs::slot>(a, rec) || !OkWanted(link, a))
+            return 0;
+        const GroupTexts g(rec.cslotbrd, rec.rslotbrd, rec.tslotbrd);
         OLog_Printf(&g_OamLog, OkLevel(link, a),
                     "com_chkbrdexist (timer)>>> Ok. Ret[nodeno<%d>, cslotbrd<%s>, rslotbrd<%s>, tslotbrd<%s>, "
                     "slot2<%d>] \r\n",
-                    node, c, rs, t, rec.slot2);
-    }
-    return 0;
+                    a.ctx.node, g.c, g.r, g.t, rec.slot2);
+        return 0;
+    });
 }
 
 int OnSubTypesResp(uint8_t link, const uint8_t *msg, uint32_t len)
 {
-    SnLockGuard snLock;
-    PollAnswer a{};
-    if (!TakeAnswer(link, msg, len, a) || a.ret != 0 || a.ctx.node >= BRD_CACHE_NODES)
-        return 0;
-    MsgReader r(msg, len);
-    r.SkipRespHead();
-    BRD_EX_REC rec{};
-    const uint8_t *fiber = r.Raw(32);
-    const uint8_t *sub = r.Raw(64);
-    if (!r.Ok() || !fiber || !sub)
-        return WAIT_RET_MALFORMED;
-    rec.fiber = fiber[0];
-    std::memcpy(rec.csub, sub, sizeof rec.csub);
-    std::memcpy(rec.rsub, sub + 16, sizeof rec.rsub);
-    std::memcpy(rec.tsub, sub + 20, sizeof rec.tsub);
-    rec.slot2sub = sub[28];
-    rec.ready = 1;
-    const uint8_t node = a.ctx.node;
-    if (!Store(a.pc.link, a.pc.gen, [&](LinkRec &l) { l.node[node].ex = rec; }))
-        return 0;
-    if (a.pc.logFlag != 0 && OLog_Wanted(OkLevel(link, a))) {
-        char c[kListText], rs[kListText], t[kListText];
-        ListText(c, sizeof c, rec.csub, sizeof rec.csub, false);
-        ListText(rs, sizeof rs, rec.rsub, sizeof rec.rsub, false);
-        ListText(t, sizeof t, rec.tsub, sizeof rec.tsub, false);
+    return OnNodeAnswer(link, msg, len, false, [&](const PollAnswer &a, MsgReader &r) -> int {
+        BRD_EX_REC rec{};
+        const uint8_t *fiber = r.Raw(32);
+        const uint8_t *sub = r.Raw(64);
+        if (!r.Ok() || !fiber || !sub)
+            return WAIT_RET_MALFORMED;
+        rec.fiber = fiber[0];
+        std::memcpy(rec.csub, sub, sizeof rec.csub);
+        std::memcpy(rec.rsub, sub + 16, sizeof rec.rsub);
+        std::memcpy(rec.tsub, sub + 20, sizeof rec.tsub);
+        rec.slot2sub = sub[28];
+        rec.ready = 1;
+        if (!StoreRec<&NodeRecs::ex>(a, rec) || !OkWanted(link, a))
+            return 0;
+        const GroupTexts g(rec.csub, rec.rsub, rec.tsub);
         OLog_Printf(&g_OamLog, OkLevel(link, a),
                     "com_chkbrdexistEx (timer)>>> Ok. Ret[nodeno<%d> fiber<%d>, cslotbrd_sub<%s>, rslotbrd_sub<%s>, "
                     "tslotbrd_sub<%s>] \r\n",
-                    node, rec.fiber, c, rs, t);
-    }
-    return 0;
+                    a.ctx.node, rec.fiber, g.c, g.r, g.t);
+        return 0;
+    });
 }
 
 // Wire kinds to board types: analogue boards and mobile modules.
@@ -636,90 +642,77 @@ uint8_t KindToType(const uint8_t (&types)[N], uint8_t kind)
 
 int OnAnalogResp(uint8_t link, const uint8_t *msg, uint32_t len)
 {
-    SnLockGuard snLock;
-    PollAnswer a{};
-    if (!TakeAnswer(link, msg, len, a) || a.ret != 0 || a.ctx.node >= BRD_CACHE_NODES)
-        return 0;
-    MsgReader r(msg, len);
-    r.SkipRespHead();
-    const uint16_t count = r.U16();
-    if (!r.Ok())
-        return WAIT_RET_MALFORMED;
-    BRD_AG_REC rec{};
-    std::memset(rec.analog, 0xFF, sizeof rec.analog);
-    const uint32_t n = r.Clamp(count, 1, BRD_AG_ROOM);
-    for (uint32_t i = 0; i < n; ++i)
-        rec.analog[i] = KindToType(kAgTypes, r.U8());
-    rec.brdnum = n;
-    const uint8_t node = a.ctx.node;
-    if (!Store(a.pc.link, a.pc.gen, [&](LinkRec &l) { l.node[node].ag = rec; }))
-        return 0;
-    if (a.pc.logFlag != 0 && OLog_Wanted(OkLevel(link, a))) {
+    return OnNodeAnswer(link, msg, len, false, [&](const PollAnswer &a, MsgReader &r) -> int {
+        const uint16_t count = r.U16();
+        if (!r.Ok())
+            return WAIT_RET_MALFORMED;
+        BRD_AG_REC rec{};
+        std::memset(rec.analog, 0xFF, sizeof rec.analog);
+        const uint32_t n = r.Clamp(count, 1, BRD_AG_ROOM);
+        for (uint32_t i = 0; i < n; ++i)
+            rec.analog[i] = KindToType(kAgTypes, r.U8());
+        rec.brdnum = n;
+        if (!StoreRec<&NodeRecs::ag>(a, rec) || !OkWanted(link, a))
+            return 0;
         char list[kListText];
         ListText(list, sizeof list, rec.analog, n, false);
         OLog_Printf(&g_OamLog, OkLevel(link, a),
-                    "com_chkbrdexist_ag (timer)>>> Ok. Ret[nodeno<%d> brdnum<%u>, analog<%s>] \r\n", node, n, list);
-    }
-    return 0;
+                    "com_chkbrdexist_ag (timer)>>> Ok. Ret[nodeno<%d> brdnum<%u>, analog<%s>] \r\n", a.ctx.node, n,
+                    list);
+        return 0;
+    });
 }
 
 int OnMobileResp(uint8_t link, const uint8_t *msg, uint32_t len)
 {
-    SnLockGuard snLock;
-    PollAnswer a{};
-    if (!TakeAnswer(link, msg, len, a) || a.ret != 0 || a.ctx.node >= BRD_CACHE_NODES)
+    return OnNodeAnswer(link, msg, len, false, [&](const PollAnswer &a, MsgReader &r) -> int {
+        const uint8_t mobbrd = r.U8();
+        if (!r.Ok())
+            return WAIT_RET_MALFORMED;
+        const uint8_t node = a.ctx.node;
+        if (!Store(a.pc.link, a.pc.gen, [&](LinkRec &l) {
+                l.node[node].mob.mobbrd = mobbrd;
+                l.node[node].mob.ready = 1;
+            }))
+            return 0;
+        OLog_Printf(&g_OamLog, OkLevel(link, a), "mob_brdquery (timer)>>> Ok. Ret[nodeno=%d, mobbrd=%d] \r\n", node,
+                    mobbrd);
+        if (mobbrd != 0)
+            BrdPoll_Modules(link, node, a.pc.logFlag);
         return 0;
-    MsgReader r(msg, len);
-    r.SkipRespHead();
-    const uint8_t mobbrd = r.U8();
-    if (!r.Ok())
-        return WAIT_RET_MALFORMED;
-    const uint8_t node = a.ctx.node;
-    if (!Store(a.pc.link, a.pc.gen, [&](LinkRec &l) {
-            l.node[node].mob.mobbrd = mobbrd;
-            l.node[node].mob.ready = 1;
-        }))
-        return 0;
-    OLog_Printf(&g_OamLog, OkLevel(link, a), "mob_brdquery (timer)>>> Ok. Ret[nodeno=%d, mobbrd=%d] \r\n", node,
-                mobbrd);
-    if (mobbrd != 0)
-        BrdPoll_Modules(link, node, a.pc.logFlag);
-    return 0;
+    });
 }
 
 int OnModulesResp(uint8_t link, const uint8_t *msg, uint32_t len)
 {
     static const char *const kName = "mob_getmodules";
-    SnLockGuard snLock;
-    PollAnswer a{};
-    if (!TakeAnswer(link, msg, len, a) || a.ctx.node >= BRD_CACHE_NODES)
+    return OnNodeAnswer(link, msg, len, true, [&](const PollAnswer &a, MsgReader &r) -> int {
+        const uint8_t node = a.ctx.node;
+        if (a.ret != 0) {
+            OLog_Printf(&g_OamLog, OkLevel(link, a) | LOG_ERR,
+                        "[MOB][Resp] %s (timer)>>> fail. n=%d, ret from mc is: 0x%x \r\n", kName, node,
+                        static_cast<uint16_t>(a.ret));
+            return 0;
+        }
+        const uint16_t count = r.U16();
+        if (!r.Ok())
+            return WAIT_RET_MALFORMED;
+        MOBILE_MODULES mods{};
+        std::memset(mods.type, 0xFF, sizeof mods.type);
+        const uint32_t n = r.Clamp(count, 1, OAM_MOB_MODULES_ROOM);
+        for (uint32_t i = 0; i < n; ++i)
+            mods.type[i] = KindToType(kModTypes, r.U8());
+        mods.modnum = static_cast<uint16_t>(n);
+        if (!Store(a.pc.link, a.pc.gen, [&](LinkRec &l) { l.node[node].mob.mods = mods; }))
+            return 0;
+        if (OLog_Wanted(OkLevel(link, a))) {
+            char text[kLogDumpBufMin] = "";
+            OApi_PrintMobileModules(mods, text, sizeof text, "Modules");
+            OLog_Printf(&g_OamLog, OkLevel(link, a), "[MOB][Resp] %s (timer)>>> n=%d, Ret[%s] \r\n", kName, node,
+                        text);
+        }
         return 0;
-    const uint8_t node = a.ctx.node;
-    if (a.ret != 0) {
-        OLog_Printf(&g_OamLog, OkLevel(link, a) | LOG_ERR,
-                    "[MOB][Resp] %s (timer)>>> fail. n=%d, ret from mc is: 0x%x \r\n", kName, node,
-                    static_cast<uint16_t>(a.ret));
-        return 0;
-    }
-    MsgReader r(msg, len);
-    r.SkipRespHead();
-    const uint16_t count = r.U16();
-    if (!r.Ok())
-        return WAIT_RET_MALFORMED;
-    MOBILE_MODULES mods{};
-    std::memset(mods.type, 0xFF, sizeof mods.type);
-    const uint32_t n = r.Clamp(count, 1, OAM_MOB_MODULES_ROOM);
-    for (uint32_t i = 0; i < n; ++i)
-        mods.type[i] = KindToType(kModTypes, r.U8());
-    mods.modnum = static_cast<uint16_t>(n);
-    if (!Store(a.pc.link, a.pc.gen, [&](LinkRec &l) { l.node[node].mob.mods = mods; }))
-        return 0;
-    if (OLog_Wanted(OkLevel(link, a))) {
-        char text[kLogDumpBufMin] = "";
-        OApi_PrintMobileModules(mods, text, sizeof text, "Modules");
-        OLog_Printf(&g_OamLog, OkLevel(link, a), "[MOB][Resp] %s (timer)>>> n=%d, Ret[%s] \r\n", kName, node, text);
-    }
-    return 0;
+    });
 }
 
 constexpr uint16_t kRespHead = 14;

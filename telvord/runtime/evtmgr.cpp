@@ -128,12 +128,17 @@ void EvtTexts(const EVTQ_ITEM &it, char *obj, size_t objSize, char *det, size_t 
     const size_t avail = static_cast<size_t>(it.dataLen) - sizeof(OAM_EVT_DATA);
     const bool follows = (it.store & EVT_PAYLOAD_FOLLOWS) != 0;
     auto has = [&](size_t n) { return follows && avail >= n; };
+    // Copies the payload into v when it is all there.
+    auto take = [&](auto &v) {
+        if (!has(sizeof v))
+            return false;
+        std::memcpy(&v, p, sizeof v);
+        return true;
+    };
 
     switch (it.evtType) {
     case EVT_SPAN_ALARM:
-        if (has(sizeof(SPAN_ALARM_BITS))) {
-            SPAN_ALARM_BITS bits;
-            std::memcpy(&bits, p, sizeof bits);
+        if (SPAN_ALARM_BITS bits; take(bits)) {
             snprintf(obj, objSize, "SPAN[%d:%02d:%d]", h.nodeNo, h.brdNo, h.index);
             snprintf(det, detSize, "Alarm = 0x%x", bits);
         }
@@ -152,26 +157,20 @@ void EvtTexts(const EVTQ_ITEM &it, char *obj, size_t objSize, char *det, size_t 
         break;
     case EVT_SPANCH_BLOCKED:
     case EVT_SPANCH_UNBLOCKED:
-        if (has(sizeof(SPANCH_STATE))) {
-            SPANCH_STATE s;
-            std::memcpy(&s, p, sizeof s);
+        if (SPANCH_STATE s; take(s)) {
             snprintf(obj, objSize, "SPANCH[%d:%02d:%d:%02d]", h.nodeNo, h.brdNo, h.index, s.channel);
             snprintf(det, detSize, "CicState = %d", s.state);
         }
         break;
     case EVT_TEMPDET_ALARM:
-        if (has(sizeof(TEMPDET_VALUE))) {
-            TEMPDET_VALUE v;
-            std::memcpy(&v, p, sizeof v);
+        if (TEMPDET_VALUE v; take(v)) {
             snprintf(obj, objSize, "[%d]", h.nodeNo);
             snprintf(det, detSize, "TempDetNo=%d, OverHeatAlarm=%d, CurrTemp=%d", v.TempDetNo, v.OverHeatAlarm,
                      static_cast<int>(v.CurrTemp));
         }
         break;
     case EVT_FUNDET_ALARM:
-        if (has(sizeof(FUNDET_VALUE))) {
-            FUNDET_VALUE v;
-            std::memcpy(&v, p, sizeof v);
+        if (FUNDET_VALUE v; take(v)) {
             snprintf(obj, objSize, "[%d]", h.nodeNo);
             snprintf(det, detSize, "FunDetNo=%d, UnderSpeedAlarm=%d, CurrSpeed=%d", v.FunDetNo, v.UnderSpeedAlarm,
                      static_cast<int>(v.CurrSpeed));
@@ -182,9 +181,7 @@ void EvtTexts(const EVTQ_ITEM &it, char *obj, size_t objSize, char *det, size_t 
         snprintf(det, detSize, "status = %d", PayloadFieldByte(it));
         break;
     case EVT_DATA_ERROR:
-        if (has(sizeof(EVT_DATA_ERROR_INFO))) {
-            EVT_DATA_ERROR_INFO e;
-            std::memcpy(&e, p, sizeof e);
+        if (EVT_DATA_ERROR_INFO e; take(e)) {
             snprintf(obj, objSize, "[%d:%02d:%d]", h.nodeNo, h.brdNo, h.index);
             snprintf(det, detSize, "DevType=%d, EvtType=%d, error=0x%x", e.devType, e.evtType,
                      static_cast<unsigned>(h.result));

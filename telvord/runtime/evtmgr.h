@@ -181,6 +181,7 @@ private:
     LongOpRec *BrdRec(uint8_t link, uint8_t node, uint8_t board, uint8_t brdType, uint8_t kind, bool make,
                       LinkLongOps **lo, int32_t *err);
     LinkLongOps *Link(uint8_t link, bool make);
+    LinkLongOps *OpenLink(uint8_t link);  // for a new operation: null with the last error set
     int BeginRec(LinkLongOps &lo, LongOpRec &rec, uint32_t mode, int64_t timeoutMs);
     int WaitRec(const LongOpRec *rec);
     void FinishRec(uint8_t link, LinkLongOps &lo, LongOpRec &rec, uint16_t evtType, OAM_EVT_DATA head,

@@ -120,7 +120,7 @@ int MakePools()
 {
     static std::once_flag apr;
     std::call_once(apr, [] { (void)apr_initialize(); });
-    if (g_prevPool)
+    if (g_prevPool && !EngineBusy())
         apr_pool_destroy(g_prevPool);
     g_prevPool = g_rootPool;
     g_rootPool = nullptr;

@@ -176,6 +176,19 @@ void COEvtMgr::FinishRec(uint8_t link, LinkLongOps &lo, LongOpRec &rec, uint16_t
     ReleaseRec(lo, rec);
 }
 
+// opMu_ held.
+LinkLongOps *COEvtMgr::OpenLink(uint8_t link)
+{
+    if (!Running()) {
+        OApi_SetLastErr(OAM_ERR_LINKLOST);
+        return nullptr;
+    }
+    LinkLongOps *lo = Link(link, true);
+    if (!lo)
+        OApi_SetLastErr(OAM_ERR_UNKNOWN);
+    return lo;
+}
+
 int COEvtMgr::WaitRec(const LongOpRec *rec)
 {
     std::unique_lock<std::mutex> lk(opMu_);
@@ -294,15 +307,9 @@ int COEvtMgr::BeginLogOp(uint8_t link, int16_t year, uint8_t month, uint8_t day,
         return -1;
     }
     std::lock_guard<std::mutex> g(opMu_);
-    if (!Running()) {
-        OApi_SetLastErr(OAM_ERR_LINKLOST);
+    LinkLongOps *lo = OpenLink(link);
+    if (!lo)
         return -1;
-    }
-    LinkLongOps *lo = Link(link, true);
-    if (!lo) {
-        OApi_SetLastErr(OAM_ERR_UNKNOWN);
-        return -1;
-    }
     LogTextOp &op = lo->log;
     if (BeginRec(*lo, op, mode, PieceTimeoutMs()) != 0)
         return -1;
@@ -424,15 +431,9 @@ int COEvtMgr::BeginUserOp(uint8_t link, uint8_t node, int32_t *countOut, void *a
         return -1;
     }
     std::lock_guard<std::mutex> g(opMu_);
-    if (!Running()) {
-        OApi_SetLastErr(OAM_ERR_LINKLOST);
+    LinkLongOps *lo = OpenLink(link);
+    if (!lo)
         return -1;
-    }
-    LinkLongOps *lo = Link(link, true);
-    if (!lo) {
-        OApi_SetLastErr(OAM_ERR_UNKNOWN);
-        return -1;
-    }
     UserListOp &op = lo->user[node];
     if (BeginRec(*lo, op, mode, PieceTimeoutMs()) != 0)
         return -1;

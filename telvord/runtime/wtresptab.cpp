@@ -23,6 +23,16 @@
 
 // ---- Handler rows --------------------------------------------------------------
 
+// Mother-board answers (operations/mb.cpp).
+extern const MSG_HANDLER_TABLE g_MbHandlers;
+
+// Device users and temperature/fan detectors (operations/mb_users.cpp, mb_detectors.cpp).
+extern const MSG_HANDLER_TABLE g_MbUserHandlers;
+extern const MSG_HANDLER_TABLE g_MbDetectorHandlers;
+
+// Analogue gateway answers (operations/ag.cpp).
+extern const MSG_HANDLER_TABLE g_AgHandlers;
+
 namespace {
 
 // Every family's rows; a family adds its table here.
@@ -31,6 +41,10 @@ const MSG_HANDLER_TABLE *const kFamilies[] = {
     &g_EvtHandlers,
     &g_BrdCacheHandlers,
     &g_AlarmHandlers,
+    &g_MbHandlers,
+    &g_MbUserHandlers,
+    &g_MbDetectorHandlers,
+    &g_AgHandlers,
 };
 
 constinit std::atomic<const MSG_HANDLER_ENTRY *> g_rows[0x10000] = {};

@@ -12,6 +12,8 @@
 #include "runtime/snqueue.h"
 #include "runtime/wtresptab.h"
 
+#include "../integration/copy_answer.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,24 +30,6 @@ constexpr uint32_t kCanary = 0x5A5A5A5A;
 constexpr uint16_t kReqTypes[] = {MT_API_KEEP_ALIVE, MT_API_REGISTER, MT_API_UNREG, 0x15F1,
                                   0x1407,            0x1473,          0x1416,       0x1402};
 
-// A response handler of the usual shape: check, then copy through the context.
-int CopyHandler(uint8_t link, const uint8_t *msg, uint32_t len)
-{
-    MsgReader r(msg, len);
-    COWtRespTab &tab = WtRespTab();
-    SnLockGuard lock(tab);
-    if (tab.CheckResp(link, r.MT(), r.SN()) != 0)
-        return 0;
-    r.SkipRespHead();
-    const uint32_t v = r.U32();
-    if (!r.Ok())
-        return WAIT_RET_MALFORMED;
-    WAIT_SLOT *slot = tab.GetSlot(r.SN());
-    if (slot->ctx.pOut)
-        std::memcpy(slot->ctx.pOut, &v, sizeof v);
-    return 0;
-}
-
 // An indication handler that answers (the link has no send queue: refused quietly).
 int IndHandler(uint8_t link, const uint8_t *msg, uint32_t len)
 {
@@ -55,7 +39,8 @@ int IndHandler(uint8_t link, const uint8_t *msg, uint32_t len)
     return 0;
 }
 
-const MSG_HANDLER_ENTRY kCopyRow{0x95F1, 18, &CopyHandler};
+// A response handler of the usual shape: check, then copy through the context.
+const MSG_HANDLER_ENTRY kCopyRow{0x95F1, 18, &CopyU32Answer};
 const MSG_HANDLER_ENTRY kIndRow{0x15F2, 13, &IndHandler};
 
 SnQueue *g_snq = nullptr;

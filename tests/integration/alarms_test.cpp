@@ -3,6 +3,7 @@
 // arrives as an event with the right head and payload; a refused one makes
 // no event at all.
 #include "alarms.h"
+#include "lib_rig.h"
 #include "server.h"
 
 #include <telvord.h>
@@ -11,41 +12,26 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 using mcsim::Bytes;
 using mcsim::Indication;
 
 constexpr auto kWait = 3s;
 constexpr uint8_t kMarkStack = 0xEE;  // stack id of the marker indication
 
-bool WaitUntil(const std::function<bool()> &pred, std::chrono::milliseconds timeout)
-{
-    const auto end = Clock::now() + timeout;
-    while (!pred()) {
-        if (Clock::now() >= end)
-            return pred();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using rig::WaitUntil;
 
 // One event as the getters give it.
 struct Evt {
@@ -142,35 +128,29 @@ class AlarmIndTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char dir[] = "/tmp/telvord_alarms_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        logDir_ = dir;
-        ASSERT_EQ(OAM_sr_SetLogDir(logDir_.c_str()), 0);
-        mc_.start();
-        ASSERT_EQ(OAM_Api_Init(mc_.host().c_str(), mc_.port(), 1), 0);
+        ASSERT_NO_FATAL_FAILURE(lib_.Prepare("alarms", 0));
+        lib_.mc.start();
+        ASSERT_EQ(lib_.Init(), 0);
         std::optional<Evt> ok = NextEvent(5s);
         ASSERT_TRUE(ok.has_value());
         ASSERT_EQ(ok->type, EVT_MC_LINKOK);
-        const auto conn = mc_.waitForConnection(2s);
+        const auto conn = lib_.mc.waitForConnection(2s);
         ASSERT_TRUE(conn.has_value());
         conn_ = *conn;
     }
 
     void TearDown() override
     {
-        EXPECT_EQ(OAM_Api_Uninit(), 0);
-        mc_.stop();
-        std::error_code ec;
-        std::filesystem::remove_all(logDir_, ec);
+        lib_.Finish();
     }
 
     // Sends ind and returns the verdict of its general response.
     std::optional<int16_t> Send(const Indication &ind)
     {
-        const auto sn = mc_.injectIndication(conn_, ind.mt, ind.body);
+        const auto sn = lib_.mc.injectIndication(conn_, ind.mt, ind.body);
         if (!sn)
             return std::nullopt;
-        return mc_.waitGeneralResp(conn_, ind.mt, *sn, kWait);
+        return lib_.mc.waitGeneralResp(conn_, ind.mt, *sn, kWait);
     }
 
     // Every event up to the marker sent behind the last indication: the
@@ -193,22 +173,8 @@ protected:
         }
     }
 
-    // Everything the log writer wrote (complete once the library is down).
-    std::string LogText() const
-    {
-        std::string all;
-        for (const auto &e : std::filesystem::directory_iterator(logDir_)) {
-            std::ifstream in(e.path(), std::ios::binary);
-            std::ostringstream s;
-            s << in.rdbuf();
-            all += s.str();
-        }
-        return all;
-    }
-
-    mcsim::Server mc_;
+    rig::LibRig lib_;
     mcsim::ConnId conn_ = 0;
-    std::string logDir_;
 };
 
 struct AcceptCase {
@@ -341,7 +307,7 @@ TEST_F(AlarmIndTest, RefusedIndicationsAreAnsweredWithMinusOneAndMakeNoEvent)
 
     // One error line per refusal, with the link's number.
     ASSERT_EQ(OAM_Api_Uninit(), 0);
-    const std::string log = LogText();
+    const std::string log = lib_.LogText();
     for (const RefuseCase &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NE(log.find(std::string("ONetCom[01] ") + c.line), std::string::npos) << log;
@@ -376,28 +342,28 @@ private:
 
 TEST_F(AlarmIndTest, ModelAlarmsGoToEveryConnectionSplitToFitTheirKind)
 {
-    SilentClient other(mc_.port());
+    SilentClient other(lib_.mc.port());
     ASSERT_TRUE(other.ok());
-    const auto otherConn = mc_.waitForConnection(2s, conn_);
+    const auto otherConn = lib_.mc.waitForConnection(2s, conn_);
     ASSERT_TRUE(otherConn.has_value());
 
     // 300 alarm words on node 5 take two span alarm messages.
     mcsim::Node node;
     node.number = 5;
-    ASSERT_TRUE(mc_.network().putNode(node));
+    ASSERT_TRUE(lib_.mc.network().putNode(node));
     std::vector<Evt> expected;
     for (unsigned i = 0; i < 300; ++i) {
         const mcsim::SpanAddr at{static_cast<uint8_t>(i / 8), static_cast<uint8_t>(i % 8)};
         const uint16_t alarm = static_cast<uint16_t>(0x0100 | (i % 255 + 1));
-        ASSERT_TRUE(mc_.network().setSpanAlarm(5, at, alarm));
+        ASSERT_TRUE(lib_.mc.network().setSpanAlarm(5, at, alarm));
         const auto bits = static_cast<SPAN_ALARM_BITS>(at.board >= 8 ? alarm & 0x17 : alarm & 0xFF);
         expected.push_back(SpanEvt(5, at.board, at.span, bits));
     }
-    const std::vector<Indication> inds = mcsim::EncodeSpanAlarms(*mc_.network().node(5));
+    const std::vector<Indication> inds = mcsim::EncodeSpanAlarms(*lib_.mc.network().node(5));
     ASSERT_EQ(inds.size(), 2u);
 
-    const size_t from = mc_.recorder().size();
-    EXPECT_EQ(mcsim::SendToAll(mc_, inds), 4u);
+    const size_t from = lib_.mc.recorder().size();
+    EXPECT_EQ(mcsim::SendToAll(lib_.mc, inds), 4u);
 
     // Both reach the silent client too.
     mcsim::Match sentThere;
@@ -405,7 +371,7 @@ TEST_F(AlarmIndTest, ModelAlarmsGoToEveryConnectionSplitToFitTheirKind)
     sentThere.conn = *otherConn;
     sentThere.mt = mcsim::kMtSpanAlarmInd;
     sentThere.from = from;
-    EXPECT_TRUE(WaitUntil([&] { return mc_.recorder().count(sentThere) == 2; }, kWait));
+    EXPECT_TRUE(WaitUntil([&] { return lib_.mc.recorder().count(sentThere) == 2; }, kWait));
 
     // The library answers both with 0 and gets every word, in order.
     mcsim::Match answers;
@@ -413,8 +379,8 @@ TEST_F(AlarmIndTest, ModelAlarmsGoToEveryConnectionSplitToFitTheirKind)
     answers.conn = conn_;
     answers.mt = mcsim::kMtSpanAlarmInd | 0x8000;
     answers.from = from;
-    ASSERT_TRUE(WaitUntil([&] { return mc_.recorder().count(answers) == 2; }, kWait));
-    for (const mcsim::Record &r : mc_.recorder().find(answers))
+    ASSERT_TRUE(WaitUntil([&] { return lib_.mc.recorder().count(answers) == 2; }, kWait));
+    for (const mcsim::Record &r : lib_.mc.recorder().find(answers))
         EXPECT_EQ(mcsim::Frame::decode(r.bytes).ret(), 0);
     EXPECT_EQ(EventsUpToMarker(), expected);
 }

@@ -9,6 +9,7 @@
 #include "runtime/wtresptab.h"
 
 #include "families.h"
+#include "lib_rig.h"
 #include "server.h"
 
 #include <telvord.h>
@@ -18,19 +19,14 @@
 #include <array>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 constexpr uint16_t kMtTest = 0x15F0;  // answered bare by mcsim; used as a round trip
 constexpr auto kDeadline = 5s;        // a few node-poll periods with the fast timer below
@@ -38,26 +34,10 @@ constexpr uint32_t kFastPoll = 2;     // timer visits between node polls (defaul
 
 bool WaitUntil(const std::function<bool()> &pred, std::chrono::milliseconds timeout = kDeadline)
 {
-    const auto end = Clock::now() + timeout;
-    while (!pred()) {
-        if (Clock::now() >= end)
-            return pred();
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
+    return rig::WaitUntil(pred, timeout);
 }
 
-std::optional<int> WaitEvent(int type, std::chrono::milliseconds timeout = kDeadline)
-{
-    const auto end = Clock::now() + timeout;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        if (left <= 0)
-            return std::nullopt;
-        if (OAM_sr_waitevt(static_cast<int>(left)) == 0 && OAM_sr_getevttype() == type)
-            return OAM_sr_getevtmcno();
-    }
-}
+using rig::WaitEvent;
 
 // A synchronous bare request on link: once it returns, everything the MC
 // sent on that link before its answer has been dispatched.
@@ -127,27 +107,17 @@ class BrdCacheTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OSys_ResetDefaults();
-        char dir[] = "/tmp/telvord_brdcache_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        logDir_ = dir;
-        ASSERT_EQ(OAM_sr_SetLogDir(logDir_.c_str()), 0);
-        ASSERT_EQ(OAM_sr_settimeout(2000), 0);
-        LoadNetwork(mc_.network(), "10.0.0");
-        mc_.start();
+        ASSERT_NO_FATAL_FAILURE(lib_.Prepare("brdcache"));
+        LoadNetwork(lib_.mc.network(), "10.0.0");
+        lib_.mc.start();
         WtRespTab().SetPollEvery(kFastPoll);
-        ASSERT_EQ(OAM_Api_Init(mc_.host().c_str(), mc_.port(), 1), 0);
-        ASSERT_EQ(WaitEvent(EVT_MC_LINKOK), 1);
+        ASSERT_NO_FATAL_FAILURE(lib_.InitUntilLinkOk());
     }
 
     void TearDown() override
     {
-        EXPECT_EQ(OAM_Api_Uninit(), 0);
-        mc_.stop();
+        lib_.Finish();
         WtRespTab().SetPollEvery(50);
-        OAM_sr_settimeout(SEND_DEFAULT_TIMEOUT_MS);
-        std::error_code ec;
-        std::filesystem::remove_all(logDir_, ec);
     }
 
     // Waits until the node list reader gives want nodes.
@@ -164,8 +134,7 @@ protected:
         });
     }
 
-    mcsim::Server mc_;
-    std::string logDir_;
+    rig::LibRig lib_;
 };
 
 // ---- Switching on and filling -------------------------------------------------------
@@ -180,7 +149,7 @@ TEST_F(BrdCacheTest, NoNodePollUntilANodeReaderThenTheListArrivesWithinItsWait)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(poll(1, 255, 1, 1), 0);
     ASSERT_EQ(RoundTrip(1), 0);
-    EXPECT_EQ(mc_.recorder().count(Msg(mcsim::RecordKind::Received, mcsim::kMtGetNode)), 0u);
+    EXPECT_EQ(lib_.mc.recorder().count(Msg(mcsim::RecordKind::Received, mcsim::kMtGetNode)), 0u);
 
     // Nothing cached yet: the non-waiting reader fails at once with last
     // error 0. (The timer is held back meanwhile: the reader switches the poll on.)
@@ -194,7 +163,7 @@ TEST_F(BrdCacheTest, NoNodePollUntilANodeReaderThenTheListArrivesWithinItsWait)
     I_NODE_INFO_EX nodes[OAM_MAX_NODES] = {};
     int32_t num = -1;
     ASSERT_EQ(OAM_mc_getallnode(&num, nodes, 1), 0);
-    const std::vector<mcsim::Node> want = mc_.network().nodes();
+    const std::vector<mcsim::Node> want = lib_.mc.network().nodes();
     ASSERT_EQ(num, static_cast<int32_t>(want.size()));
     for (size_t k = 0; k < want.size(); ++k) {
         SCOPED_TRACE(k);
@@ -209,7 +178,7 @@ TEST_F(BrdCacheTest, NoNodePollUntilANodeReaderThenTheListArrivesWithinItsWait)
 TEST_F(BrdCacheTest, ReadersGiveWhatTheMcHolds)
 {
     ASSERT_TRUE(WaitNodes(3));
-    for (const mcsim::Node &n : mc_.network().nodes()) {
+    for (const mcsim::Node &n : lib_.mc.network().nodes()) {
         SCOPED_TRACE(int{n.number});
         I_NODE_INFO_EX info{};
         ASSERT_EQ(OAM_mc_getnode(n.number, &info, 1), 0);
@@ -218,7 +187,7 @@ TEST_F(BrdCacheTest, ReadersGiveWhatTheMcHolds)
 
         Slots s;
         ASSERT_EQ(ReadSlots(n.number, s), 0);
-        const mcsim::SlotTable want = *mc_.network().slotTable(n.number);
+        const mcsim::SlotTable want = *lib_.mc.network().slotTable(n.number);
         EXPECT_EQ(s.c, want.c);
         EXPECT_EQ(s.r, want.r);
         EXPECT_EQ(s.t, want.t);
@@ -238,7 +207,7 @@ TEST_F(BrdCacheTest, ReadersGiveWhatTheMcHolds)
     uint8_t analog[OAM_AG_BRD_MAX];
     ASSERT_EQ(OAM_com_chkbrdexist_ag(2, &brdnum, analog, 1), 0);
     ASSERT_EQ(brdnum, 4);
-    EXPECT_EQ(std::vector<uint8_t>(analog, analog + 4), mc_.network().node(2)->analog);
+    EXPECT_EQ(std::vector<uint8_t>(analog, analog + 4), lib_.mc.network().node(2)->analog);
     // A node without any reads like one not answered: the wait runs out.
     std::memset(analog, 0, sizeof analog);
     EXPECT_EQ(OAM_com_chkbrdexist_ag(0, &brdnum, analog, 1), -1);
@@ -318,7 +287,7 @@ TEST_F(BrdCacheTest, MobilePollsStartWithTheFirstQuery)
     uint8_t types[OAM_MOB_MODULE_MAX];
     ASSERT_TRUE(WaitUntil([&] { return OAM_mob_chksubbrdexist(3, &num, types, 1) == 0; }));
     ASSERT_EQ(num, 3);
-    EXPECT_EQ(std::vector<uint8_t>(types, types + 3), mc_.network().node(3)->mobileModules);
+    EXPECT_EQ(std::vector<uint8_t>(types, types + 3), lib_.mc.network().node(3)->mobileModules);
 
     // Value 0 starts no module poll: that node's modules never arrive.
     ASSERT_EQ(OAM_mob_brdquery(0, &mob, nullptr, 1), 0);
@@ -340,9 +309,9 @@ TEST_F(BrdCacheTest, AChangeInTheNetworkReachesTheReaders)
     mcsim::Node n5;
     n5.number = 5;
     n5.ip = "10.0.0.15";
-    ASSERT_TRUE(mc_.network().putNode(n5));
-    ASSERT_TRUE(mc_.network().putBoard(0, {mcsim::SlotGroup::C, 7}, B(mcsim::kBrdM3g, 0)));
-    ASSERT_TRUE(mc_.network().removeBoard(0, {mcsim::SlotGroup::C, 0}));
+    ASSERT_TRUE(lib_.mc.network().putNode(n5));
+    ASSERT_TRUE(lib_.mc.network().putBoard(0, {mcsim::SlotGroup::C, 7}, B(mcsim::kBrdM3g, 0)));
+    ASSERT_TRUE(lib_.mc.network().removeBoard(0, {mcsim::SlotGroup::C, 0}));
 
     EXPECT_TRUE(WaitNodes(4));
     EXPECT_TRUE(WaitUntil([&] { return ReadSlots(0, s, 0) == 0 && s.c[7] == mcsim::kBrdM3g && s.c[0] == 255; }));
@@ -376,9 +345,9 @@ TEST_F(BrdCacheTest, LinkFailClearsThatLinkOnlyAndKeepsMobileBoards)
         ASSERT_TRUE(BrdStatusTab_ReadMob(link, 3, MobMark::Board, m, 5000));
     }
 
-    mc_.refuseConnections(true);
-    for (mcsim::ConnId conn : mc_.connections())
-        mc_.closeNow(conn);
+    lib_.mc.refuseConnections(true);
+    for (mcsim::ConnId conn : lib_.mc.connections())
+        lib_.mc.closeNow(conn);
     ASSERT_EQ(WaitEvent(EVT_MC_LINKFAIL), 1);
 
     EXPECT_FALSE(BrdStatusTab_ReadNodeTab(1, tab, 0));
@@ -440,7 +409,7 @@ TEST_P(NodeAnswerBounds, StaysWithinTheTableAndTheMessage)
     mcsim::Script script;
     script.mt = mcsim::kMtGetNode;
     script.body = body.take();
-    mc_.script(script);
+    lib_.mc.script(script);
 
     std::vector<I_NODE_INFO_EX> nodes;
     ASSERT_TRUE(WaitUntil([&] { return WaitNodes(row.want, &nodes) && std::string(nodes[0].ip) == "10.9.9.0"; }));
@@ -473,11 +442,11 @@ TEST_F(BrdCacheTest, ACutBoardAnswerChangesNothing)
     mcsim::Script cut;
     cut.mt = mcsim::kMtChkBrdExist;
     cut.truncateTo = 14 + 20;  // the head and 20 of the 29 body bytes
-    const uint32_t id = mc_.script(cut);
-    const size_t atScript = mc_.recorder().size();
+    const uint32_t id = lib_.mc.script(cut);
+    const size_t atScript = lib_.mc.recorder().size();
     // Cut answers sent from index from on.
     const auto cutAnswers = [&](size_t from, size_t want) {
-        return mc_.recorder().waitFor(
+        return lib_.mc.recorder().waitFor(
             [&](const mcsim::Recorder::State &st) {
                 size_t n = 0;
                 for (const mcsim::Record &r : st.records)
@@ -488,8 +457,8 @@ TEST_F(BrdCacheTest, ACutBoardAnswerChangesNothing)
     };
     // Once one cut answer is out, no whole one can follow: then change the board.
     ASSERT_TRUE(cutAnswers(atScript, 1));
-    ASSERT_TRUE(mc_.network().putBoard(0, {mcsim::SlotGroup::C, 9}, B(mcsim::kBrdDsp, 0)));
-    ASSERT_TRUE(cutAnswers(mc_.recorder().size(), 2));
+    ASSERT_TRUE(lib_.mc.network().putBoard(0, {mcsim::SlotGroup::C, 9}, B(mcsim::kBrdDsp, 0)));
+    ASSERT_TRUE(cutAnswers(lib_.mc.recorder().size(), 2));
     ASSERT_EQ(RoundTrip(1), 0);
     BRD_SLOT_REC rec;
     ASSERT_TRUE(BrdStatusTab_ReadSlot(1, 0, rec, 0));
@@ -497,7 +466,7 @@ TEST_F(BrdCacheTest, ACutBoardAnswerChangesNothing)
     EXPECT_EQ(rec.slot2, before.slot2);
 
     // Whole answers again: the change arrives.
-    mc_.removeScript(id);
+    lib_.mc.removeScript(id);
     Slots s;
     EXPECT_TRUE(WaitUntil([&] { return ReadSlots(0, s, 0) == 0 && s.c[9] == mcsim::kBrdDsp; }));
 }
@@ -513,7 +482,7 @@ TEST_F(BrdCacheTest, CountsAreClampedToRoomAndToItemsPresent)
     mcsim::Script agScript;
     agScript.mt = mcsim::kMtChkBrdExistAg;
     agScript.body = ag.take();
-    mc_.script(agScript);
+    lib_.mc.script(agScript);
 
     // Modules: 40 claimed, 5 present.
     mcsim::Writer mods;
@@ -521,7 +490,7 @@ TEST_F(BrdCacheTest, CountsAreClampedToRoomAndToItemsPresent)
     mcsim::Script modScript;
     modScript.mt = mcsim::kMtMobGetModules;
     modScript.body = mods.take();
-    mc_.script(modScript);
+    lib_.mc.script(modScript);
 
     int32_t num = -1;
     uint8_t buf[OAM_AG_BRD_MAX + 2];
@@ -543,11 +512,11 @@ TEST_F(BrdCacheTest, CountsAreClampedToRoomAndToItemsPresent)
     EXPECT_EQ(buf[OAM_MOB_MODULE_MAX], 0xAB);
 
     // Modules: 100 claimed over 32 kinds: 32 cached, 30 handed out.
-    mc_.clearScripts();
+    lib_.mc.clearScripts();
     mcsim::Writer many;
     many.u16(100).fill(32, 1);
     modScript.body = many.take();
-    mc_.script(modScript);
+    lib_.mc.script(modScript);
     ASSERT_TRUE(WaitUntil([&] { return OAM_mob_chksubbrdexist(3, &num, buf, 0) == 0 && num == OAM_MOB_MODULE_MAX; }));
     BRD_MOB_REC rec;
     ASSERT_TRUE(BrdStatusTab_ReadMob(1, 3, MobMark::Modules, rec, 0));

@@ -14,6 +14,7 @@
 #include "runtime/wtresptab.h"
 
 #include "families.h"
+#include "lib_rig.h"
 #include "server.h"
 
 #include <telvord.h>
@@ -22,15 +23,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <future>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -39,31 +34,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint16_t kMtTest = 0x15F0;  // a request no call of the library uses; mcsim answers it bare
 constexpr int kTimeoutMs = 2000;
-constexpr auto kEventWait = 5s;
 
-bool WaitUntil(const std::function<bool()> &pred, std::chrono::milliseconds timeout)
-{
-    const auto end = Clock::now() + timeout;
-    while (!pred()) {
-        if (Clock::now() >= end)
-            return pred();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-// Takes events until one of type arrives: its link number, or nothing.
-std::optional<int> WaitEvent(int type, std::chrono::milliseconds timeout = kEventWait)
-{
-    const auto end = Clock::now() + timeout;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        if (left <= 0)
-            return std::nullopt;
-        if (OAM_sr_waitevt(static_cast<int>(left)) == 0 && OAM_sr_getevttype() == type)
-            return OAM_sr_getevtmcno();
-    }
-}
+using rig::Received;
+using rig::WaitEvent;
+using rig::WaitUntil;
 
 size_t ThreadCount()
 {
@@ -84,14 +58,6 @@ int BareRequest(WAIT_SLOT *ctx, int32_t timeoutSec = 0)
     h.ConvByteOrder(MSG_HOST_TO_NET);
     *ctx = WAIT_SLOT{};
     return OApi_SendAndWait(1, kMtTest, nullptr, &h, sizeof h, ctx, SEND_RAW, timeoutSec);
-}
-
-mcsim::Match Received(uint16_t mt)
-{
-    mcsim::Match m;
-    m.kind = mcsim::RecordKind::Received;
-    m.mt = mt;
-    return m;
 }
 
 bool GateClosed()
@@ -121,13 +87,8 @@ class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OSys_ResetDefaults();
-        char dir[] = "/tmp/telvord_lifecycle_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        logDir_ = dir;
-        ASSERT_EQ(OAM_sr_SetLogDir(logDir_.c_str()), 0);
-        ASSERT_EQ(OAM_sr_settimeout(kTimeoutMs), 0);
-        mc_.start();
+        ASSERT_NO_FATAL_FAILURE(lib_.Prepare("lifecycle", kTimeoutMs));
+        lib_.mc.start();
         baseThreads_ = ThreadCount();
     }
 
@@ -135,32 +96,7 @@ protected:
     {
         OApi_LcFailStepForTest(LcStep::None);
         OApi_LcSetDrainMsForTest(-1);
-        EXPECT_EQ(OAM_Api_Uninit(), 0);
-        mc_.stop();
-        OAM_sr_settimeout(SEND_DEFAULT_TIMEOUT_MS);
-        std::error_code ec;
-        std::filesystem::remove_all(logDir_, ec);
-    }
-
-    int Init(uint8_t keepAlive = 1) { return OAM_Api_Init(mc_.host().c_str(), mc_.port(), keepAlive); }
-
-    void InitUntilLinkOk(uint8_t keepAlive = 1)
-    {
-        ASSERT_EQ(Init(keepAlive), 0);
-        ASSERT_EQ(WaitEvent(EVT_MC_LINKOK), 1);
-    }
-
-    // Everything the log writer wrote (complete once the library is shut down).
-    std::string LogText() const
-    {
-        std::string all;
-        for (const auto &e : std::filesystem::directory_iterator(logDir_)) {
-            std::ifstream in(e.path(), std::ios::binary);
-            std::ostringstream s;
-            s << in.rdbuf();
-            all += s.str();
-        }
-        return all;
+        lib_.Finish();
     }
 
     bool ThreadsBackToBaseline() const
@@ -168,8 +104,7 @@ protected:
         return WaitUntil([this] { return ThreadCount() == baseThreads_; }, 3s);
     }
 
-    mcsim::Server mc_;
-    std::string logDir_;
+    rig::LibRig lib_;
     size_t baseThreads_ = 0;
 };
 
@@ -180,12 +115,12 @@ TEST_F(LifecycleTest, RefusalsBeforeInitChangeNothingAndInitThenWorks)
     struct Row {
         const char *ip;
         uint16_t port;
-    } const rows[] = {{nullptr, mc_.port()}, {"127.0.0.1", 0}};
+    } const rows[] = {{nullptr, lib_.mc.port()}, {"127.0.0.1", 0}};
     for (const Row &r : rows) {
         EXPECT_EQ(OAM_Api_Init(r.ip, r.port, 1), -1) << (r.ip ? r.ip : "null") << ":" << r.port;
         ExpectEngineGone();
     }
-    EXPECT_EQ(OAM_sr_ConnectMC(mc_.host().c_str(), mc_.port()), -1);
+    EXPECT_EQ(OAM_sr_ConnectMC(lib_.mc.host().c_str(), lib_.mc.port()), -1);
     EXPECT_EQ(OAM_sr_DisconnectMC(1), -1);
     EXPECT_EQ(OAM_Api_Uninit(), 0);
     EXPECT_EQ(OAM_sr_waitevt(0), -1);
@@ -193,9 +128,9 @@ TEST_F(LifecycleTest, RefusalsBeforeInitChangeNothingAndInitThenWorks)
     EXPECT_EQ(BareRequest(&ctx), -1);
     EXPECT_EQ(OAM_sr_lasterr(), OAM_ERR_LINKLOST);
     ExpectEngineGone();
-    EXPECT_EQ(mc_.recorder().counters().connections, 0u);
+    EXPECT_EQ(lib_.mc.recorder().counters().connections, 0u);
 
-    InitUntilLinkOk();
+    lib_.InitUntilLinkOk();
     EXPECT_TRUE(OApi_Initialised());
     EXPECT_EQ(OApi_CurrentMc(), 1);
 }
@@ -215,12 +150,12 @@ class InitStepFailure : public LifecycleTest, public ::testing::WithParamInterfa
 TEST_P(InitStepFailure, ReturnsItsCodeRollsBackAndTheNextInitWorks)
 {
     OApi_LcFailStepForTest(GetParam().step);
-    EXPECT_EQ(Init(), GetParam().code);
+    EXPECT_EQ(lib_.Init(), GetParam().code);
     ExpectEngineGone();
     EXPECT_TRUE(ThreadsBackToBaseline()) << ThreadCount() << " threads, " << baseThreads_ << " before";
-    EXPECT_EQ(mc_.recorder().counters().connections, 0u);
+    EXPECT_EQ(lib_.mc.recorder().counters().connections, 0u);
 
-    InitUntilLinkOk();
+    lib_.InitUntilLinkOk();
     WAIT_SLOT ctx;
     EXPECT_EQ(BareRequest(&ctx), 0);
 }
@@ -242,7 +177,7 @@ TEST_P(ConnectStepFailure, LeavesTheLibraryInitialisedAndTheLinkNumberTaken)
 {
     const bool numberTaken = GetParam().step != LcStep::SetLinkNo;
     OApi_LcFailStepForTest(GetParam().step);
-    EXPECT_EQ(Init(), GetParam().code);
+    EXPECT_EQ(lib_.Init(), GetParam().code);
     EXPECT_TRUE(OApi_Initialised());
     EXPECT_EQ(OMcCom_IsLinkUsed(1), numberTaken ? 1 : 0);
     EXPECT_EQ(OApi_CurrentMc(), 1);
@@ -250,7 +185,7 @@ TEST_P(ConnectStepFailure, LeavesTheLibraryInitialisedAndTheLinkNumberTaken)
     // Freed only by a disconnect; then the address can be connected again.
     EXPECT_EQ(OAM_sr_DisconnectMC(1), numberTaken ? 0 : -1);
     EXPECT_EQ(OMcCom_IsLinkUsed(1), 0);
-    EXPECT_EQ(OAM_sr_ConnectMC(mc_.host().c_str(), mc_.port()), 0);
+    EXPECT_EQ(OAM_sr_ConnectMC(lib_.mc.host().c_str(), lib_.mc.port()), 0);
     EXPECT_EQ(WaitEvent(EVT_MC_LINKOK), 1);
 }
 
@@ -268,20 +203,20 @@ INSTANTIATE_TEST_SUITE_P(Steps, ConnectStepFailure,
 
 TEST_F(LifecycleTest, KeepAliveZeroFailsTheKeepAliveStepAndLogsIt)
 {
-    EXPECT_EQ(Init(0), -8);
+    EXPECT_EQ(lib_.Init(0), -8);
     EXPECT_TRUE(OApi_Initialised());
     EXPECT_EQ(OAM_Api_Uninit(), 0);
-    const std::string expected = "OAM_sr_ConnectMC(szMCIp=127.0.0.1, usMCPort=" + std::to_string(mc_.port()) +
+    const std::string expected = "OAM_sr_ConnectMC(szMCIp=127.0.0.1, usMCPort=" + std::to_string(lib_.mc.port()) +
                                  ") fail, OMcCom_SetKeepAlivePeriod error. \r\n";
-    EXPECT_NE(LogText().find(expected), std::string::npos) << LogText();
+    EXPECT_NE(lib_.LogText().find(expected), std::string::npos) << lib_.LogText();
 }
 
 // ---- Links ------------------------------------------------------------------------------
 
 TEST_F(LifecycleTest, KeepAliveFactorAndProcessReachTheRegistration)
 {
-    InitUntilLinkOk(3);
-    const auto reg = mc_.recorder().waitForRecord(Received(MT_API_REGISTER), 1s);
+    lib_.InitUntilLinkOk(3);
+    const auto reg = lib_.mc.recorder().waitForRecord(Received(MT_API_REGISTER), 1s);
     ASSERT_TRUE(reg.has_value());
     const auto body = mcsim::DecodeRegister(reg->bytes);
     ASSERT_TRUE(body.has_value());
@@ -292,7 +227,7 @@ TEST_F(LifecycleTest, KeepAliveFactorAndProcessReachTheRegistration)
 
 TEST_F(LifecycleTest, SecondInitOpensNoLinkAndConnectMcAddsTheNextOne)
 {
-    InitUntilLinkOk();
+    lib_.InitUntilLinkOk();
     mcsim::Server other;
     other.start();
 
@@ -307,7 +242,7 @@ TEST_F(LifecycleTest, SecondInitOpensNoLinkAndConnectMcAddsTheNextOne)
     // Disconnecting unregisters at that MC only and keeps the current MC.
     EXPECT_EQ(OAM_sr_DisconnectMC(2), 0);
     EXPECT_EQ(other.recorder().counters().unregs, 1u);
-    EXPECT_EQ(mc_.recorder().counters().unregs, 0u);
+    EXPECT_EQ(lib_.mc.recorder().counters().unregs, 0u);
     EXPECT_EQ(OMcCom_IsLinkUsed(2), 0);
     EXPECT_EQ(OApi_CurrentMc(), 2);
     EXPECT_EQ(OAM_sr_DisconnectMC(2), -1);
@@ -316,24 +251,24 @@ TEST_F(LifecycleTest, SecondInitOpensNoLinkAndConnectMcAddsTheNextOne)
 
 TEST_F(LifecycleTest, DuplicateAddressNinthLinkAndUnusedNumbersAreRefusedWithTheirReason)
 {
-    InitUntilLinkOk();
-    const std::string port = std::to_string(mc_.port());
-    EXPECT_EQ(OAM_sr_ConnectMC("127.0.0.1", mc_.port()), -1);
+    lib_.InitUntilLinkOk();
+    const std::string port = std::to_string(lib_.mc.port());
+    EXPECT_EQ(OAM_sr_ConnectMC("127.0.0.1", lib_.mc.port()), -1);
     // Links 2..8 on addresses where nothing listens: they only keep trying.
     for (int k = 2; k <= kSysMaxMcNumDefault; ++k) {
         const std::string ip = "127.0.0." + std::to_string(k);
-        EXPECT_EQ(OAM_sr_ConnectMC(ip.c_str(), mc_.port()), 0) << ip;
+        EXPECT_EQ(OAM_sr_ConnectMC(ip.c_str(), lib_.mc.port()), 0) << ip;
         EXPECT_EQ(OApi_CurrentMc(), k);
     }
-    EXPECT_EQ(OAM_sr_ConnectMC("127.0.0.9", mc_.port()), -1);
+    EXPECT_EQ(OAM_sr_ConnectMC("127.0.0.9", lib_.mc.port()), -1);
     EXPECT_EQ(OAM_sr_DisconnectMC(0), -1);
     EXPECT_EQ(OAM_sr_DisconnectMC(9), -1);
     EXPECT_EQ(OAM_sr_DisconnectMC(5), 0);
     EXPECT_EQ(OAM_sr_DisconnectMC(5), -1);
 
     EXPECT_EQ(OAM_Api_Uninit(), 0);
-    EXPECT_EQ(mc_.recorder().counters().unregs, 1u);
-    const std::string log = LogText();
+    EXPECT_EQ(lib_.mc.recorder().counters().unregs, 1u);
+    const std::string log = lib_.LogText();
     for (const std::string &line : {
              "OAM_Api_Init >>> params: szMCIp=127.0.0.1, usMCPort=" + port + ", ucKeepAlive=1 \r\n",
              "OAM_sr_ConnectMC(szMCIp=127.0.0.1, usMCPort=" + port + ") fail, Connect to a exist MC<127.0.0.1:" +
@@ -351,8 +286,8 @@ TEST_F(LifecycleTest, DuplicateAddressNinthLinkAndUnusedNumbersAreRefusedWithThe
 
 TEST_F(LifecycleTest, RequestAfterInitGetsTheMcResult)
 {
-    InitUntilLinkOk();
-    mc_.setDefaultRet(-7);
+    lib_.InitUntilLinkOk();
+    lib_.mc.setDefaultRet(-7);
     WAIT_SLOT ctx;
     EXPECT_EQ(BareRequest(&ctx), 0);
     EXPECT_EQ(ctx.Ret, -7);
@@ -362,29 +297,34 @@ TEST_F(LifecycleTest, RequestAfterInitGetsTheMcResult)
 
 TEST_F(LifecycleTest, UninitUnregistersFreesEverythingAndReinitStartsFromLinkOne)
 {
-    InitUntilLinkOk();
+    lib_.InitUntilLinkOk();
     EXPECT_EQ(OAM_Api_Uninit(), 0);
-    EXPECT_EQ(mc_.recorder().counters().unregs, 1u);
+    EXPECT_EQ(lib_.mc.recorder().counters().unregs, 1u);
     ExpectEngineGone();
     EXPECT_TRUE(ThreadsBackToBaseline()) << ThreadCount() << " threads, " << baseThreads_ << " before";
     EXPECT_EQ(OAM_Api_Uninit(), 0);
 
-    ASSERT_EQ(Init(), 0);
+    ASSERT_EQ(lib_.Init(), 0);
     EXPECT_EQ(OMcCom_IsLinkUsed(1), 1);
     EXPECT_EQ(OMcCom_IsLinkUsed(2), 0);
     EXPECT_EQ(WaitEvent(EVT_MC_LINKOK), 1);
-    EXPECT_EQ(mc_.recorder().counters().connections, 2u);
+    EXPECT_EQ(lib_.mc.recorder().counters().connections, 2u);
 }
 
 TEST_F(LifecycleTest, UninitReleasesAnEventWaiterAndACallerWaitingForAnAnswer)
 {
-    InitUntilLinkOk();
+    lib_.InitUntilLinkOk();
     mcsim::Script silent;
     silent.mt = kMtTest;
     silent.silent = true;
-    mc_.script(silent);
+    lib_.mc.script(silent);
 
-    auto waiter = std::async(std::launch::async, [] { return OAM_sr_waitevt(-1); });
+    // The MC closes the link after API_UNREG, so a link-fail event may still
+    // reach the waiter before the queue shuts; anything else must not.
+    auto waiter = std::async(std::launch::async, [] {
+        const int rc = OAM_sr_waitevt(-1);
+        return rc == 0 && OAM_sr_getevttype() == EVT_MC_LINKFAIL ? -1 : rc;
+    });
     struct Outcome {
         int rc;
         int lastErr;
@@ -394,7 +334,7 @@ TEST_F(LifecycleTest, UninitReleasesAnEventWaiterAndACallerWaitingForAnAnswer)
         const int rc = BareRequest(&ctx, 60);
         return Outcome{rc, OAM_sr_lasterr()};
     });
-    ASSERT_TRUE(mc_.recorder().waitForRecord(Received(kMtTest), 2s).has_value());
+    ASSERT_TRUE(lib_.mc.recorder().waitForRecord(Received(kMtTest), 2s).has_value());
     ASSERT_TRUE(WaitUntil([] { return OApi_EvtMgr().HasWaiter(); }, 2s));
 
     const auto t0 = Clock::now();
@@ -406,13 +346,13 @@ TEST_F(LifecycleTest, UninitReleasesAnEventWaiterAndACallerWaitingForAnAnswer)
     const Outcome out = caller.get();
     EXPECT_EQ(out.rc, -1);
     EXPECT_EQ(out.lastErr, OAM_ERR_LINKLOST);
-    EXPECT_EQ(mc_.recorder().counters().unregs, 1u);
+    EXPECT_EQ(lib_.mc.recorder().counters().unregs, 1u);
     ExpectEngineGone();
 }
 
 TEST_F(LifecycleTest, UninitFreesNothingWhileACallIsInFlight)
 {
-    InitUntilLinkOk();
+    lib_.InitUntilLinkOk();
     std::promise<void> release;
     std::promise<void> inside;
     auto call = std::async(std::launch::async, [&] {
@@ -426,7 +366,7 @@ TEST_F(LifecycleTest, UninitFreesNothingWhileACallIsInFlight)
     auto uninit = std::async(std::launch::async, [] { return OAM_Api_Uninit(); });
     ASSERT_TRUE(WaitUntil(GateClosed, 2s));
     // Closed, but waiting for the call: nothing has gone on, the engine is all there.
-    EXPECT_FALSE(mc_.recorder().waitForRecord(Received(MT_API_UNREG), 300ms).has_value());
+    EXPECT_FALSE(lib_.mc.recorder().waitForRecord(Received(MT_API_UNREG), 300ms).has_value());
     EXPECT_EQ(uninit.wait_for(0s), std::future_status::timeout);
     EXPECT_TRUE(WtRespTab().Created());
     EXPECT_TRUE(OApi_SnQueue().Created());
@@ -438,7 +378,7 @@ TEST_F(LifecycleTest, UninitFreesNothingWhileACallIsInFlight)
     EXPECT_TRUE(call.get());
     ASSERT_EQ(uninit.wait_for(5s), std::future_status::ready);
     EXPECT_EQ(uninit.get(), 0);
-    const auto unreg = mc_.recorder().waitForRecord(Received(MT_API_UNREG), 0ms);
+    const auto unreg = lib_.mc.recorder().waitForRecord(Received(MT_API_UNREG), 0ms);
     ASSERT_TRUE(unreg.has_value());
     EXPECT_GE(unreg->at, released);
     ExpectEngineGone();
@@ -446,7 +386,7 @@ TEST_F(LifecycleTest, UninitFreesNothingWhileACallIsInFlight)
 
 TEST_F(LifecycleTest, UninitGivesUpOnACallThatNeverLeavesKeepsTheMemoryAndInitReusesIt)
 {
-    InitUntilLinkOk();
+    lib_.InitUntilLinkOk();
     OApi_LcSetDrainMsForTest(100);
     std::promise<void> release;
     std::promise<void> inside;
@@ -468,7 +408,7 @@ TEST_F(LifecycleTest, UninitGivesUpOnACallThatNeverLeavesKeepsTheMemoryAndInitRe
 
     release.set_value();
     call.get();
-    InitUntilLinkOk();
+    lib_.InitUntilLinkOk();
     WAIT_SLOT ctx;
     EXPECT_EQ(BareRequest(&ctx), 0);
 }
@@ -476,19 +416,19 @@ TEST_F(LifecycleTest, UninitGivesUpOnACallThatNeverLeavesKeepsTheMemoryAndInitRe
 TEST_F(LifecycleTest, UninitReturnsWhenTheMcNeverAnswersTheUnregistration)
 {
     constexpr int kShortMs = 300;
-    InitUntilLinkOk();
+    lib_.InitUntilLinkOk();
     ASSERT_EQ(OAM_sr_settimeout(kShortMs), 0);
     mcsim::Script silent;
     silent.mt = MT_API_UNREG;
     silent.silent = true;
-    mc_.script(silent);
+    lib_.mc.script(silent);
 
     const auto t0 = Clock::now();
     EXPECT_EQ(OAM_Api_Uninit(), 0);
     const auto took = Clock::now() - t0;
     EXPECT_GE(took, std::chrono::milliseconds(kShortMs));
     EXPECT_LT(took, std::chrono::milliseconds(kShortMs) + 3s);
-    EXPECT_EQ(mc_.recorder().counters().unregs, 1u);
+    EXPECT_EQ(lib_.mc.recorder().counters().unregs, 1u);
     ExpectEngineGone();
 }
 

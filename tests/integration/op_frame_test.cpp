@@ -14,6 +14,7 @@
 #include "runtime/sysparam.h"
 #include "runtime/tls.h"
 
+#include "lib_rig.h"
 #include "server.h"
 
 #include <telvord.h>
@@ -22,16 +23,11 @@
 
 #include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -44,16 +40,7 @@ constexpr uint32_t kValue = 0xA1B2C3D4;
 constexpr int kTimeoutMs = 300;
 constexpr char kName[] = "frm_probe";
 
-bool WaitUntil(const std::function<bool()> &pred, std::chrono::milliseconds timeout)
-{
-    const auto end = Clock::now() + timeout;
-    while (!pred()) {
-        if (Clock::now() >= end)
-            return pred();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using rig::WaitUntil;
 
 // ---- The probe: an export-shaped call and its answer's handler ----------------
 
@@ -132,21 +119,16 @@ class OpFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OSys_ResetDefaults();
-        char dir[] = "/tmp/telvord_opframe_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        logDir_ = dir;
-        ASSERT_EQ(OAM_sr_SetLogDir(logDir_.c_str()), 0);
+        ASSERT_NO_FATAL_FAILURE(lib_.Prepare("opframe", kTimeoutMs));
         const int32_t on = 1;
         OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
         LOG_FILTER all{};
         for (unsigned i = 0; i < 16; ++i)
             all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
         OAM_sr_SetLogFilter(&all);
-        ASSERT_EQ(OAM_sr_settimeout(kTimeoutMs), 0);
-        mc_.on(kMtProbe, [](mcsim::Call &call) { call.reply.body.u32(kValue); });
-        mc_.start();
-        ASSERT_EQ(OAM_Api_Init(mc_.host().c_str(), mc_.port(), 1), 0);
+        lib_.mc.on(kMtProbe, [](mcsim::Call &call) { call.reply.body.u32(kValue); });
+        lib_.mc.start();
+        ASSERT_EQ(lib_.Init(), 0);
         previous_ = WtResp_SetHandler(kProbeRow.MT, &kProbeRow);
         ASSERT_TRUE(WaitUntil([] { return OMcCom_IsLinkOk(1) == 1; }, 5s));
         while (OAM_sr_waitevt(0) == 0) {
@@ -155,29 +137,13 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_EQ(OAM_Api_Uninit(), 0);
+        lib_.Finish();
         WtResp_SetHandler(kProbeRow.MT, previous_);
-        mc_.stop();
         g_family = &kOpCom;
-        OAM_sr_settimeout(SEND_DEFAULT_TIMEOUT_MS);
         LOG_FILTER defaults{};
         defaults.sw[0] = defaults.sw[2] = defaults.sw[3] = defaults.sw[14] = 1;
         OAM_sr_SetLogFilter(&defaults);
         OSys_ResetDefaults();
-        std::error_code ec;
-        std::filesystem::remove_all(logDir_, ec);
-    }
-
-    std::string LogText() const
-    {
-        std::string all;
-        for (const auto &e : std::filesystem::directory_iterator(logDir_)) {
-            std::ifstream in(e.path(), std::ios::binary);
-            std::ostringstream s;
-            s << in.rdbuf();
-            all += s.str();
-        }
-        return all;
     }
 
     // The lines of the probe written since the last call, as "<$E or blank> message":
@@ -189,7 +155,7 @@ protected:
         std::string text;
         EXPECT_TRUE(WaitUntil(
             [&] {
-                text = LogText();
+                text = lib_.LogText();
                 return text.find(marker) != std::string::npos;
             },
             3s));
@@ -212,9 +178,9 @@ protected:
 
     void LinkDown()
     {
-        mc_.refuseConnections(true);
-        for (mcsim::ConnId c : mc_.connections())
-            mc_.closeNow(c);
+        lib_.mc.refuseConnections(true);
+        for (mcsim::ConnId c : lib_.mc.connections())
+            lib_.mc.closeNow(c);
         ASSERT_TRUE(WaitUntil([] { return OMcCom_IsLinkOk(1) == 0; }, 3s));
     }
 
@@ -238,8 +204,7 @@ protected:
         return std::nullopt;
     }
 
-    mcsim::Server mc_;
-    std::string logDir_;
+    rig::LibRig lib_;
     const MSG_HANDLER_ENTRY *previous_ = nullptr;
     size_t consumed_ = 0;
     int marks_ = 0;
@@ -301,9 +266,9 @@ void OpFrameTest::RunCase(const Case &k, uint8_t logflag)
     g_family = k.family;
     std::optional<uint32_t> script;
     if (k.setup == Setup::Silent)
-        script = mc_.script({.mt = kMtProbe, .silent = true});
+        script = lib_.mc.script({.mt = kMtProbe, .silent = true});
     if (k.setup == Setup::Refuse)
-        script = mc_.script({.mt = kMtProbe, .ret = -298});
+        script = lib_.mc.script({.mt = kMtProbe, .ret = -298});
     TakeProbeLines();
 
     uint32_t value = 0;
@@ -340,7 +305,7 @@ void OpFrameTest::RunCase(const Case &k, uint8_t logflag)
     EXPECT_EQ(lines, expected);
 
     if (script)
-        mc_.removeScript(*script);
+        lib_.mc.removeScript(*script);
     while (OAM_sr_waitevt(0) == 0) {
     }
 }

@@ -13,6 +13,7 @@
 #include "runtime/snqueue.h"
 #include "runtime/wtresptab.h"
 
+#include "copy_answer.h"
 #include "server.h"
 
 #include <telvord.h>
@@ -78,26 +79,8 @@ inline bool WaitUntil(const std::function<bool()> &pred, std::chrono::millisecon
     return true;
 }
 
-// Library side of the echo: copies the token through the context's output
-// pointer, under the sequence-number lock and after the response check.
-inline int EchoHandler(uint8_t link, const uint8_t *msg, uint32_t len)
-{
-    MsgReader r(msg, len);
-    COWtRespTab &tab = WtRespTab();
-    SnLockGuard lock(tab);
-    if (tab.CheckResp(link, r.MT(), r.SN()) != 0)
-        return 0;
-    r.SkipRespHead();
-    const uint32_t token = r.U32();
-    if (!r.Ok())
-        return WAIT_RET_MALFORMED;
-    WAIT_SLOT *slot = tab.GetSlot(r.SN());
-    if (slot->ctx.pOut)
-        std::memcpy(slot->ctx.pOut, &token, sizeof token);
-    return 0;
-}
-
-inline const MSG_HANDLER_ENTRY kEchoRow = {MsgRespType(kMtEcho), 18, &EchoHandler};
+// Library side of the echo: the token goes out through the context's output pointer.
+inline const MSG_HANDLER_ENTRY kEchoRow = {MsgRespType(kMtEcho), 18, &CopyU32Answer};
 
 // mcsim side of the echo: answers with the token after the asked delay.
 inline void InstallMcEcho(mcsim::Server &mc)

@@ -7,6 +7,8 @@
 
 #include <telvord.h>
 
+#include "log_clock.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -42,20 +44,6 @@ void SetFilter(const std::array<uint8_t, OAM_LOG_FILTER_SIZE> &bytes)
     LOG_FILTER f;
     std::memcpy(f.sw, bytes.data(), bytes.size());
     OAM_sr_SetLogFilter(&f);
-}
-
-// A local time point, built independently of the library.
-system_clock::time_point LocalTimePoint(int y, int mo, int d, int h, int mi, int s, int us)
-{
-    struct tm t {};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
-    return system_clock::from_time_t(mktime(&t)) + microseconds(us);
 }
 
 // A writer with a small queue and a fixed clock, never started.

@@ -8,6 +8,8 @@
 
 #include <telvord.h>
 
+#include "log_clock.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -31,19 +33,6 @@ namespace {
 
 using namespace std::chrono;
 namespace fs = std::filesystem;
-
-system_clock::time_point LocalTimePoint(int y, int mo, int d, int h, int mi, int s, int us)
-{
-    struct tm t {};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
-    return system_clock::from_time_t(mktime(&t)) + microseconds(us);
-}
 
 // The name a log file opened at tp carries, worked out with the C library.
 std::string NameAt(system_clock::time_point tp, const char *suffix = ".txt")

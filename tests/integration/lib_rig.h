@@ -1,0 +1,110 @@
+// The whole library brought up through its exports against an in-process
+// mcsim, with a log directory of its own per test.
+//
+//   class MyTest : public ::testing::Test {
+//   protected:
+//       void SetUp() override
+//       {
+//           ASSERT_NO_FATAL_FAILURE(lib_.Prepare("mytest"));
+//           lib_.mc.start();                       // after any mc.on(...) / network set-up
+//           ASSERT_NO_FATAL_FAILURE(lib_.InitUntilLinkOk());
+//       }
+//       void TearDown() override { lib_.Finish(); }
+//       rig::LibRig lib_;
+//   };
+#pragma once
+
+#include "runtime/requestpath.h"
+#include "runtime/sysparam.h"
+
+#include "server.h"
+#include "wait_rig.h"  // WaitUntil, Received, Sent
+
+#include <telvord.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <stdlib.h>
+
+namespace rig {
+
+// Takes events until one of type arrives: its link number, or nothing.
+inline std::optional<int> WaitEvent(int type, std::chrono::milliseconds timeout = std::chrono::seconds(5))
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            return std::nullopt;
+        if (OAM_sr_waitevt(static_cast<int>(left)) == 0 && OAM_sr_getevttype() == type)
+            return OAM_sr_getevtmcno();
+    }
+}
+
+class LibRig {
+public:
+    mcsim::Server mc;
+
+    // Default system parameters, a fresh log directory /tmp/telvord_<tag>_XXXXXX
+    // and the send time-out (0 leaves it as it is). mc is not started.
+    void Prepare(const char *tag, int32_t timeoutMs = 2000)
+    {
+        OSys_ResetDefaults();
+        std::string dir = std::string("/tmp/telvord_") + tag + "_XXXXXX";
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        logDir_ = dir;
+        ASSERT_EQ(OAM_sr_SetLogDir(logDir_.c_str()), 0);
+        if (timeoutMs > 0) {
+            ASSERT_EQ(OAM_sr_settimeout(timeoutMs), 0);
+        }
+    }
+
+    int Init(uint8_t keepAlive = 1) { return OAM_Api_Init(mc.host().c_str(), mc.port(), keepAlive); }
+
+    // Init, then the link-up event of link 1 (other events before it are dropped).
+    void InitUntilLinkOk(uint8_t keepAlive = 1)
+    {
+        ASSERT_EQ(Init(keepAlive), 0);
+        ASSERT_EQ(WaitEvent(EVT_MC_LINKOK), 1);
+    }
+
+    // Uninit (expected to succeed), mc stopped, the default time-out back,
+    // the log directory removed.
+    void Finish()
+    {
+        EXPECT_EQ(OAM_Api_Uninit(), 0);
+        mc.stop();
+        OAM_sr_settimeout(SEND_DEFAULT_TIMEOUT_MS);
+        std::error_code ec;
+        if (!logDir_.empty())
+            std::filesystem::remove_all(logDir_, ec);
+    }
+
+    const std::string &LogDir() const { return logDir_; }
+
+    // Everything the log writer wrote (complete once the library is shut down).
+    std::string LogText() const
+    {
+        std::string all;
+        for (const auto &e : std::filesystem::directory_iterator(logDir_)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            std::ostringstream s;
+            s << in.rdbuf();
+            all += s.str();
+        }
+        return all;
+    }
+
+private:
+    std::string logDir_;
+};
+
+}  // namespace rig

@@ -165,7 +165,7 @@ TEST_F(DetectorsTest, AnswersLargerThanTheArrayAreCutToItsRoom)
             TEMPDET_VALUE v;
             std::memcpy(&v, buf + 6 * i, sizeof v);
             EXPECT_EQ(v.TempDetNo, i);
-            EXPECT_EQ(v.CurrTemp, static_cast<int32_t>(40 + i));
+            EXPECT_EQ(int32_t{v.CurrTemp}, static_cast<int32_t>(40 + i));
         }
         for (size_t i = 6 * k.expectWritten; i < sizeof buf; ++i)
             ASSERT_EQ(buf[i], 0xEE) << "byte " << i << " beyond the records placed";
@@ -183,8 +183,8 @@ TEST_F(DetectorsTest, AnswersLargerThanTheArrayAreCutToItsRoom)
     ASSERT_EQ(OAM_mb_gettempalarmcfg(0, 5, cfg, &num, 1), 0);
     EXPECT_EQ(num, 1);
     EXPECT_EQ(cfg[0].TempDetNo, 9);
-    EXPECT_EQ(cfg[0].OverHeat, 1);
-    EXPECT_EQ(cfg[0].NormalTemp, 2);
+    EXPECT_EQ(int32_t{cfg[0].OverHeat}, 1);
+    EXPECT_EQ(int32_t{cfg[0].NormalTemp}, 2);
     EXPECT_EQ(cfg[1].TempDetNo, 0xEE);
 }
 
@@ -221,7 +221,7 @@ TEST_F(DetectorsTest, AlarmsBecomeEvents)
         std::memcpy(&v, head->payload, sizeof v);
         EXPECT_EQ(v.TempDetNo, k.no);
         EXPECT_EQ(v.OverHeatAlarm, 1);
-        EXPECT_EQ(v.CurrTemp, k.value);
+        EXPECT_EQ(int32_t{v.CurrTemp}, k.value);
     }
 }
 

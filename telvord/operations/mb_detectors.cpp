@@ -143,9 +143,9 @@ constexpr ReadSpec kTempValueRead{"mb_getcurrtempdetvalue", 0x1542, Items::Value
 constexpr ReadSpec kFanValueRead{"mb_getcurrfundetvalue", 0x1546, Items::Value, true};
 
 // After its params line: the checks, one exchange and the "Ok." line.
-int ReadDet(OpCall &c, const ReadSpec &spec, int n, uint8_t detNo, uint8_t arraysize, void *array, uint8_t *countp)
+int ReadDet(OpCall &c, const ReadSpec &rs, int n, uint8_t detNo, uint8_t arraysize, void *array, uint8_t *countp)
 {
-    const bool values = spec.kind == Items::Value;
+    const bool values = rs.kind == Items::Value;
     if (!NodeOk(n))
         return c.invalid("nodeno >= %d \r\n", kNodes);
     if (!array)
@@ -156,44 +156,44 @@ int ReadDet(OpCall &c, const ReadSpec &spec, int n, uint8_t detNo, uint8_t array
         return -1;
     GetDetReq req;
     const uint32_t length = values ? sizeof req : static_cast<uint32_t>(offsetof(GetDetReq, detNo));
-    req.h.Init(spec.mt, length);
+    req.h.Init(rs.mt, length);
     req.h.ConvByteOrder(MSG_HOST_TO_NET);
     req.node = static_cast<uint8_t>(n);
     req.detNo = detNo;
     DetOut out{array, countp, arraysize};
     c.outputs(&out);
-    if (c.exchange(spec.mt, nullptr, &req, length) != 0)
+    if (c.exchange(rs.mt, nullptr, &req, length) != 0)
         return -1;
     if (!c.wanted())
         return 0;
     const uint8_t held = *countp;
     const bool over = arraysize < held;
     TextBuf t;
-    ListItems(t, spec.kind, array, over ? arraysize : held);
+    ListItems(t, rs.kind, array, over ? arraysize : held);
     if (!values)
         return c.ok("n=%d,%s Ret[cfgnum<%d> arrayofalarmcfgs<%s>] \r\n", n, over ? "Warning! arraysize<cfgnump." : "",
                     held, t.c_str());
     const char *warn = over ? "Warning! arraysize<nump." : "";
-    if (spec.tightEnd)
+    if (rs.tightEnd)
         return c.ok("n=%d,%s Ret[num<%d> arrayofvalues<%s>]\r\n", n, warn, held, t.c_str());
     return c.ok("n=%d,%s Ret[num<%d> arrayofvalues<%s>] \r\n", n, warn, held, t.c_str());
 }
 
-int ReadCfgs(const ReadSpec &spec, int n, uint8_t arraysize, void *array, uint8_t *cfgnump, unsigned char logflag)
+int ReadCfgs(const ReadSpec &rs, int n, uint8_t arraysize, void *array, uint8_t *cfgnump, unsigned char logflag)
 {
-    OpCall c(kOpMb, spec.name, OpLogFlag(logflag));
+    OpCall c(kOpMb, rs.name, OpLogFlag(logflag));
     c.params("n=%d arraysize=%d arrayofalarmcfgs=0x%p cfgnump=0x%p\r\n", n, arraysize, array,
              static_cast<void *>(cfgnump));
-    return ReadDet(c, spec, n, 0, arraysize, array, cfgnump);
+    return ReadDet(c, rs, n, 0, arraysize, array, cfgnump);
 }
 
-int ReadValues(const ReadSpec &spec, int n, uint8_t detNo, uint8_t arraysize, void *array, uint8_t *nump,
+int ReadValues(const ReadSpec &rs, int n, uint8_t detNo, uint8_t arraysize, void *array, uint8_t *nump,
                unsigned char logflag)
 {
-    OpCall c(kOpMb, spec.name, OpLogFlag(logflag));
+    OpCall c(kOpMb, rs.name, OpLogFlag(logflag));
     c.params("n=%d tempdetno=%d, arraysize=%d arrayofvalues=0x%p nump=0x%p\r\n", n, detNo, arraysize, array,
              static_cast<void *>(nump));
-    return ReadDet(c, spec, n, detNo, arraysize, array, nump);
+    return ReadDet(c, rs, n, detNo, arraysize, array, nump);
 }
 
 // ---- Answers and alarms ---------------------------------------------------------------

@@ -27,22 +27,7 @@ Bytes Be32(int32_t v)
     return {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)};
 }
 
-// Head with SN 0, then the body pieces.
-Bytes Msg(uint16_t mt, std::initializer_list<Bytes> parts)
-{
-    size_t total = 12;
-    for (const Bytes &p : parts)
-        total += p.size();
-    Bytes m;
-    m.reserve(total);
-    for (uint8_t b : {uint8_t((total - 2) >> 8), uint8_t(total - 2), uint8_t(mt >> 8), uint8_t(mt)})
-        m.push_back(b);
-    m.resize(12, 0);
-    for (const Bytes &p : parts)
-        for (uint8_t b : p)
-            m.push_back(b);
-    return m;
-}
+using rig::Msg;
 
 class DetectorsTest : public ::testing::Test {
 protected:

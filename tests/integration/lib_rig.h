@@ -27,9 +27,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -106,5 +108,21 @@ public:
 private:
     std::string logDir_;
 };
+
+// A whole message in network order: head with SN 0, then the body pieces.
+inline std::vector<uint8_t> Msg(uint16_t mt, std::initializer_list<std::vector<uint8_t>> parts)
+{
+    size_t total = 12;
+    for (const auto &p : parts)
+        total += p.size();
+    std::vector<uint8_t> m;
+    m.reserve(total);
+    for (uint8_t b : {uint8_t((total - 2) >> 8), uint8_t(total - 2), uint8_t(mt >> 8), uint8_t(mt)})
+        m.push_back(b);
+    m.resize(12, 0);
+    for (const auto &p : parts)
+        m.insert(m.end(), p.begin(), p.end());
+    return m;
+}
 
 }  // namespace rig

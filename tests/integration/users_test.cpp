@@ -42,22 +42,7 @@ Bytes Text(const std::string &s, size_t width)
     return b;
 }
 
-// Head with SN 0, then the body pieces.
-Bytes Msg(uint16_t mt, std::initializer_list<Bytes> parts)
-{
-    size_t total = 12;
-    for (const Bytes &p : parts)
-        total += p.size();
-    Bytes m;
-    m.reserve(total);
-    for (uint8_t b : {uint8_t((total - 2) >> 8), uint8_t(total - 2), uint8_t(mt >> 8), uint8_t(mt)})
-        m.push_back(b);
-    m.resize(12, 0);
-    for (const Bytes &p : parts)
-        for (uint8_t b : p)
-            m.push_back(b);
-    return m;
-}
+using rig::Msg;
 
 class UsersTest : public ::testing::Test {
 protected:

@@ -43,7 +43,11 @@ int OSemaphore::Wait(int32_t ms)
         return -1;
     const uint64_t gen = generation_;
     auto ready = [&] { return count_ > 0 || generation_ != gen; };
-    if (ms < 0) {
+    if (ms == 0) {
+        // A try, answered without entering a timed wait (it sleeps in the kernel even when already due).
+        if (count_ == 0)
+            return kTimeUp;
+    } else if (ms < 0) {
         cv_.wait(lk, ready);
     } else {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

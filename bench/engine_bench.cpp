@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -395,11 +396,41 @@ void BM_IdleCpu(benchmark::State &st)
 }
 BENCHMARK(BM_IdleCpu)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-void PrintSummary()
+// The first line of path holding key, after its ':' (empty when there is none).
+std::string FileField(const char *path, const char *key)
+{
+    std::FILE *f = std::fopen(path, "r");
+    if (!f)
+        return {};
+    char line[512];
+    std::string value;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, key, std::strlen(key)) != 0)
+            continue;
+        const char *colon = std::strchr(line, ':');
+        value = colon ? colon + 1 : line;
+        break;
+    }
+    std::fclose(f);
+    const size_t b = value.find_first_not_of(" \t");
+    const size_t e = value.find_last_not_of(" \t\n");
+    return b == std::string::npos ? std::string() : value.substr(b, e - b + 1);
+}
+
+// Load averages over 1, 5 and 15 minutes: figures taken on a busy machine are not comparable.
+std::string LoadAverage()
+{
+    std::string load = FileField("/proc/loadavg", "");
+    const size_t cut = load.find(' ', load.find(' ', load.find(' ') + 1) + 1);
+    return cut == std::string::npos ? load : load.substr(0, cut);
+}
+
+void PrintSummary(const std::string &loadBefore)
 {
     const auto mark = [](bool ok) { return ok ? "met" : "MISSED"; };
     const double ratio = g_sum.floorUs > 0 ? g_sum.requestUs / g_sum.floorUs : 0;
-    std::printf("\nSummary (nproc=%u)\n", std::thread::hardware_concurrency());
+    std::printf("\nSummary (nproc=%u, %s, load average %s before and %s after)\n", std::thread::hardware_concurrency(),
+                FileField("/proc/cpuinfo", "model name").c_str(), loadBefore.c_str(), LoadAverage().c_str());
     std::printf("  (a) TCP ping-pong, 14-byte frames, median      %9.1f us\n", g_sum.floorUs);
     std::printf("  (a') the same exchange with mcsim, median      %9.1f us\n", g_sum.mcsimUs);
     std::printf("  (b) synchronous request, median                %9.1f us\n", g_sum.requestUs);
@@ -421,8 +452,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    const std::string loadBefore = LoadAverage();
     benchmark::RunSpecifiedBenchmarks();
-    PrintSummary();
+    PrintSummary(loadBefore);
     delete g_engine;  // unregisters and shuts the library down
     benchmark::Shutdown();
     return 0;

@@ -8,6 +8,8 @@ using Install = void (*)(Server &);
 
 // One line per family.
 constexpr Install kFamilies[] = {
+    InstallSs7Family,
+    InstallOptFamily,
     InstallLinkFamily,
     InstallNodeFamily,
     InstallCacheFamily,
@@ -15,6 +17,14 @@ constexpr Install kFamilies[] = {
     InstallDetectorsFamily,
     InstallMbFamily,
     InstallAgFamily,
+    InstallStatsFamily,
+    InstallPriFamily,
+    InstallSipFamily,
+    InstallBoardFamily,
+    InstallNetFamily,
+    InstallMcFamily,
+    InstallParamsFamily,
+    InstallM3gFamily,
 };
 
 }  // namespace

@@ -36,6 +36,43 @@ void InstallUsersFamily(Server &server);
 // Temperature and fan detectors: thresholds, values, alarms (detectors_family.cpp).
 void InstallDetectorsFamily(Server &server);
 
+// PRI D-channels (pri_family.cpp); SIP stacks and XOIP/3G gateway addresses (sip_family.cpp).
+void InstallPriFamily(Server &server);
+void InstallSipFamily(Server &server);
+
+// Board control: status, versions, SNTP, routes, second port, long operations (board_family.cpp).
+void InstallBoardFamily(Server &server);
+
+// Trunk groups, first network port, ping, gateways, CPU; mobile signal (net_family.cpp; types in net_model.h).
+void InstallNetFamily(Server &server);
+
+// The SDH fibre board of a node: settings, paths, alarms, fibre map (opt_family.cpp; types in opt_model.h).
+void InstallOptFamily(Server &server);
+
+// SS7 entities, circuit groups, alarm switches and text (ss7_family.cpp).
+void InstallSs7Family(Server &server);
+
+// The MC's own configuration, log, NET1 settings, operator authentication (mc_family.cpp).
+void InstallMcFamily(Server &server);
+
+// Parameter lists of the MC, the nodes and the PRD units (params_family.cpp; state in params_model.h).
+void InstallParamsFamily(Server &server);
+
+// Transparent sub-messages, capabilities, mixing, device statistics (stats_family.cpp; state in stats_model.h).
+void InstallStatsFamily(Server &server);
+
+// M3GC unit settings, 3G board assignment and states, 3G video settings (m3g_family.cpp; model and
+// indication reporter in m3g_model.h).
+void InstallM3gFamily(Server &server);
+constexpr uint16_t kMtTransX = 0x1411;             // node, board, type, u16 sub-type, u16 len, data -> u16 len, data
+constexpr uint16_t kMtSpecCap = 0x1412;            // node, board, type -> 32 capability bytes
+constexpr uint16_t kMtSetMix = 0x1413;             // node, board, type, MixType, UnmixTS[8]
+constexpr uint16_t kMtGetMix = 0x1414;             // node, board, type -> 2 bytes, MixType, UnmixTS[8]
+constexpr uint16_t kMtSetMixHigh = 0x14F9;         // the same for trunk boards from 8 on
+constexpr uint16_t kMtGetMixHigh = 0x14FA;
+constexpr uint16_t kMtDevStatInfo = 0x1416;        // node, board, u16 device type -> parts
+constexpr uint16_t kMtResetDevStatInfo = 0x1417;   // node, board, u16 device type
+
 // ---------------------------------------------------------------------------
 // Decoded bodies that tests of the library look at.
 

@@ -20,6 +20,7 @@
 
 #include "alarms.h"
 #include "dynamics.h"
+#include "m3g_model.h"
 #include "scenario.h"
 #include "server.h"
 
@@ -141,11 +142,16 @@ int main(int argc, char **argv)
             mcsim::DynamicsOptions{.seed = static_cast<uint32_t>(seed)});
         driver->start();
     }
+    // The 3G boards' connection and statistics reports go out while the network moves.
+    std::unique_ptr<mcsim::M3gReporter> reporter;
+    if (dynamics)
+        reporter = std::make_unique<mcsim::M3gReporter>(server);
     std::printf("mcsim ready on %s:%u\n", server.host().c_str(), static_cast<unsigned>(server.port()));
     std::fflush(stdout);
 
     int sig = 0;
     sigwait(&stopSignals, &sig);
+    reporter.reset();
     if (driver)
         driver->stop();
     server.stop();

@@ -155,6 +155,34 @@ std::vector<Unit> UnitList(const std::map<uint8_t, Unit> &units)
 
 }  // namespace
 
+bool Network::putUnit(UnitKind kind, Unit unit)
+{
+    if (!UnitFits(unit))
+        return false;
+    std::lock_guard lock(mu_);
+    auto &units = kind == UnitKind::Prd ? prds_ : m3gcs_;
+    const uint8_t number = unit.number;
+    units[number] = std::move(unit);
+    return true;
+}
+
+bool Network::removeUnit(UnitKind kind, uint8_t number)
+{
+    std::lock_guard lock(mu_);
+    return (kind == UnitKind::Prd ? prds_ : m3gcs_).erase(number) != 0;
+}
+
+bool Network::setUnitState(UnitKind kind, uint8_t number, uint8_t state)
+{
+    std::lock_guard lock(mu_);
+    auto &units = kind == UnitKind::Prd ? prds_ : m3gcs_;
+    const auto it = units.find(number);
+    if (it == units.end())
+        return false;
+    it->second.state = state;
+    return true;
+}
+
 std::vector<Unit> Network::prds() const
 {
     std::lock_guard lock(mu_);

@@ -11,6 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "voip_model.h"
+#include "ss7_model.h"
+
+#include "opt_model.h"
+
+#include "board_model.h"
+#include "net_model.h"
+
+#include "mc_model.h"
+#include "params_model.h"
+#include "stats_model.h"
+#include "m3g_model.h"
+
 namespace mcsim {
 
 // Node types as the MC reports them.
@@ -131,6 +144,7 @@ struct Node {
     std::array<uint8_t, 4> ext{};
     std::map<SlotAddr, Board> boards{};
     uint8_t fiber = kBrdNone;                // fibre type of the node's optical part; 255 none
+    OptBoard opt{};                          // the fibre board when fiber is not 255 (opt family)
     std::vector<uint8_t> analog{};           // analogue boards in order: kBrdAgFxo, kBrdAgFxs, kBrdAgAhr
     uint8_t mobileBoard = 0;                 // mobile board value; 0 none
     std::vector<uint8_t> mobileModules{};    // module board types 17..20
@@ -144,7 +158,14 @@ struct Node {
     std::vector<DevUser> users{};            // device users, in the order added (users family)
     std::vector<Detector> tempDets{};        // temperature detectors (detectors family)
     std::vector<Detector> fanDets{};         // fan detectors (detectors family)
+    Ss7Node ss7{};                           // SS7 boards and trunk circuit states (ss7 family)
+    VoipState voip{};                        // D-channels, SIP stacks, gateways (pri and sip families)
+    BoardCtl boardCtl{};                     // board control (board family)
+    NetNode net{};                           // trunk groups, first port, gateways, CPU, pings (net family)
+    StatsNode stats{};                       // mixing, capabilities, statistics counters (stats family)
 };
+
+enum class UnitKind : uint8_t { Prd, M3gc };
 
 // A PRD or M3GC unit under the MC.
 struct Unit {
@@ -181,6 +202,17 @@ public:
     bool setSpanAlarm(uint8_t node, SpanAddr span, uint16_t alarm);
     std::vector<Unit> prds() const;
     std::vector<Unit> m3gcs() const;
+    // One PRD or M3GC unit: added or replaced, removed, state set. false for
+    // a number above 31, an ip too long, or (remove, state) an unknown unit.
+    bool putUnit(UnitKind kind, Unit unit);
+    bool removeUnit(UnitKind kind, uint8_t number);
+    bool setUnitState(UnitKind kind, uint8_t number, uint8_t state);
+    // The MC's own configuration, log, NET1 settings and operators.
+    McModel &mc() { return mc_; }
+    // Parameter lists of the MC, the nodes and the PRD units.
+    ParamsModel &params() { return params_; }
+    // The M3GC units' settings and boards, 3G video settings (m3g family).
+    M3gModel &m3g() { return m3g_; }
 
     // Copies, ordered by node number.
     std::vector<Node> nodes() const;
@@ -211,6 +243,9 @@ private:
     std::map<uint8_t, Node> nodes_;
     std::map<uint8_t, Unit> prds_;
     std::map<uint8_t, Unit> m3gcs_;
+    McModel mc_;
+    ParamsModel params_;
+    M3gModel m3g_;
 };
 
 }  // namespace mcsim

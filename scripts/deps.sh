@@ -4,10 +4,13 @@ set -euo pipefail
 PKGS=(
   g++ cmake ninja-build pkg-config ccache
   libapr1-dev
+  nettle-dev
   nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   gcab
   clang-14 libclang-rt-14-dev
+  qtbase5-dev qttools5-dev qttools5-dev-tools
+  xvfb xauth
 )
 missing=()
 for p in "${PKGS[@]}"; do

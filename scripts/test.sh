@@ -19,7 +19,7 @@ if [ "${TELVORD_SKIP_SANITIZE:-0}" != 1 ]; then
 fi
 # Fuzz targets, briefly, with a fixed seed corpus (clang only).
 if [ "${TELVORD_SKIP_FUZZ:-0}" != 1 ] && command -v clang++-14 >/dev/null; then
-  CC=clang-14 CXX=clang++-14 bash "$here/scripts/build.sh" build-fuzz -DTELVORD_FUZZ=ON
+  CC=clang-14 CXX=clang++-14 bash "$here/scripts/build.sh" build-fuzz -DTELVORD_FUZZ=ON -DKESTRUN=OFF
   run_ctest build-fuzz
 fi
 # One closing line over every run above.

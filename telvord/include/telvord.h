@@ -152,7 +152,7 @@ typedef struct OAM_EVT_DATA {
     uint8_t nodeNo;
     uint8_t brdNo;
     uint8_t index;     /* span, or 255 for none */
-    int32_t result;    /* API error code of the outcome, 0 for success or an indication */
+    int32_t result;    /* outcome: 0 for success or an indication, else the error code the event type documents */
     void *payload;
 } OAM_EVT_DATA;
 
@@ -685,6 +685,1595 @@ OAM_EXPORT int OAM_mb_getcurrtempdetvalue(int n, uint8_t tempdetno, uint8_t arra
                                           uint8_t *nump, unsigned char logflag);
 OAM_EXPORT int OAM_mb_getcurrfundetvalue(int n, uint8_t tempdetno, uint8_t arraysize, FUNDET_VALUE *arrayofvalues,
                                          uint8_t *nump, unsigned char logflag);
+
+/* ---- Signalling, capabilities, mixing, statistics -------------------- */
+
+#define OAM_TRANSX_IN_MAX     200   /* data bytes a transparent sub-message carries */
+#define OAM_TRANSX_OUT_MAX    1000  /* answer data bytes: the room pOutData needs */
+#define OAM_SPEC_CAP_SIZE     32
+#define OAM_HDLC_SUBMT        0x0200  /* sub-message type of the HDLC counters */
+
+/* Device types of the statistics calls. */
+typedef uint16_t DEV_TYPE;
+#define DEV_TYPE_M3GC      2
+#define DEV_TYPE_RUV4000   3
+#define DEV_TYPE_RUV1000   4
+#define DEV_TYPE_RUV6000   8
+#define DEV_TYPE_DSP       21
+#define DEV_TYPE_VOIP      22
+#define DEV_TYPE_M3G       23
+#define DEV_TYPE_TRUNK     31
+#define DEV_TYPE_SPANCALL  38
+#define DEV_TYPE_PRI       41
+#define DEV_TYPE_SS7       42
+#define DEV_TYPE_SIP       43
+#define DEV_TYPE_SIPTRUNK  44
+#define DEV_TYPE_FXO       61
+#define DEV_TYPE_FXS       62
+
+/* Item capacities of the statistics records: an answer that would hold more
+ * ends the call with -556 and writes nothing past the record. */
+#define OAM_STAT_CAP_CHAN_MAX   128  /* CAP_CHAN_STATISTICS of a capture board */
+#define OAM_STAT_SPANCALL_MAX   256  /* SPAN_CALL_STATISTICS */
+#define OAM_STAT_PRI_DCH_MAX    148  /* D-channels of PRI_PRIVATE_STATISTICS */
+#define OAM_STAT_SS7_LINK_MAX   64   /* links of SS7_PRIVATE_STATISTICS */
+#define OAM_STAT_SIPTRUNK_MAX   29   /* SIP_TRUNK_STATISTIC */
+#define OAM_STAT_PRIVATE_SIZE   3080
+
+#pragma pack(push, 1)
+/* HDLC counters of one signalling channel. */
+typedef struct HM_HDLC_STAT {
+    int32_t event_rxbuf;
+    int32_t event_rxmsg;
+    int32_t event_txbuf;
+    int32_t event_txmsg;
+    int32_t err_rxov;
+    int32_t err_txun;
+    int32_t err_internalov;
+    int32_t err_internalun;
+    int32_t err_rxcrc;
+    int32_t err_rxnoct;
+    int32_t err_rxabs;
+    int32_t err_rxflong;
+    int32_t err_rxfshort;
+    int32_t event_suerm_octcnt_inc;
+    int32_t event_suerm_octcnt_dec;
+    int32_t event_fisu_filtered;
+    int32_t err_suerm_error;
+} HM_HDLC_STAT;
+
+/* Special capabilities of a board; the bytes after the first two as the board sends them. */
+typedef struct SPEC_CAP {
+    uint8_t MixCap;
+    uint8_t TwoTrackCap;
+    uint8_t rsv[OAM_SPEC_CAP_SIZE - 2];
+} SPEC_CAP;
+
+/* Mixing parameters of a board (the library passes the bytes through). */
+typedef struct MIX_PARAM {
+    uint8_t MixType;     /* mixing mode */
+    uint8_t UnmixTS[8];  /* span time slots left out of the mixing; 0xFF for none */
+} MIX_PARAM;
+
+typedef struct GENERAL_STATISTICS {
+    int32_t TotalNum;
+    int32_t AvailableNum;
+    int32_t OccupiedNum;
+    int32_t OccupiedRate;
+    int32_t StartRate;
+} GENERAL_STATISTICS;
+
+typedef struct M3GC_PRIVATE_STATISTICS {
+    int32_t VoiceNum;
+    int32_t VideoNum;
+    int32_t VoiceConferenceNum;
+    int32_t VideoMixerNum;
+    int32_t H324MNum;
+    int32_t PlayingNum;
+    int32_t RecordingNum;
+} M3GC_PRIVATE_STATISTICS;
+
+/* RUV6000, RUV4000 and RUV1000 nodes. */
+typedef struct RUV6000_PRIVATE_STATISTICS {
+    int32_t SyncClkSwitchCount;
+} RUV6000_PRIVATE_STATISTICS;
+typedef RUV6000_PRIVATE_STATISTICS RUV4000_PRIVATE_STATISTICS;
+typedef RUV6000_PRIVATE_STATISTICS RUV1000_PRIVATE_STATISTICS;
+
+typedef struct DSP_BRD_STATISTICS {
+    int32_t ConferenceNum;
+    int32_t PlayingNum;
+    int32_t RecordingNum;
+    int32_t ToneDetNum;
+    int32_t FskNum;
+} DSP_BRD_STATISTICS;
+
+typedef struct CAP_CHAN_STATISTICS {
+    int32_t ChanNo;
+    int32_t Decode;
+    int32_t Hdlc;
+    int32_t FrameError;
+    int32_t Filtered;
+    int32_t SendToPrd;
+} CAP_CHAN_STATISTICS;
+
+/* Only the first ChanNum items hold data. */
+typedef struct CAP_BRD_STATISTICS {
+    int32_t ChanNum;
+    CAP_CHAN_STATISTICS Chan[OAM_STAT_CAP_CHAN_MAX];
+} CAP_BRD_STATISTICS;
+
+/* BoardType 0: a DSP board (Dsp); otherwise a capture board (Cap). */
+typedef struct DSP_PRIVATE_STATISTICS {
+    int32_t BoardType;
+    union {
+        DSP_BRD_STATISTICS Dsp;
+        CAP_BRD_STATISTICS Cap;
+    } Brd;
+} DSP_PRIVATE_STATISTICS;
+
+/* VOIP and M3G boards. */
+typedef struct VOIP_PRIVATE_STATISTICS {
+    int32_t ChipResetCount;
+} VOIP_PRIVATE_STATISTICS;
+typedef VOIP_PRIVATE_STATISTICS M3G_PRIVATE_STATISTICS;
+
+typedef struct SPAN_PRIVATE_STATISTICS {
+    int32_t AlarmedNum;
+} SPAN_PRIVATE_STATISTICS;
+
+typedef struct SPAN_CALL_STATISTICS {
+    uint8_t nNodeNo;
+    uint8_t nBrdNo;
+    uint8_t nSpanNo;
+    uint8_t nAvail;
+    uint8_t nCallIn;
+    uint8_t nCallOut;
+} SPAN_CALL_STATISTICS;
+
+typedef struct SPANCALL_PRIVATE_STATISTICS {
+    uint16_t nNum;
+    SPAN_CALL_STATISTICS Item[OAM_STAT_SPANCALL_MAX];
+} SPANCALL_PRIVATE_STATISTICS;
+
+typedef struct SS7_LINK_STATISTICS {
+    int32_t ChId;
+    int32_t FrameSent;
+    int32_t FrameRecv;
+    int32_t Error;
+} SS7_LINK_STATISTICS;
+
+typedef struct PRI_SIGNAL_STATISTICS {
+    int32_t Setup_Out;
+    int32_t Setup_In;
+    int32_t Alerting_out;
+    int32_t Alerting_In;
+    int32_t Connect_Out;
+    int32_t Connect_In;
+    int32_t DropCall;
+} PRI_SIGNAL_STATISTICS;
+
+typedef struct PRI_PRIVATE_STATISTICS {
+    PRI_SIGNAL_STATISTICS Signal;
+    int32_t DchNum;
+    SS7_LINK_STATISTICS Dch[OAM_STAT_PRI_DCH_MAX];
+} PRI_PRIVATE_STATISTICS;
+
+typedef struct SS7_SIGNAL_STATISTICS {
+    int32_t IAM_Out;
+    int32_t IAM_In;
+    int32_t ACM_Out;
+    int32_t ACM_In;
+    int32_t ANM_Out;
+    int32_t ANM_In;
+    int32_t DropCall;
+} SS7_SIGNAL_STATISTICS;
+
+typedef struct SS7_PRIVATE_STATISTICS {
+    SS7_SIGNAL_STATISTICS Signal;
+    int32_t LinkNum;
+    SS7_LINK_STATISTICS Link[OAM_STAT_SS7_LINK_MAX];
+} SS7_PRIVATE_STATISTICS;
+
+typedef struct SIP_SIGNAL_STATISTICS {
+    int32_t Invite_Out;
+    int32_t Invite_In;
+    int32_t Informational_Out;
+    int32_t Informational_In;
+    int32_t Answer_Out;
+    int32_t Answer_In;
+    int32_t nDropCall_Normal;
+    int32_t Redirection_Out;
+    int32_t Redirection_In;
+    int32_t ReqFail_Out;
+    int32_t ReqFail_In;
+    int32_t ServerFail_Out;
+    int32_t ServerFail_In;
+    int32_t GlobalFail_Out;
+    int32_t GlobalFail_In;
+    int32_t Register_Out;
+    int32_t Register_In;
+} SIP_SIGNAL_STATISTICS;
+
+typedef struct SIP_PRIVATE_STATISTICS {
+    SIP_SIGNAL_STATISTICS Signal;
+} SIP_PRIVATE_STATISTICS;
+
+typedef struct SIP_TRUNK_STATISTIC {
+    char IP[32];  /* the trunk's address text */
+    GENERAL_STATISTICS General;
+} SIP_TRUNK_STATISTIC;
+
+typedef struct SIPTRUNK_PRIVATE_STATISTICS {
+    uint8_t nNum;
+    SIP_TRUNK_STATISTIC Trunk[OAM_STAT_SIPTRUNK_MAX];
+} SIPTRUNK_PRIVATE_STATISTICS;
+
+/* FXO and FXS boards. */
+typedef struct FXO_PRIVATE_STATISTICS {
+    int32_t RingNum;
+    int32_t PickUpNum;
+    int32_t PickDownNum;
+} FXO_PRIVATE_STATISTICS;
+typedef FXO_PRIVATE_STATISTICS FXS_PRIVATE_STATISTICS;
+
+/* General values, then the private part that dt selects. */
+typedef struct RUVDEV_STATISTICS {
+    GENERAL_STATISTICS General;
+    union {
+        M3GC_PRIVATE_STATISTICS M3gc;          /* 2 */
+        RUV6000_PRIVATE_STATISTICS Node;       /* 3, 4, 8 */
+        DSP_PRIVATE_STATISTICS Dsp;            /* 21 */
+        VOIP_PRIVATE_STATISTICS Voip;          /* 22, 23 */
+        SPAN_PRIVATE_STATISTICS Span;          /* 31 */
+        SPANCALL_PRIVATE_STATISTICS SpanCall;  /* 38 */
+        PRI_PRIVATE_STATISTICS Pri;            /* 41 */
+        SS7_PRIVATE_STATISTICS Ss7;            /* 42 */
+        SIP_PRIVATE_STATISTICS Sip;            /* 43 */
+        SIPTRUNK_PRIVATE_STATISTICS SipTrunk;  /* 44 */
+        FXO_PRIVATE_STATISTICS Fx;             /* 61, 62 */
+        uint8_t Raw[OAM_STAT_PRIVATE_SIZE];
+    } Private;
+} RUVDEV_STATISTICS;
+
+/* The statistics of one device in host order (the data of event 12). Items
+ * beyond the counts are zero after a synchronous call and undefined in the
+ * event's data: read by the counts. */
+typedef struct RUVDEV_STATINFO {
+    uint8_t n;
+    uint8_t b;
+    uint16_t dt;  /* DEV_TYPE of the request */
+    RUVDEV_STATISTICS Statistics;
+} RUVDEV_STATINFO;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(HM_HDLC_STAT) == 68, "HM_HDLC_STAT is 68 bytes");
+static_assert(sizeof(SPEC_CAP) == 32, "SPEC_CAP is 32 bytes");
+static_assert(sizeof(MIX_PARAM) == 9, "MIX_PARAM is 9 bytes");
+static_assert(sizeof(DSP_PRIVATE_STATISTICS) == 3080, "a capture board fills the private part");
+static_assert(sizeof(SPANCALL_PRIVATE_STATISTICS) == 1538 && sizeof(PRI_PRIVATE_STATISTICS) == 2400 &&
+                  sizeof(SS7_PRIVATE_STATISTICS) == 1056 && sizeof(SIPTRUNK_PRIVATE_STATISTICS) == 1509,
+              "private parts");
+static_assert(sizeof(RUVDEV_STATINFO) == 3104, "RUVDEV_STATINFO is 3104 bytes");
+#else
+_Static_assert(sizeof(HM_HDLC_STAT) == 68, "HM_HDLC_STAT is 68 bytes");
+_Static_assert(sizeof(SPEC_CAP) == 32, "SPEC_CAP is 32 bytes");
+_Static_assert(sizeof(MIX_PARAM) == 9, "MIX_PARAM is 9 bytes");
+_Static_assert(sizeof(RUVDEV_STATINFO) == 3104, "RUVDEV_STATINFO is 3104 bytes");
+#endif
+
+/* A transparent sub-message usSubMT with usInDataLen (<= OAM_TRANSX_IN_MAX)
+ * bytes from pInData to the board, and its answer: the data length (at most
+ * OAM_TRANSX_OUT_MAX) at pOutDataLen and the data at pOutData, each when not
+ * NULL; pOutData must hold OAM_TRANSX_OUT_MAX bytes. logbyte is ORed into
+ * the level of the call's lines: 0x20 mutes them, 0x40 forces them out.
+ * -556 for usInDataLen above OAM_TRANSX_IN_MAX or NULL pInData with data. */
+OAM_EXPORT int OAM_com_transXmsg(int n, int b, int bt, uint16_t usSubMT, uint16_t usInDataLen, const void *pInData,
+                                 uint32_t *pOutDataLen, void *pOutData, uint8_t logbyte);
+/* The HDLC counters of channel ch (-556 for a NULL pHdlcStat, which a
+ * failed read leaves untouched). Counters the answer lacks read 0. */
+OAM_EXPORT int OAM_com_hdlcstat(int n, int b, int bt, uint16_t ch, HM_HDLC_STAT *pHdlcStat, uint8_t logbyte);
+/* Special capabilities (at most 32 bytes; the buffer is cleared first).
+ * Board types 12 and 13 are asked as 5. timeout > 0: seconds to wait in
+ * place of the default time-out. */
+OAM_EXPORT int OAM_com_getspeccap(int n, int b, int bt, SPEC_CAP *pSpecCap, unsigned char logflag, int32_t timeout);
+/* Mixing parameters. Board types 9, 12, 13 and 15 are handled as 5. A NULL
+ * pMixParam sets MixType 1 (trunk) or 3 and no unmixed time slots. Mode bit
+ * 0x8000: event EVT_COM_SETMIXPARM (no payload) with oi. */
+OAM_EXPORT int OAM_com_setmixparm(int n, int b, int bt, const MIX_PARAM *pMixParam, int mode, uint32_t oi);
+/* Mode bit 0x8000: event EVT_COM_GETMIXPARM with oi and the MIX_PARAM as
+ * payload (pMixParam is cleared, and must not be NULL either way). */
+OAM_EXPORT int OAM_com_getmixparm(int n, int b, int bt, MIX_PARAM *pMixParam, unsigned char logflag, int mode,
+                                  uint32_t oi);
+/* Statistics of device dt on node n, board b, assembled from the answer's
+ * parts. Synchronous (low 16 bits of mode 0): into pStatInfo (cleared
+ * first; -556 when NULL). Mode bit 0x8000: event EVT_GETRUVDEV_STATINFO
+ * whose data is the record, or EVT_DATA_ERROR {12, dt} with the failure;
+ * pStatInfo is not touched and oi not used. -560 for n >= 8. */
+OAM_EXPORT int OAM_com_getdevstatinfo(int n, int b, DEV_TYPE dt, RUVDEV_STATINFO *pStatInfo, int mode, uint32_t oi,
+                                      unsigned char logflag);
+/* Sets the statistics of device dt back to zero; unused is not read.
+ * -560 for n >= 8. */
+OAM_EXPORT int OAM_com_resetdevstatinfo(int n, int b, DEV_TYPE dt, int32_t unused, unsigned char logflag);
+
+/* ---- SS7 -------------------------------------------------------------- */
+
+/* The ss7 exports address an SS7 board with the board value (BRD_VALUE,
+ * nodeno below 8). They do not test the MC link first: with the link down,
+ * as for any failure of the exchange, they wait out the time-out and fail
+ * with -4096. logflag 0 keeps a call out of the log. Outputs are written by
+ * the library's dispatcher while the call waits, also when the MC refuses
+ * (the call then returns -1), but never beyond what the answer carried. */
+
+/* Room of one answer: the caller's arrays must hold this many records for
+ * a get-all, and for a single get as many as the MC may answer (at most
+ * this). Counts stored for the caller never exceed these. */
+#define OAM_SS7_ENTITYID_MAX   128
+#define OAM_SS7_MODULE_MAX     16   /* module types of OAM_ss7_getstack */
+#define OAM_SS7_LINKSET_MAX    27
+#define OAM_SS7_LINK_MAX       64
+#define OAM_SS7_ROUTESET_MAX   4
+#define OAM_SS7_ROUTE_MAX      16
+
+#define OAM_SS7_ALL            255  /* member id that asks for every member */
+#define OAM_SS7_CIC_STATES     32   /* circuit-state bytes of a CIC group or span range */
+#define OAM_SS7_TRUNKNO_SIZE   8    /* CLLI texts: fixed width, NUL-padded, */
+#define OAM_SS7_CLLI_SIZE      16   /* not terminated when full */
+#define OAM_SS7_ALARMTXT_SIZE  242  /* alarm text, NUL included */
+#define OAM_SS7_LIST_PER_REQ   48   /* circuit groups per request of grs/cgb/cgu */
+#define OAM_SS7_TRUNK_BRD_NUM  30   /* trunk boards are below this */
+#define OAM_SS7_SPAN_NUM       8    /* spans are below this */
+
+/* Entity types. */
+#define SS7_ENTITY_STACK     0
+#define SS7_ENTITY_LINKSET   1
+#define SS7_ENTITY_LINK      2
+#define SS7_ENTITY_ROUTESET  3
+#define SS7_ENTITY_ROUTE     4
+#define SS7_ENTITY_CICGRP    5
+
+#define SS7_LSSU_HOST_LINK   3      /* SS7_LINK.LssuLen of a host link */
+
+#pragma pack(push, 1)
+/* An SS7 entity (3 bytes, passed by value in one 32-bit argument). Byte 0
+ * is the stack. A link set or route set puts its id in sub.setid; a link or
+ * route puts its link set or route set in sub.setid and its own id in
+ * sub.id; a CIC group has its id in cicgrpid (host order). */
+typedef struct SS7_ENTITY_ID {
+    uint8_t stackid;
+    union {
+        struct {
+            uint8_t setid;
+            uint8_t id;
+        } sub;
+        uint16_t cicgrpid;
+    } u;
+} SS7_ENTITY_ID;
+
+/* One module of a stack: its type and variant. */
+typedef struct ModType {
+    uint8_t Type;
+    uint8_t Vari;
+} ModType;
+
+/* A signalling link (16 bytes). A host link (LssuLen SS7_LSSU_HOST_LINK)
+ * uses bytes 2, 3, 4 for the node, board and link id of the host link,
+ * byte 5 for its SLC and byte 6 for its priority; its bytes 8-11 travel
+ * unchanged. */
+typedef struct SS7_LINK {
+    uint8_t LinkId;
+    uint8_t LssuLen;
+    uint8_t ErrorType;
+    uint8_t LinkSLC;
+    uint8_t LinkProri;
+    uint8_t sdTie;
+    uint8_t sdTin;
+    uint8_t sdN1;
+    uint16_t sdT;
+    uint16_t sdN2;
+    uint8_t SignalCh[4];  /* node, board, span, time slot */
+} SS7_LINK;
+
+typedef struct SS7_LINK_ITEM {
+    SS7_LINK link;
+    uint8_t st;
+    int32_t cnt;
+} SS7_LINK_ITEM;
+
+typedef struct SS7_LINKSET_ITEM {
+    uint8_t ID;
+    uint8_t st;
+    int32_t apc;
+} SS7_LINKSET_ITEM;
+
+typedef struct SS7_ROUTESET_CFG {
+    uint8_t ID;
+    int32_t dpc;
+    uint8_t rta;
+} SS7_ROUTESET_CFG;
+
+typedef struct SS7_ROUTESET_ITEM {
+    uint8_t ID;
+    int32_t dpc;
+    uint8_t rta;
+    uint8_t dpcst;
+} SS7_ROUTESET_ITEM;
+
+typedef struct SS7_ROUTE_CFG {
+    uint8_t ID;
+    uint8_t SID;       /* the link set the route uses */
+    uint8_t Priority;
+} SS7_ROUTE_CFG;
+
+typedef struct SS7_ROUTE_ITEM {
+    uint8_t ID;
+    uint8_t SID;
+    uint8_t Priority;
+    uint8_t st;
+} SS7_ROUTE_ITEM;
+
+/* One circuit group of a reset list. */
+typedef struct CIC_GROUP {
+    uint8_t ucNodeNo;      /* trunk node, below 8 */
+    uint8_t ucTrunkBrdNo;  /* trunk board, below OAM_SS7_TRUNK_BRD_NUM */
+    uint8_t ucSpan;        /* below OAM_SS7_SPAN_NUM */
+    uint8_t ucFirstCh;
+    uint8_t ucLastCh;
+} CIC_GROUP;
+
+/* One entry of a blocking or unblocking list. */
+typedef struct CIC_GROUP_SUP {
+    CIC_GROUP grp;
+    uint8_t SupMTypInd;    /* circuit group supervision message type indicator */
+} CIC_GROUP_SUP;
+
+typedef struct SpanChRange {
+    uint8_t n;             /* trunk node */
+    uint8_t b;             /* trunk board */
+    uint8_t s;             /* span */
+    uint8_t timeslot;      /* first time slot */
+    uint8_t tsnum;         /* number of time slots */
+} SpanChRange;
+
+/* State byte j belongs to time slot spanch.timeslot + j. */
+typedef struct SpanChCicStatus {
+    SpanChRange spanch;
+    uint8_t cic_status[OAM_SS7_CIC_STATES];
+} SpanChCicStatus;
+
+/* The blocked spans of a node as the MC reports them. */
+typedef struct BlockSpanGrp {
+    uint16_t first;        /* host order */
+    uint8_t data[480];     /* passed on unchanged */
+} BlockSpanGrp;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(SS7_ENTITY_ID) == 3 && sizeof(ModType) == 2, "SS7 ids");
+static_assert(sizeof(SS7_LINK) == 16 && sizeof(SS7_LINK_ITEM) == 21, "SS7 link records");
+static_assert(sizeof(SS7_LINKSET_ITEM) == 6 && sizeof(SS7_ROUTESET_CFG) == 6 && sizeof(SS7_ROUTESET_ITEM) == 7,
+              "SS7 set records");
+static_assert(sizeof(SS7_ROUTE_CFG) == 3 && sizeof(SS7_ROUTE_ITEM) == 4, "SS7 route records");
+static_assert(sizeof(CIC_GROUP) == 5 && sizeof(CIC_GROUP_SUP) == 6 && sizeof(SpanChRange) == 5, "SS7 circuit records");
+static_assert(sizeof(SpanChCicStatus) == 37 && sizeof(BlockSpanGrp) == 482, "SS7 circuit states");
+#else
+_Static_assert(sizeof(SS7_ENTITY_ID) == 3 && sizeof(ModType) == 2, "SS7 ids");
+_Static_assert(sizeof(SS7_LINK) == 16 && sizeof(SS7_LINK_ITEM) == 21, "SS7 link records");
+_Static_assert(sizeof(SS7_LINKSET_ITEM) == 6 && sizeof(SS7_ROUTESET_CFG) == 6 && sizeof(SS7_ROUTESET_ITEM) == 7,
+               "SS7 set records");
+_Static_assert(sizeof(SS7_ROUTE_CFG) == 3 && sizeof(SS7_ROUTE_ITEM) == 4, "SS7 route records");
+_Static_assert(sizeof(CIC_GROUP) == 5 && sizeof(CIC_GROUP_SUP) == 6 && sizeof(SpanChRange) == 5, "SS7 circuit records");
+_Static_assert(sizeof(SpanChCicStatus) == 37 && sizeof(BlockSpanGrp) == 482, "SS7 circuit states");
+#endif
+
+/* Entities. getentityids lists the ids under owner (type 0: the board's
+ * stacks; 1, 3, 5: the stack's link sets, route sets, CIC groups; 2: the
+ * links of owner's stack and link set; 4: the routes of its route set):
+ * their number and up to OAM_SS7_ENTITYID_MAX ids. */
+OAM_EXPORT int OAM_ss7_getentityids(BRD_VALUE ss7brd, uint8_t entitytype, SS7_ENTITY_ID ownerid,
+                                    int32_t *entityidnump, uint16_t *entityidsp, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_getactivestatus(BRD_VALUE ss7brd, uint8_t entitytype, SS7_ENTITY_ID entityid,
+                                       uint8_t *statusp, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_activeentity(BRD_VALUE ss7brd, uint8_t entitytype, SS7_ENTITY_ID entityid);
+OAM_EXPORT int OAM_ss7_deactiveentity(BRD_VALUE ss7brd, uint8_t entitytype, SS7_ENTITY_ID entityid);
+
+/* Stacks. A stack with more than 16 modules is sent in several requests of
+ * 16; the call fails (-1, the first failure's error) when any of them failed. */
+OAM_EXPORT int OAM_ss7_setstack(BRD_VALUE ss7brd, uint8_t stackid, int32_t opc, uint8_t dpclen, uint8_t ssf,
+                                uint32_t modulenum, const ModType *moduletypep);
+OAM_EXPORT int OAM_ss7_delstack(BRD_VALUE ss7brd, uint8_t stackid);
+/* moduletypep: room for OAM_SS7_MODULE_MAX. */
+OAM_EXPORT int OAM_ss7_getstack(BRD_VALUE ss7brd, uint8_t stackid, int32_t *opcp, uint8_t *dpclenp, uint8_t *ssfp,
+                                int32_t *modulenump, ModType *moduletypep, uint8_t logflag);
+
+/* Link sets, links, route sets, routes: set, delete, one, all (id 255). */
+OAM_EXPORT int OAM_ss7_setlinkset(BRD_VALUE ss7brd, uint8_t stackid, uint8_t linksetid, int32_t apc);
+OAM_EXPORT int OAM_ss7_dellinkset(BRD_VALUE ss7brd, uint8_t stackid, uint8_t linksetid);
+OAM_EXPORT int OAM_ss7_getlinkset(BRD_VALUE ss7brd, uint8_t stackid, uint8_t linksetid,
+                                  SS7_LINKSET_ITEM *linksetinfop, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_getalllinkset(BRD_VALUE ss7brd, uint8_t stackid, int32_t *linksetnump,
+                                     SS7_LINKSET_ITEM *linksetinfop, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_setlink(BRD_VALUE ss7brd, uint8_t stackid, uint8_t linksetid, SS7_LINK link);
+OAM_EXPORT int OAM_ss7_dellink(BRD_VALUE ss7brd, uint8_t stackid, uint8_t linkid);
+OAM_EXPORT int OAM_ss7_getlink(BRD_VALUE ss7brd, uint8_t stackid, uint8_t linksetid, uint8_t linkid,
+                               SS7_LINK_ITEM *linkinfop, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_getalllink(BRD_VALUE ss7brd, uint8_t stackid, uint8_t linksetid, int32_t *linknump,
+                                  SS7_LINK_ITEM *linkinfop, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_setrouteset(BRD_VALUE ss7brd, uint8_t stackid, SS7_ROUTESET_CFG routeset);
+OAM_EXPORT int OAM_ss7_delrouteset(BRD_VALUE ss7brd, uint8_t stackid, uint8_t routesetid);
+OAM_EXPORT int OAM_ss7_getrouteset(BRD_VALUE ss7brd, uint8_t stackid, uint8_t routesetid,
+                                   SS7_ROUTESET_ITEM *routesetinfop, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_getallrouteset(BRD_VALUE ss7brd, uint8_t stackid, int32_t *routesetnump,
+                                      SS7_ROUTESET_ITEM *routesetinfop, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_setroute(BRD_VALUE ss7brd, uint8_t stackid, uint8_t routesetid, SS7_ROUTE_CFG route);
+OAM_EXPORT int OAM_ss7_delroute(BRD_VALUE ss7brd, uint8_t stackid, uint8_t routesetid, uint8_t routeid);
+OAM_EXPORT int OAM_ss7_getroute(BRD_VALUE ss7brd, uint8_t stackid, uint8_t routesetid, uint8_t routeid,
+                                SS7_ROUTE_ITEM *routeinfop, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_getallroute(BRD_VALUE ss7brd, uint8_t stackid, uint8_t routesetid, int32_t *routenump,
+                                   SS7_ROUTE_ITEM *routeinfop, uint8_t logflag);
+
+/* CIC groups and their CLLI codes. circuitstatesp may be null (else
+ * OAM_SS7_CIC_STATES bytes). */
+OAM_EXPORT int OAM_ss7_setcicgrp(BRD_VALUE ss7brd, uint8_t stackid, uint16_t cicgrpid, int32_t dpc, uint16_t basecic,
+                                 uint8_t trunknodeno, uint8_t trunkbrdno, uint8_t spanno, uint8_t timeslot,
+                                 uint8_t tsnum, uint8_t userpart, uint8_t typecontrol, uint8_t contcheckreq);
+OAM_EXPORT int OAM_ss7_delcicgrp(BRD_VALUE ss7brd, uint8_t stackid, uint16_t cicgrpid);
+OAM_EXPORT int OAM_ss7_getcicgrp(BRD_VALUE ss7brd, uint8_t stackid, uint16_t cicgrpid, int32_t *dpcp,
+                                 uint16_t *basecicp, uint8_t *trunknodenop, uint8_t *trunkbrdnop, uint8_t *spannop,
+                                 uint8_t *timeslotp, uint8_t *tsnump, uint8_t *userpartp, uint8_t *typecontrolp,
+                                 uint8_t *contcheckreqp, uint8_t *circuitstatesp, uint8_t logflag);
+/* Texts of OAM_SS7_TRUNKNO_SIZE, OAM_SS7_CLLI_SIZE, OAM_SS7_CLLI_SIZE bytes. */
+OAM_EXPORT int OAM_ss7_setclli(BRD_VALUE ss7brd, uint8_t stackid, uint16_t cicgrpid, const char *trunknumberp,
+                               const char *localcllip, const char *remotecllip);
+OAM_EXPORT int OAM_ss7_getclli(BRD_VALUE ss7brd, uint8_t stackid, uint16_t cicgrpid, char *trunknumberp,
+                               char *localcllip, char *remotecllip, uint8_t logflag);
+
+/* Circuit group reset, blocking and unblocking: cicgrpnum (> 0) entries,
+ * sent OAM_SS7_LIST_PER_REQ per request; every entry is checked before
+ * anything is sent. -1 with the first failure's error when any request failed. */
+OAM_EXPORT int OAM_ss7_grs(BRD_VALUE ss7brd, uint32_t cicgrpnum, const CIC_GROUP *cicgrpp);
+OAM_EXPORT int OAM_ss7_cgb(BRD_VALUE ss7brd, uint32_t cicgrpnum, const CIC_GROUP_SUP *cicgrpp);
+OAM_EXPORT int OAM_ss7_cgu(BRD_VALUE ss7brd, uint32_t cicgrpnum, const CIC_GROUP_SUP *cicgrpp);
+
+/* Alarm switches and text (alarmtxtp: OAM_SS7_ALARMTXT_SIZE bytes, always
+ * NUL-terminated on success). */
+OAM_EXPORT int OAM_ss7_enbalarm(BRD_VALUE ss7brd, uint8_t MTP2Enable, uint8_t MTP3Enable, uint8_t ISUPEnable);
+OAM_EXPORT int OAM_ss7_getalarmtxt(BRD_VALUE ss7brd, char *alarmtxtp, uint8_t logflag);
+
+/* Circuit states of a span range (its node, board and span go to the MC
+ * unchecked), and the blocked spans of node nodeno (not checked here; the
+ * answer is copied only for a node below 8 and an MC success). reserved is
+ * not read. */
+OAM_EXPORT int OAM_ss7_get_remote_cicgrp(const SpanChRange *spanchp, SpanChCicStatus *cicstatep, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_get_local_cicgrp(const SpanChRange *spanchp, SpanChCicStatus *cicstatep, uint8_t logflag);
+OAM_EXPORT int OAM_ss7_get_local_blockspangrp(uint8_t nodeno, BlockSpanGrp *blockspanp, uint32_t reserved,
+                                              uint8_t logflag);
+
+/* ---- PRI D-channels --------------------------------------------------- */
+
+#define OAM_DCH_BRD_LIMIT    30   /* trunk boards that carry a D-channel: 0..29 */
+#define OAM_DCH_SPAN_LIMIT   8    /* spans of a trunk board: 0..7 */
+#define OAM_DCH_LIST_MAX     255  /* records OAM_pri_getalldchcfg writes at most */
+
+#pragma pack(push, 1)
+/* Where a D-channel runs: the node (that of its PRI board), the trunk board
+ * and the span on it. */
+typedef struct DCH_ADDR {
+    uint8_t nodeno;
+    uint8_t brdno;
+    uint8_t spanno;
+} DCH_ADDR;
+
+/* The D-channel argument: one 32-bit value passed by value; rsv is not read. */
+typedef struct DCH_VALUE {
+    uint8_t nodeno;
+    uint8_t brdno;
+    uint8_t spanno;
+    uint8_t rsv;
+} DCH_VALUE;
+
+/* One D-channel's configuration (8 bytes). The codes of ts, l2, nf and swt
+ * are the MC's; the library passes them through. */
+typedef struct DCH_CFG_ITEM {
+    DCH_ADDR ch;
+    uint8_t ts;   /* time slot of the D-channel */
+    uint8_t l2;   /* layer-2 setting */
+    uint8_t nf;   /* network side or user side */
+    uint8_t swt;  /* switch type */
+    uint8_t Id;   /* the D-channel's identifier (given by the MC, never sent) */
+} DCH_CFG_ITEM;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(DCH_VALUE) == 4, "DCH_VALUE travels as one 32-bit argument");
+static_assert(sizeof(DCH_CFG_ITEM) == 8, "DCH_CFG_ITEM is 8 bytes on the wire");
+#else
+_Static_assert(sizeof(DCH_VALUE) == 4, "DCH_VALUE travels as one 32-bit argument");
+_Static_assert(sizeof(DCH_CFG_ITEM) == 8, "DCH_CFG_ITEM is 8 bytes on the wire");
+#endif
+
+/* D-channels of the PRI board pribrd. The D-channel's node must be the PRI
+ * board's node (else -4092); node < 8, trunk board < 30 and span < 8 (else
+ * -556). Add and modify send the channel's span, ts and the three settings,
+ * never Id. Any failure to send or to get an answer gives -4096. */
+OAM_EXPORT int OAM_pri_adddch(BRD_VALUE pribrd, DCH_CFG_ITEM dchcfg);
+OAM_EXPORT int OAM_pri_modifydch(BRD_VALUE pribrd, DCH_CFG_ITEM dchcfg);
+OAM_EXPORT int OAM_pri_deldch(BRD_VALUE pribrd, DCH_VALUE dch);
+/* One D-channel's configuration into *dchcfgp; getdefault 1 asks for the
+ * MC's default configuration of it, 0 for the stored one. */
+OAM_EXPORT int OAM_pri_getdchcfg(BRD_VALUE pribrd, DCH_VALUE dch, uint8_t getdefault, DCH_CFG_ITEM *dchcfgp,
+                                 unsigned char logflag);
+/* Every D-channel of the board: their number at *dchnump and that many
+ * records from dchcfgp, which must have room for OAM_DCH_LIST_MAX. */
+OAM_EXPORT int OAM_pri_getalldchcfg(BRD_VALUE pribrd, uint8_t getdefault, int32_t *dchnump, DCH_CFG_ITEM *dchcfgp,
+                                    unsigned char logflag);
+/* Only the nodes are checked here; a failure to send or to get an answer
+ * gives -4096 and writes no log line. */
+OAM_EXPORT int OAM_pri_activedch(BRD_VALUE pribrd, DCH_VALUE dch);
+OAM_EXPORT int OAM_pri_deactivedch(BRD_VALUE pribrd, DCH_VALUE dch);
+/* The D-channel's state byte (0 deactivated, 1 activation failed, 2 active
+ * with its link down, 3 active with its link up) and, when DLinkOKCntrp is
+ * not null, how often its link came up. */
+OAM_EXPORT int OAM_pri_getdchstatus(BRD_VALUE pribrd, DCH_VALUE dch, uint8_t *statusp, int32_t *DLinkOKCntrp,
+                                    unsigned char logflag);
+
+/* ---- SIP stacks and XOIP gateways ------------------------------------- */
+
+#define OAM_SIP_TEXT_SIZE     32   /* every text field of the SIP records */
+#define OAM_SIP_REMOTE_NUM    4    /* remote addresses of the tcp part */
+#define OAM_SIP_DNS_NUM       3    /* DNS servers */
+#define OAM_SIP_ALLOWIP_MAX   15   /* items of an IP allow list */
+#define OAM_SIP_STATUS_NONE   255  /* state the two state reads give when the MC has none (its result -530) */
+#define OAM_XOIP_GW_SIZE      32   /* the gateway address buffer of OAM_xoip_setgw / OAM_xoip_getgw */
+
+#pragma pack(push, 1)
+/* Texts are zero-terminated within their fields; 16- and 32-bit values are
+ * in host order (the library converts them for the wire). */
+typedef struct SIP_ADDR {
+    uint16_t port;
+    char ip[OAM_SIP_TEXT_SIZE];
+} SIP_ADDR;
+
+typedef struct SIP_PROXY_CFG {
+    uint8_t bUse;
+    uint8_t Trans;     /* the proxy's transport: 0 UDP, 1 TCP */
+    uint16_t Port;
+    char Ip[OAM_SIP_TEXT_SIZE];
+    char HostName[OAM_SIP_TEXT_SIZE];
+} SIP_PROXY_CFG;
+
+typedef struct SIP_TCP_CFG {
+    uint8_t bTcpEnable;
+    uint8_t Level;
+    uint16_t Port;
+    char Ip[OAM_SIP_TEXT_SIZE];
+    int32_t Timeout;
+    SIP_ADDR remote_addr[OAM_SIP_REMOTE_NUM];
+} SIP_TCP_CFG;
+
+typedef struct SIP_TLS_CFG {
+    uint8_t bTlsEnable;
+    uint16_t Port;
+    char Ip[OAM_SIP_TEXT_SIZE];
+} SIP_TLS_CFG;
+
+typedef struct SIP_TIMER_CFG {
+    int32_t rT1, rT2, rT4, gLT, iLT, pT, cGNRT, cINRT, gRTT, Exp, SE;
+} SIP_TIMER_CFG;
+
+typedef struct SIP_ACK_CFG {
+    uint8_t Ack;     /* 0 automatic, 1 by the application */
+    uint8_t Prack;
+} SIP_ACK_CFG;
+
+typedef struct SIP_DNS_SERVER {
+    char ip[OAM_SIP_TEXT_SIZE];
+    uint16_t trans;  /* 0 UDP, 1 TCP */
+    uint16_t port;
+} SIP_DNS_SERVER;
+
+typedef struct SIP_DNS_CFG {
+    char Domain[OAM_SIP_TEXT_SIZE];
+    char SiteId[OAM_SIP_TEXT_SIZE];
+    SIP_DNS_SERVER DNS1, DNS2, DNS3;
+} SIP_DNS_CFG;
+
+/* The SIP stack configuration (531 bytes). */
+typedef struct SIP_CONFIG {
+    SIP_ADDR udp;
+    SIP_PROXY_CFG proxy;
+    SIP_TCP_CFG tcp;
+    SIP_TLS_CFG tls;
+    SIP_TIMER_CFG timer;
+    SIP_ACK_CFG ack;
+    SIP_DNS_CFG dns;
+} SIP_CONFIG;
+
+typedef struct SIP_WS_CFG {
+    uint8_t Valid;
+    uint16_t port;
+    char ip[OAM_SIP_TEXT_SIZE];
+} SIP_WS_CFG;
+
+typedef struct SIP_TRACE_CFG {
+    uint8_t traceTLS;
+    uint8_t traceWSS;
+} SIP_TRACE_CFG;
+
+/* The extended SIP configuration (72 bytes). */
+typedef struct SIP_CONFIG_EX {
+    SIP_WS_CFG WSConfig;
+    SIP_WS_CFG WSSConfig;
+    SIP_TRACE_CFG TraceConfig;
+} SIP_CONFIG_EX;
+
+typedef struct SIP_ALLOWIP_ITEM {
+    char ip[OAM_SIP_TEXT_SIZE];
+    char netmask[OAM_SIP_TEXT_SIZE];
+} SIP_ALLOWIP_ITEM;
+
+/* The IP allow list (961 bytes): only the first ucItemNum items count. */
+typedef struct SIP_ALLOWIP_LIST {
+    uint8_t ucItemNum;  /* 0..OAM_SIP_ALLOWIP_MAX */
+    SIP_ALLOWIP_ITEM IpList[OAM_SIP_ALLOWIP_MAX];
+} SIP_ALLOWIP_LIST;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(SIP_CONFIG) == 531, "SIP_CONFIG is 531 bytes on the wire");
+static_assert(sizeof(SIP_CONFIG_EX) == 72, "SIP_CONFIG_EX is 72 bytes on the wire");
+static_assert(sizeof(SIP_ALLOWIP_LIST) == 961, "SIP_ALLOWIP_LIST is 961 bytes");
+#else
+_Static_assert(sizeof(SIP_CONFIG) == 531, "SIP_CONFIG is 531 bytes on the wire");
+_Static_assert(sizeof(SIP_CONFIG_EX) == 72, "SIP_CONFIG_EX is 72 bytes on the wire");
+_Static_assert(sizeof(SIP_ALLOWIP_LIST) == 961, "SIP_ALLOWIP_LIST is 961 bytes");
+#endif
+
+/* The SIP stack of the SIP board sipbrd (node < 8, else -556). These calls
+ * do not test the link: with the link down they wait out the time-out and
+ * give -4096, as for any failure to send or to get an answer. */
+OAM_EXPORT int OAM_sip_activestack(BRD_VALUE sipbrd);
+OAM_EXPORT int OAM_sip_deactivestack(BRD_VALUE sipbrd);
+OAM_EXPORT int OAM_sip_config(BRD_VALUE sipbrd, SIP_CONFIG sipcfg);
+OAM_EXPORT int OAM_sip_config_ex(BRD_VALUE sipbrd, SIP_CONFIG_EX sipcfg);
+/* The reads copy whatever configuration, list or state the answer carries,
+ * also when the MC reports a failure: the record may then change although
+ * the call returns -1. */
+OAM_EXPORT int OAM_sip_queryconfig(BRD_VALUE sipbrd, SIP_CONFIG *pSipConfig, unsigned char logflag);
+OAM_EXPORT int OAM_sip_queryconfig_ex(BRD_VALUE sipbrd, SIP_CONFIG_EX *pSipConfig, unsigned char logflag);
+/* *pActiveFlag: 0 not active, 1 active and failed, 2 active and connected;
+ * OAM_SIP_STATUS_NONE (and 0 returned) when the MC has no state to give. */
+OAM_EXPORT int OAM_sip_getstackstatus(BRD_VALUE sipbrd, uint8_t *pActiveFlag, unsigned char logflag);
+/* Sends the first ucItemNum (at most OAM_SIP_ALLOWIP_MAX) items. */
+OAM_EXPORT int OAM_sip_setipallowlist(BRD_VALUE sipbrd, const SIP_ALLOWIP_LIST *pAllowIpList);
+/* ucItemNum is at most OAM_SIP_ALLOWIP_MAX; only that many items are written. */
+OAM_EXPORT int OAM_sip_getipallowlist(BRD_VALUE sipbrd, SIP_ALLOWIP_LIST *pAllowIpList, unsigned char logflag);
+OAM_EXPORT int OAM_sip_activeipfilter(BRD_VALUE sipbrd);
+OAM_EXPORT int OAM_sip_deactiveipfilter(BRD_VALUE sipbrd);
+/* The IP filter's state byte, sign-extended (0xFF reads -1);
+ * OAM_SIP_STATUS_NONE when the MC has no state to give. */
+OAM_EXPORT int OAM_sip_getipfilterstatus(BRD_VALUE sipbrd, int32_t *statusp, unsigned char logflag);
+
+/* The gateway address of the XOIP board xoipbrd (node < 8, board < 16, else
+ * -556). setgw sends the text of gwip (at most 32 characters, zero-padded;
+ * a null gwip gives -556); getgw fills the 32 bytes at gwip with the text,
+ * zero-padded, terminated only when shorter than 32 characters. */
+OAM_EXPORT int OAM_xoip_setgw(BRD_VALUE xoipbrd, const char *gwip);
+OAM_EXPORT int OAM_xoip_getgw(BRD_VALUE xoipbrd, char *gwip, unsigned char logflag);
+
+/* ---- Optical boards --------------------------------------------------- */
+
+/* The SDH fibre board of a node (one at most): every call names the node
+ * n (< 8); the fibre calls also the fibre FiberNo (0 first, 1 second; not
+ * checked), the low-order calls the path LoPath (< OAM_OPT_LOPATH_NUM). The
+ * library neither checks nor interprets the codes and configuration bytes:
+ * they pass unchanged between the caller and the MC. */
+#define OAM_OPT_LOPATH_NUM     63   /* low-order paths (VC-12) of a fibre: 0..62 */
+#define OAM_OPT_HOPATH_NUM     3    /* high-order path records of a fibre */
+#define OAM_OPT_TRACE_SIZE     16   /* a trail trace text, NUL-padded (no NUL when full) */
+#define OAM_OPT_FPGA_VER_SIZE  256
+#define OAM_OPT_MAP_ITEMS      192  /* FIBER_MAP_CONFIG items: ItemNum is at most this */
+
+#pragma pack(push, 1)
+/* A trail trace: the text sent and the text expected (J0, J1, J2). */
+typedef struct OPT_TRACE {
+    char LocalAPId[OAM_OPT_TRACE_SIZE];
+    char RemoteAPId[OAM_OPT_TRACE_SIZE];
+} OPT_TRACE;
+
+/* A signal label sent and expected (C2, V5). */
+typedef struct OPT_SIGNAL_LABEL {
+    uint8_t Local;
+    uint8_t Remote;
+} OPT_SIGNAL_LABEL;
+
+/* One high-order path of OPT_HO_CONFIG (36 bytes). */
+typedef struct OPT_HO_PATH_CONFIG {
+    OPT_TRACE J1;
+    uint8_t B3;
+    OPT_SIGNAL_LABEL C2;
+    uint8_t RDI;
+} OPT_HO_PATH_CONFIG;
+
+/* Line and high-order path configuration of a fibre (145 bytes). LineType 1
+ * uses the three paths, 0 and 2 the first; the record always carries three. */
+typedef struct OPT_HO_CONFIG {
+    uint8_t LineType;
+    OPT_TRACE J0;
+    uint8_t B1;
+    uint8_t B2;
+    uint8_t RDI;
+    uint8_t AIS;
+    OPT_HO_PATH_CONFIG HoPath[OAM_OPT_HOPATH_NUM];
+} OPT_HO_CONFIG;
+
+/* Configuration of one low-order path (37 bytes). */
+typedef struct OPT_LO_PATH_CONFIG {
+    uint8_t LoType;
+    OPT_TRACE J2;
+    OPT_SIGNAL_LABEL V5;
+    uint8_t RDI;
+    uint8_t FrameType;  /* framing of the span the path carries */
+} OPT_LO_PATH_CONFIG;
+
+/* Alarms of one high-order path (24 bytes). */
+typedef struct OPT_HO_PATH_ALARM {
+    uint8_t RDI;
+    uint8_t AIS;
+    uint8_t LOP;
+    uint8_t LOM;
+    uint8_t TIM;
+    uint8_t PSLM;
+    uint8_t B3;
+    uint8_t C2;
+    char J1[OAM_OPT_TRACE_SIZE];  /* received trace */
+} OPT_HO_PATH_ALARM;
+
+/* Line and high-order path alarms of a fibre (98 bytes). */
+typedef struct OPT_HO_ALARM {
+    uint8_t RDI;
+    uint8_t AIS;
+    uint8_t REI;
+    uint8_t LOS;
+    uint8_t LOF;
+    uint8_t OOF;
+    uint8_t TIM;
+    uint8_t B1;
+    uint8_t B2;
+    char J0[OAM_OPT_TRACE_SIZE];  /* received trace */
+    uint8_t LineType;
+    OPT_HO_PATH_ALARM HoPath[OAM_OPT_HOPATH_NUM];
+} OPT_HO_ALARM;
+
+/* Alarms of one low-order path (19 bytes). */
+typedef struct OPT_LO_PATH_ALARM {
+    uint8_t LoType;
+    uint8_t MapC12Alarm;
+    uint8_t V5;
+    char J2[OAM_OPT_TRACE_SIZE];  /* received trace */
+} OPT_LO_PATH_ALARM;
+
+/* The board's identity (258 bytes). FPGA_Ver is the MC's text; the library
+ * copies it as received. */
+typedef struct FIBER_BRD_INFO {
+    uint8_t BrdType;
+    uint8_t FiberNum;  /* fibres of the board */
+    char FPGA_Ver[OAM_OPT_FPGA_VER_SIZE];
+} FIBER_BRD_INFO;
+
+/* Fibre transport (3 bytes). */
+typedef struct FIBER_TRANSPORT_CONFIG {
+    uint8_t in;
+    uint8_t out;
+    uint8_t loop;
+} FIBER_TRANSPORT_CONFIG;
+
+/* One item of the fibre-to-span map (6 bytes; LoPathNo in host order here,
+ * big-endian on the wire). */
+typedef struct FIBER_MAP_INFO {
+    uint8_t StreamDir;
+    uint8_t VTrunkBrdNo;  /* virtual trunk board */
+    uint8_t SpanNo;
+    uint8_t FiberNo;
+    uint16_t LoPathNo;
+} FIBER_MAP_INFO;
+
+/* The fibre-to-span map (1153 bytes): items from ItemNum on carry no meaning. */
+typedef struct FIBER_MAP_CONFIG {
+    uint8_t ItemNum;  /* 0..OAM_OPT_MAP_ITEMS */
+    FIBER_MAP_INFO Items[OAM_OPT_MAP_ITEMS];
+} FIBER_MAP_CONFIG;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(OPT_HO_PATH_CONFIG) == 36 && sizeof(OPT_HO_CONFIG) == 145, "OPT_HO_CONFIG is 145 bytes");
+static_assert(sizeof(OPT_LO_PATH_CONFIG) == 37, "OPT_LO_PATH_CONFIG is 37 bytes");
+static_assert(sizeof(OPT_HO_PATH_ALARM) == 24 && sizeof(OPT_HO_ALARM) == 98, "OPT_HO_ALARM is 98 bytes");
+static_assert(sizeof(OPT_LO_PATH_ALARM) == 19, "OPT_LO_PATH_ALARM is 19 bytes");
+static_assert(sizeof(FIBER_BRD_INFO) == 258, "FIBER_BRD_INFO is 258 bytes");
+static_assert(sizeof(FIBER_TRANSPORT_CONFIG) == 3, "FIBER_TRANSPORT_CONFIG is 3 bytes");
+static_assert(sizeof(FIBER_MAP_INFO) == 6 && sizeof(FIBER_MAP_CONFIG) == 1153, "FIBER_MAP_CONFIG is 1153 bytes");
+#else
+_Static_assert(sizeof(OPT_HO_PATH_CONFIG) == 36 && sizeof(OPT_HO_CONFIG) == 145, "OPT_HO_CONFIG is 145 bytes");
+_Static_assert(sizeof(OPT_LO_PATH_CONFIG) == 37, "OPT_LO_PATH_CONFIG is 37 bytes");
+_Static_assert(sizeof(OPT_HO_PATH_ALARM) == 24 && sizeof(OPT_HO_ALARM) == 98, "OPT_HO_ALARM is 98 bytes");
+_Static_assert(sizeof(OPT_LO_PATH_ALARM) == 19, "OPT_LO_PATH_ALARM is 19 bytes");
+_Static_assert(sizeof(FIBER_BRD_INFO) == 258, "FIBER_BRD_INFO is 258 bytes");
+_Static_assert(sizeof(FIBER_TRANSPORT_CONFIG) == 3, "FIBER_TRANSPORT_CONFIG is 3 bytes");
+_Static_assert(sizeof(FIBER_MAP_INFO) == 6 && sizeof(FIBER_MAP_CONFIG) == 1153, "FIBER_MAP_CONFIG is 1153 bytes");
+#endif
+
+/* Each returns 0, or -1 with the last error: -556 bad argument (nothing
+ * sent), -4095 link down, -4096 no answer in time, or the MC's refusal
+ * mapped. Outputs are written only when the MC answers with success; a
+ * failed read leaves them as they were. logflag 0 keeps the call out of the
+ * log. */
+/* fibertype 0 or 1; clksrctype 0..3. */
+OAM_EXPORT int OAM_opt_setfibertype(unsigned char n, uint8_t fibertype, uint8_t clksrctype);
+OAM_EXPORT int OAM_opt_getfibertype(unsigned char n, uint8_t *fibertypep, uint8_t *clksrctypep,
+                                    unsigned char logflag);
+OAM_EXPORT int OAM_opt_sethighorderconfig(unsigned char n, uint8_t FiberNo, OPT_HO_CONFIG highorderconfig);
+OAM_EXPORT int OAM_opt_gethighorderconfig(unsigned char n, uint8_t FiberNo, OPT_HO_CONFIG *highorderconfigp,
+                                          unsigned char logflag);
+OAM_EXPORT int OAM_opt_setlowpathconfig(unsigned char n, uint8_t FiberNo, uint16_t LoPath,
+                                        OPT_LO_PATH_CONFIG lopathconfig);
+OAM_EXPORT int OAM_opt_getlowpathconfig(unsigned char n, uint8_t FiberNo, uint16_t LoPath,
+                                        OPT_LO_PATH_CONFIG *lopathconfigp, unsigned char logflag);
+OAM_EXPORT int OAM_opt_gethighorderalarm(unsigned char n, uint8_t FiberNo, OPT_HO_ALARM *highorderalarmp,
+                                         unsigned char logflag);
+OAM_EXPORT int OAM_opt_getlowpathalarm(unsigned char n, uint8_t FiberNo, uint16_t LoPath,
+                                       OPT_LO_PATH_ALARM *lowpathalarmp, unsigned char logflag);
+OAM_EXPORT int OAM_opt_sethighorderloopback(unsigned char n, uint8_t FiberNo, uint8_t loopbacktype);
+OAM_EXPORT int OAM_opt_gethighorderloopback(unsigned char n, uint8_t FiberNo, uint8_t *loopbacktypep,
+                                            unsigned char logflag);
+OAM_EXPORT int OAM_opt_setlowpathloopback(unsigned char n, uint8_t FiberNo, uint16_t LoPath, uint8_t loopbacktype);
+OAM_EXPORT int OAM_opt_getlowpathloopback(unsigned char n, uint8_t FiberNo, uint16_t LoPath, uint8_t *loopbacktypep,
+                                          unsigned char logflag);
+OAM_EXPORT int OAM_opt_activelowpath(unsigned char n, uint8_t FiberNo, uint16_t LoPath);
+OAM_EXPORT int OAM_opt_deactivelowpath(unsigned char n, uint8_t FiberNo, uint16_t LoPath);
+OAM_EXPORT int OAM_opt_getlowpathactiveflag(unsigned char n, uint8_t FiberNo, uint16_t LoPath, uint8_t *activeflagp,
+                                            unsigned char logflag);
+OAM_EXPORT int OAM_opt_gethighorderconfigflag(unsigned char n, uint8_t FiberNo, uint8_t *configflagp,
+                                              unsigned char logflag);
+OAM_EXPORT int OAM_opt_getfiberbrdinfo(unsigned char n, FIBER_BRD_INFO *brdinfop, unsigned char logflag);
+OAM_EXPORT int OAM_opt_setlowpathmode(unsigned char n, uint8_t mode);
+OAM_EXPORT int OAM_opt_getlowpathmode(unsigned char n, uint8_t *modep, unsigned char logflag);
+OAM_EXPORT int OAM_opt_setfibertransportconfig(unsigned char n, const FIBER_TRANSPORT_CONFIG *pConfig);
+OAM_EXPORT int OAM_opt_getfibertransportconfig(unsigned char n, FIBER_TRANSPORT_CONFIG *pConfig,
+                                               unsigned char logflag);
+/* An ItemNum above OAM_OPT_MAP_ITEMS is cut to it, in *pConfig as well;
+ * only the first ItemNum items are meaningful. */
+OAM_EXPORT int OAM_opt_setfibermapconfig(unsigned char n, FIBER_MAP_CONFIG *pConfig);
+/* The map of one stream direction; ItemNum is never above OAM_OPT_MAP_ITEMS. */
+OAM_EXPORT int OAM_opt_getfibermapconfig(unsigned char n, uint8_t StreamDir, FIBER_MAP_CONFIG *pConfig,
+                                         unsigned char logflag);
+
+/* ---- Nodes and units ------------------------------------------------------ */
+
+#define OAM_MAX_UNITS        32   /* PRD unit numbers 0..31, and M3GC unit numbers 0..31 */
+#define OAM_UNIT_ALL         255  /* the unit number of a list read on the wire */
+#define OAM_NODE_IP_SIZE     32   /* address texts: at most 31 characters and a NUL */
+
+#pragma pack(push, 1)
+/* One PRD or M3GC unit (38 bytes, the wire form). ip is NUL-terminated
+ * unless the MC sent all 32 characters. */
+typedef struct I_PRD_INFO {
+    uint8_t n;     /* unit number */
+    uint8_t st;    /* state as the MC reports it (2 active, 0 deactivated) */
+    char ip[32];
+    int32_t port;
+} I_PRD_INFO;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(I_PRD_INFO) == 38, "I_PRD_INFO is 38 bytes on the wire");
+#else
+_Static_assert(sizeof(I_PRD_INFO) == 38, "I_PRD_INFO is 38 bytes on the wire");
+#endif
+
+/* Nodes the MC manages (n < 8). nodetype 0 RUV1000, 1 RUV4000, 2 RUV6000,
+ * 3 RUV300 is passed on unchecked; for type 1 the request ends after the
+ * address. extp: 4 bytes handed to the MC as they are (null: zeros).
+ * Address texts have 1..31 characters. The node list itself comes from
+ * OAM_mc_getnode / OAM_mc_getallnode. */
+OAM_EXPORT int OAM_mc_addnode(unsigned char n, const char *nodeipp, unsigned char nodetype, const void *extp);
+OAM_EXPORT int OAM_mc_modifynodeip(unsigned char n, const char *nodeipp, const char *netmaskp);
+OAM_EXPORT int OAM_mc_delnode(unsigned char n);
+OAM_EXPORT int OAM_mc_activenode(unsigned char n);
+OAM_EXPORT int OAM_mc_deactivenode(unsigned char n);
+
+/* PRD and M3GC units (n < OAM_MAX_UNITS). A one-unit read fills one record;
+ * a list read stores the number of units at *prdnump / *m3gcnump and fills
+ * that many records: give room for OAM_MAX_UNITS (never more are written,
+ * whatever the MC reports). A failed read leaves the outputs as they were. */
+OAM_EXPORT int OAM_mc_addprd(unsigned char n, const char *ipp, int32_t port);
+OAM_EXPORT int OAM_mc_delprd(unsigned char n);
+OAM_EXPORT int OAM_mc_activeprd(unsigned char n);
+OAM_EXPORT int OAM_mc_deactiveprd(unsigned char n);
+OAM_EXPORT int OAM_mc_getprd(unsigned char n, I_PRD_INFO *prdinfop, unsigned char logflag);
+OAM_EXPORT int OAM_mc_getallprd(int32_t *prdnump, I_PRD_INFO *prdinfop, unsigned char logflag);
+OAM_EXPORT int OAM_mc_addm3gc(unsigned char n, const char *ipp, int32_t port);
+OAM_EXPORT int OAM_mc_delm3gc(unsigned char n);
+OAM_EXPORT int OAM_mc_activem3gc(unsigned char n);
+OAM_EXPORT int OAM_mc_deactivem3gc(unsigned char n);
+OAM_EXPORT int OAM_mc_getm3gc(unsigned char n, I_PRD_INFO *m3gcinfop, unsigned char logflag);
+OAM_EXPORT int OAM_mc_getallm3gc(int32_t *m3gcnump, I_PRD_INFO *m3gcinfop, unsigned char logflag);
+
+/* ---- MC and PRD configuration ---------------------------------------------- */
+
+#define OAM_VERSION_SIZE     32   /* Version of the _more reads: "a.b.c.d", or all zeros when the MC has none */
+#define OAM_LOGTEXT_PIECE    950  /* bytes one log-text request asks for at most */
+#define OAM_AUTH_NAME_SIZE   32   /* user names and passwords of OAM_mc_UserAuth: at most 31 characters */
+
+#pragma pack(push, 1)
+/* The records travel as they are laid out here (big-endian on the wire);
+ * the library neither checks nor interprets a field. */
+typedef struct MC_IMMEDIATE_CFG {
+    uint8_t ucPrint2Local;
+    uint8_t ucPrintToneEvent;
+    uint8_t ucPrntErrMsg;
+    uint16_t usKeepAliveCyc;
+    uint16_t usKeepAliveTimeoutCyc;
+    uint16_t usWaitRespTimeoutCyc;
+} MC_IMMEDIATE_CFG;
+
+typedef struct MC_IMMEDIATE_CFG_MORE {
+    uint8_t ucPrint2Local;
+    uint8_t ucPrintToneEvent;
+    uint8_t ucPrntErrMsg;
+    uint16_t usKeepAliveCyc;
+    uint16_t usKeepAliveTimeoutCyc;
+    uint16_t usWaitRespTimeoutCyc;
+    char Version[OAM_VERSION_SIZE];
+} MC_IMMEDIATE_CFG_MORE;
+
+typedef struct MC_DEFERRED_CFG {
+    uint32_t ulSendViewMaxSize;
+    uint32_t ulDbgPort;
+    uint32_t ulAPPPort;
+    uint16_t usAPPNum;
+    uint16_t usPRDAPPNum;
+    uint16_t usKESTRUNNum;
+    uint32_t ulRecQueueDataSize;
+    uint32_t ulRecQueueMsgNum;
+    uint32_t ulSendQueueDataSize;
+    uint32_t ulSendQueueMsgNum;
+} MC_DEFERRED_CFG;
+
+typedef struct PRD_IMMEDIATE_CFG {
+    uint8_t ucPrint2Local;
+    uint8_t ucPrntErrMsg;
+    uint16_t usKeepAliveCyc;
+    uint16_t usKeepAliveTimeoutCyc;
+    uint16_t usWaitRespTimeoutCyc;
+} PRD_IMMEDIATE_CFG;
+
+typedef struct PRD_IMMEDIATE_CFG_MORE {
+    uint8_t ucPrint2Local;
+    uint8_t ucPrntErrMsg;
+    uint16_t usKeepAliveCyc;
+    uint16_t usKeepAliveTimeoutCyc;
+    uint16_t usWaitRespTimeoutCyc;
+    char Version[OAM_VERSION_SIZE];
+} PRD_IMMEDIATE_CFG_MORE;
+
+typedef struct PRD_DEFERRED_CFG {
+    uint32_t ulSendViewMaxSize;
+    uint32_t ulDbgPort;
+    uint32_t ulAPPPort;
+    uint16_t usAPPNum;
+    uint16_t usKESTRUNNum;
+    uint32_t ulDSPPort;
+    uint32_t ulRecQueueDataSize;
+    uint32_t ulRecQueueMsgNum;
+    uint32_t ulSendQueueDataSize;
+    uint32_t ulSendQueueMsgNum;
+} PRD_DEFERRED_CFG;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(MC_IMMEDIATE_CFG) == 9 && sizeof(MC_IMMEDIATE_CFG_MORE) == 41, "MC immediate records");
+static_assert(sizeof(MC_DEFERRED_CFG) == 34, "MC deferred record");
+static_assert(sizeof(PRD_IMMEDIATE_CFG) == 8 && sizeof(PRD_IMMEDIATE_CFG_MORE) == 40, "PRD immediate records");
+static_assert(sizeof(PRD_DEFERRED_CFG) == 36, "PRD deferred record");
+#else
+_Static_assert(sizeof(MC_IMMEDIATE_CFG) == 9 && sizeof(MC_IMMEDIATE_CFG_MORE) == 41, "MC immediate records");
+_Static_assert(sizeof(MC_DEFERRED_CFG) == 34, "MC deferred record");
+_Static_assert(sizeof(PRD_IMMEDIATE_CFG) == 8 && sizeof(PRD_IMMEDIATE_CFG_MORE) == 40, "PRD immediate records");
+_Static_assert(sizeof(PRD_DEFERRED_CFG) == 36, "PRD deferred record");
+#endif
+
+/* Configuration of the MC and of PRD unit n (n is not checked). getdefault
+ * 0 reads the values in force, anything else the defaults. The _more reads
+ * also give the version the MC reports. A failed read leaves the record as
+ * it was. */
+OAM_EXPORT int OAM_mc_setimmediatecfg(MC_IMMEDIATE_CFG cfg);
+OAM_EXPORT int OAM_mc_getimmediatecfg(unsigned char getdefault, MC_IMMEDIATE_CFG *immcfgp, unsigned char logflag);
+OAM_EXPORT int OAM_mc_getimmediatecfg_more(unsigned char getdefault, MC_IMMEDIATE_CFG_MORE *immcfgp,
+                                           unsigned char logflag);
+OAM_EXPORT int OAM_mc_setdeferredcfg(MC_DEFERRED_CFG cfg);
+OAM_EXPORT int OAM_mc_getdeferredcfg(unsigned char getdefault, MC_DEFERRED_CFG *defcfgp, unsigned char logflag);
+OAM_EXPORT int OAM_prd_setimmediatecfg(unsigned char n, PRD_IMMEDIATE_CFG cfg);
+OAM_EXPORT int OAM_prd_getimmediatecfg(unsigned char n, unsigned char getdefault, PRD_IMMEDIATE_CFG *immcfgp,
+                                       unsigned char logflag);
+OAM_EXPORT int OAM_prd_getimmediatecfg_more(unsigned char n, unsigned char getdefault,
+                                            PRD_IMMEDIATE_CFG_MORE *immcfgp, unsigned char logflag);
+OAM_EXPORT int OAM_prd_setdeferredcfg(unsigned char n, PRD_DEFERRED_CFG cfg);
+OAM_EXPORT int OAM_prd_getdeferredcfg(unsigned char n, unsigned char getdefault, PRD_DEFERRED_CFG *defcfgp,
+                                      unsigned char logflag);
+
+/* The MC's log of one day (month 1..12, day 1..31): its size in bytes,
+ * and its lifetime in days. */
+OAM_EXPORT int OAM_mc_getlogfilesize(int16_t year, unsigned char month, unsigned char day, int32_t *sizep,
+                                     unsigned char logflag);
+OAM_EXPORT int OAM_mc_setloglifetime(int32_t days);
+OAM_EXPORT int OAM_mc_getloglifetime(unsigned char getdefault, int32_t *daysp, unsigned char logflag);
+
+/* Bytes start .. end (end not included) of the MC's log of one day into
+ * logtextp, which needs room for end - start bytes: never more are written,
+ * and the text is not NUL-terminated. *loglenp counts the bytes received.
+ * The text comes in pieces of at most OAM_LOGTEXT_PIECE bytes; a shorter
+ * piece ends it. One read per MC link at a time (-537 while one runs).
+ * mode 0 waits for the end; any other low 16 bits return once the first
+ * request is queued, and event EVT_GETLOG_COM (result: 0 or the error)
+ * tells the end: loglenp and logtextp are written after the call has
+ * returned and must stay valid until that event has been fetched. A read
+ * whose next piece does not come ends with -4096 after the default time-out. */
+OAM_EXPORT int OAM_mc_getlogtext(int16_t year, unsigned char month, unsigned char day, uint32_t start, uint32_t end,
+                                 int32_t *loglenp, char *logtextp, int mode, unsigned char logflag);
+
+/* NET1 connection settings the MC keeps for board (n, b, bt): an address
+ * text of 0..31 characters and a port. ipp of the read: room for
+ * OAM_NODE_IP_SIZE bytes, NUL-terminated unless the MC sent 32 characters.
+ * The set call's failure code is the MC's result as it came. */
+OAM_EXPORT int OAM_mc_setnet1conncfg(int n, int b, int bt, const char *ipp, int32_t port);
+OAM_EXPORT int OAM_mc_getnet1conncfg(int n, int b, int bt, char *ipp, int32_t *portp, unsigned char logflag);
+
+/* Authenticates an operator at the MC (names and passwords shorter than
+ * OAM_AUTH_NAME_SIZE). The password goes out as its unsalted MD5 digest in
+ * hexadecimal: that is wire compatibility with the MC, not protection, as
+ * anyone who sees the digest can replay it. The log shows '********' in
+ * place of the password. A refusal's code is the MC's result as it came. */
+OAM_EXPORT int OAM_mc_UserAuth(const char *pszUser, const char *pszPassword);
+
+/* ---- Board control ---------------------------------------------------- */
+
+/* Capacities and text limits of the board-control calls. */
+#define OAM_BRD_TEXT_SIZE     32  /* SNTP server, route and second-port texts: field size */
+#define OAM_ROUTE_MAX         15  /* ROUTE_ENTRY records one OAM_com_getroute fills at most */
+#define OAM_FT_SERVER_MAX     31  /* characters of the OAM_com_filetransfer texts */
+#define OAM_FT_REMOTE_MAX     99
+#define OAM_FT_LOCAL_MAX      49  /* also the local file of OAM_com_updatefirmware */
+#define OAM_FT_USER_MAX       9
+#define OAM_FT_PWD_MAX        7
+
+#pragma pack(push, 1)
+/* Version information of one board (72 bytes, as the MC sends it). The
+ * texts are NUL-padded and need not end in a NUL when they fill their field. */
+typedef struct COM_BOARD_INFO {
+    char HDVer[12];     /* hardware version */
+    char BRVer[12];
+    char FWVer[12];     /* firmware version */
+    char SerialNo[32];
+    uint8_t rsv[4];
+} COM_BOARD_INFO;
+
+/* One IP route of a board (65 bytes). */
+typedef struct ROUTE_ENTRY {
+    uint8_t i;          /* position in the MC's answer from 0; 255 = not filled */
+    char to[OAM_BRD_TEXT_SIZE];   /* destination */
+    char gw[OAM_BRD_TEXT_SIZE];   /* gateway */
+} ROUTE_ENTRY;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(COM_BOARD_INFO) == 72, "COM_BOARD_INFO is 72 bytes on the wire");
+static_assert(sizeof(ROUTE_ENTRY) == 65, "ROUTE_ENTRY is 65 bytes");
+#else
+_Static_assert(sizeof(COM_BOARD_INFO) == 72, "COM_BOARD_INFO is 72 bytes on the wire");
+_Static_assert(sizeof(ROUTE_ENTRY) == 65, "ROUTE_ENTRY is 65 bytes");
+#endif
+
+/* Board n, b, bt (the board address check applies). Each returns 0, or -1
+ * with the last error: -560/-559/-542 bad address, -556 bad argument
+ * (nothing sent), -4095 link down, -4096 no answer in time, or the MC's
+ * refusal mapped. Outputs are written only when the MC answers with success.
+ * logflag 0 keeps the call out of the log. */
+OAM_EXPORT int OAM_com_stopbrd(int n, int b, int bt);
+/* The board status code (0 "Uninstall" .. 9, 255 none). Asynchronous while
+ * switch 2 of OAM_sr_SetFuncAsyncExt is on: statusp may then be null, the
+ * call returns 0 once the request is queued and the status comes as event
+ * EVT_COM_GETBRDSTATUS (tag: the switch's oi) in the first byte of the
+ * payload field; a request that could not be queued gives -1. */
+OAM_EXPORT int OAM_com_getbrdstatus(int n, int b, int bt, uint8_t *statusp, unsigned char logflag);
+/* The SNTP server (at most OAM_BRD_TEXT_SIZE characters are sent; a longer
+ * text is cut) and the interval. */
+OAM_EXPORT int OAM_com_setsntpparm(int n, int b, int bt, const char *serveripp, uint32_t interval);
+/* serveripp: room for OAM_BRD_TEXT_SIZE bytes; a server text that fills
+ * them has no NUL. */
+OAM_EXPORT int OAM_com_getsntpparm(int n, int b, int bt, char *serveripp, int32_t *intervalp,
+                                   unsigned char logflag);
+/* The long operations: one of each kind per board at a time (-537 while one
+ * runs). mode 0 waits for the MC's completion (no time limit of its own; a
+ * lost link ends it with -4095); any other low 16 bits return 0 once the
+ * request is queued and the completion comes as event EVT_FT_COM,
+ * EVT_UPDATEFM_COM or EVT_FMTFLASH_COM (result: 0 or the error). A request
+ * that could not be sent frees the board again and gives -1.
+ * File transfer: texts of at most OAM_FT_*_MAX characters; a null user or
+ * password counts as empty. The password travels scrambled with the table
+ * of the device users (wire compatibility, not protection) and never
+ * reaches the log. ftmode and protocol are passed on unread. */
+OAM_EXPORT int OAM_com_filetransfer(int n, int b, int bt, const char *serveripp, int32_t serverport, uint8_t ftmode,
+                                    const char *remotefilep, const char *localfilep, const char *usernamep,
+                                    const char *passwordp, uint8_t protocol, int mode);
+OAM_EXPORT int OAM_com_cancelfiletransfer(int n, int b, int bt);
+/* Updates the firmware from localfilep (a file already on the board). */
+OAM_EXPORT int OAM_com_updatefirmware(int n, int b, int bt, const char *localfilep, int mode);
+OAM_EXPORT int OAM_com_formatflash(int n, int b, int bt, int mode);
+OAM_EXPORT int OAM_com_getbrdinfo(int n, int b, int bt, COM_BOARD_INFO *brdinfop, unsigned char logflag);
+/* The number of routes of the board. */
+OAM_EXPORT int OAM_com_getroutetabsize(int n, int b, int bt, int32_t *sizep, unsigned char logflag);
+/* Routes startindex .. endindex (endindex >= startindex). routep must hold
+ * min(endindex - startindex + 1, OAM_ROUTE_MAX) records; that many are
+ * pre-filled with i = 255 and empty texts, and the answer's routes are
+ * written from the first record on, never more than that. */
+OAM_EXPORT int OAM_com_getroute(int n, int b, int bt, uint8_t startindex, uint8_t endindex, ROUTE_ENTRY *routep,
+                                unsigned char logflag);
+/* Destination and gateway: at most OAM_BRD_TEXT_SIZE - 1 characters each. */
+OAM_EXPORT int OAM_com_appendroute(int n, int b, int bt, const char *destp, const char *gatewayp);
+OAM_EXPORT int OAM_com_delroute(int n, int b, int bt, uint8_t startindex, uint8_t endindex);
+/* The second network port of an MB, DSP, XOIP, SIP or M3G board (-4092 for
+ * any other type): texts of at most OAM_BRD_TEXT_SIZE - 1 characters; the
+ * getter needs room for OAM_BRD_TEXT_SIZE bytes in each. */
+OAM_EXPORT int OAM_com_setnet2cfg(int n, int b, int bt, const char *ipp, const char *netmaskp);
+OAM_EXPORT int OAM_com_getnet2cfg(int n, int b, int bt, char *ipp, char *netmaskp, unsigned char logflag);
+
+/* ---- Network, trunk groups, ping, gateways, CPU ----------------------- */
+
+#define OAM_SIP_TRUNK_ITEM_MAX   29   /* trunk items a SIP_TRUNK_GRP holds and a request carries */
+#define OAM_GW_STATUS_MAX        256  /* gateway entries a GW_STATUS_INFO holds */
+#define OAM_NET_TEXT_SIZE        32   /* address texts: at most 31 characters and a NUL */
+#define OAM_PING_STOP            0x0001  /* bit 0 of the mode of OAM_com_ping: stop instead of start */
+
+#pragma pack(push, 1)
+/* One SIP trunk (68 bytes); the library passes the fields through. */
+typedef struct SIP_TRUNK_ITEM {
+    char IP[OAM_NET_TEXT_SIZE];
+    char Mask[OAM_NET_TEXT_SIZE];
+    uint32_t TotalChans;
+} SIP_TRUNK_ITEM;
+
+/* The SIP trunk-group table of a board (1973 bytes): nNum items in use. */
+typedef struct SIP_TRUNK_GRP {
+    uint8_t nNum;
+    SIP_TRUNK_ITEM items[OAM_SIP_TRUNK_ITEM_MAX];
+} SIP_TRUNK_GRP;
+
+/* Options of a ping (20 bytes). Without options a ping uses TTL 128,
+ * Count 4, Size 32, Interval 1000, Timeout 3000. */
+typedef struct NET_PING_PARM {
+    int32_t TTL;
+    int32_t Count;
+    int32_t Size;
+    int32_t Interval;
+    int32_t Timeout;
+} NET_PING_PARM;
+
+/* The first network port of a board (96 bytes). */
+typedef struct NET1_CONFIG {
+    char ip[OAM_NET_TEXT_SIZE];
+    char netmask[OAM_NET_TEXT_SIZE];
+    char rvr[OAM_NET_TEXT_SIZE];
+} NET1_CONFIG;
+
+/* State of one gateway of a board (33 bytes); payload of EVT_COM_GATEWAYSTATUS. */
+typedef struct GATEWAY_STATUS {
+    char Ip[OAM_NET_TEXT_SIZE];
+    uint8_t State;
+} GATEWAY_STATUS;
+
+/* The gateways of a board: Num entries in use. The payload of
+ * EVT_COM_GETGATEWAYSTATUS holds Num and those Num entries only. */
+typedef struct GW_STATUS_INFO {
+    uint8_t Num;
+    GATEWAY_STATUS StatusInfos[OAM_GW_STATUS_MAX];
+} GW_STATUS_INFO;
+
+/* CPU usage of a board (16 bytes), in percent. */
+typedef struct BRD_CPU_INFO {
+    uint8_t CoreNum;
+    uint8_t rsv[3];
+    int32_t CurrUsagePercent;
+    int32_t MinUsagePercent;
+    int32_t MaxUsagePercent;
+} BRD_CPU_INFO;
+
+/* One ping reply (44 bytes); payload of EVT_COM_PING_RESULT. */
+typedef struct NET_PING_RESULT {
+    char DestIP[OAM_NET_TEXT_SIZE];
+    int32_t Size;
+    int32_t TripTime;
+    uint8_t TTL;
+    uint8_t rsv[3];
+} NET_PING_RESULT;
+
+/* The end of a ping (56 bytes); payload of EVT_COM_PING_STATINFO. Min, Max
+ * and Avage are the shortest, longest and average trip times. */
+typedef struct NET_PING_STATINFO {
+    char DestIP[OAM_NET_TEXT_SIZE];
+    int32_t Sent;
+    int32_t Received;
+    int32_t Lost;
+    int32_t Min;
+    int32_t Max;
+    int32_t Avage;
+} NET_PING_STATINFO;
+
+/* Signal quality of a mobile module (5 bytes); payload of EVT_MOB_SQ_IND,
+ * whose head carries the node (not range-checked by the library). */
+typedef struct MOBILE_MOD_RSSI_BER {
+    uint16_t MobileModNo;
+    uint8_t MobileChanNo;
+    int8_t RSSI;
+    uint8_t BER;
+} MOBILE_MOD_RSSI_BER;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(SIP_TRUNK_ITEM) == 68 && sizeof(SIP_TRUNK_GRP) == 1973, "trunk-group records");
+static_assert(sizeof(NET_PING_PARM) == 20 && sizeof(NET1_CONFIG) == 96 && sizeof(GATEWAY_STATUS) == 33,
+              "network records");
+static_assert(sizeof(BRD_CPU_INFO) == 16 && sizeof(NET_PING_RESULT) == 44 && sizeof(NET_PING_STATINFO) == 56 &&
+                  sizeof(MOBILE_MOD_RSSI_BER) == 5,
+              "answer and indication records");
+#else
+_Static_assert(sizeof(SIP_TRUNK_ITEM) == 68 && sizeof(SIP_TRUNK_GRP) == 1973, "trunk-group records");
+_Static_assert(sizeof(NET_PING_PARM) == 20 && sizeof(NET1_CONFIG) == 96 && sizeof(GATEWAY_STATUS) == 33,
+               "network records");
+_Static_assert(sizeof(BRD_CPU_INFO) == 16 && sizeof(NET_PING_RESULT) == 44 && sizeof(NET_PING_STATINFO) == 56 &&
+                   sizeof(MOBILE_MOD_RSSI_BER) == 5,
+               "answer and indication records");
+#endif
+
+/* Sets the trunk-group table of a board: nNum and the first nNum items go
+ * to the MC. An nNum above OAM_SIP_TRUNK_ITEM_MAX is lowered to it in the
+ * caller's record. Asynchronous answer: EVT_COM_SETTRUNKGRP_CFG. */
+OAM_EXPORT int OAM_com_settrunkgrp(int n, int b, int bt, SIP_TRUNK_GRP *pTrunkGrp, int mode, uint32_t oi);
+/* Reads it into *pTrunkGrp (zeroed first; also when asynchronous). Asynchronous
+ * answer: EVT_COM_GETTRUNKGRP_CFG with the record as payload. */
+OAM_EXPORT int OAM_com_gettrunkgrp(int n, int b, int bt, SIP_TRUNK_GRP *pTrunkGrp, int mode, uint32_t oi,
+                                   unsigned char logflag);
+/* Reads the first network port. Asynchronous when switch 3 of
+ * OAM_sr_SetFuncAsyncExt is on (its tag is oi; pConfig may then be NULL):
+ * EVT_COM_GETNET1_CFG with a NET1_CONFIG as payload. */
+OAM_EXPORT int OAM_com_getnet1cfg(int n, int b, int bt, NET1_CONFIG *pConfig, unsigned char logflag);
+/* Starts a ping from the board to destination (bit 0 of mode clear) or stops
+ * it (bit 0 set). A destination of more than 32 characters is cut to 30; the
+ * caller's text is never written. options may be NULL for the defaults (the
+ * request then carries network number 0). The replies come as events
+ * EVT_COM_PING_RESULT, the end as EVT_COM_PING_STATINFO; the asynchronous
+ * answer to the call itself is EVT_COM_PING, whose payload field holds 0 for
+ * a start and 1 for a stop. */
+OAM_EXPORT int OAM_com_ping(int n, int b, int bt, uint8_t network_no, const char *destination,
+                            const NET_PING_PARM *options, int mode, uint32_t oi);
+/* Reads the gateway states. Any non-zero mode lets pGwStatusInfo be NULL
+ * (a synchronous call then reads and copies nothing). Num is never more
+ * than the entries the answer carried. Asynchronous answer:
+ * EVT_COM_GETGATEWAYSTATUS. State changes come as EVT_COM_GATEWAYSTATUS. */
+OAM_EXPORT int OAM_com_getgatewaystatus(int n, int b, int bt, GW_STATUS_INFO *pGwStatusInfo, int mode, uint32_t oi,
+                                        unsigned char logflag);
+/* Reads the CPU usage of board b of node n (neither is checked: the MC
+ * decides). Any non-zero mode lets pBrdCpuInfo be NULL. Asynchronous answer:
+ * EVT_COM_GETCPUUSAGE with the BRD_CPU_INFO behind the head. */
+OAM_EXPORT int OAM_com_GetCpuUsagePercent(int n, int b, BRD_CPU_INFO *pBrdCpuInfo, int mode, uint32_t oi,
+                                          unsigned char logflag);
+
+/* ---- M3GC units and M3G boards ------------------------------------------ */
+
+#define OAM_M3GC_VER_SIZE      32   /* SoftwareVer and LibVer, NUL-terminated */
+#define OAM_M3GC_CONN_ITEMS    128  /* BrdState items a ConnStates holds */
+
+#pragma pack(push, 1)
+/* Settings of an M3GC unit; only ConsoleOut and LogLevel are ever sent, the
+ * versions are read-only. A read terminates each version at its last byte. */
+typedef struct M3GC_CFG {
+    uint8_t ConsoleOut;
+    uint8_t LogLevel;
+    char SoftwareVer[OAM_M3GC_VER_SIZE];
+    char LibVer[OAM_M3GC_VER_SIZE];
+} M3GC_CFG;
+
+/* H.324M settings of an M3GC unit (bytes only). */
+typedef struct H324mCfg {
+    uint8_t MSDTimeout;
+    uint8_t TCSTimeout;
+    uint8_t OLCTimeout;
+    uint8_t RTDTimeout;
+    uint8_t RMTimeout;
+    uint8_t IsMSDManual;
+    uint8_t IsTCSManual;
+    uint8_t IsOLCManual;
+    uint8_t LocalTermType;
+    uint8_t LinkType;
+    uint8_t OLCPolicy;
+    uint8_t AudioCodes[4];
+    uint8_t VideoCodes[4];
+    uint8_t DTMFSignal[2];
+} H324mCfg;
+
+/* Connection state of one 3G board. */
+typedef struct BrdState {
+    uint8_t nodeno;
+    uint8_t brdno;
+    uint8_t subno;
+    uint8_t ST;        /* 2 = working */
+    uint32_t STCnt;
+} BrdState;
+
+/* The states OAM_m3gc_getbrdconnstatus returns. StatusNum is the MC's count
+ * as it came and may exceed OAM_M3GC_CONN_ITEMS: read at most
+ * min(StatusNum, OAM_M3GC_CONN_ITEMS) items. */
+typedef struct ConnStates {
+    uint8_t StatusNum;
+    BrdState Items[OAM_M3GC_CONN_ITEMS];
+} ConnStates;
+
+/* Video configuration of a 3G board. */
+typedef struct VideoCfg {
+    int32_t RxQcif;
+    int32_t RxCif;
+    int32_t RxSd;
+    int32_t Rx720p;
+    int32_t Rx1080p;
+    int32_t BufferQcif;
+    int32_t BufferCif;
+    int32_t BufferSd;
+    int32_t Buffer720p;
+    int32_t Buffer1080p;
+} VideoCfg;
+#pragma pack(pop)
+
+#ifdef __cplusplus
+static_assert(sizeof(M3GBRD) == 3 && sizeof(M3GC_CFG) == 66 && sizeof(H324mCfg) == 21, "3G wire records");
+static_assert(sizeof(BrdState) == 8 && sizeof(ConnStates) == 1025 && sizeof(VideoCfg) == 40, "3G wire records");
+#else
+_Static_assert(sizeof(M3GBRD) == 3 && sizeof(M3GC_CFG) == 66 && sizeof(H324mCfg) == 21, "3G wire records");
+_Static_assert(sizeof(BrdState) == 8 && sizeof(ConnStates) == 1025 && sizeof(VideoCfg) == 40, "3G wire records");
+#endif
+
+/* M3GC unit m3gcno (not checked: the MC answers for it). The address of a 3G
+ * board always leaves the library with subno 0, whatever the caller gave. A
+ * read fills its record only when the MC answers with result 0; the video
+ * configuration read copies what the MC sent whatever its result. */
+OAM_EXPORT int OAM_m3gc_setcfg(unsigned char m3gcno, M3GC_CFG m3gccfg);
+OAM_EXPORT int OAM_m3gc_getcfg(unsigned char m3gcno, M3GC_CFG *pm3gccfg, unsigned char logflag);
+OAM_EXPORT int OAM_m3gc_seth324mcfg(unsigned char m3gcno, H324mCfg h324mcfg);
+OAM_EXPORT int OAM_m3gc_geth324mcfg(unsigned char m3gcno, H324mCfg *pH324mCfg, unsigned char logflag);
+OAM_EXPORT int OAM_m3gc_addbrd(unsigned char m3gcno, M3GBRD m3gbrd);
+OAM_EXPORT int OAM_m3gc_delbrd(unsigned char m3gcno, M3GBRD m3gbrd);
+OAM_EXPORT int OAM_m3gc_getbrdconnstatus(unsigned char m3gcno, M3GBRD m3gbrd, ConnStates *pStatusSet,
+                                         unsigned char logflag);
+/* The gateway address of a 3G board (node < 8, board < 16): as
+ * OAM_xoip_setgw / OAM_xoip_getgw (gwip has room for OAM_XOIP_GW_SIZE bytes). */
+OAM_EXPORT int OAM_m3g_setgw(BRD_VALUE m3gbrd, const char *gwip);
+OAM_EXPORT int OAM_m3g_getgw(BRD_VALUE m3gbrd, char *gwip, unsigned char logflag);
+OAM_EXPORT int OAM_m3g_getvideocfg(M3GBRD m3gbrd, VideoCfg *pVideoCfg, unsigned char logflag);
+
+/* ---- Parameter lists --------------------------------------------------- */
+
+#define OAM_MAX_PARAMS        511  /* param_num 1..511; a read writes at most this many records */
+#define OAM_PARAM_VALUE_SIZE  256  /* value area of a parameter record */
+#define OAM_AUTH_PWD_SIZE     48   /* password field of OAM_USER_AUTH */
+
+#pragma pack(push, 1)
+/* One account of OAM_USER_AUTH. Password is zero-terminated text; a set
+ * call sends its unsalted MD5 digest (32 lowercase hex digits and a zero)
+ * in place of the text: wire compatibility with the MC, not protection.
+ * A read gives the field as the MC keeps it (the digest). */
+typedef struct OAM_USER_ACCOUNT {
+    uint8_t Enable;
+    char Password[OAM_AUTH_PWD_SIZE];
+} OAM_USER_ACCOUNT;
+
+/* Value of MC immediate parameter 6 (UserInfo). */
+typedef struct OAM_USER_AUTH {
+    OAM_USER_ACCOUNT guest;
+    OAM_USER_ACCOUNT admin;
+} OAM_USER_AUTH;
+#pragma pack(pop)
+
+/* Parameter records: ParmId names the parameter, its value sits at the
+ * start of the value area (the rest is not read).
+ *   MC immediate: 0 AutoCgb, 1 StackConfigClean, 2 SyncSpanStatusToSignalStatus,
+ *                 3 MaxReConnectNum, 4 LogStatisticPeriod (bytes),
+ *                 5 RestTime and AlarmDuration, 6 UserInfo
+ *   MC deferred:  0 MaxNodeNum
+ *   node:         0 BrdsDbgFlag
+ *   PRD deferred: 0 MaxNodeNum, 1 PlayBufSize, 2 RecBufSize (bytes), 3 FDMaxSize */
+typedef struct MC_IMMEDIATE_PARAM {
+    uint16_t ParmId;
+    union {
+        uint8_t AutoCgb;
+        uint8_t StackConfigClean;
+        uint8_t SyncSpanStatusToSignalStatus;
+        uint8_t MaxReConnectNum;
+        uint8_t LogStatisticPeriod;
+        struct {
+            int32_t RestTime;
+            int32_t AlarmDuration;
+        } Alarm;
+        OAM_USER_AUTH UserInfo;
+        uint8_t raw[OAM_PARAM_VALUE_SIZE];
+    } u;
+} MC_IMMEDIATE_PARAM;
+
+typedef struct MC_DEFERRED_PARAM {
+    uint16_t ParmId;
+    union {
+        uint8_t MaxNodeNum;
+        uint8_t raw[OAM_PARAM_VALUE_SIZE];
+    } Values;
+} MC_DEFERRED_PARAM;
+
+typedef struct RUVNODE_PARAM {
+    uint16_t ParmId;
+    union {
+        uint8_t BrdsDbgFlag;
+        uint8_t raw[OAM_PARAM_VALUE_SIZE];
+    } Values;
+} RUVNODE_PARAM;
+
+typedef struct PRD_DEFERRED_PARAM {
+    uint16_t ParmId;
+    union {
+        uint8_t MaxNodeNum;
+        uint8_t PlayBufSize;
+        uint8_t RecBufSize;
+        uint16_t FDMaxSize;
+        uint8_t raw[OAM_PARAM_VALUE_SIZE];
+    } Values;
+} PRD_DEFERRED_PARAM;
+
+#ifdef __cplusplus
+static_assert(sizeof(OAM_USER_AUTH) == 98, "OAM_USER_AUTH is 98 bytes");
+static_assert(sizeof(MC_IMMEDIATE_PARAM) == 260 && sizeof(MC_DEFERRED_PARAM) == 258 &&
+                  sizeof(RUVNODE_PARAM) == 258 && sizeof(PRD_DEFERRED_PARAM) == 258,
+              "parameter records");
+#else
+_Static_assert(sizeof(OAM_USER_AUTH) == 98, "OAM_USER_AUTH is 98 bytes");
+_Static_assert(sizeof(MC_IMMEDIATE_PARAM) == 260 && sizeof(MC_DEFERRED_PARAM) == 258 &&
+                   sizeof(RUVNODE_PARAM) == 258 && sizeof(PRD_DEFERRED_PARAM) == 258,
+               "parameter records");
+#endif
+
+/* Set calls: param_num records (1..OAM_MAX_PARAMS) of known ParmIds whose
+ * list fits one message (-556 otherwise, nothing sent). On success
+ * result_array (may be NULL, room for param_num) gets the MC's result per
+ * parameter; an answer with another number of results leaves it as it was.
+ * Node n < OAM_MAX_NODES (-560); the PRD unit number is not checked. */
+OAM_EXPORT int OAM_mc_setimmediateparms(uint16_t param_num, const MC_IMMEDIATE_PARAM *param_array,
+                                        uint16_t *result_array);
+OAM_EXPORT int OAM_mc_setdeferredparms(uint16_t param_num, const MC_DEFERRED_PARAM *param_array,
+                                       uint16_t *result_array);
+OAM_EXPORT int OAM_mc_setnodeparms(unsigned char n, uint16_t param_num, const RUVNODE_PARAM *param_array,
+                                   uint16_t *result_array);
+OAM_EXPORT int OAM_prd_setdeferredparms(unsigned char prdno, uint16_t param_num, const PRD_DEFERRED_PARAM *param_array,
+                                        uint16_t *result_array);
+/* Get calls: getdefault 0 reads the values in force, anything else the
+ * defaults. *param_nump gets the number of items, param_array one record
+ * per item: give room for OAM_MAX_PARAMS records (never more are written).
+ * An item of another list leaves its record as it was. A malformed list
+ * (an item running past the message, a length that does not fit its type,
+ * a count of 512 or more) writes nothing and gives -1 with -32000. */
+OAM_EXPORT int OAM_mc_getimmediateparms(unsigned char getdefault, uint16_t *param_nump,
+                                        MC_IMMEDIATE_PARAM *param_array, unsigned char logflag);
+OAM_EXPORT int OAM_mc_getdeferredparms(unsigned char getdefault, uint16_t *param_nump, MC_DEFERRED_PARAM *param_array,
+                                       unsigned char logflag);
+OAM_EXPORT int OAM_mc_getnodeparms(unsigned char n, uint16_t *param_nump, RUVNODE_PARAM *param_array,
+                                   unsigned char logflag);
+OAM_EXPORT int OAM_prd_getdeferredparms(unsigned char prdno, unsigned char getdefault, uint16_t *param_nump,
+                                        PRD_DEFERRED_PARAM *param_array, unsigned char logflag);
 
 /* ---- Library ---------------------------------------------------------- */
 

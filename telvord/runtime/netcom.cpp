@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,12 +35,15 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
-constexpr int kTurnMs = 10;                 // every idle loop turn
-constexpr unsigned kReconnectTurns = 100;   // check-alive turns between connect attempts
+constexpr int kTurnMs = 10;                 // pause after a failure, and the shortest check-alive turn
+constexpr int64_t kReconnectUs = 1000000;   // from the end of one connect attempt to the next
+constexpr int kIdleWaitMs = 1000;           // bound of a wait for a wake-up that should come anyway
 constexpr int kIoWaitMs = 100;              // one socket wait; a time-out is not a failure
+constexpr uint32_t kBatchBytes = 65536;     // queued messages written with one call; the socket takes it whole
 constexpr int kConnectTimeoutMs = 3000;
 constexpr int kStopPauseMs = 50;
 constexpr int8_t kTriesBeforeLoss = 3;      // counted failures that the next one turns into a loss
@@ -122,6 +126,7 @@ public:
     int GetRecvMsg(void *buffer);
 
     bool AddressIs(const char *ip, uint16_t port);  // under the table lock
+    void Wake();  // after a change the link's threads wait for (see WaitWake)
 
     std::atomic<int8_t> m_cNoReconnect{0};
     std::atomic<int8_t> m_cRegState{LINK_REG_NONE};
@@ -165,6 +170,13 @@ private:
     void CheckKeepAlive(int64_t now, int64_t &lastCheck, uint32_t &lastCntr);
     void ReportLost();
 
+    // The link's threads sleep until something they wait for changes: Wake
+    // after a change of state, registration or flags; WaitWake returns when
+    // Wake was called after seen = WakeSeen(), at a stop, or at deadlineUs.
+    uint64_t WakeSeen();
+    void WaitWake(uint64_t seen, int64_t deadlineUs);
+    void SetState(int8_t state);              // under the link mutex
+
     ConnPtr CurrentConn();
     void CloseSocket();                       // under the link mutex
     void LoseIfCurrent(uint32_t connId);      // under the link mutex
@@ -172,10 +184,12 @@ private:
     void GiveUpSn(uint32_t sn);
     bool TakePendingRegister(ConnPtr &conn, API_REGISTER &msg);
 
-    bool SendAll(const Conn &conn, const uint8_t *p, uint32_t len, int &err);
-    void SendOne(const ConnPtr &conn, const uint8_t *msg, uint32_t len);
+    uint32_t SendAll(const Conn &conn, const uint8_t *p, uint32_t len, int &err);
+    uint32_t GatherSendMsgs(uint8_t *buf, uint32_t room, std::vector<uint32_t> &ends);
+    void SendBatch(const ConnPtr &conn, const uint8_t *p, const std::vector<uint32_t> &ends);
+    void SendFailed(const ConnPtr &conn, const uint8_t *msg, uint32_t len, int err);
     int CountFailure(int8_t &counter, uint32_t connId);
-    void QueueReceived(std::span<const uint8_t> frame);
+    void QueueReceived(std::span<const uint8_t> frame, int32_t &unsignalled);
 
     Io WaitIo(int fd, short events);
     void CopyAddress(char *addr, uint16_t &port);
@@ -190,6 +204,10 @@ private:
     Queue m_recvQ;
     Queue m_sendQ;
     OSemaphore m_sendSem;
+
+    std::mutex m_wakeMu;
+    std::condition_variable m_wakeCv;
+    uint64_t m_wakeGen = 0;  // under m_wakeMu
 
     std::recursive_mutex m_mutex;  // the link mutex: state changes, the connection, counters
     ConnPtr m_conn;
@@ -318,6 +336,7 @@ int CONetCom::SetKeepAlivePeriod(uint32_t ms)
         return -1;
     m_periodUs.store(uint64_t{ms} * 1000, std::memory_order_relaxed);
     m_factor.store(static_cast<uint8_t>(std::min<uint32_t>(ms / 10000, 255)), std::memory_order_relaxed);
+    Wake();  // the check-alive thread sleeps until a time of the old period
     return 0;
 }
 
@@ -362,9 +381,13 @@ void CONetCom::Stop()
 {
     m_cNoReconnect = 1;
     m_cStop = 1;
-    std::lock_guard<std::recursive_mutex> g(m_mutex);
-    if (m_conn)
-        m_conn->Shutdown();
+    {
+        std::lock_guard<std::recursive_mutex> g(m_mutex);
+        if (m_conn)
+            m_conn->Shutdown();
+    }
+    Wake();
+    SignalSend();  // the send thread may sleep on its semaphore
 }
 
 int CONetCom::WaitThreadsExit(uint32_t boundMs)
@@ -373,9 +396,12 @@ int CONetCom::WaitThreadsExit(uint32_t boundMs)
     std::atomic<int8_t> *flags[3] = {&m_cChkAliveThreadWorking, &m_cSendMsgThreadWorking, &m_cRecvMsgThreadWorking};
     int rc = 0;
     for (int i = 0; i < 3; ++i) {
-        while (flags[i]->load() && std::chrono::steady_clock::now() < deadline) {
+        if (flags[i]->load()) {
             m_cStop = 1;
-            SleepMs(kTurnMs);
+            Wake();
+            SignalSend();
+            std::unique_lock<std::mutex> lk(m_wakeMu);
+            m_wakeCv.wait_until(lk, deadline, [&] { return flags[i]->load() == 0; });
         }
         if (flags[i]->load())
             rc = -1;
@@ -407,7 +433,7 @@ void CONetCom::Reset()
         std::lock_guard<std::recursive_mutex> g(m_mutex);
         CloseSocket();
         DropPendingRegister();
-        m_cState = LINK_DOWN;
+        SetState(LINK_DOWN);
         m_cRegState = LINK_REG_NONE;
     }
     std::lock_guard<std::mutex> g(TableLock());
@@ -442,6 +468,37 @@ int CONetCom::GetRecvMsg(void *buffer)
     return len >= 0 ? len : -1;
 }
 
+// ---- Wake-ups -------------------------------------------------------------------
+
+void CONetCom::Wake()
+{
+    {
+        std::lock_guard<std::mutex> g(m_wakeMu);
+        ++m_wakeGen;
+    }
+    m_wakeCv.notify_all();
+}
+
+uint64_t CONetCom::WakeSeen()
+{
+    std::lock_guard<std::mutex> g(m_wakeMu);
+    return m_wakeGen;
+}
+
+void CONetCom::WaitWake(uint64_t seen, int64_t deadlineUs)
+{
+    const std::chrono::steady_clock::time_point deadline{std::chrono::microseconds(deadlineUs)};
+    std::unique_lock<std::mutex> lk(m_wakeMu);
+    m_wakeCv.wait_until(lk, deadline, [&] { return m_wakeGen != seen || m_cStop; });
+}
+
+void CONetCom::SetState(int8_t state)
+{
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    m_cState = state;
+    Wake();
+}
+
 // ---- Connection helpers -------------------------------------------------------
 
 ConnPtr CONetCom::CurrentConn()
@@ -463,7 +520,7 @@ void CONetCom::LoseIfCurrent(uint32_t connId)
 {
     std::lock_guard<std::recursive_mutex> g(m_mutex);
     if (m_cState == LINK_UP && m_conn && m_conn->id == connId) {
-        m_cState = LINK_LOST;
+        SetState(LINK_LOST);
         CloseSocket();
     }
 }
@@ -621,50 +678,54 @@ void CONetCom::CheckAliveThread()
     RaisePriority();
     ThreadLine("<THREAD> %s start success! thread id=0x%x(%d) \r\n", "CONetCom::CheckAliveThreadEntry");
 
-    unsigned turns = kReconnectTurns;  // the first attempt comes at once
+    int64_t nextConnect = 0;  // the first attempt comes at once
     uint32_t lastCntr = 0;
     int64_t lastCheck = 0;
     int64_t lastKa = 0;
     while (!m_cStop) {
-        SleepMs(kTurnMs);
-        if (m_cStop)
-            break;
+        const uint64_t seen = WakeSeen();
         const int8_t state = m_cState;
+        int64_t now = NowUs();
         if (state == LINK_DOWN) {
-            if (++turns < kReconnectTurns)
+            if (now < nextConnect) {
+                WaitWake(seen, nextConnect);
                 continue;
-            {
-                std::lock_guard<std::recursive_mutex> g(m_mutex);
-                m_cState = LINK_CONNECTING;
             }
+            SetState(LINK_CONNECTING);
             // The connect runs outside the link mutex, so that a stop never
             // waits for it; it gives up on its own at a stop.
             const int rc = Connect();
-            {
-                std::lock_guard<std::recursive_mutex> g(m_mutex);
-                m_cState = rc == 0 ? LINK_UP : LINK_DOWN;
-            }
-            const int64_t now = NowUs();
+            SetState(rc == 0 ? LINK_UP : LINK_DOWN);
+            now = NowUs();
             lastCntr = KeepAliveCntr;
             lastCheck = now;
             lastKa = now - static_cast<int64_t>(m_periodUs.load());
-            turns = 0;
+            nextConnect = now + kReconnectUs;
             if (rc != 0)
                 continue;
         } else if (state == LINK_LOST) {
             ReportLost();
-            turns = 0;
+            nextConnect = NowUs() + kReconnectUs;
             continue;
         } else if (state != LINK_UP) {
+            WaitWake(seen, now + kTurnMs * 1000);
             continue;
         }
-        const int64_t now = NowUs();
         SendKeepAlive(now, lastKa);
         CheckKeepAlive(now, lastCheck, lastCntr);
+        // Asleep until the next keep-alive or check is due; a loss, an answer
+        // to the registration or a stop wakes the thread earlier. A refused
+        // link is checked every turn.
+        const int64_t period = static_cast<int64_t>(m_periodUs.load());
+        int64_t next = m_cNoReconnect ? now : lastCheck + 2 * period + 1;
+        if (m_cRegState == LINK_REG_ACCEPTED)
+            next = std::min(next, lastKa + period + 1);
+        WaitWake(seen, std::max(next, now + kTurnMs * 1000));
     }
     std::printf("NetCom >>>CheckAliveThread End.\n");
     ThreadLine("<THREAD> %s exit! thread id=0x%x(%d) \r\n", "CONetCom::CheckAliveThreadEntry");
     m_cChkAliveThreadWorking = 0;
+    Wake();  // for WaitThreadsExit
 }
 
 void CONetCom::ReportLost()
@@ -676,8 +737,7 @@ void CONetCom::ReportLost()
                 m_connId.load(), addr, port);
     std::printf("CHKA >>> [%s:%d] Link is lost!\n", addr, port);
     OApi_PutLinkFail(No());
-    std::lock_guard<std::recursive_mutex> g(m_mutex);
-    m_cState = LINK_DOWN;
+    SetState(LINK_DOWN);
 }
 
 void CONetCom::SendKeepAlive(int64_t now, int64_t &lastKa)
@@ -721,7 +781,7 @@ void CONetCom::CheckKeepAlive(int64_t now, int64_t &lastCheck, uint32_t &lastCnt
                         "NetCom[0x%x] >>> KeepAlive timeout. KeepAliveCntr=%u \r\n", m_connId.load(), cntr);
         std::lock_guard<std::recursive_mutex> g(m_mutex);
         if (m_cState == LINK_UP) {
-            m_cState = LINK_LOST;
+            SetState(LINK_LOST);
             CloseSocket();
         }
     }
@@ -730,9 +790,10 @@ void CONetCom::CheckKeepAlive(int64_t now, int64_t &lastCheck, uint32_t &lastCnt
 
 // ---- Send thread -------------------------------------------------------------------
 
-// Writes all of p; false with err on a failure. A socket that cannot take
-// more is waited for in short steps, so a stop ends the wait.
-bool CONetCom::SendAll(const Conn &conn, const uint8_t *p, uint32_t len, int &err)
+// Writes p until all len bytes are out or a failure (err set); the bytes
+// written. A socket that cannot take more is waited for in short steps, so a
+// stop ends the wait.
+uint32_t CONetCom::SendAll(const Conn &conn, const uint8_t *p, uint32_t len, int &err)
 {
     uint32_t sent = 0;
     while (sent < len) {
@@ -746,14 +807,14 @@ bool CONetCom::SendAll(const Conn &conn, const uint8_t *p, uint32_t len, int &er
         if (rc < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (WaitIo(conn.fd, POLLOUT) == Io::Stopped) {
                 err = ECANCELED;
-                return false;
+                return sent;
             }
             continue;
         }
         err = rc < 0 ? errno : EPIPE;
-        return false;
+        return sent;
     }
-    return true;
+    return sent;
 }
 
 // Counts one failed send or receive on connection connId. The fourth counted
@@ -770,22 +831,28 @@ int CONetCom::CountFailure(int8_t &counter, uint32_t connId)
     return ++counter;
 }
 
-void CONetCom::SendOne(const ConnPtr &conn, const uint8_t *msg, uint32_t len)
+// Moves queued messages, whole and in order, to buf until room runs out or
+// the queue is empty; ends gets where each one ends. The bytes taken.
+uint32_t CONetCom::GatherSendMsgs(uint8_t *buf, uint32_t room, std::vector<uint32_t> &ends)
+{
+    std::shared_lock<std::shared_mutex> g(m_qLock);
+    if (!m_sendQ.made)
+        return 0;
+    uint32_t used = 0;
+    while (used < room) {
+        const int len = m_sendQ.q.GetMsg(buf + used, room - used);
+        if (len <= 0)
+            break;  // empty, or the next one does not fit: it goes with the next write
+        used += static_cast<uint32_t>(len);
+        ends.push_back(used);
+    }
+    return used;
+}
+
+// A message that did not go out: counted towards a loss, logged, dropped.
+void CONetCom::SendFailed(const ConnPtr &conn, const uint8_t *msg, uint32_t len, int err)
 {
     const MSG_HEAD head = MsgPeekHead(msg);
-    int err = 0;
-    const bool ok = conn && SendAll(*conn, msg, len, err);
-    if (ok || err == ECANCELED) {
-        const char *fmt = head.MT == MT_API_REGISTER
-                              ? "NetCom[0x%x] >>> (MT=0x%x, SN=%lu) Send API_REGISTER... msgsize=%d sendbytes=%d\r\n"
-                          : head.MT == MT_API_KEEP_ALIVE
-                              ? "NetCom[0x%x] >>> (MT=0x%x, SN=%lu) Send API_KEEP_ALIVE... msgsize=%d sendbytes=%d\r\n"
-                              : nullptr;
-        if (ok && fmt)
-            OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_FORCE | LOG_LINK(No()), fmt, conn->id, head.MT,
-                        static_cast<unsigned long>(head.SN), static_cast<int>(len), static_cast<int>(len));
-        return;
-    }
     const std::string rv = AprText(err ? err : APR_ENOSOCKET);
     const int count = CountFailure(m_cTrySendCounter, conn ? conn->id : 0);
     const unsigned long sn = head.SN;
@@ -799,54 +866,110 @@ void CONetCom::SendOne(const ConnPtr &conn, const uint8_t *msg, uint32_t len)
         OLog_Printf(&g_OamLog, level,
                     "NetCom[0x%x] >>> (MT=0x%x, SN=%lu) send fail, m_cTrySendCounter=%d. rv=%s, SentBytes=%d \r\n",
                     m_connId.load(), head.MT, sn, count, rv.c_str(), static_cast<int>(len));
-    SleepMs(kTurnMs);
+}
+
+// Writes the messages of p (each ending at the offset in ends) with as few
+// calls as the socket allows. Messages written whole are logged as sent;
+// the others count as failed, unless a stop cut the write short.
+void CONetCom::SendBatch(const ConnPtr &conn, const uint8_t *p, const std::vector<uint32_t> &ends)
+{
+    const uint32_t total = ends.empty() ? 0 : ends.back();
+    int err = 0;
+    const uint32_t sent = conn ? SendAll(*conn, p, total, err) : 0;
+    bool failed = false;
+    uint32_t start = 0;
+    for (const uint32_t end : ends) {
+        const uint8_t *msg = p + start;
+        const uint32_t len = end - start;
+        start = end;
+        if (end <= sent) {
+            const MSG_HEAD head = MsgPeekHead(msg);
+            const char *fmt =
+                head.MT == MT_API_REGISTER
+                    ? "NetCom[0x%x] >>> (MT=0x%x, SN=%lu) Send API_REGISTER... msgsize=%d sendbytes=%d\r\n"
+                : head.MT == MT_API_KEEP_ALIVE
+                    ? "NetCom[0x%x] >>> (MT=0x%x, SN=%lu) Send API_KEEP_ALIVE... msgsize=%d sendbytes=%d\r\n"
+                    : nullptr;
+            if (fmt)
+                OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_FORCE | LOG_LINK(No()), fmt, conn->id, head.MT,
+                            static_cast<unsigned long>(head.SN), static_cast<int>(len), static_cast<int>(len));
+        } else if (err != ECANCELED) {
+            SendFailed(conn, msg, len, err);
+            failed = true;
+        }
+    }
+    if (failed && !m_cStop)
+        SleepMs(kTurnMs);
 }
 
 void CONetCom::SendMsgThread()
 {
     RaisePriority();
     ThreadLine("<THREAD> %s start success! thread id=0x%x(%d) \r\n", "CONetCom::SendMsgThreadEntry");
-    uint8_t buf[NETCOM_MSG_MAX];
-    auto sendRegister = [this] {
+    // Room for the register message in front of the queued ones: a new
+    // connection registers before anything else goes out.
+    constexpr uint32_t kRegRoom = sizeof(API_REGISTER);
+    std::unique_ptr<uint8_t[]> buf(new uint8_t[kRegRoom + kBatchBytes]);
+    uint8_t *const msgs = buf.get() + kRegRoom;
+    std::vector<uint32_t> ends;  // where each message ends, from the start of the write
+    ends.reserve(kBatchBytes / sizeof(MSG_HEAD) + 2);
+    uint32_t used = 0;  // bytes taken from the queue, not written yet
+    while (!m_cStop) {
+        const uint64_t seen = WakeSeen();
+        if (m_cState != LINK_UP) {
+            // Taken messages wait for the next connection.
+            WaitWake(seen, NowUs() + int64_t{kIdleWaitMs} * 1000);
+            continue;
+        }
+        if (used == 0) {
+            m_sendSem.Wait(kIdleWaitMs);
+            ends.clear();
+            used = GatherSendMsgs(msgs, kBatchBytes, ends);
+            // Each message was signalled once: take the releases of those
+            // gathered with this one wake-up. One taken that belongs to a later
+            // message is made up for by the release still to come of one
+            // gathered here, so no queued message is left without its release.
+            for (size_t i = 1; i < ends.size() && m_sendSem.Wait(0) == 0; ++i) {
+            }
+            if (m_cState != LINK_UP)
+                continue;
+        }
         ConnPtr conn;
         API_REGISTER reg;
-        if (TakePendingRegister(conn, reg))
-            SendOne(conn, reinterpret_cast<const uint8_t *>(&reg), sizeof reg);
-    };
-    while (!m_cStop) {
-        if (m_cState != LINK_UP) {
-            SleepMs(kTurnMs);
+        const bool withReg = TakePendingRegister(conn, reg);
+        if (!withReg)
+            conn = CurrentConn();
+        if (!withReg && used == 0)
             continue;
+        if (withReg) {
+            std::memcpy(buf.get(), &reg, kRegRoom);
+            for (uint32_t &end : ends)
+                end += kRegRoom;
+            ends.insert(ends.begin(), kRegRoom);
         }
-        sendRegister();  // a new connection registers before anything else goes out
-        int len = -1;
-        {
-            std::shared_lock<std::shared_mutex> g(m_qLock);
-            if (!m_sendQ.made) {
-                g.unlock();
-                SleepMs(kTurnMs);
-                continue;
-            }
-            m_sendSem.Wait(kTurnMs);
-            len = m_sendQ.q.GetMsg(buf, sizeof buf);
-        }
-        if (len <= 0)
-            continue;
-        while (m_cState != LINK_UP && !m_cStop)
-            SleepMs(kTurnMs);
-        if (m_cStop)
-            break;
-        sendRegister();
-        SendOne(CurrentConn(), buf, static_cast<uint32_t>(len));
+        SendBatch(conn, withReg ? buf.get() : msgs, ends);
+        used = 0;
+        ends.clear();
     }
     std::printf("NetCom >>>SendMsgThread End.\n");
     ThreadLine("<THREAD> %s exit! thread id=0x%x(%d) \r\n", "CONetCom::SendMsgThreadEntry");
     m_cSendMsgThreadWorking = 0;
+    Wake();  // for WaitThreadsExit
 }
 
 // ---- Receive thread -------------------------------------------------------------------
 
-void CONetCom::QueueReceived(std::span<const uint8_t> frame)
+// Releases the receive semaphore once for each message queued since the last time.
+void SignalReceived(int32_t &unsignalled)
+{
+    if (unsignalled > 0)
+        OApi_RecvSem().Release(unsignalled);
+    unsignalled = 0;
+}
+
+// Queues one message; the receive semaphore is released for it later, once
+// for all the messages of one read (unsignalled counts them).
+void CONetCom::QueueReceived(std::span<const uint8_t> frame, int32_t &unsignalled)
 {
     for (;;) {
         {
@@ -856,9 +979,10 @@ void CONetCom::QueueReceived(std::span<const uint8_t> frame)
             if (!m_recvQ.made || m_cStop)
                 return;  // no queue to hold it, or stopping: the message is dropped
         }
-        SleepMs(kTurnMs);  // full: the socket is not read meanwhile
+        SignalReceived(unsignalled);  // the dispatcher makes room only for what it knows of
+        SleepMs(kTurnMs);             // full: the socket is not read meanwhile
     }
-    OApi_RecvSem().Release(1);
+    ++unsignalled;
 }
 
 void CONetCom::RecvMsgThread()
@@ -868,24 +992,34 @@ void CONetCom::RecvMsgThread()
     auto cutter = std::make_unique<FrameCutter>();
     uint32_t cutterConn = 0;
     uint8_t buf[NETCOM_MSG_MAX];
+    bool drained = false;  // the last read emptied the socket: wait before the next
     while (!m_cStop) {
-        if (m_cState != LINK_UP) {
-            SleepMs(kTurnMs);
-            continue;
-        }
-        const ConnPtr conn = CurrentConn();
+        const uint64_t seen = WakeSeen();
+        const ConnPtr conn = m_cState == LINK_UP ? CurrentConn() : nullptr;
         if (!conn) {
-            SleepMs(kTurnMs);
+            WaitWake(seen, NowUs() + int64_t{kIdleWaitMs} * 1000);  // until the link is up
             continue;
         }
         if (conn->id != cutterConn) {  // bytes of an earlier connection never join this one's
             cutter->Reset();
             cutterConn = conn->id;
+            drained = false;
+        }
+        if (drained) {
+            const Io io = WaitIo(conn->fd, POLLIN);
+            if (io == Io::Stopped)
+                break;  // the stop flag ends a read without a failure
+            if (io == Io::Idle)
+                continue;
+            drained = false;
         }
         const ssize_t rc = ::recv(conn->fd, buf, sizeof buf, 0);
         if (rc > 0) {
+            drained = static_cast<size_t>(rc) < sizeof buf;
+            int32_t unsignalled = 0;
             const bool good = cutter->FeedAll(std::span<const uint8_t>(buf, static_cast<size_t>(rc)),
-                                              [this](std::span<const uint8_t> f) { QueueReceived(f); });
+                                              [&](std::span<const uint8_t> f) { QueueReceived(f, unsignalled); });
+            SignalReceived(unsignalled);
             if (!good) {
                 // The stream cannot be cut any more: drop the connection at once.
                 OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()),
@@ -896,8 +1030,7 @@ void CONetCom::RecvMsgThread()
             continue;
         }
         if (rc < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-            if (WaitIo(conn->fd, POLLIN) == Io::Stopped)
-                break;  // the stop flag ends a read without a failure
+            drained = errno != EINTR;
             continue;
         }
         if (m_cStop)
@@ -916,6 +1049,7 @@ void CONetCom::RecvMsgThread()
     std::printf("NetCom >>>RecvMsgThread End.\n");
     ThreadLine("<THREAD> %s exit! thread id=0x%x(%d) \r\n", "CONetCom::RecvMsgThreadEntry");
     m_cRecvMsgThreadWorking = 0;
+    Wake();  // for WaitThreadsExit
 }
 
 }  // namespace
@@ -1023,6 +1157,9 @@ int OMcCom_SetRegState(uint8_t n, int8_t value)
     if (!l)
         return -1;
     l->m_cRegState = value;
+    l->Wake();  // an accepted link sends its first keep-alive at once
+    if (COWtRespTab *wt = l->m_wt.load())
+        wt->WakeTimer();  // and is polled by the timer from now on
     return 0;
 }
 
@@ -1032,6 +1169,7 @@ int OMcCom_NoReconnect(uint8_t n)
     if (!l)
         return -1;
     l->m_cNoReconnect = 1;
+    l->Wake();  // a refused link is checked at once
     return 0;
 }
 

@@ -50,6 +50,7 @@ constexpr size_t kBatchFlush = 131071;  // a batch holding more is written
 constexpr size_t kBatchCap = 147456;    // largest batch plus one line
 constexpr int kFlushWaits = 40;         // empty 10 ms waits before a batch is written
 constexpr int kWaitMs = 10;
+constexpr int kIdleWaitMs = 1000;       // wait with nothing gathered: each line and Stop release the semaphore
 constexpr auto kCleanPeriod = std::chrono::seconds(3600);
 constexpr int kThreadIdWaitMs = 1000;
 
@@ -211,8 +212,16 @@ struct COamLog::Impl {
         std::unique_ptr<char[]> line(new char[kLogLineMax + 1]);
         int waits = kFlushWaits;  // the first line after a quiet spell goes out at once
         while (!stop.load()) {
-            if (sem.Wait(kWaitMs) == OSemaphore::kTimeUp)
+            if (batch.empty()) {
+                // Nothing to write later: sleep until a line comes, and count
+                // the quiet time as the short waits it stands for.
+                const auto t0 = std::chrono::steady_clock::now();
+                sem.Wait(kIdleWaitMs);
+                const auto quiet = (std::chrono::steady_clock::now() - t0) / std::chrono::milliseconds(kWaitMs);
+                waits = static_cast<int>(std::min<int64_t>(waits + quiet, kFlushWaits));
+            } else if (sem.Wait(kWaitMs) == OSemaphore::kTimeUp) {
                 ++waits;
+            }
             const int n = q.GetMsg(line.get(), kLogLineMax + 1);
             if (OSys_ImmediatePrintLog()) {
                 Flush(self, batch);  // lines gathered before the switch keep their place

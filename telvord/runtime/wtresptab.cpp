@@ -33,10 +33,45 @@ extern const MSG_HANDLER_TABLE g_MbDetectorHandlers;
 // Analogue gateway answers (operations/ag.cpp).
 extern const MSG_HANDLER_TABLE g_AgHandlers;
 
+// Board control answers (operations/com_board.cpp).
+extern const MSG_HANDLER_TABLE g_ComBoardHandlers;
+
+// Trunk-group, network-port, ping, gateway, CPU and mobile-signal messages (operations/com_net.cpp).
+extern const MSG_HANDLER_TABLE g_ComNetHandlers;
+
+// Optical board answers (operations/opt.cpp).
+extern const MSG_HANDLER_TABLE g_OptHandlers;
+
+// PRI D-channel, SIP stack and gateway-address answers (operations/pri.cpp, sip.cpp, xoip.cpp).
+extern const MSG_HANDLER_TABLE g_PriHandlers;
+extern const MSG_HANDLER_TABLE g_SipHandlers;
+extern const MSG_HANDLER_TABLE g_XoipHandlers;
+
+// SS7 entity and circuit answers (operations/ss7_entities.cpp, ss7_circuits.cpp).
+extern const MSG_HANDLER_TABLE g_Ss7EntityHandlers;
+extern const MSG_HANDLER_TABLE g_Ss7CircuitHandlers;
+
+// Node/unit reads and MC/PRD configuration answers (operations/mc_nodes.cpp, mc_config.cpp).
+extern const MSG_HANDLER_TABLE g_McNodeHandlers;
+extern const MSG_HANDLER_TABLE g_McCfgHandlers;
+extern const MSG_HANDLER_TABLE g_McParamHandlers;  // parameter lists (operations/mc_params.cpp)
+
+// Signalling, capability, mixing and statistics answers (operations/com_signal.cpp, com_stats.cpp).
+extern const MSG_HANDLER_TABLE g_ComSignalHandlers;
+extern const MSG_HANDLER_TABLE g_ComStatsHandlers;
+
+// M3GC unit and 3G board answers and indications (operations/m3g.cpp).
+extern const MSG_HANDLER_TABLE g_M3gHandlers;
+
 namespace {
 
 // Every family's rows; a family adds its table here.
 const MSG_HANDLER_TABLE *const kFamilies[] = {
+    &g_ComSignalHandlers,
+    &g_ComStatsHandlers,
+    &g_Ss7EntityHandlers,
+    &g_Ss7CircuitHandlers,
+    &g_OptHandlers,
     &g_LinkHandlers,
     &g_EvtHandlers,
     &g_BrdCacheHandlers,
@@ -45,6 +80,15 @@ const MSG_HANDLER_TABLE *const kFamilies[] = {
     &g_MbUserHandlers,
     &g_MbDetectorHandlers,
     &g_AgHandlers,
+    &g_PriHandlers,
+    &g_SipHandlers,
+    &g_XoipHandlers,
+    &g_ComBoardHandlers,
+    &g_ComNetHandlers,
+    &g_McNodeHandlers,
+    &g_McCfgHandlers,
+    &g_McParamHandlers,
+    &g_M3gHandlers,
 };
 
 constinit std::atomic<const MSG_HANDLER_ENTRY *> g_rows[0x10000] = {};
@@ -174,9 +218,11 @@ thread_local bool t_libraryThread = false;
 
 unsigned ThreadId() { return static_cast<unsigned>(::syscall(SYS_gettid)); }
 
-constexpr auto kTurn = std::chrono::milliseconds(10);
+constexpr auto kTurn = std::chrono::milliseconds(10);  // the timer's rhythm
+constexpr int kIdleWaitMs = 1000;  // bound of a sleep that a release or a notification ends earlier
 constexpr int kStopWaitMs = 500;
 constexpr int64_t kReclaimEveryUs = 1000000;  // a reclaim walk costs tens of ms: at most once a second
+constexpr int64_t kFreeLookEveryUs = 10000;   // the free count takes the number lock that every caller takes
 
 }  // namespace
 
@@ -501,9 +547,28 @@ int COWtRespTab::StartThreads()
     return 0;
 }
 
-void COWtRespTab::Stop()
+void COWtRespTab::WakeTimer()
+{
+    {
+        std::lock_guard<std::mutex> g(timerMu_);
+        ++timerWakes_;
+    }
+    timerCv_.notify_all();
+}
+
+// Sets the stop flag and wakes both threads: the dispatcher with one release
+// of the receive semaphore (a spare one only costs an empty turn later).
+void COWtRespTab::AskThreadsToStop()
 {
     stop_.store(true, std::memory_order_release);
+    WakeTimer();
+    if (mainRunning_.load(std::memory_order_acquire))
+        OApi_RecvSem().Release(1);
+}
+
+void COWtRespTab::Stop()
+{
+    AskThreadsToStop();
     for (int waited = 0; ThreadsRunning() && waited < kStopWaitMs; waited += 10)
         std::this_thread::sleep_for(kTurn);
 }
@@ -511,7 +576,7 @@ void COWtRespTab::Stop()
 void COWtRespTab::Join()
 {
     std::lock_guard<std::mutex> g(threadLock_);
-    stop_.store(true, std::memory_order_release);
+    AskThreadsToStop();
     if (mainThread_.joinable())
         mainThread_.join();
     if (timerThread_.joinable())
@@ -526,16 +591,20 @@ void COWtRespTab::MainProcThread()
                 "COWtRespTab::MainProcThreadEntry", tid, static_cast<int>(tid));
     std::printf("COWtRespTab::MainProcThread start.\n");
     int64_t lastReclaim = INT64_MIN / 2;
+    int64_t lastLook = INT64_MIN / 2;
     while (!stop_.load(std::memory_order_acquire)) {
         SnQueue *snq = GetSnQueue();
-        if (snq && snq->Created() && snq->FreeCount() < SnQueue::kReclaimBelowFree) {
-            const int64_t now = SnQueue::SteadyNowUs();
-            if (now - lastReclaim >= kReclaimEveryUs) {
+        const int64_t now = SnQueue::SteadyNowUs();
+        if (snq && snq->Created() && now - lastLook >= kFreeLookEveryUs) {
+            lastLook = now;
+            if (snq->FreeCount() < SnQueue::kReclaimBelowFree && now - lastReclaim >= kReclaimEveryUs) {
                 lastReclaim = now;
                 snq->Reclaim();
             }
         }
-        if (OApi_RecvSem().Wait(10) == -1)
+        // Every queued message releases the semaphore once; the bound only
+        // keeps the reclaim above going while nothing arrives.
+        if (OApi_RecvSem().Wait(kIdleWaitMs) == -1)
             std::this_thread::sleep_for(kTurn);  // no receive semaphore yet
         Dispatch();
     }
@@ -554,12 +623,21 @@ void COWtRespTab::OamTimerThread()
     std::printf("COWtRespTab::OamTimerThread start.\n");
     uint32_t visits = 0;  // one counter for all links
     while (!stop_.load(std::memory_order_acquire)) {
+        uint64_t seen;
+        {
+            std::lock_guard<std::mutex> g(timerMu_);
+            seen = timerWakes_;
+        }
+        // One turn: every usable link is visited once.
+        const uint32_t every = pollEvery_.load(std::memory_order_relaxed);
+        uint32_t usable = 0;
         const int32_t maxLinks = OSys_MaxMcNum();
         for (int32_t n = 1; n <= maxLinks && n < int32_t{NETCOM_LINK_COUNT}; ++n) {
             const uint8_t link = static_cast<uint8_t>(n);
             if (!OMcCom_IsLinkOk(link))
                 continue;
-            if (visits < pollEvery_.load(std::memory_order_relaxed)) {
+            ++usable;
+            if (visits < every) {
                 ++visits;
                 continue;
             }
@@ -567,7 +645,20 @@ void COWtRespTab::OamTimerThread()
                 poll(link, 255, 1, OLog_FilterByte(LOG_FLT_BRDPOLL));
             visits = 0;
         }
-        std::this_thread::sleep_for(kTurn);
+        // The turns in which every visit only counts pass asleep: the thread
+        // wakes for the turn with the next poll (or when told that a link
+        // became usable, the knob changed, or to stop), and counts the turns
+        // it slept through. With no usable link it waits to be told.
+        const uint64_t quiet = usable && visits < every ? (every - visits) / usable : 0;
+        const auto from = std::chrono::steady_clock::now();
+        const uint64_t turns = usable ? quiet + 1 : UINT64_MAX;
+        const auto due = from + kTurn * static_cast<int64_t>(std::min<uint64_t>(turns, kIdleWaitMs / kTurn.count()));
+        {
+            std::unique_lock<std::mutex> lk(timerMu_);
+            timerCv_.wait_until(lk, due, [&] { return timerWakes_ != seen || stop_.load(std::memory_order_acquire); });
+        }
+        const uint64_t slept = static_cast<uint64_t>((std::chrono::steady_clock::now() - from) / kTurn);
+        visits += static_cast<uint32_t>(std::min(slept, quiet) * usable);
     }
     std::printf("COWtRespTab::OamTimerThread end.\n");
     OLog_Printf(&g_OamLog, LOG_MOD_SYS, "<THREAD> %s exit! thread id=0x%x(%d) \r\n",

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -273,11 +274,19 @@ public:
     static bool OnLibraryThread();
     static void MarkLibraryThread(bool on);
 
+    // Wakes the timer thread to look at the links again (a link became usable).
+    void WakeTimer();
+
     // Test knobs: the timer thread's visits between two node polls (50).
-    void SetPollEvery(uint32_t visits) { pollEvery_.store(visits, std::memory_order_relaxed); }
+    void SetPollEvery(uint32_t visits)
+    {
+        pollEvery_.store(visits, std::memory_order_relaxed);
+        WakeTimer();
+    }
 
 private:
     void Complete(WAIT_SLOT *slot, uint32_t sn, int16_t ret);
+    void AskThreadsToStop();
     void MainProcThread();
     void OamTimerThread();
 
@@ -297,6 +306,10 @@ private:
     std::thread mainThread_;
     std::thread timerThread_;
     std::atomic<uint32_t> pollEvery_{50};
+    // The timer sleeps until its next poll is due; Stop and WakeTimer wake it.
+    std::mutex timerMu_;
+    std::condition_variable timerCv_;
+    uint64_t timerWakes_ = 0;  // under timerMu_
 };
 
 // The one wait table of the process (made at first use, never destroyed).

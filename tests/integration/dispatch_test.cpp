@@ -5,8 +5,11 @@
 
 #include "families.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -276,6 +279,52 @@ TEST_F(RigTest, RegistrationAndTimerPollTheNodeList)
     EXPECT_TRUE(rig::WaitUntil([] { return g_polls.load() >= 4; }, 2s));
     WtResp_SetNodePoll(nullptr);
     WtRespTab().SetPollEvery(50);
+}
+
+// The timer sleeps through the turns that only count: with one usable link
+// and N visits between polls, a poll still comes every N + 1 turns of 10 ms.
+std::mutex g_pollMu;
+std::vector<std::chrono::steady_clock::time_point> g_pollTimes;
+
+int TimePoll(uint8_t, uint8_t, uint8_t, uint8_t)
+{
+    std::lock_guard<std::mutex> g(g_pollMu);
+    g_pollTimes.push_back(std::chrono::steady_clock::now());
+    return 0;
+}
+
+TEST_F(RigTest, TimerPollsEveryFewTurnsOnItsRhythm)
+{
+    constexpr uint32_t kVisits = 14;  // a poll every 15 turns: 150 ms
+    constexpr auto kPeriod = 150ms;
+    constexpr size_t kPolls = 8;
+    WtRespTab().SetPollEvery(kVisits);
+    rig.Start();
+    {
+        std::lock_guard<std::mutex> g(g_pollMu);
+        g_pollTimes.clear();
+    }
+    WtResp_SetNodePoll(&TimePoll);
+    const bool enough = rig::WaitUntil(
+        [] {
+            std::lock_guard<std::mutex> g(g_pollMu);
+            return g_pollTimes.size() >= kPolls;
+        },
+        5s);
+    WtResp_SetNodePoll(nullptr);
+    WtRespTab().SetPollEvery(50);
+    ASSERT_TRUE(enough);
+    std::vector<std::chrono::steady_clock::duration> gaps;
+    {
+        std::lock_guard<std::mutex> g(g_pollMu);
+        for (size_t i = 2; i < g_pollTimes.size(); ++i)  // the first gap may start mid-rhythm
+            gaps.push_back(g_pollTimes[i] - g_pollTimes[i - 1]);
+    }
+    // The median, so that one late wake-up on a busy machine does not count.
+    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
+    const auto median = gaps[gaps.size() / 2];
+    EXPECT_GE(median, kPeriod - 10ms);
+    EXPECT_LT(median, kPeriod * 3 / 2);
 }
 
 // Shutting down: callers still waiting are woken and leave with -4095, new

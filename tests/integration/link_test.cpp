@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -353,6 +354,8 @@ TEST_F(LinkTest, ClosedConnectionIsLostAtOnceAndReconnects)
 
 TEST_F(LinkTest, RegisterGoesOutAheadOfTheBacklog)
 {
+    // Room for a backlog of more bytes than the send thread writes at once.
+    ASSERT_EQ(OMcCom_CreateSendQ(kLink, NETCOM_SENDQ_MSGS, 1 << 20), 0);
     StartLink(10000);
     const ConnId conn = WaitConn();
     ExpectEvent(EVT_MC_LINKOK);
@@ -361,30 +364,67 @@ TEST_F(LinkTest, RegisterGoesOutAheadOfTheBacklog)
     ASSERT_TRUE(mc_.closeNow(conn));
     ExpectEvent(EVT_MC_LINKFAIL);
 
-    // Requests queued while the link is down wait for the next connection.
-    const uint16_t backlog[] = {0x1401, 0x1402, 0x1403};
-    for (size_t i = 0; i < std::size(backlog); ++i) {
-        const mcsim::Bytes msg = mcsim::EncodeFrame(backlog[i], static_cast<uint32_t>(100 + i), 0, {});
-        ASSERT_EQ(OMcCom_PutSendMsg(kLink, msg.data(), static_cast<uint32_t>(msg.size())), 0);
+    // Requests queued while the link is down wait for the next connection:
+    // headers alone, middling and largest messages, about twice what one write takes.
+    constexpr uint16_t kMtTest = 0x15F0;  // a request no call of the library uses; mcsim answers it bare
+    const size_t sizes[] = {sizeof(MSG_HEAD), 700, NETCOM_MSG_MAX};
+    std::vector<mcsim::Bytes> backlog;
+    size_t bytes = 0;
+    for (size_t i = 0; bytes < 2 * 65536; ++i) {
+        mcsim::Bytes body(sizes[i % 3] - sizeof(MSG_HEAD), static_cast<uint8_t>(i));
+        backlog.push_back(mcsim::EncodeFrame(kMtTest, static_cast<uint32_t>(100 + i), 0, body));
+        bytes += backlog.back().size();
+        ASSERT_EQ(OMcCom_PutSendMsg(kLink, backlog.back().data(), static_cast<uint32_t>(backlog.back().size())), 0);
         ASSERT_EQ(OMcCom_SignalSend(kLink), 0);
     }
     ASSERT_TRUE(mc_.refuseConnections(false));
     const ConnId again = WaitConn(conn);
     ASSERT_TRUE(mc_.recorder().waitFor(
-        [again](const auto &st) {
+        [again, want = backlog.size() + 1](const auto &st) {
             size_t n = 0;
             for (const auto &r : st.records)
                 n += r.kind == RecordKind::Received && r.conn == again;
-            return n >= 4;
+            return n >= want;
         },
         kEventWait));
     const auto got = mc_.recorder().find(Rec(RecordKind::Received, again));
-    ASSERT_GE(got.size(), 4u);
+    ASSERT_GE(got.size(), backlog.size() + 1);
     EXPECT_EQ(got[0].mt, MT_API_REGISTER);
-    for (size_t i = 0; i < std::size(backlog); ++i) {
-        EXPECT_EQ(got[i + 1].mt, backlog[i]);
+    // Whole and in order.
+    for (size_t i = 0; i < backlog.size(); ++i) {
+        SCOPED_TRACE(i);
         EXPECT_EQ(got[i + 1].sn, 100 + i);
+        EXPECT_EQ(got[i + 1].bytes, backlog[i]);
     }
+}
+
+TEST_F(LinkTest, KeepAlivesGoOutOncePerPeriod)
+{
+    constexpr auto kPeriod = 200ms;
+    constexpr size_t kCount = 7;
+    StartLink(static_cast<uint32_t>(kPeriod.count()));
+    const ConnId conn = WaitConn();
+    ExpectEvent(EVT_MC_LINKOK);
+    const Match ka = Rec(RecordKind::Received, conn, MT_API_KEEP_ALIVE);
+    ASSERT_TRUE(mc_.recorder().waitFor(
+        [conn](const auto &st) {
+            size_t n = 0;
+            for (const auto &r : st.records)
+                n += r.kind == RecordKind::Received && r.conn == conn && r.mt == MT_API_KEEP_ALIVE;
+            return n >= kCount;
+        },
+        5s));
+    const auto got = mc_.recorder().find(ka);
+    std::vector<Clock::duration> gaps;
+    for (size_t i = 1; i < got.size(); ++i)
+        gaps.push_back(got[i].at - got[i - 1].at);
+    // The median, so that one late wake-up on a busy machine does not count:
+    // a keep-alive goes out once a period has passed, not only at the next
+    // check two periods on.
+    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
+    const auto median = gaps[gaps.size() / 2];
+    EXPECT_GE(median, kPeriod - 20ms);
+    EXPECT_LT(median, kPeriod * 3 / 2);
 }
 
 class BadLenTest : public LinkTest, public ::testing::WithParamInterface<uint16_t> {};

@@ -418,6 +418,37 @@ TEST_F(LogFiles, StoppingWritesEveryQueuedLine)
     }
 }
 
+// The writer sleeps while there is nothing to write; a line wakes it, and
+// Stop wakes it at once, also with a gathered line still waiting for its batch.
+TEST_F(LogFiles, IdleWriterWakesForALineAndForTheStop)
+{
+    for (const int32_t immediate : {1, 0}) {
+        SCOPED_TRACE(immediate);
+        OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &immediate);
+        COamLog log;
+        const std::string dir = root_ + "/idle" + std::to_string(immediate) + "/";
+        Open(log, dir);
+        ASSERT_EQ(log.Start(), 0);
+        OLog_Printf(&log, LOG_MOD_SYS, "first\r\n");
+        ASSERT_TRUE(WaitFor([&] {
+            const std::string f = log.CurrentFile();
+            return !f.empty() && Read(f).find("first\r\n") != std::string::npos;
+        }));
+        OLog_Printf(&log, LOG_MOD_SYS, "second\r\n");
+        if (immediate) {
+            EXPECT_TRUE(WaitFor([&] { return Read(log.CurrentFile()).find("second\r\n") != std::string::npos; }));
+        }
+        log.Stop();
+        // Far below the writer's idle wait of a second.
+        EXPECT_EQ(log.Join(500), 0);
+        const std::string file = log.CurrentFile();
+        ASSERT_EQ(log.Free(), 0);
+        const auto lines = Lines(Read(file));
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[3], " SYS    [12:34:56.123] second\r\n");
+    }
+}
+
 TEST_F(LogFiles, BatchModeWritesGatheredLinesWithoutAStop)
 {
     const int32_t off = 0;

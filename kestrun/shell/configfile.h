@@ -1,0 +1,52 @@
+// Kestrun.xml: a line-based tag file (looks like XML, never parsed as XML).
+#ifndef KESTRUN_CONFIGFILE_H
+#define KESTRUN_CONFIGFILE_H
+
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+// The text of one section; reads advance the cursor, which never goes back.
+struct CONFIG_SECTION {
+    std::string text;
+    size_t begin = 0;
+    size_t cursor = 0;
+    size_t end = 0;
+};
+
+// One in-place edit: the line holding both tags gets the new value.
+struct CONFIG_REPLACEMENT {
+    std::string openTag;
+    std::string closeTag;
+    std::string value;
+};
+
+constexpr size_t kConfigValueSize = 128;  // a value holds at most 127 characters
+constexpr size_t kConfigCodecSize = 32;   // a codec name at most 31
+
+int readConfigSection(FILE *file, const char *openTag, const char *closeTag, CONFIG_SECTION *section);
+int readConfigValue(CONFIG_SECTION *section, const char *openTag, const char *closeTag, char *dest,
+                    size_t destSize = kConfigValueSize);
+char *readBufferLine(char *str, int size, CONFIG_SECTION *section);
+
+int readLogConfig(unsigned char *filter);
+int readFontConfig(int *size, int *type, char *code);
+int readUserLoginConfig();
+int readAutoConnectConfig();
+int readCicConfig(int *timeSlot, int *tsNum);
+
+// The complete default file, <IP> and <PORT> taken from the arguments.
+std::string defaultConfigText(const QString &ip, int port);
+int writeDefaultConfigFile(const QString &path, const QString &ip, int port);
+int replaceConfigValues(const QString &path, const QList<CONFIG_REPLACEMENT> &items);
+
+int writeMcAddressConfig(const char *ip, int port);
+int writeLanguageConfig(unsigned char language);
+int writeUserLoginConfig(int value);
+int writeAutoConnectConfig(int value);
+int writeCicConfig(int timeSlot, int tsNum);
+
+#endif

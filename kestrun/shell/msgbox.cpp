@@ -1,0 +1,76 @@
+// Modal message boxes of the console.
+#include "ruv.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdarg>
+#include <vector>
+
+namespace {
+MsgBoxHook g_hook;
+
+struct BoxStyle {
+    QMessageBox::Icon icon;
+    const char *title;  // not translated
+    bool withCancel;
+    size_t bufferSize;
+};
+
+const BoxStyle &styleOf(MsgBoxKind kind)
+{
+    static const BoxStyle kStyles[] = {
+        {QMessageBox::Critical, "Error", false, 10240},
+        {QMessageBox::Warning, "Warning", true, 2048},
+        {QMessageBox::Information, "Infomation", false, 2048},
+        {QMessageBox::Information, "Infomation", true, 2048},
+    };
+    return kStyles[static_cast<int>(kind)];
+}
+
+int showBox(MsgBoxKind kind, const QString &text)
+{
+    if (g_hook)
+        return g_hook(kind, text);
+    const BoxStyle &style = styleOf(kind);
+    QMessageBox box(style.icon, QString::fromLatin1(style.title), text, QMessageBox::NoButton, nullptr,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    QPushButton *ok = box.addButton(QMessageBox::Ok);
+    ok->setText(QCoreApplication::translate("QObject", "OK"));
+    if (style.withCancel) {
+        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+        cancel->setText(QCoreApplication::translate("QObject", "Cancel"));
+        box.setEscapeButton(cancel);  // closing the box counts as Cancel
+    }
+    box.setDefaultButton(ok);
+    const int result = box.exec();
+    return style.withCancel && result != QMessageBox::Ok ? int(QMessageBox::Cancel) : result;
+}
+
+// Formats into the box's buffer (cut at its end), then translates the result.
+int formatAndShow(MsgBoxKind kind, const char *format, va_list args)
+{
+    std::vector<char> buf(styleOf(kind).bufferSize, '\0');
+    std::vsnprintf(buf.data(), buf.size(), format, args);
+    return showBox(kind, QCoreApplication::translate("QObject", buf.data()));
+}
+}  // namespace
+
+void setMsgBoxHook(MsgBoxHook hook) { g_hook = std::move(hook); }
+
+#define KESTRUN_PRINTF_BOX(name, kind)                        \
+    int name(const char *format, ...)                         \
+    {                                                         \
+        va_list args;                                         \
+        va_start(args, format);                               \
+        const int result = formatAndShow(kind, format, args); \
+        va_end(args);                                         \
+        return result;                                        \
+    }                                                         \
+    int name##Text(const QString &text) { return showBox(kind, text); }
+
+KESTRUN_PRINTF_BOX(errorMsgBox, MsgBoxKind::Error)
+KESTRUN_PRINTF_BOX(warningMsgBox, MsgBoxKind::Warning)
+KESTRUN_PRINTF_BOX(infoMsgBox, MsgBoxKind::Info)
+KESTRUN_PRINTF_BOX(infoConfirmMsgBox, MsgBoxKind::InfoConfirm)

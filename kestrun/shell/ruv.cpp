@@ -1,0 +1,311 @@
+#include "ruv.h"
+
+#include <telvord.h>
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextCodec>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace {
+OamMainWindow *g_mainWindow = nullptr;
+QWidget *g_mainWindowParent = nullptr;
+QTranslator *g_translator = nullptr;
+QTextCodec *g_consoleCodec = nullptr;
+
+QString trQ(const char *text) { return QCoreApplication::translate("QObject", text); }
+
+template <typename T, size_t N>
+const char *lookup(const std::pair<T, const char *> (&table)[N], T key, const char *fallback)
+{
+    auto it = std::find_if(std::begin(table), std::end(table), [key](const auto &row) { return row.first == key; });
+    return it == std::end(table) ? fallback : it->second;
+}
+}  // namespace
+
+QString appDirPath;
+QString configFilePath = QStringLiteral("Kestrun.xml");
+QString logDirPath = QStringLiteral("log/");
+QString translationDirPath;
+int log2FileFlag = 0;
+
+void setMainWindow(OamMainWindow *window) { g_mainWindow = window; }
+OamMainWindow *mainWindow() { return g_mainWindow; }
+void setMainWindowParent(QWidget *parent) { g_mainWindowParent = parent; }
+QWidget *mainWindowParent() { return g_mainWindowParent; }
+void setTranslator(QTranslator *t) { g_translator = t; }
+QTranslator *translator() { return g_translator; }
+
+void setAppPaths(const QString &applicationDir)
+{
+    appDirPath = applicationDir;
+    if (!appDirPath.endsWith(QLatin1Char('/')) && !appDirPath.endsWith(QLatin1Char('\\')))
+        appDirPath += QLatin1Char('/');
+    configFilePath = appDirPath + QStringLiteral("Kestrun.xml");
+    logDirPath = appDirPath + QStringLiteral("log/");
+    translationDirPath = appDirPath;
+}
+
+// ---- Numbers and trimming ---------------------------------------------------
+
+char *longToStr(long value, char *buf, int len)
+{
+    if (!buf || len <= 0)
+        return buf;
+    std::memset(buf, 0, static_cast<size_t>(len));
+    std::snprintf(buf, static_cast<size_t>(len), "%ld", value);
+    return buf;
+}
+
+char *ulongToStr(unsigned long value, char *buf, int len)
+{
+    if (!buf || len <= 0)
+        return buf;
+    std::memset(buf, 0, static_cast<size_t>(len));
+    std::snprintf(buf, static_cast<size_t>(len), "%lu", value);
+    return buf;
+}
+
+char *trimLeftChar(char *text, int ch)
+{
+    if (!text)
+        return nullptr;
+    size_t skip = 0;
+    while (text[skip] != '\0' && static_cast<unsigned char>(text[skip]) == static_cast<unsigned char>(ch))
+        ++skip;
+    if (skip > 0)
+        std::memmove(text, text + skip, std::strlen(text + skip) + 1);
+    return text;
+}
+
+char *trimRightChar(char *text, int ch)
+{
+    if (!text)
+        return nullptr;
+    size_t n = std::strlen(text);
+    while (n > 0 && static_cast<unsigned char>(text[n - 1]) == static_cast<unsigned char>(ch))
+        --n;
+    text[n] = '\0';
+    return text;
+}
+
+char *trimChar(char *text, int ch) { return trimLeftChar(trimRightChar(text, ch), ch); }
+
+// ---- SS7 point codes ----------------------------------------------------------
+
+namespace {
+struct PointCodeFormat {
+    int width[3];  // most significant field first
+};
+constexpr PointCodeFormat kPointCodeFormats[] = {{{3, 8, 3}}, {{7, 4, 5}}, {{8, 8, 8}}};
+}  // namespace
+
+int pointCodeFromText(const QString *fields, int format, int *pointCode)
+{
+    int result = -1;
+    if (format >= 0 && format < static_cast<int>(std::size(kPointCodeFormats))) {
+        const PointCodeFormat &f = kPointCodeFormats[format];
+        result = 0;
+        for (int i = 0; i < 3; ++i) {
+            const int limit = (1 << f.width[i]) - 1;
+            const int value = std::min(fields[i].toInt(), limit);  // no number gives 0
+            result = result * (1 << f.width[i]) + value;
+        }
+    }
+    if (pointCode)
+        *pointCode = result;
+    return result;
+}
+
+void pointCodeToText(int pointCode, int format, QString *fields)
+{
+    if (format < 0 || format >= static_cast<int>(std::size(kPointCodeFormats)))
+        return;
+    const PointCodeFormat &f = kPointCodeFormats[format];
+    int shift = f.width[0] + f.width[1] + f.width[2];
+    for (int i = 0; i < 3; ++i) {
+        shift -= f.width[i];
+        fields[i] = QString::number((pointCode >> shift) & ((1 << f.width[i]) - 1));
+    }
+}
+
+// ---- Board types and names --------------------------------------------------
+
+int getBoardTypeSymbol(unsigned char type, char *symbol)
+{
+    static const std::pair<unsigned char, const char *> kSymbols[] = {
+        {0, "BT_MB"}, {1, "BT_DSP"}, {2, "BT_XOIP"}, {3, "BT_PRI"}, {4, "BT_SS7"}, {6, "BT_SIP"}, {14, "BT_M3G"}};
+    const char *s = lookup(kSymbols, type, "");
+    std::strcpy(symbol, s);
+    return *s ? 0 : -1;
+}
+
+void getM3gBoardTypeName(unsigned char, unsigned char, char *name) { std::strcpy(name, "M3G"); }
+
+QString m3gSubTypeName(unsigned char subType)
+{
+    static const std::pair<unsigned char, const char *> kNames[] = {
+        {1, "MGW_M3G"}, {2, "MGW_XOIP"}, {3, "MGW_DSP"}, {6, "MGM_XOIP"}, {7, "MGM_DSP"},
+        {8, "MG_XOIP"}, {9, "MG_DSP"}, {10, "HMP_M3G"}, {11, "HMP_XOIP"}, {12, "HMP_DSP"}};
+    return trQ(lookup(kNames, subType, "M3G Board"));
+}
+
+QString m3gBoardSubTypeName(unsigned char node, unsigned char board)
+{
+    uint8_t subType = 0;
+    if (OAM_com_getbrdsubtype(node, board, 14, &subType, static_cast<unsigned char>(log2FileFlag)) != 0)
+        return trQ("M3G Board");
+    return m3gSubTypeName(subType);
+}
+
+QString m3gSubTypePicture(unsigned char subType)
+{
+    static const std::pair<unsigned char, const char *> kPictures[] = {
+        {1, ":/images/mgw_m3g_brd.bmp"},   {2, ":/images/mgw_voip_brd.bmp"},  {6, ":/images/mgw_voip_brd.bmp"},
+        {8, ":/images/mgw_voip_brd.bmp"},  {3, ":/images/mgw_dsp_brd.bmp"},   {7, ":/images/mgw_dsp_brd.bmp"},
+        {9, ":/images/mgw_dsp_brd.bmp"},   {10, ":/images/hmp_m3g_brd.bmp"},  {11, ":/images/hmp_voip_brd.bmp"},
+        {12, ":/images/hmp_dsp_brd.bmp"}};
+    return trQ(lookup(kPictures, subType, ":/images/m3g_brd.bmp"));
+}
+
+signed char boardTypeFromName(const QString &name)
+{
+    static const std::pair<const char *, signed char> kTypes[] = {
+        {"MB", 0},       {"DSP", 1},      {"M3G", 14}, {"M3G Board", 14}, {"MGW_DSP", 14}, {"MGW_XOIP", 14},
+        {"MGW_M3G", 14}, {"XOIP", 2},     {"SIP", 6},  {"SS7", 4},        {"PRI", 3}};
+    for (const auto &row : kTypes)
+        if (name == QLatin1String(row.first))
+            return row.second;
+    return 2;
+}
+
+bool isNodeModuleType(int moduleType) { return moduleType >= 2 && moduleType <= 5; }
+
+const QString &boardStatusText(unsigned char status)
+{
+    static const std::pair<unsigned char, const char *> kTexts[] = {
+        {0, "Uninstall"},
+        {1, "Link failure"},
+        {2, "User stoped"},
+        {3, "Stoped"},
+        {4, "Working"},
+        {5, "Boot Failure[TFFS ER]"},
+        {6, "Boot Failure[LOAD APP]"},
+        {7, "Dsp chip fatal error"},
+        {8, "Dsp chip read error"},
+        {9, "Dsp chip read and fatal error"}};
+    thread_local QString text;
+    text = trQ(lookup(kTexts, status, "Unknown"));
+    return text;
+}
+
+const QString &boardTypeText(unsigned char type)
+{
+    static const std::pair<unsigned char, const char *> kTexts[] = {
+        {1, "DSP Board"}, {2, "XOIP Board"}, {3, "PRI Board"}, {4, "SS7 Board"}, {6, "SIP Board"}, {14, "M3G Board"}};
+    thread_local QString text;
+    text = trQ(lookup(kTexts, type, "Unknown"));
+    return text;
+}
+
+// ---- Addresses ------------------------------------------------------------------
+
+bool isValidIpAddress(const QString &text)
+{
+    for (QChar c : text)
+        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            return false;
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || (part.size() >= 2 && part.startsWith(QLatin1Char('0'))))
+            return false;
+        // Long runs of digits overflow toInt (ok == false): out of range too.
+        bool ok = false;
+        const int value = part.toInt(&ok, 10);
+        if (!ok || value < 0 || value > 255)
+            return false;
+    }
+    return true;
+}
+
+const QString &localIpAddress()
+{
+    // The dots match any character, as the address check always did.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,3}.[0-9]{1,3}.[0-9]{1,3}.[0-9]{1,3}")));
+    thread_local QString text;
+    text = QStringLiteral("127.0.0.1");
+    const auto addresses = QNetworkInterface::allAddresses();
+    for (const QHostAddress &a : addresses) {
+        const QString s = a.toString();
+        if (s != QLatin1String("127.0.0.1") && pattern.match(s).hasMatch()) {
+            text = s;
+            break;
+        }
+    }
+    return text;
+}
+
+// ---- Codecs and files -----------------------------------------------------------
+
+QByteArray toGb2312(const QString &text)
+{
+    QTextCodec *codec = QTextCodec::codecForName("GB2312");
+    return codec ? codec->fromUnicode(text) : text.toLocal8Bit();
+}
+
+int getFileSize(FILE *file, long long *size)
+{
+    if (!file)
+        return 0;
+    const long pos = std::ftell(file);
+    if (pos < 0)
+        return 0;
+    std::fseek(file, 0, SEEK_END);
+    const long end = std::ftell(file);
+    std::fseek(file, pos, SEEK_SET);
+    if (size)
+        *size = end;
+    return static_cast<int>(end);
+}
+
+QTextCodec *consoleCodec() { return g_consoleCodec; }
+void setConsoleCodec(QTextCodec *codec) { g_consoleCodec = codec; }
+
+QTextCodec *selectConsoleCodec(const char *name)
+{
+    QTextCodec *codec = nullptr;
+    if (std::strcmp(name, "0") == 0) {
+        codec = QTextCodec::codecForLocale();
+    } else if (std::strncmp(name, "NULL", 4) == 0) {
+        for (const char *candidate : {"GBK", "GB2312", "GB18030"}) {
+            codec = QTextCodec::codecForName(candidate);
+            if (codec)
+                break;
+            warningMsgBox("Warning: the system failed to support Chinese [%s] code !", candidate);
+        }
+    } else {
+        codec = QTextCodec::codecForName(name);
+        if (!codec)
+            warningMsgBox("Warning: the system failed to support Chinese [%s] code !", name);
+    }
+    setConsoleCodec(codec);
+    return codec;
+}
+
+QByteArray toConsole(const QString &text) { return g_consoleCodec ? g_consoleCodec->fromUnicode(text) : text.toUtf8(); }
+
+QString fromConsole(const char *text)
+{
+    if (!text)
+        return QString();
+    return g_consoleCodec ? g_consoleCodec->toUnicode(text) : QString::fromUtf8(text);
+}

@@ -1,0 +1,111 @@
+// Free helpers and process-wide values shared by every part of the console.
+#ifndef KESTRUN_RUV_H
+#define KESTRUN_RUV_H
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+
+class OamMainWindow;
+class QWidget;
+class QTranslator;
+class QTextCodec;
+
+// ---- Process-wide pointers and paths (set once by start-up) --------------
+
+void setMainWindow(OamMainWindow *window);
+OamMainWindow *mainWindow();
+void setMainWindowParent(QWidget *parent);
+QWidget *mainWindowParent();
+void setTranslator(QTranslator *t);
+QTranslator *translator();
+
+extern QString appDirPath;          // application directory with a trailing "/"
+extern QString configFilePath;      // "Kestrun.xml" until start-up sets the full path
+extern QString logDirPath;          // Telvord's log directory
+extern QString translationDirPath;  // directory of "oam_Chinese.qm"
+extern int log2FileFlag;            // log flag handed to Telvord exports
+
+// Sets appDirPath from the application directory (adding "/" unless it
+// already ends in "/" or a backslash) and derives the other three paths.
+void setAppPaths(const QString &applicationDir);
+
+// ---- Message boxes ---------------------------------------------------------
+// The printf-style forms format first, then translate the formatted text.
+// The *Text forms show an already finished text unchanged; use them for
+// anything built with tr()/arg(), which must never become a format.
+// Results are QMessageBox::Ok or QMessageBox::Cancel.
+
+int errorMsgBox(const char *format, ...) __attribute__((format(printf, 1, 2)));
+int warningMsgBox(const char *format, ...) __attribute__((format(printf, 1, 2)));
+int infoMsgBox(const char *format, ...) __attribute__((format(printf, 1, 2)));
+int infoConfirmMsgBox(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+int errorMsgBoxText(const QString &text);
+int warningMsgBoxText(const QString &text);
+int infoMsgBoxText(const QString &text);
+int infoConfirmMsgBoxText(const QString &text);
+
+enum class MsgBoxKind { Error, Warning, Info, InfoConfirm };
+
+// Test seam: while a hook is set, boxes are not shown; the hook gets the
+// kind and the final text and its answer is the box's result.
+using MsgBoxHook = std::function<int(MsgBoxKind kind, const QString &text)>;
+void setMsgBoxHook(MsgBoxHook hook);  // an empty hook restores the real boxes
+
+// ---- Numbers and trimming ---------------------------------------------------
+
+char *longToStr(long value, char *buf, int len);
+char *ulongToStr(unsigned long value, char *buf, int len);
+char *trimLeftChar(char *text, int ch);
+char *trimRightChar(char *text, int ch);
+char *trimChar(char *text, int ch);
+
+// ---- SS7 point codes (format 0 = 3-8-3, 1 = 7-4-5, 2 = 8-8-8) -------------
+
+int pointCodeFromText(const QString *fields, int format, int *pointCode);
+void pointCodeToText(int pointCode, int format, QString *fields);
+
+// ---- Board types and names --------------------------------------------------
+
+int getBoardTypeSymbol(unsigned char type, char *symbol);
+void getM3gBoardTypeName(unsigned char node, unsigned char board, char *name);
+QString m3gSubTypeName(unsigned char subType);
+QString m3gBoardSubTypeName(unsigned char node, unsigned char board);
+QString m3gSubTypePicture(unsigned char subType);
+signed char boardTypeFromName(const QString &name);
+bool isNodeModuleType(int moduleType);
+
+// The next three return a text owned by the calling thread that its next
+// call overwrites.
+const QString &boardStatusText(unsigned char status);
+const QString &boardTypeText(unsigned char type);
+
+// ---- Addresses ----------------------------------------------------------------
+
+bool isValidIpAddress(const QString &text);
+const QString &localIpAddress();
+
+// ---- Error texts ----------------------------------------------------------------
+
+// Translated reason of an API error code (per-thread result text).
+const QString &errorText(int code);
+
+// ---- Text codecs and files ------------------------------------------------
+
+QByteArray toGb2312(const QString &text);
+int getFileSize(FILE *file, long long *size);
+
+// The codec that <FONT><CODE> names; null keeps Qt's UTF-8 defaults.
+QTextCodec *consoleCodec();
+void setConsoleCodec(QTextCodec *codec);
+// Picks the console codec by the <FONT><CODE> rules ("0" locale, "NULL..."
+// the first of GBK, GB2312, GB18030, else the named one), warning once per
+// missing codec, and makes it the console codec.
+QTextCodec *selectConsoleCodec(const char *name);
+QByteArray toConsole(const QString &text);
+QString fromConsole(const char *text);
+
+#endif

@@ -1,0 +1,90 @@
+#include "ruvresetboardcontext.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+namespace {
+constexpr uint32_t kResetShowSeconds = 20;
+
+ResetClock g_clock;
+
+QList<RESET_MB_INFO *> g_mbList;
+QList<RESET_SPAN_INFO *> g_spanList;
+QList<RESET_BRD_INFO *> g_rSlotList;
+QList<RESET_BRD_INFO *> g_cSlotList;
+
+uint32_t now()
+{
+    return g_clock ? g_clock() : static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+}
+
+template <typename T>
+void expire(QList<T *> &list, uint32_t t)
+{
+    for (auto it = list.begin(); it != list.end();) {
+        const uint32_t stamp = (*it)->time;
+        // 64-bit sum: a stamp near the end of the 32-bit range must not wrap.
+        if (stamp <= t && uint64_t(t) <= uint64_t(stamp) + kResetShowSeconds) {
+            ++it;
+        } else {
+            delete *it;
+            it = list.erase(it);
+        }
+    }
+}
+
+template <typename T>
+void freeAll(QList<T *> &list)
+{
+    qDeleteAll(list);
+    list.clear();
+}
+}  // namespace
+
+void setResetClock(ResetClock clock) { g_clock = std::move(clock); }
+
+void addResetMotherBoardInfo(unsigned char node) { g_mbList.append(new RESET_MB_INFO{node, now()}); }
+
+void addResetSpanInfo(unsigned char node, unsigned char board, unsigned char span)
+{
+    g_spanList.append(new RESET_SPAN_INFO{node, board, span, now()});
+}
+
+void addResetRslotBoardInfo(unsigned char node, unsigned char slot)
+{
+    g_rSlotList.append(new RESET_BRD_INFO{node, slot, now()});
+}
+
+void addResetCslotBoardInfo(unsigned char node, unsigned char slot)
+{
+    g_cSlotList.append(new RESET_BRD_INFO{node, slot, now()});
+}
+
+QList<RESET_MB_INFO *> resetMotherBoardInfoList() { return g_mbList; }
+QList<RESET_SPAN_INFO *> resetSpanInfoList() { return g_spanList; }
+QList<RESET_BRD_INFO *> resetRslotBoardInfoList() { return g_rSlotList; }
+QList<RESET_BRD_INFO *> resetCslotBoardInfoList() { return g_cSlotList; }
+
+RuvResetBoardContext::RuvResetBoardContext(QWidget *parent) : QWidget(parent), timer(new QTimer(this))
+{
+    timer->setInterval(1000);
+    connect(timer, &QTimer::timeout, this, &RuvResetBoardContext::removeInfo);
+    timer->start();
+}
+
+RuvResetBoardContext::~RuvResetBoardContext()
+{
+    freeAll(g_cSlotList);
+    freeAll(g_rSlotList);
+    freeAll(g_spanList);
+    freeAll(g_mbList);
+}
+
+void RuvResetBoardContext::removeInfo()
+{
+    const uint32_t t = now();
+    expire(g_cSlotList, t);
+    expire(g_rSlotList, t);
+    expire(g_spanList, t);
+    expire(g_mbList, t);
+}

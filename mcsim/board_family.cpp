@@ -1,0 +1,308 @@
+// Board control: status (polled by the console every second), versions,
+// SNTP, routes, the second network port, and the long operations (file
+// transfer, firmware update, flash format) whose completion comes after a
+// delay set per node in the model, with the result set there too.
+#include "board_model.h"
+#include "families.h"
+#include "server.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+namespace mcsim {
+
+BoardSettings &BoardSettingsOf(BoardCtl &ctl, uint8_t node, uint8_t bt, uint8_t b)
+{
+    auto [it, made] = ctl.boards.try_emplace({bt, b});
+    if (made) {
+        BoardSettings &s = it->second;
+        s.hdVer = "HD1." + std::to_string(bt);
+        s.brVer = "BR2.0";
+        s.fwVer = "FW3.4." + std::to_string(b);
+        s.serial = "TV" + std::to_string(node) + "-" + std::to_string(bt) + "-" + std::to_string(b) + "-0001";
+    }
+    return it->second;
+}
+
+namespace {
+
+// The slot a board of type bt and number b sits in; nothing for the mother
+// board and for numbers beyond the slot group.
+std::optional<SlotAddr> SlotOf(uint8_t bt, uint8_t b)
+{
+    SlotAddr at;
+    switch (bt) {
+    case kBrdDsp:
+    case kBrdXoip:
+    case kBrdM3g:
+        at = {SlotGroup::C, b};
+        break;
+    case kBrdPri:
+    case kBrdSs7:
+    case kBrdSip:
+        at = {SlotGroup::R, b};
+        break;
+    case kBrdTrunk:
+    case 9:   // trunk law
+    case 12:  // trunk mix
+    case 13:  // trunk law mix
+    case 15:  // trunk high-impedance mix
+        at = {SlotGroup::T, b};
+        break;
+    case 127:
+        at = {SlotGroup::Slot2, 0};
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (!Network::slotInRange(at))
+        return std::nullopt;
+    return at;
+}
+
+struct BoardAt {
+    uint8_t node = 0;
+    uint8_t board = 0;
+    uint8_t type = 0;
+};
+
+BoardAt ReadBoard(Reader &r)
+{
+    BoardAt a;
+    a.node = r.u8();
+    a.board = r.u8();
+    a.type = r.u8();
+    return a;
+}
+
+// Runs change(node, settings, reader) on the request's board under the
+// model's lock, the reader standing behind the board address; Ret is
+// kRetNoSuchNode for an unknown node and -1 for a body too short.
+template <class Change>
+void OnBoard(Call &call, Change change)
+{
+    Reader r(call.request.body());
+    const BoardAt at = ReadBoard(r);
+    const bool known = call.network.updateNode(at.node, [&](Node &node) {
+        BoardSettings &s = BoardSettingsOf(node.boardCtl, at.node, at.type, at.board);
+        change(node, s, r);
+    });
+    if (!known)
+        call.reply.ret = kRetNoSuchNode;
+    else if (!r.ok())
+        call.reply.ret = -1;
+}
+
+void StopHd(Call &call)
+{
+    Reader r(call.request.body());
+    const BoardAt at = ReadBoard(r);
+    const auto slot = SlotOf(at.type, at.board);
+    bool known = false;
+    if (slot)
+        known = call.network.setBoardStatus(at.node, *slot, 2);
+    else
+        known = call.network.updateNode(at.node, [](Node &node) { node.boardCtl.mbStatus = 2; });
+    if (!known)
+        call.reply.ret = kRetNoSuchNode;
+}
+
+// Mother board: the model's status; a slot board: the network's, 0
+// (uninstalled) when the slot is empty or holds another type.
+void GetHdStatus(Call &call)
+{
+    Reader r(call.request.body());
+    const BoardAt at = ReadBoard(r);
+    const std::optional<Node> node = call.network.node(at.node);
+    if (!node || !r.ok()) {
+        call.reply.ret = kRetNoSuchNode;
+        return;
+    }
+    uint8_t status = node->boardCtl.mbStatus;
+    if (at.type != kBrdMb) {
+        const auto slot = SlotOf(at.type, at.board);
+        const auto it = slot ? node->boards.find(*slot) : node->boards.end();
+        status = it != node->boards.end() && it->second.type == at.type ? it->second.status : uint8_t{kBrdUninstalled};
+    }
+    call.reply.body.u8(status);
+}
+
+void SetSntp(Call &call)
+{
+    OnBoard(call, [](Node &, BoardSettings &s, Reader &r) {
+        std::string server = r.text(kBrdTextSize);
+        const uint32_t interval = r.u32();
+        if (!r.ok())
+            return;
+        s.sntpServer = std::move(server);
+        s.sntpInterval = interval;
+    });
+}
+
+void GetSntp(Call &call)
+{
+    OnBoard(call, [&](Node &, BoardSettings &s, Reader &) {
+        call.reply.body.text(s.sntpServer, kBrdTextSize).u32(s.sntpInterval);
+    });
+}
+
+void GetBrdInfo(Call &call)
+{
+    OnBoard(call, [&](Node &, BoardSettings &s, Reader &) {
+        call.reply.body.text(s.hdVer, 12).text(s.brVer, 12).text(s.fwVer, 12).text(s.serial, 32).fill(4, 0);
+    });
+}
+
+void GetRouteSize(Call &call)
+{
+    OnBoard(call, [&](Node &, BoardSettings &s, Reader &) {
+        call.reply.body.u8(static_cast<uint8_t>(s.routes.size()));
+    });
+}
+
+void GetRoute(Call &call)
+{
+    OnBoard(call, [&](Node &, BoardSettings &s, Reader &r) {
+        const std::size_t start = r.u8();
+        const std::size_t end = r.u8();
+        if (!r.ok())
+            return;
+        const std::size_t last = std::min({end + 1, s.routes.size(), start + kRoutesPerAnswer});
+        const std::size_t count = last > start ? last - start : 0;
+        call.reply.body.u8(static_cast<uint8_t>(count));
+        for (std::size_t i = start; i < start + count; ++i)
+            call.reply.body.text(s.routes[i].to, kBrdTextSize).text(s.routes[i].gw, kBrdTextSize);
+    });
+}
+
+void AddRoute(Call &call)
+{
+    OnBoard(call, [&](Node &, BoardSettings &s, Reader &r) {
+        Route route{r.text(kBrdTextSize), r.text(kBrdTextSize)};
+        if (!r.ok())
+            return;
+        if (s.routes.size() >= kMaxRoutes) {
+            call.reply.ret = kRetRoutesFull;
+            return;
+        }
+        s.routes.push_back(std::move(route));
+    });
+}
+
+void DelRoute(Call &call)
+{
+    OnBoard(call, [&](Node &, BoardSettings &s, Reader &r) {
+        const std::size_t start = r.u8();
+        const std::size_t end = r.u8();
+        if (!r.ok())
+            return;
+        if (start >= s.routes.size() || end < start) {
+            call.reply.ret = kRetNoSuchRoute;
+            return;
+        }
+        const std::size_t last = std::min(end + 1, s.routes.size());
+        s.routes.erase(s.routes.begin() + static_cast<std::ptrdiff_t>(start),
+                       s.routes.begin() + static_cast<std::ptrdiff_t>(last));
+    });
+}
+
+void SetNet2(Call &call)
+{
+    OnBoard(call, [](Node &, BoardSettings &s, Reader &r) {
+        std::string ip = r.text(kBrdTextSize);
+        std::string mask = r.text(kBrdTextSize);
+        if (!r.ok())
+            return;
+        s.net2Ip = std::move(ip);
+        s.net2Mask = std::move(mask);
+    });
+}
+
+void GetNet2(Call &call)
+{
+    OnBoard(call, [&](Node &, BoardSettings &s, Reader &) {
+        call.reply.body.text(s.net2Ip, kBrdTextSize).text(s.net2Mask, kBrdTextSize);
+    });
+}
+
+void CancelTft(Call &call)
+{
+    OnBoard(call, [](Node &, BoardSettings &s, Reader &) { ++s.cancels; });
+}
+
+// A long operation: record takes what the request carries; its completion
+// (the answer to the request's SN) goes out after the node's delay with
+// the node's result, or never.
+template <BoardOp Op, class Take>
+void LongOp(Call &call, Take take)
+{
+    std::optional<BoardOpEnd> end;
+    OnBoard(call, [&](Node &node, BoardSettings &s, Reader &r) {
+        take(s, r);
+        if (r.ok())
+            end = node.boardCtl.ends[Op];
+    });
+    if (!end)
+        return;  // refused at once
+    call.reply.silent = true;
+    if (end->never)
+        return;
+    call.server.send(call.conn, EncodeResponse(static_cast<uint16_t>(call.request.mt | 0x8000), call.request.sn, end->ret, {}),
+                     std::chrono::milliseconds(end->delayMs));
+}
+
+void ExecTft(Call &call)
+{
+    LongOp<kOpFileTransfer>(call, [](BoardSettings &s, Reader &r) {
+        FileTransfer ft;
+        ft.server = r.text(32);
+        ft.port = r.u32();
+        ft.ftmode = r.u8();
+        ft.remote = r.text(100);
+        ft.local = r.text(50);
+        ft.user = r.text(10);
+        const auto pwd = r.bytes(ft.pwd.size());
+        std::copy(pwd.begin(), pwd.end(), ft.pwd.begin());
+        ft.protocol = r.u8();
+        if (r.ok())
+            s.transfers.push_back(std::move(ft));
+    });
+}
+
+void UpdateFw(Call &call)
+{
+    LongOp<kOpFirmware>(call, [](BoardSettings &s, Reader &r) {
+        std::string file = r.text(50);
+        if (r.ok())
+            s.firmware.push_back(std::move(file));
+    });
+}
+
+void FormatFlash(Call &call)
+{
+    LongOp<kOpFlashFormat>(call, [](BoardSettings &s, Reader &) { ++s.formats; });
+}
+
+}  // namespace
+
+void InstallBoardFamily(Server &server)
+{
+    server.on(kMtStopHd, StopHd);
+    server.on(kMtGetHdStatus, GetHdStatus);
+    server.on(kMtSetSntp, SetSntp);
+    server.on(kMtGetSntp, GetSntp);
+    server.on(kMtExecTft, ExecTft);
+    server.on(kMtUpdateFw, UpdateFw);
+    server.on(kMtGetBrdInfo, GetBrdInfo);
+    server.on(kMtGetRouteSize, GetRouteSize);
+    server.on(kMtGetRoute, GetRoute);
+    server.on(kMtAddRoute, AddRoute);
+    server.on(kMtDelRoute, DelRoute);
+    server.on(kMtCancelTft, CancelTft);
+    server.on(kMtFormatFlash, FormatFlash);
+    server.on(kMtSetNet2Cfg, SetNet2);
+    server.on(kMtGetNet2Cfg, GetNet2);
+}
+
+}  // namespace mcsim

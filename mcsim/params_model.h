@@ -1,0 +1,54 @@
+// Parameter lists the MC keeps: its own immediate and deferred parameters,
+// those of each node and the deferred parameters of each PRD unit. A value
+// is kept as its item's bytes on the wire, by item Type; what a list has
+// not been given is its default. Safe to use from any thread.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <span>
+#include <tuple>
+#include <vector>
+
+namespace mcsim {
+
+// Message types of the parameter lists (params_family.cpp). The node and
+// PRD requests begin with the unit number; the gets of the MC and PRD lists
+// carry a getdefault byte.
+constexpr uint16_t kMtSetNodeParms = 0x1485;    // n, list -> u16 count, count x u16 result
+constexpr uint16_t kMtGetNodeParms = 0x1486;    // n -> list
+constexpr uint16_t kMtSetMcImmParms = 0x1487;
+constexpr uint16_t kMtGetMcImmParms = 0x1488;
+constexpr uint16_t kMtSetMcDefParms = 0x1489;
+constexpr uint16_t kMtGetMcDefParms = 0x148A;
+constexpr uint16_t kMtSetPrdDefParms = 0x1494;
+constexpr uint16_t kMtGetPrdDefParms = 0x1495;
+
+constexpr int16_t kRetParmRefused = -525;  // per item: a Type not of the list, or a wrong length
+
+enum class ParamList : uint8_t { McImm, McDef, Node, PrdDef };
+
+struct ParamItem {
+    uint16_t type = 0;
+    std::vector<uint8_t> value;  // as on the wire
+};
+
+class ParamsModel {
+public:
+    // The item Types of a list, in ParmId order.
+    static std::span<const uint16_t> Types(ParamList list);
+    // The value length of a Type (its Len - 2), 0 for a Type no list has.
+    static std::size_t ValueLen(uint16_t type);
+
+    // Every item of the list of unit (0 for the MC lists), in ParmId order.
+    std::vector<ParamItem> items(ParamList list, uint8_t unit, bool defaults) const;
+    // Keeps one value; false when the Type is not the list's or the length is wrong.
+    bool set(ParamList list, uint8_t unit, const ParamItem &item);
+
+private:
+    mutable std::mutex mu_;
+    std::map<std::tuple<ParamList, uint8_t, uint16_t>, std::vector<uint8_t>> values_;
+};
+
+}  // namespace mcsim

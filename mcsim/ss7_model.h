@@ -1,0 +1,86 @@
+// The SS7 side of a node as mcsim keeps it: per SS7 board its stacks with
+// their modules, link sets with their links, route sets with their routes,
+// CIC groups with CLLI codes, activation states, alarm switches and text;
+// per trunk span the local and remote circuit states that blocking and
+// reset lists change. Records are kept in wire form where the MC only
+// stores and returns them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mcsim {
+
+struct Ss7Link {
+    std::array<uint8_t, 16> rec{};  // the link record as it came (wire order)
+    uint8_t st = 0;                 // 1 while activated
+    int32_t cnt = 0;                // times activated
+};
+
+struct Ss7LinkSet {
+    int32_t apc = 0;
+    uint8_t st = 0;
+    std::map<uint8_t, Ss7Link> links{};
+};
+
+struct Ss7Route {
+    uint8_t sid = 0;       // link set used
+    uint8_t priority = 0;
+    uint8_t st = 0;
+};
+
+struct Ss7RouteSet {
+    int32_t dpc = 0;
+    uint8_t rta = 0;
+    uint8_t st = 0;
+    uint8_t dpcst = 0;     // destination state: follows the activation
+    std::map<uint8_t, Ss7Route> routes{};
+};
+
+struct Ss7CicGrp {
+    int32_t dpc = 0;
+    uint16_t basecic = 0;
+    std::array<uint8_t, 8> v{};  // trunk node, board, span, time slot, count, user part, type control, continuity
+    std::array<uint8_t, 32> states{};
+    std::array<uint8_t, 40> clli{};  // trunk number[8], local[16], remote[16] as they came
+    uint8_t st = 0;
+};
+
+struct Ss7Stack {
+    int32_t opc = 0;
+    uint8_t dpclen = 0;
+    uint8_t ssf = 0;
+    std::vector<std::array<uint8_t, 2>> modules{};
+    bool moreModules = false;  // the last set request was full: the next one for this stack continues it
+    uint8_t st = 0;
+    std::map<uint8_t, Ss7LinkSet> linkSets{};
+    std::map<uint8_t, Ss7RouteSet> routeSets{};
+    std::map<uint16_t, Ss7CicGrp> cicGrps{};
+};
+
+struct Ss7Board {
+    std::map<uint8_t, Ss7Stack> stacks{};
+    std::array<uint8_t, 3> alarmSwitches{};  // MTP2, MTP3, ISUP
+    std::string alarmText{};
+};
+
+// Circuit states of one trunk span, one byte per time slot.
+struct Ss7SpanStates {
+    std::array<uint8_t, 32> local{};
+    std::array<uint8_t, 32> remote{};
+};
+
+// Circuit-state values this model uses.
+constexpr uint8_t kCicIdle = 0;
+constexpr uint8_t kCicBlocked = 1;
+
+struct Ss7Node {
+    std::map<uint8_t, Ss7Board> boards{};                          // by SS7 board number
+    std::map<std::pair<uint8_t, uint8_t>, Ss7SpanStates> spans{};  // by (trunk board, span) of this node
+};
+
+}  // namespace mcsim

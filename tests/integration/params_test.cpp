@@ -1,0 +1,480 @@
+// Parameter lists of the MC, the nodes and the PRD units against the
+// stand-in MC: request bytes, set-then-get round trips, the refusals, the
+// user-auth digests and their masking, and hostile list answers that must
+// not reach beyond the caller's array.
+#include "runtime/log.h"
+#include "runtime/oamlog.h"
+
+#include "lib_rig.h"
+#include "params_model.h"
+
+#include <telvord.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<uint8_t>;
+using rig::Msg;
+
+// MD5 digests worked out apart from the library: of "admin" and of "".
+constexpr char kAdminMd5[] = "21232f297a57a5a743894a0e4a801fc3";
+constexpr char kEmptyMd5[] = "d41d8cd98f00b204e9800998ecf8427e";
+constexpr uint8_t kGuard = 0xEE;
+
+Bytes Field(const std::string &text, size_t width, uint8_t fill)
+{
+    Bytes b(width, fill);
+    std::memcpy(b.data(), text.data(), text.size());
+    b[text.size()] = 0;
+    return b;
+}
+
+// A user-auth record: guest enabled with "admin" and 'x' behind its NUL,
+// admin disabled with an empty password.
+MC_IMMEDIATE_PARAM AuthRecord()
+{
+    MC_IMMEDIATE_PARAM p{};
+    p.ParmId = 6;
+    p.u.UserInfo.guest.Enable = 1;
+    std::memset(p.u.UserInfo.guest.Password, 'x', sizeof p.u.UserInfo.guest.Password);
+    std::memcpy(p.u.UserInfo.guest.Password, "admin", 6);
+    return p;
+}
+
+class ParamsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(lib_.Prepare("params", 1000));
+        const int32_t on = 1;
+        OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
+        LOG_FILTER all{};
+        for (unsigned i = 0; i < 16; ++i)
+            all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
+        OAM_sr_SetLogFilter(&all);
+        lib_.mc.start();
+        ASSERT_NO_FATAL_FAILURE(lib_.InitUntilLinkOk());
+    }
+    void TearDown() override
+    {
+        lib_.Finish();
+        LOG_FILTER defaults{};
+        defaults.sw[0] = defaults.sw[2] = defaults.sw[3] = defaults.sw[14] = 1;
+        OAM_sr_SetLogFilter(&defaults);
+    }
+
+    size_t Requests() const
+    {
+        size_t n = 0;
+        for (uint16_t mt = 0x1485; mt <= 0x148A; ++mt)
+            n += lib_.mc.recorder().count(rig::Received(mt));
+        return n + lib_.mc.recorder().count(rig::Received(0x1494)) +
+               lib_.mc.recorder().count(rig::Received(0x1495));
+    }
+
+    // The last request of type mt, its SN zeroed.
+    Bytes LastRequest(uint16_t mt) const
+    {
+        const auto found = lib_.mc.recorder().find(rig::Received(mt));
+        if (found.empty())
+            return {};
+        Bytes b = found.back().bytes;
+        std::fill(b.begin() + 4, b.begin() + 8, 0);
+        return b;
+    }
+
+    // Everything logged up to now (a forced marker line shows it is written).
+    std::string LogNow()
+    {
+        const std::string marker = "params-test-mark " + std::to_string(++marks_) + " \r\n";
+        OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_FORCE, "%s", marker.c_str());
+        std::string text;
+        EXPECT_TRUE(rig::WaitUntil(
+            [&] {
+                text = lib_.LogText();
+                return text.find(marker) != std::string::npos;
+            },
+            3s));
+        return text;
+    }
+
+    mutable rig::LibRig lib_;
+    int marks_ = 0;
+};
+
+TEST_F(ParamsTest, RequestBytesFollowTheListFormat)
+{
+    Bytes authValue{1};
+    const Bytes guestPwd = Field(kAdminMd5, OAM_AUTH_PWD_SIZE, 'x');
+    const Bytes adminPwd = Field(kEmptyMd5, OAM_AUTH_PWD_SIZE, 0);
+    authValue.insert(authValue.end(), guestPwd.begin(), guestPwd.end());
+    authValue.push_back(0);
+    authValue.insert(authValue.end(), adminPwd.begin(), adminPwd.end());
+
+    struct Case {
+        const char *name;
+        std::function<int()> call;
+        uint16_t mt;
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"mc immediate: AutoCgb and the alarm pair",
+         [] {
+             MC_IMMEDIATE_PARAM p[2]{};
+             p[0].ParmId = 0;
+             p[0].u.AutoCgb = 1;
+             p[1].ParmId = 5;
+             p[1].u.Alarm.RestTime = 10;
+             p[1].u.Alarm.AlarmDuration = 20;
+             return OAM_mc_setimmediateparms(2, p, nullptr);
+         },
+         0x1487, Msg(0x1487, {{0, 2}, {0, 3, 0, 3, 1}, {0, 0x0A, 0, 0x0D, 0, 0, 0, 0x0A, 0, 0, 0, 0x14}})},
+        {"mc immediate: user auth sends digests",
+         [] {
+             const MC_IMMEDIATE_PARAM p = AuthRecord();
+             return OAM_mc_setimmediateparms(1, &p, nullptr);
+         },
+         0x1487, Msg(0x1487, {{0, 1}, {0, 100, 0, 14}, authValue})},
+        {"mc deferred: MaxNodeNum",
+         [] {
+             MC_DEFERRED_PARAM p{};
+             p.Values.MaxNodeNum = 6;
+             return OAM_mc_setdeferredparms(1, &p, nullptr);
+         },
+         0x1489, Msg(0x1489, {{0, 1}, {0, 3, 0, 6, 6}})},
+        {"node 3: BrdsDbgFlag",
+         [] {
+             RUVNODE_PARAM p{};
+             p.Values.BrdsDbgFlag = 1;
+             return OAM_mc_setnodeparms(3, 1, &p, nullptr);
+         },
+         0x1485, Msg(0x1485, {{3}, {0, 1}, {0, 3, 0, 7, 1}})},
+        {"prd 4: FDMaxSize and RecBufSize",
+         [] {
+             PRD_DEFERRED_PARAM p[2]{};
+             p[0].ParmId = 3;
+             p[0].Values.FDMaxSize = 1000;
+             p[1].ParmId = 2;
+             p[1].Values.RecBufSize = 7;
+             return OAM_prd_setdeferredparms(4, 2, p, nullptr);
+         },
+         0x1494, Msg(0x1494, {{4}, {0, 2}, {0, 4, 0, 0x0A, 3, 0xE8}, {0, 3, 0, 9, 7}})},
+        {"get mc immediate defaults",
+         [] {
+             uint16_t n = 0;
+             static MC_IMMEDIATE_PARAM p[OAM_MAX_PARAMS];
+             return OAM_mc_getimmediateparms(1, &n, p, 1);
+         },
+         0x1488, Msg(0x1488, {{1}})},
+        {"get mc deferred",
+         [] {
+             uint16_t n = 0;
+             static MC_DEFERRED_PARAM p[OAM_MAX_PARAMS];
+             return OAM_mc_getdeferredparms(0, &n, p, 1);
+         },
+         0x148A, Msg(0x148A, {{0}})},
+        {"get node 3",
+         [] {
+             uint16_t n = 0;
+             static RUVNODE_PARAM p[OAM_MAX_PARAMS];
+             return OAM_mc_getnodeparms(3, &n, p, 1);
+         },
+         0x1486, Msg(0x1486, {{3}})},
+        {"get prd 4 defaults",
+         [] {
+             uint16_t n = 0;
+             static PRD_DEFERRED_PARAM p[OAM_MAX_PARAMS];
+             return OAM_prd_getdeferredparms(4, 1, &n, p, 1);
+         },
+         0x1495, Msg(0x1495, {{4, 1}})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.call(), 0);
+        EXPECT_EQ(mcsim::HexText(LastRequest(c.mt)), mcsim::HexText(c.expected));
+    }
+    // The worked example: 12 + 2 + 5 + 12 bytes, Len 29.
+    EXPECT_EQ(cases[0].expected.size(), 31u);
+    EXPECT_EQ(cases[0].expected[1], 29);
+}
+
+TEST_F(ParamsTest, UserAuthKeepsCallersRecordAndMasksTheLog)
+{
+    MC_IMMEDIATE_PARAM p = AuthRecord();
+    std::memcpy(p.u.UserInfo.admin.Password, "s3cret-pw", 10);
+    const MC_IMMEDIATE_PARAM before = p;
+    ASSERT_EQ(OAM_mc_setimmediateparms(1, &p, nullptr), 0);
+    EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
+    // The MC keeps the digests, and the read gives them back.
+    uint16_t n = 0;
+    std::vector<MC_IMMEDIATE_PARAM> got(OAM_MAX_PARAMS);
+    ASSERT_EQ(OAM_mc_getimmediateparms(0, &n, got.data(), 1), 0);
+    ASSERT_EQ(n, 7);
+    EXPECT_EQ(got[6].ParmId, 6);
+    EXPECT_STREQ(got[6].u.UserInfo.guest.Password, kAdminMd5);
+    EXPECT_EQ(got[6].u.UserInfo.admin.Enable, 0);
+    const std::string log = LogNow();
+    EXPECT_EQ(log.find("s3cret"), std::string::npos);
+    EXPECT_NE(log.find("UserInfo<guest<Enable=1, Password='********'> admin<Enable=0, Password='********'> >"),
+              std::string::npos);
+}
+
+TEST_F(ParamsTest, SetLinesShowTheListAndTheResults)
+{
+    MC_IMMEDIATE_PARAM p[2]{};
+    p[0].u.AutoCgb = 1;
+    p[1].ParmId = 5;
+    p[1].u.Alarm.RestTime = 10;
+    p[1].u.Alarm.AlarmDuration = 20;
+    ASSERT_EQ(OAM_mc_setimmediateparms(2, p, nullptr), 0);
+    const std::string log = LogNow();
+    EXPECT_NE(log.find("mc_setimmediateparms >>> params: param_num=2, result_array=0x0, param_array<param_num=2, "
+                       "params< 0<ParmId=0 u<AutoCgb=1>> 1<ParmId=5 u<RestTime=10 AlarmDuration=20>> >> \r\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("mc_setimmediateparms>>>[RESP] Ret=0x0, SetParmResp<result_array<num=2 array<index<retval> "
+                       "0<0x0> 1<0x0> >>>\r\n"),
+              std::string::npos);
+}
+
+// Sets values different from the defaults, reads them back (values in
+// force), then the defaults, which must not show them.
+template <class Rec, class Set, class Get>
+void RoundTrip(std::vector<Rec> sent, size_t listSize, Set set, Get get, size_t valOffset,
+               std::function<size_t(uint16_t)> valueLen)
+{
+    std::vector<uint16_t> results(sent.size(), 0xFFFF);
+    ASSERT_EQ(set(static_cast<uint16_t>(sent.size()), sent.data(), results.data()), 0);
+    EXPECT_EQ(results, std::vector<uint16_t>(sent.size(), 0));
+    for (uint8_t getdefault : {0, 1}) {
+        SCOPED_TRACE(getdefault);
+        std::vector<Rec> got(OAM_MAX_PARAMS);
+        std::memset(static_cast<void *>(got.data()), kGuard, got.size() * sizeof(Rec));
+        uint16_t n = 0;
+        ASSERT_EQ(get(getdefault, &n, got.data()), 0);
+        ASSERT_EQ(n, listSize);
+        for (const Rec &s : sent) {
+            const Rec &g = got[s.ParmId];  // the lists come in ParmId order
+            EXPECT_EQ(g.ParmId, s.ParmId);
+            const bool same = std::memcmp(reinterpret_cast<const uint8_t *>(&g) + valOffset,
+                                          reinterpret_cast<const uint8_t *>(&s) + valOffset, valueLen(s.ParmId)) == 0;
+            EXPECT_EQ(same, getdefault == 0) << "ParmId " << s.ParmId;
+        }
+        EXPECT_EQ(reinterpret_cast<const uint8_t *>(&got[listSize])[0], kGuard);
+    }
+}
+
+TEST_F(ParamsTest, SetThenGetRoundTripsPerList)
+{
+    {
+        SCOPED_TRACE("mc immediate");
+        std::vector<MC_IMMEDIATE_PARAM> sent(3);
+        sent[0].ParmId = 1;
+        sent[0].u.StackConfigClean = 0x41;
+        sent[1].ParmId = 5;
+        sent[1].u.Alarm = {-7, 123456};
+        sent[2].ParmId = 4;
+        sent[2].u.LogStatisticPeriod = 0x42;
+        RoundTrip(
+            sent, 7, OAM_mc_setimmediateparms,
+            [](uint8_t d, uint16_t *n, MC_IMMEDIATE_PARAM *a) { return OAM_mc_getimmediateparms(d, n, a, 1); },
+            offsetof(MC_IMMEDIATE_PARAM, u), [](uint16_t id) { return id == 5 ? size_t{8} : size_t{1}; });
+    }
+    {
+        SCOPED_TRACE("mc deferred");
+        std::vector<MC_DEFERRED_PARAM> sent(1);
+        sent[0].Values.MaxNodeNum = 0x43;
+        RoundTrip(
+            sent, 1, OAM_mc_setdeferredparms,
+            [](uint8_t d, uint16_t *n, MC_DEFERRED_PARAM *a) { return OAM_mc_getdeferredparms(d, n, a, 1); },
+            offsetof(MC_DEFERRED_PARAM, Values), [](uint16_t) { return size_t{1}; });
+    }
+    {
+        SCOPED_TRACE("node 5, not node 2");
+        std::vector<RUVNODE_PARAM> sent(1);
+        sent[0].Values.BrdsDbgFlag = 0x44;
+        // getdefault 1 stands for "another node": node 2 keeps its default.
+        RoundTrip(
+            sent, 1, [](uint16_t num, const RUVNODE_PARAM *a, uint16_t *r) { return OAM_mc_setnodeparms(5, num, a, r); },
+            [](uint8_t d, uint16_t *n, RUVNODE_PARAM *a) { return OAM_mc_getnodeparms(d ? 2 : 5, n, a, 1); },
+            offsetof(RUVNODE_PARAM, Values), [](uint16_t) { return size_t{1}; });
+    }
+    {
+        SCOPED_TRACE("prd 9");
+        std::vector<PRD_DEFERRED_PARAM> sent(2);
+        sent[0].ParmId = 3;
+        sent[0].Values.FDMaxSize = 0xBEEF;
+        sent[1].ParmId = 1;
+        sent[1].Values.PlayBufSize = 0x45;
+        RoundTrip(
+            sent, 4,
+            [](uint16_t num, const PRD_DEFERRED_PARAM *a, uint16_t *r) {
+                return OAM_prd_setdeferredparms(9, num, a, r);
+            },
+            [](uint8_t d, uint16_t *n, PRD_DEFERRED_PARAM *a) { return OAM_prd_getdeferredparms(9, d, n, a, 1); },
+            offsetof(PRD_DEFERRED_PARAM, Values), [](uint16_t id) { return id == 3 ? size_t{2} : size_t{1}; });
+    }
+}
+
+TEST_F(ParamsTest, RefusalsSendNothing)
+{
+    static std::vector<MC_DEFERRED_PARAM> def(600);
+    static std::vector<MC_IMMEDIATE_PARAM> auth(59, AuthRecord());
+    static RUVNODE_PARAM node[1];
+    static PRD_DEFERRED_PARAM prd[1];
+    uint16_t n = 0;
+    struct Case {
+        const char *name;
+        std::function<int()> call;
+        int32_t err;
+    };
+    const Case cases[] = {
+        {"param_num 0", [] { return OAM_mc_setdeferredparms(0, def.data(), nullptr); }, OAM_ERR_PARAM},
+        {"param_num 512", [] { return OAM_mc_setdeferredparms(512, def.data(), nullptr); }, OAM_ERR_PARAM},
+        {"null array", [] { return OAM_prd_setdeferredparms(1, 1, nullptr, nullptr); }, OAM_ERR_PARAM},
+        {"unknown mc deferred id",
+         [] {
+             MC_DEFERRED_PARAM p[2]{};
+             p[1].ParmId = 1;
+             return OAM_mc_setdeferredparms(2, p, nullptr);
+         },
+         OAM_ERR_PARAM},
+        {"unknown prd id",
+         [] {
+             PRD_DEFERRED_PARAM p{};
+             p.ParmId = 4;
+             return OAM_prd_setdeferredparms(0, 1, &p, nullptr);
+         },
+         OAM_ERR_PARAM},
+        {"59 user-auth items overflow a message",
+         [] { return OAM_mc_setimmediateparms(59, auth.data(), nullptr); }, OAM_ERR_PARAM},
+        {"set node 8", [] { return OAM_mc_setnodeparms(8, 1, node, nullptr); }, OAM_ERR_NODENO},
+        {"get node 8", [&n] { return OAM_mc_getnodeparms(8, &n, node, 1); }, OAM_ERR_NODENO},
+        {"get null count", [] { return OAM_prd_getdeferredparms(0, 0, nullptr, prd, 1); }, OAM_ERR_PARAM},
+        {"get null array", [&n] { return OAM_mc_getdeferredparms(0, &n, nullptr, 1); }, OAM_ERR_PARAM},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = Requests();
+        EXPECT_EQ(c.call(), -1);
+        EXPECT_EQ(OAM_sr_lasterr(), c.err);
+        EXPECT_EQ(Requests(), before);
+    }
+}
+
+TEST_F(ParamsTest, LargestListsAreAccepted)
+{
+    std::vector<MC_DEFERRED_PARAM> def(511);
+    std::vector<uint16_t> results(512, 0xFFFF);
+    ASSERT_EQ(OAM_mc_setdeferredparms(511, def.data(), results.data()), 0);
+    EXPECT_EQ(std::count(results.begin(), results.begin() + 511, 0), 511);
+    EXPECT_EQ(results[511], 0xFFFF);
+    EXPECT_EQ(LastRequest(0x1489).size(), 12u + 2 + 511 * 5);
+
+    const std::vector<MC_IMMEDIATE_PARAM> auth(58, AuthRecord());
+    ASSERT_EQ(OAM_mc_setimmediateparms(58, auth.data(), nullptr), 0);
+    EXPECT_EQ(LastRequest(0x1487).size(), 12u + 2 + 58 * 102);
+}
+
+TEST_F(ParamsTest, HostileListAnswersWriteNothing)
+{
+    Bytes many{0x02, 0x58};  // 600 well-formed items
+    for (int i = 0; i < 600; ++i)
+        many.insert(many.end(), {0, 3, 0, 3, 1});
+    Bytes wrongLen{0, 1, 0, 100, 0, 3};  // a byte Type claiming 98 bytes of value
+    wrongLen.resize(wrongLen.size() + 98, 1);
+    struct Case {
+        const char *name;
+        Bytes body;
+    };
+    const Case cases[] = {
+        {"item runs past the message", {0, 1, 0, 50, 0, 3, 1}},
+        {"Len below its Type", {0, 1, 0, 1, 0}},
+        {"Len 0", {0, 1, 0, 0}},
+        {"user auth of 3 bytes", {0, 1, 0, 3, 0, 14, 1}},
+        {"byte Type of 100 bytes", wrongLen},
+        {"count above the items", {0, 3, 0, 3, 0, 3, 1, 0, 3, 0, 4, 1}},
+        {"count of 512 and more", many},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mcsim::Script s;
+        s.mt = mcsim::kMtGetMcImmParms;
+        s.times = 1;
+        s.body = c.body;
+        lib_.mc.script(s);
+        std::vector<MC_IMMEDIATE_PARAM> got(OAM_MAX_PARAMS + 1);
+        std::memset(static_cast<void *>(got.data()), kGuard, got.size() * sizeof got[0]);
+        uint16_t n = 0xBEEF;
+        EXPECT_EQ(OAM_mc_getimmediateparms(0, &n, got.data(), 1), -1);
+        EXPECT_EQ(OAM_sr_lasterr(), OAM_ERR_MSGTYPE);
+        EXPECT_EQ(n, 0xBEEF);
+        const auto *bytes = reinterpret_cast<const uint8_t *>(got.data());
+        EXPECT_EQ(std::count(bytes, bytes + got.size() * sizeof got[0], kGuard),
+                  static_cast<std::ptrdiff_t>(got.size() * sizeof got[0]));
+    }
+}
+
+TEST_F(ParamsTest, ForeignItemsLeaveTheirRecords)
+{
+    // MaxNodeNum (another list's Type) and an unknown Type around AutoCgb.
+    mcsim::Script s;
+    s.mt = mcsim::kMtGetMcImmParms;
+    s.times = 1;
+    s.body = Bytes{0, 3, 0, 3, 0, 6, 4, 0, 4, 0, 0x55, 1, 2, 0, 3, 0, 3, 9};
+    lib_.mc.script(s);
+    std::vector<MC_IMMEDIATE_PARAM> got(OAM_MAX_PARAMS);
+    std::memset(static_cast<void *>(got.data()), kGuard, got.size() * sizeof got[0]);
+    uint16_t n = 0;
+    ASSERT_EQ(OAM_mc_getimmediateparms(0, &n, got.data(), 1), 0);
+    EXPECT_EQ(n, 3);
+    const auto *first = reinterpret_cast<const uint8_t *>(got.data());
+    EXPECT_EQ(std::count(first, first + 2 * sizeof got[0], kGuard), static_cast<std::ptrdiff_t>(2 * sizeof got[0]));
+    EXPECT_EQ(got[2].ParmId, 0);
+    EXPECT_EQ(got[2].u.AutoCgb, 9);
+    EXPECT_NE(LogNow().find("num=3 array<0<Len=3 Type=6 Val<MaxNodeNum=4>> 1<Unknown TLVType: 0x55> "
+                            "2<Len=3 Type=3 Val<AutoCgb=9>> >>>"),
+              std::string::npos);
+}
+
+TEST_F(ParamsTest, ResultCountMismatchLeavesResults)
+{
+    mcsim::Script s;
+    s.mt = mcsim::kMtSetPrdDefParms;
+    s.times = 1;
+    s.body = Bytes{0, 2, 0, 0, 0, 0};
+    lib_.mc.script(s);
+    PRD_DEFERRED_PARAM p[3]{};
+    p[1].ParmId = 1;
+    p[2].ParmId = 2;
+    uint16_t results[3] = {0xFFFF, 0xFFFF, 0xFFFF};
+    EXPECT_EQ(OAM_prd_setdeferredparms(2, 3, p, results), 0);
+    for (uint16_t r : results)
+        EXPECT_EQ(r, 0xFFFF);
+    EXPECT_NE(LogNow().find("prd_setdeferredparms>>>[RESP] TLVNum error, 2 != 3(param_num).\r\n"), std::string::npos);
+}
+
+TEST_F(ParamsTest, McRefusalIsReported)
+{
+    // mcsim refuses a node list it has no node for; the results stay as they were.
+    mcsim::Script s;
+    s.mt = mcsim::kMtSetNodeParms;
+    s.times = 1;
+    s.ret = -301;
+    lib_.mc.script(s);
+    RUVNODE_PARAM p{};
+    uint16_t result = 0xFFFF;
+    EXPECT_EQ(OAM_mc_setnodeparms(1, 1, &p, &result), -1);
+    EXPECT_NE(OAM_sr_lasterr(), 0);
+    EXPECT_EQ(result, 0xFFFF);
+}
+
+}  // namespace

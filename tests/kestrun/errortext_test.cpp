@@ -1,0 +1,97 @@
+#include "ruv.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+QString unknown(const char *hex)
+{
+    return QStringLiteral("Unknown error code[0X%1] please communication with varko corporation")
+        .arg(QString::fromLatin1(hex));
+}
+
+TEST(ErrorText, KnownUnknownAndOutOfRangeCodes)
+{
+    const struct {
+        int code;
+        QString text;
+    } cases[] = {
+        {0, QStringLiteral("Reason:Success")},
+        {-560, QStringLiteral("Reason: Invalid node number")},
+        {-543, QStringLiteral("eason: Route table is full")},
+        {-33, QStringLiteral(" Reason:Channel is recording")},
+        {-8, QStringLiteral("Reasonv: Authorization fail")},
+        {-32768, QStringLiteral("Reason: Unknown error")},
+        {65536 + 1, QStringLiteral("Reason: The server does not allow multiple client connections with the same type. "
+                                   "If there is a client connected to the server, when a new client with the same "
+                                   "type connected to the server, the server disconnect the original connection and "
+                                   "accepting the new connection request.")},
+        {-65536 - 560, QStringLiteral("Reason: Invalid node number")},  // low 16 bits decide
+        {-4095, unknown("fffffffffffff001")},
+        {-4096, unknown("fffffffffffff000")},
+        {4, unknown("4")},
+        {70000, unknown("11170")},
+        {-1, unknown("ffffffffffffffff")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorText(c.code), c.text) << c.code;
+}
+
+TEST(ErrorText, NextCallOnTheSameThreadOverwrites)
+{
+    const QString &first = errorText(0);
+    const QString &second = errorText(-560);
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(first, QStringLiteral("Reason: Invalid node number"));
+}
+
+TEST(ErrorText, EachThreadGetsItsOwnCodesText)
+{
+    const int codes[] = {0, -560, -559, -542, -4095, -556, -7, 3};
+    std::vector<QString> expected;
+    for (int code : codes)
+        expected.push_back(errorText(code));
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < std::size(codes); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 2000; ++i)
+                if (errorText(codes[t]) != expected[t])
+                    ++mismatches;
+        });
+    }
+    for (auto &th : threads)
+        th.join();
+    EXPECT_EQ(mismatches.load(), 0);
+}
+
+// The compiled Chinese translation reaches the reason texts and the boxes.
+TEST(ErrorText, TranslatedWithTheChineseFile)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    const QString success = errorText(0);
+    const QString unknownCode = errorText(-4095);
+    QString boxText;
+    setMsgBoxHook([&](MsgBoxKind, const QString &text) {
+        boxText = text;
+        return int(QMessageBox::Ok);
+    });
+    infoMsgBox("%s", "Cancel");  // translated after formatting
+    setMsgBoxHook({});
+    QCoreApplication::removeTranslator(&chinese);
+
+    EXPECT_EQ(success, QString::fromUtf8("原因：成功"));
+    EXPECT_EQ(unknownCode, QString::fromUtf8("未知错误码[0Xfffffffffffff001]，请与瓦科公司联系"));
+    EXPECT_EQ(boxText, QString::fromUtf8("取消"));
+    EXPECT_EQ(errorText(0), QStringLiteral("Reason:Success"));
+}
+}  // namespace

@@ -10,6 +10,7 @@
 #include "operations/op_helpers.h"
 #include "operations/op_print.h"
 
+#include "runtime/producers.h"
 #include "runtime/errors.h"
 #include "runtime/evtmgr.h"
 #include "runtime/framing.h"
@@ -22,7 +23,6 @@
 
 #include <telvord.h>
 
-#include <nettle/md5.h>
 
 #include <cstdio>
 #include <cstring>
@@ -433,22 +433,6 @@ int GetPrdImm(const char *name, uint8_t n, uint8_t getdefault, void *rec, bool m
 
 const MSG_HANDLER_TABLE g_McCfgHandlers = {kCfgRows, std::size(kCfgRows)};
 
-void McMd5Hex(const char *text, size_t len, char (&out)[33])
-{
-    md5_ctx ctx;
-    md5_init(&ctx);
-    md5_update(&ctx, len, reinterpret_cast<const uint8_t *>(text));
-    uint8_t digest[MD5_DIGEST_SIZE];
-    md5_digest(&ctx, sizeof digest, digest);
-    static constexpr char kHex[] = "0123456789abcdef";
-    for (size_t i = 0; i < MD5_DIGEST_SIZE; ++i) {
-        out[2 * i] = kHex[digest[i] >> 4];
-        out[2 * i + 1] = kHex[digest[i] & 0x0F];
-    }
-    out[32] = '\0';
-    explicit_bzero(&ctx, sizeof ctx);
-}
-
 extern "C" {
 
 // ---- MC configuration -------------------------------------------------------------------
@@ -721,7 +705,7 @@ OAM_EXPORT int OAM_mc_UserAuth(const char *pszUser, const char *pszPassword)
     OpInitReq(req, MT_USER_AUTH);
     FillText(req.user, pszUser);
     char hex[33];
-    McMd5Hex(pszPassword, strlen(pszPassword), hex);
+    OApi_Md5Hex(pszPassword, strlen(pszPassword), hex);
     std::memcpy(req.digest, hex, sizeof hex);
     explicit_bzero(hex, sizeof hex);
     req.h.ConvByteOrder(MSG_HOST_TO_NET);

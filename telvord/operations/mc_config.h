@@ -9,6 +9,3 @@
 // The answers of the configuration, log and NET1 reads.
 extern const MSG_HANDLER_TABLE g_McCfgHandlers;
 
-// MD5 of len bytes of text as 32 lowercase hex digits and a NUL. The MC
-// wants passwords in this form: wire compatibility, not protection.
-void McMd5Hex(const char *text, size_t len, char (&out)[33]);

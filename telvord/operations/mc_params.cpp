@@ -13,6 +13,7 @@
 #include "operations/op_frame.h"
 #include "operations/op_print.h"
 
+#include "runtime/producers.h"
 #include "runtime/framing.h"
 #include "runtime/log.h"
 #include "runtime/requestpath.h"
@@ -244,7 +245,7 @@ void PutAuth(BeWriter &w, const uint8_t *area)
     for (size_t off : {kGuestPwd, kAdminPwd}) {
         const char *pwd = reinterpret_cast<const char *>(area + off);
         char hex[33];
-        McMd5Hex(pwd, strnlen(pwd, kPwd), hex);
+        OApi_Md5Hex(pwd, strnlen(pwd, kPwd), hex);
         std::memcpy(copy + off, hex, sizeof hex);
         explicit_bzero(hex, sizeof hex);
     }

@@ -346,7 +346,8 @@ int COEvtMgr::NextLogPiece(uint8_t link, int32_t mcResult, int32_t pieceLen, con
         // Never more than one piece, nor beyond the range asked for.
         uint32_t n = pieceLen > 0 && piece ? static_cast<uint32_t>(pieceLen) : 0;
         n = std::min({n, LOGTEXT_PIECE, (op.end - op.start) - op.got});
-        std::memcpy(op.textOut + op.got, piece, n);
+        if (n > 0)
+            std::memcpy(op.textOut + op.got, piece, n);
         op.got += n;
         *op.lenOut = static_cast<int32_t>(op.got);
         op.cur = n < op.end - op.cur ? op.cur + n : op.end;

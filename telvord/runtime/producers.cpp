@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <nettle/md5.h>
+
 #include "runtime/bigbufpool.h"
 #include "runtime/brdcache.h"
 #include "runtime/evtmgr.h"
@@ -295,86 +297,22 @@ const char *OApi_BrdTypeName(int brdType)
     return "UNKNOWN";
 }
 
-// ---- MD5 (RFC 1321) -----------------------------------------------------------
+// ---- MD5 -------------------------------------------------------------------------
 
-namespace {
-
-struct Md5 {
-    uint32_t a = 0x67452301, b = 0xefcdab89, c = 0x98badcfe, d = 0x10325476;
-
-    static uint32_t Rol(uint32_t x, unsigned s) { return (x << s) | (x >> (32 - s)); }
-
-    void Block(const uint8_t *p)
-    {
-        static constexpr uint32_t K[64] = {
-            0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
-            0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
-            0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
-            0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
-            0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
-            0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
-            0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-            0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
-        };
-        static constexpr unsigned S[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
-        uint32_t m[16];
-        for (unsigned i = 0; i < 16; ++i)
-            m[i] = uint32_t{p[4 * i]} | uint32_t{p[4 * i + 1]} << 8 | uint32_t{p[4 * i + 2]} << 16 |
-                   uint32_t{p[4 * i + 3]} << 24;
-        uint32_t A = a, B = b, C = c, D = d;
-        for (unsigned i = 0; i < 64; ++i) {
-            const unsigned round = i / 16;
-            uint32_t f;
-            unsigned g;
-            switch (round) {
-            case 0: f = (B & C) | (~B & D); g = i; break;
-            case 1: f = (D & B) | (~D & C); g = (5 * i + 1) % 16; break;
-            case 2: f = B ^ C ^ D; g = (3 * i + 5) % 16; break;
-            default: f = C ^ (B | ~D); g = (7 * i) % 16; break;
-            }
-            const uint32_t t = D;
-            D = C;
-            C = B;
-            B = B + Rol(A + f + K[i] + m[g], S[round][i % 4]);
-            A = t;
-        }
-        a += A;
-        b += B;
-        c += C;
-        d += D;
-    }
-};
-
-} // namespace
-
-void OApi_Md5Hex(const char *text, char out[33])
+void OApi_Md5Hex(const char *text, size_t len, char out[33])
 {
     if (!out)
         return;
-    const uint8_t *p = reinterpret_cast<const uint8_t *>(text ? text : "");
-    const size_t n = std::strlen(reinterpret_cast<const char *>(p));
-    Md5 md;
-    size_t off = 0;
-    for (; off + 64 <= n; off += 64)
-        md.Block(p + off);
-    // Tail: the rest, 0x80, zeros, then the bit length, in one or two blocks.
-    uint8_t tail[128] = {};
-    const size_t rest = n - off;
-    std::memcpy(tail, p + off, rest);
-    tail[rest] = 0x80;
-    const size_t tailLen = rest + 1 + 8 <= 64 ? 64 : 128;
-    const uint64_t bits = uint64_t{n} * 8;
-    for (unsigned i = 0; i < 8; ++i)
-        tail[tailLen - 8 + i] = static_cast<uint8_t>(bits >> (8 * i));
-    for (size_t t = 0; t < tailLen; t += 64)
-        md.Block(tail + t);
-    const uint32_t words[4] = {md.a, md.b, md.c, md.d};
+    md5_ctx ctx;
+    md5_init(&ctx);
+    md5_update(&ctx, text ? len : 0, reinterpret_cast<const uint8_t *>(text ? text : ""));
+    uint8_t digest[MD5_DIGEST_SIZE];
+    md5_digest(&ctx, sizeof digest, digest);
     static constexpr char kHex[] = "0123456789abcdef";
-    for (unsigned w = 0; w < 4; ++w)
-        for (unsigned i = 0; i < 4; ++i) {
-            const uint8_t byte = static_cast<uint8_t>(words[w] >> (8 * i));
-            out[w * 8 + i * 2] = kHex[byte >> 4];
-            out[w * 8 + i * 2 + 1] = kHex[byte & 0xF];
-        }
+    for (size_t i = 0; i < MD5_DIGEST_SIZE; ++i) {
+        out[2 * i] = kHex[digest[i] >> 4];
+        out[2 * i + 1] = kHex[digest[i] & 0x0F];
+    }
     out[32] = '\0';
+    explicit_bzero(&ctx, sizeof ctx);
 }

@@ -81,6 +81,6 @@ int OApi_PutAnswer(uint8_t mcNo, uint16_t type, const void *data, int len, bool 
 // Text of a BRD_TYPE code (low byte): "MB", "DSP", ... "NULL", "UNKNOWN".
 const char *OApi_BrdTypeName(int brdType);
 
-// MD5 (RFC 1321) of text up to its NUL as 32 lowercase hex digits and a NUL
-// into out (33 bytes). Wire compatibility only: no protection.
-void OApi_Md5Hex(const char *text, char out[33]);
+// MD5 (RFC 1321) of len bytes of text as 32 lowercase hex digits and a NUL
+// into out (33 bytes); the MC wants passwords in this form. Wire compatibility only: no protection.
+void OApi_Md5Hex(const char *text, size_t len, char out[33]);

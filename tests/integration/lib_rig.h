@@ -14,6 +14,8 @@
 //   };
 #pragma once
 
+#include "runtime/log.h"
+#include "runtime/oamlog.h"
 #include "runtime/requestpath.h"
 #include "runtime/sysparam.h"
 
@@ -105,8 +107,25 @@ public:
         return all;
     }
 
+    // Everything logged up to now: a forced marker line shows the writer got
+    // that far.
+    std::string LogNow()
+    {
+        const std::string marker = "rig-mark " + std::to_string(++marks_) + " \r\n";
+        OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_FORCE, "%s", marker.c_str());
+        std::string text;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                text = LogText();
+                return text.find(marker) != std::string::npos;
+            },
+            std::chrono::seconds(3)));
+        return text;
+    }
+
 private:
     std::string logDir_;
+    int marks_ = 0;
 };
 
 // A whole message in network order: head with SN 0, then the body pieces.

@@ -207,25 +207,11 @@ protected:
         return b;
     }
 
-    // Everything logged up to now (a forced marker line shows it is written).
-    std::string LogNow()
-    {
-        const std::string marker = "net-test-mark " + std::to_string(++marks_) + " \r\n";
-        OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_FORCE, "%s", marker.c_str());
-        std::string text;
-        EXPECT_TRUE(rig::WaitUntil(
-            [&] {
-                text = lib_.LogText();
-                return text.find(marker) != std::string::npos;
-            },
-            3s));
-        return text;
-    }
+    std::string LogNow() { return lib_.LogNow(); }
 
     mutable rig::LibRig lib_;
     mcsim::ConnId conn_ = 0;
     LOG_FILTER saved_{};
-    int marks_ = 0;
 };
 
 TEST_F(NetTest, RequestBytesFollowTheMessageTables)

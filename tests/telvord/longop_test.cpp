@@ -535,7 +535,7 @@ TEST(Md5Hex, Rfc1321Vectors)
     for (const Case &c : cases) {
         char out[33];
         std::memset(out, 'x', sizeof out);
-        OApi_Md5Hex(c.text, out);
+        OApi_Md5Hex(c.text, std::strlen(c.text), out);
         EXPECT_STREQ(out, c.digest) << '"' << c.text << '"';
     }
 }

@@ -98,7 +98,7 @@ public:
         }
         if (!root.is_object())
             fail("", "the file must hold one JSON object");
-        keys(root, "", {"description", "nodes", "prd", "m3gc"}, {"nodes"});
+        keys(root, "", {"description", "nodes", "prd", "m3gc", "operators"}, {"nodes"});
 
         Scenario s;
         std::map<uint8_t, std::string> seen;
@@ -109,6 +109,17 @@ public:
         });
         s.prds = units(root, "prd");
         s.m3gcs = units(root, "m3gc");
+        forEach(root, "operators", 64, [&](const Json &j, const std::string &at) {
+            keys(j, at, {"user", "md5"}, {"user", "md5"});
+            const Json &user = j["user"], &md5 = j["md5"];
+            if (!user.is_string() || user.get<std::string>().empty() || user.get<std::string>().size() > 32)
+                fail(join(at, "user"), "must be a text of 1 to 32 characters");
+            const bool hex = md5.is_string() && md5.get<std::string>().size() == 32 &&
+                             md5.get<std::string>().find_first_not_of("0123456789abcdef") == std::string::npos;
+            if (!hex)
+                fail(join(at, "md5"), "must be 32 lowercase hex digits");
+            s.operators.emplace_back(user.get<std::string>(), md5.get<std::string>());
+        });
         return s;
     }
 
@@ -375,6 +386,8 @@ void LoadScenario(const std::filesystem::path &file, Network &network)
     // The parser already held every value to the network's limits.
     if (!network.replaceAll(std::move(s.nodes), std::move(s.prds), std::move(s.m3gcs)))
         throw ScenarioError(file.string() + ": the network refused the scenario");
+    for (const auto &[user, md5] : s.operators)
+        network.mc().setOperator(user, md5);
 }
 
 std::optional<std::filesystem::path> FindDemoScenario(const std::filesystem::path &programDir)

@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "network.h"
@@ -42,6 +43,8 @@ struct Scenario {
     std::vector<Node> nodes;
     std::vector<Unit> prds;
     std::vector<Unit> m3gcs;
+    // Operator accounts: name and the lowercase hex MD5 of the password.
+    std::vector<std::pair<std::string, std::string>> operators;
 };
 
 // Reads a scenario from text; source names it in error messages. Throws

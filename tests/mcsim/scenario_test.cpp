@@ -90,6 +90,10 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
     }
     EXPECT_EQ(net.prds().size(), 2u);
     EXPECT_EQ(net.m3gcs().size(), 2u);
+    // The demo's operators log in with their names as passwords.
+    EXPECT_TRUE(net.mc().checkOperator("admin", "21232f297a57a5a743894a0e4a801fc3"));
+    EXPECT_TRUE(net.mc().checkOperator("guest", "084e0343a0486ff05530df6c705c8bb4"));
+    EXPECT_FALSE(net.mc().checkOperator("admin", "084e0343a0486ff05530df6c705c8bb4"));
 }
 
 TEST(Scenario, ReadsNamesNumbersDefaultsAndEverySlotGroup)
@@ -155,6 +159,10 @@ TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
         {"not an object", "[1, 2]", {"one JSON object"}},
         {"no nodes", R"({ "prd": [] })", {"\"nodes\" is missing"}},
         {"unknown top key", R"({ "nodes": [], "node": [] })", {"node", "unknown key"}},
+        {"operator digest not hex", R"({ "nodes": [], "operators": [ { "user": "a", "md5": "xyz" } ] })",
+         {"operators[0].md5", "32 lowercase hex digits"}},
+        {"operator without a name", R"({ "nodes": [], "operators": [ { "user": "", "md5": "21232f297a57a5a743894a0e4a801fc3" } ] })",
+         {"operators[0].user"}},
         {"unknown model", R"({ "nodes": [ { "number": 0, "model": "RUV9000", "ip": "10.0.0.9" } ] })",
          {"nodes[0].model", "unknown model \"RUV9000\"", "RUV300"}},
         {"model number outside the list", R"({ "nodes": [ { "number": 0, "model": 4, "ip": "10.0.0.9" } ] })",

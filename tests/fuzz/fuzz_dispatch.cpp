@@ -26,9 +26,11 @@ constexpr uint16_t kSems = 4;
 constexpr uint32_t kCanary = 0x5A5A5A5A;
 
 // Request types the slots are taken for: link messages, a test type and a
-// few of the MC's, so that both matching and mismatching answers occur.
+// few of the MC's, so that both matching and mismatching answers occur. The
+// MC's are ones answered by the result alone: a handler that copies expects
+// its export's own context, which these plain slots do not hold.
 constexpr uint16_t kReqTypes[] = {MT_API_KEEP_ALIVE, MT_API_REGISTER, MT_API_UNREG, 0x15F1,
-                                  0x1407,            0x1473,          0x1416,       0x1402};
+                                  0x1401,            0x1473,          0x140A,       0x140B};
 
 // An indication handler that answers (the link has no send queue: refused quietly).
 int IndHandler(uint8_t link, const uint8_t *msg, uint32_t len)

@@ -5,8 +5,9 @@
 //   (c) 32 threads making synchronous requests;
 //   (d) an indication from the MC until OAM_sr_waitevt hands out its event;
 //   (e) the library's CPU use while idle with one link.
-// A summary with the ratio (b)/(a) follows the table. Run (README, "Benchmark"):
-//   build/bench/telvord_bench
+// A summary with the ratio (b)/(a), the machine and its load follows the
+// table. Run (README, "Benchmark"):
+//   build-bench/bench/telvord_bench
 #include "runtime/framing.h"
 #include "runtime/lifecycle.h"
 #include "runtime/longop.h"

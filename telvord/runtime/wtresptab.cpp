@@ -401,23 +401,21 @@ int COWtRespTab::CheckResp(uint8_t link, const RESP_MSG_HEAD &head)
     return CheckResp(link, head.Head.MT, head.Head.SN);
 }
 
-void COWtRespTab::Complete(WAIT_SLOT *slot, uint32_t sn, int16_t ret)
+uint16_t COWtRespTab::Complete(WAIT_SLOT *slot, uint32_t sn, int16_t ret)
 {
     switch (SlotState(slot)) {
     case SLOT_ASYNC:
         SetSlotState(slot, SLOT_RELEASED);
         GetSnQueue()->Free(sn);
-        break;
+        return WAIT_NO_SEM;
     case SLOT_SYNC: {
         SetSlotRet(slot, ret);
         const uint16_t sem = SlotSem(slot);
         SetSlotState(slot, SLOT_DONE);
-        if (sem != WAIT_NO_SEM)
-            SignalSem(sem);
-        break;
+        return sem;
     }
     default:
-        break;  // held for its handler, or already completed
+        return WAIT_NO_SEM;  // held for its handler, or already completed
     }
 }
 
@@ -482,22 +480,31 @@ int COWtRespTab::DispatchMsg(uint8_t link, const uint8_t *msg, uint32_t len)
 
     // A response: the handler's copy and the completion are one step for a
     // caller that gives up, which frees its number under the same lock.
-    SnLockGuard lock(*this);
-    int handled = 0;
-    if (row && !isShort)
-        handled = row->fn(link, msg, len);
-    if (CheckResp(0, mt, sn) != 0)
-        return -1;
-    int16_t ret = head.HasRet() ? head.Ret() : WAIT_RET_MALFORMED;
-    if (ret == 0 && isShort)
-        ret = WAIT_RET_MALFORMED;
-    if (ret == 0 && handled != 0)
-        ret = static_cast<int16_t>(handled < INT16_MIN ? INT16_MIN : handled > INT16_MAX ? INT16_MAX : handled);
-    if (isShort)
-        OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(link),
-                    "Dispatch >>> (MT=0x%x, SN=%u) response too short: %u bytes, at least %u. \r\n", mt, sn, len,
-                    row->minLen);
-    Complete(GetSlot(sn), sn, ret);
+    uint16_t wake = WAIT_NO_SEM;
+    {
+        SnLockGuard lock(*this);
+        int handled = 0;
+        if (row && !isShort)
+            handled = row->fn(link, msg, len);
+        if (CheckResp(0, mt, sn) != 0)
+            return -1;
+        int16_t ret = head.HasRet() ? head.Ret() : WAIT_RET_MALFORMED;
+        if (ret == 0 && isShort)
+            ret = WAIT_RET_MALFORMED;
+        if (ret == 0 && handled != 0)
+            ret = static_cast<int16_t>(handled < INT16_MIN ? INT16_MIN : handled > INT16_MAX ? INT16_MAX : handled);
+        if (isShort)
+            OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(link),
+                        "Dispatch >>> (MT=0x%x, SN=%u) response too short: %u bytes, at least %u. \r\n", mt, sn,
+                        len, row->minLen);
+        wake = Complete(GetSlot(sn), sn, ret);
+    }
+    // The caller is woken once the lock is let go, so that it does not wake
+    // only to wait for the lock. Its wait looks at the slot, not at the
+    // release: one that comes after the caller has given up only costs the
+    // semaphore's next user another turn of its wait.
+    if (wake != WAIT_NO_SEM)
+        SignalSem(wake);
     return 0;
 }
 

@@ -285,7 +285,8 @@ public:
     }
 
 private:
-    void Complete(WAIT_SLOT *slot, uint32_t sn, int16_t ret);
+    // Completes the slot; the semaphore to release once the number lock is let go (or WAIT_NO_SEM).
+    uint16_t Complete(WAIT_SLOT *slot, uint32_t sn, int16_t ret);
     void AskThreadsToStop();
     void MainProcThread();
     void OamTimerThread();

@@ -1,11 +1,13 @@
 // mcsim: the stand-in MC as a program, serving the network of a scenario file.
 //
 //     mcsim [--host 127.0.0.1] [--port 9001] [--scenario FILE] [--no-dynamics] [--seed N] [--verbose]
+//           [--control stdin|unix:PATH] [--help]
 //
 // Without --scenario it serves the shipped demo, and unless --no-dynamics is
 // given it keeps the network alive: boards fail and recover, span alarms
-// come and go. Prints one line when it is ready and ends cleanly on SIGINT or
-// SIGTERM.
+// come and go. With --control it takes commands that change the network
+// while it runs (mcsim --help lists them). Prints one line when it is ready
+// and ends cleanly on SIGINT, SIGTERM or the quit command.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -14,11 +16,15 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <pthread.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 #include "alarms.h"
+#include "control.h"
 #include "dynamics.h"
 #include "m3g_model.h"
 #include "scenario.h"
@@ -26,12 +32,37 @@
 
 namespace {
 
+constexpr const char *kSynopsis =
+    "usage: %s [--host ADDRESS] [--port PORT] [--scenario FILE] [--no-dynamics] [--seed N] [--verbose]\n"
+    "       [--control stdin|unix:PATH] [--help]\n";
+
 int Usage(const char *prog)
 {
-    std::fprintf(stderr,
-                 "usage: %s [--host ADDRESS] [--port PORT] [--scenario FILE] [--no-dynamics] [--seed N] [--verbose]\n",
-                 prog);
+    std::fprintf(stderr, kSynopsis, prog);
     return 2;
+}
+
+int Help(const char *prog)
+{
+    std::printf(kSynopsis, prog);
+    std::printf("\n"
+                "  --host ADDRESS    address to listen on (127.0.0.1)\n"
+                "  --port PORT       port to listen on (9001); 0 takes a free one, which the ready line shows\n"
+                "  --scenario FILE   the network to serve (the shipped demo)\n"
+                "  --no-dynamics     keep the network still: no board failures, span alarms or 3G reports\n"
+                "  --seed N          seed of the dynamics (1)\n"
+                "  --verbose         one line per event on standard error\n"
+                "  --control SOURCE  take commands from stdin (replies on standard output) or from the local\n"
+                "                    socket unix:PATH (mode 0600, one client at a time); one reply line per\n"
+                "                    command, \"ok ...\" or \"error: ...\"; the end of stdin does not stop mcsim\n"
+                "  --help            this text\n"
+                "\n"
+                "Once ready it prints \"mcsim ready on HOST:PORT\". It ends on SIGINT, SIGTERM or quit.\n"
+                "\n"
+                "Commands (N a node 0-7 or unit 0-31, MT a message type in hex, other numbers decimal):\n"
+                "%s",
+                mcsim::Control::usage().c_str());
+    return 0;
 }
 
 bool ParseNumber(const char *text, unsigned long max, unsigned long &value)
@@ -69,43 +100,72 @@ std::string Describe(const mcsim::DynamicsChange &c)
     return line;
 }
 
-}  // namespace
-
-int main(int argc, char **argv)
-{
+// What the command line asks for.
+struct Settings {
     mcsim::Options options;
-    options.port = 9001;
-    options.keepRecords = false;
     std::string scenario;
     bool dynamics = true;
     unsigned long seed = 1;
+    std::optional<mcsim::ControlSource> control;
+};
+
+// Reads the command line into s; an exit code when the program ends here
+// (--help, or a bad argument).
+std::optional<int> ParseArguments(int argc, char **argv, Settings &s)
+{
+    s.options.port = 9001;
+    s.options.keepRecords = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--host" && i + 1 < argc) {
-            options.host = argv[++i];
-        } else if (arg == "--port" && i + 1 < argc) {
-            if (!ParsePort(argv[++i], options.port))
+        const bool valued = i + 1 < argc;
+        if (arg == "--host" && valued) {
+            s.options.host = argv[++i];
+        } else if (arg == "--port" && valued) {
+            if (!ParsePort(argv[++i], s.options.port))
                 return Usage(argv[0]);
-        } else if (arg == "--scenario" && i + 1 < argc) {
-            scenario = argv[++i];
+        } else if (arg == "--scenario" && valued) {
+            s.scenario = argv[++i];
         } else if (arg == "--no-dynamics") {
-            dynamics = false;
-        } else if (arg == "--seed" && i + 1 < argc) {
-            if (!ParseNumber(argv[++i], UINT32_MAX, seed))
+            s.dynamics = false;
+        } else if (arg == "--seed" && valued) {
+            if (!ParseNumber(argv[++i], UINT32_MAX, s.seed))
                 return Usage(argv[0]);
+        } else if (arg == "--control" && valued) {
+            s.control = mcsim::ParseControlSource(argv[++i]);
+            if (!s.control)
+                return Usage(argv[0]);
+        } else if (arg == "--help") {
+            return Help(argv[0]);
         } else if (arg == "--verbose") {
-            options.log = [](const std::string &line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+            s.options.log = [](const std::string &line) { std::fprintf(stderr, "%s\n", line.c_str()); };
         } else {
             return Usage(argv[0]);
         }
     }
+    return std::nullopt;
+}
 
-    // The signals are taken by sigwait below, never by a server thread.
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    Settings settings;
+    if (const auto code = ParseArguments(argc, argv, settings))
+        return *code;
+    auto &[options, scenario, dynamics, seed, control] = settings;
+
+    // The stop signals are read from a descriptor below, never taken by a server thread.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    const int signals = signalfd(-1, &stopSignals, SFD_CLOEXEC);
+    if (signals < 0) {
+        std::perror("mcsim: signalfd");
+        return 1;
+    }
+    std::signal(SIGPIPE, SIG_IGN);  // a reader of the replies that went away is no reason to end
 
     mcsim::Server server(options);
     if (scenario.empty()) {
@@ -146,17 +206,30 @@ int main(int argc, char **argv)
     std::unique_ptr<mcsim::M3gReporter> reporter;
     if (dynamics)
         reporter = std::make_unique<mcsim::M3gReporter>(server);
+    mcsim::Control commands(server);
+    std::unique_ptr<mcsim::ControlChannel> channel;
+    try {
+        if (control)
+            channel = std::make_unique<mcsim::ControlChannel>(commands, *control);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "mcsim: %s\n", e.what());
+        return 1;
+    }
     std::printf("mcsim ready on %s:%u\n", server.host().c_str(), static_cast<unsigned>(server.port()));
     std::fflush(stdout);
 
-    int sig = 0;
-    sigwait(&stopSignals, &sig);
+    const bool quit = channel && channel->serve(signals) == mcsim::ControlEnd::Quit;
+    signalfd_siginfo sig{};
+    if (!quit && ::read(signals, &sig, sizeof sig) != static_cast<ssize_t>(sizeof sig))
+        std::perror("mcsim: signalfd");
+    channel.reset();
     reporter.reset();
     if (driver)
         driver->stop();
     server.stop();
     const mcsim::Counters c = server.recorder().counters();
-    std::fprintf(stderr, "mcsim: stopped by signal %d after %u connections, %u messages, %u violations\n", sig,
+    const std::string why = quit ? "quit" : "signal " + std::to_string(sig.ssi_signo);
+    std::fprintf(stderr, "mcsim: stopped by %s after %u connections, %u messages, %u violations\n", why.c_str(),
                  c.connections, c.received, c.violations);
     return 0;
 }

@@ -404,4 +404,23 @@ std::optional<std::filesystem::path> FindDemoScenario(const std::filesystem::pat
     return std::nullopt;
 }
 
+const std::vector<CodeName> &CodeNames(CodeTable table)
+{
+    const auto copy = [](std::span<const Named> from) {
+        std::vector<CodeName> out;
+        for (const Named &n : from)
+            out.push_back({n.name, n.code});
+        return out;
+    };
+    static const std::vector<CodeName> kModelNames = copy(kModels);
+    static const std::vector<CodeName> kTypeNames = copy(kBoardTypes);
+    static const std::vector<CodeName> kStatusNames = copy(kBoardStatuses);
+    switch (table) {
+    case CodeTable::Model: return kModelNames;
+    case CodeTable::BoardType: return kTypeNames;
+    case CodeTable::BoardStatus: return kStatusNames;
+    }
+    return kModelNames;
+}
+
 }  // namespace mcsim

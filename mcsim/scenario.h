@@ -62,4 +62,13 @@ void LoadScenario(const std::filesystem::path &file, Network &network);
 // the source tree this was built from; nothing when neither exists.
 std::optional<std::filesystem::path> FindDemoScenario(const std::filesystem::path &programDir);
 
+// The codes a scenario gives by name, for other readers of names (the
+// program's control channel): each table's names with their numbers.
+struct CodeName {
+    std::string_view name;
+    uint8_t code;
+};
+enum class CodeTable : uint8_t { Model, BoardType, BoardStatus };
+const std::vector<CodeName> &CodeNames(CodeTable table);
+
 }  // namespace mcsim

@@ -76,4 +76,139 @@
         <translation>正在启动 Quorlane...</translation>
     </message>
 </context>
+<context>
+    <name>OamMainWindow</name>
+    <message>
+        <source>&amp;MC</source>
+        <translation>MC(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Windows</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Tool</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>MC &amp;IP Config</source>
+        <translation>MC IP 配置(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;User Login</source>
+        <translation>用户登录(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Modeify User PassWord</source>
+        <translation>修改用户密码(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>退出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Select all</source>
+        <translation>全选(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete &amp;All</source>
+        <translation>全部删除(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Device &amp;List</source>
+        <translation>设备列表(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Watch All Span Occupied Rate</source>
+        <translation>查看所有中继占用率(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature</source>
+        <translation>温度(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>刷新(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>英文(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Simplified &amp;Chinese</source>
+        <translation>简体中文(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>全部关闭(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Alarm Information</source>
+        <translation>隐藏告警信息(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Alarm Information</source>
+        <translation>显示告警信息(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Alarm Information</source>
+        <translation>清除告警信息(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Grandel Config</source>
+        <translation>Grandel 配置(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Parser</source>
+        <translation>告警解析(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Error Lookup</source>
+        <translation>错误码查询(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Firmware Revisions Lookup</source>
+        <translation>固件版本查询(&amp;F)</translation>
+    </message>
+    <message>
+        <source>RUV4000 System Boards&apos; Status Information</source>
+        <translation>RUV4000 系统单板状态信息</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Connecting MC...</source>
+        <translation>正在连接 MC...</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,6 @@
 #include "ruv.h"
+#include "oammainwindow.h"
+#include "ruvdevmanager.h"
 
 #include <telvord.h>
 
@@ -186,6 +188,19 @@ signed char boardTypeFromName(const QString &name)
 }
 
 bool isNodeModuleType(int moduleType) { return moduleType >= 2 && moduleType <= 5; }
+
+int getBoardStatus(unsigned char node, unsigned char slot, unsigned char boardType, unsigned char *status)
+{
+    if (!status)
+        return -1;
+    OamMainWindow *const window = mainWindow();
+    const int rc = window && window->devManager
+                       ? window->devManager->lookupBoardStatus(node, slot, static_cast<signed char>(boardType), status)
+                       : -1;
+    if (*status == 255)
+        *status = 0;
+    return rc;
+}
 
 const QString &boardStatusText(unsigned char status)
 {

@@ -77,6 +77,10 @@ QString m3gBoardSubTypeName(unsigned char node, unsigned char board);
 QString m3gSubTypePicture(unsigned char subType);
 signed char boardTypeFromName(const QString &name);
 bool isNodeModuleType(int moduleType);
+// Status of a board as the device model holds it (255 reads as 0,
+// "Uninstall"); -1 when the model does not hold the board (or there is no
+// main window yet), 0 otherwise.
+int getBoardStatus(unsigned char node, unsigned char slot, unsigned char boardType, unsigned char *status);
 
 // The next three return a text owned by the calling thread that its next
 // call overwrites.

@@ -1,13 +1,17 @@
 #include "startup.h"
 
 #include "configfile.h"
+#include "oammainwindow.h"
 #include "ruv.h"
+#include "ruvmainwindowparent.h"
 
 #include <telvord.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QPixmap>
+#include <QSplashScreen>
 #include <QTranslator>
 
 #include <cstdio>
@@ -64,6 +68,7 @@ int prepareConsole(QApplication &app, bool *chinese)
         return 1;
     }
 
+    createMainWindowParent();
     applyFontAndCodec();
 
     auto *t = new QTranslator;  // lives for the whole process
@@ -72,8 +77,56 @@ int prepareConsole(QApplication &app, bool *chinese)
     if (*chinese)
         (void)t->load(QStringLiteral("oam_Chinese.qm"), translationDirPath);
     app.installTranslator(t);
+    return 0;
+}
+
+QWidget *createMainWindowParent()
+{
+    auto *parent = new RuvMainWindowParent(nullptr);
+    setMainWindowParent(parent);
+    parent->setWindowOpacity(0.0);
+    parent->show();
+    parent->setMaximumSize(1, 1);
+    parent->move(-1024, -1024);
+    return parent;
+}
+
+OamMainWindow *openMainWindow(bool chinese)
+{
+    auto *window = new OamMainWindow(mainWindowParent());
+    setMainWindow(window);
+    window->isChinese = chinese ? 1 : 0;
+    window->setGeometry(150, 100, 900, 700);
+    window->show();
+    return window;
+}
+
+int runConsole(QApplication &app)
+{
+    bool chinese = false;
+    if (const int failed = prepareConsole(app, &chinese))
+        return failed;
+
+    auto *splash = new QSplashScreen;
+    splash->setPixmap(QPixmap(QStringLiteral(":/images/startface.bmp")));
+    splash->show();
+    splash->showMessage(QCoreApplication::translate("QObject", "Setting up the Quorlane..."),
+                        Qt::AlignRight | Qt::AlignTop, Qt::white);
+    QCoreApplication::processEvents();
+    splash->showMessage(QStringLiteral("Established connections"), Qt::AlignLeft, Qt::black);
+    QCoreApplication::processEvents();
 
     QCoreApplication::setOrganizationName(QStringLiteral("VarkoCom"));
     QCoreApplication::setApplicationName(QStringLiteral("Quorlane"));
-    return 0;
+
+    OamMainWindow *window = openMainWindow(chinese);
+    splash->finish(window);
+    splash->deleteLater();
+
+    const int result = QApplication::exec();
+    // The main window goes with its parent; its destructor ends the threads.
+    setMainWindow(nullptr);
+    delete mainWindowParent();
+    setMainWindowParent(nullptr);
+    return result;
 }

@@ -16,6 +16,13 @@
 #define OAM_EXPORT
 #endif
 
+/* Size checks of the records below, in C and C++ alike. */
+#ifdef __cplusplus
+#define OAM_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
+#else
+#define OAM_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -361,13 +368,8 @@ typedef struct BRD_VALUE {
 } BRD_VALUE;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(BOARD) == 3, "BOARD is 3 bytes");
-static_assert(sizeof(BRD_VALUE) == 4, "BRD_VALUE travels as one 32-bit argument");
-#else
-_Static_assert(sizeof(BOARD) == 3, "BOARD is 3 bytes");
-_Static_assert(sizeof(BRD_VALUE) == 4, "BRD_VALUE travels as one 32-bit argument");
-#endif
+OAM_STATIC_ASSERT(sizeof(BOARD) == 3, "BOARD is 3 bytes");
+OAM_STATIC_ASSERT(sizeof(BRD_VALUE) == 4, "BRD_VALUE travels as one 32-bit argument");
 
 /* mode: only the low 16 bits count. Bit 15 asks for an asynchronous call:
  * the export returns 0 once the request is queued and the answer comes as
@@ -478,13 +480,8 @@ typedef struct AG_LINK_STATUS {
 } AG_LINK_STATUS;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(AG_LOOP_STATUS) == 3, "AG_LOOP_STATUS is 3 bytes");
-static_assert(sizeof(AG_LINK_STATUS) == 5, "AG_LINK_STATUS is 5 bytes");
-#else
-_Static_assert(sizeof(AG_LOOP_STATUS) == 3, "AG_LOOP_STATUS is 3 bytes");
-_Static_assert(sizeof(AG_LINK_STATUS) == 5, "AG_LINK_STATUS is 5 bytes");
-#endif
+OAM_STATIC_ASSERT(sizeof(AG_LOOP_STATUS) == 3, "AG_LOOP_STATUS is 3 bytes");
+OAM_STATIC_ASSERT(sizeof(AG_LINK_STATUS) == 5, "AG_LINK_STATUS is 5 bytes");
 
 /* The analogue calls do not test the MC link first: with the link down they
  * wait out the time-out and fail with -4096, as they do for any failure of
@@ -563,13 +560,8 @@ typedef struct SPAN_LOOPBACK {
 } SPAN_LOOPBACK;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(SPAN_CFG) == 8, "SPAN_CFG is 8 bytes");
-static_assert(sizeof(SPAN_LOOPBACK) == 4, "SPAN_LOOPBACK travels as one 32-bit argument");
-#else
-_Static_assert(sizeof(SPAN_CFG) == 8, "SPAN_CFG is 8 bytes");
-_Static_assert(sizeof(SPAN_LOOPBACK) == 4, "SPAN_LOOPBACK travels as one 32-bit argument");
-#endif
+OAM_STATIC_ASSERT(sizeof(SPAN_CFG) == 8, "SPAN_CFG is 8 bytes");
+OAM_STATIC_ASSERT(sizeof(SPAN_LOOPBACK) == 4, "SPAN_LOOPBACK travels as one 32-bit argument");
 
 /* Each returns 0, or -1 with the last error: -556 bad argument (nothing
  * sent), -4095 link down, -4096 no answer in time, or the MC's refusal
@@ -618,11 +610,7 @@ typedef struct USER_TEXT {
 } USER_TEXT;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(USER_TEXT) == 19, "USER_TEXT is 19 bytes on the wire");
-#else
-_Static_assert(sizeof(USER_TEXT) == 19, "USER_TEXT is 19 bytes on the wire");
-#endif
+OAM_STATIC_ASSERT(sizeof(USER_TEXT) == 19, "USER_TEXT is 19 bytes on the wire");
 
 /* Users of node n (< 8). Names have 1..9 characters, passwords 0..7; the
  * log shows '********' in place of a password. */
@@ -662,13 +650,8 @@ typedef struct FUNDET_ALARM_CFG {
 } FUNDET_ALARM_CFG;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(TEMPDET_ALARM_CFG) == 9 && sizeof(FUNDET_ALARM_CFG) == 9, "detector thresholds are 9 bytes");
-static_assert(sizeof(TEMPDET_VALUE) == 6 && sizeof(FUNDET_VALUE) == 6, "detector values are 6 bytes");
-#else
-_Static_assert(sizeof(TEMPDET_ALARM_CFG) == 9 && sizeof(FUNDET_ALARM_CFG) == 9, "detector thresholds are 9 bytes");
-_Static_assert(sizeof(TEMPDET_VALUE) == 6 && sizeof(FUNDET_VALUE) == 6, "detector values are 6 bytes");
-#endif
+OAM_STATIC_ASSERT(sizeof(TEMPDET_ALARM_CFG) == 9 && sizeof(FUNDET_ALARM_CFG) == 9, "detector thresholds are 9 bytes");
+OAM_STATIC_ASSERT(sizeof(TEMPDET_VALUE) == 6 && sizeof(FUNDET_VALUE) == 6, "detector values are 6 bytes");
 
 /* Sets the thresholds of arraysize (< 64) detectors of node n (< 8). */
 OAM_EXPORT int OAM_mb_settempalarmcfg(int n, uint8_t arraysize, const TEMPDET_ALARM_CFG *arrayofalarmcfgs);
@@ -947,21 +930,14 @@ typedef struct RUVDEV_STATINFO {
 } RUVDEV_STATINFO;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(HM_HDLC_STAT) == 68, "HM_HDLC_STAT is 68 bytes");
-static_assert(sizeof(SPEC_CAP) == 32, "SPEC_CAP is 32 bytes");
-static_assert(sizeof(MIX_PARAM) == 9, "MIX_PARAM is 9 bytes");
-static_assert(sizeof(DSP_PRIVATE_STATISTICS) == 3080, "a capture board fills the private part");
-static_assert(sizeof(SPANCALL_PRIVATE_STATISTICS) == 1538 && sizeof(PRI_PRIVATE_STATISTICS) == 2400 &&
-                  sizeof(SS7_PRIVATE_STATISTICS) == 1056 && sizeof(SIPTRUNK_PRIVATE_STATISTICS) == 1509,
-              "private parts");
-static_assert(sizeof(RUVDEV_STATINFO) == 3104, "RUVDEV_STATINFO is 3104 bytes");
-#else
-_Static_assert(sizeof(HM_HDLC_STAT) == 68, "HM_HDLC_STAT is 68 bytes");
-_Static_assert(sizeof(SPEC_CAP) == 32, "SPEC_CAP is 32 bytes");
-_Static_assert(sizeof(MIX_PARAM) == 9, "MIX_PARAM is 9 bytes");
-_Static_assert(sizeof(RUVDEV_STATINFO) == 3104, "RUVDEV_STATINFO is 3104 bytes");
-#endif
+OAM_STATIC_ASSERT(sizeof(HM_HDLC_STAT) == 68, "HM_HDLC_STAT is 68 bytes");
+OAM_STATIC_ASSERT(sizeof(SPEC_CAP) == 32, "SPEC_CAP is 32 bytes");
+OAM_STATIC_ASSERT(sizeof(MIX_PARAM) == 9, "MIX_PARAM is 9 bytes");
+OAM_STATIC_ASSERT(sizeof(DSP_PRIVATE_STATISTICS) == 3080, "a capture board fills the private part");
+OAM_STATIC_ASSERT(sizeof(SPANCALL_PRIVATE_STATISTICS) == 1538 && sizeof(PRI_PRIVATE_STATISTICS) == 2400 &&
+                      sizeof(SS7_PRIVATE_STATISTICS) == 1056 && sizeof(SIPTRUNK_PRIVATE_STATISTICS) == 1509,
+                  "private parts");
+OAM_STATIC_ASSERT(sizeof(RUVDEV_STATINFO) == 3104, "RUVDEV_STATINFO is 3104 bytes");
 
 /* A transparent sub-message usSubMT with usInDataLen (<= OAM_TRANSX_IN_MAX)
  * bytes from pInData to the board, and its answer: the data length (at most
@@ -1149,23 +1125,13 @@ typedef struct BlockSpanGrp {
 } BlockSpanGrp;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(SS7_ENTITY_ID) == 3 && sizeof(ModType) == 2, "SS7 ids");
-static_assert(sizeof(SS7_LINK) == 16 && sizeof(SS7_LINK_ITEM) == 21, "SS7 link records");
-static_assert(sizeof(SS7_LINKSET_ITEM) == 6 && sizeof(SS7_ROUTESET_CFG) == 6 && sizeof(SS7_ROUTESET_ITEM) == 7,
-              "SS7 set records");
-static_assert(sizeof(SS7_ROUTE_CFG) == 3 && sizeof(SS7_ROUTE_ITEM) == 4, "SS7 route records");
-static_assert(sizeof(CIC_GROUP) == 5 && sizeof(CIC_GROUP_SUP) == 6 && sizeof(SpanChRange) == 5, "SS7 circuit records");
-static_assert(sizeof(SpanChCicStatus) == 37 && sizeof(BlockSpanGrp) == 482, "SS7 circuit states");
-#else
-_Static_assert(sizeof(SS7_ENTITY_ID) == 3 && sizeof(ModType) == 2, "SS7 ids");
-_Static_assert(sizeof(SS7_LINK) == 16 && sizeof(SS7_LINK_ITEM) == 21, "SS7 link records");
-_Static_assert(sizeof(SS7_LINKSET_ITEM) == 6 && sizeof(SS7_ROUTESET_CFG) == 6 && sizeof(SS7_ROUTESET_ITEM) == 7,
-               "SS7 set records");
-_Static_assert(sizeof(SS7_ROUTE_CFG) == 3 && sizeof(SS7_ROUTE_ITEM) == 4, "SS7 route records");
-_Static_assert(sizeof(CIC_GROUP) == 5 && sizeof(CIC_GROUP_SUP) == 6 && sizeof(SpanChRange) == 5, "SS7 circuit records");
-_Static_assert(sizeof(SpanChCicStatus) == 37 && sizeof(BlockSpanGrp) == 482, "SS7 circuit states");
-#endif
+OAM_STATIC_ASSERT(sizeof(SS7_ENTITY_ID) == 3 && sizeof(ModType) == 2, "SS7 ids");
+OAM_STATIC_ASSERT(sizeof(SS7_LINK) == 16 && sizeof(SS7_LINK_ITEM) == 21, "SS7 link records");
+OAM_STATIC_ASSERT(sizeof(SS7_LINKSET_ITEM) == 6 && sizeof(SS7_ROUTESET_CFG) == 6 && sizeof(SS7_ROUTESET_ITEM) == 7,
+                  "SS7 set records");
+OAM_STATIC_ASSERT(sizeof(SS7_ROUTE_CFG) == 3 && sizeof(SS7_ROUTE_ITEM) == 4, "SS7 route records");
+OAM_STATIC_ASSERT(sizeof(CIC_GROUP) == 5 && sizeof(CIC_GROUP_SUP) == 6 && sizeof(SpanChRange) == 5, "SS7 circuit records");
+OAM_STATIC_ASSERT(sizeof(SpanChCicStatus) == 37 && sizeof(BlockSpanGrp) == 482, "SS7 circuit states");
 
 /* Entities. getentityids lists the ids under owner (type 0: the board's
  * stacks; 1, 3, 5: the stack's link sets, route sets, CIC groups; 2: the
@@ -1285,13 +1251,8 @@ typedef struct DCH_CFG_ITEM {
 } DCH_CFG_ITEM;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(DCH_VALUE) == 4, "DCH_VALUE travels as one 32-bit argument");
-static_assert(sizeof(DCH_CFG_ITEM) == 8, "DCH_CFG_ITEM is 8 bytes on the wire");
-#else
-_Static_assert(sizeof(DCH_VALUE) == 4, "DCH_VALUE travels as one 32-bit argument");
-_Static_assert(sizeof(DCH_CFG_ITEM) == 8, "DCH_CFG_ITEM is 8 bytes on the wire");
-#endif
+OAM_STATIC_ASSERT(sizeof(DCH_VALUE) == 4, "DCH_VALUE travels as one 32-bit argument");
+OAM_STATIC_ASSERT(sizeof(DCH_CFG_ITEM) == 8, "DCH_CFG_ITEM is 8 bytes on the wire");
 
 /* D-channels of the PRI board pribrd. The D-channel's node must be the PRI
  * board's node (else -4092); node < 8, trunk board < 30 and span < 8 (else
@@ -1420,15 +1381,9 @@ typedef struct SIP_ALLOWIP_LIST {
 } SIP_ALLOWIP_LIST;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(SIP_CONFIG) == 531, "SIP_CONFIG is 531 bytes on the wire");
-static_assert(sizeof(SIP_CONFIG_EX) == 72, "SIP_CONFIG_EX is 72 bytes on the wire");
-static_assert(sizeof(SIP_ALLOWIP_LIST) == 961, "SIP_ALLOWIP_LIST is 961 bytes");
-#else
-_Static_assert(sizeof(SIP_CONFIG) == 531, "SIP_CONFIG is 531 bytes on the wire");
-_Static_assert(sizeof(SIP_CONFIG_EX) == 72, "SIP_CONFIG_EX is 72 bytes on the wire");
-_Static_assert(sizeof(SIP_ALLOWIP_LIST) == 961, "SIP_ALLOWIP_LIST is 961 bytes");
-#endif
+OAM_STATIC_ASSERT(sizeof(SIP_CONFIG) == 531, "SIP_CONFIG is 531 bytes on the wire");
+OAM_STATIC_ASSERT(sizeof(SIP_CONFIG_EX) == 72, "SIP_CONFIG_EX is 72 bytes on the wire");
+OAM_STATIC_ASSERT(sizeof(SIP_ALLOWIP_LIST) == 961, "SIP_ALLOWIP_LIST is 961 bytes");
 
 /* The SIP stack of the SIP board sipbrd (node < 8, else -556). These calls
  * do not test the link: with the link down they wait out the time-out and
@@ -1586,23 +1541,13 @@ typedef struct FIBER_MAP_CONFIG {
 } FIBER_MAP_CONFIG;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(OPT_HO_PATH_CONFIG) == 36 && sizeof(OPT_HO_CONFIG) == 145, "OPT_HO_CONFIG is 145 bytes");
-static_assert(sizeof(OPT_LO_PATH_CONFIG) == 37, "OPT_LO_PATH_CONFIG is 37 bytes");
-static_assert(sizeof(OPT_HO_PATH_ALARM) == 24 && sizeof(OPT_HO_ALARM) == 98, "OPT_HO_ALARM is 98 bytes");
-static_assert(sizeof(OPT_LO_PATH_ALARM) == 19, "OPT_LO_PATH_ALARM is 19 bytes");
-static_assert(sizeof(FIBER_BRD_INFO) == 258, "FIBER_BRD_INFO is 258 bytes");
-static_assert(sizeof(FIBER_TRANSPORT_CONFIG) == 3, "FIBER_TRANSPORT_CONFIG is 3 bytes");
-static_assert(sizeof(FIBER_MAP_INFO) == 6 && sizeof(FIBER_MAP_CONFIG) == 1153, "FIBER_MAP_CONFIG is 1153 bytes");
-#else
-_Static_assert(sizeof(OPT_HO_PATH_CONFIG) == 36 && sizeof(OPT_HO_CONFIG) == 145, "OPT_HO_CONFIG is 145 bytes");
-_Static_assert(sizeof(OPT_LO_PATH_CONFIG) == 37, "OPT_LO_PATH_CONFIG is 37 bytes");
-_Static_assert(sizeof(OPT_HO_PATH_ALARM) == 24 && sizeof(OPT_HO_ALARM) == 98, "OPT_HO_ALARM is 98 bytes");
-_Static_assert(sizeof(OPT_LO_PATH_ALARM) == 19, "OPT_LO_PATH_ALARM is 19 bytes");
-_Static_assert(sizeof(FIBER_BRD_INFO) == 258, "FIBER_BRD_INFO is 258 bytes");
-_Static_assert(sizeof(FIBER_TRANSPORT_CONFIG) == 3, "FIBER_TRANSPORT_CONFIG is 3 bytes");
-_Static_assert(sizeof(FIBER_MAP_INFO) == 6 && sizeof(FIBER_MAP_CONFIG) == 1153, "FIBER_MAP_CONFIG is 1153 bytes");
-#endif
+OAM_STATIC_ASSERT(sizeof(OPT_HO_PATH_CONFIG) == 36 && sizeof(OPT_HO_CONFIG) == 145, "OPT_HO_CONFIG is 145 bytes");
+OAM_STATIC_ASSERT(sizeof(OPT_LO_PATH_CONFIG) == 37, "OPT_LO_PATH_CONFIG is 37 bytes");
+OAM_STATIC_ASSERT(sizeof(OPT_HO_PATH_ALARM) == 24 && sizeof(OPT_HO_ALARM) == 98, "OPT_HO_ALARM is 98 bytes");
+OAM_STATIC_ASSERT(sizeof(OPT_LO_PATH_ALARM) == 19, "OPT_LO_PATH_ALARM is 19 bytes");
+OAM_STATIC_ASSERT(sizeof(FIBER_BRD_INFO) == 258, "FIBER_BRD_INFO is 258 bytes");
+OAM_STATIC_ASSERT(sizeof(FIBER_TRANSPORT_CONFIG) == 3, "FIBER_TRANSPORT_CONFIG is 3 bytes");
+OAM_STATIC_ASSERT(sizeof(FIBER_MAP_INFO) == 6 && sizeof(FIBER_MAP_CONFIG) == 1153, "FIBER_MAP_CONFIG is 1153 bytes");
 
 /* Each returns 0, or -1 with the last error: -556 bad argument (nothing
  * sent), -4095 link down, -4096 no answer in time, or the MC's refusal
@@ -1666,11 +1611,7 @@ typedef struct I_PRD_INFO {
 } I_PRD_INFO;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(I_PRD_INFO) == 38, "I_PRD_INFO is 38 bytes on the wire");
-#else
-_Static_assert(sizeof(I_PRD_INFO) == 38, "I_PRD_INFO is 38 bytes on the wire");
-#endif
+OAM_STATIC_ASSERT(sizeof(I_PRD_INFO) == 38, "I_PRD_INFO is 38 bytes on the wire");
 
 /* Nodes the MC manages (n < 8). nodetype 0 RUV1000, 1 RUV4000, 2 RUV6000,
  * 3 RUV300 is passed on unchecked; for type 1 the request ends after the
@@ -1772,17 +1713,10 @@ typedef struct PRD_DEFERRED_CFG {
 } PRD_DEFERRED_CFG;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(MC_IMMEDIATE_CFG) == 9 && sizeof(MC_IMMEDIATE_CFG_MORE) == 41, "MC immediate records");
-static_assert(sizeof(MC_DEFERRED_CFG) == 34, "MC deferred record");
-static_assert(sizeof(PRD_IMMEDIATE_CFG) == 8 && sizeof(PRD_IMMEDIATE_CFG_MORE) == 40, "PRD immediate records");
-static_assert(sizeof(PRD_DEFERRED_CFG) == 36, "PRD deferred record");
-#else
-_Static_assert(sizeof(MC_IMMEDIATE_CFG) == 9 && sizeof(MC_IMMEDIATE_CFG_MORE) == 41, "MC immediate records");
-_Static_assert(sizeof(MC_DEFERRED_CFG) == 34, "MC deferred record");
-_Static_assert(sizeof(PRD_IMMEDIATE_CFG) == 8 && sizeof(PRD_IMMEDIATE_CFG_MORE) == 40, "PRD immediate records");
-_Static_assert(sizeof(PRD_DEFERRED_CFG) == 36, "PRD deferred record");
-#endif
+OAM_STATIC_ASSERT(sizeof(MC_IMMEDIATE_CFG) == 9 && sizeof(MC_IMMEDIATE_CFG_MORE) == 41, "MC immediate records");
+OAM_STATIC_ASSERT(sizeof(MC_DEFERRED_CFG) == 34, "MC deferred record");
+OAM_STATIC_ASSERT(sizeof(PRD_IMMEDIATE_CFG) == 8 && sizeof(PRD_IMMEDIATE_CFG_MORE) == 40, "PRD immediate records");
+OAM_STATIC_ASSERT(sizeof(PRD_DEFERRED_CFG) == 36, "PRD deferred record");
 
 /* Configuration of the MC and of PRD unit n (n is not checked). getdefault
  * 0 reads the values in force, anything else the defaults. The _more reads
@@ -1867,13 +1801,8 @@ typedef struct ROUTE_ENTRY {
 } ROUTE_ENTRY;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(COM_BOARD_INFO) == 72, "COM_BOARD_INFO is 72 bytes on the wire");
-static_assert(sizeof(ROUTE_ENTRY) == 65, "ROUTE_ENTRY is 65 bytes");
-#else
-_Static_assert(sizeof(COM_BOARD_INFO) == 72, "COM_BOARD_INFO is 72 bytes on the wire");
-_Static_assert(sizeof(ROUTE_ENTRY) == 65, "ROUTE_ENTRY is 65 bytes");
-#endif
+OAM_STATIC_ASSERT(sizeof(COM_BOARD_INFO) == 72, "COM_BOARD_INFO is 72 bytes on the wire");
+OAM_STATIC_ASSERT(sizeof(ROUTE_ENTRY) == 65, "ROUTE_ENTRY is 65 bytes");
 
 /* Board n, b, bt (the board address check applies). Each returns 0, or -1
  * with the last error: -560/-559/-542 bad address, -556 bad argument
@@ -2020,21 +1949,12 @@ typedef struct MOBILE_MOD_RSSI_BER {
 } MOBILE_MOD_RSSI_BER;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(SIP_TRUNK_ITEM) == 68 && sizeof(SIP_TRUNK_GRP) == 1973, "trunk-group records");
-static_assert(sizeof(NET_PING_PARM) == 20 && sizeof(NET1_CONFIG) == 96 && sizeof(GATEWAY_STATUS) == 33,
+OAM_STATIC_ASSERT(sizeof(SIP_TRUNK_ITEM) == 68 && sizeof(SIP_TRUNK_GRP) == 1973, "trunk-group records");
+OAM_STATIC_ASSERT(sizeof(NET_PING_PARM) == 20 && sizeof(NET1_CONFIG) == 96 && sizeof(GATEWAY_STATUS) == 33,
               "network records");
-static_assert(sizeof(BRD_CPU_INFO) == 16 && sizeof(NET_PING_RESULT) == 44 && sizeof(NET_PING_STATINFO) == 56 &&
+OAM_STATIC_ASSERT(sizeof(BRD_CPU_INFO) == 16 && sizeof(NET_PING_RESULT) == 44 && sizeof(NET_PING_STATINFO) == 56 &&
                   sizeof(MOBILE_MOD_RSSI_BER) == 5,
               "answer and indication records");
-#else
-_Static_assert(sizeof(SIP_TRUNK_ITEM) == 68 && sizeof(SIP_TRUNK_GRP) == 1973, "trunk-group records");
-_Static_assert(sizeof(NET_PING_PARM) == 20 && sizeof(NET1_CONFIG) == 96 && sizeof(GATEWAY_STATUS) == 33,
-               "network records");
-_Static_assert(sizeof(BRD_CPU_INFO) == 16 && sizeof(NET_PING_RESULT) == 44 && sizeof(NET_PING_STATINFO) == 56 &&
-                   sizeof(MOBILE_MOD_RSSI_BER) == 5,
-               "answer and indication records");
-#endif
 
 /* Sets the trunk-group table of a board: nNum and the first nNum items go
  * to the MC. An nNum above OAM_SIP_TRUNK_ITEM_MAX is lowered to it in the
@@ -2134,13 +2054,8 @@ typedef struct VideoCfg {
 } VideoCfg;
 #pragma pack(pop)
 
-#ifdef __cplusplus
-static_assert(sizeof(M3GBRD) == 3 && sizeof(M3GC_CFG) == 66 && sizeof(H324mCfg) == 21, "3G wire records");
-static_assert(sizeof(BrdState) == 8 && sizeof(ConnStates) == 1025 && sizeof(VideoCfg) == 40, "3G wire records");
-#else
-_Static_assert(sizeof(M3GBRD) == 3 && sizeof(M3GC_CFG) == 66 && sizeof(H324mCfg) == 21, "3G wire records");
-_Static_assert(sizeof(BrdState) == 8 && sizeof(ConnStates) == 1025 && sizeof(VideoCfg) == 40, "3G wire records");
-#endif
+OAM_STATIC_ASSERT(sizeof(M3GBRD) == 3 && sizeof(M3GC_CFG) == 66 && sizeof(H324mCfg) == 21, "3G wire records");
+OAM_STATIC_ASSERT(sizeof(BrdState) == 8 && sizeof(ConnStates) == 1025 && sizeof(VideoCfg) == 40, "3G wire records");
 
 /* M3GC unit m3gcno (not checked: the MC answers for it). The address of a 3G
  * board always leaves the library with subno 0, whatever the caller gave. A
@@ -2235,17 +2150,10 @@ typedef struct PRD_DEFERRED_PARAM {
     } Values;
 } PRD_DEFERRED_PARAM;
 
-#ifdef __cplusplus
-static_assert(sizeof(OAM_USER_AUTH) == 98, "OAM_USER_AUTH is 98 bytes");
-static_assert(sizeof(MC_IMMEDIATE_PARAM) == 260 && sizeof(MC_DEFERRED_PARAM) == 258 &&
+OAM_STATIC_ASSERT(sizeof(OAM_USER_AUTH) == 98, "OAM_USER_AUTH is 98 bytes");
+OAM_STATIC_ASSERT(sizeof(MC_IMMEDIATE_PARAM) == 260 && sizeof(MC_DEFERRED_PARAM) == 258 &&
                   sizeof(RUVNODE_PARAM) == 258 && sizeof(PRD_DEFERRED_PARAM) == 258,
               "parameter records");
-#else
-_Static_assert(sizeof(OAM_USER_AUTH) == 98, "OAM_USER_AUTH is 98 bytes");
-_Static_assert(sizeof(MC_IMMEDIATE_PARAM) == 260 && sizeof(MC_DEFERRED_PARAM) == 258 &&
-                   sizeof(RUVNODE_PARAM) == 258 && sizeof(PRD_DEFERRED_PARAM) == 258,
-               "parameter records");
-#endif
 
 /* Set calls: param_num records (1..OAM_MAX_PARAMS) of known ParmIds whose
  * list fits one message (-556 otherwise, nothing sent). On success

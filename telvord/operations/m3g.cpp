@@ -202,26 +202,14 @@ int BrdAssign(const char *name, uint16_t mt, uint8_t m3gcno, M3GBRD brd)
 
 // ---- Answers ------------------------------------------------------------------------
 
-// The course every answer shares: the waited request, the caller's record;
-// copy reads the body (the reader stands behind the response head).
-// anyRet: copied whatever the MC's result.
+// Every answer copies into the caller's record; anyRet: whatever the MC's result.
 template <class Copy>
 int OnAnswer(uint8_t link, const uint8_t *msg, uint32_t len, bool anyRet, Copy &&copy)
 {
-    MsgReader r(msg, len);
-    COWtRespTab &tab = WtRespTab();
-    SnLockGuard lock(tab);
-    if (tab.CheckResp(link, r.MT(), r.SN()) != 0)
-        return 0;
-    const WAIT_SLOT *slot = tab.GetSlot(r.SN());
-    if (!slot || (!anyRet && r.Ret() != 0))
-        return 0;
-    const RecOut *out = OpCtx_Out<RecOut>(slot->ctx);
-    if (!out || !out->get<0>())
-        return 0;
-    r.SkipRespHead();
-    copy(r, out->get<0>());
-    return r.Ok() ? 0 : WAIT_RET_MALFORMED;
+    return OpOnAnswer<RecOut>(link, msg, len, {.anyRet = anyRet}, [&copy](MsgReader &r, RecOut &o) {
+        if (o.get<0>())
+            copy(r, o.get<0>());
+    });
 }
 
 // Bodies of bytes, copied as they came.

@@ -195,26 +195,11 @@ struct BytesText {
 
 // ---- Answers -----------------------------------------------------------------------
 
-// The course every answer shares: the waited request, the MC's success, the
-// caller's output block; then copy reads the body and writes the outputs
-// (only when the body was there whole).
+// Answers succeed only with the MC's success and a body read whole.
 template <class Block, class Copy>
 int OnAnswer(uint8_t link, const uint8_t *msg, uint32_t len, Copy &&copy)
 {
-    MsgReader r(msg, len);
-    COWtRespTab &tab = WtRespTab();
-    SnLockGuard lock(tab);
-    if (tab.CheckResp(link, r.MT(), r.SN()) != 0)
-        return 0;
-    const WAIT_SLOT *slot = tab.GetSlot(r.SN());
-    if (!slot || r.Ret() != 0)
-        return 0;
-    Block *out = OpCtx_Out<Block>(slot->ctx);
-    if (!out)
-        return 0;
-    r.SkipRespHead();
-    copy(r, *out);
-    return r.Ok() ? 0 : WAIT_RET_MALFORMED;
+    return OpOnAnswer<Block>(link, msg, len, {}, std::forward<Copy>(copy));
 }
 
 // A fixed number of bytes carried unchanged.

@@ -12,6 +12,7 @@
 #include "operations/op_ctx.h"
 #include "operations/op_frame.h"
 
+#include <type_traits>
 #include <utility>
 
 // A request with only the MC's result as its answer; "Ok. \r\n" on success.
@@ -49,4 +50,36 @@ inline int OpAsyncGet(OpCall &c, const char *row, Req &req, Out &out, OkLine &&o
         return c.exchange(row, req);
     }
     return OpSimpleGet(c, row, req, out, std::forward<OkLine>(okLine));
+}
+
+// How an answer handler treats the MC's result and a body it could not read whole.
+struct OpAnswerRules {
+    bool anyRet = false;       // copy whatever the MC's result (else only on success)
+    bool shortFails = true;    // a body read short ends the call with WAIT_RET_MALFORMED
+};
+
+// The course the synchronous answers share: the waited request, the MC's
+// result, the caller's output block; then copy reads the body (the reader
+// stands behind the response head) and writes through the block. copy takes
+// (MsgReader &, Block &) or (MsgReader &, Block &, WAIT_CTX &).
+template <class Block, class Copy>
+int OpOnAnswer(uint8_t link, const uint8_t *msg, uint32_t len, OpAnswerRules rules, Copy &&copy)
+{
+    MsgReader r(msg, len);
+    COWtRespTab &tab = WtRespTab();
+    SnLockGuard lock(tab);
+    if (tab.CheckResp(link, r.MT(), r.SN()) != 0)
+        return 0;
+    WAIT_SLOT *slot = tab.GetSlot(r.SN());
+    if (!slot || (!rules.anyRet && r.Ret() != 0))
+        return 0;
+    Block *out = OpCtx_Out<Block>(slot->ctx);
+    if (!out)
+        return 0;
+    r.SkipRespHead();
+    if constexpr (std::is_invocable_v<Copy &, MsgReader &, Block &, WAIT_CTX &>)
+        copy(r, *out, slot->ctx);
+    else
+        copy(r, *out);
+    return (r.Ok() || !rules.shortFails) ? 0 : WAIT_RET_MALFORMED;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "operations/op_ctx.h"
+#include "operations/op_helpers.h"
 #include "operations/op_frame.h"
 #include "operations/op_print.h"
 
@@ -116,25 +117,10 @@ int Ss7SendChunks(OpCall &c, uint32_t count, uint32_t per, Build &&build)
     return -1;
 }
 
-// The course every SS7 answer shares: the waited request, the caller's
-// output block, then copy reads the body and writes through the block.
-// The outputs are written whatever the MC's result (copy decides from
-// the bytes present what it can write).
+// SS7 outputs are written whatever the MC's result; copy decides from the
+// bytes present what it can write.
 template <class Block, class Copy>
 int Ss7OnAnswer(uint8_t link, const uint8_t *msg, uint32_t len, Copy &&copy)
 {
-    MsgReader r(msg, len);
-    COWtRespTab &tab = WtRespTab();
-    SnLockGuard lock(tab);
-    if (tab.CheckResp(link, r.MT(), r.SN()) != 0)
-        return 0;
-    const WAIT_SLOT *slot = tab.GetSlot(r.SN());
-    if (!slot)
-        return 0;
-    Block *out = OpCtx_Out<Block>(slot->ctx);
-    if (!out)
-        return 0;
-    r.SkipRespHead();
-    copy(r, *out, slot->ctx);
-    return 0;
+    return OpOnAnswer<Block>(link, msg, len, {.anyRet = true, .shortFails = false}, std::forward<Copy>(copy));
 }

@@ -1,0 +1,151 @@
+#include "mcconfig/mcmodifyuserdlg.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+#include "mcconfig/inputdialog.h"
+#include "ruv.h"
+
+namespace {
+// A password must fit its field together with the terminating zero.
+constexpr int kPasswordFieldSize = OAM_AUTH_PWD_SIZE;
+}  // namespace
+
+McModifyUserDlg::McModifyUserDlg(QWidget *parent) : QDialog(parent)
+{
+    prepareInputDialog(this);
+
+    admin = makeGroup("admin");
+    guest = makeGroup("guest");
+    admin.newEdit->setMinimumWidth(100);
+    okBtn = new QPushButton(this);
+    cancelBtn = new QPushButton(this);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(cancelBtn);
+    buttonRow->addWidget(okBtn);
+
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(admin.group);
+    column->addWidget(guest.group);
+    column->addLayout(buttonRow);
+
+    setupOkCancelButtons(okBtn, cancelBtn);
+    connect(okBtn, &QPushButton::pressed, this, &McModifyUserDlg::okBtnProc);
+    connect(cancelBtn, &QPushButton::pressed, this, &McModifyUserDlg::reject);
+    connect(admin.enabledBox, &QCheckBox::stateChanged, this, &McModifyUserDlg::adminCheckBoxProc);
+
+    retranslateUi();
+}
+
+McModifyUserDlg::UserGroup McModifyUserDlg::makeGroup(const char *name)
+{
+    const QString prefix = QString::fromLatin1(name);
+    UserGroup g;
+    g.group = new QGroupBox(this);
+    g.group->setObjectName(prefix + QStringLiteral("Group"));
+    g.enabledBox = new QCheckBox(this);
+    g.enabledBox->setObjectName(prefix + QStringLiteral("EnabledBox"));
+    g.newLabel = new QLabel(this);
+    g.newEdit = new QLineEdit(this);
+    g.newEdit->setObjectName(prefix + QStringLiteral("NewEdit"));
+    g.newEdit->setEchoMode(QLineEdit::Password);
+    g.confirmLabel = new QLabel(this);
+    g.confirmEdit = new QLineEdit(this);
+    g.confirmEdit->setObjectName(prefix + QStringLiteral("ConfirmEdit"));
+    g.confirmEdit->setEchoMode(QLineEdit::Password);
+
+    auto *form = new QFormLayout(g.group);
+    form->setLabelAlignment(Qt::AlignRight);
+    form->setSpacing(5);
+    form->addRow(g.enabledBox);
+    form->addRow(g.newLabel, g.newEdit);
+    form->addRow(g.confirmLabel, g.confirmEdit);
+    return g;
+}
+
+void McModifyUserDlg::userRecord(char *dst) const { std::memcpy(dst, &record, sizeof record); }
+
+int McModifyUserDlg::exec()
+{
+    admin.enabledBox->setChecked(true);
+    guest.enabledBox->setChecked(true);
+    return QDialog::exec() == QDialog::Accepted ? 1 : 0;
+}
+
+bool McModifyUserDlg::takePassword(const UserGroup &g, const char *mismatchText, const char *tooLongText,
+                                   char *field)
+{
+    const QString typed = g.newEdit->text();
+    const QString confirm = g.confirmEdit->text();
+    if (typed != confirm) {
+        errorMsgBoxText(tr(mismatchText).arg(typed, confirm));
+        return false;
+    }
+    // Counted in the console's bytes: the text and its terminator must fit
+    // the field, so a full 48-byte text is refused like a longer one.
+    const QByteArray bytes = toConsole(typed);
+    if (bytes.size() >= kPasswordFieldSize) {
+        errorMsgBoxText(tr(tooLongText).arg(typed));
+        return false;
+    }
+    std::memset(field, 0, kPasswordFieldSize);
+    std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
+}
+
+void McModifyUserDlg::okBtnProc()
+{
+    if (!admin.enabledBox->isChecked()) {
+        record.admin.Enable = 0;
+        record.guest.Enable = 0;
+        accept();
+        return;
+    }
+    record.admin.Enable = 1;
+    if (!takePassword(admin, QT_TR_NOOP("Error: The admin new password(%1) != confirm password(%2)!"),
+                      QT_TR_NOOP("Error: The admin new password(%1) > 48!"), record.admin.Password))
+        return;
+    if (!guest.enabledBox->isChecked()) {
+        record.guest.Enable = 0;
+        accept();
+        return;
+    }
+    record.guest.Enable = 1;
+    if (!takePassword(guest, QT_TR_NOOP("Error: The guest new password(%1) != confirm password(%2)!"),
+                      QT_TR_NOOP("Error: The guest new password(%1) > 48!"), record.guest.Password))
+        return;
+    accept();
+}
+
+void McModifyUserDlg::adminCheckBoxProc(int checkState) { guest.group->setEnabled(checkState == Qt::Checked); }
+
+void McModifyUserDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void McModifyUserDlg::retranslateUi()
+{
+    setWindowTitle(tr("Modify User PassWord"));
+    admin.group->setTitle(tr("admin"));
+    guest.group->setTitle(tr("guest"));
+    for (const UserGroup *g : {&admin, &guest}) {
+        g->enabledBox->setText(tr("Enabled"));
+        g->newLabel->setText(tr("New Password"));
+        g->confirmLabel->setText(tr("Confirm Password"));
+    }
+    okBtn->setText(tr("OK"));
+    cancelBtn->setText(tr("Cancel"));
+}

@@ -1,0 +1,62 @@
+// "Modify User PassWord": enables the MC's users and sets their new
+// passwords; builds the MC's user record, which the caller sends.
+#ifndef KESTRUN_MCMODIFYUSERDLG_H
+#define KESTRUN_MCMODIFYUSERDLG_H
+
+#include <QDialog>
+
+#include "telvord.h"
+
+class QCheckBox;
+class QEvent;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class McModifyUserDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit McModifyUserDlg(QWidget *parent);
+
+    // Copies the whole user record (sizeof(OAM_USER_AUTH) bytes) to dst.
+    void userRecord(char *dst) const;
+
+public slots:
+    // Ticks both "Enabled" boxes, then runs the dialog modally: 1 after an
+    // accepted OK, 0 after Cancel or closing.
+    int exec() override;
+    // Checks the input, fills the record and accepts only valid input.
+    void okBtnProc();
+    // The guest group is usable only while admin is enabled.
+    void adminCheckBoxProc(int checkState);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The widgets of one user's group box.
+    struct UserGroup {
+        QGroupBox *group;
+        QCheckBox *enabledBox;
+        QLabel *newLabel;
+        QLineEdit *newEdit;
+        QLabel *confirmLabel;
+        QLineEdit *confirmEdit;
+    };
+    UserGroup makeGroup(const char *name);
+    // Checks one user's two texts and writes the password into its field;
+    // false (after the error box with the user's text) when they are refused.
+    bool takePassword(const UserGroup &g, const char *mismatchText, const char *tooLongText, char *field);
+    void retranslateUi();
+
+    UserGroup admin;
+    UserGroup guest;
+    QPushButton *okBtn;
+    QPushButton *cancelBtn;
+
+    OAM_USER_AUTH record{};  // kept across runs, never cleared
+};
+
+#endif

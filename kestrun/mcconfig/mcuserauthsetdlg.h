@@ -1,0 +1,47 @@
+// "User Login": which of the MC's two users logs in, and with which
+// password. It checks nothing; the main window authenticates at the MC.
+#ifndef KESTRUN_MCUSERAUTHSETDLG_H
+#define KESTRUN_MCUSERAUTHSETDLG_H
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class McUserAuthSetDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit McUserAuthSetDlg(QWidget *parent);
+
+    // Store the current choice / typed text and return it.
+    QString userName();
+    QString password();
+
+public slots:
+    int exec() override;  // 1 after OK, 0 after Cancel or closing
+    void okBtnProc();     // accepts whatever was chosen and typed
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QGroupBox *userGroup;
+    QLabel *userNameLabel;
+    QComboBox *userNameCombo;
+    QLabel *passwordLabel;
+    QLineEdit *passwordEdit;
+    QPushButton *okBtn;
+    QPushButton *cancelBtn;
+
+    QString lastUserName;
+    QString lastPassword;
+};
+
+#endif

@@ -1,0 +1,275 @@
+// The console's one main window: frame, menus, MC connection and login,
+// message log and board-status monitor. Its implementation is split by
+// concern: oammainwindow.cpp (frame, menus, actions), oammainwindow_link.cpp
+// (MC connection and operator login), oammainwindow_log.cpp (message log,
+// event lines, span alarms, board-status monitor).
+#ifndef KESTRUN_OAMMAINWINDOW_H
+#define KESTRUN_OAMMAINWINDOW_H
+
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QToolBar>
+
+#include "telvord.h"
+
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QPaintEvent;
+class QPoint;
+class QProcess;
+class QTextBrowser;
+class QTimer;
+class QTranslator;
+class QWidget;
+
+class CRuvDevManager;
+class McIpSetDlg;
+class McModifyUserDlg;
+class McUserAuthSetDlg;
+class MyThread;
+class RuvDeviceListDialog;
+class RuvResDragFrame;
+class RuvResetBoardContext;
+class RuvResWorkView;
+class RuvResWorkViewScene;
+class RuvSpanGroupManageDlg;
+class RuvTemperatureDlg;
+class RuvUpdateFirmwarteDlg;
+
+// Tool bar that reports the action under the pointer for the status bar.
+class RuvToolBar : public QToolBar {
+    Q_OBJECT
+public:
+    explicit RuvToolBar(QWidget *parent);
+
+signals:
+    void updateToolTipToStatusBar(QString text);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    QAction *actionUnderPointer = nullptr;
+};
+
+// Dock that tells when the operator closes it with its own button.
+class RuvDockWidget : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit RuvDockWidget(QWidget *parent);
+
+signals:
+    void widgetClosed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+// Board-status polling pause shared by the whole console: the monitor skips
+// while the counter is 2 or less (it counts up again by one per tick).
+void pauseStatusPolling();
+void resumeStatusPolling();
+int getStatusPollCounter();
+
+class OamMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit OamMainWindow(QWidget *parent);
+    ~OamMainWindow() override;
+
+    QAction *deleteNodeAction() const { return deleteAct; }
+    QTimer *moduleStateTimer() const { return moduleStateTimer_; }
+
+    unsigned char isChinese = 1;
+    unsigned char autoConnect = 0;
+    unsigned char autoUserLogin = 0;
+
+    QTranslator *translator_ = nullptr;
+    QLabel *infoLabel = nullptr;
+    QLabel *mcStateLabel = nullptr;
+    QLabel *apiStateLabel = nullptr;
+    QProcess *toolProcess = nullptr;
+
+    RuvDeviceListDialog *deviceListDlg = nullptr;
+    RuvSpanGroupManageDlg *spanGroupManageDlg = nullptr;
+    RuvTemperatureDlg *temperatureDlg = nullptr;
+    McIpSetDlg *mcIpSetDlg = nullptr;
+
+    RuvResWorkViewScene *workScene = nullptr;
+    RuvResWorkView *workView = nullptr;
+    RuvResDragFrame *dragFrame = nullptr;
+    RuvDockWidget *messageLogDock = nullptr;
+    QTextBrowser *moduleStateBrowser = nullptr;
+
+    // Per node: mother board, C-slots 0-15, R-slots 0-3; 255 = nothing logged yet.
+    unsigned char lastBoardStatus[8][21];
+
+    QTimer *msgLogTimer = nullptr;
+    QStringList moduleStateMsgList;  // newest first
+    bool moduleStateMsgChanged = false;
+
+    RuvResetBoardContext *resetBoardContext = nullptr;
+    McUserAuthSetDlg *userAuthDlg = nullptr;
+    QAction *userLoginAction = nullptr;
+    McModifyUserDlg *modifyUserDlg = nullptr;
+    QAction *modifyUserAuthAction = nullptr;
+    MyThread *tickThread = nullptr;
+    RuvUpdateFirmwarteDlg *updateFirmwareDlg = nullptr;
+    CRuvDevManager *devManager = nullptr;
+
+    // Stops the tick thread, the device-model pollers and the event thread
+    // with a bound; called before the window goes away.
+    void shutDownThreads();
+
+signals:
+    void languageRetranslate();
+    void saveWorkStation(const char *file);
+    void updateWorkStation(const char *file);
+    void closeAllWindows();
+    void boardStatusChange(unsigned char nodeno, unsigned char brdno, unsigned char brdtype,
+                           unsigned char brdStatus);
+    void spanStatusChang(unsigned char nodeno, unsigned char brdno, unsigned char spanno);
+
+public slots:
+    void myTimeOutProc();
+    void retranslateUi();
+    void show();
+    void about();
+    void alarmParserActionProc();
+    void errorLookupActionProc();
+    void firmWareRevisionsLookupActionProc();
+    void setMcIp();
+    void save();
+    void saveActionValidate(bool enable);
+    void selectAllNodes();
+    void deleteNode();
+    void deleteAllNodes();
+    void listDevicesActProc();
+    void spanGroupManageActProc();
+    void temperatureDlgActProc();
+    void refressActProc();
+    void updateToolTipToStatusBarProc(QString text);
+    void sarnik_mc_link_ok();
+    void sarnik_mc_link_failure();
+    void closeAllActProc();
+    void showOrHideAlarmAInfoctionProc();
+    void clearAlarmAInfoctionProc();
+    void widgetClosedProc();
+    void englishActionProc();
+    void chineseActionProc();
+    void grandelCfgActProc();
+
+    void RUV_EVT_FT_COM_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_UPDATEFM_COM_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_GETUSER_COM_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_GETLOG_COM_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_SPAN_ALARM_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_DCH_ALARM_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_S7LINK_ALARM_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_M3G_BRD_CONN_STATUS_PROC(const M3GED_BRD_CONN_STATUS *status);
+    void RUV_EVT_M3G_BRD_STATINFO_PROC(const M3GED_BRD_STATINFO *info);
+    void RUV_EVT_SIPSTACK_STATUS_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_COM_GATEWAYSTATUS_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_TEMPDET_ALARM_PROC(const OAM_EVT_DATA *pEvtData);
+    void RUV_EVT_MOB_SQ_IND_PROC(const OAM_EVT_DATA *pEvtData);
+
+    void commonBoardStatusMonitor();
+    void appendMsgToModuleStateBrowser(QString msg, int order);
+    void appendMsgToModuleStateBrowser(QString msg);
+    void appendMsgToModuleStateBrowserByTime();
+    void UserLogin(bool isMcConnect);
+    void UserLogin();
+    void modifyUserAuthActProc();
+    void emitBrdStatusInfo(unsigned char nodeno, unsigned char brdno, unsigned char brdtype,
+                           unsigned char brdStatus);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // ---- frame, menus and actions (oammainwindow.cpp)
+    // One row per action, in the order the actions are made: text and
+    // shortcut (tr() sources; null for none), icon (null for none), white
+    // made transparent, enabled at start, the slot, and whether its target
+    // exists yet. An action whose dialog comes with a later part stays in
+    // its place, disabled and unconnected, until that part sets the flag.
+    struct ActionRow {
+        QAction *OamMainWindow::*member;
+        const char *text;
+        const char *shortcut;
+        const char *icon;
+        bool masked;
+        bool enabled;
+        const char *slot;
+        bool available;
+    };
+    static const ActionRow kActionRows[];
+
+    void createStatusBar();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createCentralArea();
+    // <MC><IP> and <MC><PORT>, or the defaults (writing the default file
+    // when the file is missing or too short).
+    void readMcAddress(char *ip, unsigned short *port);
+    void connectEventThread();
+    // Status-bar text for the pointer at a window position.
+    void showHoverInfo(const QPoint &windowPos);
+    QMenu *menuForKey(int key) const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // turnEvents: let the GUI thread's events run while the event thread
+    // ends (not while the window is being destroyed).
+    void stopAllThreads(bool turnEvents);
+    bool threadsStopped_ = false;
+
+    QTimer *moduleStateTimer_ = nullptr;
+
+    QMenu *mcMenu = nullptr;
+    QMenu *optionsMenu = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *languageMenu = nullptr;
+    QMenu *windowsMenu = nullptr;
+    QMenu *toolMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    RuvToolBar *toolBar = nullptr;
+
+    QAction *mcIpAct = nullptr;
+    QAction *saveAct = nullptr;
+    QAction *exitAct = nullptr;
+    QAction *selectAllAct = nullptr;
+    QAction *deleteAct = nullptr;
+    QAction *deleteAllAct = nullptr;
+    QAction *listDevicesAct = nullptr;
+    QAction *spanGroupManageAct = nullptr;
+    QAction *temperatureAct = nullptr;
+    QAction *refreshAct = nullptr;
+    QAction *englishAct = nullptr;
+    QAction *chineseAct = nullptr;
+    QAction *closeAllAct = nullptr;
+    QAction *alarmPaneAct = nullptr;
+    QAction *clearAlarmAct = nullptr;
+    QAction *grandelCfgAct = nullptr;
+    QAction *aboutAct = nullptr;
+    QAction *alarmParserAct = nullptr;
+    QAction *errorLookupAct = nullptr;
+    QAction *firmwareRevisionsAct = nullptr;
+
+    // ---- MC connection and login (oammainwindow_link.cpp)
+    // Bumped by every link failure handled, so a login dialog that was open
+    // across a loss does not mark the new state connected.
+    unsigned linkGeneration = 0;
+    bool loginOpen = false;
+};
+
+#endif

@@ -1,0 +1,204 @@
+// The main window's MC connection and operator login: the address dialog,
+// the link-up and link-down slots, the login and the password change.
+#include "oammainwindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <string.h>
+
+#include "configfile.h"
+#include "mcconfig/mcmodifyuserdlg.h"
+#include "mcconfig/mcuserauthsetdlg.h"
+#include "mcipsetdlg.h"
+#include "oameventprocessor.h"
+#include "ruv.h"
+#include "ruvdevmanager.h"
+#include "topology/ruvresworkview.h"
+
+namespace {
+
+// Shown in place of the typed password when a login fails: the same for
+// every password, so not even its length shows.
+const char kPasswordMask[] = "******";
+
+// Size of the login texts handed to Telvord: 63 characters and a zero.
+constexpr std::size_t kLoginBufferSize = 64;
+
+// Copies text into buf as a C string, cut to fit with its terminator.
+void copyCut(const QByteArray &text, char *buf, std::size_t size)
+{
+    std::memset(buf, 0, size);
+    std::memcpy(buf, text.constData(), std::min<std::size_t>(static_cast<std::size_t>(text.size()), size - 1));
+}
+
+// "... %1 ... %2 ..." filled with the device manager's address and port.
+QString withMcAddress(const QString &form, const CRuvDevManager *manager)
+{
+    return form.arg(QString::fromLatin1(manager->mcIp), QString::number(manager->mcPort));
+}
+
+}  // namespace
+
+void OamMainWindow::setMcIp()
+{
+    mcIpSetDlg->setAutoConnect(autoConnect != 0);
+    mcIpSetDlg->setUserLogin(autoUserLogin != 0);
+    if (mcIpSetDlg->exec() != 1)
+        return;
+
+    autoConnect = mcIpSetDlg->autoConnect();
+    autoUserLogin = mcIpSetDlg->userLogin();
+    writeAutoConnectConfig(autoConnect ? 1 : 0);
+    writeUserLoginConfig(autoUserLogin ? 1 : 0);
+
+    // Not connected: the view's synchronisation stops until the next link OK.
+    if (QTimer *timer = moduleStateTimer())
+        timer->stop();
+    clearAlarmAInfoctionProc();
+    emit closeAllWindows();
+    mcStateLabel->setText(tr("Connecting MC..."));
+    apiStateLabel->clear();
+
+    // Telvord frees its event data at uninitialisation: no emit carrying it
+    // may be in flight or start until the new connection is set up.
+    OamEventProcessor *events = OamEventProcessor::instance();
+    events->quiesce();
+    devManager->disconnectFromMc();
+    QThread::msleep(200);
+
+    char address[32] = "127.0.0.1";
+    copyCut(mcIpSetDlg->ip().toLatin1(), address, sizeof address);
+    const unsigned short port = mcIpSetDlg->port();
+    trimChar(address, ' ');
+    trimChar(address, '\t');
+
+    workView->setMcIp(QString::fromLatin1(address));
+    workView->setMcPort(port);
+    devManager->setMcAddress(address, port);
+    std::memset(lastBoardStatus, 255, sizeof lastBoardStatus);
+
+    const int connected = devManager->connectToMc(1);
+    events->resume();
+    OamEventProcessor::releaseInstance();
+    if (connected < 0) {
+        errorMsgBoxText(withMcAddress(tr("OAM_Api_Init(%1,%2) >>> Error: failed to initialize SARNIK"), devManager));
+        return;
+    }
+
+    const QString title = withMcAddress(tr("OAM [%1:%2]"), devManager);
+    setWindowTitle(title);
+    if (QWidget *parent = mainWindowParent())
+        parent->setWindowTitle(title);
+
+    if (writeMcAddressConfig(address, port) == 0)
+        writeLanguageConfig(isChinese);
+}
+
+void OamMainWindow::sarnik_mc_link_ok()
+{
+    // The view may run the login dialog; a link failure handled meanwhile
+    // makes this link-up stale.
+    const unsigned generation = linkGeneration;
+    workView->sarnik_mc_link_ok();
+    if (generation != linkGeneration)
+        return;
+    devManager->SetMcConnectFlg(true);
+    mcStateLabel->setText(tr("MC Connected!"));
+    apiStateLabel->setText(withMcAddress(tr("OAM  API  Initialize[%1, %2] Success!"), devManager));
+}
+
+void OamMainWindow::sarnik_mc_link_failure()
+{
+    ++linkGeneration;
+    workView->sarnik_mc_link_failure();
+    devManager->SetMcConnectFlg(false);
+    mcStateLabel->setText(tr("MC DisConnected!"));
+    apiStateLabel->setText(tr("OAM  API  UnInitialize!"));
+}
+
+void OamMainWindow::UserLogin(bool isMcConnect)
+{
+    if (isMcConnect && autoUserLogin == 0) {
+        setWindowTitle(withMcAddress(tr("OAM [%1:%2](unknow)"), devManager));
+        return;
+    }
+    // The dialog is open already (a link came up again while it waits):
+    // that login goes on, a second one would nest the same dialog.
+    if (loginOpen)
+        return;
+
+    loginOpen = true;
+    const int accepted = userAuthDlg->exec();
+    loginOpen = false;
+
+    bool admin = false;
+    if (accepted != 1) {
+        setWindowTitle(withMcAddress(tr("OAM [%1:%2](unknow)"), devManager));
+    } else {
+        const QString userName = userAuthDlg->userName();
+        QByteArray userBytes = userName.toLatin1();
+        QByteArray passwordBytes = userAuthDlg->password().toLatin1();
+        char user[kLoginBufferSize];
+        char password[kLoginBufferSize];
+        copyCut(userBytes, user, sizeof user);
+        copyCut(passwordBytes, password, sizeof password);
+        passwordBytes.fill('\0');
+        const int result = OAM_mc_UserAuth(user, password);
+        admin = result == 0 && std::strcmp(user, "admin") == 0;
+        explicit_bzero(user, sizeof user);
+        explicit_bzero(password, sizeof password);
+
+        if (result != 0) {
+            setWindowTitle(withMcAddress(tr("OAM [%1:%2](unknow)"), devManager));
+            errorMsgBoxText(tr("Error: failed to User Login with[userName:%1, password:%2]")
+                                .arg(userName, QString::fromLatin1(kPasswordMask)));
+        } else if (admin) {
+            setWindowTitle(withMcAddress(tr("OAM [%1:%2](admin)"), devManager));
+        } else {
+            setWindowTitle(withMcAddress(tr("OAM [%1:%2](guest)"), devManager));
+        }
+    }
+
+    // "&User Login" directly followed by "&Modeify User PassWord" for the
+    // administrator; the latter nowhere for anyone else.
+    for (QWidget *holder : {static_cast<QWidget *>(mcMenu), static_cast<QWidget *>(toolBar)}) {
+        if (!holder || !modifyUserAuthAction)
+            continue;
+        if (admin && userLoginAction) {
+            holder->insertAction(userLoginAction, modifyUserAuthAction);
+            holder->removeAction(userLoginAction);
+            holder->insertAction(modifyUserAuthAction, userLoginAction);
+        } else {
+            holder->removeAction(modifyUserAuthAction);
+        }
+    }
+}
+
+void OamMainWindow::UserLogin() { UserLogin(false); }
+
+void OamMainWindow::modifyUserAuthActProc()
+{
+    if (modifyUserDlg->exec() != 1)
+        return;
+
+    MC_IMMEDIATE_PARAM item;
+    std::memset(&item, 0, sizeof item);
+    item.ParmId = 6;  // the MC's user record
+    modifyUserDlg->userRecord(reinterpret_cast<char *>(&item.u.UserInfo));
+    uint16_t results[16] = {};
+    const int rc = OAM_mc_setimmediateparms(1, &item, results);
+    explicit_bzero(&item, sizeof item);
+
+    if (rc != 0) {
+        const char *reason = OAM_sr_errmsgp(OAM_sr_lasterr());
+        errorMsgBoxText(tr("Error: failed to modify user password ![%1]").arg(fromConsole(reason ? reason : "")));
+    } else {
+        infoMsgBoxText(tr("Info: succeed to modify user password !"));
+    }
+}

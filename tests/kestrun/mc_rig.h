@@ -1,0 +1,111 @@
+// The stand-in MC for console tests: an in-process mcsim serving the demo
+// network on a free loopback port, plus a wait that keeps Qt's event loop
+// turning. Each console test runs in its own process (CTest runs them one by
+// one), so one Telvord connection per test is fine.
+#ifndef KESTRUN_TESTS_MC_RIG_H
+#define KESTRUN_TESTS_MC_RIG_H
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QString>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <telvord.h>
+
+#include "ruv.h"
+#include "server.h"
+
+namespace krig {
+
+// Pumps Qt events until cond() holds or timeoutMs passed; returns cond().
+inline bool waitFor(const std::function<bool()> &cond, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!cond()) {
+        if (clock.elapsed() > timeoutMs)
+            return cond();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Records every message box instead of showing it and gives answer as its
+// result; onBox runs inside the "box", as a timer firing in a modal loop would.
+class BoxRecorder {
+public:
+    struct Shown {
+        MsgBoxKind kind;
+        QString text;
+    };
+    BoxRecorder()
+    {
+        setMsgBoxHook([this](MsgBoxKind kind, const QString &text) {
+            shown.push_back({kind, text});
+            if (onBox)
+                onBox();
+            return answer;
+        });
+    }
+    ~BoxRecorder() { setMsgBoxHook({}); }
+    BoxRecorder(const BoxRecorder &) = delete;
+    BoxRecorder &operator=(const BoxRecorder &) = delete;
+
+    int count(const QString &text) const
+    {
+        int n = 0;
+        for (const auto &box : shown)
+            n += box.text == text ? 1 : 0;
+        return n;
+    }
+
+    std::vector<Shown> shown;
+    int answer = QMessageBox::Ok;
+    std::function<void()> onBox;
+};
+
+class McRig {
+public:
+    mcsim::Server mc;
+
+    // demo: load the demo network; start: listen at once.
+    explicit McRig(bool demo = true, bool start = true)
+    {
+        if (demo)
+            mc.network().loadDemo();
+        if (start)
+            mc.start();
+    }
+    ~McRig() { mc.stop(); }
+
+    // The MC's operator accounts: admin and guest, each with its own name as
+    // password (the MC keeps the MD5 digest).
+    void addDemoOperators()
+    {
+        for (const char *user : {"admin", "guest"})
+            mc.network().mc().setOperator(
+                user, QCryptographicHash::hash(user, QCryptographicHash::Md5).toHex().toStdString());
+    }
+
+    const char *host() const { return mc.host().c_str(); }
+    unsigned short port() const { return mc.port(); }
+
+    // A private log directory for Telvord, so tests never share one.
+    static void useFreshLogDir(const char *tag)
+    {
+        std::string dir = std::string("/tmp/kestrun_") + tag + "_XXXXXX";
+        if (mkdtemp(dir.data()))
+            OAM_sr_SetLogDir(dir.c_str());
+    }
+};
+
+}  // namespace krig
+
+#endif

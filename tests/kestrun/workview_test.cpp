@@ -1,0 +1,1045 @@
+// The topology view and its items: pictures and line colours by state, the
+// position table, link OK and failure, selection and dragging, and the
+// once-a-second synchronisation against the stand-in MC's network.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBitmap>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "configfile.h"
+#include "mc_rig.h"
+#include "oammainwindow.h"
+#include "ruv.h"
+#include "ruvdevmanager.h"
+#include "topology/ruvresourcemodule.h"
+#include "topology/ruvresworkview.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 255, 0);
+const QColor kGrey(192, 192, 192);
+
+using Boxes = krig::BoxRecorder;
+
+// The picture with white made transparent, as the items build theirs.
+QImage maskedImage(const char *path)
+{
+    QPixmap picture{QString::fromLatin1(path)};
+    picture.setMask(picture.createMaskFromColor(QColor(255, 255, 255), Qt::MaskInColor));
+    return picture.toImage();
+}
+
+bool shows(const RuvResourceModule *item, const QPixmap &picture)
+{
+    return !picture.isNull() && item->pixmap().toImage() == picture.toImage();
+}
+
+void sendMouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// A point of the viewport that hits the item (an opaque pixel of its picture).
+QPoint viewPointOn(const RuvResWorkView &view, const RuvResourceModule *item)
+{
+    const QImage image = item->pixmap().toImage();
+    for (int y = image.height() / 4; y < image.height(); ++y)
+        for (int x = 0; x < image.width() - 8; ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return view.mapFromScene(item->mapToScene(QPointF(x + 0.5, y + 0.5)));
+    ADD_FAILURE() << "no opaque pixel in the item's picture";
+    return {};
+}
+
+// The view's single unit of a kind (node types count as one kind) and number.
+RuvResourceModule *unitItem(const RuvResWorkView &view, bool node, int type, int number)
+{
+    for (RuvResourceModule *item : view.moduleList()) {
+        const bool isNode = isNodeModuleType(item->moduleType());
+        if (item->nodeNo() == number && (node ? isNode : item->moduleType() == type))
+            return item;
+    }
+    return nullptr;
+}
+
+int slotIndexOf(const RuvResWorkView &view, const QPointF &pos)
+{
+    const auto &table = view.positionTable();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].x == pos.x() && table[i].y == pos.y())
+            return static_cast<int>(i);
+    return -1;
+}
+
+QColor penOf(const RuvResourceModule *item)
+{
+    return item->lines().isEmpty() ? QColor() : item->lines().first()->pen().color();
+}
+
+// ---- A view with no main window and no device model -----------------------------
+
+class WorkViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scene.setSceneRect(0, 0, 1000, 800);
+        view.resize(800, 600);
+        view.setMcIp(QStringLiteral("10.1.1.1"));
+        view.setMcPort(9001);
+        view.show();
+    }
+
+    void linkUp()
+    {
+        view.sarnik_mc_link_ok();
+        ASSERT_NE(view.mcItem(), nullptr);
+    }
+
+    RuvResourceModule *addUnit(RUVMODULETYPE type, int number, const QPointF &pos, int port = 9001,
+                               const QString &ip = QStringLiteral("10.2.2.2"))
+    {
+        RuvResourceModule *item = nullptr;
+        auto *line = new RuvResLineItem();
+        static const char *const kImages[] = {
+            "", ":/images/mc_A.bmp", ":/images/ruv6000_active.bmp", ":/images/ruv4000_active.bmp",
+            ":/images/ruv1000_active.bmp", ":/images/ruv300_active.bmp", ":/images/prd_active.bmp",
+            ":/images/m3gc_active.bmp"};
+        if (!view.addModuleItem(&item, line, type, QString::fromLatin1(kImages[type]), 10, pos, number, ip,
+                                port)) {
+            delete line;
+            ADD_FAILURE() << "unit of type " << type << " not added";
+        }
+        return item;
+    }
+
+    void press(const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        sendMouse(view.viewport(), QEvent::MouseButtonPress, at, button, button);
+    }
+    void release(const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        sendMouse(view.viewport(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+
+    Boxes boxes;
+    RuvResWorkViewScene scene;
+    RuvResWorkView view{&scene, nullptr};
+};
+
+// ---- items -------------------------------------------------------------------------
+
+enum class Pic { Active, SelectedActive, Inactive, SelectedInactive };
+
+const QPixmap &pictureOf(const RuvResourceModule *item, Pic pic)
+{
+    switch (pic) {
+    case Pic::Active: return item->activeIcon();
+    case Pic::SelectedActive: return item->selectedActiveIcon();
+    case Pic::Inactive: return item->inactiveIcon();
+    case Pic::SelectedInactive: break;
+    }
+    return item->selectedInactiveIcon();
+}
+
+TEST_F(WorkViewTest, StateOperationsPickPictureAndLineColour)
+{
+    linkUp();
+    struct Case {
+        const char *name;
+        std::function<void(RuvResourceModule *)> steps;
+        QColor pen;
+        Pic shown;
+        bool active;
+    };
+    const Case cases[] = {
+        {"a new unit is active and not working", [](RuvResourceModule *) {}, kRed, Pic::Active, true},
+        {"working", [](RuvResourceModule *m) { m->setWorking(true); }, kGreen, Pic::Active, true},
+        {"stops working", [](RuvResourceModule *m) { m->setWorking(true); m->setWorking(false); }, kRed,
+         Pic::Active, true},
+        {"inactive", [](RuvResourceModule *m) { m->setInactive(); }, kGrey, Pic::Inactive, false},
+        {"working again makes it active", [](RuvResourceModule *m) { m->setInactive(); m->setWorking(true); },
+         kGreen, Pic::Active, true},
+        {"setActive leaves a working unit green", [](RuvResourceModule *m) { m->setWorking(true); m->setActive(); },
+         kGreen, Pic::Active, true},
+        {"selected", [](RuvResourceModule *m) { m->useAlternateIcon(); }, kRed, Pic::SelectedActive, true},
+        {"selected, then inactive: selected picture, grey line",
+         [](RuvResourceModule *m) { m->useAlternateIcon(); m->setInactive(); }, kGrey, Pic::SelectedInactive, false},
+        {"selected setActive changes only the picture",
+         [](RuvResourceModule *m) { m->setWorking(true); m->setInactive(); m->useAlternateIcon(); m->setActive(); },
+         kGrey, Pic::SelectedActive, true},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        RuvResourceModule *item = addUnit(RUV_MODULE_RUV6000, number++, QPointF(200, 200));
+        ASSERT_NE(item, nullptr);
+        c.steps(item);
+        EXPECT_EQ(penOf(item), c.pen) << c.name;
+        EXPECT_EQ(item->lines().first()->pen().widthF(), 2.0) << c.name;
+        EXPECT_TRUE(shows(item, pictureOf(item, c.shown))) << c.name;
+        EXPECT_EQ(item->isActive(), c.active) << c.name;
+    }
+}
+
+TEST_F(WorkViewTest, McItemHasNoNumberNoGreyPicturesAndWorksWithoutALine)
+{
+    linkUp();
+    RuvResourceModule *mc = view.mcItem();
+    EXPECT_TRUE(mc->isWorking());
+    EXPECT_TRUE(mc->lines().isEmpty());
+    EXPECT_EQ(mc->activeIcon().toImage(), maskedImage(":/images/mc_A.bmp"));
+    EXPECT_TRUE(mc->inactiveIcon().isNull());
+    EXPECT_TRUE(mc->selectedInactiveIcon().isNull());
+    EXPECT_TRUE(shows(mc, mc->activeIcon()));
+}
+
+TEST_F(WorkViewTest, UnitPicturesCarryTheNumberAtTheRightEdgeAndSelectionDots)
+{
+    linkUp();
+    RuvResourceModule *item = addUnit(RUV_MODULE_PRD, 7, QPointF(300, 300));
+    ASSERT_NE(item, nullptr);
+    const QImage plain = maskedImage(":/images/prd_active.bmp");
+    const QImage active = item->activeIcon().toImage();
+    ASSERT_EQ(active.size(), plain.size());
+    const int w = plain.width();
+    const int h = plain.height();
+    bool numberDrawn = false;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x < w - 6)
+                ASSERT_EQ(active.pixel(x, y), plain.pixel(x, y)) << "left of the number at " << x << "," << y;
+            else
+                numberDrawn = numberDrawn || active.pixel(x, y) != plain.pixel(x, y);
+        }
+    }
+    EXPECT_TRUE(numberDrawn);
+
+    const QImage inactive = item->inactiveIcon().toImage();
+    EXPECT_NE(inactive, maskedImage(":/images/prd_deactive_.png")) << "the grey picture carries the number too";
+
+    const QImage dotted = item->selectedActiveIcon().toImage();
+    const QPoint dotCentres[] = {{2, 2},         {w / 2, 2},     {w - 3, 2},     {2, h / 2},
+                                 {w - 3, h / 2}, {2, h - 3},     {w / 2, h - 3}, {w - 3, h - 3}};
+    for (const QPoint &p : dotCentres) {
+        EXPECT_EQ(dotted.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+        EXPECT_EQ(item->selectedInactiveIcon().toImage().pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(dotted.pixel(w / 2, h / 2), plain.pixel(w / 2, h / 2)) << "the middle is no dot";
+}
+
+TEST_F(WorkViewTest, UnknownItemTypeIsReportedForBothGreyPictures)
+{
+    RuvResourceModule item(RUV_MODULE_NONE, 0);
+    item.setIcons(QPixmap(QStringLiteral(":/images/prd_active.bmp")));
+    EXPECT_EQ(boxes.count(QStringLiteral("|ruvresourcemodule|170|Error:invalidate resource module type[0] !")), 1);
+    EXPECT_EQ(boxes.count(QStringLiteral("|ruvresourcemodule|109|Error:invalidate resource module type[0] !")), 1);
+    EXPECT_TRUE(item.inactiveIcon().isNull());
+}
+
+// ---- position table -------------------------------------------------------------------
+
+TEST_F(WorkViewTest, PositionTableLiesOnTheCirclesInOrder)
+{
+    const auto &table = view.positionTable();
+    ASSERT_EQ(table.size(), 157u);
+    const std::pair<double, double> first[] = {{40, 144}, {80, 126}, {120, 90}, {40, 195}, {80, 183}};
+    for (std::size_t i = 0; i < std::size(first); ++i) {
+        EXPECT_EQ(table[i].x, first[i].first) << i;
+        EXPECT_EQ(table[i].y, first[i].second) << i;
+    }
+    // Every slot lies on one of the circles r = 150..800 (y cut to an
+    // integer), ordered by radius and then by x.
+    int lastRadius = 0;
+    double lastX = 0;
+    for (const auto &slot : table) {
+        EXPECT_FALSE(slot.used);
+        int radius = 0;
+        for (int r = 150; r <= 800 && !radius; r += 50)
+            if (slot.x < r && slot.y == std::floor(std::sqrt(double(r) * r - slot.x * slot.x)))
+                radius = r;
+        ASSERT_NE(radius, 0) << slot.x << "," << slot.y;
+        if (radius == lastRadius) {
+            EXPECT_GT(slot.x, lastX);
+        } else {
+            EXPECT_GT(radius, lastRadius);
+        }
+        lastRadius = radius;
+        lastX = slot.x;
+    }
+}
+
+TEST_F(WorkViewTest, TakeAndReleaseSlots)
+{
+    const auto table = view.positionTable();
+    for (const auto &slot : table)
+        EXPECT_EQ(view.takeFreePosition(), QPointF(slot.x, slot.y));
+    // Full: the first slot's position, nothing marked.
+    EXPECT_EQ(view.takeFreePosition(), QPointF(table[0].x, table[0].y));
+    for (const auto &slot : view.positionTable())
+        EXPECT_TRUE(slot.used);
+
+    view.releasePosition(QPointF(table[9].x, table[9].y));
+    view.releasePosition(QPointF(333, 333));  // no slot: nothing changes
+    int freeSlots = 0;
+    for (const auto &slot : view.positionTable())
+        freeSlots += slot.used ? 0 : 1;
+    EXPECT_EQ(freeSlots, 1);
+    EXPECT_EQ(view.takeFreePosition(), QPointF(table[9].x, table[9].y));
+}
+
+// ---- link OK and failure; items ------------------------------------------------------
+
+TEST_F(WorkViewTest, LinkOkShowsOneMcItem)
+{
+    EXPECT_FALSE(view.mcConnected());
+    linkUp();
+    linkUp();  // a second link OK without a failure between
+    ASSERT_EQ(view.moduleList().size(), 1);
+    RuvResourceModule *mc = view.moduleList().first();
+    EXPECT_EQ(mc, view.mcItem());
+    EXPECT_EQ(mc->moduleType(), RUV_MODULE_MC);
+    EXPECT_EQ(mc->position(), QPointF(50, 50));
+    EXPECT_EQ(mc->pos(), QPointF(50, 50));
+    EXPECT_EQ(mc->zValue(), 10);
+    EXPECT_EQ(mc->nodeType(), -1);
+    EXPECT_EQ(mc->toolTip(), QStringLiteral("MC[IP: 10.1.1.1,9001]"));
+    EXPECT_TRUE(view.mcConnected());
+    EXPECT_EQ(scene.items().size(), 1);
+}
+
+TEST_F(WorkViewTest, UnitsGetTheirLineNodeTypeAndToolTip)
+{
+    linkUp();
+    struct Case {
+        RUVMODULETYPE type;
+        int nodeType;
+        const char *tip;
+    };
+    const Case cases[] = {
+        {RUV_MODULE_RUV6000, 2, "RUV Node 3[IP: 10.2.2.2,9001]"},
+        {RUV_MODULE_RUV4000, 1, "RUV Node 3[IP: 10.2.2.2,9001]"},
+        {RUV_MODULE_RUV1000, 0, "RUV Node 3[IP: 10.2.2.2,9001]"},
+        {RUV_MODULE_RUV300, 3, "RUV Node 3[IP: 10.2.2.2,9001]"},
+        {RUV_MODULE_PRD, -1, "PRD 3[IP: 10.2.2.2,9001]"},
+        {RUV_MODULE_M3GC, -1, "M3GC 3[IP: 10.2.2.2,9001]"},
+    };
+    RuvResourceModule *mc = view.mcItem();
+    for (const Case &c : cases) {
+        const QPointF pos(100 + 10 * c.type, 300);
+        RuvResourceModule *item = addUnit(c.type, 3, pos);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->nodeType(), c.nodeType) << c.type;
+        EXPECT_EQ(item->toolTip(), QString::fromLatin1(c.tip)) << c.type;
+        EXPECT_EQ(item->zValue(), 10);
+        EXPECT_EQ(item->position(), pos);
+        ASSERT_EQ(item->lines().size(), 1);
+        RuvResLineItem *line = item->lines().first();
+        EXPECT_EQ(line->line(), QLineF(QPointF(65, 65), pos + QPointF(15, 15)));
+        EXPECT_EQ(line->endPoint(), pos + QPointF(15, 15));
+        EXPECT_EQ(line->startItem(), mc);
+        EXPECT_EQ(line->endItem(), item);
+        EXPECT_EQ(line->pen().color(), kRed);
+        EXPECT_TRUE(mc->lines().contains(line));
+        EXPECT_TRUE(view.lineList().contains(line));
+        EXPECT_EQ(view.moduleList().last(), item);
+    }
+}
+
+TEST_F(WorkViewTest, AddModuleItemRefusesMissingPartsAndBadTypes)
+{
+    RuvResourceModule *item = nullptr;
+    RuvResLineItem line;
+    // A unit needs the MC item to start its line from.
+    EXPECT_FALSE(view.addModuleItem(&item, &line, RUV_MODULE_PRD, QString(), 10, QPointF(), 0, QString(), 1));
+    linkUp();
+    EXPECT_FALSE(view.addModuleItem(nullptr, &line, RUV_MODULE_PRD, QString(), 10, QPointF(), 0, QString(), 1));
+    EXPECT_FALSE(view.addModuleItem(&item, nullptr, RUV_MODULE_PRD, QString(), 10, QPointF(), 0, QString(), 1));
+    EXPECT_FALSE(view.addModuleItem(&item, &line, static_cast<RUVMODULETYPE>(9), QString(), 10, QPointF(), 0,
+                                    QString(), 1));
+    EXPECT_EQ(boxes.count(QStringLiteral("Warning: invalidate module type [9]")), 1);
+    EXPECT_EQ(item, nullptr);
+    EXPECT_EQ(view.moduleList().size(), 1);
+}
+
+TEST_F(WorkViewTest, LinkFailureRemovesEverythingAndForgetsCurrentItems)
+{
+    linkUp();
+    RuvResourceModule *unit = addUnit(RUV_MODULE_RUV4000, 1, QPointF(view.takeFreePosition()));
+    addUnit(RUV_MODULE_PRD, 2, QPointF(view.takeFreePosition()));
+    ASSERT_NE(unit, nullptr);
+    view.setCurrentModule(unit);
+    view.setCurrentLine(unit->lines().first());
+
+    view.sarnik_mc_link_failure();
+    EXPECT_FALSE(view.mcConnected());
+    EXPECT_TRUE(view.moduleList().isEmpty());
+    EXPECT_TRUE(view.lineList().isEmpty());
+    EXPECT_EQ(view.currentModule(), nullptr);
+    EXPECT_EQ(view.currentLine(), nullptr);
+    EXPECT_EQ(view.mcItem(), nullptr);
+    EXPECT_TRUE(scene.items().isEmpty());
+    for (const auto &slot : view.positionTable())
+        EXPECT_FALSE(slot.used);
+    view.updateRuvModuleState();  // disconnected: nothing to do, nothing to crash on
+    EXPECT_TRUE(view.moduleList().isEmpty());
+}
+
+TEST_F(WorkViewTest, RemovingOwnedItemsAndLines)
+{
+    linkUp();
+    RuvResourceModule *unit = addUnit(RUV_MODULE_M3GC, 4, QPointF(200, 100));
+    ASSERT_NE(unit, nullptr);
+    RuvResLineItem *line = unit->lines().first();
+    view.setCurrentModule(unit);
+    view.setCurrentLine(line);
+
+    EXPECT_TRUE(view.removePixmapFromPixmapItem(unit));
+    EXPECT_FALSE(view.removePixmapFromPixmapItem(unit));
+    EXPECT_EQ(view.currentModule(), nullptr);
+    EXPECT_TRUE(view.removeLineFromLineItem(line));
+    EXPECT_FALSE(view.removeLineFromLineItem(line));
+    EXPECT_EQ(view.currentLine(), nullptr);
+    EXPECT_TRUE(view.mcItem()->lines().isEmpty());
+    EXPECT_EQ(view.moduleList().size(), 1);
+    EXPECT_TRUE(view.lineList().isEmpty());
+    EXPECT_EQ(scene.items().size(), 1);
+}
+
+// ---- mouse ----------------------------------------------------------------------------
+
+TEST_F(WorkViewTest, PressSelectsAndTheNextPressClears)
+{
+    linkUp();
+    RuvResourceModule *unit = addUnit(RUV_MODULE_RUV6000, 0, QPointF(300, 200));
+    ASSERT_NE(unit, nullptr);
+    const QPoint onUnit = viewPointOn(view, unit);
+    const QPoint empty = view.mapFromScene(QPointF(900, 700));
+
+    press(onUnit);
+    EXPECT_EQ(view.currentModule(), unit);
+    EXPECT_EQ(view.currentLine(), unit->lines().first());
+    EXPECT_TRUE(unit->isSelected());
+    EXPECT_TRUE(shows(unit, unit->selectedActiveIcon()));
+    EXPECT_FALSE(unit->QGraphicsItem::isSelected());
+
+    // The right button clears the selection on press and acts on release.
+    press(empty, Qt::RightButton);
+    EXPECT_EQ(view.currentModule(), nullptr);
+    EXPECT_EQ(view.currentLine(), nullptr);
+    EXPECT_FALSE(unit->isSelected());
+    EXPECT_TRUE(shows(unit, unit->activeIcon()));
+    release(empty, Qt::RightButton);
+    EXPECT_EQ(view.currentModule(), nullptr);
+
+    press(onUnit, Qt::RightButton);
+    EXPECT_EQ(view.currentModule(), nullptr);
+    release(onUnit, Qt::RightButton);
+    EXPECT_EQ(view.currentModule(), unit);
+    EXPECT_TRUE(unit->isSelected());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // An inactive unit is made current by the right button but not selected.
+    press(empty);
+    unit->setInactive();
+    release(onUnit, Qt::RightButton);
+    EXPECT_EQ(view.currentModule(), unit);
+    EXPECT_FALSE(unit->isSelected());
+}
+
+TEST_F(WorkViewTest, RightReleaseOnAnItemOfUnknownTypeIsAnError)
+{
+    linkUp();
+    RuvResourceModule *unit = addUnit(RUV_MODULE_PRD, 1, QPointF(300, 200));
+    ASSERT_NE(unit, nullptr);
+    unit->setModuleType(RUV_MODULE_NONE);
+    release(viewPointOn(view, unit), Qt::RightButton);
+    EXPECT_EQ(boxes.count(QStringLiteral("|ruvresworkview|403|Error:invalidate resource module type !")), 1);
+}
+
+TEST_F(WorkViewTest, DoubleClickAsksForThePropertyDialogOfTheType)
+{
+    linkUp();
+    QSignalSpy ruv6000(&view, &RuvResWorkView::ruv6000PropertyProcess);
+    QSignalSpy ruv4000(&view, &RuvResWorkView::ruv4000PropertyProcess);
+    QSignalSpy ruv1000(&view, &RuvResWorkView::ruv1000PropertyProcess);
+    QSignalSpy prd(&view, &RuvResWorkView::prdPropertyProcess);
+    QSignalSpy m3gc(&view, &RuvResWorkView::m3gcPropertyProcess);
+    QSignalSpy mc(&view, &RuvResWorkView::mcPropertyProcess);
+    QSignalSpy *const spies[] = {&ruv6000, &ruv4000, &ruv1000, &prd, &m3gc, &mc};
+
+    struct Case {
+        RUVMODULETYPE type;  // RUV_MODULE_MC: the MC item itself
+        bool working;
+        QSignalSpy *expected;  // null: no signal
+    };
+    const Case cases[] = {
+        {RUV_MODULE_RUV6000, false, &ruv6000}, {RUV_MODULE_RUV4000, false, &ruv4000},
+        {RUV_MODULE_RUV1000, false, &ruv1000}, {RUV_MODULE_RUV300, false, &ruv1000},
+        {RUV_MODULE_PRD, false, &prd},         {RUV_MODULE_M3GC, false, nullptr},
+        {RUV_MODULE_M3GC, true, &m3gc},        {RUV_MODULE_MC, true, &mc},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        const QPointF pos(400, 100 + 60 * number);
+        RuvResourceModule *item = c.type == RUV_MODULE_MC ? view.mcItem() : addUnit(c.type, number++, pos);
+        ASSERT_NE(item, nullptr);
+        item->setWorking(c.working);
+        std::vector<int> before;
+        for (QSignalSpy *spy : spies)
+            before.push_back(spy->count());
+        const QPoint at = viewPointOn(view, item);
+        press(at);
+        release(at);
+        sendMouse(view.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        release(at);
+        for (std::size_t i = 0; i < std::size(spies); ++i) {
+            const int expected = before[i] + (spies[i] == c.expected ? 1 : 0);
+            EXPECT_EQ(spies[i]->count(), expected) << "type " << c.type << " signal " << i;
+        }
+        if (c.expected) {
+            EXPECT_EQ(c.expected->last().at(0).toBool(), true);
+        }
+    }
+    // Double-click on empty space: nothing.
+    const QPoint empty = view.mapFromScene(QPointF(950, 50));
+    press(empty);
+    int total = 0;
+    for (QSignalSpy *spy : spies)
+        total -= spy->count();
+    sendMouse(view.viewport(), QEvent::MouseButtonDblClick, empty, Qt::LeftButton, Qt::LeftButton);
+    for (QSignalSpy *spy : spies)
+        total += spy->count();
+    EXPECT_EQ(total, 0);
+}
+
+TEST_F(WorkViewTest, DraggingMovesTheItemAndItsLine)
+{
+    linkUp();
+    RuvResourceModule *unit = addUnit(RUV_MODULE_RUV1000, 2, QPointF(200, 200));
+    RuvResourceModule *other = addUnit(RUV_MODULE_PRD, 3, QPointF(500, 200));
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(other, nullptr);
+    QSignalSpy save(&view, &RuvResWorkView::saveActionValidate);
+
+    press(viewPointOn(view, unit));
+    const QPoint target = view.mapFromScene(QPointF(600, 450));
+    sendMouse(view.viewport(), QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
+    const QPointF p = view.mapToScene(target);
+    EXPECT_EQ(unit->position(), p);
+    EXPECT_EQ(unit->pos(), p);
+    EXPECT_EQ(unit->lines().first()->line(), QLineF(QPointF(65, 65), p + QPointF(15, 15)));
+    EXPECT_EQ(unit->lines().first()->endPoint(), p + QPointF(15, 15));
+    ASSERT_EQ(save.count(), 1);
+    EXPECT_TRUE(save.first().at(0).toBool());
+    release(target);
+
+    // A hover move (no button held) moves nothing.
+    sendMouse(view.viewport(), QEvent::MouseMove, view.mapFromScene(QPointF(100, 600)), Qt::NoButton,
+              Qt::NoButton);
+    EXPECT_EQ(unit->position(), p);
+    EXPECT_EQ(save.count(), 1);
+
+    // Dragging the MC redraws every line from its new centre to the units.
+    press(viewPointOn(view, view.mcItem()));
+    const QPoint mcTarget = view.mapFromScene(QPointF(80, 90));
+    sendMouse(view.viewport(), QEvent::MouseMove, mcTarget, Qt::NoButton, Qt::LeftButton);
+    const QPointF mcCentre = view.mapToScene(mcTarget) + QPointF(15, 15);
+    for (RuvResourceModule *item : {unit, other}) {
+        const RuvResLineItem *line = item->lines().first();
+        EXPECT_EQ(line->line(), QLineF(mcCentre, item->position() + QPointF(15, 15)));
+    }
+    EXPECT_EQ(save.count(), 2);
+}
+
+// ---- against device-model records set by the test -------------------------------------
+
+// The device model with its pollers stopped, so the test writes its records
+// and every synchronisation pass sees exactly them.
+class WorkViewModelTest : public WorkViewTest {
+protected:
+    void SetUp() override
+    {
+        WorkViewTest::SetUp();
+        ASSERT_TRUE(manager.stopThreads());
+        view.setDevManager(&manager);
+        linkUp();
+    }
+
+    void setNode(int n, bool exist, unsigned char type = 2, unsigned char st = 2, unsigned char mbStatus = 4,
+                 const char *ip = "192.168.1.1")
+    {
+        {
+            QMutexLocker lock(&manager.nodeInfo->recordsMutex);
+            MODULE_INFO &rec = manager.nodeInfo->nodes[n];
+            rec.exist = exist ? 1 : 0;
+            rec.type = type;
+            rec.st = st;
+            std::snprintf(rec.ip, sizeof rec.ip, "%s", ip);
+        }
+        QMutexLocker lock(&manager.nodeInfo->boardInfo->tablesMutex);
+        manager.nodeInfo->boardInfo->tables[n].exist = exist ? 1 : 0;
+        manager.nodeInfo->boardInfo->tables[n].mbStatus = mbStatus;
+    }
+
+    void setUnit(bool prd, int n, bool exist, unsigned char st, int port, const char *ip = "10.0.0.1")
+    {
+        QMutexLocker lock(&manager.nodeInfo->recordsMutex);
+        MODULE_INFO &rec = prd ? manager.nodeInfo->prds[n] : manager.nodeInfo->m3gcs[n];
+        rec.exist = exist ? 1 : 0;
+        rec.st = st;
+        rec.port = port;
+        std::snprintf(rec.ip, sizeof rec.ip, "%s", ip);
+    }
+
+    void sync(int passes = 1)
+    {
+        for (int i = 0; i < passes; ++i)
+            view.updateRuvModuleState();
+    }
+
+    CRuvDevManager manager;
+};
+
+TEST_F(WorkViewModelTest, NodeStateFollowsTheRecords)
+{
+    struct Case {
+        const char *name;
+        unsigned char st;
+        unsigned char mbStatus;
+        QColor pen;
+        bool active;
+        bool working;
+        bool bootFailure;
+    };
+    const Case cases[] = {
+        {"active and working", 2, 4, kGreen, true, true, false},
+        {"deactivated", 0, 4, kGrey, false, true, false},
+        {"mother board down", 2, 1, kRed, true, false, false},
+        {"boot failure", 2, 5, kRed, true, false, true},
+        {"second boot failure, inactive", 1, 6, kGrey, false, false, true},
+        {"no board record", 2, 255, kRed, true, false, false},
+        {"back to work", 2, 4, kGreen, true, true, false},
+    };
+    for (const Case &c : cases) {
+        setNode(1, true, 1, c.st, c.mbStatus);
+        sync();
+        RuvResourceModule *item = unitItem(view, true, 0, 1);
+        ASSERT_NE(item, nullptr) << c.name;
+        EXPECT_EQ(item->moduleType(), RUV_MODULE_RUV4000) << c.name;
+        EXPECT_EQ(penOf(item), c.pen) << c.name;
+        EXPECT_EQ(item->isActive(), c.active) << c.name;
+        EXPECT_EQ(item->isWorking(), c.working) << c.name;
+        EXPECT_EQ(item->isBootFailure(), c.bootFailure) << c.name;
+        EXPECT_TRUE(shows(item, c.active ? item->activeIcon() : item->inactiveIcon())) << c.name;
+    }
+    EXPECT_EQ(view.moduleList().size(), 2) << "one icon all along";
+}
+
+TEST_F(WorkViewModelTest, NodeIdentityIsNumberAddressAndType)
+{
+    setNode(2, true, 0, 2, 4, "192.168.1.2");
+    sync();
+    RuvResourceModule *first = unitItem(view, true, 0, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->moduleType(), RUV_MODULE_RUV1000);
+    EXPECT_EQ(first->port(), 9001);
+    const QPointF firstPos = first->position();
+
+    struct Change {
+        unsigned char type;
+        const char *ip;
+        RUVMODULETYPE module;
+    };
+    const Change changes[] = {
+        {0, "192.168.1.22", RUV_MODULE_RUV1000},  // new address
+        {3, "192.168.1.22", RUV_MODULE_RUV300},   // new model
+        {2, "192.168.1.22", RUV_MODULE_RUV6000},
+    };
+    for (const Change &c : changes) {
+        setNode(2, true, c.type, 2, 4, c.ip);
+        sync();
+        int nodeItems = 0;
+        for (const RuvResourceModule *item : view.moduleList())
+            nodeItems += isNodeModuleType(item->moduleType()) ? 1 : 0;
+        ASSERT_EQ(nodeItems, 1);
+        RuvResourceModule *now = unitItem(view, true, 0, 2);
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->moduleType(), c.module);
+        EXPECT_EQ(now->nodeType(), c.type);
+        EXPECT_EQ(now->ipAddress(), QString::fromLatin1(c.ip));
+        // The stale icon freed its slot before the new one was placed.
+        EXPECT_EQ(now->position(), firstPos);
+    }
+}
+
+TEST_F(WorkViewModelTest, LostNodeTakesItsItemAndTheCurrentPointers)
+{
+    setNode(0, true);
+    setNode(5, true, 1, 2, 4, "192.168.1.5");
+    sync();
+    RuvResourceModule *item = unitItem(view, true, 0, 5);
+    ASSERT_NE(item, nullptr);
+    RuvResLineItem *line = item->lines().first();
+    const int slot = slotIndexOf(view, item->position());
+    ASSERT_EQ(slot, 1);
+    view.setCurrentModule(item);
+    view.setCurrentLine(line);
+
+    setNode(5, false);
+    sync();
+    EXPECT_EQ(unitItem(view, true, 0, 5), nullptr);
+    EXPECT_EQ(view.currentModule(), nullptr);
+    EXPECT_EQ(view.currentLine(), nullptr);
+    EXPECT_FALSE(view.lineList().contains(line));
+    EXPECT_FALSE(view.mcItem()->lines().contains(line));
+    EXPECT_EQ(view.lineList().size(), 1);
+    EXPECT_FALSE(view.positionTable().at(slot).used);
+    EXPECT_TRUE(view.positionTable().at(0).used);
+    EXPECT_EQ(view.usedNodeNumbers(), QList<int>{0});
+}
+
+TEST_F(WorkViewModelTest, UnitMovedByHandFreesItsSlotForTheNextUnit)
+{
+    setNode(0, true);
+    setNode(1, true);
+    sync();
+    RuvResourceModule *first = unitItem(view, true, 0, 0);
+    ASSERT_NE(first, nullptr);
+    const QPointF slot0(view.positionTable().front().x, view.positionTable().front().y);
+    ASSERT_EQ(first->position(), slot0);
+
+    press(viewPointOn(view, first));
+    const QPoint target = view.mapFromScene(QPointF(700, 500));
+    sendMouse(view.viewport(), QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
+    release(target);
+    ASSERT_NE(first->position(), slot0);
+    EXPECT_TRUE(view.positionTable().front().used) << "moving alone does not touch the table";
+    sync();
+    EXPECT_FALSE(view.positionTable().front().used);
+
+    setUnit(true, 0, true, 2, 7000);
+    sync();
+    RuvResourceModule *prd = unitItem(view, false, RUV_MODULE_PRD, 0);
+    ASSERT_NE(prd, nullptr);
+    EXPECT_EQ(prd->position(), slot0);
+    EXPECT_TRUE(view.positionTable().front().used);
+    EXPECT_NE(first->position(), slot0) << "the moved node stays where it was put";
+}
+
+TEST_F(WorkViewModelTest, MoreUnitsThanSlotsShareTheFirstSlot)
+{
+    const auto &table = view.positionTable();
+    for (std::size_t i = 0; i + 3 < table.size(); ++i)
+        view.takeFreePosition();  // three slots left
+    for (int n = 0; n < 5; ++n)
+        setUnit(n % 2 == 0, n, true, 2, 7000 + n);
+    sync();
+    const QPointF firstSlot(table.front().x, table.front().y);
+    int onFirst = 0;
+    for (const RuvResourceModule *item : view.moduleList())
+        onFirst += item->position() == firstSlot ? 1 : 0;
+    // After the pass the table is rebuilt from the items' positions, so only
+    // three of the five found a slot of their own; the other two sit on the first.
+    EXPECT_EQ(onFirst, 2);
+    EXPECT_EQ(view.moduleList().size(), 6);
+}
+
+TEST_F(WorkViewModelTest, UnitStatesAndIdentity)
+{
+    struct Case {
+        unsigned char st;
+        QColor pen;
+        bool active;
+        bool working;
+    };
+    const Case cases[] = {
+        {2, kGreen, true, true},
+        {1, kRed, true, false},
+        {0, kGrey, false, false},
+        {3, kGrey, false, false},
+        {2, kGreen, true, true},
+    };
+    for (bool prd : {true, false}) {
+        const RUVMODULETYPE type = prd ? RUV_MODULE_PRD : RUV_MODULE_M3GC;
+        for (const Case &c : cases) {
+            setUnit(prd, 31, true, c.st, 7100);
+            sync();
+            RuvResourceModule *item = unitItem(view, false, type, 31);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(penOf(item), c.pen) << type << " st " << int(c.st);
+            EXPECT_EQ(item->isActive(), c.active) << type << " st " << int(c.st);
+            EXPECT_EQ(item->isWorking(), c.working) << type << " st " << int(c.st);
+        }
+        // Known by number, address and port: a new port is a new icon, the
+        // old one goes.
+        setUnit(prd, 31, true, 2, 7101);
+        sync();
+        int ofType = 0;
+        for (const RuvResourceModule *item : view.moduleList())
+            ofType += item->moduleType() == type ? 1 : 0;
+        EXPECT_EQ(ofType, 1);
+        RuvResourceModule *after = unitItem(view, false, type, 31);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->port(), 7101);
+        EXPECT_EQ((prd ? view.usedPrdNumbers() : view.usedM3gcNumbers()), QList<int>{31});
+    }
+}
+
+TEST_F(WorkViewModelTest, UnknownNodeTypeGetsNoItemAndOneWarning)
+{
+    const QString warning = QStringLiteral("Warning: bad node type");
+    // A box that stays up while the timer fires again must not bring a second.
+    boxes.onBox = [&] { sync(3); };
+    setNode(6, true, 9);
+    sync(30);
+    EXPECT_EQ(boxes.count(warning), 1);
+    EXPECT_EQ(unitItem(view, true, 0, 6), nullptr);
+    EXPECT_EQ(view.moduleList().size(), 1);
+    EXPECT_TRUE(view.usedNodeNumbers().contains(6));
+
+    // Another unknown type is a new warning; a known one brings the icon,
+    // and an unknown one after it is warned about again.
+    setNode(6, true, 200);
+    sync(5);
+    EXPECT_EQ(boxes.count(warning), 2);
+    setNode(6, true, 1);
+    sync();
+    ASSERT_NE(unitItem(view, true, 0, 6), nullptr);
+    setNode(6, true, 9);
+    sync(5);
+    EXPECT_EQ(unitItem(view, true, 0, 6), nullptr);
+    EXPECT_EQ(boxes.count(warning), 3);
+    // Gone and back: warned again.
+    setNode(6, false);
+    sync();
+    setNode(6, true, 9);
+    sync(5);
+    EXPECT_EQ(boxes.count(warning), 4);
+}
+
+// ---- against the stand-in MC ---------------------------------------------------------------
+
+int moduleTypeOfNode(uint8_t nodeType)
+{
+    switch (nodeType) {
+    case mcsim::kRuv6000: return RUV_MODULE_RUV6000;
+    case mcsim::kRuv4000: return RUV_MODULE_RUV4000;
+    case mcsim::kRuv1000: return RUV_MODULE_RUV1000;
+    case mcsim::kRuv300: return RUV_MODULE_RUV300;
+    default: return RUV_MODULE_NONE;
+    }
+}
+
+// The view reads a device model that polls the stand-in MC every 50 ms.
+class WorkViewMcTest : public WorkViewTest {
+protected:
+    void SetUp() override
+    {
+        WorkViewTest::SetUp();
+        krig::McRig::useFreshLogDir("workview");
+        manager.setPollPeriodMs(50);
+        manager.setMcAddress(rig.host(), rig.port());
+        ASSERT_EQ(manager.connectToMc(1), 1);
+        manager.SetMcConnectFlg(true);
+        view.setDevManager(&manager);
+        linkUp();
+    }
+    void TearDown() override
+    {
+        manager.stopThreads();
+        manager.disconnectFromMc();
+    }
+
+    // Runs the synchronisation (as the 1 s timer would) until cond holds.
+    bool syncUntil(const std::function<bool()> &cond, int ms = 8000)
+    {
+        return krig::waitFor(
+            [&] {
+                view.updateRuvModuleState();
+                return cond();
+            },
+            ms);
+    }
+
+    bool allDemoNodesShown()
+    {
+        for (const mcsim::Node &node : rig.mc.network().nodes())
+            if (!unitItem(view, true, 0, node.number))
+                return false;
+        return true;
+    }
+
+    krig::McRig rig;
+    CRuvDevManager manager;
+};
+
+TEST_F(WorkViewMcTest, DemoNodesAppearOnTheSlotsInOrder)
+{
+    ASSERT_TRUE(syncUntil([&] { return allDemoNodesShown(); }));
+    const auto nodes = rig.mc.network().nodes();
+    ASSERT_EQ(view.moduleList().size(), static_cast<int>(nodes.size()) + 1);
+    int k = 0;
+    for (const mcsim::Node &node : nodes) {
+        RuvResourceModule *item = view.moduleList().at(k + 1);
+        EXPECT_EQ(item->nodeNo(), node.number);
+        EXPECT_EQ(item->moduleType(), moduleTypeOfNode(node.type));
+        EXPECT_EQ(item->nodeType(), node.type);
+        EXPECT_EQ(item->ipAddress(), QString::fromStdString(node.ip));
+        EXPECT_EQ(item->port(), 9001);
+        const auto &slot = view.positionTable().at(k);
+        EXPECT_EQ(item->position(), QPointF(slot.x, slot.y)) << "node " << int(node.number);
+        EXPECT_TRUE(slot.used);
+        ++k;
+    }
+    EXPECT_FALSE(view.positionTable().at(k).used);
+    // The demo's mother boards work and its nodes are active: green lines.
+    EXPECT_TRUE(syncUntil([&] {
+        for (const RuvResourceModule *item : view.moduleList())
+            if (item != view.mcItem() && penOf(item) != kGreen)
+                return false;
+        return true;
+    }));
+    EXPECT_EQ(view.usedNodeNumbers().size(), static_cast<int>(nodes.size()));
+}
+
+TEST_F(WorkViewMcTest, PrdAndM3gcUnitsComeChangeAndGo)
+{
+    auto &net = rig.mc.network();
+    ASSERT_TRUE(net.putUnit(mcsim::UnitKind::Prd, {3, 2, "10.0.0.3", 7000}));
+    ASSERT_TRUE(net.putUnit(mcsim::UnitKind::M3gc, {5, 1, "10.0.0.5", 7100}));
+    RuvResourceModule *prd = nullptr;
+    RuvResourceModule *m3gc = nullptr;
+    ASSERT_TRUE(syncUntil([&] {
+        prd = unitItem(view, false, RUV_MODULE_PRD, 3);
+        m3gc = unitItem(view, false, RUV_MODULE_M3GC, 5);
+        return prd && m3gc;
+    }));
+    EXPECT_EQ(prd->port(), 7000);
+    EXPECT_EQ(prd->ipAddress(), QStringLiteral("10.0.0.3"));
+    EXPECT_EQ(prd->toolTip(), QStringLiteral("PRD 3[IP: 10.0.0.3,7000]"));
+    EXPECT_TRUE(prd->isWorking());
+    EXPECT_EQ(penOf(prd), kGreen);
+    EXPECT_EQ(m3gc->port(), 7100);
+    EXPECT_FALSE(m3gc->isWorking());
+    EXPECT_TRUE(m3gc->isActive());
+    EXPECT_EQ(penOf(m3gc), kRed);
+    EXPECT_EQ(view.usedPrdNumbers(), QList<int>{3});
+    EXPECT_EQ(view.usedM3gcNumbers(), QList<int>{5});
+
+    ASSERT_TRUE(net.setUnitState(mcsim::UnitKind::M3gc, 5, 0));
+    ASSERT_TRUE(syncUntil([&] { return penOf(m3gc) == kGrey; }));
+    EXPECT_FALSE(m3gc->isActive());
+    EXPECT_TRUE(shows(m3gc, m3gc->inactiveIcon()));
+
+    // A PRD unit is known by number, address and port: a new port is a new icon.
+    ASSERT_TRUE(net.putUnit(mcsim::UnitKind::Prd, {3, 2, "10.0.0.3", 7001}));
+    ASSERT_TRUE(syncUntil([&] {
+        RuvResourceModule *now = unitItem(view, false, RUV_MODULE_PRD, 3);
+        return now && now->port() == 7001;
+    }));
+    int prdItems = 0;
+    for (const RuvResourceModule *item : view.moduleList())
+        prdItems += item->moduleType() == RUV_MODULE_PRD ? 1 : 0;
+    EXPECT_EQ(prdItems, 1) << "the icon of the old port went";
+
+    const QPointF m3gcPos = m3gc->position();
+    ASSERT_TRUE(net.removeUnit(mcsim::UnitKind::M3gc, 5));
+    ASSERT_TRUE(syncUntil([&] { return !unitItem(view, false, RUV_MODULE_M3GC, 5); }));
+    EXPECT_EQ(view.lineList().size(), view.moduleList().size() - 1);
+    EXPECT_EQ(view.mcItem()->lines().size(), view.lineList().size());
+    const int slot = slotIndexOf(view, m3gcPos);
+    ASSERT_GE(slot, 0);
+    EXPECT_FALSE(view.positionTable().at(slot).used);
+}
+
+// ---- driven by the main window ---------------------------------------------------------------
+
+class WorkViewWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        krig::McRig::useFreshLogDir("workview_window");
+        configFilePath = dir.filePath(QStringLiteral("Kestrun.xml"));
+        ASSERT_EQ(writeDefaultConfigFile(configFilePath, QStringLiteral("127.0.0.1"), 9001), 0);
+        ASSERT_EQ(writeAutoConnectConfig(0), 0);
+        setMainWindowParent(&hiddenParent);
+        window = std::make_unique<OamMainWindow>(nullptr);
+        setMainWindow(window.get());
+    }
+    void TearDown() override
+    {
+        window->shutDownThreads();
+        window.reset();
+        setMainWindow(nullptr);
+        setMainWindowParent(nullptr);
+    }
+
+    QTemporaryDir dir;
+    krig::McRig rig;
+    Boxes boxes;
+    QWidget hiddenParent;
+    std::unique_ptr<OamMainWindow> window;
+};
+
+TEST_F(WorkViewWindowTest, LinkEventsDriveTheTimerItemsAndDeleteAction)
+{
+    RuvResWorkView *view = window->workView;
+    ASSERT_NE(view, nullptr);
+    QTimer *timer = window->moduleStateTimer();
+    CRuvDevManager *manager = window->devManager;
+    manager->setPollPeriodMs(50);
+    manager->setMcAddress(rig.host(), rig.port());
+    view->setMcIp(QString::fromLatin1(rig.host()));
+    view->setMcPort(rig.port());
+    ASSERT_EQ(manager->connectToMc(1), 1);
+
+    // Link OK arrives as an event: MC icon, timer running, the demo's nodes.
+    const int expected = static_cast<int>(rig.mc.network().nodes().size()) + 1;
+    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() == expected; }, 8000));
+    EXPECT_TRUE(view->mcConnected());
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+
+    RuvResourceModule *unit = view->moduleList().at(1);
+    QAction *deleteAction = window->deleteNodeAction();
+    ASSERT_NE(deleteAction, nullptr);
+    const QPoint onUnit = viewPointOn(*view, unit);
+    sendMouse(view->viewport(), QEvent::MouseButtonPress, onUnit, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(view->viewport(), QEvent::MouseButtonRelease, onUnit, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(deleteAction->isEnabled());
+    EXPECT_EQ(view->currentModule(), unit);
+
+    // The link goes and stays down: everything goes, the timer stops. The
+    // pollers stop first: a poll whose answer the cut loses would wait out
+    // Telvord's time-out, longer than the shutdown bound.
+    ASSERT_TRUE(manager->stopThreads());
+    rig.mc.refuseConnections(true);
+    for (auto conn : rig.mc.connections())
+        rig.mc.closeNow(conn);
+    ASSERT_TRUE(krig::waitFor([&] { return !view->mcConnected(); }, 8000));
+    EXPECT_TRUE(view->moduleList().isEmpty());
+    EXPECT_EQ(view->currentModule(), nullptr);
+    EXPECT_EQ(view->mcItem(), nullptr);
+    EXPECT_FALSE(timer->isActive());
+
+    // A press on empty space disables Delete.
+    sendMouse(view->viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_FALSE(deleteAction->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,552 @@
+// The control channel: commands change the running network, bend the next
+// answers, push indications and drop the link; bad commands change nothing.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control.h"
+#include "raw_client.h"
+#include "server.h"
+
+namespace {
+
+using namespace mcsim_test;
+using mcsim::Network;
+using mcsim::SlotAddr;
+using mcsim::SlotGroup;
+using mcsim::UnitKind;
+
+constexpr auto kWait = 3s;  // only reached when something is wrong
+constexpr uint32_t kMarkerSn = 300001;
+
+bool IsOk(const std::string &reply) { return reply.rfind("ok", 0) == 0; }
+bool IsError(const std::string &reply) { return reply.rfind("error: ", 0) == 0; }
+
+// A control over a fresh server holding the demo network.
+struct Rig {
+    mcsim::Server mc;
+    mcsim::Control control{mc};
+    Rig() { mc.network().loadDemo(); }
+    Network &net() { return mc.network(); }
+
+    std::string run(const std::string &line) { return control.execute(line); }
+};
+
+std::optional<mcsim::Unit> FindUnit(Network &net, UnitKind kind, uint8_t n)
+{
+    for (const mcsim::Unit &u : kind == UnitKind::Prd ? net.prds() : net.m3gcs())
+        if (u.number == n)
+            return u;
+    return std::nullopt;
+}
+
+// Everything the commands can change, as text, to see that a refused one changed nothing.
+std::string Snapshot(Network &net)
+{
+    std::string s;
+    for (const mcsim::Node &n : net.nodes()) {
+        s += "node " + std::to_string(n.number) + " " + std::to_string(n.state) + " " + n.ip + " " +
+             std::to_string(n.type) + " mb " + std::to_string(n.boardCtl.mbStatus) + "\n";
+        for (const auto &[slot, b] : n.boards)
+            s += "  " + std::to_string(static_cast<int>(slot.group)) + "." + std::to_string(slot.index) + " " +
+                 std::to_string(b.type) + " " + std::to_string(b.status) + "\n";
+        for (const auto &[span, alarm] : n.spanAlarms)
+            s += "  span " + std::to_string(span.board) + "." + std::to_string(span.span) + " " +
+                 std::to_string(alarm) + "\n";
+    }
+    for (UnitKind kind : {UnitKind::Prd, UnitKind::M3gc})
+        for (const mcsim::Unit &u : kind == UnitKind::Prd ? net.prds() : net.m3gcs())
+            s += "unit " + std::to_string(static_cast<int>(kind)) + " " + std::to_string(u.number) + " " + u.ip +
+                 ":" + std::to_string(u.port) + " " + std::to_string(u.state) + "\n";
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Changes of the network
+
+struct ChangeCase {
+    std::vector<std::string> setup;  // commands run first, each must succeed
+    std::string command;
+    std::function<void(Network &)> check;
+};
+
+TEST(McsimControl, CommandsChangeTheNetwork)
+{
+    const SlotAddr r1{SlotGroup::R, 1}, c5{SlotGroup::C, 5}, t1{SlotGroup::T, 1}, slot2{SlotGroup::Slot2, 0};
+    const std::vector<ChangeCase> cases = {
+        {{}, "node add 5 RUV4000 10.0.0.5",
+         [](Network &n) {
+             auto node = n.node(5);
+             ASSERT_TRUE(node);
+             EXPECT_EQ(node->type, mcsim::kRuv4000);
+             EXPECT_EQ(node->ip, "10.0.0.5");
+             EXPECT_EQ(node->state, mcsim::kNodeActive);
+             EXPECT_TRUE(node->boards.empty());
+         }},
+        {{}, "node add 6 3 10.0.0.6", [](Network &n) { EXPECT_EQ(n.node(6).value().type, mcsim::kRuv300); }},
+        {{}, "node remove 3", [](Network &n) { EXPECT_FALSE(n.node(3)); }},
+        {{}, "node deactivate 1", [](Network &n) { EXPECT_EQ(n.node(1)->state, mcsim::kNodeDeactivated); }},
+        {{"node deactivate 1"}, "node activate 1", [](Network &n) { EXPECT_EQ(n.node(1)->state, mcsim::kNodeActive); }},
+        {{}, "node fail 2",
+         [](Network &n) {
+             EXPECT_EQ(n.node(2)->boardCtl.mbStatus, mcsim::kBrdLinkFailure);
+             EXPECT_EQ(n.node(2)->state, mcsim::kNodeActive);  // the node itself stays
+         }},
+        {{"node fail 2"}, "node recover 2", [](Network &n) { EXPECT_EQ(n.node(2)->boardCtl.mbStatus, mcsim::kBrdWorking); }},
+        {{}, "board set 0 R1 link_failure",
+         [&](Network &n) { EXPECT_EQ(n.board(0, r1)->status, mcsim::kBrdLinkFailure); }},
+        {{}, "board set 0 r1 0", [&](Network &n) { EXPECT_EQ(n.board(0, r1)->status, mcsim::kBrdUninstalled); }},
+        {{}, "board set 3 slot2 User_stoped", [&](Network &n) { EXPECT_EQ(n.board(3, slot2)->status, 2); }},
+        {{}, "board set 1 mb 5", [](Network &n) { EXPECT_EQ(n.node(1)->boardCtl.mbStatus, 5); }},
+        {{}, "board add 1 C5 AG_FXO",
+         [&](Network &n) {
+             auto b = n.board(1, c5);
+             ASSERT_TRUE(b);
+             EXPECT_EQ(b->type, mcsim::kBrdAgFxo);
+             EXPECT_EQ(b->status, mcsim::kBrdWorking);
+         }},
+        {{}, "board add 1 C5 1 Link_failure",
+         [&](Network &n) {
+             EXPECT_EQ(n.board(1, c5)->type, mcsim::kBrdDsp);
+             EXPECT_EQ(n.board(1, c5)->status, mcsim::kBrdLinkFailure);
+         }},
+        {{}, "board remove 0 T1", [&](Network &n) { EXPECT_FALSE(n.board(0, t1)); }},
+        {{}, "prd add 4 10.1.1.4 6000",
+         [](Network &n) {
+             auto u = FindUnit(n, UnitKind::Prd, 4);
+             ASSERT_TRUE(u);
+             EXPECT_EQ(u->ip, "10.1.1.4");
+             EXPECT_EQ(u->port, 6000u);
+             EXPECT_EQ(u->state, mcsim::kNodeActive);
+             EXPECT_FALSE(FindUnit(n, UnitKind::M3gc, 4));
+         }},
+        {{}, "m3gc add 31 10.1.1.7",
+         [](Network &n) {
+             auto u = FindUnit(n, UnitKind::M3gc, 31);
+             ASSERT_TRUE(u);
+             EXPECT_EQ(u->port, 0u);
+             EXPECT_FALSE(FindUnit(n, UnitKind::Prd, 31));
+         }},
+        {{"prd add 4 10.1.1.4"}, "prd remove 4", [](Network &n) { EXPECT_FALSE(FindUnit(n, UnitKind::Prd, 4)); }},
+        {{"m3gc add 1 10.1.1.1"}, "m3gc fail 1", [](Network &n) { EXPECT_EQ(FindUnit(n, UnitKind::M3gc, 1)->state, 1); }},
+        {{"prd add 2 10.1.1.2"}, "prd deactivate 2",
+         [](Network &n) { EXPECT_EQ(FindUnit(n, UnitKind::Prd, 2)->state, mcsim::kNodeDeactivated); }},
+        {{"prd add 2 10.1.1.2", "prd fail 2"}, "prd recover 2",
+         [](Network &n) { EXPECT_EQ(FindUnit(n, UnitKind::Prd, 2)->state, mcsim::kNodeActive); }},
+        {{"m3gc add 2 10.1.1.2", "m3gc deactivate 2"}, "m3gc activate 2",
+         [](Network &n) { EXPECT_EQ(FindUnit(n, UnitKind::M3gc, 2)->state, mcsim::kNodeActive); }},
+        {{}, "span 0 1 3 18",
+         [](Network &n) { EXPECT_EQ(n.node(0)->spanAlarms.at({1, 3}), 18); }},
+        {{"span 0 1 3 18"}, "span 0 1 3 0", [](Network &n) { EXPECT_FALSE(n.node(0)->spanAlarms.contains({1, 3})); }},
+    };
+    for (const ChangeCase &c : cases) {
+        SCOPED_TRACE(c.command);
+        Rig rig;
+        for (const std::string &s : c.setup)
+            ASSERT_TRUE(IsOk(rig.run(s))) << s;
+        const std::string reply = rig.run(c.command);
+        EXPECT_TRUE(IsOk(reply)) << reply;
+        c.check(rig.net());
+    }
+}
+
+TEST(McsimControl, BadCommandsAreRefusedAndChangeNothing)
+{
+    const std::vector<std::string> bad = {
+        "",
+        "   ",
+        "bogus",
+        "node",
+        "node jump 1",
+        "node add 8 RUV4000 10.0.0.8",
+        "node add 5 RUV9999 10.0.0.5",
+        "node add 5 RUV4000 10.0.0",
+        "node add 5 RUV4000 10.0.0.5.6",
+        "node add 0 RUV4000 10.0.0.9",
+        "node add 5 RUV4000",
+        "node add 5 RUV4000 10.0.0.5 extra",
+        "node remove 6",
+        "node remove -1",
+        "node activate x",
+        "node fail 7",
+        "board set 0 C16 4",
+        "board set 0 Q1 4",
+        "board set 0 C 4",
+        "board set 0 C1x 4",
+        "board set 0 C9 4",
+        "board set 0 C0 42",
+        "board set 7 mb 4",
+        "board add 0 C0 DSP",
+        "board add 0 mb DSP",
+        "board add 7 C5 DSP",
+        "board add 0 C5 NOPE",
+        "board add 0 C5 DSP nostatus",
+        "board remove 0 mb",
+        "board remove 0 C9",
+        "prd add 32 10.0.0.1",
+        "prd add 1 10.0.0.1 70000",
+        "prd add 1 not.an.ip",
+        "prd remove 5",
+        "m3gc fail 3",
+        "m3gc activate 40",
+        "refuse 1473",
+        "refuse 1473 40000",
+        "refuse 9473 -1",
+        "refuse 1473 -1 0",
+        "refuse xyz -1",
+        "silence 1473 never",
+        "inject 1446 0",
+        "inject 1446 zz",
+        "inject 0 00",
+        "inject 8001 00",
+        "span 9 0 0 1",
+        "span 0 0 0 70000",
+        "span 0 0 0",
+        "gateway 9 1 XOIP 0 10.0.0.1 1",
+        "gateway 0 1 XOIP 0 10.0.0 1",
+        "temp 8 1 50",
+        "signal 0 1 1 200 0",
+        "link sideways",
+        "nodes extra",
+        "quit now",
+    };
+    for (const std::string &line : bad) {
+        SCOPED_TRACE("\"" + line + "\"");
+        Rig rig;
+        const std::string before = Snapshot(rig.net());
+        const std::string reply = rig.run(line);
+        EXPECT_TRUE(IsError(reply)) << reply;
+        EXPECT_EQ(reply.find('\n'), std::string::npos);
+        EXPECT_EQ(Snapshot(rig.net()), before);
+        EXPECT_FALSE(rig.control.quitRequested());
+    }
+}
+
+TEST(McsimControl, ListsAnswerFromTheNetwork)
+{
+    Rig rig;
+    ASSERT_TRUE(IsOk(rig.run("node add 7 RUV300 10.7.7.7")));
+    ASSERT_TRUE(IsOk(rig.run("m3gc add 9 10.9.9.9 5100")));
+    const std::string nodes = rig.run("nodes");
+    EXPECT_TRUE(IsOk(nodes)) << nodes;
+    EXPECT_NE(nodes.find("7 RUV300 10.7.7.7"), std::string::npos) << nodes;
+    EXPECT_NE(nodes.find(std::to_string(rig.net().nodes().size()) + " node"), std::string::npos) << nodes;
+    const std::string units = rig.run("m3gc list");
+    EXPECT_NE(units.find("9 10.9.9.9:5100"), std::string::npos) << units;
+    EXPECT_EQ(rig.run("prd list").find("9 10.9.9.9"), std::string::npos);
+    const std::string boards = rig.run("boards 0");
+    EXPECT_NE(boards.find("C0 DSP 4"), std::string::npos) << boards;
+    const std::string help = rig.run("help");
+    EXPECT_TRUE(IsOk(help));
+    EXPECT_EQ(help.find('\n'), std::string::npos);
+    for (const char *word : {"node add", "board set", "prd fail", "m3gc add", "inject", "refuse", "link", "quit"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    EXPECT_FALSE(rig.control.quitRequested());
+    EXPECT_EQ(rig.run("quit"), "ok bye");
+    EXPECT_TRUE(rig.control.quitRequested());
+}
+
+// ---------------------------------------------------------------------------
+// Over a running server
+
+class McsimControlLive : public ::testing::Test {
+protected:
+    void SetUp() override { rig.mc.start(); }
+
+    std::unique_ptr<RawClient> open()
+    {
+        auto c = std::make_unique<RawClient>(rig.mc.port());
+        EXPECT_TRUE(c->connected()) << std::strerror(c->connectError());
+        const auto id = rig.mc.waitForConnection(kWait, last_);
+        EXPECT_TRUE(id);
+        last_ = id.value_or(last_);
+        return c;
+    }
+
+    // The messages that came before the answer to a keep-alive marker (the
+    // connection answers in order).
+    static std::vector<Bytes> untilMarker(RawClient &c)
+    {
+        EXPECT_TRUE(c.send(Msg(MT_API_KEEP_ALIVE, kMarkerSn)));
+        std::vector<Bytes> before;
+        for (;;) {
+            auto r = c.read(kWait);
+            if (r.end != RawClient::End::Frame) {
+                ADD_FAILURE() << "no answer to the marker";
+                return before;
+            }
+            if (MtOf(r.frame) == MT_KEEP_ALIVE_RESP && SnOf(r.frame) == kMarkerSn)
+                return before;
+            before.push_back(r.frame);
+        }
+    }
+
+    Rig rig;
+    mcsim::ConnId last_ = 0;
+};
+
+struct ScriptCase {
+    std::string command;
+    std::vector<std::optional<int16_t>> answers;  // per request in turn: its result, or none
+};
+
+TEST_F(McsimControlLive, RefuseAndSilenceBendTheNextRequests)
+{
+    constexpr uint16_t kGetNode = 0x1473;
+    const std::vector<ScriptCase> cases = {
+        {"refuse 1473 -301", {-301, 0}},
+        {"refuse 0x1473 -5 2", {-5, -5, 0}},
+        {"refuse 1473 -7 always", {-7, -7, -7}},
+        {"silence 1473", {std::nullopt, 0}},
+        {"silence 1473 2", {std::nullopt, std::nullopt, 0}},
+        {"refuse 1407 -301", {0}},  // another type is left alone
+    };
+    auto c = open();
+    uint32_t sn = 10;
+    for (const ScriptCase &sc : cases) {
+        SCOPED_TRACE(sc.command);
+        const std::string reply = rig.run(sc.command);
+        ASSERT_TRUE(IsOk(reply)) << reply;
+        for (const auto &want : sc.answers) {
+            ASSERT_TRUE(c->send(Msg(kGetNode, ++sn, {255})));
+            const std::vector<Bytes> got = untilMarker(*c);
+            if (!want) {
+                EXPECT_TRUE(got.empty());
+                continue;
+            }
+            ASSERT_EQ(got.size(), 1u);
+            EXPECT_EQ(MtOf(got[0]), kGetNode | 0x8000);
+            EXPECT_EQ(SnOf(got[0]), sn);
+            EXPECT_EQ(RetOf(got[0]), *want);
+        }
+        ASSERT_TRUE(IsOk(rig.run("unscript")));
+    }
+}
+
+struct IndicationCase {
+    std::string command;
+    uint16_t mt;
+    Bytes body;  // after the 12-byte head
+};
+
+Bytes Padded(const std::string &text, std::size_t width)
+{
+    Bytes b(text.begin(), text.end());
+    b.resize(width, 0);
+    return b;
+}
+
+TEST_F(McsimControlLive, IndicationsReachEveryConnection)
+{
+    const std::vector<IndicationCase> cases = {
+        {"inject 1446 00 01 0103 0012", 0x1446, {0x00, 0x01, 0x01, 0x03, 0x00, 0x12}},
+        {"inject 0x1418", 0x1418, {}},
+        {"span 0 1 3 18", 0x1446, {0x00, 0x01, 0x01, 0x03, 0x00, 0x12}},
+        {"dch 0 0 1 2 16 5 1", 0x1456, {0x00, 0x00, 0x01, 0x00, 0x01, 0x02, 0x10, 0x05, 0x01}},
+        {"s7link 0 1 2 3 4 1", 0x14B8, {0x00, 0x01, 0x02, 0x03, 0x01, 0x04, 0x01}},
+        {"gateway 0 1 XOIP 0 10.0.0.9 1", 0x1428,
+         Concat({{0x00, 0x01, mcsim::kBrdXoip}, Padded("10.0.0.9", 32), {0x01}})},
+        {"signal 3 2 1 -60 3", 0x1554, {0x03, 0x00, 0x02, 0x01, 0xC4, 0x03}},
+        {"temp 1 2 50", 0x1543, {0x01, 0x02, 0x01, 0x00, 0x00, 0x00, 0x32}},  // past the threshold: alarm 1
+    };
+    auto a = open();
+    auto b = open();
+    for (const IndicationCase &ic : cases) {
+        SCOPED_TRACE(ic.command);
+        const std::string reply = rig.run(ic.command);
+        EXPECT_TRUE(IsOk(reply)) << reply;
+        for (RawClient *c : {a.get(), b.get()}) {
+            auto r = c->read(kWait);
+            ASSERT_EQ(r.end, RawClient::End::Frame);
+            EXPECT_EQ(MtOf(r.frame), ic.mt);
+            EXPECT_EQ(Bytes(r.frame.begin() + 12, r.frame.end()), ic.body);
+        }
+    }
+}
+
+TEST_F(McsimControlLive, DropClosesEveryConnection)
+{
+    auto a = open();
+    auto b = open();
+    EXPECT_EQ(rig.run("conns"), "ok 2 connection(s): " + std::to_string(last_ - 1) + " " + std::to_string(last_));
+    EXPECT_EQ(rig.run("drop"), "ok 2 connection(s) dropped");
+    EXPECT_EQ(a->waitEnd(kWait), RawClient::End::Closed);
+    EXPECT_EQ(b->waitEnd(kWait), RawClient::End::Closed);
+    auto again = open();  // the door stays open
+    EXPECT_TRUE(again->connected());
+}
+
+TEST_F(McsimControlLive, LinkDownRefusesConnectsUntilLinkUp)
+{
+    auto a = open();
+    const std::string down = rig.run("link down");
+    EXPECT_TRUE(IsOk(down)) << down;
+    EXPECT_EQ(a->waitEnd(kWait), RawClient::End::Closed);
+    RawClient refused(rig.mc.port());
+    EXPECT_FALSE(refused.connected());
+    EXPECT_EQ(refused.connectError(), ECONNREFUSED);
+
+    EXPECT_TRUE(IsOk(rig.run("link up")));
+    auto b = open();
+    ASSERT_TRUE(b->connected());
+    ASSERT_TRUE(b->send(Msg(MT_API_KEEP_ALIVE, 4)));
+    auto r = b->read(kWait);
+    ASSERT_EQ(r.end, RawClient::End::Frame);
+    EXPECT_EQ(MtOf(r.frame), MT_KEEP_ALIVE_RESP);
+}
+
+// ---------------------------------------------------------------------------
+// The local socket
+
+struct SocketClient {
+    int fd = -1;
+    std::string pending;
+
+    explicit SocketClient(const std::string &path)
+    {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~SocketClient()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    bool send(const std::string &text) { return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size()); }
+
+    // One reply line, waiting up to the deadline; nothing when none came.
+    std::optional<std::string> line()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        for (;;) {
+            const auto nl = pending.find('\n');
+            if (nl != std::string::npos) {
+                std::string l = pending.substr(0, nl);
+                pending.erase(0, nl + 1);
+                return l;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd p{fd, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0)
+                return std::nullopt;
+            char buf[512];
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0)
+                return std::nullopt;
+            pending.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+};
+
+class McsimControlSocket : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char dir[] = "/tmp/mcsim_control_XXXXXX";
+        ASSERT_NE(::mkdtemp(dir), nullptr);
+        dir_ = dir;
+        path_ = dir_ + "/ctl";
+        ASSERT_EQ(::pipe2(stop_, O_CLOEXEC), 0);
+    }
+    void TearDown() override
+    {
+        ::close(stop_[0]);
+        ::close(stop_[1]);
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::string dir_, path_;
+    int stop_[2] = {-1, -1};
+    Rig rig;
+};
+
+TEST_F(McsimControlSocket, ServesOneClientAtATimeUntilQuit)
+{
+    {
+        std::ofstream stale(path_);  // a plain file is never taken for a stale socket
+    }
+    EXPECT_THROW(mcsim::ControlChannel(rig.control, mcsim::ParseControlSource("unix:" + path_).value()),
+                 std::system_error);
+    std::filesystem::remove(path_);
+
+    auto channel = std::make_unique<mcsim::ControlChannel>(rig.control, *mcsim::ParseControlSource("unix:" + path_));
+    struct stat st{};
+    ASSERT_EQ(::lstat(path_.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    auto served = std::async(std::launch::async, [&] { return channel->serve(stop_[0]); });
+
+    {
+        SocketClient first(path_);
+        ASSERT_GE(first.fd, 0);
+        SocketClient second(path_);  // waits in the backlog while the first is served
+        ASSERT_GE(second.fd, 0);
+        ASSERT_TRUE(first.send("# a comment gets no reply\n\nnode add 6 RUV1000 10.6.6.6\r\nnode remove 6\nbogus\n"));
+        EXPECT_EQ(first.line(), "ok node 6 added");
+        EXPECT_EQ(first.line(), "ok node 6 removed");
+        EXPECT_TRUE(IsError(first.line().value_or("")));
+        ASSERT_TRUE(second.send("nodes\n"));
+        ::shutdown(first.fd, SHUT_WR);  // the first leaves; the second comes in
+        EXPECT_TRUE(IsOk(second.line().value_or(""))) << "second client served after the first left";
+        ASSERT_TRUE(second.send(std::string(300000, 'x') + "\nquit\n"));
+        EXPECT_TRUE(IsError(second.line().value_or("")));
+        EXPECT_EQ(second.line(), "ok bye");
+        ASSERT_EQ(served.wait_for(kWait), std::future_status::ready);
+        EXPECT_EQ(served.get(), mcsim::ControlEnd::Quit);
+    }
+    channel.reset();
+    EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+TEST_F(McsimControlSocket, EndsWhenTheStopDescriptorFires)
+{
+    mcsim::ControlChannel channel(rig.control, *mcsim::ParseControlSource("unix:" + path_));
+    auto served = std::async(std::launch::async, [&] { return channel.serve(stop_[0]); });
+    SocketClient client(path_);
+    ASSERT_GE(client.fd, 0);
+    ASSERT_TRUE(client.send("conns\n"));
+    EXPECT_TRUE(IsOk(client.line().value_or("")));
+    ASSERT_EQ(::write(stop_[1], "x", 1), 1);
+    ASSERT_EQ(served.wait_for(kWait), std::future_status::ready);
+    EXPECT_EQ(served.get(), mcsim::ControlEnd::Stopped);
+    EXPECT_FALSE(rig.control.quitRequested());
+}
+
+TEST(McsimControlSource, ParsesStdinAndUnixPaths)
+{
+    EXPECT_TRUE(mcsim::ParseControlSource("stdin").value().stdinput);
+    const auto local = mcsim::ParseControlSource("unix:/tmp/x.sock");
+    ASSERT_TRUE(local);
+    EXPECT_FALSE(local->stdinput);
+    EXPECT_EQ(local->path, "/tmp/x.sock");
+    for (const std::string &bad : std::vector<std::string>{"", "stdout", "unix:", "tcp:1234", "unix:" + std::string(200, 'a')})
+        EXPECT_FALSE(mcsim::ParseControlSource(bad)) << bad;
+}
+
+}  // namespace

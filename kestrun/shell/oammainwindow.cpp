@@ -11,6 +11,8 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
+#include "topology/ruvresdragframe.h"
+#include "topology/ruvdevicelistdialog.h"
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
 
@@ -182,7 +184,7 @@ const OamMainWindow::ActionRow OamMainWindow::kActionRows[] = {
     {&OamMainWindow::deleteAllAct, QT_TR_NOOP("Delete &All"), QT_TR_NOOP("Ctrl+Q"), ":/images/deleteall.bmp", true,
      false, SLOT(deleteAllNodes()), true},
     {&OamMainWindow::listDevicesAct, QT_TR_NOOP("Device &List"), QT_TR_NOOP("Ctrl+L"), ":/images/listdevices.bmp",
-     false, true, SLOT(listDevicesActProc()), false},
+     false, true, SLOT(listDevicesActProc()), true},
     {&OamMainWindow::spanGroupManageAct, QT_TR_NOOP("&Watch All Span Occupied Rate"), QT_TR_NOOP("Ctrl+W"),
      ":/images/listdevices.bmp", false, true, SLOT(spanGroupManageActProc()), false},
     {&OamMainWindow::temperatureAct, QT_TR_NOOP("&Temperature"), QT_TR_NOOP("Ctrl+T"), ":/images/temperature.bmp",
@@ -226,8 +228,9 @@ OamMainWindow::OamMainWindow(QWidget *parent) : QMainWindow(parent)
     translator_ = translator();
     moduleStateTimer_ = new QTimer(this);
 
-    // 5: the device list, span-group watcher and temperature dialogs come
-    // with their own parts; until then they stay null.
+    // 5: the span-group watcher and temperature dialogs come with their
+    // own parts; until then they stay null.
+    deviceListDlg = new RuvDeviceListDialog(this);
 
     // 6-7
     createStatusBar();
@@ -434,8 +437,6 @@ void OamMainWindow::createCentralArea()
     messageLogDock->setWidget(moduleStateBrowser);
     addDockWidget(Qt::BottomDockWidgetArea, messageLogDock);
 
-    // The drag palette comes with its own part; until then the splitter
-    // holds the work view alone.
     workView->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     workView->setCacheMode(QGraphicsView::CacheBackground);
     workView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -443,7 +444,10 @@ void OamMainWindow::createCentralArea()
     workView->viewport()->setMouseTracking(true);
     workView->viewport()->installEventFilter(this);
 
+    // The palette hands itself to the view; its icons wait for the link.
+    dragFrame = new RuvResDragFrame(workView, this);
     auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(dragFrame);
     splitter->addWidget(workView);
     splitter->setStretchFactor(splitter->indexOf(workView), 1);
     splitter->setHandleWidth(2);
@@ -454,6 +458,8 @@ void OamMainWindow::createCentralArea()
 
     connect(workView, &RuvResWorkView::saveActionValidate, this, &OamMainWindow::saveActionValidate);
     connect(workView, &RuvResWorkView::updateToolTipToStatusBar, this, &OamMainWindow::updateToolTipToStatusBarProc);
+    connect(this, &OamMainWindow::saveWorkStation, workView, &RuvResWorkView::saveWorkStation);
+    connect(this, &OamMainWindow::updateWorkStation, workView, &RuvResWorkView::updateWorkStation);
     connect(messageLogDock, &RuvDockWidget::widgetClosed, this, &OamMainWindow::widgetClosedProc);
 }
 
@@ -584,9 +590,10 @@ void OamMainWindow::about()
 void OamMainWindow::alarmParserActionProc() {}
 void OamMainWindow::errorLookupActionProc() {}
 void OamMainWindow::firmWareRevisionsLookupActionProc() {}
-void OamMainWindow::listDevicesActProc() {}
 void OamMainWindow::spanGroupManageActProc() {}
 void OamMainWindow::temperatureDlgActProc() {}
+
+void OamMainWindow::listDevicesActProc() { deviceListDlg->show(); }
 
 void OamMainWindow::save()
 {

@@ -72,10 +72,13 @@ RuvResWorkView::RuvResWorkView(QGraphicsScene *scene, QWidget *parent) : QGraphi
     setAcceptDrops(true);
     setMinimumSize(750, 500);
     initPositionTable();
+    createUnitDialogs();
+    createContextMenus();
 }
 
 RuvResWorkView::~RuvResWorkView()
 {
+    deleteUnitDialogs();
     // A scene destroyed before the view has already deleted its items.
     if (scene()) {
         qDeleteAll(moduleList_);
@@ -347,6 +350,7 @@ void RuvResWorkView::sarnik_mc_link_ok()
                   QPointF(mcPosX_, mcPosY_), 0, mcIp_, mcPort_);
     if (mcItem_)
         mcItem_->setWorking(true);
+    setPaletteEnabled(true);
     if (OamMainWindow *window = mainWindow()) {
         if (QTimer *timer = window->moduleStateTimer())
             timer->start(1000);
@@ -356,6 +360,7 @@ void RuvResWorkView::sarnik_mc_link_ok()
 
 void RuvResWorkView::sarnik_mc_link_failure()
 {
+    dropDragLine();
     OamMainWindow *window = mainWindow();
     if (window)
         window->closeAllActProc();
@@ -367,6 +372,7 @@ void RuvResWorkView::sarnik_mc_link_failure()
     }
     removeAllModules();
     removeAllLines();
+    setPaletteEnabled(false);
 }
 
 // ---- synchronisation with the device model -------------------------------------------
@@ -523,6 +529,7 @@ void RuvResWorkView::syncWithDeviceModel()
     syncUnits(model, RUV_MODULE_PRD);
     syncUnits(model, RUV_MODULE_M3GC);
     updateModulePositionState();
+    feedUnitDialogs();
     syncing_ = false;
 
     // Shown after the pass, so the timer's next pass may run under the box
@@ -598,11 +605,7 @@ void RuvResWorkView::mouseReleaseEvent(QMouseEvent *event)
         item->useAlternateIcon();
     if (!currentModule_)
         return;
-    // Each type has its context menu; they come with their own classes and
-    // pop up here once they exist.
-    const int type = currentModule_->moduleType();
-    if (type < RUV_MODULE_MC || type > RUV_MODULE_M3GC)
-        errorMsgBox("|%s|%d|Error:invalidate resource module type !", "ruvresworkview", 403);
+    popupContextMenu();
 }
 
 void RuvResWorkView::mouseDoubleClickEvent(QMouseEvent *event)

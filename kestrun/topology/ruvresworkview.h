@@ -120,6 +120,13 @@ public slots:
     void sarnik_mc_link_failure();
     void updateModulePositionState();
 
+    // Work-station file (ruvresworkview_file.cpp): Save writes the layout as
+    // shown; Refresh lays the units out on their slots again first. The
+    // file's own name must be an IP address; anything else is not written.
+public slots:
+    void saveWorkStation(const char *file);
+    void updateWorkStation(const char *file);
+
 signals:
     void saveActionValidate(bool enable);
     void prdPropertyProcess(bool checked);
@@ -135,6 +142,53 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+
+    // Adding units by drag and drop (ruvresworkview_drop.cpp): a palette drag
+    // draws a red line from the MC icon; the drop asks for the unit's number,
+    // address and port in the unit dialog of its kind and tells the MC.
+public:
+    // Tells the MC about one unit (the item's type picks the call); false,
+    // after the error box, when the MC refuses it.
+    bool addModuleToMc(RuvResourceModule *item, const QString &ip, int number, int port);
+    // The palette's icons follow the link.
+    void setPaletteEnabled(bool enabled);
+    // The unit dialogs a drop opens; the view owns them.
+    RuvNodeInfoLoadDlg *nodeInfoDlg() const { return nodeInfoDlg_; }
+    RuvPrdInfoLoadDlg *prdInfoDlg() const { return prdInfoDlg_; }
+    RuvM3gcInfoLoadDlg *m3gcInfoDlg() const { return m3gcInfoDlg_; }
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+private:
+    void createUnitDialogs();
+    void deleteUnitDialogs();
+    // Hands each dialog the numbers the last synchronisation found in use.
+    void feedUnitDialogs();
+    // currentLine when it is a line being dragged, not a unit's link line.
+    RuvResLineItem *dragLine() const;
+    // A new drag line from the MC centre to pos (scene coordinates).
+    void startDragLine(const QPointF &pos);
+    void dropDragLine();
+
+    // Context menus and key paths (ruvresworkview_menus.cpp): the view makes
+    // its menus; a right-button release pops up the current module's menu;
+    // Delete deletes an inactive unit through its menu; Ctrl+G asks before
+    // the all-board report.
+public:
+    Ruv1000ContextMenu *ruv1000Menu() const { return ruv1000Menu_; }
+    Ruv1000ContextMenu *ruv300Menu() const { return ruv300Menu_; }
+    Ruv4000ContextMenu *ruv4000Menu() const { return ruv4000Menu_; }
+    Ruv6000ContextMenu *ruv6000Menu() const { return ruv6000Menu_; }
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override;
+private:
+    void createContextMenus();
+    // The menu of currentModule's type; an unknown type gets an error box.
+    void popupContextMenu();
+    // Delete key: refuses an active unit, else its menu's delete slot.
+    void deleteCurrentUnit();
 
 private:
     void setModuleToolTip(RuvResourceModule *item);

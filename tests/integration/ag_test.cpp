@@ -39,7 +39,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<uint8_t>;
 
-constexpr int kTimeoutMs = 300;
+constexpr int kTimeoutMs = 2000;  // answered calls never come near it, even under load
+constexpr int kWaitOutMs = 300;    // calls that must wait it out
 constexpr uint16_t kMtBare = 0x15F0;  // answered bare by mcsim: a round trip behind a call
 constexpr uint8_t kNode = 2;          // the node with analogue boards
 
@@ -481,6 +482,7 @@ TEST_F(AgTest, RefusedOrShortAnswersLeaveTheOutputs)
 // time-out and ends as one, never as a lost link.
 TEST_F(AgTest, LinkDownEndsAsTimeOut)
 {
+    ASSERT_EQ(OAM_sr_settimeout(kWaitOutMs), 0);
     ASSERT_NO_FATAL_FAILURE(LinkDown());
     const Call calls[] = {
         [](Outs &) { return OAM_ag_setlinkctrl(kNode, 0, 1, 1); },

@@ -294,9 +294,9 @@ TEST_F(PriTest, ActivationReportsTheStateAndCountsLinkUps)
 
 TEST_F(PriTest, FailedExchangesAndMcRefusals)
 {
-    ASSERT_EQ(OAM_sr_settimeout(200), 0);
     ASSERT_EQ(OAM_pri_adddch(kPriBrd, Cfg(kNode, 5, 5, 16, 0, 0, 0)), 0);
     Lines("pri_");
+    ASSERT_EQ(OAM_sr_settimeout(200), 0);  // only the unanswered calls wait it out
 
     // No answer: -4096; the activation writes no line about it, the others do.
     for (uint16_t mt : {kMtActive, kMtDel}) {
@@ -316,6 +316,8 @@ TEST_F(PriTest, FailedExchangesAndMcRefusals)
     const auto del = Only(lines, "pri_deldch");
     ASSERT_FALSE(del.empty());
     EXPECT_EQ(del.back(), " PRI E L pri_deldch >>> time out. ");
+
+    ASSERT_EQ(OAM_sr_settimeout(2000), 0);
 
     // The MC's refusal of a read leaves the caller's records alone.
     mcsim::Script s;

@@ -276,14 +276,23 @@ TEST_F(MainWindowTest, MenusToolBarAndWhatIsEnabled)
 
     // Disabled at start: the two deletes, and every action whose dialog is
     // not there yet; all others work.
-    const QStringList disabled = {"&Delete",       "Delete &All",   "Device &List",
-                                  "&Watch All Span Occupied Rate", "&Temperature", "Alarm &Parser",
-                                  "&Error Lookup", "&Firmware Revisions Lookup"};
-    for (QMenu *menu : window->findChildren<QMenu *>())
-        for (QAction *a : menu->actions())
-            if (!a->isSeparator() && !a->menu()) {
+    const QStringList disabled = {"&Delete",       "Delete &All",   "&Watch All Span Occupied Rate",
+                                  "&Temperature", "Alarm &Parser", "&Error Lookup",
+                                  "&Firmware Revisions Lookup"};
+    // The menu bar's menus only: the work view's context menus are children
+    // of the window too.
+    std::vector<QMenu *> barMenus;
+    for (QAction *top : window->menuBar()->actions())
+        if (top->menu())
+            barMenus.push_back(top->menu());
+    for (size_t i = 0; i < barMenus.size(); ++i)
+        for (QAction *a : barMenus[i]->actions()) {
+            if (a->menu()) {
+                barMenus.push_back(a->menu());
+            } else if (!a->isSeparator()) {
                 EXPECT_EQ(a->isEnabled(), !disabled.contains(a->text())) << a->text().toStdString();
             }
+        }
 
     // Shortcuts, a few by table (the password action is in no menu yet).
     const std::vector<std::pair<QString, QString>> keys = {
@@ -397,6 +406,13 @@ class WorkStationFileName : public MainWindowTest, public ::testing::WithParamIn
 TEST_P(WorkStationFileName, SaveAndRefresh)
 {
     writeConfig(GetParam().ip, "9001", 0);
+    // Refresh writes into the current directory: keep it inside the test's own.
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root.path()));
+    struct Back {
+        QString dir;
+        ~Back() { QDir::setCurrent(dir); }
+    } back{cwd};
     window = open();
     std::vector<std::string> saved;
     std::vector<std::string> refreshed;

@@ -1,0 +1,482 @@
+#include "ruvnodecontextmenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+
+#include <iterator>
+
+#include <telvord.h>
+
+#include "ruv.h"
+#include "ruvresetboardcontext.h"
+#include "ruvresworkview.h"
+
+// One entry of a family's menu, in menu order.
+struct RuvNodeContextMenu::Row {
+    Entry entry;
+    const char *text;
+    const char *comment;       // the translator's comment giving the shortcut; null: no shortcut
+    const char *keySource;     // source text of the shortcut ("" for most)
+    bool gated;                // follows the board-reachable condition at popup
+    bool separatorBefore;
+    bool inScheme;             // an entry of the Scheme submenu
+};
+
+// The family's questions and failure texts, and how its state actions treat
+// Reset.
+struct RuvNodeContextMenu::Texts {
+    const char *askDeactivate;
+    const char *askDelete;
+    const char *askReset;
+    bool activateEnablesReset;   // when the node works
+    bool deactivateDisablesReset;
+};
+
+namespace {
+
+using M = RuvNodeContextMenu;
+
+// RUV4000 and RUV6000 nodes.
+constexpr M::Row kChassisRows[] = {
+    {M::EntryProperty, "&Property", "P", "", false, false, false},
+    {M::EntryActivate, "&Activate", "A", "", false, true, false},
+    {M::EntryDeactivate, "Deacti&vate", "V", "", false, false, false},
+    {M::EntryReset, "&Reset", "R", "", true, false, false},
+    {M::EntryDelete, "&Delete", "D", "", false, true, false},
+    {M::EntrySetNodeParameter, "Set N&ode Parameter...", "O", "", false, true, false},
+    {M::EntrySetConnectIp, "Set Conn&ectIP...", "E", "", false, false, false},
+    {M::EntryUpgradeFirmware, "&Upgrade Firmware...", "U", "", true, true, false},
+    {M::EntryResetComponents, "Re&set Components...", "S", "", true, false, false},
+    {M::EntryStopBoards, "S&top Boards...", "T", "", true, false, false},
+    {M::EntryNet2Gateway, "Net2 And &Gateway Manage...", "G", "", true, false, false},
+    {M::EntryMotherBoardConfig, "&Mother Board Config...", "M", "", true, true, false},
+    {M::EntryDspXoipConfig, "DSP/&XOIP Daughter Board Config...", "X", "", true, false, false},
+    {M::EntryTrunkConfig, "Tru&nk Interface Daughter Board Config...", "N", "", true, false, false},
+    {M::EntrySignalingConfig, "PR&I/SS7/SIP Signaling Board Config...", "I", "", true, false, false},
+    {M::EntryFiberConfig, "&Fiber Interface Board Config...", "F", "", true, false, false},
+    {M::EntryWatchAllSpan, "&Watch All Span Status...", "W", "", false, true, false},
+    {M::EntryWatchAllCic, "Wat&ch All CIC Groups Status...", "C", "", true, false, false},
+    {M::EntryScheme, "Sc&heme", nullptr, "", true, true, false},
+    // The scheme actions keep their own state at popup: only the submenu is gated.
+    {M::EntryPriLoopBackE1, "&PRI(LoopBack)-E1", "P", "", false, false, true},
+    {M::EntryPriE1, "P&RI-E1", "R", "", false, false, true},
+    {M::EntrySs7LoopBackE1, "&SS7(LoopBack)-E1", "S", "", false, true, true},
+    {M::EntrySs7E1, "SS&7-E1", "&", "", false, false, true},
+    {M::EntryBatchCicGroup, "&Batch Circuit Group Config...", "B", "", true, false, false},
+    {M::EntryGetAllBoardInfo, "GetTing ALL Borad Info", nullptr, "", true, false, false},
+};
+
+// RUV1000 and RUV300 nodes.
+constexpr M::Row kSmallRows[] = {
+    {M::EntryProperty, "&Property", "P", "", false, false, false},
+    {M::EntryActivate, "&Active", "A", "", false, true, false},
+    {M::EntryDeactivate, "Deacti&ve", "V", "", false, false, false},
+    {M::EntryReset, "&Reset", "R", "", true, false, false},
+    {M::EntryDelete, "&Delete", "D", "", false, true, false},
+    {M::EntrySetNodeParameter, "Set N&ode Parameter...", "O", "", false, true, false},
+    {M::EntrySetConnectIp, "Set Conn&ectIP...", "E", "", false, false, false},
+    {M::EntryUpgradeFirmware, "&Update Firmware...", "U", "", true, true, false},
+    {M::EntryResetComponents, "Re&set Components...", "S", "", true, false, false},
+    {M::EntryStopBoards, "S&top Boards...", "T", "", true, false, false},
+    {M::EntryNet2Gateway, "Net2 And &Gateway Manage...", "G", "", true, false, false},
+    {M::EntryMotherBoardConfig, "&Mother Board Config...", "M", "", true, true, false},
+    {M::EntryDspXoipConfig, "DSP/&XOIP/PRI/SS7 Board Config...", "X", "", true, false, false},
+    {M::EntryTrunkConfig, "Tru&nk Interface Daughter Board Config...", "N", "", true, false, false},
+    {M::EntryWatchAllSpan, "&Watch All Span Status...", "S", "", true, false, false},
+    {M::EntryWatchAllCic, "Watch All &CIC Group Status...", "C", "", true, false, false},
+    {M::EntryGetAllBoardInfo, "GetTing ALL Borad Info", nullptr, "", true, false, false},
+    {M::EntryScheme, "Sc&heme", nullptr, "", true, true, false},
+    {M::EntryPriLoopBackE1, "&PRI(LoopBack)-E1", "P", "", true, false, true},
+    // The one entry whose shortcut has a source of its own: C.
+    {M::EntryPriE1, "P&RI-E1", "R", "C", true, false, true},
+    {M::EntrySs7LoopBackE1, "&SS7(LoopBack)-E1", "S", "", true, false, true},
+    {M::EntrySs7E1, "SS&7-E1", "7", "", true, false, true},
+    {M::EntryBatchCicGroup, "&Batch Circuit Group Config...", "B", "", true, false, false},
+};
+
+// The questions hold the full-width colon U+FF1A right after "Warning",
+// except the RUV1000 reset question.
+constexpr M::Texts kChassisTexts = {
+    "Warning\uFF1Astop this ruv node, all functions of this node will be disabled! Do you continue ?",
+    "Warning\uFF1Adelete this ruv node, all the configure data on it will be lost foreever! Do you continue ?",
+    "Warning\uFF1Areset this RUV node, all connections with MC and and PRD will be lost and all commands to "
+    "this RUV node will fail. The mother board, expand board and all daughter boards will be reset !Do you "
+    "continue ?",
+    true,
+    true,
+};
+
+constexpr M::Texts kSmallTexts = {
+    "Warning\uFF1AStop this RUV Node, all functions of this node will be disabled! Do you continue?",
+    "Warning\uFF1ADelete this RUV Node, all the config data on it will be lost forever! Do you continue?",
+    "Warning: Reset this RUV Node, all connection with MC and PRD will be lost and all commands to this RUV "
+    "Node will fail. The mother board, expand board and all daugther boards will be reset! Do you continue?",
+    false,
+    false,
+};
+
+bool isStateEntry(M::Entry entry)
+{
+    return entry == M::EntryActivate || entry == M::EntryDeactivate || entry == M::EntryReset ||
+           entry == M::EntryDelete;
+}
+
+// Fills the printf conversions %d and %s of a finished format in order, so a
+// translated text never reaches printf.
+QString fillConversions(const QString &format, const QStringList &values)
+{
+    QString out;
+    int next = 0;
+    for (int i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('%') && i + 1 < format.size()) {
+            const QChar k = format.at(i + 1);
+            if (k == QLatin1Char('%')) {
+                out += c;
+                ++i;
+                continue;
+            }
+            if ((k == QLatin1Char('d') || k == QLatin1Char('s')) && next < values.size()) {
+                out += values.at(next++);
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- construction ----------------------------------------------------------------
+
+RuvNodeContextMenu::RuvNodeContextMenu(QWidget *parent, Family family)
+    : QMenu(parent), view_(qobject_cast<RuvResWorkView *>(parent)), family_(family)
+{
+    for (Entry entry : {EntryActivate, EntryDeactivate, EntryReset, EntryDelete})
+        available_[entry] = true;
+    // The texts come from the concrete class's constructor (its context).
+    initMenu();
+}
+
+RuvNodeContextMenu::~RuvNodeContextMenu() = default;
+
+const RuvNodeContextMenu::Row *RuvNodeContextMenu::rows(int *count) const
+{
+    if (family_ == Family::Ruv1000) {
+        *count = int(std::size(kSmallRows));
+        return kSmallRows;
+    }
+    *count = int(std::size(kChassisRows));
+    return kChassisRows;
+}
+
+const RuvNodeContextMenu::Texts &RuvNodeContextMenu::texts() const
+{
+    return family_ == Family::Ruv1000 ? kSmallTexts : kChassisTexts;
+}
+
+QString RuvNodeContextMenu::trText(const char *source, const char *comment) const
+{
+    return QCoreApplication::translate(metaObject()->className(), source, comment);
+}
+
+void RuvNodeContextMenu::initMenu()
+{
+    schemeMenu_ = new QMenu(this);
+    int count = 0;
+    const Row *table = rows(&count);
+    for (int i = 0; i < count; ++i) {
+        const Row &row = table[i];
+        QMenu *into = row.inScheme ? schemeMenu_ : static_cast<QMenu *>(this);
+        if (row.separatorBefore)
+            into->addSeparator();
+        if (row.entry == EntryScheme) {
+            actions_[EntryScheme] = addMenu(schemeMenu_);
+            continue;
+        }
+        auto *act = new QAction(this);
+        into->addAction(act);
+        actions_[row.entry] = act;
+    }
+    setAfterConstruction();
+    // The state actions' slots; the other entries are connected by the parts
+    // that bring their dialogs.
+    connect(actions_[EntryActivate], &QAction::triggered, this, [this] { activateNode(); });
+    connect(actions_[EntryDeactivate], &QAction::triggered, this, [this] { deactivateNode(); });
+    connect(actions_[EntryDelete], &QAction::triggered, this, [this] { deleteNode(); });
+    connect(actions_[EntryReset], &QAction::triggered, this, [this] { resetNode(); });
+}
+
+void RuvNodeContextMenu::setEntryState(Entry entry, bool wanted)
+{
+    QAction *act = actions_[entry];
+    if (!act)
+        return;
+    const bool on = wanted && available_[entry];
+    if (entry == EntryScheme)
+        schemeMenu_->setEnabled(on);  // the menu passes it on to its action
+    act->setEnabled(on);
+}
+
+void RuvNodeContextMenu::setAfterConstruction()
+{
+    for (int e = 0; e < EntryCount; ++e)
+        setEntryState(Entry(e), true);
+    setEntryState(EntryActivate, false);
+    setEntryState(EntryDelete, false);
+}
+
+void RuvNodeContextMenu::setEntryAvailable(Entry entry, bool available)
+{
+    available_[entry] = available;
+    // The submenu opens once any of its entries does something.
+    available_[EntryScheme] = available_[EntryPriLoopBackE1] || available_[EntryPriE1] ||
+                              available_[EntrySs7LoopBackE1] || available_[EntrySs7E1];
+    if (!isStateEntry(entry))
+        setEntryState(entry, true);
+    setEntryState(EntryScheme, true);
+}
+
+void RuvNodeContextMenu::retranslateUi()
+{
+    int count = 0;
+    const Row *table = rows(&count);
+    for (int i = 0; i < count; ++i) {
+        const Row &row = table[i];
+        if (row.entry == EntryScheme) {
+            schemeMenu_->setTitle(trText(row.text));
+            continue;
+        }
+        QAction *act = actions_[row.entry];
+        act->setText(trText(row.text));
+        if (row.comment)
+            act->setShortcut(QKeySequence(trText(row.keySource, row.comment)));
+    }
+}
+
+void RuvNodeContextMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMenu::changeEvent(event);
+}
+
+bool RuvNodeContextMenu::servesType(int moduleType) const
+{
+    return moduleType == (family_ == Family::Ruv4000 ? RUV_MODULE_RUV4000 : RUV_MODULE_RUV6000);
+}
+
+// ---- popup ---------------------------------------------------------------------------
+
+void RuvNodeContextMenu::applyPopupStates()
+{
+    const RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!item)
+        return;
+    const bool active = item->isActive();
+    setEntryState(EntryActivate, !active);
+    setEntryState(EntryDeactivate, active);
+    setEntryState(EntryDelete, !active);
+    const bool reachable = item->isWorking() || item->isBootFailure();
+    int count = 0;
+    const Row *table = rows(&count);
+    for (int i = 0; i < count; ++i)
+        if (table[i].gated)
+            setEntryState(table[i].entry, reachable);
+}
+
+void RuvNodeContextMenu::popupMenu()
+{
+    applyPopupStates();
+    popup(QCursor::pos());
+}
+
+// ---- node state actions ----------------------------------------------------------------
+
+bool RuvNodeContextMenu::stillCurrent(const RuvResourceModule *item, int node) const
+{
+    return view_ && item && view_->currentModule() == item && view_->moduleList().contains(view_->currentModule()) &&
+           item->nodeNo() == node;
+}
+
+QString RuvNodeContextMenu::failureText(const char *source, int node, const QString &ip) const
+{
+    const QString withReason = trText(source).arg(errorText(OAM_sr_lasterr()));
+    return fillConversions(withReason, {QString::number(node), ip});
+}
+
+void RuvNodeContextMenu::activateNode()
+{
+    RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!item)
+        return;
+    const int node = item->nodeNo();
+    const QString ip = item->ipAddress();
+    if (OAM_mc_activenode(static_cast<unsigned char>(node)) != 0) {
+        errorMsgBoxText(failureText("Error: active node:[%d] ip:[%s] failed [%1]!\n", node, ip));
+        return;
+    }
+    // The call does not run the event loop, so the item is still there.
+    const bool working = item->isWorking();
+    item->setActive();
+    setEntryState(EntryActivate, false);
+    setEntryState(EntryDeactivate, true);
+    setEntryState(EntryDelete, false);
+    if (texts().activateEnablesReset && working)
+        setEntryState(EntryReset, true);
+    for (RuvResLineItem *line : item->lines()) {
+        if (working)
+            line->setGreenPen();
+        else
+            line->setRedPen();
+    }
+}
+
+void RuvNodeContextMenu::deactivateNode()
+{
+    RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!item)
+        return;
+    const int node = item->nodeNo();
+    const QString ip = item->ipAddress();
+    if (warningMsgBoxText(trText(texts().askDeactivate)) != QMessageBox::Ok)
+        return;
+    // The item may have gone while the question was open (synchronisation
+    // or link loss): then the answer no longer refers to a node on view.
+    if (!stillCurrent(item, node))
+        return;
+    if (OAM_mc_deactivenode(static_cast<unsigned char>(node)) != 0) {
+        errorMsgBoxText(failureText("Error: deactive node:[%d] ip:[%s] failed [%1]!\n", node, ip));
+        return;
+    }
+    for (RuvResLineItem *line : item->lines())
+        line->setGreyPen();
+    item->setInactive();
+    setEntryState(EntryDeactivate, false);
+    if (texts().deactivateDisablesReset)
+        setEntryState(EntryReset, false);
+    setEntryState(EntryActivate, true);
+    setEntryState(EntryDelete, true);
+}
+
+void RuvNodeContextMenu::deleteNode()
+{
+    RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!item)
+        return;
+    const int node = item->nodeNo();
+    const QString ip = item->ipAddress();
+    if (warningMsgBoxText(trText(texts().askDelete)) != QMessageBox::Ok)
+        return;
+    // Gone during the question (synchronisation or link loss): nothing on
+    // view to delete any more.
+    if (!stillCurrent(item, node) || item->isActive())
+        return;
+    if (OAM_mc_delnode(static_cast<unsigned char>(node)) != 0) {
+        errorMsgBoxText(failureText("Error: delete node:[%d] ip:[%s] failed [%1]!\n", node, ip));
+        return;
+    }
+    RuvResLineItem *line = item->lines().isEmpty() ? nullptr : item->lines().first();
+    // Both removals come before any box, so no box holds a pointer to them.
+    const bool itemRemoved = view_->removePixmapFromPixmapItem(item);
+    const bool lineRemoved = line && view_->removeLineFromLineItem(line);
+    view_->setCurrentModule(nullptr);
+    view_->setCurrentLine(nullptr);
+    setAfterConstruction();
+    if (!itemRemoved)
+        errorMsgBoxText(trText("Error:failed to removePixmapFromPixmapItem !"));
+    if (!lineRemoved)
+        errorMsgBoxText(trText("Error:failed to removeLineFromLineItem !"));
+}
+
+void RuvNodeContextMenu::resetNode()
+{
+    RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!item)
+        return;
+    const int node = item->nodeNo();
+    if (warningMsgBoxText(trText(texts().askReset)) != QMessageBox::Ok || !stillCurrent(item, node))
+        return;
+    if (OAM_mb_resetcomponent(node, 0) != 0) {
+        errorMsgBoxText(trText("Error: reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
+        return;
+    }
+    addResetMotherBoardInfo(static_cast<unsigned char>(node));
+    infoMsgBoxText(trText("Info: reset success !"));
+}
+
+void RuvNodeContextMenu::openNodeProperty()
+{
+    const RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!item || !servesType(item->moduleType()))
+        return;
+    emit nodePropertyWanted(item->nodeNo(), item->moduleType());
+}
+
+// ---- RUV4000 and RUV6000 ------------------------------------------------------------------
+
+RuvChassisNodeContextMenu::RuvChassisNodeContextMenu(QWidget *parent, Family family)
+    : RuvNodeContextMenu(parent, family)
+{
+}
+
+void RuvChassisNodeContextMenu::activeResourceModule(bool) { activateNode(); }
+void RuvChassisNodeContextMenu::deactiveModule(bool) { deactivateNode(); }
+void RuvChassisNodeContextMenu::deleteResourceModule(bool) { deleteNode(); }
+void RuvChassisNodeContextMenu::resetActionMotherBoard(bool) { resetNode(); }
+void RuvChassisNodeContextMenu::resourceModuleProperty(bool) { openNodeProperty(); }
+
+Ruv4000ContextMenu::Ruv4000ContextMenu(QWidget *parent) : RuvChassisNodeContextMenu(parent, Family::Ruv4000)
+{
+    retranslateUi();  // in this class's translation context
+    if (view_)
+        connect(view_, &RuvResWorkView::ruv4000PropertyProcess, this, &Ruv4000ContextMenu::resourceModuleProperty);
+}
+
+Ruv6000ContextMenu::Ruv6000ContextMenu(QWidget *parent) : RuvChassisNodeContextMenu(parent, Family::Ruv6000)
+{
+    retranslateUi();
+    if (view_)
+        connect(view_, &RuvResWorkView::ruv6000PropertyProcess, this, &Ruv6000ContextMenu::resourceModuleProperty);
+}
+
+// ---- RUV1000 and RUV300 -----------------------------------------------------------------
+
+Ruv1000ContextMenu::Ruv1000ContextMenu(QWidget *parent, RUVMODULETYPE ownType)
+    : RuvNodeContextMenu(parent, Family::Ruv1000), ownType_(ownType)
+{
+    retranslateUi();
+    if (view_)
+        connect(view_, &RuvResWorkView::ruv1000PropertyProcess, this, &Ruv1000ContextMenu::resourceModuleProperty);
+}
+
+bool Ruv1000ContextMenu::servesType(int moduleType) const
+{
+    return moduleType == ownType_;
+}
+
+void Ruv1000ContextMenu::activeActionProc(bool) { activateNode(); }
+void Ruv1000ContextMenu::deactiveActionProc(bool) { deactivateNode(); }
+void Ruv1000ContextMenu::deleteActionProc(bool) { deleteNode(); }
+void Ruv1000ContextMenu::resetActionProc(bool) { resetNode(); }
+
+void Ruv1000ContextMenu::resourceModuleProperty(bool)
+{
+    const RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!item)
+        return;
+    const int type = item->moduleType();
+    if (type != RUV_MODULE_RUV1000 && type != RUV_MODULE_RUV300) {
+        // Only the instance of the RUV1000 icons says so, not both.
+        if (ownType_ == RUV_MODULE_RUV1000)
+            errorMsgBoxText(tr("Node Type:%1 Error!").arg(type));
+        return;
+    }
+    openNodeProperty();
+}

@@ -1,0 +1,174 @@
+// Context menus of the node icons of the work view: one menu per node family
+// (RUV4000, RUV6000, and RUV1000 with a second instance for RUV300 icons).
+// A menu serves every node of its family and acts on the view's current
+// module, which the view sets before it calls popupMenu().
+#ifndef KESTRUN_RUVNODECONTEXTMENU_H
+#define KESTRUN_RUVNODECONTEXTMENU_H
+
+#include <QMenu>
+#include <QString>
+
+#include <array>
+
+#include "ruvresourcemodule.h"
+
+class QAction;
+class QEvent;
+class RuvResWorkView;
+
+// What the three node menus share: the entries laid out from one table per
+// family, the enabled states at popup, and the node state actions
+// (activate, deactivate, delete, reset) on the MC.
+class RuvNodeContextMenu : public QMenu {
+    Q_OBJECT
+public:
+    // Every entry a node menu may have; a family lacks some (action() null).
+    enum Entry {
+        EntryProperty,
+        EntryActivate,
+        EntryDeactivate,
+        EntryReset,
+        EntryDelete,
+        EntrySetNodeParameter,
+        EntrySetConnectIp,
+        EntryUpgradeFirmware,
+        EntryResetComponents,
+        EntryStopBoards,
+        EntryNet2Gateway,
+        EntryMotherBoardConfig,
+        EntryDspXoipConfig,
+        EntryTrunkConfig,
+        EntrySignalingConfig,
+        EntryFiberConfig,
+        EntryWatchAllSpan,
+        EntryWatchAllCic,
+        EntryScheme,  // the submenu, through its menu action
+        EntryPriLoopBackE1,
+        EntryPriE1,
+        EntrySs7LoopBackE1,
+        EntrySs7E1,
+        EntryBatchCicGroup,
+        EntryGetAllBoardInfo,
+        EntryCount
+    };
+
+    ~RuvNodeContextMenu() override;
+
+    // The entry's action (the Scheme submenu's menu action for EntryScheme),
+    // or null when the family has no such entry.
+    QAction *action(Entry entry) const { return actions_[entry]; }
+    QMenu *schemeMenu() const { return schemeMenu_; }
+
+    // An entry whose dialog is not built yet stays disabled whatever the
+    // node's state; the part that brings the dialog connects the entry and
+    // marks it available. The four state actions are available from the start.
+    bool isAvailable(Entry entry) const { return available_[entry]; }
+    void setEntryAvailable(Entry entry, bool available);
+
+    // Sets the enabled states from the current module's flags, as each popup
+    // does; with no current module nothing changes.
+    void applyPopupStates();
+    // applyPopupStates(), then pops up at the mouse cursor.
+    void popupMenu();
+
+    void retranslateUi();
+
+signals:
+    // The node property dialog of this node is wanted (Property, double-click);
+    // the node property dialogs attach here when they are built.
+    void nodePropertyWanted(int node, RUVMODULETYPE type);
+
+protected:
+    enum class Family { Ruv4000, Ruv6000, Ruv1000 };
+
+    RuvNodeContextMenu(QWidget *parent, Family family);
+
+    void changeEvent(QEvent *event) override;
+
+    // The node state actions behind the families' slots.
+    void activateNode();
+    void deactivateNode();
+    void deleteNode();
+    void resetNode();
+    // Property: hands the current node on to its property dialog.
+    void openNodeProperty();
+
+    // Module types this menu serves (the RUV1000 class sets one).
+    virtual bool servesType(int moduleType) const;
+
+    RuvResWorkView *view_;
+    Family family_;
+
+public:
+    // Layout row of an entry and the family's texts (defined with the tables).
+    struct Row;
+    struct Texts;
+
+private:
+    const Row *rows(int *count) const;
+    const Texts &texts() const;
+    // Translation in the context of the concrete menu class.
+    QString trText(const char *source, const char *comment = nullptr) const;
+    void initMenu();
+    void setAfterConstruction();
+    // Sets an entry enabled when wanted and its dialog exists.
+    void setEntryState(Entry entry, bool wanted);
+    // The current module when it is still the item the slot started with:
+    // modal boxes let the 1-second synchronisation delete items.
+    bool stillCurrent(const RuvResourceModule *item, int node) const;
+    QString failureText(const char *source, int node, const QString &ip) const;
+
+    std::array<QAction *, EntryCount> actions_{};
+    std::array<bool, EntryCount> available_{};
+    QMenu *schemeMenu_ = nullptr;
+};
+
+// RUV4000 and RUV6000 nodes: the same menu and the same state-action slots.
+class RuvChassisNodeContextMenu : public RuvNodeContextMenu {
+    Q_OBJECT
+public slots:
+    void activeResourceModule(bool checked = false);
+    void deactiveModule(bool checked = false);
+    void deleteResourceModule(bool checked = false);
+    void resetActionMotherBoard(bool checked = false);
+    void resourceModuleProperty(bool checked = false);
+
+protected:
+    RuvChassisNodeContextMenu(QWidget *parent, Family family);
+};
+
+class Ruv4000ContextMenu : public RuvChassisNodeContextMenu {
+    Q_OBJECT
+public:
+    explicit Ruv4000ContextMenu(QWidget *parent);
+};
+
+class Ruv6000ContextMenu : public RuvChassisNodeContextMenu {
+    Q_OBJECT
+public:
+    explicit Ruv6000ContextMenu(QWidget *parent);
+};
+
+// RUV1000 and RUV300 nodes, one instance each: an instance acts only on
+// icons of its own module type, so a double-click opens one path, not two.
+class Ruv1000ContextMenu : public RuvNodeContextMenu {
+    Q_OBJECT
+public:
+    explicit Ruv1000ContextMenu(QWidget *parent, RUVMODULETYPE ownType = RUV_MODULE_RUV1000);
+    RUVMODULETYPE ownType() const { return ownType_; }
+
+public slots:
+    void activeActionProc(bool checked = false);
+    void deactiveActionProc(bool checked = false);
+    void deleteActionProc(bool checked = false);
+    void resetActionProc(bool checked = false);
+    void resourceModuleProperty(bool checked = false);
+
+protected:
+    bool servesType(int moduleType) const override;
+
+private:
+    RUVMODULETYPE ownType_;
+};
+
+#endif

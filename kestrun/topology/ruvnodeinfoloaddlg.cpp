@@ -1,0 +1,57 @@
+#include "topology/ruvnodeinfoloaddlg.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const UnitInfoDlgLook kNodeLook = {
+    "RuvNodeInfoLoadDlg",
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Please Input Node Information..."),
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "RUV Node Information"),
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "RUV Node#"),
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "IP:"),
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Connect Port:"),
+    8,
+    "[0-7]{1,1}",
+    "9000",
+    false,
+};
+// Shared texts, listed for the translation tools under this class.
+[[maybe_unused]] const char *const kNodeSharedTexts[] = {
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "OK"),
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Cancel"),
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Error:Invalid IP address!"),
+};
+}  // namespace
+
+RuvNodeInfoLoadDlg::RuvNodeInfoLoadDlg(QWidget *parent) : RuvUnitInfoLoadDlg(kNodeLook, parent)
+{
+    ipEdit->setMinimumWidth(100);
+    portEdit->setMinimumWidth(50);
+    portToggleBtn = new QPushButton(QStringLiteral(">>"), this);
+    portToggleBtn->setObjectName(QStringLiteral("portToggleBtn"));
+    portToggleBtn->setMaximumWidth(20);
+    // Between the IP field and the connect port label.
+    groupRow->insertWidget(groupRow->indexOf(portLabel), portToggleBtn);
+    connect(portToggleBtn, &QPushButton::clicked, this, &RuvNodeInfoLoadDlg::connectIpBtnProc);
+    setPortRowShown(false);
+}
+
+RuvNodeInfoLoadDlg::~RuvNodeInfoLoadDlg() = default;
+
+int RuvNodeInfoLoadDlg::getConnectPort() { return portRowShown_ ? fieldNumber(portEdit) : -1; }
+
+void RuvNodeInfoLoadDlg::connectIpBtnProc() { setPortRowShown(!portRowShown_); }
+
+void RuvNodeInfoLoadDlg::prepareToOpen() { setPortRowShown(false); }
+
+void RuvNodeInfoLoadDlg::setPortRowShown(bool shown)
+{
+    portToggleBtn->setText(shown ? QStringLiteral("<<") : QStringLiteral(">>"));
+    portEdit->setVisible(shown);
+    portLabel->setVisible(shown);
+    portRowShown_ = shown;
+}

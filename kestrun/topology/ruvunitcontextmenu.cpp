@@ -1,0 +1,300 @@
+#include "ruvunitcontextmenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QMessageBox>
+
+#include <telvord.h>
+
+#include "ruv.h"
+#include "ruvresourcemodule.h"
+#include "ruvresworkview.h"
+
+namespace {
+
+// The property sheets come with the configuration dialogs; until they exist
+// the Property entries stay disabled and the property slots open nothing.
+constexpr bool kUnitPropertySheetsBuilt = false;
+
+// When an entry is enabled at a popup.
+enum class Gate { Always, Working, NotActive, Active };
+
+struct EntryRow {
+    RuvUnitContextMenu::Entry entry;
+    const char *text;
+    bool enabledAtStart;
+    Gate gate;
+};
+
+// Top to bottom; the texts are translated in the menu's own context. Property's gate is Always for the PRD and Working for the
+// M3GC menu (UnitKind::propertyNeedsWorking).
+constexpr EntryRow kEntries[] = {
+    {RuvUnitContextMenu::EntryProperty, QT_TRANSLATE_NOOP("RuvPrdContextMenu", "&Property"), true, Gate::Always},
+    {RuvUnitContextMenu::EntryActive, QT_TRANSLATE_NOOP("RuvPrdContextMenu", "&Active"), false, Gate::NotActive},
+    {RuvUnitContextMenu::EntryDeactive, QT_TRANSLATE_NOOP("RuvPrdContextMenu", "D&eactive"), true, Gate::Active},
+    {RuvUnitContextMenu::EntryDelete, QT_TRANSLATE_NOOP("RuvPrdContextMenu", "&Delete"), false, Gate::NotActive},
+};
+
+bool gateOpen(Gate gate, const RuvResourceModule &unit)
+{
+    switch (gate) {
+    case Gate::Always: return true;
+    case Gate::Working: return unit.isWorking();
+    case Gate::NotActive: return !unit.isActive();
+    case Gate::Active: return unit.isActive();
+    }
+    return false;
+}
+
+// Fills %d, %s and %1 of a finished (translated) text in one pass, so a
+// value that itself holds a placeholder is never filled again, and no text
+// is ever used as a printf format.
+QString fillFailureText(const QString &text, int number, const QString &ip, const QString &reason)
+{
+    QString out;
+    out.reserve(text.size() + ip.size() + reason.size() + 8);
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('%') && i + 1 < text.size()) {
+            const QChar next = text.at(i + 1);
+            if (next == QLatin1Char('d')) {
+                out += QString::number(number);
+                ++i;
+                continue;
+            }
+            if (next == QLatin1Char('s')) {
+                out += ip;
+                ++i;
+                continue;
+            }
+            if (next == QLatin1Char('1')) {
+                out += reason;
+                ++i;
+                continue;
+            }
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- shared PRD / M3GC menu ------------------------------------------------------
+
+RuvUnitContextMenu::RuvUnitContextMenu(RuvResWorkView *view, const UnitKind &kind)
+    : QMenu(view), view_(view), kind_(kind)
+{
+    for (const EntryRow &row : kEntries)
+        actions_[row.entry] = new QAction(this);
+    initMenu();
+    retranslateUi();
+}
+
+RuvUnitContextMenu::~RuvUnitContextMenu() = default;
+
+void RuvUnitContextMenu::initMenu()
+{
+    for (const EntryRow &row : kEntries) {
+        addAction(actions_[row.entry]);
+        if (row.entry == EntryProperty && kind_.separatorAfterProperty)
+            addSeparator();
+    }
+    setAfterConstruction();
+    connect(propertyAction(), &QAction::triggered, this, &RuvUnitContextMenu::resourceModuleProperty);
+    connect(activeAction(), &QAction::triggered, this, &RuvUnitContextMenu::activeResourceModule);
+    connect(deactiveAction(), &QAction::triggered, this, &RuvUnitContextMenu::stopResourceModule);
+    connect(deleteAction(), &QAction::triggered, this, &RuvUnitContextMenu::deleteResourceModule);
+}
+
+void RuvUnitContextMenu::setAfterConstruction()
+{
+    for (const EntryRow &row : kEntries)
+        actions_[row.entry]->setEnabled(row.enabledAtStart);
+    if (!kUnitPropertySheetsBuilt)
+        propertyAction()->setEnabled(false);
+}
+
+void RuvUnitContextMenu::retranslateUi()
+{
+    for (const EntryRow &row : kEntries)
+        actions_[row.entry]->setText(QCoreApplication::translate(kind_.context, row.text));
+}
+
+void RuvUnitContextMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMenu::changeEvent(event);
+}
+
+void RuvUnitContextMenu::updateEntries()
+{
+    const RuvResourceModule *unit = view_ ? view_->currentModule() : nullptr;
+    if (!unit)
+        return;
+    for (const EntryRow &row : kEntries) {
+        Gate gate = row.gate;
+        if (row.entry == EntryProperty && kind_.propertyNeedsWorking)
+            gate = Gate::Working;
+        actions_[row.entry]->setEnabled(gateOpen(gate, *unit));
+    }
+    if (!kUnitPropertySheetsBuilt)
+        propertyAction()->setEnabled(false);
+}
+
+void RuvUnitContextMenu::popupMenu()
+{
+    updateEntries();
+    popup(QCursor::pos());
+}
+
+void RuvUnitContextMenu::resourceModuleProperty(bool) {}
+
+void RuvUnitContextMenu::activeResourceModule(bool) { runStateAction(Action::Activate); }
+void RuvUnitContextMenu::stopResourceModule(bool) { runStateAction(Action::Deactivate); }
+void RuvUnitContextMenu::deleteResourceModule(bool) { runStateAction(Action::Delete); }
+
+bool RuvUnitContextMenu::stillCurrent(RuvResourceModule *item) const
+{
+    return view_ && item && view_->currentModule() == item && view_->moduleList().contains(item);
+}
+
+void RuvUnitContextMenu::runStateAction(Action action)
+{
+    RuvResourceModule *unit = view_ ? view_->currentModule() : nullptr;
+    if (!unit)
+        return;
+    // Copied before the first box: the synchronisation may delete the item
+    // while a box waits.
+    const int number = unit->nodeNo();
+    const QString ip = unit->ipAddress();
+
+    const char *question = action == Action::Activate     ? kind_.askActivate
+                           : action == Action::Deactivate ? kind_.askDeactivate
+                                                          : kind_.askDelete;
+    if (warningMsgBox("%s", question) != QMessageBox::Ok)
+        return;
+    if (!stillCurrent(unit))
+        return;
+    // The Delete entry is off for active units; the Delete key ends here too.
+    if (action == Action::Delete && unit->isActive())
+        return;
+
+    int (*call)(unsigned char) = action == Action::Activate     ? kind_.activate
+                                 : action == Action::Deactivate ? kind_.deactivate
+                                                                : kind_.remove;
+    if (call(static_cast<unsigned char>(number)) != 0) {
+        const char *failure = action == Action::Activate     ? kind_.activateFailed
+                              : action == Action::Deactivate ? kind_.deactivateFailed
+                                                             : kind_.deleteFailed;
+        const QString reason = errorText(OAM_sr_lasterr());
+        errorMsgBoxText(fillFailureText(QCoreApplication::translate(kind_.context, failure), number, ip, reason));
+        return;
+    }
+
+    switch (action) {
+    case Action::Activate:
+        for (RuvResLineItem *line : unit->lines()) {
+            if (unit->isWorking())
+                line->setGreenPen();
+            else
+                line->setRedPen();
+        }
+        unit->setActive();
+        activeAction()->setEnabled(false);
+        deactiveAction()->setEnabled(true);
+        deleteAction()->setEnabled(false);
+        infoMsgBox("%s", kind_.activated);
+        break;
+    case Action::Deactivate:
+        for (RuvResLineItem *line : unit->lines())
+            line->setGreyPen();
+        unit->setInactive();
+        deactiveAction()->setEnabled(false);
+        activeAction()->setEnabled(true);
+        deleteAction()->setEnabled(true);
+        infoMsgBox("%s", kind_.deactivated);
+        break;
+    case Action::Delete: {
+        RuvResLineItem *line = unit->lines().isEmpty() ? nullptr : unit->lines().first();
+        // Both removals run before any box, so no pointer is held across one.
+        const bool itemRemoved = view_->removePixmapFromPixmapItem(unit);
+        const bool lineRemoved = line && view_->removeLineFromLineItem(line);
+        setAfterConstruction();
+        view_->setCurrentModule(nullptr);
+        view_->setCurrentLine(nullptr);
+        if (!itemRemoved)
+            errorMsgBox("Error:failed to removePixmapFromPixmapItem !");
+        if (!lineRemoved)
+            errorMsgBox("Error:failed to removeLineFromLineItem !");
+        break;
+    }
+    }
+}
+
+// ---- PRD ----------------------------------------------------------------------
+
+RuvPrdContextMenu::RuvPrdContextMenu(RuvResWorkView *parent)
+    : RuvUnitContextMenu(parent,
+                         {"RuvPrdContextMenu", &OAM_mc_activeprd, &OAM_mc_deactiveprd, &OAM_mc_delprd, false, false,
+                          "Warning：Confirm to do this?",
+                          "Warning：Stop this PRD, all functions of this PRD will be disabled! Do you continue?",
+                          "Warning：Delete this PRD, all the config data with it will be lost forever! Do you "
+                          "continue?",
+                          QT_TRANSLATE_NOOP("RuvPrdContextMenu", "Error: active prd:[%d] ip:[%s] failed [%1]!\n"),
+                          QT_TRANSLATE_NOOP("RuvPrdContextMenu", "Error: deactive prd:[%d] ip:[%s] failed [%1]!\n"),
+                          QT_TRANSLATE_NOOP("RuvPrdContextMenu", "Error: delete prd:[%d] ip:[%s] failed [%1]!\n"),
+                          "Info: Active PRD Success!", "Info: Deactive PRD Success!"})
+{
+    if (parent)
+        connect(parent, &RuvResWorkView::prdPropertyProcess, this, &RuvPrdContextMenu::resourceModuleProperty);
+}
+
+// ---- M3GC ---------------------------------------------------------------------
+
+RuvM3gcContextMenu::RuvM3gcContextMenu(RuvResWorkView *parent)
+    : RuvUnitContextMenu(
+          parent,
+          {"RuvM3gcContextMenu", &OAM_mc_activem3gc, &OAM_mc_deactivem3gc, &OAM_mc_delm3gc, true, true,
+           "Warning: Confirm to do this?",
+           "Warning: Stop this M3GC, all of functions of this M3GC will be disabled! Do you continue?",
+           "Warning: Delete this M3GC, all of the config data with it will be lost forever! Do you continue?",
+           QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "Error: active m3gc:[%d] ip:[%s] failed [%1]!\n"),
+           QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "Error: deactive m3gc:[%d] ip:[%s] failed [%1]!\n"),
+           QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "Error: delete m3gc:[%d] ip:[%s] failed [%1]!\n"),
+           "Info: Active M3GC success!", "Info: Deactive M3GC success!"})
+{
+    connect(this, &RuvM3gcContextMenu::updateM3gcNo, this, &RuvM3gcContextMenu::updateM3gcNodeNo);
+    if (parent)
+        connect(parent, &RuvResWorkView::m3gcPropertyProcess, this, &RuvM3gcContextMenu::resourceModuleProperty);
+}
+
+void RuvM3gcContextMenu::updateM3gcNodeNo(int) {}
+
+// ---- MC -------------------------------------------------------------------------
+
+RuvMcContextMenu::RuvMcContextMenu(RuvResWorkView *parent)
+    : QMenu(parent), view_(parent), propertyAction_(new QAction(this))
+{
+    addAction(propertyAction_);
+    propertyAction_->setEnabled(kUnitPropertySheetsBuilt);
+    connect(propertyAction_, &QAction::triggered, this, &RuvMcContextMenu::resourceModuleProperty);
+    if (parent)
+        connect(parent, &RuvResWorkView::mcPropertyProcess, this, &RuvMcContextMenu::resourceModuleProperty);
+    retranslateUi();
+}
+
+void RuvMcContextMenu::retranslateUi() { propertyAction_->setText(tr("&Property")); }
+
+void RuvMcContextMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMenu::changeEvent(event);
+}
+
+void RuvMcContextMenu::popupMenu() { popup(QCursor::pos()); }
+
+void RuvMcContextMenu::resourceModuleProperty(bool) {}

@@ -1,0 +1,212 @@
+#include "topology/ruvunitinfoloaddlg.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "mcconfig/inputdialog.h"
+#include "ruv.h"
+
+// ---- Number pool -------------------------------------------------------------
+
+UnitNumberPool::UnitNumberPool(int size)
+{
+    entries_.reserve(static_cast<size_t>(size > 0 ? size : 0));
+    for (int n = 0; n < size; ++n)
+        entries_.push_back({n, false});
+}
+
+void UnitNumberPool::setUsed(const int *numbers, int count)
+{
+    Q_ASSERT_X(count <= size(), "UnitNumberPool::setUsed", "size>=n");
+    for (Entry &e : entries_)
+        e.taken = false;
+    if (!numbers)
+        return;
+    // Any length is safe here: unknown numbers are skipped.
+    for (int i = 0; i < count; ++i)
+        for (Entry &e : entries_)
+            if (e.number == numbers[i]) {
+                e.taken = true;
+                break;
+            }
+}
+
+int UnitNumberPool::take()
+{
+    for (Entry &e : entries_)
+        if (!e.taken) {
+            e.taken = true;
+            return e.number;
+        }
+    return 0;
+}
+
+void UnitNumberPool::release(int number)
+{
+    for (Entry &e : entries_)
+        if (e.number == number) {
+            e.taken = false;
+            return;
+        }
+}
+
+bool UnitNumberPool::isTaken(int number) const
+{
+    for (const Entry &e : entries_)
+        if (e.number == number)
+            return e.taken;
+    return false;
+}
+
+// ---- Dialog --------------------------------------------------------------------
+
+namespace {
+QRegularExpressionValidator *filter(const char *pattern, QObject *owner)
+{
+    return new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), owner);
+}
+}  // namespace
+
+RuvUnitInfoLoadDlg::RuvUnitInfoLoadDlg(const UnitInfoDlgLook &look, QWidget *parent)
+    : QDialog(parent), look_(look), pool_(look.poolSize)
+{
+    numberLabel = new QLabel(this);
+    numberLabel->setObjectName(QStringLiteral("numberLabel"));
+    ipLabel = new QLabel(this);
+    ipLabel->setObjectName(QStringLiteral("ipLabel"));
+    portLabel = new QLabel(this);
+    portLabel->setObjectName(QStringLiteral("portLabel"));
+
+    numberEdit = new QLineEdit(this);
+    numberEdit->setObjectName(QStringLiteral("numberEdit"));
+    numberEdit->setMaximumWidth(40);
+    numberEdit->setMaxLength(12);
+    numberValidator = filter(look.numberPattern, this);
+    numberEdit->setValidator(numberValidator);
+
+    ipEdit = new QLineEdit(this);
+    ipEdit->setObjectName(QStringLiteral("ipEdit"));
+    ipEdit->setValidator(filter("[0123456789.]+$", this));
+
+    portEdit = new QLineEdit(this);
+    portEdit->setObjectName(QStringLiteral("portEdit"));
+    portEdit->setText(QString::fromLatin1(look.initialPort));
+    portEdit->setValidator(filter("[0-9]+$", this));
+
+    groupBox = new QGroupBox(this);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    groupRow = new QHBoxLayout(groupBox);
+    groupRow->addWidget(numberLabel);
+    groupRow->addWidget(numberEdit);
+    groupRow->addWidget(ipLabel);
+    groupRow->addWidget(ipEdit);
+    groupRow->addWidget(portLabel);
+    groupRow->addWidget(portEdit);
+    groupColumn = new QVBoxLayout;
+    groupColumn->addWidget(groupBox);
+
+    okBtn = new QPushButton(this);
+    okBtn->setObjectName(QStringLiteral("okBtn"));
+    cancelBtn = new QPushButton(this);
+    cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
+    setupOkCancelButtons(okBtn, cancelBtn);
+    buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(cancelBtn);
+    buttonRow->addWidget(okBtn);
+
+    mainLayout = new QVBoxLayout(this);
+    mainLayout->addLayout(groupColumn);
+    mainLayout->addLayout(buttonRow);
+
+    connect(okBtn, &QPushButton::clicked, this, &RuvUnitInfoLoadDlg::okBtnProc);
+    connect(cancelBtn, &QPushButton::clicked, this, &RuvUnitInfoLoadDlg::reject);
+
+    retranslateUi();
+}
+
+RuvUnitInfoLoadDlg::~RuvUnitInfoLoadDlg() = default;
+
+void RuvUnitInfoLoadDlg::setUsedNumbers(const int *numbers, int count) { pool_.setUsed(numbers, count); }
+
+void RuvUnitInfoLoadDlg::setUsedNumbers(const QList<int> &numbers)
+{
+    const std::vector<int> copy(numbers.begin(), numbers.end());
+    pool_.setUsed(copy.data(), static_cast<int>(copy.size()));
+}
+
+const QString &RuvUnitInfoLoadDlg::getIp()
+{
+    storedIp_ = ipEdit->text();
+    return storedIp_;
+}
+
+int RuvUnitInfoLoadDlg::fieldNumber(const QLineEdit *field)
+{
+    // toInt gives 0 for an empty text and for one beyond the int range.
+    return field->text().toInt(nullptr, 10);
+}
+
+int RuvUnitInfoLoadDlg::readNumber()
+{
+    storedNumber_ = fieldNumber(numberEdit);
+    return storedNumber_;
+}
+
+int RuvUnitInfoLoadDlg::readPort()
+{
+    storedPort_ = fieldNumber(portEdit);
+    return storedPort_;
+}
+
+int RuvUnitInfoLoadDlg::exec()
+{
+    numberEdit->setText(QString::number(pool_.take()));
+    if (look_.ipFromHost)
+        ipEdit->setText(localIpAddress());
+    prepareToOpen();
+    return QDialog::exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void RuvUnitInfoLoadDlg::accept() { QDialog::accept(); }
+
+void RuvUnitInfoLoadDlg::reject()
+{
+    pool_.release(fieldNumber(numberEdit));
+    QDialog::reject();
+}
+
+void RuvUnitInfoLoadDlg::okBtnProc()
+{
+    if (isValidIpAddress(ipEdit->text())) {
+        accept();
+        return;
+    }
+    errorMsgBoxText(QCoreApplication::translate(look_.context, "Error:Invalid IP address!"));
+}
+
+void RuvUnitInfoLoadDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void RuvUnitInfoLoadDlg::retranslateUi()
+{
+    auto text = [this](const char *source) { return QCoreApplication::translate(look_.context, source); };
+    setWindowTitle(text(look_.title));
+    groupBox->setTitle(text(look_.groupTitle));
+    numberLabel->setText(text(look_.numberLabel));
+    ipLabel->setText(text(look_.ipLabel));
+    portLabel->setText(text(look_.portLabel));
+    okBtn->setText(text("OK"));
+    cancelBtn->setText(text("Cancel"));
+}

@@ -1,0 +1,98 @@
+#include "widgets/ruvmodifynodeipdlg.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "mcconfig/inputdialog.h"
+#include "ruv.h"
+#include "telvord.h"
+
+RuvModifyNodeIpDlg::RuvModifyNodeIpDlg(QWidget *parent) : QDialog(parent)
+{
+    prepareInputDialog(this);
+
+    group = new QGroupBox(this);
+    nodeLabel = new QLabel(this);
+    nodeEdit = new QLineEdit(this);
+    nodeEdit->setReadOnly(true);
+    ipLabel = new QLabel(this);
+    ipEdit = new QLineEdit(this);
+    maskLabel = new QLabel(this);
+    maskEdit = new QLineEdit(this);
+
+    // Only digits and points can be typed into the two address fields.
+    auto *validator =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0123456789.]+$")), this);
+    ipEdit->setValidator(validator);
+    maskEdit->setValidator(validator);
+
+    auto *form = new QFormLayout(group);
+    form->addRow(nodeLabel, nodeEdit);
+    form->addRow(ipLabel, ipEdit);
+    form->addRow(maskLabel, maskEdit);
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    setupOkCancelButtons(buttonBox->button(QDialogButtonBox::Ok), buttonBox->button(QDialogButtonBox::Cancel));
+
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(group);
+    column->addWidget(buttonBox);
+
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &RuvModifyNodeIpDlg::modifyNodeIp);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &RuvModifyNodeIpDlg::reject);
+
+    retranslateUi();
+}
+
+RuvModifyNodeIpDlg::~RuvModifyNodeIpDlg() = default;
+
+void RuvModifyNodeIpDlg::retranslateUi()
+{
+    group->setTitle(tr("rUV Node Information"));
+    nodeLabel->setText(tr("rUV Node No"));
+    ipLabel->setText(tr("IP"));
+    maskLabel->setText(tr("Netmask"));
+    setWindowTitle(tr("Modify rUV Node base IP address..."));
+}
+
+void RuvModifyNodeIpDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void RuvModifyNodeIpDlg::setNodeAddress(int nodeNo, const char *ip, const char *netmask)
+{
+    nodeEdit->setText(QStringLiteral("%1").arg(nodeNo));
+    ipEdit->setText(QStringLiteral("%1").arg(QString::fromLatin1(ip ? ip : "")));
+    const bool hasMask = netmask && netmask[0] != '\0';
+    maskEdit->setText(QStringLiteral("%1").arg(QString::fromLatin1(hasMask ? netmask : "255.255.255.0")));
+}
+
+void RuvModifyNodeIpDlg::modifyNodeIp()
+{
+    if (!isValidIpAddress(ipEdit->text())) {
+        errorMsgBoxText(tr("Error:Invalid IP address!"));
+        return;
+    }
+    if (!isValidIpAddress(maskEdit->text())) {
+        errorMsgBoxText(tr("Error:Invalid Netmask!"));
+        return;
+    }
+    const auto node = static_cast<unsigned char>(nodeEdit->text().toInt());
+    const QByteArray ip = ipEdit->text().toLatin1();
+    const QByteArray mask = maskEdit->text().toLatin1();
+    if (OAM_mc_modifynodeip(node, ip.constData(), mask.constData()) != 0)
+        errorMsgBoxText(tr("Error: Modify RUV Node IP failure! for [%1]").arg(errorText(OAM_sr_lasterr())));
+    else
+        infoMsgBoxText(tr("Info: Modify RUV Node IP Success!"));
+}

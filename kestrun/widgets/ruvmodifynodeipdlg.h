@@ -1,0 +1,51 @@
+// Asks the MC to give a node a new base address and netmask.
+#ifndef KESTRUN_RUVMODIFYNODEIPDLG_H
+#define KESTRUN_RUVMODIFYNODEIPDLG_H
+
+#include <QDialog>
+
+class QDialogButtonBox;
+class QEvent;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// Openers create it without a parent, call setNodeAddress, exec() it and
+// delete it. OK sends the request and keeps the dialog open; only Cancel or
+// the close button end exec().
+class RuvModifyNodeIpDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RuvModifyNodeIpDlg(QWidget *parent = nullptr);
+    ~RuvModifyNodeIpDlg() override;
+
+    // A null or empty netmask shows "255.255.255.0".
+    void setNodeAddress(int nodeNo, const char *ip, const char *netmask);
+
+    QLineEdit *nodeNoEdit() const { return nodeEdit; }
+    QLineEdit *ipAddressEdit() const { return ipEdit; }
+    QLineEdit *netmaskEdit() const { return maskEdit; }
+    QDialogButtonBox *buttons() const { return buttonBox; }
+
+public slots:
+    void modifyNodeIp();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QGroupBox *group = nullptr;
+    QLabel *nodeLabel = nullptr;
+    QLineEdit *nodeEdit = nullptr;
+    QLabel *ipLabel = nullptr;
+    QLineEdit *ipEdit = nullptr;
+    QLabel *maskLabel = nullptr;
+    QLineEdit *maskEdit = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+};
+
+#endif

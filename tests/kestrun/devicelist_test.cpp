@@ -1,0 +1,279 @@
+// The device list: rows and their order from the device model, status icons,
+// the right-click menu's states, and actions reaching the stand-in MC for the
+// units picked when the menu opened.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+#include "mc_rig.h"
+#include "ruv.h"
+#include "ruvdevmanager.h"
+#include "topology/ruvdevicelistdialog.h"
+#include "widgets/ruvmodifynodeipdlg.h"
+#include "widgets/ruvsquarepanel.h"
+
+namespace {
+
+using Kind = RuvDeviceListDialog::MenuKind;
+
+// The device model with its pollers stopped: the test writes its records.
+class DeviceListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(manager.stopThreads());
+        dialog = std::make_unique<RuvDeviceListDialog>();
+        dialog->setDevManager(&manager);
+    }
+
+    void setUnit(Kind kind, int n, bool exist, unsigned char status, const char *ip = "10.0.0.1", int port = 0)
+    {
+        {
+            QMutexLocker lock(&manager.nodeInfo->recordsMutex);
+            MODULE_INFO &rec = kind == Kind::NodeKind  ? manager.nodeInfo->nodes[n]
+                               : kind == Kind::PrdKind ? manager.nodeInfo->prds[n]
+                                                       : manager.nodeInfo->m3gcs[n];
+            rec.exist = exist ? 1 : 0;
+            rec.st = status;
+            rec.port = port;
+            std::snprintf(rec.ip, sizeof rec.ip, "%s", ip);
+        }
+        if (kind == Kind::NodeKind) {
+            QMutexLocker lock(&manager.nodeInfo->boardInfo->tablesMutex);
+            manager.nodeInfo->boardInfo->tables[n].exist = exist ? 1 : 0;
+            manager.nodeInfo->boardInfo->tables[n].mbStatus = status;
+        }
+    }
+
+    RuvSquarePanelForDisplayText *cell(Kind kind, int row, int column)
+    {
+        return qobject_cast<RuvSquarePanelForDisplayText *>(dialog->table(kind)->cellWidget(row, column));
+    }
+
+    // Selects the rows and right-clicks the first of them, as the operator would.
+    void rightClickRows(Kind kind, const std::vector<int> &rows)
+    {
+        RuvDeviceListTableWidget *t = dialog->table(kind);
+        t->clearSelection();
+        for (int r : rows)
+            t->selectionModel()->select(t->model()->index(r, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QPoint at = rows.empty() ? QPoint(5, t->viewport()->height() - 2)
+                                       : t->visualRect(t->model()->index(rows.front(), 2)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, t->viewport()->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(t->viewport(), &press);
+    }
+
+    bool showsIcon(Kind kind, int row, int which)
+    {
+        const QPixmap shown = cell(kind, row, 1)->label()->pixmap(Qt::ReturnByValue);
+        return !shown.isNull() && shown.toImage() == dialog->statusPixmap(which).toImage();
+    }
+
+    CRuvDevManager manager;
+    std::unique_ptr<RuvDeviceListDialog> dialog;
+    krig::BoxRecorder boxes;
+};
+
+}  // namespace
+
+TEST_F(DeviceListTest, RowsFollowTheModelInUnitOrder)
+{
+    for (Kind kind : {Kind::NodeKind, Kind::PrdKind, Kind::M3gcKind}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        setUnit(kind, 5, true, 2, "10.0.0.5", 9005);
+        setUnit(kind, 2, true, 2, "10.0.0.2", 9002);
+        dialog->updateDeviceListInfo();
+        EXPECT_EQ(dialog->rowUnits(kind), (QVector<int>{2, 5}));
+        RuvSquarePanelForDisplayText *kept = cell(kind, 1, 0);
+
+        setUnit(kind, 3, true, 2, "10.0.0.3", 9003);
+        dialog->updateDeviceListInfo();
+        ASSERT_EQ(dialog->rowUnits(kind), (QVector<int>{2, 3, 5}));
+        EXPECT_EQ(dialog->table(kind)->rowCount(), 3);
+        EXPECT_EQ(cell(kind, 1, 0)->label()->text(), QStringLiteral("3"));
+        EXPECT_EQ(dialog->table(kind)->item(1, 2)->text(), QStringLiteral("10.0.0.3"));
+        if (kind != Kind::NodeKind) {
+            EXPECT_EQ(dialog->table(kind)->item(1, 3)->text(), QStringLiteral("9003"));
+        }
+        EXPECT_EQ(cell(kind, 2, 0), kept);  // a present unit keeps its cells
+
+        setUnit(kind, 2, false, 2);
+        setUnit(kind, 5, true, 2, "10.0.0.55", 9005);
+        dialog->updateDeviceListInfo();
+        EXPECT_EQ(dialog->rowUnits(kind), (QVector<int>{3, 5}));
+        EXPECT_EQ(dialog->table(kind)->rowCount(), 2);
+        EXPECT_EQ(dialog->table(kind)->item(1, 2)->text(), QStringLiteral("10.0.0.55"));
+    }
+}
+
+TEST_F(DeviceListTest, StatusGivesIconAndMenuItems)
+{
+    enum { Off = 0, Failed = 1, Ok = 2 };
+    struct Case {
+        Kind kind;
+        unsigned char status;
+        int icon;
+        bool activate, deactivate, modify;
+    };
+    const Case cases[] = {
+        {Kind::NodeKind, 4, Ok, false, true, true},     {Kind::NodeKind, 2, Off, false, true, true},
+        {Kind::NodeKind, 3, Off, false, true, true},    {Kind::NodeKind, 0, Failed, true, false, false},
+        {Kind::NodeKind, 255, Failed, false, true, true}, {Kind::PrdKind, 2, Ok, false, true, false},
+        {Kind::PrdKind, 0, Off, true, false, false},    {Kind::PrdKind, 1, Failed, false, true, false},
+        {Kind::M3gcKind, 0, Off, true, false, false},   {Kind::M3gcKind, 1, Failed, false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.kind) << " status " << int(c.status));
+        setUnit(c.kind, 1, true, c.status);
+        dialog->updateDeviceListInfo();  // a changed status changes icon and menu
+        EXPECT_TRUE(showsIcon(c.kind, 0, c.icon));
+        rightClickRows(c.kind, {0});
+        EXPECT_EQ(dialog->activateAction()->isEnabled(), c.activate);
+        EXPECT_EQ(dialog->deactivateAction()->isEnabled(), c.deactivate);
+        EXPECT_EQ(dialog->contextMenu()->actions().contains(dialog->modifyAction()), c.kind == Kind::NodeKind);
+        if (c.kind == Kind::NodeKind) {
+            EXPECT_EQ(dialog->modifyAction()->isEnabled(), c.modify);
+        }
+        dialog->contextMenu()->hide();
+    }
+}
+
+TEST_F(DeviceListTest, MenuNeedsRowsAndSelection)
+{
+    QSignalSpy pressed(dialog->table(Kind::NodeKind), &RuvDeviceListTableWidget::ruvRightPressed);
+    rightClickRows(Kind::NodeKind, {});  // no rows at all
+    EXPECT_EQ(pressed.count(), 0);
+
+    setUnit(Kind::NodeKind, 1, true, 4);
+    setUnit(Kind::NodeKind, 2, true, 0);
+    dialog->updateDeviceListInfo();
+    dialog->table(Kind::NodeKind)->resize(260, 200);
+    rightClickRows(Kind::NodeKind, {});  // empty area, nothing selected
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_FALSE(dialog->contextMenu()->isVisible());
+
+    // A mixed selection offers both; Modify needs exactly one row.
+    rightClickRows(Kind::NodeKind, {0, 1});
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_TRUE(dialog->activateAction()->isEnabled());
+    EXPECT_TRUE(dialog->deactivateAction()->isEnabled());
+    EXPECT_FALSE(dialog->modifyAction()->isEnabled());
+}
+
+// Actions go to the stand-in MC for the units picked when the menu opened,
+// even after a refresh moved the rows, and skip units that have gone.
+class DeviceListMcTest : public DeviceListTest {
+protected:
+    void SetUp() override
+    {
+        krig::McRig::useFreshLogDir("devicelist");
+        manager.setMcAddress(rig.host(), rig.port());
+        ASSERT_EQ(manager.connectToMc(1), 1);
+        DeviceListTest::SetUp();
+    }
+    void TearDown() override { manager.disconnectFromMc(); }
+
+    uint8_t nodeState(int n) { return rig.mc.network().node(static_cast<uint8_t>(n))->state; }
+
+    krig::McRig rig;
+};
+
+TEST_F(DeviceListMcTest, ActionFollowsTheUnitNotTheRow)
+{
+    setUnit(Kind::NodeKind, 2, true, 4, "192.168.10.12");
+    setUnit(Kind::NodeKind, 3, true, 4, "192.168.10.13");
+    dialog->updateDeviceListInfo();
+    rightClickRows(Kind::NodeKind, {1});  // node 3
+
+    // A refresh before the choice puts node 1 above: node 3 is now row 2.
+    setUnit(Kind::NodeKind, 1, true, 4, "192.168.10.11");
+    dialog->updateDeviceListInfo();
+    ASSERT_EQ(dialog->rowUnits(Kind::NodeKind), (QVector<int>{1, 2, 3}));
+
+    boxes.answer = QMessageBox::Cancel;  // Cancel at the question sends nothing
+    dialog->deactivateAction()->trigger();
+    EXPECT_EQ(boxes.count(QStringLiteral("Confirm to do this?")), 1);
+    EXPECT_EQ(nodeState(3), mcsim::kNodeActive);
+
+    boxes.answer = QMessageBox::Ok;
+    dialog->deactivateAction()->trigger();
+    EXPECT_EQ(nodeState(3), mcsim::kNodeDeactivated);
+    EXPECT_EQ(nodeState(1), mcsim::kNodeActive);
+    EXPECT_EQ(nodeState(2), mcsim::kNodeActive);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: deactive node:[3] ip:[192.168.10.13] success!\n"));
+
+    // Once node 3 has gone from the model the action does nothing to it.
+    rig.mc.network().setNodeState(3, mcsim::kNodeActive);
+    setUnit(Kind::NodeKind, 3, false, 4);
+    dialog->updateDeviceListInfo();
+    dialog->deactivateAction()->trigger();
+    EXPECT_EQ(nodeState(3), mcsim::kNodeActive);
+    EXPECT_TRUE(boxes.shown.back().text.isEmpty());
+}
+
+TEST_F(DeviceListMcTest, FailuresAreListedPerUnit)
+{
+    // PRD 30 is unknown to the MC, so its line is an error; the other succeeds.
+    const int known = 4;
+    mcsim::Unit unit;
+    unit.number = known;
+    unit.state = mcsim::kNodeDeactivated;
+    unit.ip = "10.1.1.1";
+    ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::Prd, unit));
+    rig.mc.network().removeUnit(mcsim::UnitKind::Prd, 30);
+    setUnit(Kind::PrdKind, known, true, 0, "10.1.1.1");
+    setUnit(Kind::PrdKind, 30, true, 0, "10.1.1.30");
+    dialog->updateDeviceListInfo();
+    rightClickRows(Kind::PrdKind, {0, 1});
+    dialog->activateAction()->trigger();
+    ASSERT_FALSE(boxes.shown.empty());
+    const QString text = boxes.shown.back().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Info: active prd:[%1] ip:[10.1.1.1] success!\n").arg(known)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Error: active prd:[30] ip:[10.1.1.30] failed ["))) << text.toStdString();
+}
+
+TEST_F(DeviceListTest, ModifyOpensTheAddressDialogWithTheWideNetmask)
+{
+    setUnit(Kind::NodeKind, 4, true, 4, "192.168.10.14");
+    dialog->updateDeviceListInfo();
+    rightClickRows(Kind::NodeKind, {0});
+    ASSERT_TRUE(dialog->modifyAction()->isEnabled());
+    QString node, ip, mask;
+    QTimer::singleShot(0, [&] {
+        auto *open = qobject_cast<RuvModifyNodeIpDlg *>(QApplication::activeModalWidget());
+        if (!open)
+            return;
+        node = open->nodeNoEdit()->text();
+        ip = open->ipAddressEdit()->text();
+        mask = open->netmaskEdit()->text();
+        open->reject();
+    });
+    dialog->modifyAction()->trigger();
+    EXPECT_EQ(node, QStringLiteral("4"));
+    EXPECT_EQ(ip, QStringLiteral("192.168.10.14"));
+    EXPECT_EQ(mask, QStringLiteral("255.255.0.0"));
+}
+
+TEST_F(DeviceListTest, ShowRefreshesAtOnceAndCloseStopsTheTimer)
+{
+    setUnit(Kind::M3gcKind, 7, true, 2);
+    dialog->show();
+    EXPECT_EQ(dialog->rowUnits(Kind::M3gcKind), (QVector<int>{7}));
+    EXPECT_TRUE(dialog->refreshTimer()->isActive());
+    EXPECT_EQ(dialog->refreshTimer()->interval(), 1000);
+    dialog->close();
+    EXPECT_FALSE(dialog->refreshTimer()->isActive());
+}

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "telvord.h"
+
 // Qt's offscreen platform plugin never frees its screen objects.
 extern "C" const char *__lsan_default_suppressions()
 {
@@ -14,5 +16,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // A test may leave Telvord connected (the console never shuts it down);
+    // its link's memory goes before the process ends.
+    OAM_Api_Uninit();
+    return failed;
 }

@@ -607,6 +607,9 @@ TEST_F(NodeMenuMcTest, ResetAcceptedIsRegisteredAndReported)
         EXPECT_EQ(after.last()->node, n);
         EXPECT_EQ(rig.mc.network().node(uint8_t(n))->mb.resets, std::vector<uint8_t>{0});
     }
+    // The entries belong to the registry's context, which frees them as it goes.
+    delete new RuvResetBoardContext;
+    EXPECT_TRUE(resetMotherBoardInfoList().isEmpty());
 }
 
 // The stand-in MC still applies a refused request to its own model; what

@@ -22,6 +22,7 @@
 
 #include "configfile.h"
 #include "mc_rig.h"
+#include "window_rig.h"
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
@@ -551,32 +552,9 @@ TEST_F(DragDropTest, CancelledOrUnconnectedDropsAddNothing)
 
 // ---- In the main window ------------------------------------------------------------------
 
-class DragDropWindowTest : public ::testing::Test {
+class DragDropWindowTest : public krig::WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        krig::McRig::useFreshLogDir("dragdrop_window");
-        configFilePath = dir.filePath(QStringLiteral("Kestrun.xml"));
-        ASSERT_EQ(writeDefaultConfigFile(configFilePath, QStringLiteral("127.0.0.1"), 9001), 0);
-        ASSERT_EQ(writeAutoConnectConfig(0), 0);
-        setMainWindowParent(&hiddenParent);
-        window = std::make_unique<OamMainWindow>(nullptr);
-        setMainWindow(window.get());
-    }
-    void TearDown() override
-    {
-        window->shutDownThreads();
-        window.reset();
-        setMainWindow(nullptr);
-        setMainWindowParent(nullptr);
-    }
-
-    QTemporaryDir dir;
-    krig::McRig rig;
-    krig::BoxRecorder boxes;
-    QWidget hiddenParent;
-    std::unique_ptr<OamMainWindow> window;
+    DragDropWindowTest() : krig::WindowTest("dragdrop_window") {}
 };
 
 TEST_F(DragDropWindowTest, PaletteSitsLeftOfTheViewAndFollowsTheLinkEvents)

@@ -20,6 +20,7 @@
 
 #include "configfile.h"
 #include "mc_rig.h"
+#include "window_rig.h"
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
@@ -968,32 +969,9 @@ TEST_F(WorkViewMcTest, PrdAndM3gcUnitsComeChangeAndGo)
 
 // ---- driven by the main window ---------------------------------------------------------------
 
-class WorkViewWindowTest : public ::testing::Test {
+class WorkViewWindowTest : public krig::WindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        krig::McRig::useFreshLogDir("workview_window");
-        configFilePath = dir.filePath(QStringLiteral("Kestrun.xml"));
-        ASSERT_EQ(writeDefaultConfigFile(configFilePath, QStringLiteral("127.0.0.1"), 9001), 0);
-        ASSERT_EQ(writeAutoConnectConfig(0), 0);
-        setMainWindowParent(&hiddenParent);
-        window = std::make_unique<OamMainWindow>(nullptr);
-        setMainWindow(window.get());
-    }
-    void TearDown() override
-    {
-        window->shutDownThreads();
-        window.reset();
-        setMainWindow(nullptr);
-        setMainWindowParent(nullptr);
-    }
-
-    QTemporaryDir dir;
-    krig::McRig rig;
-    Boxes boxes;
-    QWidget hiddenParent;
-    std::unique_ptr<OamMainWindow> window;
+    WorkViewWindowTest() : krig::WindowTest("workview_window") {}
 };
 
 TEST_F(WorkViewWindowTest, LinkEventsDriveTheTimerItemsAndDeleteAction)

@@ -29,12 +29,7 @@ using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 using rig::Msg;
 
-Bytes Text(const std::string &s, size_t width)
-{
-    Bytes b(width, 0);
-    std::memcpy(b.data(), s.data(), std::min(s.size(), width));
-    return b;
-}
+using rig::Text;
 
 // The boards the tests use.
 constexpr int kNode = 0;
@@ -65,13 +60,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(lib_.Prepare("board", 1000));
-        const int32_t on = 1;
-        OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
-        // Every line of every module: the tests read ordinary lines too.
-        LOG_FILTER all{};
-        for (unsigned i = 0; i < 16; ++i)
-            all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
-        OAM_sr_SetLogFilter(&all);
+        rig::LogEveryModule();
         for (uint8_t n : {0, 1}) {
             mcsim::Node node;
             node.number = n;

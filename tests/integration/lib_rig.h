@@ -26,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -142,6 +144,25 @@ inline std::vector<uint8_t> Msg(uint16_t mt, std::initializer_list<std::vector<u
     for (const auto &p : parts)
         m.insert(m.end(), p.begin(), p.end());
     return m;
+}
+
+// A text field of the wire: the text cut or padded with zeros to width.
+inline std::vector<uint8_t> Text(const std::string &s, size_t width)
+{
+    std::vector<uint8_t> b(width, 0);
+    std::memcpy(b.data(), s.data(), std::min(s.size(), width));
+    return b;
+}
+
+// Every module's ordinary lines written at once, so tests can read them.
+inline void LogEveryModule()
+{
+    const int32_t on = 1;
+    OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
+    LOG_FILTER all{};
+    for (unsigned i = 0; i < 16; ++i)
+        all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
+    OAM_sr_SetLogFilter(&all);
 }
 
 }  // namespace rig

@@ -427,12 +427,7 @@ TEST_F(M3gTest, LogLinesShowTheBoardWithItsThirdByteCleared)
     struct LogAll {
         LogAll()
         {
-            const int32_t on = 1;
-            OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
-            LOG_FILTER all{};
-            for (unsigned i = 0; i < 16; ++i)
-                all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
-            OAM_sr_SetLogFilter(&all);
+            rig::LogEveryModule();
         }
         ~LogAll()
         {

@@ -26,12 +26,7 @@ using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 using rig::Msg;
 
-Bytes Text(const std::string &s, size_t width)
-{
-    Bytes b(width, 0);
-    std::memcpy(b.data(), s.data(), std::min(s.size(), width));
-    return b;
-}
+using rig::Text;
 
 Bytes Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
 
@@ -57,13 +52,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(lib_.Prepare("mcconfig", 1000));
-        const int32_t on = 1;
-        OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
-        // Every module's ordinary lines, so the lines can be looked at.
-        LOG_FILTER all{};
-        for (unsigned i = 0; i < 16; ++i)
-            all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
-        OAM_sr_SetLogFilter(&all);
+        rig::LogEveryModule();
         mcsim::McModel &mc = lib_.mc.network().mc();
         mc.setOperator("admin", kAdminMd5);
         mc.setOperator("oper", kOperMd5);

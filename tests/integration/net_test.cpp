@@ -37,12 +37,7 @@ constexpr int kNode = 0;
 constexpr int kSip = 1;  // R-slot 1
 constexpr int kSipType = BRD_TYPE_SIP;
 
-Bytes Text(const std::string &s, size_t width)
-{
-    Bytes b(width, 0);
-    std::memcpy(b.data(), s.data(), std::min(s.size(), width));
-    return b;
-}
+using rig::Text;
 
 Bytes Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
 
@@ -154,13 +149,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(lib_.Prepare("net", 1000));
         for (unsigned i = 0; i < OAM_LOG_FILTER_SIZE; ++i)
             saved_.sw[i] = OLog_FilterByte(i);
-        const int32_t on = 1;
-        OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
-        // Every module's ordinary lines: the tests read them.
-        LOG_FILTER all{};
-        for (unsigned i = 0; i < 16; ++i)
-            all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
-        OAM_sr_SetLogFilter(&all);
+        rig::LogEveryModule();
         for (uint8_t n : {0, 1}) {
             mcsim::Node node;
             node.number = n;

@@ -24,12 +24,7 @@ using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 using rig::Msg;
 
-Bytes Text(const std::string &s, size_t width)
-{
-    Bytes b(width, 0);
-    std::memcpy(b.data(), s.data(), std::min(s.size(), width));
-    return b;
-}
+using rig::Text;
 
 // One unit as the MC sends it in a list.
 Bytes UnitWire(uint8_t n, uint8_t st, const std::string &ip, uint32_t port)
@@ -49,13 +44,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(lib_.Prepare("nodes", 1000));
-        const int32_t on = 1;
-        OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
-        // Every module's ordinary lines, so the lines can be looked at.
-        LOG_FILTER all{};
-        for (unsigned i = 0; i < 16; ++i)
-            all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
-        OAM_sr_SetLogFilter(&all);
+        rig::LogEveryModule();
         mcsim::Network &net = lib_.mc.network();
         for (uint8_t n : {0, 1}) {
             mcsim::Node node;

@@ -120,12 +120,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(lib_.Prepare("opframe", kTimeoutMs));
-        const int32_t on = 1;
-        OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
-        LOG_FILTER all{};
-        for (unsigned i = 0; i < 16; ++i)
-            all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
-        OAM_sr_SetLogFilter(&all);
+        rig::LogEveryModule();
         lib_.mc.on(kMtProbe, [](mcsim::Call &call) { call.reply.body.u32(kValue); });
         lib_.mc.start();
         ASSERT_EQ(lib_.Init(), 0);

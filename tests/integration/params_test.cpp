@@ -55,12 +55,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(lib_.Prepare("params", 1000));
-        const int32_t on = 1;
-        OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
-        LOG_FILTER all{};
-        for (unsigned i = 0; i < 16; ++i)
-            all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
-        OAM_sr_SetLogFilter(&all);
+        rig::LogEveryModule();
         lib_.mc.start();
         ASSERT_NO_FATAL_FAILURE(lib_.InitUntilLinkOk());
     }

@@ -623,12 +623,7 @@ protected:
     void SetUp() override
     {
         StatsTest::SetUp();
-        const int32_t on = 1;
-        OAM_sr_SetSysParam(OAM_PARMID_IMMEDIA_PRINT_LOG, &on);
-        LOG_FILTER all{};
-        for (unsigned i = 0; i < 16; ++i)
-            all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
-        OAM_sr_SetLogFilter(&all);
+        rig::LogEveryModule();
     }
     void TearDown() override
     {

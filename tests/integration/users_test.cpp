@@ -35,12 +35,7 @@ Bytes ScrambledField(const std::string &pwd)
     return f;
 }
 
-Bytes Text(const std::string &s, size_t width)
-{
-    Bytes b(width, 0);
-    std::memcpy(b.data(), s.data(), std::min(s.size(), width));
-    return b;
-}
+using rig::Text;
 
 using rig::Msg;
 

@@ -87,5 +87,73 @@ def main():
     write("startface.bmp", bmp(pixels(120, 80, (20, 50, 110), frame=(200, 200, 220))))
 
 
+# ---- Board and span state lamps (16x16) ------------------------------------
+# Round lamps on a plain ground: the fill tells the state family (green
+# working, grey stopped, red failed, orange boot failure, violet DSP chip
+# error), a ring adds an alarm and a small white mark tells the cases of a
+# family apart. nonexist.bmp is drawn on black (its users hide black),
+# every other lamp on white.
+
+LAMP_FONT = {  # 3x5 marks, rows top to bottom
+    "x": ["101", "101", "010", "101", "101"], "!": ["010", "010", "010", "000", "010"],
+    "T": ["111", "010", "010", "010", "010"], "A": ["010", "101", "111", "101", "101"],
+    "1": ["010", "110", "010", "010", "111"], "2": ["110", "001", "010", "100", "111"],
+    "3": ["110", "001", "010", "001", "110"], "s": ["000", "111", "111", "111", "000"],
+    "": [],
+}
+GREEN, GREY, RED, ORANGE, VIOLET, AMBER = (40, 170, 60), (130, 130, 130), (210, 40, 40), (235, 130, 20), \
+    (140, 60, 170), (250, 200, 20)
+STATE_LAMPS = {
+    # name: (fill, ring, mark)
+    "workingok": (GREEN, None, ""),
+    "stop": (GREY, None, ""),
+    "userStop": (GREY, None, "s"),
+    "linkFail": (RED, None, "x"),
+    "tffsError": (ORANGE, None, "T"),
+    "loadAppErr": (ORANGE, None, "A"),
+    "dspError1": (VIOLET, None, "1"),
+    "dspError2": (VIOLET, None, "2"),
+    "dspError3": (VIOLET, None, "3"),
+    "active_fail": (GREEN, RED, "!"),
+    "active_warning": (GREEN, AMBER, ""),
+    "stop_warning": (GREY, AMBER, ""),
+}
+
+
+def lamp(fill, ring, mark, ground=(255, 255, 255), hollow=None, size=16):
+    c = (size - 1) / 2.0
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+            if d > 7.2:
+                row.append(ground)
+            elif hollow is not None:
+                row.append(hollow if d > 5.8 and (x + y) % 2 == 0 else ground)
+            elif d > 6.2:
+                row.append(ring or (40, 40, 40))
+            elif ring and d > 5.0:
+                row.append(ring)
+            else:
+                row.append(fill)
+        rows.append(row)
+    glyph = LAMP_FONT[mark]
+    for gy, line in enumerate(glyph):
+        for gx, bit in enumerate(line):
+            if bit == "1":
+                rows[5 + gy][6 + gx] = (255, 255, 255)
+    return rows
+
+
+def state_lamps():
+    for name, (fill, ring, mark) in STATE_LAMPS.items():
+        write(name + ".bmp", bmp(lamp(fill, ring, mark)))
+    write("nonexist.bmp", bmp(lamp(None, None, "", ground=(0, 0, 0), hollow=(110, 110, 110))))
+    write("Null.bmp", bmp(lamp(None, None, "", hollow=(170, 170, 170))))
+# ---- end of board and span state lamps ---------------------------------------
+
+
 if __name__ == "__main__":
     main()
+    state_lamps()

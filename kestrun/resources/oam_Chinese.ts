@@ -211,4 +211,118 @@
         <translation>正在连接 MC...</translation>
     </message>
 </context>
+<context>
+    <name>RuvBoardStatusTable</name>
+    <message>
+        <source>Status&gt; Uninstall</source>
+        <translation>状态&gt; 未安装</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Status&gt; Link failure</source>
+        <translation>状态&gt; 链路故障</translation>
+    </message>
+    <message>
+        <source>Link Failure</source>
+        <translation>链路故障</translation>
+    </message>
+    <message>
+        <source>Status&gt; User stoped</source>
+        <translation>状态&gt; 用户停止</translation>
+    </message>
+    <message>
+        <source>User Request stop</source>
+        <translation>用户请求停止</translation>
+    </message>
+    <message>
+        <source>Status&gt; Stoped</source>
+        <translation>状态&gt; 停止</translation>
+    </message>
+    <message>
+        <source>Stoped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Status&gt; Working</source>
+        <translation>状态&gt; 工作</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>Status&gt; TFFS Error</source>
+        <translation>状态&gt; TFFS错误</translation>
+    </message>
+    <message>
+        <source>Boot Failure[TFFS ERROR]</source>
+        <translation>启动失败[TFFS错误]</translation>
+    </message>
+    <message>
+        <source>Status&gt; Load App error</source>
+        <translation>状态&gt; 加载应用程序错误</translation>
+    </message>
+    <message>
+        <source>Boot Failure[LOAD APP]</source>
+        <translation>启动失败[加载应用程序]</translation>
+    </message>
+    <message>
+        <source>Status&gt; Dsp chip fatal error</source>
+        <translation>状态&gt; DSP芯片致命错误</translation>
+    </message>
+    <message>
+        <source>DSP chip fatal error</source>
+        <translation>DSP芯片致命错误</translation>
+    </message>
+    <message>
+        <source>Status&gt; Dsp chip read error</source>
+        <translation>状态&gt; DSP芯片读错误</translation>
+    </message>
+    <message>
+        <source>DSP chip read error</source>
+        <translation>DSP芯片读错误</translation>
+    </message>
+    <message>
+        <source>Status&gt; Dsp chip read and fatal error</source>
+        <translation>状态&gt; DSP芯片读错误及致命错误</translation>
+    </message>
+    <message>
+        <source>DSP chip fatal error and read error</source>
+        <translation>DSP芯片致命错误及读错误</translation>
+    </message>
+    <message>
+        <source>Status&gt; Unknown</source>
+        <translation>状态&gt; 未知</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSpanState</name>
+    <message>
+        <source>Active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Active With Error</source>
+        <translation>激活但有错误</translation>
+    </message>
+    <message>
+        <source>Deactive</source>
+        <translation>去激活</translation>
+    </message>
+    <message>
+        <source>Active With Alarm</source>
+        <translation>激活有告警</translation>
+    </message>
+    <message>
+        <source>Deactive With Alarm</source>
+        <translation>去激活有告警</translation>
+    </message>
+    <message>
+        <source>Uninstall, Unknow</source>
+        <translation>未安装、未知</translation>
+    </message>
+</context>
 </TS>

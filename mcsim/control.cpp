@@ -347,7 +347,30 @@ std::string RemoveBoard(Ctx &c, const Args &a)
         throw Refusal("the mother board cannot be removed");
     if (!c.net.removeBoard(n, slot.addr))
         throw Refusal("node " + a[0] + " has no board in " + a[1]);
+    if (slot.addr.group == SlotGroup::C)  // a board put there later starts as a DSP board
+        c.net.updateNode(n, [&](Node &node) { node.stats.captureBoards.erase(slot.addr.index); });
     return "ok node " + a[0] + " " + a[1] + " removed";
+}
+
+// A DSP board of a C-slot answers its statistics as a capture board (on) or
+// as a DSP board (off).
+std::string CaptureBoard(Ctx &c, const Args &a)
+{
+    const uint8_t n = NodeOrRefuse(c, NodeNo(a[0])).number;
+    const Slot slot = SlotOf(a[1]);
+    const bool on = SameName("on", a[2]);
+    if (!on && !SameName("off", a[2]))
+        throw Refusal("board capture takes on or off, not " + Quoted(a[2]));
+    const std::optional<Board> b = slot.mb ? std::nullopt : c.net.board(n, slot.addr);
+    if (!b || b->type != kBrdDsp || slot.addr.group != SlotGroup::C)
+        throw Refusal(a[1] + " of node " + a[0] + " holds no DSP board");
+    c.net.updateNode(n, [&](Node &node) {
+        if (on)
+            node.stats.captureBoards.insert(slot.addr.index);
+        else
+            node.stats.captureBoards.erase(slot.addr.index);
+    });
+    return "ok node " + a[0] + " " + a[1] + (on ? " answers as a capture board" : " answers as a DSP board");
 }
 
 std::string ListUnits(Ctx &c, UnitKind kind)
@@ -523,6 +546,9 @@ const std::vector<Command> &Commands()
             {"board add", "N SLOT TYPE [STATUS]", 3, 4, "a board into an empty slot (TYPE a name such as DSP or "
                                                         "TRUNK, or its number; working unless STATUS)", AddBoard},
             {"board remove", "N SLOT", 2, 2, "empties a slot", RemoveBoard},
+            {"board capture", "N SLOT on|off", 3, 3,
+             "a DSP board of a C-slot answers its statistics as a capture board (on) or as a DSP board (off)",
+             CaptureBoard},
         });
         for (const auto &[word, kind] : {std::pair{"prd", UnitKind::Prd}, std::pair{"m3gc", UnitKind::M3gc}}) {
             const std::string w = word;

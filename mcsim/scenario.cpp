@@ -293,7 +293,7 @@ private:
         std::map<SlotAddr, std::string> slots;
         forEachAt(j, "boards", join(at, "boards"), kCSlots + kRSlots + kTSlots + 1,
                   [&](const Json &b, const std::string &bat) {
-                      keys(b, bat, {"slot", "type", "status", "subtype"}, {"slot", "type"});
+                      keys(b, bat, {"slot", "type", "status", "subtype", "capture"}, {"slot", "type"});
                       const SlotAddr where = slot(b["slot"], join(bat, "slot"));
                       auto [it, fresh] = slots.emplace(where, bat);
                       if (!fresh)
@@ -305,6 +305,15 @@ private:
                           board.status = code(b["status"], join(bat, "status"), kBoardStatuses, "board status");
                       if (b.contains("subtype"))
                           board.subtype = byte(b["subtype"], join(bat, "subtype"));
+                      if (b.contains("capture")) {
+                          const std::string cat = join(bat, "capture");
+                          if (!b["capture"].is_boolean())
+                              fail(cat, "must be true or false");
+                          if (board.type != kBrdDsp || where.group != SlotGroup::C)
+                              fail(cat, "only a DSP board in a C-slot answers as a capture board");
+                          if (b["capture"].get<bool>())
+                              n.stats.captureBoards.insert(where.index);
+                      }
                       n.boards[where] = board;
                   });
         forEachAt(j, "analog", join(at, "analog"), kMaxAnalogBoards, [&](const Json &a, const std::string &aat) {

@@ -5,6 +5,7 @@
 //         { "number": 0, "model": "RUV6000", "ip": "192.168.10.10", "state": "active",
 //           "fiber": "FiberTrunk",
 //           "boards": [ { "slot": "C0", "type": "DSP" },
+//                       { "slot": "C1", "type": "DSP", "capture": true },
 //                       { "slot": "C2", "type": "M3G", "subtype": 1 },
 //                       { "slot": "T0", "type": "TRUNK", "status": "Link failure" },
 //                       { "slot": "slot2", "type": "SLOT2", "subtype": 3 } ],
@@ -17,7 +18,8 @@
 //     }
 //
 // Models, board types, status codes and module kinds are taken by name or by
-// their number; slots are C0-C15, R0-R3, T0-T7 and slot2. Unknown keys are
+// their number; slots are C0-C15, R0-R3, T0-T7 and slot2. "capture" makes a
+// DSP board answer its statistics as a capture board. Unknown keys are
 // refused, so a misspelt key is not silently ignored.
 #pragma once
 

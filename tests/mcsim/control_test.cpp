@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ std::string Snapshot(Network &net)
         for (const auto &[span, alarm] : n.spanAlarms)
             s += "  span " + std::to_string(span.board) + "." + std::to_string(span.span) + " " +
                  std::to_string(alarm) + "\n";
+        for (uint8_t board : n.stats.captureBoards)
+            s += "  capture " + std::to_string(board) + "\n";
     }
     for (UnitKind kind : {UnitKind::Prd, UnitKind::M3gc})
         for (const mcsim::Unit &u : kind == UnitKind::Prd ? net.prds() : net.m3gcs())
@@ -129,6 +132,11 @@ TEST(McsimControl, CommandsChangeTheNetwork)
              EXPECT_EQ(n.board(1, c5)->status, mcsim::kBrdLinkFailure);
          }},
         {{}, "board remove 0 T1", [&](Network &n) { EXPECT_FALSE(n.board(0, t1)); }},
+        {{}, "board capture 1 c0 on", [](Network &n) { EXPECT_EQ(n.node(1)->stats.captureBoards, std::set<uint8_t>{0}); }},
+        {{"board capture 1 C0 on"}, "board capture 1 C0 OFF",
+         [](Network &n) { EXPECT_TRUE(n.node(1)->stats.captureBoards.empty()); }},
+        {{"board capture 1 C0 on"}, "board remove 1 C0",
+         [](Network &n) { EXPECT_TRUE(n.node(1)->stats.captureBoards.empty()); }},
         {{}, "prd add 4 10.1.1.4 6000",
          [](Network &n) {
              auto u = FindUnit(n, UnitKind::Prd, 4);
@@ -200,6 +208,12 @@ TEST(McsimControl, BadCommandsAreRefusedAndChangeNothing)
         "board add 0 C5 NOPE",
         "board add 0 C5 DSP nostatus",
         "board remove 0 mb",
+        "board capture 0 C1 on",
+        "board capture 0 R0 on",
+        "board capture 0 mb on",
+        "board capture 0 C9 on",
+        "board capture 0 C0 maybe",
+        "board capture 7 C0 on",
         "board remove 0 C9",
         "prd add 32 10.0.0.1",
         "prd add 1 10.0.0.1 70000",

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
     for (const auto &n : nodes) {
         models.push_back(n.type);
         EXPECT_EQ(n.state, mcsim::kNodeActive) << "node " << int(n.number);
-        EXPECT_EQ(CountBoards(n, {mcsim::kBrdDsp}), 1u) << "node " << int(n.number);
+        // One DSP board each; the RUV6000 has a capture board beside it.
+        EXPECT_EQ(CountBoards(n, {mcsim::kBrdDsp}), 1u + n.stats.captureBoards.size()) << "node " << int(n.number);
     }
     std::sort(models.begin(), models.end());
     EXPECT_EQ(models, (std::vector<uint8_t>{mcsim::kRuv1000, mcsim::kRuv4000, mcsim::kRuv6000, mcsim::kRuv300}));
@@ -86,6 +88,9 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
             EXPECT_EQ(n.fiber, mcsim::kBrdFiberTrunk);
             EXPECT_GE(CountBoards(n, {mcsim::kBrdM3g}), 1u);
             EXPECT_EQ(n.spanAlarms.size(), 1u);
+            EXPECT_EQ(n.stats.captureBoards, (std::set<uint8_t>{4}));
+        } else {
+            EXPECT_TRUE(n.stats.captureBoards.empty());
         }
     }
     EXPECT_EQ(net.prds().size(), 2u);
@@ -102,6 +107,8 @@ TEST(Scenario, ReadsNamesNumbersDefaultsAndEverySlotGroup)
         "nodes": [ { "number": 7, "model": 3, "ip": "10.0.0.7", "state": 0, "ext": [1, 2, 3, 255],
                      "fiber": 8,
                      "boards": [ { "slot": "C15", "type": "M3G", "subtype": 9 },
+                                 { "slot": "C3", "type": "DSP", "capture": true },
+                                 { "slot": "C4", "type": "DSP", "capture": false },
                                  { "slot": "R3", "type": 4, "status": "Dsp chip read error" },
                                  { "slot": "T7", "type": "TRUNK_HIIMP_MIX", "status": 255 },
                                  { "slot": "slot2", "type": 127 } ],
@@ -123,6 +130,7 @@ TEST(Scenario, ReadsNamesNumbersDefaultsAndEverySlotGroup)
     EXPECT_EQ(c15.subtype, 9);
     EXPECT_EQ(c15.status, mcsim::kBrdWorking);  // the default
     EXPECT_EQ(n.boards.at(SlotAddr{SlotGroup::R, 3}).status, 8);
+    EXPECT_EQ(n.stats.captureBoards, (std::set<uint8_t>{3}));
     EXPECT_EQ(n.boards.at(SlotAddr{SlotGroup::T, 7}).status, 255);
     EXPECT_EQ(n.boards.at(SlotAddr{SlotGroup::Slot2, 0}).type, 127);
     EXPECT_EQ(n.analog, (std::vector<uint8_t>{mcsim::kBrdAgAhr, mcsim::kBrdAgFxo}));
@@ -190,6 +198,10 @@ TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
          {"board status 10 is not in the list"}},
         {"misspelt board key", withBoard(R"({ "slot": "C1", "typ": "DSP" })"),
          {"nodes[1].boards[1].typ", "unknown key"}},
+        {"capture on a board that is no DSP board", withBoard(R"({ "slot": "C1", "type": "XOIP", "capture": true })"),
+         {"nodes[1].boards[1].capture", "only a DSP board in a C-slot"}},
+        {"capture not a flag", withBoard(R"({ "slot": "C1", "type": "DSP", "capture": 1 })"),
+         {"nodes[1].boards[1].capture", "must be true or false"}},
         {"subtype out of a byte", withBoard(R"({ "slot": "C1", "type": "M3G", "subtype": 256 })"),
          {"subtype", "out of range (0 to 255)"}},
         {"analogue kind outside the list",

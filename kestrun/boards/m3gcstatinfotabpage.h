@@ -1,0 +1,31 @@
+// The statistics tab of the M3GC property dialog: the seven resource
+// counters of one M3GC unit (node number = unit, board 0, type 2).
+#ifndef KESTRUN_M3GCSTATINFOTABPAGE_H
+#define KESTRUN_M3GCSTATINFOTABPAGE_H
+
+#include "statinforows.h"
+#include "statinfotabpage.h"
+#include "telvord.h"
+
+class M3gcStatinfoTabPage : public StatinfoTabPage {
+    Q_OBJECT
+public:
+    explicit M3gcStatinfoTabPage(QWidget *parent = nullptr);
+
+    QLineEdit *valueEdit(int row) const { return rows_.edit(row); }
+    QLabel *rowLabel(int row) const { return rows_.label(row); }
+
+public slots:
+    // Points the page at a unit and clears all twelve values.
+    void updateM3gcBrdInfo(int nodeNo, int brdNo, int brdType);
+    void updateM3gcStatinfo(const RUVDEV_STATINFO *statinfo);
+    void resetM3gcStainfo();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    StatinfoRows rows_;
+};
+
+#endif

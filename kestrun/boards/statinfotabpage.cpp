@@ -1,0 +1,155 @@
+#include "statinfotabpage.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "oameventprocessor.h"
+#include "ruv.h"
+#include "statinfogeneralview.h"
+
+StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTimer_(this)
+{
+    generalView_ = new StatinfoGeneralView(this);
+    privateBox_ = new QGroupBox(this);
+    resetButton_ = new QPushButton(this);
+    intervalLabel_ = new QLabel(this);
+    intervalEdit_ = new QLineEdit(QStringLiteral("0"), this);
+    unitLabel_ = new QLabel(this);
+    setButton_ = new QPushButton(this);
+    manualRefreshButton_ = new QPushButton(this);
+    hintLabel_ = new QLabel(this);
+    // Not translated: the hint is the same in both languages.
+    hintLabel_->setText(QString::fromUtf8(
+        "设置刷新频率为0时，停止自动刷新，设置刷新频率为>0时，启动自动刷新"));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(generalView_);
+    left->addStretch();
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(intervalLabel_);
+    row->addWidget(intervalEdit_);
+    row->addWidget(unitLabel_);
+    row->addWidget(setButton_);
+    row->addWidget(manualRefreshButton_);
+    row->addStretch();
+    row->addWidget(resetButton_);
+    auto *controls = new QVBoxLayout;
+    controls->addLayout(row);
+    controls->addWidget(hintLabel_);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(privateBox_);
+    right->addLayout(controls);
+    right->addStretch();
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right);
+
+    connect(&refreshTimer_, &QTimer::timeout, this, &StatinfoTabPage::timerByUpdateStatinfo);
+    connect(resetButton_, &QPushButton::clicked, this, &StatinfoTabPage::resetStatinfo);
+    connect(setButton_, &QPushButton::clicked, this, &StatinfoTabPage::settingRefreshInterval);
+    connect(manualRefreshButton_, &QPushButton::clicked, this, &StatinfoTabPage::getStatisticalInfoProc);
+    retranslateUi();
+}
+
+StatinfoTabPage::~StatinfoTabPage()
+{
+    refreshTimer_.stop();
+    if (events_)
+        OamEventProcessor::releaseInstance();
+}
+
+OamEventProcessor *StatinfoTabPage::eventProcessor()
+{
+    if (!events_)
+        events_ = OamEventProcessor::instance();
+    return events_;
+}
+
+void StatinfoTabPage::updateBrdInfo(int nodeNo, int brdNo, int brdType)
+{
+    nodeNo_ = nodeNo;
+    brdNo_ = brdNo;
+    statType_ = brdType;
+}
+
+void StatinfoTabPage::requestStatinfo()
+{
+    if (nodeNo_ < 0 || brdNo_ < 0 || statType_ < 0)
+        return;
+    OAM_com_getdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                           static_cast<DEV_TYPE>(statType_), nullptr, 0x8000, 0,
+                           static_cast<unsigned char>(log2FileFlag));
+}
+
+bool StatinfoTabPage::isOwnRecord(const RUVDEV_STATINFO *statinfo) const
+{
+    return statinfo->n == nodeNo_ && statinfo->b == brdNo_ && statinfo->dt == statType_;
+}
+
+void StatinfoTabPage::showGeneral(const RUVDEV_STATINFO *statinfo)
+{
+    generalView_->updateGeneralStatInfo(&statinfo->Statistics.General);
+}
+
+void StatinfoTabPage::timerByUpdateStatinfo() { requestStatinfo(); }
+
+void StatinfoTabPage::getStatisticalInfoProc() { requestStatinfo(); }
+
+void StatinfoTabPage::resetStatinfo()
+{
+    OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                             static_cast<DEV_TYPE>(statType_), 0, static_cast<unsigned char>(log2FileFlag));
+    generalView_->resetGeneralStatInfo();
+    emit resetStatinfoSignal();
+}
+
+void StatinfoTabPage::settingRefreshInterval()
+{
+    bool ok = false;
+    const int typed = intervalEdit_->text().toInt(&ok, 10);
+    refreshInterval_ = ok ? typed : 0;
+    manualRefreshButton_->setEnabled(refreshInterval_ < 1);
+    restartRefreshTimer();
+}
+
+void StatinfoTabPage::stopRefreshTimer()
+{
+    if (refreshTimer_.isActive())
+        refreshTimer_.stop();
+}
+
+void StatinfoTabPage::restartRefreshTimer()
+{
+    refreshTimer_.stop();
+    if (refreshInterval_ > 0)
+        refreshTimer_.start(std::min(refreshInterval_, kMaxRefreshIntervalSec) * 1000);
+}
+
+void StatinfoTabPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+// The interval edit keeps what the operator typed: a language change must
+// not put back a value nobody applied.
+void StatinfoTabPage::retranslateUi()
+{
+    privateBox_->setTitle(tr("Private Info"));
+    resetButton_->setText(tr("reset"));
+    intervalLabel_->setText(tr("Refresh Interval"));
+    unitLabel_->setText(tr("sec"));
+    setButton_->setText(tr("Set"));
+    manualRefreshButton_->setText(tr("Manually Refresh"));
+}

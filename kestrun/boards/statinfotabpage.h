@@ -1,0 +1,97 @@
+// The frame of every statistics tab: remembers the device shown (node,
+// board, DEV_TYPE; -1 for none), asks Telvord for its statistics
+// asynchronously (by hand or every N seconds) and resets them. The answer
+// comes back as event 12 through OamEventProcessor; the subclass that shows
+// the type takes it and fills "Private Info" and the general view.
+#ifndef KESTRUN_STATINFOTABPAGE_H
+#define KESTRUN_STATINFOTABPAGE_H
+
+#include <QTimer>
+#include <QWidget>
+
+#include "telvord.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class OamEventProcessor;
+class StatinfoGeneralView;
+
+class StatinfoTabPage : public QWidget {
+    Q_OBJECT
+public:
+    // The longest interval whose period in ms fits a signed 32-bit count.
+    static constexpr int kMaxRefreshIntervalSec = 2147483;
+
+    explicit StatinfoTabPage(QWidget *parent = nullptr);
+    ~StatinfoTabPage() override;
+
+    int nodeNo() const { return nodeNo_; }
+    int brdNo() const { return brdNo_; }
+    int statType() const { return statType_; }
+    int refreshInterval() const { return refreshInterval_; }
+    const QTimer *refreshTimer() const { return &refreshTimer_; }
+
+    // Sends one statistics request when node, board and type are all 0 or
+    // more; the answer arrives later as event 12.
+    void requestStatinfo();
+    void stopRefreshTimer();
+    // Stops the timer, then runs it every refresh interval (clamped to
+    // kMaxRefreshIntervalSec) when the interval is above 0.
+    void restartRefreshTimer();
+
+    StatinfoGeneralView *generalView() const { return generalView_; }
+    QGroupBox *privateBox() const { return privateBox_; }
+    QLineEdit *intervalEdit() const { return intervalEdit_; }
+    QPushButton *setButton() const { return setButton_; }
+    QPushButton *manualRefreshButton() const { return manualRefreshButton_; }
+    QPushButton *resetButton() const { return resetButton_; }
+
+signals:
+    void resetStatinfoSignal();
+
+public slots:
+    // Stores node, board and type; nothing else.
+    void updateBrdInfo(int nodeNo, int brdNo, int brdType);
+    void timerByUpdateStatinfo();
+    void getStatisticalInfoProc();
+    // Resets the device's statistics (result not looked at), clears the
+    // general counters and emits resetStatinfoSignal().
+    void resetStatinfo();
+    // Applies the typed interval (not a whole number: 0); "Manually Refresh"
+    // is enabled exactly when the interval is below 1.
+    void settingRefreshInterval();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    // The record is for the device shown (node, board and type as stored).
+    bool isOwnRecord(const RUVDEV_STATINFO *statinfo) const;
+    // Shows the record's general counters.
+    void showGeneral(const RUVDEV_STATINFO *statinfo);
+    // The event thread whose statistics signals the subclasses connect; the
+    // page holds one reference to it for its lifetime.
+    OamEventProcessor *eventProcessor();
+
+private:
+    void retranslateUi();
+
+    OamEventProcessor *events_ = nullptr;
+
+    StatinfoGeneralView *generalView_;
+    QGroupBox *privateBox_;
+    QPushButton *resetButton_;
+    QTimer refreshTimer_;
+    int nodeNo_ = -1;
+    int brdNo_ = -1;
+    int statType_ = -1;
+    QLabel *intervalLabel_;
+    QLineEdit *intervalEdit_;
+    QLabel *unitLabel_;
+    QPushButton *setButton_;
+    QPushButton *manualRefreshButton_;
+    int refreshInterval_ = 0;
+    QLabel *hintLabel_;
+};
+
+#endif

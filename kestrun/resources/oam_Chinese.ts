@@ -325,4 +325,427 @@
         <translation>未安装、未知</translation>
     </message>
 </context>
+<context>
+    <name>M3gcStatinfoTabPage</name>
+    <message>
+        <source>Voice Number </source>
+        <translation>语音数 </translation>
+    </message>
+    <message>
+        <source>Video Number </source>
+        <translation>视频数 </translation>
+    </message>
+    <message>
+        <source>Voice Conference Number </source>
+        <translation>语音会议数 </translation>
+    </message>
+    <message>
+        <source>Video Mixer Number </source>
+        <translation>视频混合数 </translation>
+    </message>
+    <message>
+        <source>H324M Number  </source>
+        <translation>H324M数  </translation>
+    </message>
+    <message>
+        <source>Playing Number  </source>
+        <translation>放音数  </translation>
+    </message>
+    <message>
+        <source>Recording Number </source>
+        <translation>录音数 </translation>
+    </message>
+</context>
+<context>
+    <name>RuvAgStatinfoPage</name>
+    <message>
+        <source>O-Ring Number </source>
+        <translation>O-振铃次数 </translation>
+    </message>
+    <message>
+        <source>O-Pick Up Number </source>
+        <translation>O-摘机次数 </translation>
+    </message>
+    <message>
+        <source>O-Pick Down Number </source>
+        <translation>O-挂机次数 </translation>
+    </message>
+    <message>
+        <source>S-Ring Number </source>
+        <translation>S-振铃次数 </translation>
+    </message>
+    <message>
+        <source>S-Pick Up Number </source>
+        <translation>S-摘机次数 </translation>
+    </message>
+    <message>
+        <source>S-Pick Down Number </source>
+        <translation>S-挂机次数 </translation>
+    </message>
+</context>
+<context>
+    <name>RuvCapWatchallChannelStatinfoDlg</name>
+    <message>
+        <source>All CAP Channel Statistics Info</source>
+        <translation>全部CAP通道统计信息</translation>
+    </message>
+    <message>
+        <source> RUV Node No </source>
+        <translation> RUV节点号 </translation>
+    </message>
+    <message>
+        <source> Board No </source>
+        <translation> 板号 </translation>
+    </message>
+    <message>
+        <source>Channel No</source>
+        <translation>通道号</translation>
+    </message>
+    <message>
+        <source>Decode Bytes</source>
+        <translation>解码字节数</translation>
+    </message>
+    <message>
+        <source>Hdlc Number </source>
+        <translation>HDLC数 </translation>
+    </message>
+    <message>
+        <source>Frame Error Number </source>
+        <translation>帧错误数 </translation>
+    </message>
+    <message>
+        <source>Filtered Number </source>
+        <translation>过滤数 </translation>
+    </message>
+    <message>
+        <source>Send To Prd Number </source>
+        <translation>发送到PRD数 </translation>
+    </message>
+</context>
+<context>
+    <name>RuvMbStatinfoPage</name>
+    <message>
+        <source>SyncClkSwitchCount </source>
+        <translation>同步时钟切换次数 </translation>
+    </message>
+</context>
+<context>
+    <name>RuvPriWatchallDChannelStatinfoDlg</name>
+    <message>
+        <source>All D-Channel Statistics Info</source>
+        <translation>全部D通道统计信息</translation>
+    </message>
+    <message>
+        <source>RUV Node No </source>
+        <translation>RUV节点号 </translation>
+    </message>
+    <message>
+        <source> Board No </source>
+        <translation> 板号 </translation>
+    </message>
+    <message>
+        <source>Channel Id</source>
+        <translation>通道号</translation>
+    </message>
+    <message>
+        <source>Frame Sent</source>
+        <translation>发送帧</translation>
+    </message>
+    <message>
+        <source>Frame Receive</source>
+        <translation>接收帧</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7WatchallChannelStatinfoDlg</name>
+    <message>
+        <source>All Link Statistics Info</source>
+        <translation>全部链路统计信息</translation>
+    </message>
+    <message>
+        <source> RUV Node No </source>
+        <translation> RUV节点号 </translation>
+    </message>
+    <message>
+        <source> Board No </source>
+        <translation> 板号 </translation>
+    </message>
+    <message>
+        <source>Channel Id</source>
+        <translation>通道号</translation>
+    </message>
+    <message>
+        <source>Frame Sent</source>
+        <translation>发送帧</translation>
+    </message>
+    <message>
+        <source>Frame Receive</source>
+        <translation>接收帧</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>RuvStatinfoTabPage</name>
+    <message>
+        <source>Conference Number </source>
+        <translation>会议数 </translation>
+    </message>
+    <message>
+        <source>Playing Number </source>
+        <translation>放音数 </translation>
+    </message>
+    <message>
+        <source>Recording Number </source>
+        <translation>录音数 </translation>
+    </message>
+    <message>
+        <source>ToneDet Number </source>
+        <translation>信号音检测数 </translation>
+    </message>
+    <message>
+        <source>Fsk Number </source>
+        <translation>FSK数 </translation>
+    </message>
+    <message>
+        <source>Channel No </source>
+        <translation>通道号 </translation>
+    </message>
+    <message>
+        <source>Decode Bytes </source>
+        <translation>解码字节数 </translation>
+    </message>
+    <message>
+        <source>Hdlc Number </source>
+        <translation>HDLC数 </translation>
+    </message>
+    <message>
+        <source>Frame Error Number </source>
+        <translation>帧错误数 </translation>
+    </message>
+    <message>
+        <source>Filtered Number </source>
+        <translation>过滤数 </translation>
+    </message>
+    <message>
+        <source>Send To Prd Number </source>
+        <translation>发送到PRD数 </translation>
+    </message>
+    <message>
+        <source>Chip Reset Count </source>
+        <translation>芯片复位次数 </translation>
+    </message>
+    <message>
+        <source>Alarmed Number </source>
+        <translation>告警数 </translation>
+    </message>
+    <message>
+        <source>Setup Out </source>
+        <translation>Setup出 </translation>
+    </message>
+    <message>
+        <source>Setup In </source>
+        <translation>Setup入 </translation>
+    </message>
+    <message>
+        <source>Alerting out </source>
+        <translation>Alerting出 </translation>
+    </message>
+    <message>
+        <source>Alerting In </source>
+        <translation>Alerting入 </translation>
+    </message>
+    <message>
+        <source>Connect Out </source>
+        <translation>Connect出 </translation>
+    </message>
+    <message>
+        <source>Connect In </source>
+        <translation>Connect入 </translation>
+    </message>
+    <message>
+        <source>DropCall </source>
+        <translation>掉话数 </translation>
+    </message>
+    <message>
+        <source>D-Channel Id </source>
+        <translation>D通道号 </translation>
+    </message>
+    <message>
+        <source>Frame Sent </source>
+        <translation>发送帧 </translation>
+    </message>
+    <message>
+        <source>Frame Receive</source>
+        <translation>接收帧</translation>
+    </message>
+    <message>
+        <source>Error </source>
+        <translation>错误 </translation>
+    </message>
+    <message>
+        <source>IAM Out </source>
+        <translation>IAM出 </translation>
+    </message>
+    <message>
+        <source>IAM In </source>
+        <translation>IAM入 </translation>
+    </message>
+    <message>
+        <source>ACM Out </source>
+        <translation>ACM出 </translation>
+    </message>
+    <message>
+        <source>ACM In </source>
+        <translation>ACM入 </translation>
+    </message>
+    <message>
+        <source>ANM Out </source>
+        <translation>ANM出 </translation>
+    </message>
+    <message>
+        <source>ANM In </source>
+        <translation>ANM入 </translation>
+    </message>
+    <message>
+        <source>Channel Id </source>
+        <translation>通道号 </translation>
+    </message>
+    <message>
+        <source>Frame Receive </source>
+        <translation>接收帧 </translation>
+    </message>
+    <message>
+        <source>Invite Out </source>
+        <translation>Invite出 </translation>
+    </message>
+    <message>
+        <source>Invite In </source>
+        <translation>Invite入 </translation>
+    </message>
+    <message>
+        <source>Informational Out </source>
+        <translation>临时响应出 </translation>
+    </message>
+    <message>
+        <source>Informational In </source>
+        <translation>临时响应入 </translation>
+    </message>
+    <message>
+        <source>Answer Out </source>
+        <translation>应答出 </translation>
+    </message>
+    <message>
+        <source>Answer In </source>
+        <translation>应答入 </translation>
+    </message>
+    <message>
+        <source>Redirection Out </source>
+        <translation>重定向出 </translation>
+    </message>
+    <message>
+        <source>Redirection In </source>
+        <translation>重定向入 </translation>
+    </message>
+    <message>
+        <source>Redirection Fail Out </source>
+        <translation>重定向失败出 </translation>
+    </message>
+    <message>
+        <source>Redirection Fail In </source>
+        <translation>重定向失败入 </translation>
+    </message>
+    <message>
+        <source>Server Fail Out </source>
+        <translation>服务器失败出 </translation>
+    </message>
+    <message>
+        <source>Server Fail In </source>
+        <translation>服务器失败入 </translation>
+    </message>
+    <message>
+        <source>Global Fail Out </source>
+        <translation>全局失败出 </translation>
+    </message>
+    <message>
+        <source>Global Fail In </source>
+        <translation>全局失败入 </translation>
+    </message>
+    <message>
+        <source>Register Out </source>
+        <translation>注册出 </translation>
+    </message>
+    <message>
+        <source>Register In </source>
+        <translation>注册入 </translation>
+    </message>
+    <message>
+        <source>Watch All</source>
+        <translation>查看全部</translation>
+    </message>
+</context>
+<context>
+    <name>StatinfoGeneralView</name>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Public Info</source>
+        <translation>公共信息</translation>
+    </message>
+    <message>
+        <source>Total </source>
+        <translation>总数 </translation>
+    </message>
+    <message>
+        <source>Available Number </source>
+        <translation>可用数 </translation>
+    </message>
+    <message>
+        <source>Occupied Number </source>
+        <translation>占用数 </translation>
+    </message>
+    <message>
+        <source>Occupied Rate </source>
+        <translation>占用率 </translation>
+    </message>
+    <message>
+        <source>Start Rate </source>
+        <translation>启动率 </translation>
+    </message>
+</context>
+<context>
+    <name>StatinfoTabPage</name>
+    <message>
+        <source>Private Info</source>
+        <translation>私有信息</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Refresh Interval</source>
+        <translation>刷新间隔</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Manually Refresh</source>
+        <translation>手动刷新</translation>
+    </message>
+</context>
 </TS>

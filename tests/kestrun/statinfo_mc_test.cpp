@@ -1,0 +1,208 @@
+// Statistics pages against the stand-in MC: requests go out by hand and by
+// the timer, answers come back through the event thread and fill the page.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "boards/m3gcstatinfotabpage.h"
+#include "boards/ruvagstatinfopage.h"
+#include "boards/ruvcapwatchallchannelstatinfodlg.h"
+#include "boards/ruvmbstatinfopage.h"
+#include "boards/ruvstatinfotabpage.h"
+#include "boards/statinfogeneralview.h"
+#include "families.h"
+#include "mc_rig.h"
+#include "oameventprocessor.h"
+#include "ruv.h"
+
+namespace {
+
+constexpr int kDeadlineMs = 5000;
+
+class StatinfoMcTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setMainWindowParent(&hiddenParent);
+        krig::McRig::useFreshLogDir("statinfo");
+        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
+        ASSERT_TRUE(krig::waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; }));
+        events = OamEventProcessor::instance();
+        events->start();
+    }
+
+    void TearDown() override
+    {
+        events->quiesce();
+        OAM_Api_Uninit();
+        EXPECT_TRUE(events->stopThread());
+        events->resume();
+        OamEventProcessor::releaseInstance();
+        setMainWindowParent(nullptr);
+    }
+
+    size_t received(uint16_t mt) const
+    {
+        mcsim::Match match;
+        match.kind = mcsim::RecordKind::Received;
+        match.mt = mt;
+        return rig.mc.recorder().count(match);
+    }
+
+    static bool shows(QLineEdit *edit, const char *text) { return edit && edit->text() == QLatin1String(text); }
+
+    QWidget hiddenParent;
+    krig::McRig rig;
+    OamEventProcessor *events = nullptr;
+};
+
+// One page per kind, pointed at a demo device; the first answer (the MC's
+// first read: counters 1, 2, ...) fills it.
+struct FillCase {
+    const char *what;
+    std::function<StatinfoTabPage *()> make;
+    std::function<QLineEdit *(StatinfoTabPage *)> firstValue;
+};
+
+template <class Page>
+QLineEdit *FirstValue(StatinfoTabPage *p)
+{
+    return static_cast<Page *>(p)->valueEdit(0);
+}
+
+RuvStatinfoTabPage *BoardPage(int node, int board, int type, int kind = 0)
+{
+    auto *page = new RuvStatinfoTabPage;
+    page->updateBrdInfo(node, board, type, kind);
+    return page;
+}
+
+TEST_F(StatinfoMcTest, ManualRefreshFillsEveryKindOfPage)
+{
+    const std::vector<FillCase> cases = {
+        {"DSP", [] { return BoardPage(1, 0, DEV_TYPE_DSP); }, FirstValue<RuvStatinfoTabPage>},
+        {"XOIP", [] { return BoardPage(0, 1, DEV_TYPE_VOIP); }, FirstValue<RuvStatinfoTabPage>},
+        {"M3G", [] { return BoardPage(0, 2, DEV_TYPE_M3G); }, FirstValue<RuvStatinfoTabPage>},
+        {"trunk", [] { return BoardPage(0, 0, DEV_TYPE_TRUNK); }, FirstValue<RuvStatinfoTabPage>},
+        {"PRI", [] { return BoardPage(0, 0, DEV_TYPE_PRI); }, FirstValue<RuvStatinfoTabPage>},
+        {"SS7", [] { return BoardPage(0, 1, DEV_TYPE_SS7); }, FirstValue<RuvStatinfoTabPage>},
+        {"SIP", [] { return BoardPage(0, 2, DEV_TYPE_SIP); }, FirstValue<RuvStatinfoTabPage>},
+        {"M3GC",
+         [] {
+             auto *p = new M3gcStatinfoTabPage;
+             p->updateM3gcBrdInfo(1, 0, DEV_TYPE_M3GC);
+             return p;
+         },
+         FirstValue<M3gcStatinfoTabPage>},
+        {"RUV4000 mother board",
+         [] {
+             auto *p = new RuvMbStatinfoPage;
+             p->updateNodeNo(1, DEV_TYPE_RUV4000);
+             return p;
+         },
+         FirstValue<RuvMbStatinfoPage>},
+        {"RUV6000 mother board",
+         [] {
+             auto *p = new RuvMbStatinfoPage;
+             p->updateNodeNo(0, DEV_TYPE_RUV6000);
+             return p;
+         },
+         FirstValue<RuvMbStatinfoPage>},
+        {"RUV1000 FXS",
+         [] {
+             auto *p = new RuvAgStatinfoPage;
+             p->updateNodeNo(2, DEV_TYPE_FXS);
+             return p;
+         },
+         FirstValue<RuvAgStatinfoPage>},
+    };
+    for (const FillCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<StatinfoTabPage> page(c.make());
+        const size_t before = received(mcsim::kMtDevStatInfo);
+        page->manualRefreshButton()->click();
+        EXPECT_TRUE(krig::waitFor([&] { return shows(page->generalView()->edit(0), "64"); }, kDeadlineMs));
+        EXPECT_TRUE(shows(c.firstValue(page.get()), "1"));
+        EXPECT_TRUE(shows(page->generalView()->edit(1), "61"));
+        EXPECT_TRUE(shows(page->generalView()->edit(3), "4 %"));
+        EXPECT_TRUE(shows(page->generalView()->edit(4), "1"));
+        EXPECT_EQ(received(mcsim::kMtDevStatInfo), before + 1);
+    }
+}
+
+TEST_F(StatinfoMcTest, TimerRefreshesUntilTheIntervalIsZero)
+{
+    std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(1, 0, DEV_TYPE_DSP));
+    page->intervalEdit()->setText(QStringLiteral("1"));
+    page->setButton()->click();
+    EXPECT_FALSE(page->manualRefreshButton()->isEnabled());
+    // Each read makes the MC's counters grow: the third answer shows 3.
+    EXPECT_TRUE(krig::waitFor([&] { return shows(page->valueEdit(0), "3"); }, kDeadlineMs));
+    EXPECT_TRUE(shows(page->valueEdit(4), "15"));
+
+    page->intervalEdit()->setText(QStringLiteral("0"));
+    page->setButton()->click();
+    EXPECT_FALSE(page->refreshTimer()->isActive());
+    EXPECT_TRUE(page->manualRefreshButton()->isEnabled());
+}
+
+TEST_F(StatinfoMcTest, NothingIsAskedWithoutADevice)
+{
+    RuvStatinfoTabPage idle;
+    idle.manualRefreshButton()->click();
+    idle.requestStatinfo();
+    // A page with a device asks after it; once its answer is in, the idle
+    // page's clicks would have arrived first.
+    std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(0, 0, DEV_TYPE_TRUNK));
+    page->requestStatinfo();
+    ASSERT_TRUE(krig::waitFor([&] { return shows(page->generalView()->edit(0), "64"); }, kDeadlineMs));
+    EXPECT_EQ(received(mcsim::kMtDevStatInfo), 1u);
+    EXPECT_TRUE(idle.generalView()->edit(0)->text().isEmpty());
+}
+
+TEST_F(StatinfoMcTest, ResetClearsAlsoWhenTheMcRefuses)
+{
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtResetDevStatInfo;
+    refuse.ret = -1;
+    rig.mc.script(refuse);
+
+    std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(0, 0, DEV_TYPE_PRI));
+    page->manualRefreshButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return page->channelCombo()->count() == 2; }, kDeadlineMs));
+    ASSERT_TRUE(shows(page->valueEdit(6), "7"));
+
+    page->resetButton()->click();
+    EXPECT_EQ(received(mcsim::kMtResetDevStatInfo), 1u);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_TRUE(shows(page->generalView()->edit(row), "0")) << row;
+    for (int row : {0, 6, 8, 9, 10})
+        EXPECT_TRUE(shows(page->valueEdit(row), "0")) << row;
+    EXPECT_EQ(page->channelCombo()->count(), 0);
+}
+
+TEST_F(StatinfoMcTest, CaptureBoardAnswersTurnTheDspViewAndFillTheWatchAllDialog)
+{
+    ASSERT_TRUE(rig.mc.network().updateNode(1, [](mcsim::Node &n) { n.stats.captureBoards.insert(0); }));
+    std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(1, 0, DEV_TYPE_DSP));
+    page->capWatchDialog()->show();
+    page->manualRefreshButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return page->boardKind() == 1 && page->channelCombo(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return page->channelCombo()->count() == 128; }, kDeadlineMs));
+    EXPECT_EQ(page->channelCombo()->itemText(127), QStringLiteral("127"));
+    EXPECT_TRUE(shows(page->valueEdit(1), "1"));  // channel 0's decode bytes at the first read
+    RuvCapWatchallChannelStatinfoDlg *dialog = page->capWatchDialog();
+    EXPECT_EQ(dialog->table()->rowCount(), 128);
+    EXPECT_EQ(dialog->nodeField()->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog->table()->item(127, 1)->text(), QStringLiteral("128"));
+}
+
+}  // namespace

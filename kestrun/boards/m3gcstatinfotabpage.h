@@ -3,7 +3,6 @@
 #ifndef KESTRUN_M3GCSTATINFOTABPAGE_H
 #define KESTRUN_M3GCSTATINFOTABPAGE_H
 
-#include "statinforows.h"
 #include "statinfotabpage.h"
 #include "telvord.h"
 
@@ -11,9 +10,6 @@ class M3gcStatinfoTabPage : public StatinfoTabPage {
     Q_OBJECT
 public:
     explicit M3gcStatinfoTabPage(QWidget *parent = nullptr);
-
-    QLineEdit *valueEdit(int row) const { return rows_.edit(row); }
-    QLabel *rowLabel(int row) const { return rows_.label(row); }
 
 public slots:
     // Points the page at a unit and clears all twelve values.
@@ -23,9 +19,6 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
-
-private:
-    StatinfoRows rows_;
 };
 
 #endif

@@ -5,31 +5,18 @@
 #ifndef KESTRUN_RUVAGSTATINFOPAGE_H
 #define KESTRUN_RUVAGSTATINFOPAGE_H
 
-#include "statinforows.h"
-#include "statinfotabpage.h"
-#include "telvord.h"
+#include "nodestatinfopage.h"
 
-class RuvAgStatinfoPage : public StatinfoTabPage {
+class RuvAgStatinfoPage : public NodeStatinfoPage {
     Q_OBJECT
 public:
     explicit RuvAgStatinfoPage(QWidget *parent = nullptr);
 
-    // Board 0 always; then the labels follow the type.
-    void updateNodeNo(int nodeNo, int statType);
-    QLineEdit *valueEdit(int row) const { return rows_.edit(row); }
-    QLabel *rowLabel(int row) const { return rows_.label(row); }
-
 public slots:
-    void resetAgStatinfo();
-    void updateStatinfo(const RUVDEV_STATINFO *statinfo);
+    void resetAgStatinfo() { rows().reset(); }
 
 protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void retranslateUi();
-
-    StatinfoRows rows_;
+    void retranslateUi() override;
 };
 
 #endif

@@ -4,31 +4,18 @@
 #ifndef KESTRUN_RUVMBSTATINFOPAGE_H
 #define KESTRUN_RUVMBSTATINFOPAGE_H
 
-#include "statinforows.h"
-#include "statinfotabpage.h"
-#include "telvord.h"
+#include "nodestatinfopage.h"
 
-class RuvMbStatinfoPage : public StatinfoTabPage {
+class RuvMbStatinfoPage : public NodeStatinfoPage {
     Q_OBJECT
 public:
     explicit RuvMbStatinfoPage(QWidget *parent = nullptr);
 
-    // Board 0 always; clears nothing and asks for nothing.
-    void updateNodeNo(int nodeNo, int statType);
-    QLineEdit *valueEdit(int row) const { return rows_.edit(row); }
-    QLabel *rowLabel(int row) const { return rows_.label(row); }
-
 public slots:
-    void resetMbStatinfo();
-    void updateStatinfo(const RUVDEV_STATINFO *statinfo);
+    void resetMbStatinfo() { rows().reset(); }
 
 protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void retranslateUi();
-
-    StatinfoRows rows_;
+    void retranslateUi() override;
 };
 
 #endif

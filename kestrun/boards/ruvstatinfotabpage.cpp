@@ -116,7 +116,7 @@ RuvStatinfoTabPage::View RuvStatinfoTabPage::viewFor(int statType, int kind) con
     }
 }
 
-RuvStatinfoTabPage::RuvStatinfoTabPage(QWidget *parent) : StatinfoTabPage(parent), rows_(privateBox())
+RuvStatinfoTabPage::RuvStatinfoTabPage(QWidget *parent) : StatinfoTabPage(parent)
 {
     capDlg_ = new RuvCapWatchallChannelStatinfoDlg(nullptr);
     priDlg_ = new RuvPriWatchallDChannelStatinfoDlg(nullptr);
@@ -187,13 +187,13 @@ void RuvStatinfoTabPage::buildView(View view)
         connect(combo_, QOverload<int>::of(&QComboBox::currentIndexChanged), this, select);
         connect(watchAll_, &QPushButton::clicked, this, show);
     }
-    rows_.build(def.labels, def.selectorRow, selector);
+    rows().build(def.labels, def.selectorRow, selector);
     retranslateView();
 }
 
 void RuvStatinfoTabPage::destroyView()
 {
-    rows_.clear();
+    rows().clear();
     combo_ = nullptr;
     watchAll_ = nullptr;
     view_ = NoView;
@@ -201,7 +201,7 @@ void RuvStatinfoTabPage::destroyView()
 
 void RuvStatinfoTabPage::retranslateView()
 {
-    rows_.retranslate("RuvStatinfoTabPage");
+    rows().retranslate("RuvStatinfoTabPage");
     if (watchAll_)
         watchAll_->setText(tr("Watch All"));
 }
@@ -215,7 +215,7 @@ void RuvStatinfoTabPage::changeEvent(QEvent *event)
 
 void RuvStatinfoTabPage::resetSubStatinfo()
 {
-    rows_.reset();
+    rows().reset();
     if (combo_) {
         const QSignalBlocker quiet(combo_);
         combo_->clear();
@@ -269,7 +269,7 @@ void RuvStatinfoTabPage::updateDspStatinfo(const RUVDEV_STATINFO *statinfo)
         updateBrdInfo(statinfo->n, statinfo->b, kDspType, dsp.BoardType);
     }
     if (boardKind_ == 0) {
-        rows_.setValues(0, &dsp.Brd.Dsp, 5);
+        rows().setValues(0, &dsp.Brd.Dsp, 5);
     } else if (boardKind_ == 1) {
         CAP_BRD_STATISTICS copy;
         std::memcpy(&copy, &dsp.Brd.Cap, sizeof copy);
@@ -289,36 +289,33 @@ void RuvStatinfoTabPage::updateDspStatinfo(const RUVDEV_STATINFO *statinfo)
     showGeneral(statinfo);
 }
 
+void RuvStatinfoTabPage::showCounters(const RUVDEV_STATINFO *statinfo, int ownType, const void *words, int n)
+{
+    if (!accepts(statinfo, ownType))
+        return;
+    rows().setValues(0, words, n);
+    showGeneral(statinfo);
+}
+
 void RuvStatinfoTabPage::updateVoipStatinfo(const RUVDEV_STATINFO *statinfo)
 {
-    if (!accepts(statinfo, DEV_TYPE_VOIP))
-        return;
-    rows_.setValues(0, &statinfo->Statistics.Private.Voip.ChipResetCount, 1);
-    showGeneral(statinfo);
+    showCounters(statinfo, DEV_TYPE_VOIP, &statinfo->Statistics.Private.Voip.ChipResetCount, 1);
 }
 
 void RuvStatinfoTabPage::updateM3gStatinfo(const RUVDEV_STATINFO *statinfo)
 {
-    if (!accepts(statinfo, DEV_TYPE_M3G))
-        return;
-    rows_.setValues(0, &statinfo->Statistics.Private.Voip.ChipResetCount, 1);
-    showGeneral(statinfo);
+    showCounters(statinfo, DEV_TYPE_M3G, &statinfo->Statistics.Private.Voip.ChipResetCount, 1);
 }
 
 void RuvStatinfoTabPage::updateTrunkStatinfo(const RUVDEV_STATINFO *statinfo)
 {
-    if (!accepts(statinfo, DEV_TYPE_TRUNK))
-        return;
-    rows_.setValues(0, &statinfo->Statistics.Private.Span.AlarmedNum, 1);
-    showGeneral(statinfo);
+    showCounters(statinfo, DEV_TYPE_TRUNK, &statinfo->Statistics.Private.Span.AlarmedNum, 1);
 }
 
 void RuvStatinfoTabPage::updateSipStatinfo(const RUVDEV_STATINFO *statinfo)
 {
-    if (!accepts(statinfo, DEV_TYPE_SIP))
-        return;
-    rows_.setValues(0, &statinfo->Statistics.Private.Sip.Signal, int(sizeof(SIP_SIGNAL_STATISTICS) / 4));
-    showGeneral(statinfo);
+    showCounters(statinfo, DEV_TYPE_SIP, &statinfo->Statistics.Private.Sip.Signal,
+                 int(sizeof(SIP_SIGNAL_STATISTICS) / 4));
 }
 
 template <class Part, int Capacity>
@@ -336,7 +333,7 @@ void RuvStatinfoTabPage::showSignalRecord(const RUVDEV_STATINFO *statinfo, const
         const int index = followChannels(ids(kept.*count, kept.*items, &SS7_LINK_STATISTICS::ChId),
                                          ids(copy.*count, copy.*items, &SS7_LINK_STATISTICS::ChId));
         kept = copy;
-        rows_.setValues(0, &kept.Signal, kSignalRows);
+        rows().setValues(0, &kept.Signal, kSignalRows);
         showLink(index, kept.*count, kept.*items);
     }
     showGeneral(statinfo);
@@ -368,7 +365,7 @@ void RuvStatinfoTabPage::updateCurrentCapInfo(int index)
         const QSignalBlocker quiet(combo_);
         combo_->setCurrentIndex(index);
     }
-    rows_.setValues(1, &keptCap_.Chan[index].Decode, 5);
+    rows().setValues(1, &keptCap_.Chan[index].Decode, 5);
 }
 
 void RuvStatinfoTabPage::showLink(int index, int count, const SS7_LINK_STATISTICS *items)
@@ -379,7 +376,7 @@ void RuvStatinfoTabPage::showLink(int index, int count, const SS7_LINK_STATISTIC
         const QSignalBlocker quiet(combo_);
         combo_->setCurrentIndex(index);
     }
-    rows_.setValues(kLinkFirstRow, &items[index].FrameSent, 3);
+    rows().setValues(kLinkFirstRow, &items[index].FrameSent, 3);
 }
 
 void RuvStatinfoTabPage::updateCurrentPriInfo(int index)

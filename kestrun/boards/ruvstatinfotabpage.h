@@ -9,7 +9,6 @@
 
 #include <QVector>
 
-#include "statinforows.h"
 #include "statinfotabpage.h"
 #include "telvord.h"
 
@@ -29,11 +28,9 @@ public:
     // For type 21: 0 a DSP board, 1 a capture board; -1 before any.
     int boardKind() const { return boardKind_; }
     // Widgets of the current view (null when it has none at that row).
-    QLabel *rowLabel(int row) const { return rows_.label(row); }
-    QLineEdit *valueEdit(int row) const { return rows_.edit(row); }
     QComboBox *channelCombo() const { return combo_; }
     QPushButton *watchAllButton() const { return watchAll_; }
-    int viewRows() const { return rows_.size(); }
+    int viewRows() const { return rows().size(); }
 
     // Created once, top-level; they live on after the page.
     RuvCapWatchallChannelStatinfoDlg *capWatchDialog() const { return capDlg_; }
@@ -76,6 +73,8 @@ private:
     View viewFor(int statType, int kind) const;
 
     bool accepts(const RUVDEV_STATINFO *statinfo, int ownType) const;
+    // A record of one of the types with plain counters: n words into rows 0...
+    void showCounters(const RUVDEV_STATINFO *statinfo, int ownType, const void *words, int n);
     void buildView(View view);
     void destroyView();
     void retranslateView();
@@ -91,7 +90,6 @@ private:
 
     int boardKind_ = -1;
     View view_ = NoView;
-    StatinfoRows rows_;
     QComboBox *combo_ = nullptr;
     QPushButton *watchAll_ = nullptr;
     CAP_BRD_STATISTICS keptCap_{};

@@ -18,6 +18,7 @@ StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTime
 {
     generalView_ = new StatinfoGeneralView(this);
     privateBox_ = new QGroupBox(this);
+    rows_ = std::make_unique<StatinfoRows>(privateBox_);
     resetButton_ = new QPushButton(this);
     intervalLabel_ = new QLabel(this);
     intervalEdit_ = new QLineEdit(QStringLiteral("0"), this);

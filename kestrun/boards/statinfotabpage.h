@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
+#include "statinforows.h"
 #include "telvord.h"
 
 class QGroupBox;
@@ -41,6 +44,10 @@ public:
     // kMaxRefreshIntervalSec) when the interval is above 0.
     void restartRefreshTimer();
 
+    // The counters in "Private Info" (null where the row has none).
+    QLabel *rowLabel(int row) const { return rows_->label(row); }
+    QLineEdit *valueEdit(int row) const { return rows_->edit(row); }
+
     StatinfoGeneralView *generalView() const { return generalView_; }
     QGroupBox *privateBox() const { return privateBox_; }
     QLineEdit *intervalEdit() const { return intervalEdit_; }
@@ -69,6 +76,9 @@ protected:
     bool isOwnRecord(const RUVDEV_STATINFO *statinfo) const;
     // Shows the record's general counters.
     void showGeneral(const RUVDEV_STATINFO *statinfo);
+    // The rows of "Private Info" that the subclass builds.
+    StatinfoRows &rows() { return *rows_; }
+    const StatinfoRows &rows() const { return *rows_; }
     // The event thread whose statistics signals the subclasses connect; the
     // page holds one reference to it for its lifetime.
     OamEventProcessor *eventProcessor();
@@ -80,6 +90,7 @@ private:
 
     StatinfoGeneralView *generalView_;
     QGroupBox *privateBox_;
+    std::unique_ptr<StatinfoRows> rows_;
     QPushButton *resetButton_;
     QTimer refreshTimer_;
     int nodeNo_ = -1;

@@ -411,6 +411,12 @@ TEST_F(StatinfoTest, HintTellsWhatZeroAndAboveZeroDo)
 TEST_F(StatinfoTest, M3gcPageShowsItsUnitOnly)
 {
     M3gcStatinfoTabPage page;
+    const auto allZero = [&] {
+        for (int row = 0; row < 7; ++row)
+            EXPECT_EQ(Text(page.valueEdit(row)), QStringLiteral("0")) << row;
+        for (int row = 0; row < 5; ++row)
+            EXPECT_EQ(Text(page.generalView()->edit(row)), QStringLiteral("0")) << row;
+    };
     EXPECT_EQ(Text(page.valueEdit(0)), QStringLiteral("0"));
     EXPECT_EQ(page.rowLabel(4)->text(), QStringLiteral("H324M Number  "));
     page.updateM3gcBrdInfo(2, 0, DEV_TYPE_M3GC);
@@ -430,18 +436,12 @@ TEST_F(StatinfoTest, M3gcPageShowsItsUnitOnly)
 
     // "reset" clears all twelve whatever the MC says (here Telvord has no link).
     page.resetButton()->click();
-    for (int row = 0; row < 7; ++row)
-        EXPECT_EQ(Text(page.valueEdit(row)), QStringLiteral("0")) << row;
-    for (int row = 0; row < 5; ++row)
-        EXPECT_EQ(Text(page.generalView()->edit(row)), QStringLiteral("0")) << row;
+    allZero();
 
     // Pointed at another unit: all twelve read "0".
     page.updateM3gcStatinfo(own.get());
     page.updateM3gcBrdInfo(4, 0, DEV_TYPE_M3GC);
-    for (int row = 0; row < 7; ++row)
-        EXPECT_EQ(Text(page.valueEdit(row)), QStringLiteral("0")) << row;
-    for (int row = 0; row < 5; ++row)
-        EXPECT_EQ(Text(page.generalView()->edit(row)), QStringLiteral("0")) << row;
+    allZero();
 }
 
 TEST_F(StatinfoTest, MotherBoardAndAnalogPagesTakeBoardZeroOfTheirType)

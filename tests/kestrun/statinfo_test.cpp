@@ -26,6 +26,7 @@
 #include "boards/ruvpriwatchalldchannelstatinfodlg.h"
 #include "boards/ruvss7watchallchannelstatinfodlg.h"
 #include "boards/ruvstatinfotabpage.h"
+#include "boards/ruvwatchallstatinfodlg.h"
 #include "boards/statinfogeneralview.h"
 #include "oameventprocessor.h"
 #include "ruv.h"
@@ -275,9 +276,16 @@ TEST_F(StatinfoTest, DropDownsFollowTheSelectedChannelByIdentifier)
     EXPECT_EQ(rebuilt.count(), 0);
     EXPECT_EQ(Text(page.valueEdit(8)), QStringLiteral("500"));
 
-    // No D-channels: all ten values "0" and an empty drop-down.
+    // "Watch All" opens the PRI dialog, which takes the page's records from then on.
+    page.watchAllButton()->click();
+    ASSERT_TRUE(page.priWatchDialog()->isWatching());
+    page.updatePriStatinfo(PriRecord(3, 1, {10, 13, 14}).get());
+    EXPECT_EQ(page.priWatchDialog()->rowCount(), 3);
+
+    // No D-channels: all ten values "0", an empty drop-down and an empty watch-all table.
     page.updatePriStatinfo(PriRecord(3, 1, {}).get());
     EXPECT_EQ(combo->count(), 0);
+    EXPECT_EQ(page.priWatchDialog()->rowCount(), 0);
     for (int row : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10})
         EXPECT_EQ(Text(page.valueEdit(row)), QStringLiteral("0")) << row;
     // Indexes out of range are ignored.

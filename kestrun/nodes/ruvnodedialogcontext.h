@@ -1,6 +1,8 @@
 // The one small interface through which board dialogs, cards and board
 // windows reach their node property dialog (RUV4000 and RUV6000 alike), so
-// they can be built and tested against a stand-in.
+// they can be built and tested against a stand-in. The node dialogs inherit
+// it beside QDialog; a window given its node dialog as parent widget finds
+// the context with dynamic_cast<RuvNodeDialogContext *>(parent).
 #ifndef KESTRUN_RUVNODEDIALOGCONTEXT_H
 #define KESTRUN_RUVNODEDIALOGCONTEXT_H
 

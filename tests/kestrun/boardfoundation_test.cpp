@@ -219,6 +219,9 @@ TEST(NodeHold, LastReleaseEmitsOnceAndDeletesNothing)
     EXPECT_FALSE(share.held());
     EXPECT_EQ(context->hold.users(), 1);
 
+    // Found from the parent widget, as a board dialog finds its node dialog.
+    QWidget *asParent = context;
+    EXPECT_EQ(dynamic_cast<RuvNodeDialogContext *>(asParent), ctx);
     ctx->subResourceBoardDialog();
     ctx->signalBoardDialog()->selectBoard(3);
     EXPECT_EQ(dialog->selected, 3);

@@ -1,12 +1,14 @@
 // A stand-in node property dialog for board-dialog tests: the refresh hold
 // the real node dialogs use, slot records like theirs (node number, slot
 // index, type 255, kind 5/6/7) and board dialogs a test hands in. It counts
-// destroySelf where a node dialog would emit it.
+// destroySelf where a node dialog would emit it. It is a widget, so a board
+// dialog under test can take it as its parent as it takes a node dialog.
 #ifndef KESTRUN_TESTS_FAKE_NODE_CONTEXT_H
 #define KESTRUN_TESTS_FAKE_NODE_CONTEXT_H
 
 #include <QList>
 #include <QObject>
+#include <QWidget>
 
 #include <array>
 
@@ -16,7 +18,7 @@
 
 namespace krig {
 
-class FakeNodeContext : public QObject, public RuvNodeDialogContext {
+class FakeNodeContext : public QWidget, public RuvNodeDialogContext {
 public:
     explicit FakeNodeContext(int node = 1) : node_(node)
     {

@@ -2,14 +2,14 @@
 
 RuvCapWatchallChannelStatinfoDlg::RuvCapWatchallChannelStatinfoDlg(QWidget *parent)
     : RuvWatchallStatinfoDlg(parent,
-                             {QT_TR_NOOP("All CAP Channel Statistics Info"), QT_TR_NOOP(" RUV Node No "), QT_TR_NOOP(" Board No ")},
-                             {
-                              {QT_TR_NOOP("Channel No"), 120},
-                              {QT_TR_NOOP("Decode Bytes"), 120},
-                              {QT_TR_NOOP("Hdlc Number "), 130},
-                              {QT_TR_NOOP("Frame Error Number "), 130},
-                              {QT_TR_NOOP("Filtered Number "), 130},
-                              {QT_TR_NOOP("Send To Prd Number "), 130}},
+                             {QT_TR_NOOP("All CAP Channel Statistics Info"), QT_TR_NOOP(" RUV Node No "),
+                              QT_TR_NOOP(" Board No ")},
+                             {{QT_TRANSLATE_NOOP("RuvWatchallStatinfoDlg", "Channel No"), 120},
+                              {QT_TRANSLATE_NOOP("RuvWatchallStatinfoDlg", "Decode Bytes"), 120},
+                              {QT_TRANSLATE_NOOP("RuvWatchallStatinfoDlg", "Hdlc Number "), 130},
+                              {QT_TRANSLATE_NOOP("RuvWatchallStatinfoDlg", "Frame Error Number "), 130},
+                              {QT_TRANSLATE_NOOP("RuvWatchallStatinfoDlg", "Filtered Number "), 130},
+                              {QT_TRANSLATE_NOOP("RuvWatchallStatinfoDlg", "Send To Prd Number "), 130}},
                              800, 400)
 {
     retranslateUi();

@@ -2,13 +2,9 @@
 
 RuvPriWatchallDChannelStatinfoDlg::RuvPriWatchallDChannelStatinfoDlg(QWidget *parent)
     : RuvWatchallStatinfoDlg(parent,
-                             {QT_TR_NOOP("All D-Channel Statistics Info"), QT_TR_NOOP("RUV Node No "), QT_TR_NOOP(" Board No ")},
-                             {
-                              {QT_TR_NOOP("Channel Id"), 100},
-                              {QT_TR_NOOP("Frame Sent"), 120},
-                              {QT_TR_NOOP("Frame Receive"), 120},
-                              {QT_TR_NOOP("Error"), 100}},
-                             600, 600)
+                             {QT_TR_NOOP("All D-Channel Statistics Info"), QT_TR_NOOP("RUV Node No "),
+                              QT_TR_NOOP(" Board No ")},
+                             linkColumns(), 600, 600)
 {
     retranslateUi();
 }

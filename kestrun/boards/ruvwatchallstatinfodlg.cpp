@@ -56,6 +56,14 @@ RuvWatchallStatinfoDlg::RuvWatchallStatinfoDlg(QWidget *parent, Texts texts, QVe
 
 RuvWatchallStatinfoDlg::~RuvWatchallStatinfoDlg() = default;
 
+QVector<RuvWatchallStatinfoDlg::Column> RuvWatchallStatinfoDlg::linkColumns()
+{
+    return {{QT_TR_NOOP("Channel Id"), 100},
+            {QT_TR_NOOP("Frame Sent"), 120},
+            {QT_TR_NOOP("Frame Receive"), 120},
+            {QT_TR_NOOP("Error"), 100}};
+}
+
 void RuvWatchallStatinfoDlg::show()
 {
     hide();
@@ -85,7 +93,7 @@ void RuvWatchallStatinfoDlg::retranslateUi()
     nodeCaption_->setText(QCoreApplication::translate(context, texts_.nodeCaption));
     boardCaption_->setText(QCoreApplication::translate(context, texts_.boardCaption));
     for (int c = 0; c < headerItems_.size(); ++c)
-        headerItems_[c]->setText(QCoreApplication::translate(context, columns_[c].header));
+        headerItems_[c]->setText(tr(columns_[c].header));
 }
 
 void RuvWatchallStatinfoDlg::writeRow(int row, const unsigned char *entry)

@@ -16,7 +16,8 @@ class QTableWidgetItem;
 class RuvWatchallStatinfoDlg : public QDialog {
     Q_OBJECT
 public:
-    // Texts are untranslated; they are translated in the subclass's context.
+    // Texts are untranslated: the title and captions are translated in the
+    // subclass's context, the column headers in this class's.
     struct Column {
         const char *header;
         int width;
@@ -39,6 +40,8 @@ public slots:
 
 protected:
     RuvWatchallStatinfoDlg(QWidget *parent, Texts texts, QVector<Column> columns, int minWidth, int minHeight);
+    // The columns of a D-channel or signalling-link table (600 x 600 dialogs).
+    static QVector<Column> linkColumns();
     ~RuvWatchallStatinfoDlg() override;
 
     // While watching: shows node and board and refreshes the table from

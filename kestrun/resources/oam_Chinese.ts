@@ -397,30 +397,6 @@
         <source> Board No </source>
         <translation> 板号 </translation>
     </message>
-    <message>
-        <source>Channel No</source>
-        <translation>通道号</translation>
-    </message>
-    <message>
-        <source>Decode Bytes</source>
-        <translation>解码字节数</translation>
-    </message>
-    <message>
-        <source>Hdlc Number </source>
-        <translation>HDLC数 </translation>
-    </message>
-    <message>
-        <source>Frame Error Number </source>
-        <translation>帧错误数 </translation>
-    </message>
-    <message>
-        <source>Filtered Number </source>
-        <translation>过滤数 </translation>
-    </message>
-    <message>
-        <source>Send To Prd Number </source>
-        <translation>发送到PRD数 </translation>
-    </message>
 </context>
 <context>
     <name>RuvMbStatinfoPage</name>
@@ -443,22 +419,6 @@
         <source> Board No </source>
         <translation> 板号 </translation>
     </message>
-    <message>
-        <source>Channel Id</source>
-        <translation>通道号</translation>
-    </message>
-    <message>
-        <source>Frame Sent</source>
-        <translation>发送帧</translation>
-    </message>
-    <message>
-        <source>Frame Receive</source>
-        <translation>接收帧</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>错误</translation>
-    </message>
 </context>
 <context>
     <name>RuvSS7WatchallChannelStatinfoDlg</name>
@@ -473,22 +433,6 @@
     <message>
         <source> Board No </source>
         <translation> 板号 </translation>
-    </message>
-    <message>
-        <source>Channel Id</source>
-        <translation>通道号</translation>
-    </message>
-    <message>
-        <source>Frame Sent</source>
-        <translation>发送帧</translation>
-    </message>
-    <message>
-        <source>Frame Receive</source>
-        <translation>接收帧</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -746,6 +690,49 @@
     <message>
         <source>Manually Refresh</source>
         <translation>手动刷新</translation>
+    </message>
+</context>
+<context>
+    <name>RuvWatchallStatinfoDlg</name>
+    <message>
+        <source>Channel No</source>
+        <translation>通道号</translation>
+    </message>
+    <message>
+        <source>Decode Bytes</source>
+        <translation>解码字节数</translation>
+    </message>
+    <message>
+        <source>Hdlc Number </source>
+        <translation>HDLC数 </translation>
+    </message>
+    <message>
+        <source>Frame Error Number </source>
+        <translation>帧错误数 </translation>
+    </message>
+    <message>
+        <source>Filtered Number </source>
+        <translation>过滤数 </translation>
+    </message>
+    <message>
+        <source>Send To Prd Number </source>
+        <translation>发送到PRD数 </translation>
+    </message>
+    <message>
+        <source>Channel Id</source>
+        <translation>通道号</translation>
+    </message>
+    <message>
+        <source>Frame Sent</source>
+        <translation>发送帧</translation>
+    </message>
+    <message>
+        <source>Frame Receive</source>
+        <translation>接收帧</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
@@ -177,6 +178,28 @@ TEST_F(WatchAllTest, ShowPutsTheDialogBackInPlaceAndTextsFollowTheLanguage)
         QCoreApplication::sendEvent(d, &change);
         EXPECT_EQ(d->windowTitle(), QLatin1String(texts[i].title));
     }
+}
+
+TEST_F(WatchAllTest, TitlesAndHeadersAreTranslated)
+{
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    const char *const titles[] = {"全部D通道统计信息", "全部链路统计信息", "全部CAP通道统计信息"};
+    std::vector<RuvWatchallStatinfoDlg *> dialogs;
+    for (const Kind &k : Kinds())
+        dialogs.push_back(k.make());
+    for (size_t i = 0; i < dialogs.size(); ++i) {
+        EXPECT_EQ(dialogs[i]->windowTitle(), QString::fromUtf8(titles[i]));
+        EXPECT_EQ(dialogs[i]->table()->horizontalHeaderItem(0)->text(), QString::fromUtf8("通道号"));
+    }
+    QCoreApplication::removeTranslator(&chinese);
+    for (RuvWatchallStatinfoDlg *d : dialogs) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(d, &change);
+    }
+    EXPECT_EQ(dialogs[1]->windowTitle(), QStringLiteral("All Link Statistics Info"));
+    EXPECT_EQ(dialogs[2]->table()->horizontalHeaderItem(5)->text(), QStringLiteral("Send To Prd Number "));
 }
 
 }  // namespace

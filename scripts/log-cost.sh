@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# CPU cost of the console with a full message log: starts mcsim (demo
+# network, no dynamics, control on a unix socket) on a free port and the
+# console (offscreen) against it, fills the log with LINES span alarms
+# through mcsim's control channel, then sends one span alarm a second for
+# SECONDS and prints the share of one core the console's process took.
+# Usage: log-cost.sh [SECONDS (60)] [LINES (10500)] [BUILD_DIR (build)]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+lines=${2:-10500}
+dir=${3:-build}
+cd "$here"
+
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$dir" --target mcsim kestrun
+
+work=$(mktemp -d)
+mcsim_pid=
+console_pid=
+cleanup() {
+  for pid in "$console_pid" "$mcsim_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid"
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$dir/mcsim/mcsim" --port 0 --no-dynamics --control "unix:$work/control" >"$work/mcsim.out" 2>"$work/mcsim.err" &
+mcsim_pid=$!
+address=
+for _ in $(seq 100); do
+  address=$(sed -n 's/^mcsim ready on \(.*\)$/\1/p' "$work/mcsim.out")
+  [ -n "$address" ] && break
+  kill -0 "$mcsim_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$address" ]; then
+  echo "log-cost: mcsim did not come up" >&2
+  cat "$work/mcsim.err" >&2
+  exit 1
+fi
+
+# The console reads Kestrun.xml beside its program: a copy that connects at start.
+mkdir "$work/app"
+cp "$dir/kestrun/kestrun" "$work/app/"
+cp "$dir"/kestrun/*.qm "$work/app/" 2>/dev/null || true
+cat >"$work/app/Kestrun.xml" <<XML
+<?xml version="1.0" encoding="ISO-8859-1"?>
+	<parameters>
+		<MC>
+			<IP>${address%:*}</IP>
+			<PORT>${address##*:}</PORT>
+			<LANGUAGE>0</LANGUAGE>
+			<WAITTIME>1000</WAITTIME>
+			<TIMEOUT>30</TIMEOUT>
+			<DEBUGOUT>0</DEBUGOUT>
+		</MC>
+		<AUTOCONNECT>
+			<Valid>1</Valid>
+			<UserLogin>0</UserLogin>
+		</AUTOCONNECT>
+	</parameters>
+XML
+(cd "$work/app" && QT_QPA_PLATFORM=offscreen exec ./kestrun >"$work/console.out" 2>&1) &
+console_pid=$!
+
+echo "mcsim on $address, console pid $console_pid; filling the log with $lines lines, then $seconds s at one alarm a second ..."
+python3 - "$work/control" "$console_pid" "$lines" "$seconds" <<'PY'
+import os, socket, sys, time
+
+control, pid, lines, seconds = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+tick = os.sysconf("SC_CLK_TCK")
+
+def cpu():
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / tick
+
+s = socket.socket(socket.AF_UNIX)
+s.connect(control)
+reader = s.makefile("r")
+
+def run(cmd):
+    s.sendall((cmd + "\n").encode())
+    return reader.readline().strip()
+
+# Wait for the console's connection (at most 20 s).
+deadline = time.monotonic() + 20
+while not run("connections").startswith("ok 1"):
+    if time.monotonic() > deadline:
+        sys.exit("log-cost: the console did not connect")
+    time.sleep(0.2)
+time.sleep(3)
+
+def alarm(i):
+    reply = run(f"span 0 1 {i % 4} {1 + i % 2}")
+    if not reply.startswith("ok"):
+        sys.exit("log-cost: " + reply)
+
+for i in range(lines):
+    alarm(i)
+time.sleep(5)  # the log takes them in and draws once
+
+c0, w0 = cpu(), time.monotonic()
+for i in range(seconds):
+    alarm(lines + i)
+    time.sleep(max(0.0, w0 + i + 1 - time.monotonic()))
+c, w = cpu() - c0, time.monotonic() - w0
+print(f"console with a full log ({lines} alarms sent first), one alarm a second: "
+      f"{c:.3f} s CPU in {w:.1f} s: {100 * c / w:.2f}% of one core")
+PY

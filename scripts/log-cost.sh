@@ -61,10 +61,45 @@ cat >"$work/app/Kestrun.xml" <<XML
 			<TIMEOUT>30</TIMEOUT>
 			<DEBUGOUT>0</DEBUGOUT>
 		</MC>
+		<WNDPOS>
+			<LEFT>0</LEFT>
+			<WIDTH>800</WIDTH>
+			<TOP>0</TOP>
+			<HEIGHT>600</HEIGHT>
+		</WNDPOS>
+		<OAM_INFO>
+			<VER>1.0.0.0</VER>
+		</OAM_INFO>
+		<LOG>
+			<Log2File>0</Log2File>
+			<OutputErrLogOnly>0</OutputErrLogOnly>
+			<OutputErrLog>1</OutputErrLog>
+			<OutputSYSLog>1</OutputSYSLog>
+			<OutputCOMLog>1</OutputCOMLog>
+			<OutputMBLog>1</OutputMBLog>
+			<OutputMCLog>1</OutputMCLog>
+			<OutputPRDLog>1</OutputPRDLog>
+			<OutputPRILog>1</OutputPRILog>
+			<OutputSS7Log>1</OutputSS7Log>
+			<OutputXOIPLog>1</OutputXOIPLog>
+			<OutputSIPLog>1</OutputSIPLog>
+			<OutputAGLog>1</OutputAGLog>
+			<OutputM3GLog>1</OutputM3GLog>
+			<OutputAlarmInd>0</OutputAlarmInd>
+		</LOG>
+		<FONT>
+			<SIZE>10</SIZE>
+			<TYPE>0</TYPE>
+			<CODE>NULL</CODE>
+		</FONT>
 		<AUTOCONNECT>
 			<Valid>1</Valid>
 			<UserLogin>0</UserLogin>
 		</AUTOCONNECT>
+		<CIC>
+			<TimeSlot>1</TimeSlot>
+			<TSNum>31</TSNum>
+		</CIC>
 	</parameters>
 XML
 (cd "$work/app" && QT_QPA_PLATFORM=offscreen exec ./kestrun >"$work/console.out" 2>&1) &
@@ -92,7 +127,7 @@ def run(cmd):
 
 # Wait for the console's connection (at most 20 s).
 deadline = time.monotonic() + 20
-while not run("connections").startswith("ok 1"):
+while not run("conns").startswith("ok 1"):
     if time.monotonic() > deadline:
         sys.exit("log-cost: the console did not connect")
     time.sleep(0.2)
@@ -100,7 +135,7 @@ time.sleep(3)
 
 def alarm(i):
     reply = run(f"span 0 1 {i % 4} {1 + i % 2}")
-    if not reply.startswith("ok"):
+    if not reply.startswith("ok span alarm sent 1"):
         sys.exit("log-cost: " + reply)
 
 for i in range(lines):

@@ -39,6 +39,8 @@ void MessageLogDrawer::draw(QTextBrowser *browser, const QStringList &lines, int
     if (!inStep || fresh == total) {
         drawAll(doc, lines);
     } else {
+        // Two separate edits, top and bottom: one edit spanning both would
+        // be reported (and laid out again) as a change of the whole log.
         QTextCursor cursor(doc);
         cursor.beginEditBlock();
         cursor.movePosition(QTextCursor::Start);
@@ -48,6 +50,7 @@ void MessageLogDrawer::draw(QTextBrowser *browser, const QStringList &lines, int
             cursor.insertHtml(lines.at(i));
             cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         }
+        cursor.endEditBlock();
         // Lines the bounded list has dropped leave the bottom.
         if (drawn_ + fresh > total) {
             const QTextBlock firstGone = doc->findBlockByNumber(total);
@@ -56,7 +59,6 @@ void MessageLogDrawer::draw(QTextBrowser *browser, const QStringList &lines, int
             tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             tail.removeSelectedText();
         }
-        cursor.endEditBlock();
         drawn_ = total;
     }
     QTextCursor top(doc);

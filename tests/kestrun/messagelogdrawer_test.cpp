@@ -26,50 +26,46 @@ QStringList plain(const QStringList &lines)
     return out;
 }
 
-// Marks every block now in the view, to see which ones a redraw rebuilt.
-void markBlocks(QTextBrowser &view)
-{
-    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next())
-        b.setUserState(7);
-}
-
-int markedBlocks(const QTextBrowser &view)
-{
-    int n = 0;
-    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next())
-        n += b.userState() == 7;
-    return n;
-}
-
 }  // namespace
 
-TEST(MessageLogDrawer, ShowsTheBoundedListNewestFirstRebuildingNothingOld)
+TEST(MessageLogDrawer, ShowsTheBoundedListNewestFirstTouchingOnlyWhatChanged)
 {
-    constexpr int kBound = 5;
+    constexpr int kBound = 50;
     QTextBrowser view;
     MessageLogDrawer drawer;
     QStringList lines;
     int next = 0;
+    // Characters the document reports changed (text and formats) in one draw.
+    int touched = 0;
+    QObject::connect(view.document(), &QTextDocument::contentsChange,
+                     [&](int, int removed, int added) { touched += removed + added; });
+    const int lineChars = QTextDocumentFragment::fromHtml(line(100)).toPlainText().size() + 1;  // with its break
     struct Step {
         int added;
-        int keptOld;  // blocks of the previous draw still in place
+        bool whole;  // drawn from scratch
     };
-    // The first draw builds everything; later ones add at the top and drop
-    // what the bound pushes out at the bottom.
-    const Step steps[] = {{3, 0}, {1, 3}, {1, 4}, {2, 3}, {4, 1}, {5, 0}, {0, 5}};
+    // A full log first; then each new line pushes the oldest out.
+    const Step steps[] = {{kBound - 2, true}, {1, false}, {1, false}, {3, false}, {10, false}, {0, false}};
     for (const Step &s : steps) {
         SCOPED_TRACE(next);
+        int dropped = 0;
         for (int i = 0; i < s.added; ++i) {
             lines.prepend(line(next++));
-            while (lines.size() > kBound)
+            while (lines.size() > kBound) {
                 lines.removeLast();
+                ++dropped;
+            }
         }
-        markBlocks(view);
+        touched = 0;
         drawer.draw(&view, lines, s.added);
         EXPECT_EQ(shown(view), plain(lines));
         EXPECT_EQ(view.document()->blockCount(), lines.size());
-        EXPECT_EQ(markedBlocks(view), s.keptOld);
         EXPECT_EQ(view.textCursor().position(), 0);
+        // The new lines go in and the dropped ones out; the rest is left alone
+        // (a whole redraw would touch every line: kBound of them).
+        if (!s.whole) {
+            EXPECT_LE(touched, 3 * (s.added + dropped) * lineChars);
+        }
     }
     EXPECT_TRUE(view.document()->toHtml().contains(QStringLiteral("#ff0000")));
 }

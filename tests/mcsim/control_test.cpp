@@ -353,9 +353,11 @@ TEST_F(McsimControlLive, RefusedRequestsChangeNothing)
     const Case cases[] = {
         {"refuse 1471 -543 always", 0x1471, {0}},  // delete node 0
         {"refuse 1472 -543", 0x1472, {1, 0}},      // deactivate node 1
-        {"refuse 1483 -543 1", 0x1483, {0, 0}},    // deactivate M3GC 0
-        {"refuse 1476 -298", 0x1476, {1, 1}},      // activate PRD 1
+        {"refuse 1483 -543 1", 0x1483, {2, 0}},    // deactivate M3GC 2
+        {"refuse 1476 -298", 0x1476, {2, 1}},      // activate PRD 2
     };
+    for (const char *setup : {"m3gc add 2 10.1.1.2", "prd add 2 10.1.1.3", "prd deactivate 2"})
+        ASSERT_TRUE(IsOk(rig.run(setup))) << setup;
     auto c = open();
     uint32_t sn = 10;
     const auto ask = [&](const Case &k) -> std::optional<int16_t> {

@@ -12,39 +12,9 @@ lines=${2:-10500}
 dir=${3:-build}
 cd "$here"
 
-if [ ! -f "$dir/build.ninja" ]; then
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$dir" --target mcsim kestrun
-
-work=$(mktemp -d)
-mcsim_pid=
-console_pid=
-cleanup() {
-  for pid in "$console_pid" "$mcsim_pid"; do
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      kill "$pid"
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-"$dir/mcsim/mcsim" --port 0 --no-dynamics --control "unix:$work/control" >"$work/mcsim.out" 2>"$work/mcsim.err" &
-mcsim_pid=$!
-address=
-for _ in $(seq 100); do
-  address=$(sed -n 's/^mcsim ready on \(.*\)$/\1/p' "$work/mcsim.out")
-  [ -n "$address" ] && break
-  kill -0 "$mcsim_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$address" ]; then
-  echo "log-cost: mcsim did not come up" >&2
-  cat "$work/mcsim.err" >&2
-  exit 1
-fi
+source scripts/mcsim-rig.sh
+rig_build "$dir" mcsim kestrun
+rig_start_mcsim "$dir" log-cost --no-dynamics --control "unix:$work/control"
 
 # The console reads Kestrun.xml beside its program: a copy that connects at start.
 mkdir "$work/app"
@@ -104,6 +74,7 @@ cat >"$work/app/Kestrun.xml" <<XML
 XML
 (cd "$work/app" && QT_QPA_PLATFORM=offscreen exec ./kestrun >"$work/console.out" 2>&1) &
 console_pid=$!
+rig_pids=("$console_pid" "${rig_pids[@]}")
 
 echo "mcsim on $address, console pid $console_pid; filling the log with $lines lines, then $seconds s at one alarm a second ..."
 python3 - "$work/control" "$console_pid" "$lines" "$seconds" <<'PY'

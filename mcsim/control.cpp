@@ -584,7 +584,7 @@ const std::vector<Command> &Commands()
             {"fan", "N DETECTOR VALUE", 3, 3, "the same for a fan detector",
              [](Ctx &c, const Args &a) { return Detector(c, a, true); }},
             {"refuse", "MT RESULT [COUNT|always]", 2, 3,
-             "answers the next COUNT (1) requests of type MT (hex) with RESULT", Refuse},
+             "answers the next COUNT (1) requests of type MT (hex) with RESULT, applying none of them", Refuse},
             {"silence", "MT [COUNT|always]", 1, 2, "leaves the next COUNT (1) requests of type MT unanswered",
              Silence},
             {"unscript", "", 0, 0, "forgets every refuse and silence still pending",

@@ -552,9 +552,13 @@ void Server::answer(Conn &c, const Frame &f)
     if (!handler && !IsRequest(f.mt))
         return;  // not ours to answer; already recorded as a violation
 
+    // A refusal is decided before the handler: a refused request changes
+    // nothing in the model and brings no follow-up, only its error.
+    const std::optional<Script> s = takeScript(c.id, f.mt);
+    const bool refused = s && !s->silent && s->ret && *s->ret != 0;
     Call call{*this, network_, c.id, f, {}};
     call.reply.ret = fallbackRet;
-    if (handler) {
+    if (handler && !refused) {
         call.reply.ret = 0;
         try {
             handler(call);
@@ -571,7 +575,7 @@ void Server::answer(Conn &c, const Frame &f)
     uint32_t copies = 1;
     std::optional<std::size_t> cut;
     std::string how;
-    if (auto s = takeScript(c.id, f.mt)) {
+    if (s) {
         if (s->silent)
             return;
         if (s->ret)

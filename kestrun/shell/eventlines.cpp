@@ -340,7 +340,7 @@ std::vector<BoardChange> compareBoardStatus(const NodeBoards (&nodes)[kMonitorNo
         const auto nodeNo = static_cast<unsigned char>(n);
         unsigned char *row = last[n];
 
-        if (node.mbStatus != row[0]) {
+        if (node.mbStatus != kNotAnswered && node.mbStatus != row[0]) {
             row[0] = node.mbStatus;
             BoardChange change;
             change.node = nodeNo;
@@ -354,7 +354,7 @@ std::vector<BoardChange> compareBoardStatus(const NodeBoards (&nodes)[kMonitorNo
         // boards are named by their sub-type.
         auto visit = [&](bool cSlot, unsigned char slot, unsigned char type, unsigned char status,
                          unsigned char &stored) {
-            if (type == kEmptySlot || status == stored)
+            if (type == kEmptySlot || status == kNotAnswered || status == stored)
                 return;
             stored = status;
             BoardChange change;

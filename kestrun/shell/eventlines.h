@@ -115,6 +115,9 @@ constexpr int kCSlots = 16;
 constexpr int kRSlots = 4;
 constexpr unsigned char kEmptySlot = 255;
 constexpr unsigned char kWorking = 4;
+// The device model's status of a record the MC has not answered since the
+// link-fail reset: no status the MC reported, so nothing to log.
+constexpr unsigned char kNotAnswered = 255;
 
 // What the monitor reads of one node from the device model.
 struct NodeBoards {

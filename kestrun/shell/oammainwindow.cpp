@@ -676,6 +676,8 @@ void OamMainWindow::clearAlarmAInfoctionProc()
     moduleStateBrowser->clear();
     moduleStateMsgList = QStringList();
     moduleStateMsgChanged = false;
+    moduleStateMsgFresh = 0;
+    moduleStateDrawer.reset();
 }
 
 void OamMainWindow::widgetClosedProc()

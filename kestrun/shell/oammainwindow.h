@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QToolBar>
 
+#include "messagelogdrawer.h"
 #include "telvord.h"
 
 class QAction;
@@ -113,6 +114,8 @@ public:
     QTimer *msgLogTimer = nullptr;
     QStringList moduleStateMsgList;  // newest first
     bool moduleStateMsgChanged = false;
+    int moduleStateMsgFresh = 0;  // lines at the front of the list not drawn yet
+    MessageLogDrawer moduleStateDrawer;
 
     RuvResetBoardContext *resetBoardContext = nullptr;
     McUserAuthSetDlg *userAuthDlg = nullptr;
@@ -197,6 +200,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Puts a finished line at the front of the log (GUI thread).
+    void prependToModuleStateLog(const QString &line);
+
     // ---- frame, menus and actions (oammainwindow.cpp)
     // One row per action, in the order the actions are made: text and
     // shortcut (tr() sources; null for none), icon (null for none), white

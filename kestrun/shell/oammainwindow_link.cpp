@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -57,9 +56,9 @@ void OamMainWindow::setMcIp()
     writeAutoConnectConfig(autoConnect ? 1 : 0);
     writeUserLoginConfig(autoUserLogin ? 1 : 0);
 
-    // Not connected: the view's synchronisation stops until the next link OK.
-    if (QTimer *timer = moduleStateTimer())
-        timer->stop();
+    // The old network must not stay on screen while the new address is tried:
+    // no link event may come for it (the link is dropped without one).
+    workView->markNotConnected();
     clearAlarmAInfoctionProc();
     emit closeAllWindows();
     mcStateLabel->setText(tr("Connecting MC..."));

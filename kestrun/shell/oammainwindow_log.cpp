@@ -11,13 +11,10 @@
 #include "topology/ruvresworkview.h"
 
 #include <QMetaObject>
-#include <QTextBlockFormat>
 #include <QTextBrowser>
-#include <QTextCharFormat>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <ctime>
@@ -58,14 +55,16 @@ void OamMainWindow::appendMsgToModuleStateBrowser(QString msg, int order)
         // The list belongs to the GUI thread; the time stamp stays the caller's.
         QMetaObject::invokeMethod(
             this,
-            [this, line] {
-                eventlines::prependLine(moduleStateMsgList, line);
-                moduleStateMsgChanged = true;
-            },
-            Qt::QueuedConnection);
+            [this, line] { prependToModuleStateLog(line); }, Qt::QueuedConnection);
         return;
     }
+    prependToModuleStateLog(line);
+}
+
+void OamMainWindow::prependToModuleStateLog(const QString &line)
+{
     eventlines::prependLine(moduleStateMsgList, line);
+    moduleStateMsgFresh = std::min(moduleStateMsgFresh + 1, static_cast<int>(moduleStateMsgList.size()));
     moduleStateMsgChanged = true;
 }
 
@@ -75,22 +74,9 @@ void OamMainWindow::appendMsgToModuleStateBrowserByTime()
 {
     if (!moduleStateMsgChanged || moduleStateBrowser == nullptr)
         return;
-    // One block per line, as append() would make, but laid out once.
-    QTextDocument *doc = moduleStateBrowser->document();
-    doc->clear();
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    bool first = true;
-    for (const QString &line : qAsConst(moduleStateMsgList)) {
-        if (!first)
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        cursor.insertHtml(line);
-        first = false;
-    }
-    cursor.endEditBlock();
-    QTextCursor top(doc);
-    top.movePosition(QTextCursor::Start);
-    moduleStateBrowser->setTextCursor(top);
+    // Only the new lines are laid out, whatever the log holds.
+    moduleStateDrawer.draw(moduleStateBrowser, moduleStateMsgList, moduleStateMsgFresh);
+    moduleStateMsgFresh = 0;
     moduleStateMsgChanged = false;
 }
 

@@ -360,13 +360,17 @@ void RuvResWorkView::sarnik_mc_link_ok()
 
 void RuvResWorkView::sarnik_mc_link_failure()
 {
-    dropDragLine();
-    OamMainWindow *window = mainWindow();
-    if (window)
+    if (OamMainWindow *window = mainWindow())
         window->closeAllActProc();
+    markNotConnected();
+}
+
+void RuvResWorkView::markNotConnected()
+{
+    dropDragLine();
     mcConnected_ = false;
     mcItem_ = nullptr;
-    if (window) {
+    if (OamMainWindow *window = mainWindow()) {
         if (QTimer *timer = window->moduleStateTimer())
             timer->stop();
     }

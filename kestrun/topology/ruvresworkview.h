@@ -112,6 +112,9 @@ public:
     // The device model the view reads; null (the default) means the main
     // window's. Lets the view run without a main window.
     void setDevManager(CRuvDevManager *manager) { devManager_ = manager; }
+    // Not connected: no items, the palette disabled, the synchronisation
+    // timer stopped, drops refused until the next link OK.
+    void markNotConnected();
 
 public slots:
     void storeResource(QString resource, RUVMODULETYPE module);

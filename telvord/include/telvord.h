@@ -159,9 +159,25 @@ typedef struct OAM_EVT_DATA {
     uint8_t nodeNo;
     uint8_t brdNo;
     uint8_t index;     /* span, or 255 for none */
-    int32_t result;    /* outcome: 0 for success or an indication, else the error code the event type documents */
+    int32_t result;    /* outcome: 0 for success, else as listed below */
     void *payload;
 } OAM_EVT_DATA;
+
+/* What result holds, by event type:
+ * - API error codes (OAM_sr_lasterr's kind, MC results mapped):
+ *   EVT_FT_COM, EVT_UPDATEFM_COM, EVT_FMTFLASH_COM (also -4095 at link
+ *   loss), EVT_GETUSER_COM, EVT_GETLOG_COM (also -4096 when no piece came).
+ * - The MC's own result, unmapped (for example -298, not -557):
+ *   EVT_COM_SETMIXPARM, EVT_COM_GETMIXPARM, EVT_COM_SETTRUNKGRP_CFG,
+ *   EVT_COM_GETTRUNKGRP_CFG, EVT_COM_GETBRDSTATUS, EVT_COM_GETNET1_CFG,
+ *   EVT_COM_PING, EVT_COM_GETGATEWAYSTATUS, EVT_COM_GETCPUUSAGE; -32000
+ *   when the MC's success came without its data. Where the payload travels
+ *   in a big buffer and none was idle: 0xFFF9 (65529) and no payload.
+ * - Indications (EVT_COM_PING_RESULT, EVT_COM_PING_STATINFO,
+ *   EVT_COM_GATEWAYSTATUS): 0, or -560 for a node out of range (no
+ *   payload); 0xFFF9 as above. Alarms and other indications: 0.
+ * - EVT_DATA_ERROR: the MC's result, or the library's reason (-32000
+ *   unreadable answer, -556 mismatch or overflow, -543 no idle buffer). */
 
 /* Room for a payload behind the head in the event's inline data. */
 #define OAM_EVT_INLINE_SIZE     32

@@ -216,6 +216,7 @@ int RunBrdOp(OpCall &c, const BrdOpDesc &op, const char *row, Req &req, int mode
 
 // ---- Answers ---------------------------------------------------------------------------
 
+// The event carries the MC's own result, not the API code it maps to.
 OAM_EVT_DATA EvtHead(const WAIT_CTX &x, int16_t ret)
 {
     OAM_EVT_DATA h{};
@@ -223,7 +224,7 @@ OAM_EVT_DATA EvtHead(const WAIT_CTX &x, int16_t ret)
     h.nodeNo = x.node;
     h.brdNo = x.brd;
     h.index = 255;
-    h.result = OApi_MapMcRet(ret);
+    h.result = ret;
     return h;
 }
 

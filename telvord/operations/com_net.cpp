@@ -304,10 +304,10 @@ public:
     }
 
     bool async() const { return ctx->async == 1; }
-    // Event head for the request's board, with the MC's result as an API code.
+    // Event head for the request's board with the MC's own result (unmapped).
     OAM_EVT_DATA Head(int16_t ret) const
     {
-        return OAM_EVT_DATA{ctx->brdType, ctx->node, ctx->brd, kNoIndex, OApi_MapMcRet(ret), nullptr};
+        return OAM_EVT_DATA{ctx->brdType, ctx->node, ctx->brd, kNoIndex, ret, nullptr};
     }
     int32_t Tag() const { return static_cast<int32_t>(ctx->oi); }
 

@@ -315,6 +315,9 @@ OAM_EXPORT int OAM_com_hdlcstat(int n, int b, int bt, uint16_t ch, HM_HDLC_STAT 
 {
     OpCall c(kOpCom, "com_hdlcstat", OpLogByte(logbyte));
     c.params("n=%d, b=%d, bt=%d, ch=%d, pHdlcStat=0x%x \r\n", OpByte(n), OpByte(b), OpByte(bt), ch, P32(pHdlcStat));
+    // The address is checked first, as in every call.
+    if (!c.addrOk(n, b, bt))
+        return -1;
     if (!pHdlcStat)
         return c.invalid("pHdlcStat == NULL \r\n");
     const uint8_t chan[2] = {static_cast<uint8_t>(ch >> 8), static_cast<uint8_t>(ch)};

@@ -696,12 +696,15 @@ OAM_EXPORT int OAM_com_getdevstatinfo(int n, int b, DEV_TYPE dt, RUVDEV_STATINFO
     c.params("n=%d, b=%d, dt=%d, pStatInfo=0x%x \r\n", OpByte(n), OpByte(b), dt, P32(pStatInfo));
     if (BadNode(c, n))
         return -1;
-    // Only an asynchronous call goes without a record: its answer is an event.
+    // A plain synchronous call (low 16 bits of mode 0) must bring its record;
+    // like the node check, the refusal leaves the last error 0. The answer's
+    // handler never writes through a null record.
     const bool async = c.mode(mode, oi);
-    if (!async && !pStatInfo)
-        return c.invalid("see pStatInfo==NULL. \r\n");
-    if (!async)
+    if (OpMode16(mode) == 0) {
+        if (!pStatInfo)
+            return c.fail(0, "invalid param. see pStatInfo==NULL. \r\n");
         std::memset(pStatInfo, 0, sizeof *pStatInfo);
+    }
     if (!c.linkOk())
         return -1;
     StatReq req = StatRequest(kMtStat, n, b, dt);

@@ -608,16 +608,16 @@ OAM_EXPORT int OAM_opt_setfibermapconfig(unsigned char n, FIBER_MAP_CONFIG *pCon
     // The parameter line shows the record: the checks come first.
     if (n >= kNodes || !pConfig)
         return c.invalid("nodeno >= %d || pConfig=NULL\r\n", kNodes);
-    // The cap is the caller's too, so that the record says what was sent.
-    if (pConfig->ItemNum > OAM_OPT_MAP_ITEMS)
-        pConfig->ItemNum = OAM_OPT_MAP_ITEMS;
-    if (c.wanted()) {
-        TextBuf t;
-        OptPrintFiberMap(t, *pConfig, "pConfig");
-        c.params("n=%d, %s \r\n", n, t.c_str());
-    }
+    // The caller's record is input only: the cap goes into the copy sent.
     auto req = Request<MapReq>(kMtSetMap, n);
     req.map = *pConfig;
+    if (req.map.ItemNum > OAM_OPT_MAP_ITEMS)
+        req.map.ItemNum = OAM_OPT_MAP_ITEMS;
+    if (c.wanted()) {
+        TextBuf t;
+        OptPrintFiberMap(t, req.map, "pConfig");
+        c.params("n=%d, %s \r\n", n, t.c_str());
+    }
     return Write(c, nullptr, req);
 }
 

@@ -437,7 +437,8 @@ TEST_F(BoardTest, AsynchronousStatusComesAsEventWithTheTag)
     };
     const Case cases[] = {
         {"answered", std::nullopt, 0, 7},
-        {"refused", int16_t{-298}, OApi_MapMcRet(-298), 0},
+        // The MC's own result, not the API code it maps to.
+        {"refused", int16_t{-298}, -298, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);

@@ -472,8 +472,24 @@ TEST_F(NetTest, AsynchronousCallsAnswerByEventWithTheirTag)
         uint32_t oi;
         OAM_EVT_DATA head;
         size_t payload;
+        uint16_t refusedMt = 0;  // the MC refuses this request once with -298
     };
+    // A refusal's event carries the MC's own result, not the API code it maps to (-557).
+    constexpr int16_t kRefused = -298;
+    const NET_PING_PARM opts{64, 1, 56, 10, 500};
     const Case cases[] = {
+        {"set trunk group refused", [&] { return OAM_com_settrunkgrp(kNode, kSip, kSipType, &two, OAM_MODE_ASYNC, 1); },
+         EVT_COM_SETTRUNKGRP_CFG, 1, {6, 0, 1, 255, kRefused, nullptr}, 0, 0x141C},
+        {"get trunk group refused", [&] { return OAM_com_gettrunkgrp(kNode, kSip, kSipType, &got, OAM_MODE_ASYNC, 2, 0); },
+         EVT_COM_GETTRUNKGRP_CFG, 2, {6, 0, 1, 255, kRefused, nullptr}, 0, 0x141D},
+        {"first port refused", [] { return OAM_com_getnet1cfg(1, 5, 0, nullptr, 1); }, EVT_COM_GETNET1_CFG, 0x5103,
+         {0, 1, 5, 255, kRefused, nullptr}, 0, 0x1422},
+        {"ping refused", [&] { return OAM_com_ping(kNode, kSip, kSipType, 2, "192.0.2.7", &opts, OAM_MODE_ASYNC, 4); },
+         EVT_COM_PING, 4, {6, 0, 1, 255, kRefused, nullptr}, 0, 0x1423},
+        {"gateways refused", [] { return OAM_com_getgatewaystatus(kNode, kSip, kSipType, nullptr, OAM_MODE_ASYNC, 5, 1); },
+         EVT_COM_GETGATEWAYSTATUS, 5, {6, 0, 1, 255, kRefused, nullptr}, 0, 0x1427},
+        {"CPU usage refused", [] { return OAM_com_GetCpuUsagePercent(1, 2, nullptr, OAM_MODE_ASYNC, 6, 1); },
+         EVT_COM_GETCPUUSAGE, 6, {0, 1, 2, 255, kRefused, nullptr}, 0, 0x1429},
         {"set trunk group", [&] { return OAM_com_settrunkgrp(kNode, kSip, kSipType, &two, OAM_MODE_ASYNC, 0x4099); },
          EVT_COM_SETTRUNKGRP_CFG, 0x4099, {6, 0, 1, 255, 0, nullptr}, 0},
         {"get trunk group", [&] { return OAM_com_gettrunkgrp(kNode, kSip, kSipType, &got, OAM_MODE_ASYNC, 0x4100, 0); },
@@ -483,10 +499,17 @@ TEST_F(NetTest, AsynchronousCallsAnswerByEventWithTheirTag)
         {"CPU usage", [] { return OAM_com_GetCpuUsagePercent(1, 2, nullptr, OAM_MODE_ASYNC, 0x4110, 1); },
          EVT_COM_GETCPUUSAGE, 0x4110, {0, 1, 2, 255, 0, nullptr}, sizeof(BRD_CPU_INFO)},
         {"CPU usage refused by the MC", [] { return OAM_com_GetCpuUsagePercent(6, 2, nullptr, OAM_MODE_ASYNC, 7, 1); },
-         EVT_COM_GETCPUUSAGE, 7, {0, 6, 2, 255, OApi_MapMcRet(mcsim::kNetRetNoNode), nullptr}, 0},
+         EVT_COM_GETCPUUSAGE, 7, {0, 6, 2, 255, mcsim::kNetRetNoNode, nullptr}, 0},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
+        if (k.refusedMt) {
+            mcsim::Script s;
+            s.mt = k.refusedMt;
+            s.ret = kRefused;
+            s.times = 1;
+            lib_.mc.script(s);
+        }
         ASSERT_EQ(k.call(), 0) << OAM_sr_lasterr();
         const auto evt = Take(k.evt);
         ASSERT_TRUE(evt.has_value());

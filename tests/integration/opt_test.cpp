@@ -255,8 +255,8 @@ TEST_F(OptTest, RequestBytesFollowTheMessageTables)
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0], rig::Msg(row.mt, {row.body}));
     }
-    // The cap is written back into the caller's record.
-    EXPECT_EQ(over.ItemNum, OAM_OPT_MAP_ITEMS);
+    // Only the copy sent is capped: the caller's record is input only.
+    EXPECT_EQ(over.ItemNum, 200);
 }
 
 // ---- Round trips -------------------------------------------------------------------------

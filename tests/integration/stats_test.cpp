@@ -229,6 +229,9 @@ TEST_F(StatsTest, RefusalsSendNothingAndLeaveOutputsAlone)
         {"transXmsg data announced, none given", [] { return OAM_com_transXmsg(1, 2, 1, 1, 5, nullptr, nullptr, nullptr, 1); }, -556},
         {"transXmsg board type 7", [] { return OAM_com_transXmsg(1, 2, 7, 1, 0, nullptr, nullptr, nullptr, 1); }, -542},
         {"hdlcstat without record", [] { return OAM_com_hdlcstat(1, 2, 3, 1, nullptr, 1); }, -556},
+        // The address comes before the record.
+        {"hdlcstat node 8 without record", [] { return OAM_com_hdlcstat(8, 2, 3, 1, nullptr, 1); }, -560},
+        {"hdlcstat board type 7 without record", [] { return OAM_com_hdlcstat(1, 2, 7, 1, nullptr, 1); }, -542},
         {"getspeccap without buffer", [] { return OAM_com_getspeccap(1, 2, 5, nullptr, 1, 0); }, -556},
         {"getspeccap board type 9 is not folded", [] { return OAM_com_getspeccap(1, 2, 9, &cap, 1, 0); }, -542},
         {"getspeccap xoip board 16", [] { return OAM_com_getspeccap(1, 16, 2, &cap, 1, 0); }, -559},
@@ -237,7 +240,10 @@ TEST_F(StatsTest, RefusalsSendNothingAndLeaveOutputsAlone)
         {"getmixparm without record", [] { return OAM_com_getmixparm(1, 2, 5, nullptr, 1, 0, 0); }, -556},
         {"getmixparm board type 7", [] { return OAM_com_getmixparm(1, 2, 7, &mix, 1, 0, 0); }, -542},
         {"getdevstatinfo node 8", [] { return OAM_com_getdevstatinfo(8, 0, 21, &info, 0, 0, 1); }, -560},
-        {"getdevstatinfo sync without record", [] { return OAM_com_getdevstatinfo(1, 0, 21, nullptr, 0, 0, 1); }, -556},
+        // Like the bad node, a missing record leaves the last error 0; the low 16 bits of mode decide.
+        {"getdevstatinfo sync without record", [] { return OAM_com_getdevstatinfo(1, 0, 21, nullptr, 0, 0, 1); }, 0},
+        {"getdevstatinfo mode 0x10000 without record",
+         [] { return OAM_com_getdevstatinfo(1, 0, 21, nullptr, 0x10000, 0, 1); }, 0},
         {"resetdevstatinfo node 8", [] { return OAM_com_resetdevstatinfo(8, 0, 21, 0, 1); }, -560},
     };
     const uint16_t mts[] = {0x1411, 0x1412, 0x1413, 0x1414, 0x14F9, 0x14FA, 0x1416, 0x1417};
@@ -260,6 +266,16 @@ TEST_F(StatsTest, RefusalsSendNothingAndLeaveOutputsAlone)
     EXPECT_EQ(Bytes(reinterpret_cast<uint8_t *>(&cap), reinterpret_cast<uint8_t *>(&cap) + sizeof cap), Bytes(32, 0x77));
     EXPECT_EQ(Bytes(mix.UnmixTS, mix.UnmixTS + 8), Bytes(8, 0x66));
     EXPECT_EQ(+info.n, 0x55);
+}
+
+// Only a mode whose low 16 bits are 0 asks for the record: mode 1 is a
+// synchronous call that goes out, and the answer is never written through null.
+TEST_F(StatsTest, DevStatWithLowModeBitsGoesOutWithoutRecord)
+{
+    const size_t before = Requests(0x1416);
+    EXPECT_EQ(OAM_com_getdevstatinfo(1, 2, DEV_TYPE_DSP, nullptr, 1, 0, 1), -1);
+    EXPECT_EQ(OAM_sr_lasterr(), -556);
+    EXPECT_EQ(Requests(0x1416), before + 1);
 }
 
 // ---- Mixing ------------------------------------------------------------------------------------

@@ -347,6 +347,25 @@ TEST_F(BoardMonitor, PulledBoardKeepsItsLastStatus)
     EXPECT_TRUE(eventlines::compareBoardStatus(nodes, last).empty());
 }
 
+// After a reconnect the model's records read 255 until the MC answers: that
+// is no status, so the monitor neither logs it nor forgets the last one.
+TEST_F(BoardMonitor, RecordNotYetAnsweredGivesNoLine)
+{
+    eventlines::compareBoardStatus(nodes, last);
+    unsigned char stored[8][21];
+    std::memcpy(stored, last, sizeof last);
+    nodes[1].mbStatus = 255;
+    nodes[1].cSlotStatus[3] = 255;  // the type stays known
+    nodes[1].rSlotStatus[2] = 255;
+    EXPECT_TRUE(eventlines::compareBoardStatus(nodes, last).empty());
+    EXPECT_EQ(std::memcmp(last, stored, sizeof last), 0);
+    // Answered again as before: still nothing; a real change is logged.
+    nodes[1].mbStatus = 4;
+    nodes[1].cSlotStatus[3] = 4;
+    nodes[1].rSlotStatus[2] = 1;
+    check(eventlines::compareBoardStatus(nodes, last), {{true, 1, 2, 4, 1, "SS7 Board [1:2]Status:Link failure", 2}});
+}
+
 TEST(PollGate, PauseSilencesThreeTicksAndDisconnectSilencesAll)
 {
     std::atomic<int> counter{0};  // as pauseStatusPolling leaves it

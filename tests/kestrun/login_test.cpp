@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTimer>
@@ -35,6 +38,7 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
+#include "topology/ruvresdragframe.h"
 #include "topology/ruvresworkview.h"
 
 namespace {
@@ -335,11 +339,14 @@ protected:
 
     // Runs "MC IP Config" with the rig's address and the two options;
     // afterOk runs once the dialog was accepted (to answer the next one).
-    void connectThroughDialog(bool autoConnect, bool userLogin, const std::function<void()> &afterOk = {})
+    // port 0 stands for the rig's.
+    void connectThroughDialog(bool autoConnect, bool userLogin, const std::function<void()> &afterOk = {},
+                              unsigned short port = 0)
     {
-        onNextModal([this, autoConnect, userLogin, afterOk](QWidget *modal) {
+        const unsigned short to = port ? port : rig.port();
+        onNextModal([this, autoConnect, userLogin, afterOk, to](QWidget *modal) {
             child<QLineEdit>(modal, "ipEdit")->setText(QString::fromLatin1(rig.host()));
-            child<QLineEdit>(modal, "portEdit")->setText(QString::number(rig.port()));
+            child<QLineEdit>(modal, "portEdit")->setText(QString::number(to));
             child<QCheckBox>(modal, "autoConnectBox")->setChecked(autoConnect);
             child<QCheckBox>(modal, "userLoginBox")->setChecked(userLogin);
             static_cast<McIpSetDlg *>(modal)->okBtnProc();
@@ -422,6 +429,39 @@ TEST_F(LoginWindow, ConnectionSetsTitleStatusAndConfiguration)
     EXPECT_EQ(window->apiStateLabel->text(), QStringLiteral("OAM  API  UnInitialize!"));
     EXPECT_FALSE(window->devManager->mcConnected.load());
     EXPECT_FALSE(window->workView->mcConnected());
+}
+
+// A new address where no MC answers: no link event will ever come, so the
+// old network must go at once, and with it the palette and the timer.
+TEST_F(LoginWindow, AddressChangeToSilentMcEmptiesTheView)
+{
+    connectThroughDialog(true, false);
+    ASSERT_TRUE(waitForState(QStringLiteral("MC Connected!")));
+    RuvResWorkView *view = window->workView;
+    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() > 1; }, 10000)) << "the demo's nodes show";
+    ASSERT_NE(view->dragFrame(), nullptr);
+    ASSERT_FALSE(view->dragFrame()->icons().isEmpty());
+
+    QTcpServer silent;  // accepts, never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    connectThroughDialog(true, false, {}, silent.serverPort());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(window->mcStateLabel->text(), QStringLiteral("Connecting MC..."));
+    EXPECT_FALSE(view->mcConnected());
+    EXPECT_TRUE(view->moduleList().isEmpty());
+    EXPECT_FALSE(window->moduleStateTimer()->isActive());
+    for (RuvResDragIcon *icon : view->dragFrame()->icons())
+        EXPECT_FALSE(icon->isEnabled());
+
+    // A unit dragged in from the palette is refused.
+    RuvResDragIcon *icon = view->dragFrame()->icons().first();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(icon, &enter);
+    const std::unique_ptr<QMimeData> mime(paletteDragMimeData(QPixmap(":/images/prd_active.bmp"), QPoint(3, 4)));
+    QDragEnterEvent drag(QPoint(300, 250), Qt::CopyAction | Qt::MoveAction, mime.get(), Qt::LeftButton,
+                         Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &drag);
+    EXPECT_FALSE(drag.isAccepted());
 }
 
 TEST_F(LoginWindow, CancelledAddressDialogChangesNothing)

@@ -355,6 +355,44 @@ TEST_F(McsimControlLive, RefuseAndSilenceBendTheNextRequests)
     }
 }
 
+// A refused request is answered with the error and not applied: the model
+// stays as it was until the same request comes unrefused.
+TEST_F(McsimControlLive, RefusedRequestsChangeNothing)
+{
+    struct Case {
+        const char *refuse;
+        uint16_t mt;
+        Bytes body;
+    };
+    const Case cases[] = {
+        {"refuse 1471 -543 always", 0x1471, {0}},  // delete node 0
+        {"refuse 1472 -543", 0x1472, {1, 0}},      // deactivate node 1
+        {"refuse 1483 -543 1", 0x1483, {2, 0}},    // deactivate M3GC 2
+        {"refuse 1476 -298", 0x1476, {2, 1}},      // activate PRD 2
+    };
+    for (const char *setup : {"m3gc add 2 10.1.1.2", "prd add 2 10.1.1.3", "prd deactivate 2"})
+        ASSERT_TRUE(IsOk(rig.run(setup))) << setup;
+    auto c = open();
+    uint32_t sn = 10;
+    const auto ask = [&](const Case &k) -> std::optional<int16_t> {
+        EXPECT_TRUE(c->send(Msg(k.mt, ++sn, k.body)));
+        const std::vector<Bytes> got = untilMarker(*c);
+        if (got.size() != 1u)
+            return std::nullopt;
+        return RetOf(got[0]);
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.refuse);
+        const std::string before = Snapshot(rig.net());
+        ASSERT_TRUE(IsOk(rig.run(k.refuse)));
+        EXPECT_NE(ask(k).value_or(0), 0);
+        EXPECT_EQ(Snapshot(rig.net()), before);
+        ASSERT_TRUE(IsOk(rig.run("unscript")));
+        EXPECT_EQ(ask(k), std::optional<int16_t>{0});
+        EXPECT_NE(Snapshot(rig.net()), before);
+    }
+}
+
 struct IndicationCase {
     std::string command;
     uint16_t mt;

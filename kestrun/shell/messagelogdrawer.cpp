@@ -1,0 +1,67 @@
+#include "messagelogdrawer.h"
+
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextBrowser>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+void MessageLogDrawer::drawAll(QTextDocument *doc, const QStringList &lines)
+{
+    // One block per line, as append() would make, but laid out once.
+    doc->clear();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const QString &line : lines) {
+        if (!first)
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertHtml(line);
+        first = false;
+    }
+    cursor.endEditBlock();
+    drawn_ = lines.size();
+}
+
+void MessageLogDrawer::draw(QTextBrowser *browser, const QStringList &lines, int fresh)
+{
+    QTextDocument *doc = browser->document();
+    // The log is not kept for undo: every edit would be recorded otherwise.
+    doc->setUndoRedoEnabled(false);
+    const int total = lines.size();
+    fresh = std::clamp(fresh, 0, total);
+    // Someone else changed the view (or it is new): start over.
+    const bool inStep = doc == doc_ && drawn_ > 0 && doc->blockCount() == drawn_ && drawn_ + fresh >= total;
+    doc_ = doc;
+    if (!inStep || fresh == total) {
+        drawAll(doc, lines);
+    } else {
+        // Two separate edits, top and bottom: one edit spanning both would
+        // be reported (and laid out again) as a change of the whole log.
+        QTextCursor cursor(doc);
+        cursor.beginEditBlock();
+        cursor.movePosition(QTextCursor::Start);
+        // Newest at the top: line 0 first, each followed by a block break
+        // that pushes the older lines down.
+        for (int i = 0; i < fresh; ++i) {
+            cursor.insertHtml(lines.at(i));
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        }
+        cursor.endEditBlock();
+        // Lines the bounded list has dropped leave the bottom.
+        if (drawn_ + fresh > total) {
+            const QTextBlock firstGone = doc->findBlockByNumber(total);
+            QTextCursor tail(doc);
+            tail.setPosition(firstGone.position() - 1);
+            tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            tail.removeSelectedText();
+        }
+        drawn_ = total;
+    }
+    QTextCursor top(doc);
+    top.movePosition(QTextCursor::Start);
+    browser->setTextCursor(top);
+}

@@ -12,6 +12,8 @@ PKGS=(
   qtbase5-dev qttools5-dev qttools5-dev-tools
   xvfb xauth
   imagemagick x11-utils
+  fonts-liberation fonts-wqy-microhei
+  python3-pil
 )
 missing=()
 for p in "${PKGS[@]}"; do

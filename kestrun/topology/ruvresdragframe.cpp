@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QIODevice>
 #include <QLabel>
 #include <QMimeData>
@@ -35,6 +36,18 @@ constexpr std::array<PaletteEntry, 6> kPalette{{
 }};
 
 constexpr int kIconSide = 50;
+constexpr int kTextLeft = 4;
+
+// The text shows whole inside the icon: with a font wider than the one the
+// palette was laid out for, the label's font steps down until it fits.
+void fitWithinIcon(QLabel *label)
+{
+    QFont font = label->font();
+    const int room = kIconSide - kTextLeft;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
 
 }  // namespace
 
@@ -88,8 +101,9 @@ RuvResDragIcon::RuvResDragIcon(const QString &imagePath, const QString &text, QW
         picture.setMask(picture.createMaskFromColor(QColor(255, 255, 255, 255), Qt::MaskInColor));
     pictureLabel_->setPixmap(picture);
     textLabel_->setText(text);
+    fitWithinIcon(textLabel_);
     pictureLabel_->move(7, 0);
-    textLabel_->move(4, 32);
+    textLabel_->move(kTextLeft, 32);
     pictureLabel_->show();
     pictureLabel_->setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::NoFrame);

@@ -61,6 +61,9 @@ void RuvModifyNodeIpDlg::retranslateUi()
     ipLabel->setText(tr("IP"));
     maskLabel->setText(tr("Netmask"));
     setWindowTitle(tr("Modify rUV Node base IP address..."));
+    // Wide enough for the whole title beside the title bar's icon and buttons.
+    constexpr int kTitleBarExtras = 110;
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras);
 }
 
 void RuvModifyNodeIpDlg::changeEvent(QEvent *event)

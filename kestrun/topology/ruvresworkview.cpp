@@ -637,7 +637,7 @@ void RuvResWorkView::syncWithDeviceModel()
     // without finding the view half-updated.
     while (pendingBadTypeWarnings_ > 0) {
         --pendingBadTypeWarnings_;
-        warningMsgBox("Warning: bad node type");
+        warningMsgBox(QT_TRANSLATE_NOOP("QObject", "Warning: bad node type"));
     }
 }
 

@@ -102,11 +102,11 @@ constexpr M::Row kSmallRows[] = {
 // except the RUV1000 reset question.
 constexpr M::Texts kChassisTexts = {
     QT_TRANSLATE_NOOP("RuvNodeContextMenu",
-                      "Warning\uFF1Astop this ruv node, all functions of this node will be disabled! Do you continue ?"),
+                      "Warning：stop this ruv node, all functions of this node will be disabled! Do you continue ?"),
     QT_TRANSLATE_NOOP("RuvNodeContextMenu",
-                      "Warning\uFF1Adelete this ruv node, all the configure data on it will be lost foreever! Do you continue ?"),
+                      "Warning：delete this ruv node, all the configure data on it will be lost foreever! Do you continue ?"),
     QT_TRANSLATE_NOOP("RuvNodeContextMenu",
-                      "Warning\uFF1Areset this RUV node, all connections with MC and and PRD will be lost and all commands to "
+                      "Warning：reset this RUV node, all connections with MC and and PRD will be lost and all commands to "
                       "this RUV node will fail. The mother board, expand board and all daughter boards will be reset !Do you "
                       "continue ?"),
     true,
@@ -115,9 +115,9 @@ constexpr M::Texts kChassisTexts = {
 
 constexpr M::Texts kSmallTexts = {
     QT_TRANSLATE_NOOP("RuvNodeContextMenu",
-                      "Warning\uFF1AStop this RUV Node, all functions of this node will be disabled! Do you continue?"),
+                      "Warning：Stop this RUV Node, all functions of this node will be disabled! Do you continue?"),
     QT_TRANSLATE_NOOP("RuvNodeContextMenu",
-                      "Warning\uFF1ADelete this RUV Node, all the config data on it will be lost forever! Do you continue?"),
+                      "Warning：Delete this RUV Node, all the config data on it will be lost forever! Do you continue?"),
     QT_TRANSLATE_NOOP("RuvNodeContextMenu",
                       "Warning: Reset this RUV Node, all connection with MC and PRD will be lost and all commands to this RUV "
                       "Node will fail. The mother board, expand board and all daugther boards will be reset! Do you continue?"),

@@ -7,7 +7,8 @@ them). Every picture that the console masks by white is drawn on a pure
 white ground and uses no pure white inside, so the mask removes only the
 ground. Unit icons are 32 x 32 24-bit BMPs, their grey "deactive" twins
 PNGs; resource-slot boards are 82 x 109, span-slot boards 40 x 110; state
-icons are 16 x 16 to fit the 20-pixel legend and table rows.
+icons are 20 x 20 with a 16-pixel light inside, to fit the 20-pixel legend
+and table rows (tables show them one pixel up and left).
 """
 import os
 
@@ -276,7 +277,7 @@ GLYPHS = {
     "clearstack": g_clearstack,
 }
 
-# ---- state icons, 16 x 16 ---------------------------------------------------------
+# ---- state icons: a 16-pixel light on a 20 x 20 ground ----------------------------------
 
 # name: (disc colour, mark drawn on it, ground); mark: tick, cross, bar, bang, dot, or a short text
 STATES = {
@@ -311,22 +312,23 @@ STATE_PNG = {"deactive": "deactive.PNG", "active_fail": "active_fail.PNG"}
 
 
 def state_icon(colour, mark, ground):
-    img, d = canvas(16, 16, ground)
-    d.ellipse((0, 0, 15, 15), fill=colour, outline=shade(colour, 0.55))
+    img, d = canvas(20, 20, ground)
+    o = 2  # the light sits 2 pixels in from the picture's edge
+    d.ellipse((o, o, o + 15, o + 15), fill=colour, outline=shade(colour, 0.55))
     if mark == "tick":
-        d.line((3, 8, 6, 11, 12, 4), fill=PAPER, width=2)
+        d.line((o + 3, o + 8, o + 6, o + 11, o + 12, o + 4), fill=PAPER, width=2)
     elif mark == "cross":
-        d.line((4, 4, 11, 11), fill=PAPER, width=2)
-        d.line((11, 4, 4, 11), fill=PAPER, width=2)
+        d.line((o + 4, o + 4, o + 11, o + 11), fill=PAPER, width=2)
+        d.line((o + 11, o + 4, o + 4, o + 11), fill=PAPER, width=2)
     elif mark == "bar":
-        d.rectangle((3, 6, 12, 9), fill=PAPER)
+        d.rectangle((o + 3, o + 6, o + 12, o + 9), fill=PAPER)
     elif mark == "bang":
-        d.rectangle((7, 3, 8, 9), fill=INK)
-        d.rectangle((7, 11, 8, 12), fill=INK)
+        d.rectangle((o + 7, o + 3, o + 8, o + 9), fill=INK)
+        d.rectangle((o + 7, o + 11, o + 8, o + 12), fill=INK)
     elif mark == "dot":
-        d.rectangle((5, 5, 10, 10), fill=PAPER)
+        d.rectangle((o + 5, o + 5, o + 10, o + 10), fill=PAPER)
     elif mark:
-        centred_text(d, (0, 0, 16, 16), mark, narrow(10 if len(mark) < 3 else 8), PAPER)
+        centred_text(d, (o, o, o + 16, o + 16), mark, narrow(10 if len(mark) < 3 else 8), PAPER)
     return img
 
 

@@ -1723,6 +1723,14 @@
         <source>Info: Modify RUV Node IP Success!</source>
         <translation>信息：修改RUV节点IP成功！</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>RuvNodeContextMenu</name>

@@ -202,6 +202,13 @@ RuvResDragFrame::RuvResDragFrame(RuvResWorkView *view, QWidget *parent, Qt::Wind
     setMinimumSize(54, 400);
     for (const PaletteEntry &entry : kPalette)
         icons_.append(new RuvResDragIcon(QString::fromLatin1(entry.image), QString::fromLatin1(entry.text), this));
+    // All texts in one size: the size the widest of them needed.
+    QFont smallest = icons_.first()->textLabel()->font();
+    for (RuvResDragIcon *icon : qAsConst(icons_))
+        if (icon->textLabel()->font().pointSizeF() < smallest.pointSizeF())
+            smallest = icon->textLabel()->font();
+    for (RuvResDragIcon *icon : qAsConst(icons_))
+        icon->textLabel()->setFont(smallest);
 
     auto *layout = new QVBoxLayout(this);
     for (RuvResDragIcon *icon : qAsConst(icons_))

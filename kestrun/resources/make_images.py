@@ -395,6 +395,73 @@ def board_card(band, letters, size):
     return img
 
 
+# ---- chassis panels: front light strips (432 x 23) and board cards (436 x 452) -------
+#
+# The node dialogs paint the lights onto copies of the strips, and place the
+# slot pictures onto the cards; sockets and slot outlines are drawn where those
+# go, so an empty place still reads as one.
+
+
+def light_strip(model, board):
+    img, d = canvas(432, 23, (52, 56, 62))
+    d.rectangle((0, 0, 431, 22), outline=(20, 20, 24))
+    socket = (30, 32, 36)
+    lab = narrow(9)
+    if board == "mb":
+        for b in range(8):  # span groups: even spans above, odd below
+            x = 13 + 25 * b
+            for dx in (0, 6, 12, 18):
+                for y in (6, 14):
+                    d.rectangle((x + dx - 1, y - 1, x + dx + 4, y + 4), fill=socket)
+        d.text((218, 5), "T", font=lab, fill=(200, 200, 200))
+        d.ellipse((385, 5, 392, 12), fill=socket)
+        d.text((396, 4), "MB", font=lab, fill=(200, 200, 200))
+    for i in range(8):  # C-slots 0-7 (mother board) or 8-15 (extend board)
+        x = 242 + 16 * i
+        d.ellipse((x - 1, 5, x + 6, 12), fill=socket)
+    d.text((242, 13), "C0-7" if board == "mb" else "C8-15", font=narrow(8), fill=(200, 200, 200))
+    if board == "ex":
+        d.text((8, 5), "%s EXTEND" % model.upper(), font=lab, fill=(200, 200, 200))
+    return img
+
+
+def board_card_picture(model, board):
+    img, d = canvas(436, 452, (22, 92, 52))
+    d.rectangle((0, 0, 435, 451), outline=(10, 50, 28), width=2)
+    for x, y in ((6, 6), (424, 6), (6, 440), (424, 440)):
+        d.ellipse((x, y, x + 6, y + 6), fill=(190, 190, 160))
+    title = "%s %s" % (model.upper(), "MOTHER BOARD" if board == "mb" else "EXTEND BOARD")
+    d.text((28, 12), title, font=bold(13), fill=(230, 230, 200))
+    outline = (120, 170, 120)
+    if board == "mb":
+        for i in range(8):  # T-slots
+            x = 28 + 42 * i
+            d.rectangle((x - 1, 37, x + 40, 148), outline=outline)
+        d.text((370, 80), "CPU", font=bold(12), fill=(230, 230, 200))
+        d.rectangle((362, 60, 412, 120), outline=outline)
+    for i in range(8):  # C-slot grid
+        x, y = 28 + 84 * (i % 4), 156 + 117 * (i // 4)
+        d.rectangle((x - 1, y - 1, x + 82, y + 109), outline=outline)
+    for x in range(30, 410, 12):  # edge connector
+        d.rectangle((x, 436, x + 6, 446), fill=(200, 170, 60))
+    return img
+
+
+def b_trunk():
+    """The dragged trunk: a small E1 span board."""
+    img, d = canvas(30, 30)
+    d.rectangle((7, 1, 22, 28), fill=(30, 80, 150), outline=INK)
+    centred_text(d, (7, 3, 23, 15), "E1", narrow(9), PAPER)
+    d.rectangle((10, 18, 19, 24), fill=(25, 25, 28), outline=(130, 130, 135))
+    return img
+
+
+def right_arrow_40x30():
+    img, d = canvas(40, 30)
+    d.polygon([(38, 15), (24, 2), (24, 9), (2, 9), (2, 21), (24, 21), (24, 28)], fill=(30, 110, 190), outline=INK)
+    return img
+
+
 # ---- window icon and splash --------------------------------------------------------
 
 
@@ -434,6 +501,13 @@ def main():
     write(state_icon(*STATES["active_fail"]), "active_fail.bmp", "BMP")
     for name, spec in BOARDS.items():
         write(board_card(*spec), name + ".bmp", "BMP")
+    for model in ("ruv4000", "ruv6000"):
+        write(light_strip(model, "mb"), model + "_mb_front_state_light.bmp", "BMP")
+        write(light_strip(model, "ex"), model + "_ex_mb_front_state_light.bmp", "BMP")
+        write(board_card_picture(model, "mb"), model + "_main_board_card.bmp", "BMP")
+        write(board_card_picture(model, "ex"), model.upper() + "_EXTEND_BRD.bmp", "BMP")
+    write(b_trunk(), "b_trunk.bmp", "BMP")
+    write(right_arrow_40x30(), "ss7_batch_config_to_right.bmp", "BMP")
     write(mc_icon(), "MainIcon3.ico", "ICO")
     write(splash(), "startface.bmp", "BMP")
 

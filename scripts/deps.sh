@@ -12,6 +12,11 @@ PKGS=(
   qtbase5-dev qttools5-dev qttools5-dev-tools
   xvfb xauth
   imagemagick x11-utils
+  # "Times" resolves to the metric-compatible Liberation Serif, so texts fit
+  # the fixed sizes; WenQuanYi gives the Chinese texts their glyphs.
+  fonts-liberation fonts-wqy-microhei
+  # Draws the console's pictures (kestrun/resources/make_images.py).
+  python3-pil
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Takes docs/main-window.png: the console connected to the stand-in MC's demo
-# network (still: no dynamics) on a virtual X screen. mcsim listens on
-# 127.0.0.1:9001, the console's default address, so nothing else may use
+# Takes docs/main-window-zh.png and docs/main-window.png: the console, in
+# Chinese (the default language) and in English, connected to the stand-in
+# MC's demo network (still: no dynamics) on a virtual X screen. mcsim listens
+# on 127.0.0.1:9001, the console's default address, so nothing else may use
 # that port meanwhile. The console runs from a scratch application directory
-# with the default Kestrun.xml, so the operator's own settings stay out.
+# with the default Kestrun.xml, so the operator's own settings stay out; the
+# English run changes only its language.
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -46,16 +48,13 @@ if ! wait_until 10 grep -q '^mcsim ready on' "$work/mcsim.log"; then
   exit 1
 fi
 
-mkdir "$work/app"
-cp "$here/$build/kestrun/kestrun" "$work/app/"
-(cd "$work/app" && exec ./kestrun) >"$work/kestrun.log" 2>&1 &
-kpid=$!
-
-# Connected: the title of a link without login ends in "(unknow)".
-connected() { xwininfo -root -tree 2>/dev/null | grep -q '(unknow)'; }
+# Connected: the title then names the MC address followed by the login state.
+connected() { xwininfo -root -tree 2>/dev/null | grep -q '\[127\.0\.0\.1:9001\]('; }
+gone() { ! xwininfo -root -tree 2>/dev/null | grep -q '\[127\.0\.0\.1:9001\]'; }
 # Units shown: the board poller has asked for the boards of every demo node
-# twice, so the view's one-second pass has found them.
-polled() { [ "$(grep -c 'received MT=0x1402' "$work/mcsim.log")" -ge 8 ]; }
+# twice more since the console started, so the view's one-second pass has
+# found them.
+polled() { [ "$(grep -c 'received MT=0x1402' "$work/mcsim.log")" -ge $((asked + 8)) ]; }
 # The picture no longer changes between two looks a second apart.
 still() {
   import -window root -crop 900x700+150+100 +repage -depth 8 "rgb:$work/a.rgb"
@@ -63,14 +62,37 @@ still() {
   import -window root -crop 900x700+150+100 +repage -depth 8 "rgb:$work/b.rgb"
   cmp -s "$work/a.rgb" "$work/b.rgb"
 }
-for step in connected polled still; do
-  if ! wait_until 30 "$step"; then
-    echo "screenshot: gave up waiting ($step)" >&2
-    tail -20 "$work/kestrun.log" >&2
-    exit 1
-  fi
-done
 
-mkdir -p "$here/docs"
-import -window root -crop 900x700+150+100 +repage -strip "$here/docs/main-window.png"
-echo "screenshot: wrote $here/docs/main-window.png"
+# $1: the value of <MC><LANGUAGE>, $2: the picture to write.
+shoot() {
+  local app="$work/app$1"
+  mkdir "$app"
+  cp "$here/$build/kestrun/kestrun" "$here/$build/kestrun/oam_Chinese.qm" "$app/"
+  if [ -f "$work/Kestrun.xml" ]; then
+    sed "s|<LANGUAGE>[0-9]*</LANGUAGE>|<LANGUAGE>$1</LANGUAGE>|" "$work/Kestrun.xml" >"$app/Kestrun.xml"
+  fi
+  asked=$(grep -c 'received MT=0x1402' "$work/mcsim.log" || true)
+  (cd "$app" && exec ./kestrun) >"$work/kestrun.log" 2>&1 &
+  kpid=$!
+  for step in connected polled still; do
+    if ! wait_until 30 "$step"; then
+      echo "screenshot: gave up waiting ($step)" >&2
+      tail -20 "$work/kestrun.log" >&2
+      exit 1
+    fi
+  done
+  mkdir -p "$here/docs"
+  import -window root -crop 900x700+150+100 +repage -strip "$here/docs/$2"
+  echo "screenshot: wrote $here/docs/$2"
+  [ -f "$work/Kestrun.xml" ] || cp "$app/Kestrun.xml" "$work/Kestrun.xml"
+  kill -TERM "$kpid" 2>/dev/null || true
+  wait "$kpid" 2>/dev/null || true
+  kpid=
+  # The next console may only start once this one's window is gone.
+  wait_until 10 gone
+}
+
+# The default configuration is written by the first run (Chinese); the
+# English run takes a copy of it with the other language.
+shoot 1 main-window-zh.png
+shoot 0 main-window.png

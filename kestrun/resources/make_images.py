@@ -1,159 +1,518 @@
-#!/usr/bin/env python3
-"""Writes the console's simple stand-in pictures (run once; the output is kept).
+#!/usr/bin/python3
+"""Draws the console's pictures into images/ (the output is committed).
 
-Icons are 32x32 24-bit BMPs: a coloured square with a dark frame on a white
-ground (input dialogs make pure white transparent). Grey "deactive" icons
-are PNGs; the window icon is a one-image ICO.
+Run it again after changing a table or a drawing function; it needs
+python3-pil and the Liberation and DejaVu fonts (scripts/deps.sh installs
+them). Every picture that the console masks by white is drawn on a pure
+white ground and uses no pure white inside, so the mask removes only the
+ground. Unit icons are 32 x 32 24-bit BMPs, their grey "deactive" twins
+PNGs; resource-slot boards are 82 x 109, span-slot boards 40 x 110; state
+icons are 20 x 20 with a 16-pixel light inside, to fit the 20-pixel legend
+and table rows (tables show them one pixel up and left).
 """
 import os
-import struct
-import zlib
+
+from PIL import Image, ImageDraw, ImageFont
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "images")
+FONT_DIRS = ["/usr/share/fonts/truetype/liberation", "/usr/share/fonts/truetype/dejavu"]
 
-ICONS = {
-    "ok": (40, 160, 60), "cancel": (200, 50, 40), "delete": (200, 80, 40), "deleteall": (160, 40, 40),
-    "exit": (120, 40, 40), "listdevices": (60, 90, 170), "mcipcfg": (60, 130, 170), "modifyusercfg": (150, 110, 40),
-    "refreshnew": (40, 150, 150), "save": (50, 70, 150), "selectall": (90, 90, 160), "stop_": (210, 40, 40),
-    "temperature": (230, 120, 30), "userlogincfg": (120, 80, 160), "mc_A": (30, 110, 200),
-    "active_connect-ok_": (40, 180, 60), "active_link_error_": (220, 40, 40),
-    "m3gc_active": (110, 60, 170), "prd_active": (170, 120, 40), "ruv1000_active": (40, 120, 90),
-    "ruv300_active": (80, 140, 60), "ruv4000_active": (40, 90, 140), "ruv6000_active": (30, 60, 120),
-    "m3g_brd": (100, 100, 180), "mgw_m3g_brd": (90, 70, 170), "mgw_voip_brd": (70, 140, 170),
-    "mgw_dsp_brd": (70, 170, 110), "hmp_m3g_brd": (150, 70, 170), "hmp_voip_brd": (150, 140, 170),
-    "hmp_dsp_brd": (150, 170, 110),
+WHITE = (255, 255, 255)
+PAPER = (250, 250, 250)  # "white" inside a picture: never masked
+INK = (30, 30, 30)
+
+
+def font(name, size):
+    for d in FONT_DIRS:
+        path = os.path.join(d, name)
+        if os.path.exists(path):
+            return ImageFont.truetype(path, size)
+    raise SystemExit("make_images: font %s missing (install fonts-liberation and fonts-dejavu-core)" % name)
+
+
+def narrow(size):
+    return font("LiberationSansNarrow-Bold.ttf", size)
+
+
+def bold(size):
+    return font("DejaVuSans-Bold.ttf", size)
+
+
+def canvas(w, h, ground=WHITE):
+    img = Image.new("RGB", (w, h), ground)
+    return img, ImageDraw.Draw(img)
+
+
+def shade(rgb, f):
+    """Lighter (f > 1) or darker (f < 1) version of a colour, never pure white."""
+    if f >= 1:
+        return tuple(min(248, int(c + (255 - c) * (f - 1))) for c in rgb)
+    return tuple(int(c * f) for c in rgb)
+
+
+def centred_text(d, box, text, fnt, fill):
+    x0, y0, x1, y1 = box
+    l, t, r, b = d.textbbox((0, 0), text, font=fnt)
+    d.text((x0 + (x1 - x0 - (r - l)) / 2 - l, y0 + (y1 - y0 - (b - t)) / 2 - t), text, font=fnt, fill=fill)
+
+
+def greyed(img):
+    """The "deactive" look: light greys, the white ground kept white."""
+    out = img.copy()
+    px = out.load()
+    for y in range(out.height):
+        for x in range(out.width):
+            p = px[x, y]
+            if p != WHITE:
+                lum = int(0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2])
+                g = 105 + lum * 100 // 255
+                px[x, y] = (g, g, g)
+    return out
+
+
+# ---- units: a small chassis front per model, the MC as a round controller ----
+
+# name: (body colour, label, body box, slot rows drawn as horizontal (h) or vertical (v) stripes)
+UNITS = {
+    "ruv6000": ((28, 58, 120), "6000", (4, 0, 27, 31), "v"),
+    "ruv4000": ((16, 112, 130), "4000", (1, 4, 30, 27), "h"),
+    "ruv1000": ((40, 124, 62), "1000", (1, 9, 30, 24), "h1"),
+    "ruv300": ((176, 104, 24), "300", (5, 11, 26, 25), "h1"),
 }
-GREYS = ["m3gc_deactive_", "prd_deactive_", "ruv1000_deactive_", "ruv300_deactive_", "ruv4000_deactive_",
-         "ruv6000_deactive_"]
 
 
-def pixels(w, h, rgb, frame=(40, 40, 40)):
-    rows = []
-    for y in range(h):
-        row = []
-        for x in range(w):
-            if x in (0, w - 1) or y in (0, h - 1):
-                row.append((255, 255, 255))
-            elif x in (2, w - 3) or y in (2, h - 3):
-                row.append(frame)
-            elif 2 < x < w - 3 and 2 < y < h - 3:
-                row.append(rgb)
-            else:
-                row.append((255, 255, 255))
-        rows.append(row)
-    return rows
+def unit_icon(colour, label, body, slots):
+    img, d = canvas(32, 32)
+    x0, y0, x1, y1 = body
+    d.rectangle(body, fill=colour, outline=shade(colour, 0.45))
+    light = shade(colour, 1.45)
+    plate_top = y1 - 10
+    if slots == "v":  # tall rack: vertical cards
+        for x in range(x0 + 3, x1 - 1, 3):
+            d.line((x, y0 + 2, x, plate_top - 2), fill=light)
+    elif slots == "h":  # shelf: horizontal cards
+        for y in range(y0 + 2, plate_top - 1, 3):
+            d.line((x0 + 2, y, x1 - 6, y), fill=light)
+    else:  # a single front row of ports
+        for x in range(x0 + 3, x1 - 6, 3):
+            d.rectangle((x, y0 + 2, x + 1, y0 + 3), fill=light)
+    d.rectangle((x1 - 4, y0 + 2, x1 - 3, y0 + 3), fill=(60, 220, 60))  # run lamp
+    d.rectangle((x0 + 1, plate_top, x1 - 1, y1 - 1), fill=shade(colour, 0.6))
+    centred_text(d, (x0 + 1, plate_top, x1, y1), label, narrow(10), PAPER)
+    return img
 
 
-def bmp(rows):
-    h, w = len(rows), len(rows[0])
-    stride = (w * 3 + 3) & ~3
-    data = b"".join(
-        b"".join(struct.pack("BBB", b, g, r) for (r, g, b) in row).ljust(stride, b"\0") for row in reversed(rows))
-    header = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    return b"BM" + struct.pack("<IHHI", 14 + len(header) + len(data), 0, 0, 14 + len(header)) + header + data
+def prd_icon():
+    """Play and record device: a box with a disc."""
+    colour = (150, 58, 40)
+    img, d = canvas(32, 32)
+    d.rectangle((1, 4, 30, 27), fill=colour, outline=shade(colour, 0.45))
+    d.ellipse((4, 6, 16, 18), fill=(210, 210, 215), outline=INK)
+    d.ellipse((9, 11, 11, 13), fill=INK)
+    d.ellipse((20, 9, 26, 15), fill=(230, 40, 40), outline=INK)  # record button
+    d.rectangle((2, 19, 29, 26), fill=shade(colour, 0.6))
+    centred_text(d, (2, 19, 30, 27), "PRD", narrow(10), PAPER)
+    return img
 
 
-def png(rows):
-    h, w = len(rows), len(rows[0])
-    raw = b"".join(b"\0" + b"".join(struct.pack("BBB", *p) for p in row) for row in rows)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def ico(rows):
-    h, w = len(rows), len(rows[0])
-    xor = b"".join(b"".join(struct.pack("BBBB", b, g, r, 255) for (r, g, b) in row) for row in reversed(rows))
-    mask = b"\0" * (((w + 31) // 32) * 4 * h)
-    dib = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0) + xor + mask
-    return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", w, h, 0, 0, 1, 32, len(dib), 22) + dib
+def m3gc_icon():
+    """Mobile gateway controller: a box with an aerial."""
+    colour = (108, 56, 170)
+    img, d = canvas(32, 32)
+    d.line((24, 1, 24, 10), fill=INK, width=2)
+    d.ellipse((22, 0, 26, 3), fill=(240, 180, 30))
+    d.arc((17, 0, 31, 10), 200, 340, fill=(240, 180, 30))
+    d.rectangle((1, 10, 30, 29), fill=colour, outline=shade(colour, 0.45))
+    d.rectangle((4, 13, 8, 16), fill=(60, 220, 60))
+    d.rectangle((2, 19, 29, 28), fill=shade(colour, 0.6))
+    centred_text(d, (2, 19, 30, 29), "M3GC", narrow(10), PAPER)
+    return img
 
 
-def write(name, data):
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(data)
+def mc_icon():
+    """The MC: a round controller, centred where the link lines start (15, 15)."""
+    img, d = canvas(32, 32)
+    d.ellipse((0, 0, 30, 30), fill=(20, 84, 184), outline=(10, 40, 90))
+    d.ellipse((3, 3, 27, 27), outline=(120, 170, 240))
+    centred_text(d, (0, 0, 31, 31), "MC", bold(11), (255, 214, 64))
+    return img
+
+
+# ---- tool-bar and button glyphs, 32 x 32 --------------------------------------
+
+
+def glyph(draw_fn):
+    img, d = canvas(32, 32)
+    draw_fn(d)
+    return img
+
+
+def g_ok(d):
+    d.line((6, 17, 13, 24, 26, 8), fill=(30, 150, 50), width=5, joint="curve")
+
+
+def g_cancel(d):
+    d.line((8, 8, 24, 24), fill=(200, 40, 30), width=5)
+    d.line((24, 8, 8, 24), fill=(200, 40, 30), width=5)
+
+
+def bin_at(d, x, y, colour):
+    d.rectangle((x, y, x + 13, y + 2), fill=colour)
+    d.rectangle((x + 4, y - 2, x + 9, y), fill=colour)
+    d.polygon([(x + 1, y + 4), (x + 12, y + 4), (x + 11, y + 17), (x + 2, y + 17)], fill=shade(colour, 1.3),
+              outline=colour)
+    for lx in (x + 4, x + 7, x + 10):
+        d.line((lx, y + 6, lx - 0 if lx < x + 7 else lx, y + 15), fill=colour)
+
+
+def g_delete(d):
+    bin_at(d, 9, 8, (150, 40, 30))
+
+
+def g_deleteall(d):
+    bin_at(d, 3, 6, (150, 40, 30))
+    bin_at(d, 16, 11, (150, 40, 30))
+
+
+def g_exit(d):
+    d.rectangle((5, 4, 17, 28), fill=(120, 80, 40), outline=(60, 40, 20))
+    d.ellipse((14, 15, 16, 17), fill=(240, 200, 60))
+    d.line((16, 16, 28, 16), fill=(200, 40, 30), width=3)
+    d.polygon([(29, 16), (23, 10), (23, 22)], fill=(200, 40, 30))
+
+
+def g_listdevices(d):
+    for i, c in enumerate([(28, 58, 120), (16, 112, 130), (150, 58, 40), (108, 56, 170)]):
+        y = 4 + i * 7
+        d.rectangle((3, y, 8, y + 4), fill=c)
+        d.rectangle((11, y + 1, 28, y + 3), fill=(90, 90, 90))
+
+
+def g_mcipcfg(d):
+    d.ellipse((2, 2, 20, 20), fill=(20, 84, 184))
+    centred_text(d, (2, 2, 21, 21), "MC", bold(7), (255, 214, 64))
+    d.rectangle((12, 19, 30, 30), fill=(40, 40, 40))
+    centred_text(d, (12, 19, 31, 31), "IP", narrow(10), (120, 230, 120))
+
+
+def person(d, x, colour):
+    d.ellipse((x + 3, 3, x + 13, 13), fill=colour)
+    d.pieslice((x, 13, x + 16, 33), 180, 360, fill=colour)
+
+
+def g_modifyusercfg(d):
+    person(d, 2, (40, 90, 160))
+    d.line((17, 28, 28, 17), fill=(220, 160, 30), width=4)
+    d.polygon([(15, 30), (16, 26), (19, 29)], fill=INK)
+
+
+def g_userlogincfg(d):
+    person(d, 2, (100, 70, 150))
+    d.ellipse((18, 16, 25, 23), outline=(200, 150, 20), width=2)
+    d.line((24, 22, 30, 28), fill=(200, 150, 20), width=2)
+    d.line((27, 27, 29, 25), fill=(200, 150, 20), width=2)
+
+
+def g_refreshnew(d):
+    d.arc((5, 5, 27, 27), 200, 340, fill=(30, 130, 60), width=3)
+    d.polygon([(27, 9), (28, 18), (20, 14)], fill=(30, 130, 60))
+    d.arc((5, 5, 27, 27), 20, 160, fill=(30, 130, 60), width=3)
+    d.polygon([(5, 23), (4, 14), (12, 18)], fill=(30, 130, 60))
+
+
+def g_save(d):
+    d.rectangle((4, 4, 27, 27), fill=(40, 60, 140), outline=(20, 30, 70))
+    d.rectangle((9, 4, 22, 12), fill=(210, 210, 215))
+    d.rectangle((18, 6, 20, 10), fill=(40, 60, 140))
+    d.rectangle((8, 17, 23, 27), fill=PAPER)
+    d.line((10, 20, 21, 20), fill=(120, 120, 120))
+    d.line((10, 23, 21, 23), fill=(120, 120, 120))
+
+
+def g_selectall(d):
+    for x in range(3, 28, 4):
+        d.line((x, 3, x + 2, 3), fill=INK)
+        d.line((x, 28, x + 2, 28), fill=INK)
+    for y in range(3, 28, 4):
+        d.line((3, y, 3, y + 2), fill=INK)
+        d.line((28, y, 28, y + 2), fill=INK)
+    d.rectangle((8, 8, 14, 14), fill=(28, 58, 120))
+    d.rectangle((17, 8, 23, 14), fill=(16, 112, 130))
+    d.rectangle((8, 17, 14, 23), fill=(150, 58, 40))
+    d.rectangle((17, 17, 23, 23), fill=(108, 56, 170))
+
+
+def g_temperature(d):
+    d.rounded_rectangle((12, 2, 19, 24), radius=3, fill=(235, 235, 235), outline=INK)
+    d.ellipse((9, 20, 22, 31), fill=(210, 40, 30), outline=INK)
+    d.rectangle((14, 10, 17, 23), fill=(210, 40, 30))
+    for y in (6, 10, 14):
+        d.line((20, y, 23, y), fill=INK)
+
+
+def arrow(d, pointing, colour=(30, 110, 190)):
+    if pointing == "left":
+        d.polygon([(4, 16), (15, 5), (15, 11), (27, 11), (27, 21), (15, 21), (15, 27)], fill=colour, outline=INK)
+    elif pointing == "right":
+        d.polygon([(27, 16), (16, 5), (16, 11), (4, 11), (4, 21), (16, 21), (16, 27)], fill=colour, outline=INK)
+    elif pointing == "down":
+        d.polygon([(16, 28), (5, 17), (11, 17), (11, 4), (21, 4), (21, 17), (27, 17)], fill=colour, outline=INK)
+    else:
+        d.polygon([(16, 3), (5, 14), (11, 14), (11, 27), (21, 27), (21, 14), (27, 14)], fill=colour, outline=INK)
+
+
+def g_clearstack(d):
+    for y in (6, 13, 20):
+        d.rectangle((4, y, 20, y + 5), fill=(90, 110, 150), outline=INK)
+    d.line((18, 10, 29, 28), fill=(200, 40, 30), width=3)
+    d.line((29, 10, 18, 28), fill=(200, 40, 30), width=3)
+
+
+GLYPHS = {
+    "ok": g_ok, "cancel": g_cancel, "delete": g_delete, "deleteall": g_deleteall, "exit": g_exit,
+    "listdevices": g_listdevices, "mcipcfg": g_mcipcfg, "modifyusercfg": g_modifyusercfg,
+    "userlogincfg": g_userlogincfg, "refreshnew": g_refreshnew, "save": g_save, "selectall": g_selectall,
+    "temperature": g_temperature, "left": lambda d: arrow(d, "left"), "right": lambda d: arrow(d, "right"),
+    "downstack": lambda d: arrow(d, "down", (40, 140, 60)), "upstack": lambda d: arrow(d, "up", (200, 90, 30)),
+    "clearstack": g_clearstack,
+}
+
+# ---- state icons: a 16-pixel light on a 20 x 20 ground ----------------------------------
+
+# name: (disc colour, mark drawn on it, ground); mark: tick, cross, bar, bang, dot, or a short text
+STATES = {
+    "stop_": ((120, 120, 128), "bar", WHITE),                 # deactivated
+    "stop": ((120, 120, 128), "bar", WHITE),
+    "deactive": ((120, 120, 128), "bar", WHITE),
+    "userStop": ((120, 120, 128), "dot", WHITE),              # stopped by the operator
+    "stop_warning": ((120, 120, 128), "bang", WHITE),         # deactivated, with alarm
+    "active_link_error_": ((225, 120, 0), "cross", WHITE),    # active, link failed
+    "linkFail": ((225, 120, 0), "cross", WHITE),
+    "active_fail": ((200, 30, 30), "cross", WHITE),           # active with error
+    "active_warning": ((235, 190, 20), "bang", WHITE),        # active with alarm
+    "active_connect-ok_": ((30, 160, 50), "tick", WHITE),     # active, link OK
+    "workingok": ((30, 160, 50), "tick", WHITE),
+    "s_activeok_b1": ((30, 160, 50), "tick", WHITE),          # usable / idle
+    "cicgroup": ((30, 160, 50), "C", WHITE),
+    "tffsError": ((200, 30, 30), "F", WHITE),                 # boot failure: flash
+    "loadAppErr": ((200, 30, 30), "A", WHITE),                # boot failure: application
+    "dspError1": ((200, 30, 30), "1", WHITE),
+    "dspError2": ((200, 30, 30), "2", WHITE),
+    "dspError3": ((200, 30, 30), "3", WHITE),
+    "hblock": ((170, 30, 30), "H", WHITE),                    # hardware block
+    "b_mblock": ((200, 110, 20), "M", WHITE),                 # maintenance block
+    "b_inbusy": ((40, 100, 200), "in", WHITE),
+    "b_outbusy": ((110, 60, 180), "out", WHITE),
+    "b_Null": ((200, 200, 205), "", WHITE),                   # not set up
+    "Null": ((200, 200, 205), "", WHITE),                     # uninstalled
+    "nonexist": ((150, 150, 155), "?", (0, 0, 0)),            # black is its transparent colour
+    "pri_d_channel": ((40, 100, 200), "D", WHITE),
+}
+STATE_PNG = {"deactive": "deactive.PNG", "active_fail": "active_fail.PNG"}
+
+
+def state_icon(colour, mark, ground):
+    img, d = canvas(20, 20, ground)
+    o = 2  # the light sits 2 pixels in from the picture's edge
+    d.ellipse((o, o, o + 15, o + 15), fill=colour, outline=shade(colour, 0.55))
+    if mark == "tick":
+        d.line((o + 3, o + 8, o + 6, o + 11, o + 12, o + 4), fill=PAPER, width=2)
+    elif mark == "cross":
+        d.line((o + 4, o + 4, o + 11, o + 11), fill=PAPER, width=2)
+        d.line((o + 11, o + 4, o + 4, o + 11), fill=PAPER, width=2)
+    elif mark == "bar":
+        d.rectangle((o + 3, o + 6, o + 12, o + 9), fill=PAPER)
+    elif mark == "bang":
+        d.rectangle((o + 7, o + 3, o + 8, o + 9), fill=INK)
+        d.rectangle((o + 7, o + 11, o + 8, o + 12), fill=INK)
+    elif mark == "dot":
+        d.rectangle((o + 5, o + 5, o + 10, o + 10), fill=PAPER)
+    elif mark:
+        centred_text(d, (o, o, o + 16, o + 16), mark, narrow(10 if len(mark) < 3 else 8), PAPER)
+    return img
+
+
+# ---- boards: slot cards with their type letters -------------------------------------
+
+# name: (top band colour, letters (lines split by "/"), size)
+RESOURCE = (82, 109)
+SPAN = (40, 110)
+BOARDS = {
+    "dsp_brd": ((40, 120, 60), "DSP", RESOURCE),
+    "voip_normal": ((20, 110, 170), "XOIP", RESOURCE),
+    "voip_mix": ((20, 110, 170), "XOIP/MIX", RESOURCE),
+    "pri_brd": ((190, 110, 20), "PRI", RESOURCE),
+    "ss7_brd": ((170, 40, 40), "SS7", RESOURCE),
+    "sip_brd": ((100, 60, 170), "SIP", RESOURCE),
+    "m3g_brd": ((110, 56, 170), "M3G", RESOURCE),
+    "mgw_m3g_brd": ((110, 56, 170), "MGW/M3G", RESOURCE),
+    "mgw_voip_brd": ((110, 56, 170), "MGW/XOIP", RESOURCE),
+    "mgw_dsp_brd": ((110, 56, 170), "MGW/DSP", RESOURCE),
+    "hmp_m3g_brd": ((60, 90, 150), "HMP/M3G", RESOURCE),
+    "hmp_voip_brd": ((60, 90, 150), "HMP/XOIP", RESOURCE),
+    "hmp_dsp_brd": ((60, 90, 150), "HMP/DSP", RESOURCE),
+    "none_resource_board": (None, "", RESOURCE),
+    "trunk_brd_normal": ((30, 80, 150), "E1", SPAN),
+    "trunk_brd_au": ((30, 120, 120), "E1/AU", SPAN),
+    "trunk_brd_mix": ((120, 80, 30), "E1/MIX", SPAN),
+    "trunk_brd_au_mix": ((120, 120, 30), "AU/MIX", SPAN),
+    "trunk_brd_hrmix": ((150, 60, 60), "HR/MIX", SPAN),
+    "none_transform_board": (None, "", SPAN),
+}
+
+
+def board_card(band, letters, size):
+    w, h = size
+    img, d = canvas(w, h)
+    if band is None:  # empty slot: a blank cover plate
+        d.rectangle((0, 0, w - 1, h - 1), fill=(205, 205, 210), outline=(150, 150, 155))
+        for y in (4, h - 8):
+            d.ellipse((w // 2 - 2, y, w // 2 + 2, y + 4), fill=(170, 170, 175), outline=(120, 120, 125))
+        return img
+    d.rectangle((0, 0, w - 1, h - 1), fill=(70, 72, 78), outline=(30, 30, 34))
+    lines = letters.split("/")
+    band_h = 14 * len(lines) + 6 if w > 50 else 12 * len(lines) + 6
+    d.rectangle((2, 10, w - 3, 10 + band_h), fill=band)
+    fnt = narrow(15) if w > 50 else narrow(11)
+    for i, line in enumerate(lines):
+        step = (band_h - 6) // len(lines)
+        centred_text(d, (2, 13 + i * step, w - 2, 13 + (i + 1) * step), line, fnt, PAPER)
+    d.ellipse((w // 2 - 2, 2, w // 2 + 2, 6), fill=(170, 170, 175))  # top screw
+    d.ellipse((w // 2 - 2, h - 7, w // 2 + 2, h - 3), fill=(170, 170, 175))  # bottom screw
+    led_y = 16 + band_h
+    for i, c in enumerate([(60, 220, 60), (240, 190, 30)]):
+        d.ellipse((5 + i * 8, led_y, 10 + i * 8, led_y + 5), fill=c, outline=INK)
+    port_top = led_y + 12
+    ports = 4 if w > 50 else 2
+    for i in range(ports):
+        y = port_top + i * 12
+        if y + 8 > h - 10:
+            break
+        px0 = 6 if w > 50 else 8
+        d.rectangle((px0, y, px0 + 12, y + 8), fill=(25, 25, 28), outline=(130, 130, 135))
+        if w > 50:
+            d.rectangle((w - 20, y, w - 8, y + 8), fill=(25, 25, 28), outline=(130, 130, 135))
+    return img
+
+
+# ---- chassis panels: front light strips (432 x 23) and board cards (436 x 452) -------
+#
+# The node dialogs paint the lights onto copies of the strips, and place the
+# slot pictures onto the cards; sockets and slot outlines are drawn where those
+# go, so an empty place still reads as one.
+
+
+def light_strip(model, board):
+    img, d = canvas(432, 23, (52, 56, 62))
+    d.rectangle((0, 0, 431, 22), outline=(20, 20, 24))
+    socket = (30, 32, 36)
+    lab = narrow(9)
+    if board == "mb":
+        for b in range(8):  # span groups: even spans above, odd below
+            x = 13 + 25 * b
+            for dx in (0, 6, 12, 18):
+                for y in (6, 14):
+                    d.rectangle((x + dx - 1, y - 1, x + dx + 4, y + 4), fill=socket)
+        d.text((218, 5), "T", font=lab, fill=(200, 200, 200))
+        d.ellipse((385, 5, 392, 12), fill=socket)
+        d.text((396, 4), "MB", font=lab, fill=(200, 200, 200))
+    for i in range(8):  # C-slots 0-7 (mother board) or 8-15 (extend board)
+        x = 242 + 16 * i
+        d.ellipse((x - 1, 5, x + 6, 12), fill=socket)
+    d.text((242, 13), "C0-7" if board == "mb" else "C8-15", font=narrow(8), fill=(200, 200, 200))
+    if board == "ex":
+        d.text((8, 5), "%s EXTEND" % model.upper(), font=lab, fill=(200, 200, 200))
+    return img
+
+
+def board_card_picture(model, board):
+    img, d = canvas(436, 452, (22, 92, 52))
+    d.rectangle((0, 0, 435, 451), outline=(10, 50, 28), width=2)
+    for x, y in ((6, 6), (424, 6), (6, 440), (424, 440)):
+        d.ellipse((x, y, x + 6, y + 6), fill=(190, 190, 160))
+    title = "%s %s" % (model.upper(), "MOTHER BOARD" if board == "mb" else "EXTEND BOARD")
+    d.text((28, 12), title, font=bold(13), fill=(230, 230, 200))
+    outline = (120, 170, 120)
+    if board == "mb":
+        for i in range(8):  # T-slots
+            x = 28 + 42 * i
+            d.rectangle((x - 1, 37, x + 40, 148), outline=outline)
+        d.text((370, 80), "CPU", font=bold(12), fill=(230, 230, 200))
+        d.rectangle((362, 60, 412, 120), outline=outline)
+    for i in range(8):  # C-slot grid
+        x, y = 28 + 84 * (i % 4), 156 + 117 * (i // 4)
+        d.rectangle((x - 1, y - 1, x + 82, y + 109), outline=outline)
+    for x in range(30, 410, 12):  # edge connector
+        d.rectangle((x, 436, x + 6, 446), fill=(200, 170, 60))
+    return img
+
+
+def b_trunk():
+    """The dragged trunk: a small E1 span board."""
+    img, d = canvas(30, 30)
+    d.rectangle((7, 1, 22, 28), fill=(30, 80, 150), outline=INK)
+    centred_text(d, (7, 3, 23, 15), "E1", narrow(9), PAPER)
+    d.rectangle((10, 18, 19, 24), fill=(25, 25, 28), outline=(130, 130, 135))
+    return img
+
+
+def right_arrow_40x30():
+    img, d = canvas(40, 30)
+    d.polygon([(38, 15), (24, 2), (24, 9), (2, 9), (2, 21), (24, 21), (24, 28)], fill=(30, 110, 190), outline=INK)
+    return img
+
+
+# ---- window icon and splash --------------------------------------------------------
+
+
+def splash():
+    img, d = canvas(400, 240, (18, 44, 98))
+    for i in range(0, 240, 4):
+        d.line((0, i, 400, i), fill=(18 + i // 12, 44 + i // 10, 98 + i // 6))
+    d.ellipse((40, 70, 110, 140), fill=(20, 84, 184), outline=(120, 170, 240), width=2)
+    centred_text(d, (40, 70, 111, 141), "MC", bold(22), (255, 214, 64))
+    for i, (x, y) in enumerate([(190, 40), (230, 110), (190, 180)]):
+        d.line((75, 105, x + 20, y + 15), fill=(60, 220, 60), width=2)
+        d.rectangle((x, y, x + 40, y + 30), fill=[(28, 58, 120), (16, 112, 130), (40, 124, 62)][i],
+                    outline=(200, 210, 230))
+    centred_text(d, (240, 80, 400, 120), "Quorlane", bold(26), PAPER)
+    centred_text(d, (240, 120, 400, 145), "Kestrun console", narrow(14), (200, 210, 230))
+    return img
+
+
+def write(img, name, fmt=None):
+    img.save(os.path.join(HERE, name), fmt)
 
 
 def main():
     os.makedirs(HERE, exist_ok=True)
-    for name, rgb in ICONS.items():
-        write(name + ".bmp", bmp(pixels(32, 32, rgb)))
-    for name in GREYS:
-        write(name + ".png", png(pixels(32, 32, (160, 160, 160))))
-    write("MainIcon3.ico", ico(pixels(32, 32, (30, 110, 200))))
-    write("startface.bmp", bmp(pixels(120, 80, (20, 50, 110), frame=(200, 200, 220))))
+    units = {name: unit_icon(*spec) for name, spec in UNITS.items()}
+    units["prd"] = prd_icon()
+    units["m3gc"] = m3gc_icon()
+    for name, img in units.items():
+        write(img, name + "_active.bmp", "BMP")
+        write(greyed(img), name + "_deactive_.png", "PNG")
+    write(mc_icon(), "mc_A.bmp", "BMP")
+    for name, draw_fn in GLYPHS.items():
+        write(glyph(draw_fn), name + ".bmp", "BMP")
+    for name, spec in STATES.items():
+        img = state_icon(*spec)
+        write(img, STATE_PNG.get(name, name + ".bmp"), "PNG" if name in STATE_PNG else "BMP")
+    write(state_icon(*STATES["active_fail"]), "active_fail.bmp", "BMP")
+    for name, spec in BOARDS.items():
+        write(board_card(*spec), name + ".bmp", "BMP")
+    for model in ("ruv4000", "ruv6000"):
+        write(light_strip(model, "mb"), model + "_mb_front_state_light.bmp", "BMP")
+        write(light_strip(model, "ex"), model + "_ex_mb_front_state_light.bmp", "BMP")
+        write(board_card_picture(model, "mb"), model + "_main_board_card.bmp", "BMP")
+        write(board_card_picture(model, "ex"), model.upper() + "_EXTEND_BRD.bmp", "BMP")
+    write(b_trunk(), "b_trunk.bmp", "BMP")
+    write(right_arrow_40x30(), "ss7_batch_config_to_right.bmp", "BMP")
+    write(mc_icon(), "MainIcon3.ico", "ICO")
+    write(splash(), "startface.bmp", "BMP")
 
 
-# ---- Board and span state lamps (16x16) ------------------------------------
-# Round lamps on a plain ground: the fill tells the state family (green
-# working, grey stopped, red failed, orange boot failure, violet DSP chip
-# error), a ring adds an alarm and a small white mark tells the cases of a
-# family apart. nonexist.bmp is drawn on black (its users hide black),
-# every other lamp on white.
-
-LAMP_FONT = {  # 3x5 marks, rows top to bottom
-    "x": ["101", "101", "010", "101", "101"], "!": ["010", "010", "010", "000", "010"],
-    "T": ["111", "010", "010", "010", "010"], "A": ["010", "101", "111", "101", "101"],
-    "1": ["010", "110", "010", "010", "111"], "2": ["110", "001", "010", "100", "111"],
-    "3": ["110", "001", "010", "001", "110"], "s": ["000", "111", "111", "111", "000"],
-    "": [],
-}
-GREEN, GREY, RED, ORANGE, VIOLET, AMBER = (40, 170, 60), (130, 130, 130), (210, 40, 40), (235, 130, 20), \
-    (140, 60, 170), (250, 200, 20)
-STATE_LAMPS = {
-    # name: (fill, ring, mark)
-    "workingok": (GREEN, None, ""),
-    "stop": (GREY, None, ""),
-    "userStop": (GREY, None, "s"),
-    "linkFail": (RED, None, "x"),
-    "tffsError": (ORANGE, None, "T"),
-    "loadAppErr": (ORANGE, None, "A"),
-    "dspError1": (VIOLET, None, "1"),
-    "dspError2": (VIOLET, None, "2"),
-    "dspError3": (VIOLET, None, "3"),
-    "active_fail": (GREEN, RED, "!"),
-    "active_warning": (GREEN, AMBER, ""),
-    "stop_warning": (GREY, AMBER, ""),
-}
-
-
-def lamp(fill, ring, mark, ground=(255, 255, 255), hollow=None, size=16):
-    c = (size - 1) / 2.0
-    rows = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
-            if d > 7.2:
-                row.append(ground)
-            elif hollow is not None:
-                row.append(hollow if d > 5.8 and (x + y) % 2 == 0 else ground)
-            elif d > 6.2:
-                row.append(ring or (40, 40, 40))
-            elif ring and d > 5.0:
-                row.append(ring)
-            else:
-                row.append(fill)
-        rows.append(row)
-    glyph = LAMP_FONT[mark]
-    for gy, line in enumerate(glyph):
-        for gx, bit in enumerate(line):
-            if bit == "1":
-                rows[5 + gy][6 + gx] = (255, 255, 255)
-    return rows
-
-
-def state_lamps():
-    for name, (fill, ring, mark) in STATE_LAMPS.items():
-        write(name + ".bmp", bmp(lamp(fill, ring, mark)))
-    write("nonexist.bmp", bmp(lamp(None, None, "", ground=(0, 0, 0), hollow=(110, 110, 110))))
-    write("Null.bmp", bmp(lamp(None, None, "", hollow=(170, 170, 170))))
-# ---- end of board and span state lamps ---------------------------------------
 
 
 if __name__ == "__main__":
     main()
-    state_lamps()

@@ -2,7 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>QObject</name>
+    <name>McIpSetDlg</name>
+    <message>
+        <source>Setup MC IP</source>
+        <translation>设置MC IP</translation>
+    </message>
+    <message>
+        <source>MC IP</source>
+        <translation>MC IP</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Auto connect</source>
+        <translation>自动连接</translation>
+    </message>
+    <message>
+        <source>User Login</source>
+        <translation>用户登录</translation>
+    </message>
     <message>
         <source>OK</source>
         <translation>确定</translation>
@@ -11,69 +35,91 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+</context>
+<context>
+    <name>McModifyUserDlg</name>
     <message>
-        <source>Reason:Success</source>
-        <translation>原因：成功</translation>
+        <source>Error: The admin new password(%1) != confirm password(%2)!</source>
+        <translation>错误：admin新密码(%1)与确认密码(%2)不一致！</translation>
     </message>
     <message>
-        <source>Reason: Invalid node number</source>
-        <translation>原因：无效的节点号</translation>
+        <source>Error: The admin new password(%1) &gt; 48!</source>
+        <translation>错误：admin新密码(%1)长度超过48！</translation>
     </message>
     <message>
-        <source>Reason: Invalid board number</source>
-        <translation>原因：无效的板号</translation>
+        <source>Error: The guest new password(%1) != confirm password(%2)!</source>
+        <translation>错误：guest新密码(%1)与确认密码(%2)不一致！</translation>
     </message>
     <message>
-        <source>Reason: Invalid board type</source>
-        <translation>原因：无效的板类型</translation>
+        <source>Error: The guest new password(%1) &gt; 48!</source>
+        <translation>错误：guest新密码(%1)长度超过48！</translation>
     </message>
     <message>
-        <source>Reason: Invalid other parameter</source>
-        <translation>原因：无效的其他参数</translation>
+        <source>Modify User PassWord</source>
+        <translation>修改用户密码</translation>
     </message>
     <message>
-        <source>Unknown error code[0X%1] please communication with varko corporation</source>
-        <translation>未知错误码[0X%1]，请与瓦科公司联系</translation>
+        <source>admin</source>
+        <translation>admin</translation>
     </message>
     <message>
-        <source>Uninstall</source>
-        <translation>未安装</translation>
+        <source>guest</source>
+        <translation>guest</translation>
     </message>
     <message>
-        <source>Link failure</source>
-        <translation>链路故障</translation>
+        <source>Enabled</source>
+        <translation>启用</translation>
     </message>
     <message>
-        <source>Working</source>
-        <translation>工作</translation>
+        <source>New Password</source>
+        <translation>新密码</translation>
     </message>
     <message>
-        <source>Stoped</source>
-        <translation>停止</translation>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
-        <source>DSP Board</source>
-        <translation>DSP板</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>McUserAuthSetDlg</name>
+    <message>
+        <source>admin</source>
+        <translation>admin</translation>
     </message>
     <message>
-        <source>SS7 Board</source>
-        <translation>SS7板</translation>
+        <source>guest</source>
+        <translation>guest</translation>
     </message>
     <message>
-        <source>PRI Board</source>
-        <translation>PRI板</translation>
+        <source>User Login</source>
+        <translation>用户登录</translation>
     </message>
     <message>
-        <source>M3G Board</source>
-        <translation>M3G板</translation>
+        <source>User</source>
+        <translation>用户</translation>
     </message>
     <message>
-        <source>Setting up the Quorlane...</source>
-        <translation>正在启动 Quorlane...</translation>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -209,6 +255,1835 @@
     <message>
         <source>Connecting MC...</source>
         <translation>正在连接 MC...</translation>
+    </message>
+    <message>
+        <source>Warning: delete this RUV Node, all the config data on it will be lost forever! Do you continue?</source>
+        <translation>警告：删除此RUV节点，其上全部配置数据将永久丢失！是否继续？</translation>
+    </message>
+    <message>
+        <source>Error: failed to delete RUV Node[%1] for [%2]</source>
+        <translation>错误：删除RUV节点[%1]失败，原因[%2]</translation>
+    </message>
+    <message>
+        <source>Warning: delete this PRD, all the config data on it will be lost forever! Do you continue?</source>
+        <translation>警告：删除此PRD，其上全部配置数据将永久丢失！是否继续？</translation>
+    </message>
+    <message>
+        <source>Error: failed to delete PRD [%1] for [%2]</source>
+        <translation>错误：删除PRD [%1]失败，原因[%2]</translation>
+    </message>
+    <message>
+        <source>Warning: delete this M3GC, all the config data on it will be lost forever! Do you continue?</source>
+        <translation>警告：删除此M3GC，其上全部配置数据将永久丢失！是否继续？</translation>
+    </message>
+    <message>
+        <source>Error: failed to delete M3GC [%1] for [%2]</source>
+        <translation>错误：删除M3GC [%1]失败，原因[%2]</translation>
+    </message>
+    <message>
+        <source>RUV Node %1 [IP:%2,%3]</source>
+        <translation>RUV节点 %1 [IP:%2,%3]</translation>
+    </message>
+    <message>
+        <source>PRD %1 [IP:%2,%3]</source>
+        <translation>PRD %1 [IP:%2,%3]</translation>
+    </message>
+    <message>
+        <source>M3GC %1 [IP:%2,%3]</source>
+        <translation>M3GC %1 [IP:%2,%3]</translation>
+    </message>
+    <message>
+        <source>MC [IP:%1,%2]</source>
+        <translation>MC [IP:%1,%2]</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+C</source>
+        <translation>Ctrl+Alt+C</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>OAM_Api_Init(%1,%2) &gt;&gt;&gt; Error: failed to initialize SARNIK</source>
+        <translation>OAM_Api_Init(%1,%2) &gt;&gt;&gt; 错误：SARNIK初始化失败</translation>
+    </message>
+    <message>
+        <source>OAM [%1:%2]</source>
+        <translation>OAM [%1:%2]</translation>
+    </message>
+    <message>
+        <source>Built on %1 at %2</source>
+        <translation>构建于 %1 %2</translation>
+    </message>
+    <message>
+        <source>Operations and maintenance console for RUV gateway nodes</source>
+        <translation>RUV网关节点操作维护控制台</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>MC Connected!</source>
+        <translation>MC已连接！</translation>
+    </message>
+    <message>
+        <source>OAM  API  Initialize[%1, %2] Success!</source>
+        <translation>OAM API 初始化[%1, %2]成功！</translation>
+    </message>
+    <message>
+        <source>MC DisConnected!</source>
+        <translation>MC已断开！</translation>
+    </message>
+    <message>
+        <source>OAM  API  UnInitialize!</source>
+        <translation>OAM API 已去初始化！</translation>
+    </message>
+    <message>
+        <source>OAM [%1:%2](unknow)</source>
+        <translation>OAM [%1:%2](未登录)</translation>
+    </message>
+    <message>
+        <source>Error: failed to User Login with[userName:%1, password:%2]</source>
+        <translation>错误：用户登录失败[用户名:%1, 密码:%2]</translation>
+    </message>
+    <message>
+        <source>OAM [%1:%2](admin)</source>
+        <translation>OAM [%1:%2](admin)</translation>
+    </message>
+    <message>
+        <source>OAM [%1:%2](guest)</source>
+        <translation>OAM [%1:%2](guest)</translation>
+    </message>
+    <message>
+        <source>Error: failed to modify user password ![%1]</source>
+        <translation>错误：修改用户密码失败！[%1]</translation>
+    </message>
+    <message>
+        <source>Info: succeed to modify user password !</source>
+        <translation>信息：修改用户密码成功！</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; %1</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; %1</translation>
+    </message>
+    <message>
+        <source>Filetransfer Success!</source>
+        <translation>文件传输成功！</translation>
+    </message>
+    <message>
+        <source>Filetransfer failure for[%1]</source>
+        <translation>文件传输失败，原因[%1]</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; %1[%2:%3]Update firmware Status:%4</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; %1[%2:%3]固件更新状态:%4</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>成功！</translation>
+    </message>
+    <message>
+        <source>failure for[%1]</source>
+        <translation>失败，原因[%1]</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; RUV Node[%1]%2</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; RUV节点[%1]%2</translation>
+    </message>
+    <message>
+        <source>Get User&apos;s Information Success!</source>
+        <translation>获取用户信息成功！</translation>
+    </message>
+    <message>
+        <source>Get User&apos;s Information failure for[%1]</source>
+        <translation>获取用户信息失败，原因[%1]</translation>
+    </message>
+    <message>
+        <source>Get Log File Success!</source>
+        <translation>获取日志文件成功！</translation>
+    </message>
+    <message>
+        <source>Get Log File failure for[%1]</source>
+        <translation>获取日志文件失败，原因[%1]</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; NodeNo:%1 TempDetNo:%2 CurrTemp:%3;</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; 节点号:%1 温度探头号:%2 当前温度:%3;</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; SIPSTACK ACTIVE:&amp;nbsp;&amp;harr;&amp;nbsp;[N=%2 B=%3]</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; SIP协议栈激活:&amp;nbsp;&amp;harr;&amp;nbsp;[N=%2 B=%3]</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; SIPSTACK DEACTIVE:&amp;nbsp;&amp;harr;&amp;nbsp;[N=%2 B=%3]</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; SIP协议栈去激活:&amp;nbsp;&amp;harr;&amp;nbsp;[N=%2 B=%3]</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; SS7 Board[%1:%2] &amp;nbsp;&amp;nbsp;Stack[ID=%3 LinksetID=%4 LinkID=%5]Status:%6</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; SS7板[%1:%2] &amp;nbsp;&amp;nbsp;协议栈[ID=%3 链路集ID=%4 链路ID=%5]状态:%6</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>Out of service %1</source>
+        <translation>退出服务 %1</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; PRI Board[%1:%2] &amp;nbsp;&amp;nbsp;DCH[N=%3 B=%4 S=%5 TS=%6 ID=%7]Status:%8</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; PRI板[%1:%2] &amp;nbsp;&amp;nbsp;D通道[N=%3 B=%4 S=%5 TS=%6 ID=%7]状态:%8</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; Gateway Status:&amp;nbsp;&amp;harr;&amp;nbsp;%1[N=%2 B=%3] IP:%4 Status:%5</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; 网关状态:&amp;nbsp;&amp;harr;&amp;nbsp;%1[N=%2 B=%3] IP:%4 状态:%5</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; M3GC[%1]&amp;nbsp;&amp;harr;&amp;nbsp;%2[N=%3 B=%4 Cnt=%5]Status:%6</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; M3GC[%1]&amp;nbsp;&amp;harr;&amp;nbsp;%2[N=%3 B=%4 Cnt=%5]状态:%6</translation>
+    </message>
+    <message>
+        <source>Out of Service</source>
+        <translation>退出服务</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; Span[%1:%2:%3]Status:%4</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp; 中继[%1:%2:%3]状态:%4</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp;Mother Board[%1]Status:%2</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp;母板[%1]状态:%2</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp;%1 [%2:%3]Status:%4</source>
+        <translation>&amp;nbsp;&amp;nbsp;&amp;lt;&amp;gt;&amp;nbsp;&amp;nbsp;%1 [%2:%3]状态:%4</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;LOLITC(Lost of line interface transmit clock)</source>
+        <translation>&amp;nbsp;&amp;nbsp;LOLITC(线路接口发送时钟丢失)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;TOCD(Transmit open-circuit detector)</source>
+        <translation>&amp;nbsp;&amp;nbsp;TOCD(发送开路检测)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;TCLE(Transmit current limit exceeded)</source>
+        <translation>&amp;nbsp;&amp;nbsp;TCLE(发送电流超限)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;LRCL(Line Interface Receive Carrier Loss)</source>
+        <translation>&amp;nbsp;&amp;nbsp;LRCL(线路接口接收载波丢失)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;RLOS(Rx Loss Of Sync)</source>
+        <translation>&amp;nbsp;&amp;nbsp;RLOS(接收失步)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;FRCL(Framer Receive Carrier Loss)</source>
+        <translation>&amp;nbsp;&amp;nbsp;FRCL(成帧器接收载波丢失)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;RUA1(Receive unframed all ones)</source>
+        <translation>&amp;nbsp;&amp;nbsp;RUA1(接收非成帧全1)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;RYEL(Receive yellow alarm)</source>
+        <translation>&amp;nbsp;&amp;nbsp;RYEL(接收黄色告警)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;RLOSC(Rx Loss Of Sync Clear)</source>
+        <translation>&amp;nbsp;&amp;nbsp;RLOSC(接收失步清除)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;FRCLC(Framer Receive Carrier Loss Clear)</source>
+        <translation>&amp;nbsp;&amp;nbsp;FRCLC(成帧器接收载波丢失清除)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;RUA1C(Receive unframed all ones Clear)</source>
+        <translation>&amp;nbsp;&amp;nbsp;RUA1C(接收非成帧全1清除)</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;RYELC(Receive Yellow alarm Clear)</source>
+        <translation>&amp;nbsp;&amp;nbsp;RYELC(接收黄色告警清除)</translation>
+    </message>
+    <message>
+        <source>VC-12 REI &amp;nbsp;</source>
+        <translation>VC-12 远端误码指示(REI) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>VC-12 RDI &amp;nbsp;</source>
+        <translation>VC-12 远端缺陷指示(RDI) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>VC-12 LOP &amp;nbsp;</source>
+        <translation>VC-12 指针丢失(LOP) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>VC-12 TIM &amp;nbsp;</source>
+        <translation>VC-12 踪迹识别失配(TIM) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>VC-12 PSLM &amp;nbsp;</source>
+        <translation>VC-12 信号标记失配(PSLM) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>VC-12 RFU &amp;nbsp;</source>
+        <translation>VC-12 远端失效(RFU) &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>VC-12 BIP2 &amp;nbsp;</source>
+        <translation>VC-12 BIP2误码 &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>VC-12 V5 &amp;nbsp;</source>
+        <translation>VC-12 V5字节 &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Mother Board</source>
+        <translation>母板</translation>
+    </message>
+    <message>
+        <source>DSP Board</source>
+        <translation>DSP板</translation>
+    </message>
+    <message>
+        <source>XOIP Board</source>
+        <translation>XOIP板</translation>
+    </message>
+    <message>
+        <source>PRI Board</source>
+        <translation>PRI板</translation>
+    </message>
+    <message>
+        <source>SS7 Board</source>
+        <translation>SS7板</translation>
+    </message>
+    <message>
+        <source>SIP Board</source>
+        <translation>SIP板</translation>
+    </message>
+    <message>
+        <source>Out of service(%1</source>
+        <translation>退出服务(%1</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reason:Success</source>
+        <translation>原因：成功</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid node number</source>
+        <translation>原因：无效的节点号</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid board number</source>
+        <translation>原因：无效的板号</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid board type</source>
+        <translation>原因：无效的板类型</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid other parameter</source>
+        <translation>原因：无效的其他参数</translation>
+    </message>
+    <message>
+        <source>Unknown error code[0X%1] please communication with varko corporation</source>
+        <translation>未知错误码[0X%1]，请与瓦科公司联系</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Link failure</source>
+        <translation>链路故障</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>Stoped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>DSP Board</source>
+        <translation>DSP板</translation>
+    </message>
+    <message>
+        <source>SS7 Board</source>
+        <translation>SS7板</translation>
+    </message>
+    <message>
+        <source>PRI Board</source>
+        <translation>PRI板</translation>
+    </message>
+    <message>
+        <source>M3G Board</source>
+        <translation>M3G板</translation>
+    </message>
+    <message>
+        <source>Setting up the Quorlane...</source>
+        <translation>正在启动 Quorlane...</translation>
+    </message>
+    <message>
+        <source>Reason: Board load App error, it can not work normally, only accept maintenance class instructions!</source>
+        <translation>原因：单板加载应用程序出错，无法正常工作，只接受维护类指令！</translation>
+    </message>
+    <message>
+        <source>Reason:The flash of the Board has error and the board can not work normally, only accept maintenance class instructions (For example: Format FLASH,Download Firmware or Update Firmware)</source>
+        <translation>原因：单板FLASH出错，无法正常工作，只接受维护类指令(例如：格式化FLASH、下载固件或更新固件)</translation>
+    </message>
+    <message>
+        <source>Reason: The server does not allow multiple client connections with the same type. If there is a client connected to the server, when a new client with the same type connected to the server, the server disconnect the original connection and accepting the new connection request.</source>
+        <translation>原因：服务器不允许同类型的多个客户端同时连接。已有客户端连接时，若同类型的新客户端连接服务器，服务器将断开原连接并接受新的连接请求。</translation>
+    </message>
+    <message>
+        <source>Reason:Invalid Parameter</source>
+        <translation>原因：参数无效</translation>
+    </message>
+    <message>
+        <source>Reasonv: Authorization fail</source>
+        <translation>原因：鉴权失败</translation>
+    </message>
+    <message>
+        <source>Reason:Channel is already occupied</source>
+        <translation>原因：通道已被占用</translation>
+    </message>
+    <message>
+        <source>Reason:Channel is not exsit</source>
+        <translation>原因：通道不存在</translation>
+    </message>
+    <message>
+        <source>Reason:The device has no the capability</source>
+        <translation>原因：设备不具备该能力</translation>
+    </message>
+    <message>
+        <source>Reason:The memory voice is not exist</source>
+        <translation>原因：内存语音不存在</translation>
+    </message>
+    <message>
+        <source>Reason:Can not open the file</source>
+        <translation>原因：无法打开文件</translation>
+    </message>
+    <message>
+        <source>Reason: Unknown file format</source>
+        <translation>原因：未知文件格式</translation>
+    </message>
+    <message>
+        <source>Reason:The DSP not support the data format</source>
+        <translation>原因：DSP不支持该数据格式</translation>
+    </message>
+    <message>
+        <source>Reason:The PRD is out of Service</source>
+        <translation>原因：PRD已退出服务</translation>
+    </message>
+    <message>
+        <source>Reason:The channel is out of service</source>
+        <translation>原因：通道已退出服务</translation>
+    </message>
+    <message>
+        <source>Reason:Connection between Play&amp;Record Device and StreamServer fails</source>
+        <translation>原因：放录音设备与流媒体服务器之间连接失败</translation>
+    </message>
+    <message>
+        <source>Reason:The channel is not recording</source>
+        <translation>原因：通道未在录音</translation>
+    </message>
+    <message>
+        <source>Reason:The channel is not playing</source>
+        <translation>原因：通道未在放音</translation>
+    </message>
+    <message>
+        <source>Reason:Can not create the file</source>
+        <translation>原因：无法创建文件</translation>
+    </message>
+    <message>
+        <source>Reason:The PRD is not exsit</source>
+        <translation>原因：PRD不存在</translation>
+    </message>
+    <message>
+        <source>Reason:No empty memory voice number</source>
+        <translation>原因：无空闲内存语音号</translation>
+    </message>
+    <message>
+        <source>Reason:The memory is not enough</source>
+        <translation>原因：内存不足</translation>
+    </message>
+    <message>
+        <source>Reason:Cache sound number is not available</source>
+        <translation>原因：缓存语音号不可用</translation>
+    </message>
+    <message>
+        <source>Reason:Cache sound number does not exist</source>
+        <translation>原因：缓存语音号不存在</translation>
+    </message>
+    <message>
+        <source>Reason:The DSP is not exist</source>
+        <translation>原因：DSP不存在</translation>
+    </message>
+    <message>
+        <source>Reason:The DSP is out of service</source>
+        <translation>原因：DSP已退出服务</translation>
+    </message>
+    <message>
+        <source>Reason:Specified conference number does not exist</source>
+        <translation>原因：指定的会议号不存在</translation>
+    </message>
+    <message>
+        <source>Reason:Parameter LstnrIdx is invalid(DEBUG Only)</source>
+        <translation>原因：参数LstnrIdx无效(仅调试)</translation>
+    </message>
+    <message>
+        <source>Reason: Parameter LstnrMsk is invalid (DEBUG Only)</source>
+        <translation>原因：参数LstnrMsk无效(仅调试)</translation>
+    </message>
+    <message>
+        <source>Reason:Channel is playing</source>
+        <translation>原因：通道正在放音</translation>
+    </message>
+    <message>
+        <source> Reason:Channel is recording</source>
+        <translation> 原因：通道正在录音</translation>
+    </message>
+    <message>
+        <source>Reason:Channel is in conference</source>
+        <translation>原因：通道正在会议中</translation>
+    </message>
+    <message>
+        <source>Reason:The system has no conf id</source>
+        <translation>原因：系统无可用会议ID</translation>
+    </message>
+    <message>
+        <source>Reason:Endian convert fail</source>
+        <translation>原因：字节序转换失败</translation>
+    </message>
+    <message>
+        <source>Reason:Send network message fail</source>
+        <translation>原因：发送网络消息失败</translation>
+    </message>
+    <message>
+        <source>Reason:The cache prompt is not belong to the APP</source>
+        <translation>原因：缓存提示音不属于该应用</translation>
+    </message>
+    <message>
+        <source>Reason: Wrong cache prompt state</source>
+        <translation>原因：缓存提示音状态错误</translation>
+    </message>
+    <message>
+        <source>Reason:The channel is not belong to the APP</source>
+        <translation>原因：通道不属于该应用</translation>
+    </message>
+    <message>
+        <source>Reason:Wrong conference state</source>
+        <translation>原因：会议状态错误</translation>
+    </message>
+    <message>
+        <source>Reason:The channel is not in conference state</source>
+        <translation>原因：通道不在会议状态</translation>
+    </message>
+    <message>
+        <source>Reason:Read file fail</source>
+        <translation>原因：读文件失败</translation>
+    </message>
+    <message>
+        <source>Reason:The network disconnected</source>
+        <translation>原因：网络已断开</translation>
+    </message>
+    <message>
+        <source>Reason:Write file fail</source>
+        <translation>原因：写文件失败</translation>
+    </message>
+    <message>
+        <source>Reason:File not exist or closed</source>
+        <translation>原因：文件不存在或已关闭</translation>
+    </message>
+    <message>
+        <source>Reason:Write WAVE file fail</source>
+        <translation>原因：写WAVE文件失败</translation>
+    </message>
+    <message>
+        <source>Reason:Invalid WAVE file format</source>
+        <translation>原因：WAVE文件格式无效</translation>
+    </message>
+    <message>
+        <source>Reason:The channel is not occupied</source>
+        <translation>原因：通道未被占用</translation>
+    </message>
+    <message>
+        <source>Reason:File seek operation fail</source>
+        <translation>原因：文件定位操作失败</translation>
+    </message>
+    <message>
+        <source>Reason:Get file info fail</source>
+        <translation>原因：获取文件信息失败</translation>
+    </message>
+    <message>
+        <source>Reason:Create APR pool fail</source>
+        <translation>原因：创建APR内存池失败</translation>
+    </message>
+    <message>
+        <source>Reason:Wrong state for cache voice</source>
+        <translation>原因：缓存语音状态错误</translation>
+    </message>
+    <message>
+        <source>Reason:Unknown Format</source>
+        <translation>原因：未知格式</translation>
+    </message>
+    <message>
+        <source>Reason:FIFO BUFFER is full</source>
+        <translation>原因：FIFO缓冲区已满</translation>
+    </message>
+    <message>
+        <source>Reason:Resample init fail</source>
+        <translation>原因：重采样初始化失败</translation>
+    </message>
+    <message>
+        <source>Reason:Not enough resample resource</source>
+        <translation>原因：重采样资源不足</translation>
+    </message>
+    <message>
+        <source>Reason: Not enough data in the file</source>
+        <translation>原因：文件数据不足</translation>
+    </message>
+    <message>
+        <source>Reason:Invalid file handle</source>
+        <translation>原因：文件句柄无效</translation>
+    </message>
+    <message>
+        <source>Reason:Unknown file format</source>
+        <translation>原因：未知文件格式</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid Parameter</source>
+        <translation>原因：参数无效</translation>
+    </message>
+    <message>
+        <source>Reasonv: Call FILTER fail</source>
+        <translation>原因：调用过滤器失败</translation>
+    </message>
+    <message>
+        <source>Reason:The communication to PRD busy</source>
+        <translation>原因：与PRD通信忙</translation>
+    </message>
+    <message>
+        <source>Reason:The inner queue busy</source>
+        <translation>原因：内部队列忙</translation>
+    </message>
+    <message>
+        <source>Reason:The communication to PRD error</source>
+        <translation>原因：与PRD通信出错</translation>
+    </message>
+    <message>
+        <source>Reason:CN8478 Error</source>
+        <translation>原因：CN8478错误</translation>
+    </message>
+    <message>
+        <source>Reason:Octasic access error</source>
+        <translation>原因：Octasic访问错误</translation>
+    </message>
+    <message>
+        <source>Reason:Invalid state</source>
+        <translation>原因：状态无效</translation>
+    </message>
+    <message>
+        <source>Reason: Can not create the file</source>
+        <translation>原因：无法创建文件</translation>
+    </message>
+    <message>
+        <source>Reason:Channel is recording</source>
+        <translation>原因：通道正在录音</translation>
+    </message>
+    <message>
+        <source>Reason: Channel is playing</source>
+        <translation>原因：通道正在放音</translation>
+    </message>
+    <message>
+        <source>Reason:The cache is not exist</source>
+        <translation>原因：缓存不存在</translation>
+    </message>
+    <message>
+        <source>Reason:The PRD is out of service</source>
+        <translation>原因：PRD已退出服务</translation>
+    </message>
+    <message>
+        <source>Reason:The conference is not flexiable</source>
+        <translation>原因：会议不可调整</translation>
+    </message>
+    <message>
+        <source>Reason:Invalid cache voice index</source>
+        <translation>原因：缓存语音索引无效</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid listener index</source>
+        <translation>原因：监听者索引无效</translation>
+    </message>
+    <message>
+        <source>Reason:Delete fail because of the cache voice is in use</source>
+        <translation>原因：缓存语音正在使用，删除失败</translation>
+    </message>
+    <message>
+        <source>Reason:The Channel is not exsit</source>
+        <translation>原因：通道不存在</translation>
+    </message>
+    <message>
+        <source>Reason:The conference is not exist</source>
+        <translation>原因：会议不存在</translation>
+    </message>
+    <message>
+        <source>Reason:Invalid parameter</source>
+        <translation>原因：参数无效</translation>
+    </message>
+    <message>
+        <source>Reason:The specified outgoing channel was occupied</source>
+        <translation>原因：指定的出局通道已被占用</translation>
+    </message>
+    <message>
+        <source>Reason: State error</source>
+        <translation>原因：状态错误</translation>
+    </message>
+    <message>
+        <source>Reason:FXO on-hook/off-hook fail</source>
+        <translation>原因：FXO挂机/摘机失败</translation>
+    </message>
+    <message>
+        <source>Reasonv:FXO on-hook/off-hook success</source>
+        <translation>原因：FXO挂机/摘机成功</translation>
+    </message>
+    <message>
+        <source>Reason:FXO on-hook/off-hook error</source>
+        <translation>原因：FXO挂机/摘机错误</translation>
+    </message>
+    <message>
+        <source>Reason:Command conflicts with the state error</source>
+        <translation>原因：命令与当前状态冲突</translation>
+    </message>
+    <message>
+        <source>Reason:Unknown error</source>
+        <translation>原因：未知错误</translation>
+    </message>
+    <message>
+        <source>Reason:FXS channel is feeding</source>
+        <translation>原因：FXS通道正在馈电</translation>
+    </message>
+    <message>
+        <source>Reason:FXS channel is ringing</source>
+        <translation>原因：FXS通道正在振铃</translation>
+    </message>
+    <message>
+        <source>Reason:Current ring array was fulled</source>
+        <translation>原因：当前振铃队列已满</translation>
+    </message>
+    <message>
+        <source>Reason: Set Link fail(from driver)</source>
+        <translation>原因：设置链路失败(驱动返回)</translation>
+    </message>
+    <message>
+        <source>Reason: Set loopback fail(from driver)</source>
+        <translation>原因：设置环回失败(驱动返回)</translation>
+    </message>
+    <message>
+        <source>Reason: Start SIP-stack error</source>
+        <translation>原因：启动SIP协议栈出错</translation>
+    </message>
+    <message>
+        <source>Reason: Resources busy</source>
+        <translation>原因：资源忙</translation>
+    </message>
+    <message>
+        <source>Reason: No Resources</source>
+        <translation>原因：无可用资源</translation>
+    </message>
+    <message>
+        <source>Reason: Set SDH board reference clock source error</source>
+        <translation>原因：设置SDH板参考时钟源错误</translation>
+    </message>
+    <message>
+        <source>Reason: Set Low-Order-Path LOOPBACK parameter error</source>
+        <translation>原因：设置低阶通道环回参数错误</translation>
+    </message>
+    <message>
+        <source>Reason: Set High-Order-Path LOOPBACK parameter error</source>
+        <translation>原因：设置高阶通道环回参数错误</translation>
+    </message>
+    <message>
+        <source>Reason: Set High-Order-Path-Multiplex parameter error</source>
+        <translation>原因：设置高阶通道复用参数错误</translation>
+    </message>
+    <message>
+        <source>Reason: Set Line-Multiplex parameter error</source>
+        <translation>原因：设置线路复用参数错误</translation>
+    </message>
+    <message>
+        <source>Reason: Set fiber interface parameter error</source>
+        <translation>原因：设置光纤接口参数错误</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid netmask</source>
+        <translation>原因：子网掩码无效</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid Ip address</source>
+        <translation>原因：IP地址无效</translation>
+    </message>
+    <message>
+        <source>Reason: The file is not exist</source>
+        <translation>原因：文件不存在</translation>
+    </message>
+    <message>
+        <source>Reason:Device is busy</source>
+        <translation>原因：设备忙</translation>
+    </message>
+    <message>
+        <source>Reason: Network error</source>
+        <translation>原因：网络错误</translation>
+    </message>
+    <message>
+        <source>Reason: The use is not exist</source>
+        <translation>原因：用户不存在</translation>
+    </message>
+    <message>
+        <source>Reason: Read FLASH fail</source>
+        <translation>原因：读FLASH失败</translation>
+    </message>
+    <message>
+        <source>Reason: Write FLASH fail</source>
+        <translation>原因：写FLASH失败</translation>
+    </message>
+    <message>
+        <source>Reason: The user is exist</source>
+        <translation>原因：用户已存在</translation>
+    </message>
+    <message>
+        <source>Reason: The device module is not exist</source>
+        <translation>原因：设备模块不存在</translation>
+    </message>
+    <message>
+        <source>Reason: Span type error</source>
+        <translation>原因：中继类型错误</translation>
+    </message>
+    <message>
+        <source>Reason:The specified reference clock source was not defined</source>
+        <translation>原因：指定的参考时钟源未定义</translation>
+    </message>
+    <message>
+        <source>Reason:No valid clock available in the specified reference clock source</source>
+        <translation>原因：指定的参考时钟源中无有效时钟</translation>
+    </message>
+    <message>
+        <source>Reason:One clock source was not defined in the clock priority table</source>
+        <translation>原因：时钟优先级表中有时钟源未定义</translation>
+    </message>
+    <message>
+        <source>Reason:One clock source was not unique in the clock priority table</source>
+        <translation>原因：时钟优先级表中有时钟源重复</translation>
+    </message>
+    <message>
+        <source>Reason:No available promptid in dsp</source>
+        <translation>原因：DSP中无可用提示音ID</translation>
+    </message>
+    <message>
+        <source>Reason:Too more files opened</source>
+        <translation>原因：打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Reason:File operation fail</source>
+        <translation>原因：文件操作失败</translation>
+    </message>
+    <message>
+        <source>Reason:The file handle is not belong to the APP</source>
+        <translation>原因：文件句柄不属于该应用</translation>
+    </message>
+    <message>
+        <source>Reason:Bad channel state</source>
+        <translation>原因：通道状态错误</translation>
+    </message>
+    <message>
+        <source>Reason: The function is not support</source>
+        <translation>原因：不支持该功能</translation>
+    </message>
+    <message>
+        <source>Reason: Route table delete fail</source>
+        <translation>原因：路由表删除失败</translation>
+    </message>
+    <message>
+        <source>Reason: No idle buffer</source>
+        <translation>原因：无空闲缓冲区</translation>
+    </message>
+    <message>
+        <source>Reason: Inner fatal error: Get module pointer fail</source>
+        <translation>原因：内部致命错误：获取模块指针失败</translation>
+    </message>
+    <message>
+        <source>Reason: The configuration is exist</source>
+        <translation>原因：配置已存在</translation>
+    </message>
+    <message>
+        <source>Reason: Upper entity config failed</source>
+        <translation>原因：上层实体配置失败</translation>
+    </message>
+    <message>
+        <source>Reason: Config fail</source>
+        <translation>原因：配置失败</translation>
+    </message>
+    <message>
+        <source>Reason: No idle d channel:Beyond the maximum number of the pri d channel</source>
+        <translation>原因：无空闲D通道：超出PRI D通道最大数</translation>
+    </message>
+    <message>
+        <source>Reason: Write configuration files fail</source>
+        <translation>原因：写配置文件失败</translation>
+    </message>
+    <message>
+        <source>Reason:state error</source>
+        <translation>原因：状态错误</translation>
+    </message>
+    <message>
+        <source>Reason: The PRD is exist</source>
+        <translation>原因：PRD已存在</translation>
+    </message>
+    <message>
+        <source>Reason: The PRD is not exist</source>
+        <translation>原因：PRD不存在</translation>
+    </message>
+    <message>
+        <source>Reason: The node is not exist</source>
+        <translation>原因：节点不存在</translation>
+    </message>
+    <message>
+        <source>Reason: The node is exist</source>
+        <translation>原因：节点已存在</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid span type</source>
+        <translation>原因：中继类型无效</translation>
+    </message>
+    <message>
+        <source>Reason: Device busy</source>
+        <translation>原因：设备忙</translation>
+    </message>
+    <message>
+        <source>Reason: The D-channel is not exist</source>
+        <translation>原因：D通道不存在</translation>
+    </message>
+    <message>
+        <source>Reason: Channel was in active state</source>
+        <translation>原因：通道处于激活状态</translation>
+    </message>
+    <message>
+        <source>Reason: The D-channel is exist</source>
+        <translation>原因：D通道已存在</translation>
+    </message>
+    <message>
+        <source>Reason: Span is not exist</source>
+        <translation>原因：中继不存在</translation>
+    </message>
+    <message>
+        <source>eason: Route table is full</source>
+        <translation>原因：路由表已满</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid PRD number</source>
+        <translation>原因：PRD号无效</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid port number</source>
+        <translation>原因：端口号无效</translation>
+    </message>
+    <message>
+        <source>Reason: The user is not exsit</source>
+        <translation>原因：用户不存在</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid reference clock sources</source>
+        <translation>原因：参考时钟源无效</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid module number</source>
+        <translation>原因：模块号无效</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid span number</source>
+        <translation>原因：中继号无效</translation>
+    </message>
+    <message>
+        <source>Reason: Start receive fax fail</source>
+        <translation>原因：启动传真接收失败</translation>
+    </message>
+    <message>
+        <source>Reason: Authorization fail</source>
+        <translation>原因：鉴权失败</translation>
+    </message>
+    <message>
+        <source>Reason: Dialogic IPM channel operation fail</source>
+        <translation>原因：Dialogic IPM通道操作失败</translation>
+    </message>
+    <message>
+        <source>Reason: Start send fax fail</source>
+        <translation>原因：启动传真发送失败</translation>
+    </message>
+    <message>
+        <source>Reason: Initialization state error</source>
+        <translation>原因：初始化状态错误</translation>
+    </message>
+    <message>
+        <source>Reason: Can not open the file</source>
+        <translation>原因：无法打开文件</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid channel number</source>
+        <translation>原因：通道号无效</translation>
+    </message>
+    <message>
+        <source>Reason:channel is busy</source>
+        <translation>原因：通道忙</translation>
+    </message>
+    <message>
+        <source>Reason: Transaction Error</source>
+        <translation>原因：事务错误</translation>
+    </message>
+    <message>
+        <source>Reason: No gateway was setted</source>
+        <translation>原因：未设置网关</translation>
+    </message>
+    <message>
+        <source>Reason: Device not initialized</source>
+        <translation>原因：设备未初始化</translation>
+    </message>
+    <message>
+        <source>Reason: Underlying device return error</source>
+        <translation>原因：底层设备返回错误</translation>
+    </message>
+    <message>
+        <source>Reason: Get SESSION info fail</source>
+        <translation>原因：获取会话信息失败</translation>
+    </message>
+    <message>
+        <source>Reason: Set VOX attribute fail</source>
+        <translation>原因：设置VOX属性失败</translation>
+    </message>
+    <message>
+        <source>Reason: Set fax attribute fail</source>
+        <translation>原因：设置传真属性失败</translation>
+    </message>
+    <message>
+        <source>Reason: Set TOS fail</source>
+        <translation>原因：设置TOS失败</translation>
+    </message>
+    <message>
+        <source>Reason: Byte order conversion error</source>
+        <translation>原因：字节序转换错误</translation>
+    </message>
+    <message>
+        <source>Reason:Unknown Msg Type</source>
+        <translation>原因：未知消息类型</translation>
+    </message>
+    <message>
+        <source>Reason:Out of service</source>
+        <translation>原因：退出服务</translation>
+    </message>
+    <message>
+        <source>Reason: The module is not exist</source>
+        <translation>原因：模块不存在</translation>
+    </message>
+    <message>
+        <source>Reason: Error module number</source>
+        <translation>原因：模块号错误</translation>
+    </message>
+    <message>
+        <source>Reason: A client has been connected to the server, and the server does not allow multiple client connections with the same type.</source>
+        <translation>原因：已有客户端连接到服务器，服务器不允许同类型的多个客户端同时连接。</translation>
+    </message>
+    <message>
+        <source>Reason: Unknown error</source>
+        <translation>原因：未知错误</translation>
+    </message>
+    <message>
+        <source>User stoped</source>
+        <translation>用户停止</translation>
+    </message>
+    <message>
+        <source>Boot Failure[TFFS ER]</source>
+        <translation>启动失败[TFFS错误]</translation>
+    </message>
+    <message>
+        <source>Boot Failure[LOAD APP]</source>
+        <translation>启动失败[加载应用]</translation>
+    </message>
+    <message>
+        <source>Dsp chip fatal error</source>
+        <translation>DSP芯片致命错误</translation>
+    </message>
+    <message>
+        <source>Dsp chip read error</source>
+        <translation>DSP芯片读取错误</translation>
+    </message>
+    <message>
+        <source>Dsp chip read and fatal error</source>
+        <translation>DSP芯片读取错误及致命错误</translation>
+    </message>
+    <message>
+        <source>XOIP Board</source>
+        <translation>XOIP板</translation>
+    </message>
+    <message>
+        <source>SIP Board</source>
+        <translation>SIP板</translation>
+    </message>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：IP地址无效！</translation>
+    </message>
+    <message>
+        <source>Warning: bad node type</source>
+        <translation>警告：节点类型错误</translation>
+    </message>
+    <message>
+        <source>Error:failed to removePixmapFromPixmapItem !</source>
+        <translation>错误：删除图标失败！</translation>
+    </message>
+    <message>
+        <source>Error:failed to removeLineFromLineItem !</source>
+        <translation>错误：删除连线失败！</translation>
+    </message>
+    <message>
+        <source>Warning：Confirm to do this?</source>
+        <translation>警告：确定执行此操作吗？</translation>
+    </message>
+    <message>
+        <source>Warning：Stop this PRD, all functions of this PRD will be disabled! Do you continue?</source>
+        <translation>警告：停止此PRD，其全部功能将被禁用！是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning：Delete this PRD, all the config data with it will be lost forever! Do you continue?</source>
+        <translation>警告：删除此PRD，其全部配置数据将永久丢失！是否继续？</translation>
+    </message>
+    <message>
+        <source>Info: Active PRD Success!</source>
+        <translation>信息：激活PRD成功！</translation>
+    </message>
+    <message>
+        <source>Info: Deactive PRD Success!</source>
+        <translation>信息：去激活PRD成功！</translation>
+    </message>
+    <message>
+        <source>Warning: Confirm to do this?</source>
+        <translation>警告：确定执行此操作吗？</translation>
+    </message>
+    <message>
+        <source>Warning: Stop this M3GC, all of functions of this M3GC will be disabled! Do you continue?</source>
+        <translation>警告：停止此M3GC，其全部功能将被禁用！是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning: Delete this M3GC, all of the config data with it will be lost forever! Do you continue?</source>
+        <translation>警告：删除此M3GC，其全部配置数据将永久丢失！是否继续？</translation>
+    </message>
+    <message>
+        <source>Info: Active M3GC success!</source>
+        <translation>信息：激活M3GC成功！</translation>
+    </message>
+    <message>
+        <source>Info: Deactive M3GC success!</source>
+        <translation>信息：去激活M3GC成功！</translation>
+    </message>
+</context>
+<context>
+    <name>Ruv1000ContextMenu</name>
+    <message>
+        <source>Node Type:%1 Error!</source>
+        <translation>节点类型:%1 错误！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvDeviceListDialog</name>
+    <message>
+        <source>Error: active node:[%1] ip:[%2] failed [%3]!
+</source>
+        <translation>错误：激活节点:[%1] IP:[%2]失败[%3]！
+</translation>
+    </message>
+    <message>
+        <source>Info: active node:[%1] ip:[%2] success!
+</source>
+        <translation>信息：激活节点:[%1] IP:[%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: active prd:[%1] ip:[%2] failed [%3]!
+</source>
+        <translation>错误：激活PRD:[%1] IP:[%2]失败[%3]！
+</translation>
+    </message>
+    <message>
+        <source>Info: active prd:[%1] ip:[%2] success!
+</source>
+        <translation>信息：激活PRD:[%1] IP:[%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: active m3gc:[%1] ip:[%2] failed [%3]!
+</source>
+        <translation>错误：激活M3GC:[%1] IP:[%2]失败[%3]！
+</translation>
+    </message>
+    <message>
+        <source>Info: active m3gc:[%1] ip:[%2] success!
+</source>
+        <translation>信息：激活M3GC:[%1] IP:[%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactive node:[%1] ip:[%2] failed [%3]!
+</source>
+        <translation>错误：去激活节点:[%1] IP:[%2]失败[%3]！
+</translation>
+    </message>
+    <message>
+        <source>Info: deactive node:[%1] ip:[%2] success!
+</source>
+        <translation>信息：去激活节点:[%1] IP:[%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactive prd:[%1] ip:[%2] failed [%3]!
+</source>
+        <translation>错误：去激活PRD:[%1] IP:[%2]失败[%3]！
+</translation>
+    </message>
+    <message>
+        <source>Info: deactive prd:[%1] ip:[%2] success!
+</source>
+        <translation>信息：去激活PRD:[%1] IP:[%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactive m3gc:[%1] ip:[%2] failed [%3]!
+</source>
+        <translation>错误：去激活M3GC:[%1] IP:[%2]失败[%3]！
+</translation>
+    </message>
+    <message>
+        <source>Info: deactive m3gc:[%1] ip:[%2] success!
+</source>
+        <translation>信息：去激活M3GC:[%1] IP:[%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>RUV Device list</source>
+        <translation>RUV设备列表</translation>
+    </message>
+    <message>
+        <source>RUV Node List</source>
+        <translation>RUV节点列表</translation>
+    </message>
+    <message>
+        <source>PRD List</source>
+        <translation>PRD列表</translation>
+    </message>
+    <message>
+        <source>M3GC List</source>
+        <translation>M3GC列表</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>图例说明</translation>
+    </message>
+    <message>
+        <source>Deactive</source>
+        <translation>未激活</translation>
+    </message>
+    <message>
+        <source>Active but link failed</source>
+        <translation>已激活，链路故障</translation>
+    </message>
+    <message>
+        <source>Active and link success</source>
+        <translation>已激活，链路正常</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>激活(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Deactivate</source>
+        <translation>去激活(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>修改(&amp;M)</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Confirm to do this?</source>
+        <translation>确定执行此操作吗？</translation>
+    </message>
+</context>
+<context>
+    <name>RuvM3gcContextMenu</name>
+    <message>
+        <source>Error: active m3gc:[%d] ip:[%s] failed [%1]!
+</source>
+        <translation>错误：激活M3GC:[%d] IP:[%s]失败[%1]！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactive m3gc:[%d] ip:[%s] failed [%1]!
+</source>
+        <translation>错误：去激活M3GC:[%d] IP:[%s]失败[%1]！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete m3gc:[%d] ip:[%s] failed [%1]!
+</source>
+        <translation>错误：删除M3GC:[%d] IP:[%s]失败[%1]！
+</translation>
+    </message>
+    <message>
+        <source>&amp;Property</source>
+        <translation>属性(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Active</source>
+        <translation>激活(&amp;A)</translation>
+    </message>
+    <message>
+        <source>D&amp;eactive</source>
+        <translation>去激活(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>RuvM3gcInfoLoadDlg</name>
+    <message>
+        <source>Please Input M3GC Information...</source>
+        <translation>请输入M3GC信息...</translation>
+    </message>
+    <message>
+        <source>M3GC Information</source>
+        <translation>M3GC信息</translation>
+    </message>
+    <message>
+        <source>M3GC#:</source>
+        <translation>M3GC号:</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：IP地址无效！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvMcContextMenu</name>
+    <message>
+        <source>&amp;Property</source>
+        <translation>属性(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>RuvModifyNodeIpDlg</name>
+    <message>
+        <source>rUV Node Information</source>
+        <translation>rUV节点信息</translation>
+    </message>
+    <message>
+        <source>rUV Node No</source>
+        <translation>rUV节点号</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Modify rUV Node base IP address...</source>
+        <translation>修改rUV节点基础IP地址...</translation>
+    </message>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：IP地址无效！</translation>
+    </message>
+    <message>
+        <source>Error:Invalid Netmask!</source>
+        <translation>错误：子网掩码无效！</translation>
+    </message>
+    <message>
+        <source>Error: Modify RUV Node IP failure! for [%1]</source>
+        <translation>错误：修改RUV节点IP失败！原因[%1]</translation>
+    </message>
+    <message>
+        <source>Info: Modify RUV Node IP Success!</source>
+        <translation>信息：修改RUV节点IP成功！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RuvNodeContextMenu</name>
+    <message>
+        <source>&amp;Property</source>
+        <translation>属性(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>激活(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Deacti&amp;vate</source>
+        <translation>去激活(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>复位(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Set N&amp;ode Parameter...</source>
+        <translation>设置节点参数(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Set Conn&amp;ectIP...</source>
+        <translation>设置连接IP(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Upgrade Firmware...</source>
+        <translation>升级固件(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;set Components...</source>
+        <translation>复位部件(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>S&amp;top Boards...</source>
+        <translation>停止单板(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Net2 And &amp;Gateway Manage...</source>
+        <translation>Net2及网关管理(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>&amp;Mother Board Config...</source>
+        <translation>母板配置(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>DSP/&amp;XOIP Daughter Board Config...</source>
+        <translation>DSP/XOIP子板配置(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Tru&amp;nk Interface Daughter Board Config...</source>
+        <translation>中继接口子板配置(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>PR&amp;I/SS7/SIP Signaling Board Config...</source>
+        <translation>PRI/SS7/SIP信令板配置(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Fiber Interface Board Config...</source>
+        <translation>光纤接口板配置(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Watch All Span Status...</source>
+        <translation>监视所有中继状态(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Wat&amp;ch All CIC Groups Status...</source>
+        <translation>监视所有CIC群状态(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Sc&amp;heme</source>
+        <translation>方案(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;PRI(LoopBack)-E1</source>
+        <translation>PRI(环回)-E1(&amp;P)</translation>
+    </message>
+    <message>
+        <source>P&amp;RI-E1</source>
+        <translation>PRI-E1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;SS7(LoopBack)-E1</source>
+        <translation>SS7(环回)-E1(&amp;S)</translation>
+    </message>
+    <message>
+        <source>SS&amp;7-E1</source>
+        <translation>SS7-E1(&amp;7)</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Circuit Group Config...</source>
+        <translation>批量电路群配置(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>GetTing ALL Borad Info</source>
+        <translation>获取所有单板信息</translation>
+    </message>
+    <message>
+        <source>&amp;Active</source>
+        <translation>激活(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Deacti&amp;ve</source>
+        <translation>去激活(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Update Firmware...</source>
+        <translation>更新固件(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>DSP/&amp;XOIP/PRI/SS7 Board Config...</source>
+        <translation>DSP/XOIP/PRI/SS7单板配置(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>Watch All &amp;CIC Group Status...</source>
+        <translation>监视所有CIC群状态(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Warning：stop this ruv node, all functions of this node will be disabled! Do you continue ?</source>
+        <translation>警告：停止此RUV节点，该节点全部功能将被禁用！是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning：reset this RUV node, all connections with MC and and PRD will be lost and all commands to this RUV node will fail. The mother board, expand board and all daughter boards will be reset !Do you continue ?</source>
+        <translation>警告：复位此RUV节点，与MC和PRD的所有连接将断开，发往此节点的所有命令都将失败。母板、扩展板及所有子板都将复位！是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning：Stop this RUV Node, all functions of this node will be disabled! Do you continue?</source>
+        <translation>警告：停止此RUV节点，该节点全部功能将被禁用！是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning: Reset this RUV Node, all connection with MC and PRD will be lost and all commands to this RUV Node will fail. The mother board, expand board and all daugther boards will be reset! Do you continue?</source>
+        <translation>警告：复位此RUV节点，与MC和PRD的所有连接将断开，发往此节点的所有命令都将失败。母板、扩展板及所有子板都将复位！是否继续？</translation>
+    </message>
+    <message>
+        <source>Error: active node:[%d] ip:[%s] failed [%1]!
+</source>
+        <translation>错误：激活节点:[%d] IP:[%s]失败[%1]！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactive node:[%d] ip:[%s] failed [%1]!
+</source>
+        <translation>错误：去激活节点:[%d] IP:[%s]失败[%1]！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete node:[%d] ip:[%s] failed [%1]!
+</source>
+        <translation>错误：删除节点:[%d] IP:[%s]失败[%1]！
+</translation>
+    </message>
+    <message>
+        <source>Error:failed to removePixmapFromPixmapItem !</source>
+        <translation>错误：删除图标失败！</translation>
+    </message>
+    <message>
+        <source>Error:failed to removeLineFromLineItem !</source>
+        <translation>错误：删除连线失败！</translation>
+    </message>
+    <message>
+        <source>Error: reset failure [%1]!</source>
+        <translation>错误：复位失败[%1]！</translation>
+    </message>
+    <message>
+        <source>Info: reset success !</source>
+        <translation>信息：复位成功！</translation>
+    </message>
+    <message>
+        <source>Warning：delete this ruv node, all the configure data on it will be lost foreever! Do you continue ?</source>
+        <translation>警告：删除此RUV节点，其上全部配置数据将永久丢失！是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning：Delete this RUV Node, all the config data on it will be lost forever! Do you continue?</source>
+        <translation>警告：删除此RUV节点，其上全部配置数据将永久丢失！是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>RuvNodeInfoLoadDlg</name>
+    <message>
+        <source>Please Input Node Information...</source>
+        <translation>请输入节点信息...</translation>
+    </message>
+    <message>
+        <source>RUV Node Information</source>
+        <translation>RUV节点信息</translation>
+    </message>
+    <message>
+        <source>RUV Node#</source>
+        <translation>RUV节点号</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Connect Port:</source>
+        <translation>连接端口:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：IP地址无效！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvPrdContextMenu</name>
+    <message>
+        <source>&amp;Property</source>
+        <translation>属性(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Active</source>
+        <translation>激活(&amp;A)</translation>
+    </message>
+    <message>
+        <source>D&amp;eactive</source>
+        <translation>去激活(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Error: active prd:[%d] ip:[%s] failed [%1]!
+</source>
+        <translation>错误：激活PRD:[%d] IP:[%s]失败[%1]！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactive prd:[%d] ip:[%s] failed [%1]!
+</source>
+        <translation>错误：去激活PRD:[%d] IP:[%s]失败[%1]！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete prd:[%d] ip:[%s] failed [%1]!
+</source>
+        <translation>错误：删除PRD:[%d] IP:[%s]失败[%1]！
+</translation>
+    </message>
+</context>
+<context>
+    <name>RuvPrdInfoLoadDlg</name>
+    <message>
+        <source>Please Input PRD Information...</source>
+        <translation>请输入PRD信息...</translation>
+    </message>
+    <message>
+        <source>PRD Information</source>
+        <translation>PRD信息</translation>
+    </message>
+    <message>
+        <source>PRD#:</source>
+        <translation>PRD号:</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：IP地址无效！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvResWorkView</name>
+    <message>
+        <source>MC</source>
+        <translation>MC</translation>
+    </message>
+    <message>
+        <source>RUV Node </source>
+        <translation>RUV节点 </translation>
+    </message>
+    <message>
+        <source>PRD </source>
+        <translation>PRD </translation>
+    </message>
+    <message>
+        <source>M3GC </source>
+        <translation>M3GC </translation>
+    </message>
+    <message>
+        <source>[IP: </source>
+        <translation>[IP: </translation>
+    </message>
+    <message>
+        <source>,%1</source>
+        <translation>,%1</translation>
+    </message>
+    <message>
+        <source>Error add %1(%2)failure! for[%3]</source>
+        <translation>错误：添加%1(%2)失败！原因[%3]</translation>
+    </message>
+    <message>
+        <source>Warning:  Getting all board info! Do you continue?</source>
+        <translation>警告：将获取所有单板信息！是否继续？</translation>
+    </message>
+    <message>
+        <source>Error：delete RUV6000[%1]failure! Because Device may be activated</source>
+        <translation>错误：删除RUV6000[%1]失败！设备可能处于激活状态</translation>
+    </message>
+    <message>
+        <source>Error：delete RUV4000[%1]failure! Because Device may be activated</source>
+        <translation>错误：删除RUV4000[%1]失败！设备可能处于激活状态</translation>
+    </message>
+    <message>
+        <source>Error：delete RUV1000[%1]failure! Because Device may be activated</source>
+        <translation>错误：删除RUV1000[%1]失败！设备可能处于激活状态</translation>
+    </message>
+    <message>
+        <source>Error：delete RUV300[%1]failure! Because Device may be activated</source>
+        <translation>错误：删除RUV300[%1]失败！设备可能处于激活状态</translation>
+    </message>
+    <message>
+        <source>Error：delete RUVPRD[%1]failure! Because Device may be activated</source>
+        <translation>错误：删除RUVPRD[%1]失败！设备可能处于激活状态</translation>
+    </message>
+    <message>
+        <source>Error：delete RUVM3GC[%1]failure! Because Device may be activated</source>
+        <translation>错误：删除RUVM3GC[%1]失败！设备可能处于激活状态</translation>
+    </message>
+</context>
+<context>
+    <name>RuvToolBar</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,6 @@ namespace eventlines {
 namespace {
 
 // Every log text is a source text of the main window's translations.
-#define MW_TEXT(text) QT_TRANSLATE_NOOP("OamMainWindow", text)
 
 QString trMain(const char *text) { return QCoreApplication::translate("OamMainWindow", text); }
 
@@ -33,33 +32,33 @@ struct LineRow {
 };
 
 const LineRow kLineRows[] = {
-    {LineKind::FileTransfer, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; %1"), nullptr,
-     MW_TEXT("Filetransfer Success!"), MW_TEXT("Filetransfer failure for[%1]")},
-    {LineKind::UpdateFirmware, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; %1[%2:%3]Update firmware Status:%4"), nullptr,
-     MW_TEXT("Success!"), MW_TEXT("failure for[%1]")},
-    {LineKind::GetUser, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; RUV Node[%1]%2"), nullptr,
-     MW_TEXT("Get User's Information Success!"), MW_TEXT("Get User's Information failure for[%1]")},
-    {LineKind::GetLog, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; %1"), nullptr, MW_TEXT("Get Log File Success!"),
-     MW_TEXT("Get Log File failure for[%1]")},
-    {LineKind::TempDet, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; NodeNo:%1 TempDetNo:%2 CurrTemp:%3;"), nullptr,
+    {LineKind::FileTransfer, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; %1"), nullptr,
+     QT_TRANSLATE_NOOP("OamMainWindow", "Filetransfer Success!"), QT_TRANSLATE_NOOP("OamMainWindow", "Filetransfer failure for[%1]")},
+    {LineKind::UpdateFirmware, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; %1[%2:%3]Update firmware Status:%4"), nullptr,
+     QT_TRANSLATE_NOOP("OamMainWindow", "Success!"), QT_TRANSLATE_NOOP("OamMainWindow", "failure for[%1]")},
+    {LineKind::GetUser, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; RUV Node[%1]%2"), nullptr,
+     QT_TRANSLATE_NOOP("OamMainWindow", "Get User's Information Success!"), QT_TRANSLATE_NOOP("OamMainWindow", "Get User's Information failure for[%1]")},
+    {LineKind::GetLog, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; %1"), nullptr, QT_TRANSLATE_NOOP("OamMainWindow", "Get Log File Success!"),
+     QT_TRANSLATE_NOOP("OamMainWindow", "Get Log File failure for[%1]")},
+    {LineKind::TempDet, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; NodeNo:%1 TempDetNo:%2 CurrTemp:%3;"), nullptr,
      nullptr, nullptr},
-    {LineKind::SipStack, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; SIPSTACK ACTIVE:&nbsp;&harr;&nbsp;[N=%2 B=%3]"),
-     MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; SIPSTACK DEACTIVE:&nbsp;&harr;&nbsp;[N=%2 B=%3]"), nullptr, nullptr},
+    {LineKind::SipStack, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; SIPSTACK ACTIVE:&nbsp;&harr;&nbsp;[N=%2 B=%3]"),
+     QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; SIPSTACK DEACTIVE:&nbsp;&harr;&nbsp;[N=%2 B=%3]"), nullptr, nullptr},
     {LineKind::S7Link,
-     MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; SS7 Board[%1:%2] &nbsp;&nbsp;Stack[ID=%3 LinksetID=%4 LinkID=%5]Status:%6"),
-     nullptr, MW_TEXT("Working"), MW_TEXT("Out of service %1")},
+     QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; SS7 Board[%1:%2] &nbsp;&nbsp;Stack[ID=%3 LinksetID=%4 LinkID=%5]Status:%6"),
+     nullptr, QT_TRANSLATE_NOOP("OamMainWindow", "Working"), QT_TRANSLATE_NOOP("OamMainWindow", "Out of service %1")},
     {LineKind::Dch,
-     MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; PRI Board[%1:%2] &nbsp;&nbsp;DCH[N=%3 B=%4 S=%5 TS=%6 ID=%7]Status:%8"),
-     nullptr, MW_TEXT("Working"), MW_TEXT("Out of service %1")},
+     QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; PRI Board[%1:%2] &nbsp;&nbsp;DCH[N=%3 B=%4 S=%5 TS=%6 ID=%7]Status:%8"),
+     nullptr, QT_TRANSLATE_NOOP("OamMainWindow", "Working"), QT_TRANSLATE_NOOP("OamMainWindow", "Out of service %1")},
     {LineKind::Gateway,
-     MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; Gateway Status:&nbsp;&harr;&nbsp;%1[N=%2 B=%3] IP:%4 Status:%5"), nullptr,
+     QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; Gateway Status:&nbsp;&harr;&nbsp;%1[N=%2 B=%3] IP:%4 Status:%5"), nullptr,
      nullptr, nullptr},
-    {LineKind::M3gConn, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; M3GC[%1]&nbsp;&harr;&nbsp;%2[N=%3 B=%4 Cnt=%5]Status:%6"),
-     nullptr, MW_TEXT("Working"), MW_TEXT("Out of Service")},
-    {LineKind::Span, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; Span[%1:%2:%3]Status:%4"), nullptr, nullptr, nullptr},
-    {LineKind::MotherBoard, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp;Mother Board[%1]Status:%2"), nullptr, nullptr,
+    {LineKind::M3gConn, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; M3GC[%1]&nbsp;&harr;&nbsp;%2[N=%3 B=%4 Cnt=%5]Status:%6"),
+     nullptr, QT_TRANSLATE_NOOP("OamMainWindow", "Working"), QT_TRANSLATE_NOOP("OamMainWindow", "Out of Service")},
+    {LineKind::Span, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; Span[%1:%2:%3]Status:%4"), nullptr, nullptr, nullptr},
+    {LineKind::MotherBoard, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp;Mother Board[%1]Status:%2"), nullptr, nullptr,
      nullptr},
-    {LineKind::Board, MW_TEXT("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp;%1 [%2:%3]Status:%4"), nullptr, nullptr, nullptr},
+    {LineKind::Board, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp;%1 [%2:%3]Status:%4"), nullptr, nullptr, nullptr},
 };
 
 const LineRow &rowOf(LineKind kind)
@@ -78,25 +77,25 @@ struct AlarmRow {
 };
 
 const AlarmRow kLineInterfaceAlarms[] = {
-    {0, 0x01, MW_TEXT("&nbsp;&nbsp;LOLITC(Lost of line interface transmit clock)")},
-    {0, 0x02, MW_TEXT("&nbsp;&nbsp;TOCD(Transmit open-circuit detector)")},
-    {0, 0x04, MW_TEXT("&nbsp;&nbsp;TCLE(Transmit current limit exceeded)")},
-    {0, 0x08, MW_TEXT("&nbsp;&nbsp;LRCL(Line Interface Receive Carrier Loss)")},
-    {0, 0x10, MW_TEXT("&nbsp;&nbsp;RLOS(Rx Loss Of Sync)")},
-    {0, 0x20, MW_TEXT("&nbsp;&nbsp;FRCL(Framer Receive Carrier Loss)")},
-    {0, 0x40, MW_TEXT("&nbsp;&nbsp;RUA1(Receive unframed all ones)")},
-    {0, 0x80, MW_TEXT("&nbsp;&nbsp;RYEL(Receive yellow alarm)")},
-    {1, 0x01, MW_TEXT("&nbsp;&nbsp;RLOSC(Rx Loss Of Sync Clear)")},
-    {1, 0x02, MW_TEXT("&nbsp;&nbsp;FRCLC(Framer Receive Carrier Loss Clear)")},
-    {1, 0x04, MW_TEXT("&nbsp;&nbsp;RUA1C(Receive unframed all ones Clear)")},
-    {1, 0x08, MW_TEXT("&nbsp;&nbsp;RYELC(Receive Yellow alarm Clear)")},
+    {0, 0x01, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;LOLITC(Lost of line interface transmit clock)")},
+    {0, 0x02, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;TOCD(Transmit open-circuit detector)")},
+    {0, 0x04, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;TCLE(Transmit current limit exceeded)")},
+    {0, 0x08, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;LRCL(Line Interface Receive Carrier Loss)")},
+    {0, 0x10, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;RLOS(Rx Loss Of Sync)")},
+    {0, 0x20, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;FRCL(Framer Receive Carrier Loss)")},
+    {0, 0x40, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;RUA1(Receive unframed all ones)")},
+    {0, 0x80, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;RYEL(Receive yellow alarm)")},
+    {1, 0x01, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;RLOSC(Rx Loss Of Sync Clear)")},
+    {1, 0x02, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;FRCLC(Framer Receive Carrier Loss Clear)")},
+    {1, 0x04, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;RUA1C(Receive unframed all ones Clear)")},
+    {1, 0x08, QT_TRANSLATE_NOOP("OamMainWindow", "&nbsp;&nbsp;RYELC(Receive Yellow alarm Clear)")},
 };
 
 const AlarmRow kVc12Alarms[] = {
-    {0, 0x01, MW_TEXT("VC-12 REI &nbsp;")},  {0, 0x02, MW_TEXT("VC-12 RDI &nbsp;")},
-    {0, 0x04, MW_TEXT("VC-12 LOP &nbsp;")},  {0, 0x08, MW_TEXT("VC-12 TIM &nbsp;")},
-    {0, 0x10, MW_TEXT("VC-12 PSLM &nbsp;")}, {0, 0x20, MW_TEXT("VC-12 RFU &nbsp;")},
-    {0, 0xC0, MW_TEXT("VC-12 BIP2 &nbsp;")}, {1, 0xFF, MW_TEXT("VC-12 V5 &nbsp;")},
+    {0, 0x01, QT_TRANSLATE_NOOP("OamMainWindow", "VC-12 REI &nbsp;")},  {0, 0x02, QT_TRANSLATE_NOOP("OamMainWindow", "VC-12 RDI &nbsp;")},
+    {0, 0x04, QT_TRANSLATE_NOOP("OamMainWindow", "VC-12 LOP &nbsp;")},  {0, 0x08, QT_TRANSLATE_NOOP("OamMainWindow", "VC-12 TIM &nbsp;")},
+    {0, 0x10, QT_TRANSLATE_NOOP("OamMainWindow", "VC-12 PSLM &nbsp;")}, {0, 0x20, QT_TRANSLATE_NOOP("OamMainWindow", "VC-12 RFU &nbsp;")},
+    {0, 0xC0, QT_TRANSLATE_NOOP("OamMainWindow", "VC-12 BIP2 &nbsp;")}, {1, 0xFF, QT_TRANSLATE_NOOP("OamMainWindow", "VC-12 V5 &nbsp;")},
 };
 
 constexpr unsigned char kFirstVc12Board = 8;
@@ -210,8 +209,8 @@ QString firmwareBoardName(unsigned char boardType, unsigned char node, unsigned 
     static const struct {
         unsigned char type;
         const char *name;
-    } kNames[] = {{0, MW_TEXT("Mother Board")}, {1, MW_TEXT("DSP Board")}, {2, MW_TEXT("XOIP Board")},
-                  {3, MW_TEXT("PRI Board")},    {4, MW_TEXT("SS7 Board")}, {6, MW_TEXT("SIP Board")}};
+    } kNames[] = {{0, QT_TRANSLATE_NOOP("OamMainWindow", "Mother Board")}, {1, QT_TRANSLATE_NOOP("OamMainWindow", "DSP Board")}, {2, QT_TRANSLATE_NOOP("OamMainWindow", "XOIP Board")},
+                  {3, QT_TRANSLATE_NOOP("OamMainWindow", "PRI Board")},    {4, QT_TRANSLATE_NOOP("OamMainWindow", "SS7 Board")}, {6, QT_TRANSLATE_NOOP("OamMainWindow", "SIP Board")}};
     if (boardType == 14)
         return m3gName ? m3gName(node, board) : QString();
     for (const auto &row : kNames)
@@ -289,19 +288,19 @@ SpanStatus decodeSpanAlarm(unsigned char board, unsigned char alarm0, unsigned c
     const AlarmRow *rows = vc12 ? kVc12Alarms : kLineInterfaceAlarms;
     const std::size_t count = vc12 ? std::size(kVc12Alarms) : std::size(kLineInterfaceAlarms);
 
-    SpanStatus status{trMain(MW_TEXT("Working")), kBlue};
+    SpanStatus status{trMain(QT_TRANSLATE_NOOP("OamMainWindow", "Working")), kBlue};
     bool any = false;
     for (std::size_t i = 0; i < count; ++i) {
         if ((bytes[rows[i].index] & rows[i].mask) == 0)
             continue;
         if (!any)
-            status = {fillPlaceholders(trMain(MW_TEXT("Out of service(%1")), {trMain(rows[i].text)}), kRed};
+            status = {fillPlaceholders(trMain(QT_TRANSLATE_NOOP("OamMainWindow", "Out of service(%1")), {trMain(rows[i].text)}), kRed};
         else
             status.text += trMain(rows[i].text);
         any = true;
     }
     if (any)
-        status.text += trMain(MW_TEXT(")"));
+        status.text += trMain(QT_TRANSLATE_NOOP("OamMainWindow", ")"));
     return status;
 }
 

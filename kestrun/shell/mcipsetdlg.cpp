@@ -118,7 +118,7 @@ void McIpSetDlg::okBtnProc()
     if (isValidIpAddress(ipEdit->text()))
         accept();
     else
-        errorMsgBox("Error:Invalid IP address!");
+        errorMsgBox(QT_TRANSLATE_NOOP("QObject", "Error:Invalid IP address!"));
 }
 
 void McIpSetDlg::changeEvent(QEvent *event)

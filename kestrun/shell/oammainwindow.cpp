@@ -772,8 +772,12 @@ QMenu *OamMainWindow::menuForKey(int key) const
 void OamMainWindow::keyReleaseEvent(QKeyEvent *event)
 {
     QWidget::keyReleaseEvent(event);
-    if (QMenu *menu = menuForKey(event->key()))
+    if (QMenu *menu = menuForKey(event->key())) {
+        // A menu never opened before has no place of its own yet: under its title.
+        if (!menu->testAttribute(Qt::WA_Moved))
+            menu->move(menuBar()->mapToGlobal(menuBar()->actionGeometry(menu->menuAction()).bottomLeft()));
         menu->setVisible(true);
+    }
 }
 
 void OamMainWindow::paintEvent(QPaintEvent *event) { QWidget::paintEvent(event); }

@@ -155,14 +155,14 @@ QString m3gSubTypeName(unsigned char subType)
     static const std::pair<unsigned char, const char *> kNames[] = {
         {1, "MGW_M3G"}, {2, "MGW_XOIP"}, {3, "MGW_DSP"}, {6, "MGM_XOIP"}, {7, "MGM_DSP"},
         {8, "MG_XOIP"}, {9, "MG_DSP"}, {10, "HMP_M3G"}, {11, "HMP_XOIP"}, {12, "HMP_DSP"}};
-    return trQ(lookup(kNames, subType, "M3G Board"));
+    return trQ(lookup(kNames, subType, QT_TRANSLATE_NOOP("QObject", "M3G Board")));
 }
 
 QString m3gBoardSubTypeName(unsigned char node, unsigned char board)
 {
     uint8_t subType = 0;
     if (OAM_com_getbrdsubtype(node, board, 14, &subType, static_cast<unsigned char>(log2FileFlag)) != 0)
-        return trQ("M3G Board");
+        return trQ(QT_TRANSLATE_NOOP("QObject", "M3G Board"));
     return m3gSubTypeName(subType);
 }
 
@@ -205,27 +205,29 @@ int getBoardStatus(unsigned char node, unsigned char slot, unsigned char boardTy
 const QString &boardStatusText(unsigned char status)
 {
     static const std::pair<unsigned char, const char *> kTexts[] = {
-        {0, "Uninstall"},
-        {1, "Link failure"},
-        {2, "User stoped"},
-        {3, "Stoped"},
-        {4, "Working"},
-        {5, "Boot Failure[TFFS ER]"},
-        {6, "Boot Failure[LOAD APP]"},
-        {7, "Dsp chip fatal error"},
-        {8, "Dsp chip read error"},
-        {9, "Dsp chip read and fatal error"}};
+        {0, QT_TRANSLATE_NOOP("QObject", "Uninstall")},
+        {1, QT_TRANSLATE_NOOP("QObject", "Link failure")},
+        {2, QT_TRANSLATE_NOOP("QObject", "User stoped")},
+        {3, QT_TRANSLATE_NOOP("QObject", "Stoped")},
+        {4, QT_TRANSLATE_NOOP("QObject", "Working")},
+        {5, QT_TRANSLATE_NOOP("QObject", "Boot Failure[TFFS ER]")},
+        {6, QT_TRANSLATE_NOOP("QObject", "Boot Failure[LOAD APP]")},
+        {7, QT_TRANSLATE_NOOP("QObject", "Dsp chip fatal error")},
+        {8, QT_TRANSLATE_NOOP("QObject", "Dsp chip read error")},
+        {9, QT_TRANSLATE_NOOP("QObject", "Dsp chip read and fatal error")}};
     thread_local QString text;
-    text = trQ(lookup(kTexts, status, "Unknown"));
+    text = trQ(lookup(kTexts, status, QT_TRANSLATE_NOOP("QObject", "Unknown")));
     return text;
 }
 
 const QString &boardTypeText(unsigned char type)
 {
     static const std::pair<unsigned char, const char *> kTexts[] = {
-        {1, "DSP Board"}, {2, "XOIP Board"}, {3, "PRI Board"}, {4, "SS7 Board"}, {6, "SIP Board"}, {14, "M3G Board"}};
+        {1, QT_TRANSLATE_NOOP("QObject", "DSP Board")}, {2, QT_TRANSLATE_NOOP("QObject", "XOIP Board")},
+        {3, QT_TRANSLATE_NOOP("QObject", "PRI Board")}, {4, QT_TRANSLATE_NOOP("QObject", "SS7 Board")},
+        {6, QT_TRANSLATE_NOOP("QObject", "SIP Board")}, {14, QT_TRANSLATE_NOOP("QObject", "M3G Board")}};
     thread_local QString text;
-    text = trQ(lookup(kTexts, type, "Unknown"));
+    text = trQ(lookup(kTexts, type, QT_TRANSLATE_NOOP("QObject", "Unknown")));
     return text;
 }
 

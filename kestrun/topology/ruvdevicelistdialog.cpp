@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,6 +33,21 @@
 namespace {
 
 enum StatusIcon { kIconDeactivated = 0, kIconLinkFailed = 1, kIconLinkOk = 2 };
+
+// The top-left corner at `at`, moved just enough that a window of `size`
+// stays on the screen under `at`.
+QPoint keptOnScreen(const QPoint &at, const QSize &size)
+{
+    const QScreen *screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return at;
+    const QRect room = screen->availableGeometry();
+    const int x = std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width()));
+    const int y = std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height()));
+    return {x, y};
+}
 
 const char *const kPixmapPaths[3] = {":/images/stop_.bmp", ":/images/active_link_error_.bmp",
                                      ":/images/active_connect-ok_.bmp"};
@@ -229,6 +246,9 @@ void RuvDeviceListDialog::retranslateUi()
     legendTexts[kIconLinkOk]->setText(tr("Active and link success"));
     for (QLabel *text : legendTexts)
         text->adjustSize();
+    // The legend's rows are placed by hand: the area keeps room for all of them.
+    legendArea->setMinimumSize(legendArea->childrenRect().bottomRight().x() + 1,
+                               legendArea->childrenRect().bottomRight().y() + 1);
     activeAct->setText(tr("&Activate"));
     deactiveAct->setText(tr("&Deactivate"));
     modifyAct->setText(tr("&Modify"));
@@ -253,7 +273,7 @@ void RuvDeviceListDialog::show()
     hide();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     QDialog::show();
-    move(QCursor::pos());
+    move(keptOnScreen(QCursor::pos(), frameGeometry().size()));
     timer->start(1000);
 }
 

@@ -42,79 +42,85 @@ using M = RuvNodeContextMenu;
 
 // RUV4000 and RUV6000 nodes.
 constexpr M::Row kChassisRows[] = {
-    {M::EntryProperty, "&Property", "P", "", false, false, false},
-    {M::EntryActivate, "&Activate", "A", "", false, true, false},
-    {M::EntryDeactivate, "Deacti&vate", "V", "", false, false, false},
-    {M::EntryReset, "&Reset", "R", "", true, false, false},
-    {M::EntryDelete, "&Delete", "D", "", false, true, false},
-    {M::EntrySetNodeParameter, "Set N&ode Parameter...", "O", "", false, true, false},
-    {M::EntrySetConnectIp, "Set Conn&ectIP...", "E", "", false, false, false},
-    {M::EntryUpgradeFirmware, "&Upgrade Firmware...", "U", "", true, true, false},
-    {M::EntryResetComponents, "Re&set Components...", "S", "", true, false, false},
-    {M::EntryStopBoards, "S&top Boards...", "T", "", true, false, false},
-    {M::EntryNet2Gateway, "Net2 And &Gateway Manage...", "G", "", true, false, false},
-    {M::EntryMotherBoardConfig, "&Mother Board Config...", "M", "", true, true, false},
-    {M::EntryDspXoipConfig, "DSP/&XOIP Daughter Board Config...", "X", "", true, false, false},
-    {M::EntryTrunkConfig, "Tru&nk Interface Daughter Board Config...", "N", "", true, false, false},
-    {M::EntrySignalingConfig, "PR&I/SS7/SIP Signaling Board Config...", "I", "", true, false, false},
-    {M::EntryFiberConfig, "&Fiber Interface Board Config...", "F", "", true, false, false},
-    {M::EntryWatchAllSpan, "&Watch All Span Status...", "W", "", false, true, false},
-    {M::EntryWatchAllCic, "Wat&ch All CIC Groups Status...", "C", "", true, false, false},
-    {M::EntryScheme, "Sc&heme", nullptr, "", true, true, false},
+    {M::EntryProperty, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Property"), "P", "", false, false, false},
+    {M::EntryActivate, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Activate"), "A", "", false, true, false},
+    {M::EntryDeactivate, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Deacti&vate"), "V", "", false, false, false},
+    {M::EntryReset, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Reset"), "R", "", true, false, false},
+    {M::EntryDelete, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Delete"), "D", "", false, true, false},
+    {M::EntrySetNodeParameter, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Set N&ode Parameter..."), "O", "", false, true, false},
+    {M::EntrySetConnectIp, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Set Conn&ectIP..."), "E", "", false, false, false},
+    {M::EntryUpgradeFirmware, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Upgrade Firmware..."), "U", "", true, true, false},
+    {M::EntryResetComponents, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Re&set Components..."), "S", "", true, false, false},
+    {M::EntryStopBoards, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "S&top Boards..."), "T", "", true, false, false},
+    {M::EntryNet2Gateway, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Net2 And &Gateway Manage..."), "G", "", true, false, false},
+    {M::EntryMotherBoardConfig, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Mother Board Config..."), "M", "", true, true, false},
+    {M::EntryDspXoipConfig, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "DSP/&XOIP Daughter Board Config..."), "X", "", true, false, false},
+    {M::EntryTrunkConfig, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Tru&nk Interface Daughter Board Config..."), "N", "", true, false, false},
+    {M::EntrySignalingConfig, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "PR&I/SS7/SIP Signaling Board Config..."), "I", "", true, false, false},
+    {M::EntryFiberConfig, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Fiber Interface Board Config..."), "F", "", true, false, false},
+    {M::EntryWatchAllSpan, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Watch All Span Status..."), "W", "", false, true, false},
+    {M::EntryWatchAllCic, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Wat&ch All CIC Groups Status..."), "C", "", true, false, false},
+    {M::EntryScheme, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Sc&heme"), nullptr, "", true, true, false},
     // The scheme actions keep their own state at popup: only the submenu is gated.
-    {M::EntryPriLoopBackE1, "&PRI(LoopBack)-E1", "P", "", false, false, true},
-    {M::EntryPriE1, "P&RI-E1", "R", "", false, false, true},
-    {M::EntrySs7LoopBackE1, "&SS7(LoopBack)-E1", "S", "", false, true, true},
-    {M::EntrySs7E1, "SS&7-E1", "&", "", false, false, true},
-    {M::EntryBatchCicGroup, "&Batch Circuit Group Config...", "B", "", true, false, false},
-    {M::EntryGetAllBoardInfo, "GetTing ALL Borad Info", nullptr, "", true, false, false},
+    {M::EntryPriLoopBackE1, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&PRI(LoopBack)-E1"), "P", "", false, false, true},
+    {M::EntryPriE1, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "P&RI-E1"), "R", "", false, false, true},
+    {M::EntrySs7LoopBackE1, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&SS7(LoopBack)-E1"), "S", "", false, true, true},
+    {M::EntrySs7E1, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "SS&7-E1"), "&", "", false, false, true},
+    {M::EntryBatchCicGroup, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Batch Circuit Group Config..."), "B", "", true, false, false},
+    {M::EntryGetAllBoardInfo, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "GetTing ALL Borad Info"), nullptr, "", true, false, false},
 };
 
 // RUV1000 and RUV300 nodes.
 constexpr M::Row kSmallRows[] = {
-    {M::EntryProperty, "&Property", "P", "", false, false, false},
-    {M::EntryActivate, "&Active", "A", "", false, true, false},
-    {M::EntryDeactivate, "Deacti&ve", "V", "", false, false, false},
-    {M::EntryReset, "&Reset", "R", "", true, false, false},
-    {M::EntryDelete, "&Delete", "D", "", false, true, false},
-    {M::EntrySetNodeParameter, "Set N&ode Parameter...", "O", "", false, true, false},
-    {M::EntrySetConnectIp, "Set Conn&ectIP...", "E", "", false, false, false},
-    {M::EntryUpgradeFirmware, "&Update Firmware...", "U", "", true, true, false},
-    {M::EntryResetComponents, "Re&set Components...", "S", "", true, false, false},
-    {M::EntryStopBoards, "S&top Boards...", "T", "", true, false, false},
-    {M::EntryNet2Gateway, "Net2 And &Gateway Manage...", "G", "", true, false, false},
-    {M::EntryMotherBoardConfig, "&Mother Board Config...", "M", "", true, true, false},
-    {M::EntryDspXoipConfig, "DSP/&XOIP/PRI/SS7 Board Config...", "X", "", true, false, false},
-    {M::EntryTrunkConfig, "Tru&nk Interface Daughter Board Config...", "N", "", true, false, false},
-    {M::EntryWatchAllSpan, "&Watch All Span Status...", "S", "", true, false, false},
-    {M::EntryWatchAllCic, "Watch All &CIC Group Status...", "C", "", true, false, false},
-    {M::EntryGetAllBoardInfo, "GetTing ALL Borad Info", nullptr, "", true, false, false},
-    {M::EntryScheme, "Sc&heme", nullptr, "", true, true, false},
-    {M::EntryPriLoopBackE1, "&PRI(LoopBack)-E1", "P", "", true, false, true},
+    {M::EntryProperty, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Property"), "P", "", false, false, false},
+    {M::EntryActivate, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Active"), "A", "", false, true, false},
+    {M::EntryDeactivate, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Deacti&ve"), "V", "", false, false, false},
+    {M::EntryReset, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Reset"), "R", "", true, false, false},
+    {M::EntryDelete, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Delete"), "D", "", false, true, false},
+    {M::EntrySetNodeParameter, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Set N&ode Parameter..."), "O", "", false, true, false},
+    {M::EntrySetConnectIp, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Set Conn&ectIP..."), "E", "", false, false, false},
+    {M::EntryUpgradeFirmware, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Update Firmware..."), "U", "", true, true, false},
+    {M::EntryResetComponents, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Re&set Components..."), "S", "", true, false, false},
+    {M::EntryStopBoards, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "S&top Boards..."), "T", "", true, false, false},
+    {M::EntryNet2Gateway, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Net2 And &Gateway Manage..."), "G", "", true, false, false},
+    {M::EntryMotherBoardConfig, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Mother Board Config..."), "M", "", true, true, false},
+    {M::EntryDspXoipConfig, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "DSP/&XOIP/PRI/SS7 Board Config..."), "X", "", true, false, false},
+    {M::EntryTrunkConfig, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Tru&nk Interface Daughter Board Config..."), "N", "", true, false, false},
+    {M::EntryWatchAllSpan, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Watch All Span Status..."), "S", "", true, false, false},
+    {M::EntryWatchAllCic, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Watch All &CIC Group Status..."), "C", "", true, false, false},
+    {M::EntryGetAllBoardInfo, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "GetTing ALL Borad Info"), nullptr, "", true, false, false},
+    {M::EntryScheme, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Sc&heme"), nullptr, "", true, true, false},
+    {M::EntryPriLoopBackE1, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&PRI(LoopBack)-E1"), "P", "", true, false, true},
     // The one entry whose shortcut has a source of its own: C.
-    {M::EntryPriE1, "P&RI-E1", "R", "C", true, false, true},
-    {M::EntrySs7LoopBackE1, "&SS7(LoopBack)-E1", "S", "", true, false, true},
-    {M::EntrySs7E1, "SS&7-E1", "7", "", true, false, true},
-    {M::EntryBatchCicGroup, "&Batch Circuit Group Config...", "B", "", true, false, false},
+    {M::EntryPriE1, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "P&RI-E1"), "R", "C", true, false, true},
+    {M::EntrySs7LoopBackE1, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&SS7(LoopBack)-E1"), "S", "", true, false, true},
+    {M::EntrySs7E1, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "SS&7-E1"), "7", "", true, false, true},
+    {M::EntryBatchCicGroup, QT_TRANSLATE_NOOP("RuvNodeContextMenu", "&Batch Circuit Group Config..."), "B", "", true, false, false},
 };
 
 // The questions hold the full-width colon U+FF1A right after "Warning",
 // except the RUV1000 reset question.
 constexpr M::Texts kChassisTexts = {
-    "Warning\uFF1Astop this ruv node, all functions of this node will be disabled! Do you continue ?",
-    "Warning\uFF1Adelete this ruv node, all the configure data on it will be lost foreever! Do you continue ?",
-    "Warning\uFF1Areset this RUV node, all connections with MC and and PRD will be lost and all commands to "
-    "this RUV node will fail. The mother board, expand board and all daughter boards will be reset !Do you "
-    "continue ?",
+    QT_TRANSLATE_NOOP("RuvNodeContextMenu",
+                      "Warning：stop this ruv node, all functions of this node will be disabled! Do you continue ?"),
+    QT_TRANSLATE_NOOP("RuvNodeContextMenu",
+                      "Warning：delete this ruv node, all the configure data on it will be lost foreever! Do you continue ?"),
+    QT_TRANSLATE_NOOP("RuvNodeContextMenu",
+                      "Warning：reset this RUV node, all connections with MC and and PRD will be lost and all commands to "
+                      "this RUV node will fail. The mother board, expand board and all daughter boards will be reset !Do you "
+                      "continue ?"),
     true,
     true,
 };
 
 constexpr M::Texts kSmallTexts = {
-    "Warning\uFF1AStop this RUV Node, all functions of this node will be disabled! Do you continue?",
-    "Warning\uFF1ADelete this RUV Node, all the config data on it will be lost forever! Do you continue?",
-    "Warning: Reset this RUV Node, all connection with MC and PRD will be lost and all commands to this RUV "
-    "Node will fail. The mother board, expand board and all daugther boards will be reset! Do you continue?",
+    QT_TRANSLATE_NOOP("RuvNodeContextMenu",
+                      "Warning：Stop this RUV Node, all functions of this node will be disabled! Do you continue?"),
+    QT_TRANSLATE_NOOP("RuvNodeContextMenu",
+                      "Warning：Delete this RUV Node, all the config data on it will be lost forever! Do you continue?"),
+    QT_TRANSLATE_NOOP("RuvNodeContextMenu",
+                      "Warning: Reset this RUV Node, all connection with MC and PRD will be lost and all commands to this RUV "
+                      "Node will fail. The mother board, expand board and all daugther boards will be reset! Do you continue?"),
     false,
     false,
 };
@@ -183,7 +189,12 @@ const RuvNodeContextMenu::Texts &RuvNodeContextMenu::texts() const
 
 QString RuvNodeContextMenu::trText(const char *source, const char *comment) const
 {
-    return QCoreApplication::translate(metaObject()->className(), source, comment);
+    // The model's own context first; the texts all models share are kept in
+    // the base class's context.
+    const QString own = QCoreApplication::translate(metaObject()->className(), source, comment);
+    if (own != QString::fromUtf8(source))
+        return own;
+    return QCoreApplication::translate("RuvNodeContextMenu", source, comment);
 }
 
 void RuvNodeContextMenu::initMenu()
@@ -319,7 +330,7 @@ void RuvNodeContextMenu::activateNode()
     const int node = item->nodeNo();
     const QString ip = item->ipAddress();
     if (OAM_mc_activenode(static_cast<unsigned char>(node)) != 0) {
-        errorMsgBoxText(failureText("Error: active node:[%d] ip:[%s] failed [%1]!\n", node, ip));
+        errorMsgBoxText(failureText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: active node:[%d] ip:[%s] failed [%1]!\n"), node, ip));
         return;
     }
     // The call does not run the event loop, so the item is still there.
@@ -352,7 +363,7 @@ void RuvNodeContextMenu::deactivateNode()
     if (!stillCurrent(item, node))
         return;
     if (OAM_mc_deactivenode(static_cast<unsigned char>(node)) != 0) {
-        errorMsgBoxText(failureText("Error: deactive node:[%d] ip:[%s] failed [%1]!\n", node, ip));
+        errorMsgBoxText(failureText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: deactive node:[%d] ip:[%s] failed [%1]!\n"), node, ip));
         return;
     }
     for (RuvResLineItem *line : item->lines())
@@ -379,7 +390,7 @@ void RuvNodeContextMenu::deleteNode()
     if (!stillCurrent(item, node) || item->isActive())
         return;
     if (OAM_mc_delnode(static_cast<unsigned char>(node)) != 0) {
-        errorMsgBoxText(failureText("Error: delete node:[%d] ip:[%s] failed [%1]!\n", node, ip));
+        errorMsgBoxText(failureText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: delete node:[%d] ip:[%s] failed [%1]!\n"), node, ip));
         return;
     }
     RuvResLineItem *line = item->lines().isEmpty() ? nullptr : item->lines().first();
@@ -390,9 +401,9 @@ void RuvNodeContextMenu::deleteNode()
     view_->setCurrentLine(nullptr);
     setAfterConstruction();
     if (!itemRemoved)
-        errorMsgBoxText(trText("Error:failed to removePixmapFromPixmapItem !"));
+        errorMsgBoxText(trText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error:failed to removePixmapFromPixmapItem !")));
     if (!lineRemoved)
-        errorMsgBoxText(trText("Error:failed to removeLineFromLineItem !"));
+        errorMsgBoxText(trText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error:failed to removeLineFromLineItem !")));
 }
 
 void RuvNodeContextMenu::resetNode()
@@ -404,11 +415,11 @@ void RuvNodeContextMenu::resetNode()
     if (warningMsgBoxText(trText(texts().askReset)) != QMessageBox::Ok || !stillCurrent(item, node))
         return;
     if (OAM_mb_resetcomponent(node, 0) != 0) {
-        errorMsgBoxText(trText("Error: reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
+        errorMsgBoxText(trText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: reset failure [%1]!")).arg(errorText(OAM_sr_lasterr())));
         return;
     }
     addResetMotherBoardInfo(static_cast<unsigned char>(node));
-    infoMsgBoxText(trText("Info: reset success !"));
+    infoMsgBoxText(trText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Info: reset success !")));
 }
 
 void RuvNodeContextMenu::openNodeProperty()

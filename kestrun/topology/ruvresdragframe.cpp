@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QIODevice>
 #include <QLabel>
 #include <QMimeData>
@@ -35,6 +36,18 @@ constexpr std::array<PaletteEntry, 6> kPalette{{
 }};
 
 constexpr int kIconSide = 50;
+constexpr int kTextLeft = 4;
+
+// The text shows whole inside the icon: with a font wider than the one the
+// palette was laid out for, the label's font steps down until it fits.
+void fitWithinIcon(QLabel *label)
+{
+    QFont font = label->font();
+    const int room = kIconSide - kTextLeft;
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
+}
 
 }  // namespace
 
@@ -88,8 +101,9 @@ RuvResDragIcon::RuvResDragIcon(const QString &imagePath, const QString &text, QW
         picture.setMask(picture.createMaskFromColor(QColor(255, 255, 255, 255), Qt::MaskInColor));
     pictureLabel_->setPixmap(picture);
     textLabel_->setText(text);
+    fitWithinIcon(textLabel_);
     pictureLabel_->move(7, 0);
-    textLabel_->move(4, 32);
+    textLabel_->move(kTextLeft, 32);
     pictureLabel_->show();
     pictureLabel_->setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::NoFrame);
@@ -188,6 +202,13 @@ RuvResDragFrame::RuvResDragFrame(RuvResWorkView *view, QWidget *parent, Qt::Wind
     setMinimumSize(54, 400);
     for (const PaletteEntry &entry : kPalette)
         icons_.append(new RuvResDragIcon(QString::fromLatin1(entry.image), QString::fromLatin1(entry.text), this));
+    // All texts in one size: the size the widest of them needed.
+    QFont smallest = icons_.first()->textLabel()->font();
+    for (RuvResDragIcon *icon : qAsConst(icons_))
+        if (icon->textLabel()->font().pointSizeF() < smallest.pointSizeF())
+            smallest = icon->textLabel()->font();
+    for (RuvResDragIcon *icon : qAsConst(icons_))
+        icon->textLabel()->setFont(smallest);
 
     auto *layout = new QVBoxLayout(this);
     for (RuvResDragIcon *icon : qAsConst(icons_))

@@ -1,6 +1,7 @@
 #include "ruvresourcemodule.h"
 
 #include <QColor>
+#include <QGraphicsSimpleTextItem>
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
@@ -48,16 +49,6 @@ QBitmap makeWhiteTransparent(QPixmap &picture)
     QBitmap mask = picture.createMaskFromColor(QColor(255, 255, 255), Qt::MaskInColor);
     picture.setMask(mask);
     return mask;
-}
-
-// The unit's number in the top right corner; what runs past the edge is cut.
-void drawNumber(QPixmap &picture, int number)
-{
-    if (picture.isNull())
-        return;
-    QPainter painter(&picture);
-    const int w = picture.width();
-    painter.drawText(QRectF(w - 6, 0, w, 20), QString::number(number));
 }
 
 // Eight black dots round the edge of a selected picture.
@@ -170,13 +161,10 @@ void RuvResourceModule::setIcons(const QPixmap &image)
 
     activeIcon_ = image;
     mask_ = makeWhiteTransparent(activeIcon_);
-    if (!isMc)
-        drawNumber(activeIcon_, nodeNo_);
 
     inactiveIcon_ = inactivePicture(moduleType_, 170);
     if (!inactiveIcon_.isNull())
         mask_ = makeWhiteTransparent(inactiveIcon_);
-    drawNumber(inactiveIcon_, nodeNo_);
 
     selectedActiveIcon_ = image;
     mask_ = makeWhiteTransparent(selectedActiveIcon_);
@@ -185,10 +173,22 @@ void RuvResourceModule::setIcons(const QPixmap &image)
     selectedInactiveIcon_ = inactivePicture(moduleType_, 109);
     if (!selectedInactiveIcon_.isNull())
         mask_ = makeWhiteTransparent(selectedInactiveIcon_);
-    drawNumber(selectedInactiveIcon_, nodeNo_);
     drawSelectionDots(selectedInactiveIcon_);
 
     setPixmap(activeIcon_);
+    if (!isMc)
+        showNumberBeside(image.size());
+}
+
+// The number stands right of the picture, clear of the picture and of the
+// link line that ends in the picture's centre, whatever the state shows.
+void RuvResourceModule::showNumberBeside(const QSize &picture)
+{
+    if (!numberLabel_)
+        numberLabel_ = new QGraphicsSimpleTextItem(this);
+    numberLabel_->setText(QString::number(nodeNo_));
+    const QRectF text = numberLabel_->boundingRect();
+    numberLabel_->setPos(picture.width() + 2, (picture.height() - text.height()) / 2);
 }
 
 // ---- RuvResLineItem -----------------------------------------------------------

@@ -32,6 +32,7 @@ int mcNodeTypeOfModule(int moduleType);
 // for any other code.
 RUVMODULETYPE moduleTypeOfMcNode(int mcNodeType);
 
+class QGraphicsSimpleTextItem;
 class RuvResLineItem;
 
 class RuvResourceModule : public QGraphicsPixmapItem {
@@ -80,10 +81,13 @@ public:
     const QPixmap &selectedActiveIcon() const { return selectedActiveIcon_; }
     const QPixmap &selectedInactiveIcon() const { return selectedInactiveIcon_; }
     const QPixmap &inactiveIcon() const { return inactiveIcon_; }
+    // The unit's number beside the picture; null for the MC.
+    const QGraphicsSimpleTextItem *numberLabel() const { return numberLabel_; }
 
 private:
     RuvResLineItem *firstLine() const { return lines_.isEmpty() ? nullptr : lines_.first(); }
     void showSelectedIcon();
+    void showNumberBeside(const QSize &picture);
 
     QPixmap activeIcon_;
     QPixmap selectedActiveIcon_;
@@ -101,6 +105,7 @@ private:
     QString ipAddress_;
     int nodeType_ = -1;
     QList<RuvResLineItem *> lines_;
+    QGraphicsSimpleTextItem *numberLabel_ = nullptr;  // child: goes with the item
 };
 
 class RuvResLineItem : public QGraphicsLineItem {

@@ -1,9 +1,11 @@
 #include "ruvresworkview.h"
 
 #include <QAction>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -18,6 +20,106 @@ constexpr double kSameEps = 1e-12;
 bool samePosition(double x1, double y1, double x2, double y2)
 {
     return std::fabs(x1 - x2) <= kSameEps && std::fabs(y1 - y2) <= kSameEps;
+}
+
+// ---- where the view places units ------------------------------------------------
+//
+// Slots lie on rings round the MC's centre. A unit's link line must not run
+// through or along another unit, or two lines read as one: the first slots
+// are those whose line passes clear of every nearer unit, then those whose
+// line at least leaves the MC at its own angle, then any place that is free.
+
+constexpr double kIconHalf = 15;      // a picture's centre lies 15 pixels in
+constexpr double kLabelRight = 36;    // the number beside the picture
+constexpr double kClearance = 4;      // room kept between a line and an icon
+constexpr double kRingGap = 100;      // between neighbours of one ring in the first pass
+constexpr double kMinAngle = 1.5;     // degrees between lines in the second pass
+
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+Box occupied(const QPointF &c)
+{
+    return {c.x() - kIconHalf - 3, c.y() - kIconHalf - 3, c.x() + kLabelRight, c.y() + kIconHalf + 3};
+}
+
+Box iconBox(const QPointF &c)
+{
+    const double r = kIconHalf + 1 + kClearance;
+    return {c.x() - r, c.y() - r, c.x() + r, c.y() + r};
+}
+
+bool overlaps(const Box &a, const Box &b)
+{
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+// Whether the segment from a to b meets the box (clipping of the segment).
+bool segmentMeets(const QPointF &a, const QPointF &b, const Box &box)
+{
+    double t0 = 0, t1 = 1;
+    const double d[2] = {b.x() - a.x(), b.y() - a.y()};
+    const double lo[2] = {box.x0 - a.x(), box.y0 - a.y()};
+    const double hi[2] = {box.x1 - a.x(), box.y1 - a.y()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] == 0) {
+            if (lo[axis] > 0 || hi[axis] < 0)
+                return false;
+            continue;
+        }
+        double ta = lo[axis] / d[axis], tb = hi[axis] / d[axis];
+        if (ta > tb)
+            std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+double angleFrom(const QPointF &origin, const QPointF &p)
+{
+    return std::atan2(p.y() - origin.y(), p.x() - origin.x()) * 180.0 / M_PI;
+}
+
+// Centres of the slots, in the order the view fills them.
+std::vector<QPointF> slotCentres(const QPointF &mc)
+{
+    std::vector<QPointF> accepted;
+    auto free = [&](const QPointF &c) {
+        return std::none_of(accepted.begin(), accepted.end(),
+                            [&](const QPointF &a) { return overlaps(occupied(c), occupied(a)); });
+    };
+    auto lineClear = [&](const QPointF &c) {
+        return std::none_of(accepted.begin(), accepted.end(), [&](const QPointF &a) {
+            return segmentMeets(mc, c, iconBox(a)) || segmentMeets(mc, a, occupied(c));
+        });
+    };
+    auto ownAngle = [&](const QPointF &c) {
+        return std::none_of(accepted.begin(), accepted.end(), [&](const QPointF &a) {
+            return std::fabs(angleFrom(mc, c) - angleFrom(mc, a)) < kMinAngle;
+        });
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int r = 150; r <= 800; r += 50) {
+            QPointF lastOnRing(-1e9, -1e9);
+            for (int tenths = 840; tenths >= 60; tenths -= 5) {
+                const double t = tenths / 10.0 * M_PI / 180.0;
+                const QPointF c(std::round(mc.x() + r * std::cos(t)), std::round(mc.y() + r * std::sin(t)));
+                if (!free(c))
+                    continue;
+                if (pass == 0 && (QLineF(c, lastOnRing).length() < kRingGap || !lineClear(c)))
+                    continue;
+                if (pass == 1 && !ownAngle(c))
+                    continue;
+                accepted.push_back(c);
+                lastOnRing = c;
+            }
+        }
+    }
+    return accepted;
 }
 
 // The address text of a device-model record (at most its field's length).
@@ -107,10 +209,9 @@ void RuvResWorkView::storeResource(QString resource, RUVMODULETYPE module)
 void RuvResWorkView::initPositionTable()
 {
     positionTable_.clear();
-    for (int r = 150; r <= 800; r += 50)
-        for (int x = 40; x < r; x += 40)
-            positionTable_.push_back(
-                {double(x), std::floor(std::sqrt(double(r) * r - double(x) * x)), false});
+    const QPointF mcCentre(mcPosX_ + kIconHalf, mcPosY_ + kIconHalf);
+    for (const QPointF &c : slotCentres(mcCentre))
+        positionTable_.push_back({c.x() - kIconHalf, c.y() - kIconHalf, false});
 }
 
 QPointF RuvResWorkView::takeFreePosition()
@@ -540,7 +641,7 @@ void RuvResWorkView::syncWithDeviceModel()
     // without finding the view half-updated.
     while (pendingBadTypeWarnings_ > 0) {
         --pendingBadTypeWarnings_;
-        warningMsgBox("Warning: bad node type");
+        warningMsgBox(QT_TRANSLATE_NOOP("QObject", "Warning: bad node type"));
     }
 }
 
@@ -548,7 +649,10 @@ void RuvResWorkView::syncWithDeviceModel()
 
 RuvResourceModule *RuvResWorkView::moduleAt(const QPoint &pos) const
 {
+    // A press on the number beside a picture counts as one on the picture.
     QGraphicsItem *hit = itemAt(pos);
+    while (hit && hit->parentItem())
+        hit = hit->parentItem();
     for (RuvResourceModule *item : moduleList_)
         if (item == hit)
             return item;

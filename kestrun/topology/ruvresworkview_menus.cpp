@@ -13,12 +13,12 @@ namespace {
 // The Delete key's refusal for an active unit, by module type 2..7 (the
 // colon after "Error" is the full-width one).
 const char *const kActiveUnitNotDeleted[] = {
-    "Error\uFF1Adelete RUV6000[%1]failure! Because Device may be activated",
-    "Error\uFF1Adelete RUV4000[%1]failure! Because Device may be activated",
-    "Error\uFF1Adelete RUV1000[%1]failure! Because Device may be activated",
-    "Error\uFF1Adelete RUV300[%1]failure! Because Device may be activated",
-    "Error\uFF1Adelete RUVPRD[%1]failure! Because Device may be activated",
-    "Error\uFF1Adelete RUVM3GC[%1]failure! Because Device may be activated",
+    QT_TRANSLATE_NOOP("RuvResWorkView", "Error：delete RUV6000[%1]failure! Because Device may be activated"),
+    QT_TRANSLATE_NOOP("RuvResWorkView", "Error：delete RUV4000[%1]failure! Because Device may be activated"),
+    QT_TRANSLATE_NOOP("RuvResWorkView", "Error：delete RUV1000[%1]failure! Because Device may be activated"),
+    QT_TRANSLATE_NOOP("RuvResWorkView", "Error：delete RUV300[%1]failure! Because Device may be activated"),
+    QT_TRANSLATE_NOOP("RuvResWorkView", "Error：delete RUVPRD[%1]failure! Because Device may be activated"),
+    QT_TRANSLATE_NOOP("RuvResWorkView", "Error：delete RUVM3GC[%1]failure! Because Device may be activated"),
 };
 
 }  // namespace

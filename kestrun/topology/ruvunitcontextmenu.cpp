@@ -30,6 +30,11 @@ struct EntryRow {
 
 // Top to bottom; the texts are translated in the menu's own context. Property's gate is Always for the PRD and Working for the
 // M3GC menu (UnitKind::propertyNeedsWorking).
+// The M3GC menu's entries in its own context, for the translation tools.
+[[maybe_unused]] constexpr const char *kM3gcEntryTexts[] = {
+    QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "&Property"), QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "&Active"),
+    QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "D&eactive"), QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "&Delete")};
+
 constexpr EntryRow kEntries[] = {
     {RuvUnitContextMenu::EntryProperty, QT_TRANSLATE_NOOP("RuvPrdContextMenu", "&Property"), true, Gate::Always},
     {RuvUnitContextMenu::EntryActive, QT_TRANSLATE_NOOP("RuvPrdContextMenu", "&Active"), false, Gate::NotActive},
@@ -226,9 +231,9 @@ void RuvUnitContextMenu::runStateAction(Action action)
         view_->setCurrentModule(nullptr);
         view_->setCurrentLine(nullptr);
         if (!itemRemoved)
-            errorMsgBox("Error:failed to removePixmapFromPixmapItem !");
+            errorMsgBox(QT_TRANSLATE_NOOP("QObject", "Error:failed to removePixmapFromPixmapItem !"));
         if (!lineRemoved)
-            errorMsgBox("Error:failed to removeLineFromLineItem !");
+            errorMsgBox(QT_TRANSLATE_NOOP("QObject", "Error:failed to removeLineFromLineItem !"));
         break;
     }
     }
@@ -239,14 +244,14 @@ void RuvUnitContextMenu::runStateAction(Action action)
 RuvPrdContextMenu::RuvPrdContextMenu(RuvResWorkView *parent)
     : RuvUnitContextMenu(parent,
                          {"RuvPrdContextMenu", &OAM_mc_activeprd, &OAM_mc_deactiveprd, &OAM_mc_delprd, false, false,
-                          "Warning：Confirm to do this?",
-                          "Warning：Stop this PRD, all functions of this PRD will be disabled! Do you continue?",
-                          "Warning：Delete this PRD, all the config data with it will be lost forever! Do you "
-                          "continue?",
+                          QT_TRANSLATE_NOOP("QObject", "Warning：Confirm to do this?"),
+                          QT_TRANSLATE_NOOP("QObject", "Warning：Stop this PRD, all functions of this PRD will be disabled! Do you continue?"),
+                          QT_TRANSLATE_NOOP("QObject", "Warning：Delete this PRD, all the config data with it will be "
+                                                      "lost forever! Do you continue?"),
                           QT_TRANSLATE_NOOP("RuvPrdContextMenu", "Error: active prd:[%d] ip:[%s] failed [%1]!\n"),
                           QT_TRANSLATE_NOOP("RuvPrdContextMenu", "Error: deactive prd:[%d] ip:[%s] failed [%1]!\n"),
                           QT_TRANSLATE_NOOP("RuvPrdContextMenu", "Error: delete prd:[%d] ip:[%s] failed [%1]!\n"),
-                          "Info: Active PRD Success!", "Info: Deactive PRD Success!"})
+                          QT_TRANSLATE_NOOP("QObject", "Info: Active PRD Success!"), QT_TRANSLATE_NOOP("QObject", "Info: Deactive PRD Success!")})
 {
     if (parent)
         connect(parent, &RuvResWorkView::prdPropertyProcess, this, &RuvPrdContextMenu::resourceModuleProperty);
@@ -258,13 +263,13 @@ RuvM3gcContextMenu::RuvM3gcContextMenu(RuvResWorkView *parent)
     : RuvUnitContextMenu(
           parent,
           {"RuvM3gcContextMenu", &OAM_mc_activem3gc, &OAM_mc_deactivem3gc, &OAM_mc_delm3gc, true, true,
-           "Warning: Confirm to do this?",
-           "Warning: Stop this M3GC, all of functions of this M3GC will be disabled! Do you continue?",
-           "Warning: Delete this M3GC, all of the config data with it will be lost forever! Do you continue?",
+           QT_TRANSLATE_NOOP("QObject", "Warning: Confirm to do this?"),
+           QT_TRANSLATE_NOOP("QObject", "Warning: Stop this M3GC, all of functions of this M3GC will be disabled! Do you continue?"),
+           QT_TRANSLATE_NOOP("QObject", "Warning: Delete this M3GC, all of the config data with it will be lost forever! Do you continue?"),
            QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "Error: active m3gc:[%d] ip:[%s] failed [%1]!\n"),
            QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "Error: deactive m3gc:[%d] ip:[%s] failed [%1]!\n"),
            QT_TRANSLATE_NOOP("RuvM3gcContextMenu", "Error: delete m3gc:[%d] ip:[%s] failed [%1]!\n"),
-           "Info: Active M3GC success!", "Info: Deactive M3GC success!"})
+           QT_TRANSLATE_NOOP("QObject", "Info: Active M3GC success!"), QT_TRANSLATE_NOOP("QObject", "Info: Deactive M3GC success!")})
 {
     connect(this, &RuvM3gcContextMenu::updateM3gcNo, this, &RuvM3gcContextMenu::updateM3gcNodeNo);
     if (parent)

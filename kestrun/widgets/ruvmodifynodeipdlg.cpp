@@ -60,7 +60,13 @@ void RuvModifyNodeIpDlg::retranslateUi()
     nodeLabel->setText(tr("rUV Node No"));
     ipLabel->setText(tr("IP"));
     maskLabel->setText(tr("Netmask"));
+    // The box's standard buttons would keep the toolkit's English texts.
+    buttonBox->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     setWindowTitle(tr("Modify rUV Node base IP address..."));
+    // Wide enough for the whole title beside the title bar's icon and buttons.
+    constexpr int kTitleBarExtras = 110;
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtras);
 }
 
 void RuvModifyNodeIpDlg::changeEvent(QEvent *event)

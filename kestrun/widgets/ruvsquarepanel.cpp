@@ -51,6 +51,9 @@ void RuvSquarePanelForDisplayText::setText(const QString &text)
 void RuvSquarePanelForDisplayText::setPixmap(const QPixmap &pixmap)
 {
     label_->setPixmap(pixmap);
+    // A label already shown keeps its size: take the picture's, or only a
+    // sliver of a picture set after the panel first showed is seen.
+    label_->adjustSize();
     label_->move(-1, -1);
 }
 

@@ -5,9 +5,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -276,4 +280,42 @@ TEST_F(DeviceListTest, ShowRefreshesAtOnceAndCloseStopsTheTimer)
     EXPECT_EQ(dialog->refreshTimer()->interval(), 1000);
     dialog->close();
     EXPECT_FALSE(dialog->refreshTimer()->isActive());
+}
+
+TEST_F(DeviceListTest, RowsAddedWhileOpenShowTheirWholeIcon)
+{
+    setUnit(Kind::PrdKind, 1, true, 2);
+    dialog->show();
+    setUnit(Kind::PrdKind, 4, true, 0);
+    dialog->updateDeviceListInfo();
+    ASSERT_EQ(dialog->rowUnits(Kind::PrdKind), (QVector<int>{1, 4}));
+    for (int row = 0; row < 2; ++row) {
+        const QLabel *status = cell(Kind::PrdKind, row, 1)->label();
+        const QSize picture = status->pixmap(Qt::ReturnByValue).size();
+        EXPECT_GE(status->height(), picture.height()) << row;
+        EXPECT_GE(status->width(), picture.width()) << row;
+    }
+    dialog->close();
+}
+
+TEST_F(DeviceListTest, OpensAtThePointerButStaysOnTheScreen)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        QPoint pointer;
+        bool atPointer;
+    };
+    const Case cases[] = {{room.topLeft() + QPoint(10, 10), true}, {room.bottomRight() - QPoint(5, 5), false}};
+    for (const Case &c : cases) {
+        QCursor::setPos(c.pointer);
+        if (QCursor::pos() != c.pointer)
+            GTEST_SKIP() << "this platform does not move the pointer";
+        dialog->show();
+        const QRect frame = dialog->frameGeometry();
+        EXPECT_TRUE(room.contains(frame)) << c.pointer.x() << "," << c.pointer.y();
+        if (c.atPointer) {
+            EXPECT_EQ(frame.topLeft(), c.pointer);
+        }
+        dialog->close();
+    }
 }

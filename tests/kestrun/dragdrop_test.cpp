@@ -11,6 +11,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSplitter>
@@ -140,6 +141,8 @@ TEST_F(PaletteTest, IconsInOrderFeedTheViewOnHover)
         EXPECT_EQ(icon->moduleType(), c.type);
         EXPECT_EQ(icon->textLabel()->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(icon->size(), QSize(50, 50));
+        // The whole text fits right of its place inside the icon.
+        EXPECT_LE(icon->textLabel()->x() + QFontMetrics(icon->textLabel()->font()).horizontalAdvance(c.text), 50);
         EXPECT_EQ(icon->pictureLabel()->pixmap(Qt::ReturnByValue).toImage(), maskedImage(c.image));
         EXPECT_EQ(icon->frameStyle(), int(QFrame::NoFrame));
         EXPECT_FALSE(icon->isEnabled()) << "icons wait for the link";
@@ -302,7 +305,11 @@ protected:
     // Every item on the scene belongs to the view's lists: nothing stray.
     bool sceneMatchesLists() const
     {
-        return scene.items().size() == view.moduleList().size() + view.lineList().size();
+        // Top-level items only: a unit's number label goes with its icon.
+        int topLevel = 0;
+        for (const QGraphicsItem *item : scene.items())
+            topLevel += item->parentItem() ? 0 : 1;
+        return topLevel == view.moduleList().size() + view.lineList().size();
     }
 
     std::size_t received(uint16_t mt) const

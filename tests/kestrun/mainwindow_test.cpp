@@ -338,6 +338,12 @@ TEST_F(MainWindowTest, MenuLetterKeysOpenTheirMenus)
             ASSERT_NE(menu, nullptr);
             QTest::keyRelease(window, key, modifier);
             EXPECT_TRUE(menu->isVisible()) << title << " modifier " << modifier;
+            if (modifier == Qt::NoModifier) {
+                // Opened for the first time: under its title in the menu bar.
+                const QMenuBar *bar = window->menuBar();
+                const QPoint under = bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).bottomLeft());
+                EXPECT_LE((menu->geometry().topLeft() - under).manhattanLength(), 4) << title;
+            }
             menu->hide();
         }
     }

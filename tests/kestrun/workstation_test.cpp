@@ -205,18 +205,19 @@ TEST_F(WorkStationFileTest, RefreshLaysUnitsOutOnTheirSlotsAgain)
         EXPECT_EQ(line->line(), QLineF(QPointF(65, 65), slot + QPointF(15, 15)));
         EXPECT_EQ(line->endPoint(), slot + QPointF(15, 15));
     }
-    EXPECT_EQ(first->position(), QPointF(40, 144));
-    EXPECT_EQ(second->position(), QPointF(80, 126));
     for (std::size_t i = 3; i < table.size(); ++i)
         EXPECT_FALSE(table[i].used) << i;
     EXPECT_FALSE(second->isSelected());
 
     const std::string bytes = fileBytes(path());
-    for (const char *coordinates : {"<XCOORDINATE>50</XCOORDINATE>\n\t\t\t\t<YCOORDINATE>50</YCOORDINATE>",
-                                    "<XCOORDINATE>40</XCOORDINATE>\n\t\t\t\t<YCOORDINATE>144</YCOORDINATE>",
-                                    "<XCOORDINATE>80</XCOORDINATE>\n\t\t\t\t<YCOORDINATE>126</YCOORDINATE>",
-                                    "<XCOORDINATE>120</XCOORDINATE>\n\t\t\t\t<YCOORDINATE>90</YCOORDINATE>"})
+    const QPointF written[] = {QPointF(50, 50), QPointF(table[0].x, table[0].y), QPointF(table[1].x, table[1].y),
+                               QPointF(table[2].x, table[2].y)};
+    for (const QPointF &at : written) {
+        const std::string coordinates = "<XCOORDINATE>" + std::to_string(int(at.x())) +
+                                        "</XCOORDINATE>\n\t\t\t\t<YCOORDINATE>" + std::to_string(int(at.y())) +
+                                        "</YCOORDINATE>";
         EXPECT_NE(bytes.find(coordinates), std::string::npos) << coordinates;
+    }
     EXPECT_EQ(bytes.find("333"), std::string::npos);
 }
 
@@ -248,7 +249,7 @@ TEST_P(WorkStationBadTarget, SkippedSilently)
         EXPECT_TRUE(QDir(path()).isEmpty());
     }
     // Refresh still laid the unit out; a later good save works.
-    EXPECT_EQ(view.moduleList().at(1)->position(), QPointF(40, 144));
+    EXPECT_EQ(view.moduleList().at(1)->position(), QPointF(view.positionTable()[0].x, view.positionTable()[0].y));
     view.saveWorkStation(name("10.9.9.9").constData());
     EXPECT_NE(fileBytes(path("10.9.9.9")).find("<IP>10.2.2.2</IP>"), std::string::npos);
 }

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QBitmap>
+#include <QGraphicsSimpleTextItem>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -208,30 +210,32 @@ TEST_F(WorkViewTest, McItemHasNoNumberNoGreyPicturesAndWorksWithoutALine)
     EXPECT_TRUE(shows(mc, mc->activeIcon()));
 }
 
-TEST_F(WorkViewTest, UnitPicturesCarryTheNumberAtTheRightEdgeAndSelectionDots)
+TEST_F(WorkViewTest, UnitNumberStandsBesideItsPictureAndPicturesCarrySelectionDots)
 {
     linkUp();
-    RuvResourceModule *item = addUnit(RUV_MODULE_PRD, 7, QPointF(300, 300));
-    ASSERT_NE(item, nullptr);
+    for (int number : {7, 31}) {
+        RuvResourceModule *item = addUnit(RUV_MODULE_PRD, number, QPointF(300, 300 + 10 * number));
+        ASSERT_NE(item, nullptr);
+        // The pictures stay as drawn; the whole number reads right of them.
+        EXPECT_EQ(item->activeIcon().toImage(), maskedImage(":/images/prd_active.bmp"));
+        EXPECT_EQ(item->inactiveIcon().toImage(), maskedImage(":/images/prd_deactive_.png"));
+        ASSERT_NE(item->numberLabel(), nullptr);
+        EXPECT_EQ(item->numberLabel()->text(), QString::number(number));
+        const QRectF label = item->numberLabel()->sceneBoundingRect();
+        EXPECT_GE(label.left(), item->pos().x() + item->activeIcon().width()) << number;
+        EXPECT_GT(label.top(), item->pos().y()) << number;
+        EXPECT_LT(label.bottom(), item->pos().y() + item->activeIcon().height()) << number;
+        // A press on the number takes the unit, as one on its picture does.
+        const QPoint onNumber = view.mapFromScene(label.center());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onNumber);
+        EXPECT_EQ(view.currentModule(), item) << number;
+    }
+    EXPECT_EQ(view.mcItem()->numberLabel(), nullptr) << "the MC shows no number";
+
+    RuvResourceModule *item = addUnit(RUV_MODULE_PRD, 7, QPointF(500, 300));
     const QImage plain = maskedImage(":/images/prd_active.bmp");
-    const QImage active = item->activeIcon().toImage();
-    ASSERT_EQ(active.size(), plain.size());
     const int w = plain.width();
     const int h = plain.height();
-    bool numberDrawn = false;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (x < w - 6)
-                ASSERT_EQ(active.pixel(x, y), plain.pixel(x, y)) << "left of the number at " << x << "," << y;
-            else
-                numberDrawn = numberDrawn || active.pixel(x, y) != plain.pixel(x, y);
-        }
-    }
-    EXPECT_TRUE(numberDrawn);
-
-    const QImage inactive = item->inactiveIcon().toImage();
-    EXPECT_NE(inactive, maskedImage(":/images/prd_deactive_.png")) << "the grey picture carries the number too";
-
     const QImage dotted = item->selectedActiveIcon().toImage();
     const QPoint dotCentres[] = {{2, 2},         {w / 2, 2},     {w - 3, 2},     {2, h / 2},
                                  {w - 3, h / 2}, {2, h - 3},     {w / 2, h - 3}, {w - 3, h - 3}};
@@ -253,33 +257,41 @@ TEST_F(WorkViewTest, UnknownItemTypeIsReportedForBothGreyPictures)
 
 // ---- position table -------------------------------------------------------------------
 
-TEST_F(WorkViewTest, PositionTableLiesOnTheCirclesInOrder)
+TEST_F(WorkViewTest, PositionTableKeepsEveryLineApart)
 {
     const auto &table = view.positionTable();
-    ASSERT_EQ(table.size(), 157u);
-    const std::pair<double, double> first[] = {{40, 144}, {80, 126}, {120, 90}, {40, 195}, {80, 183}};
-    for (std::size_t i = 0; i < std::size(first); ++i) {
-        EXPECT_EQ(table[i].x, first[i].first) << i;
-        EXPECT_EQ(table[i].y, first[i].second) << i;
-    }
-    // Every slot lies on one of the circles r = 150..800 (y cut to an
-    // integer), ordered by radius and then by x.
-    int lastRadius = 0;
-    double lastX = 0;
-    for (const auto &slot : table) {
-        EXPECT_FALSE(slot.used);
-        int radius = 0;
-        for (int r = 150; r <= 800 && !radius; r += 50)
-            if (slot.x < r && slot.y == std::floor(std::sqrt(double(r) * r - slot.x * slot.x)))
-                radius = r;
-        ASSERT_NE(radius, 0) << slot.x << "," << slot.y;
-        if (radius == lastRadius) {
-            EXPECT_GT(slot.x, lastX);
-        } else {
-            EXPECT_GT(radius, lastRadius);
+    // Room for every unit the MC can report: 8 nodes, 32 PRD and 32 M3GC units.
+    ASSERT_GE(table.size(), 72u);
+    const QPointF mcCentre(65, 65);
+    auto centre = [&](std::size_t i) { return QPointF(table[i].x + 15, table[i].y + 15); };
+    auto angle = [&](std::size_t i) {
+        const QPointF d = centre(i) - mcCentre;
+        return std::atan2(d.y(), d.x()) * 180 / M_PI;
+    };
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_FALSE(table[i].used);
+        EXPECT_GT(angle(i), 0) << i;
+        EXPECT_LT(angle(i), 90) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            // Icon and number of one unit never cover another's.
+            const QRectF a(table[i].x - 3, table[i].y - 3, 54, 36), b(table[j].x - 3, table[j].y - 3, 54, 36);
+            EXPECT_FALSE(a.intersects(b)) << i << " and " << j;
+            // The lines of a first set of units each leave the MC at their own angle.
+            if (i < 30) {
+                EXPECT_GE(std::fabs(angle(i) - angle(j)), 1.5) << i << " and " << j;
+            }
         }
-        lastRadius = radius;
-        lastX = slot.x;
+    }
+    // A full set of nodes: no line runs through another node's icon.
+    for (std::size_t i = 0; i < 8; ++i) {
+        for (std::size_t j = 0; j < 8; ++j) {
+            if (i == j)
+                continue;
+            const QRectF icon(table[j].x, table[j].y, 32, 32);
+            const QLineF line(mcCentre, centre(i));
+            for (int step = 0; step <= 100; ++step)
+                ASSERT_FALSE(icon.contains(line.pointAt(step / 100.0))) << "line " << i << " crosses icon " << j;
+        }
     }
 }
 

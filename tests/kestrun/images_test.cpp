@@ -1,0 +1,58 @@
+// Every picture the console's code names is in its resources: the sources
+// are read as they are now, so a name added without its picture fails here.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QString>
+
+#include <vector>
+
+namespace {
+
+struct NamedPicture {
+    QString source;  // file that names it, relative to the console's folder
+    QString path;    // the resource path as written there
+};
+
+std::vector<NamedPicture> picturesNamedInSources()
+{
+    const QString root = QStringLiteral(KESTRUN_SOURCE_DIR);
+    static const QRegularExpression named(QStringLiteral("\"(:/?images/[^\"]+)\""));
+    std::vector<NamedPicture> found;
+    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = named.globalMatch(text); match.hasNext();)
+            found.push_back({file.fileName().mid(root.size() + 1), match.next().captured(1)});
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(ConsolePictures, EveryNamedPictureIsInTheResources)
+{
+    const std::vector<NamedPicture> pictures = picturesNamedInSources();
+    ASSERT_FALSE(pictures.empty()) << "no picture names found under " << KESTRUN_SOURCE_DIR;
+    for (const NamedPicture &p : pictures) {
+        // Animation frames are named with their number as %1.
+        std::vector<QString> paths;
+        if (p.path.contains(QStringLiteral("%1"))) {
+            for (int frame = 0; frame < 8; ++frame)
+                paths.push_back(p.path.arg(frame));
+        } else {
+            paths.push_back(p.path);
+        }
+        for (const QString &path : paths) {
+            EXPECT_TRUE(QFile::exists(path)) << p.source.toStdString() << " names " << path.toStdString();
+            EXPECT_FALSE(QImage(path).isNull()) << p.source.toStdString() << " cannot load " << path.toStdString();
+        }
+    }
+}

@@ -14,7 +14,7 @@ public:
         int code;                // 0..9, or -1 for the unknown row
         const char *statusText;  // "Status> ..." (untranslated)
         const char *legendText;  // legend entry (untranslated); "" for the unknown row
-        const char *image;       // ":images/..." resource
+        const char *image;       // resource path of the icon
         bool blackTransparent;   // the icon hides black instead of white
     };
 

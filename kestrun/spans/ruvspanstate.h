@@ -24,7 +24,7 @@ public:
     // for 0 and 2 a non-zero alarm word (or VC-12 alarm byte) adds the alarm.
     static State fromFlags(int activeFlag, unsigned alarm);
 
-    // Tree and table icon (":/images/..."; Unknown is Null.bmp).
+    // Tree and table icon, a resource path (Unknown is Null.bmp).
     static const char *iconPath(State state);
     // Legend icon: as the tree icon, except Unknown shows nonexist.bmp.
     static const char *legendIconPath(State state);

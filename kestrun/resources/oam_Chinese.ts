@@ -748,4 +748,367 @@
         <translation>手动刷新</translation>
     </message>
 </context>
+<context>
+    <name>Ruv4000ResourceBrdGatewayTabPage</name>
+    <message>
+        <source>Error: %1[%2.%3] Get gateway status info failed!</source>
+        <translation>错误：%1[%2.%3] 获取网关状态信息失败！</translation>
+    </message>
+    <message>
+        <source>IP:%1 Staus:%2</source>
+        <translation>IP:%1 状态:%2</translation>
+    </message>
+    <message>
+        <source>Error:Invalid Gateway!</source>
+        <translation>错误：无效的网关！</translation>
+    </message>
+    <message>
+        <source>Error: invalidate board type !</source>
+        <translation>错误：无效的板类型！</translation>
+    </message>
+    <message>
+        <source>Error: failed set gateway [%1]!</source>
+        <translation>错误：设置网关失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: success set gateway !</source>
+        <translation>提示：设置网关成功！</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Gateway Status Info</source>
+        <translation>网关状态信息</translation>
+    </message>
+    <message>
+        <source>Get Status Info</source>
+        <translation>获取状态信息</translation>
+    </message>
+</context>
+<context>
+    <name>Ruv4000ResourceBrdRouteTableTabPage</name>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：无效的IP地址！</translation>
+    </message>
+    <message>
+        <source>Error:Invalid Gateway!</source>
+        <translation>错误：无效的网关！</translation>
+    </message>
+    <message>
+        <source>Error: add IP route(%1, %2)failure [%3]!</source>
+        <translation>错误：添加IP路由(%1, %2)失败 [%3]！</translation>
+    </message>
+    <message>
+        <source>Info: add IP route(%1, %2)success</source>
+        <translation>提示：添加IP路由(%1, %2)成功</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>确认删除？</translation>
+    </message>
+    <message>
+        <source>Error:[Board# %1]failed to delete route[%2]!%3
+</source>
+        <translation>错误：[板号 %1]删除路由[%2]失败！%3
+</translation>
+    </message>
+    <message>
+        <source>Info:[Board# %1]successful to delete route[%2]!
+</source>
+        <translation>提示：[板号 %1]删除路由[%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Route table size</source>
+        <translation>路由表大小</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>目的地址</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>序号</translation>
+    </message>
+</context>
+<context>
+    <name>RuvPingTabPage</name>
+    <message>
+        <source>127.0.0.1</source>
+        <translation>127.0.0.1</translation>
+    </message>
+    <message>
+        <source>128</source>
+        <translation>128</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>3000</source>
+        <translation>3000</translation>
+    </message>
+    <message>
+        <source>Error: %1[%2.%3] Start Ping IP:%4 mode=%5 failed!</source>
+        <translation>错误：%1[%2.%3] 启动Ping IP:%4 mode=%5 失败！</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Error: %1[%2.%3] Stop Ping IP:%4 mode=%5 failed!</source>
+        <translation>错误：%1[%2.%3] 停止Ping IP:%4 mode=%5 失败！</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Advaced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Start Ping </source>
+        <translation>开始Ping </translation>
+    </message>
+    <message>
+        <source>Stop Ping </source>
+        <translation>停止Ping </translation>
+    </message>
+    <message>
+        <source>%1 %2 bytes of data.</source>
+        <translation>%1 %2 字节数据。</translation>
+    </message>
+    <message>
+        <source>from %1: bytes=%2 ttl=%3 time=%4ms</source>
+        <translation>来自 %1 的回复: 字节=%2 TTL=%3 时间=%4ms</translation>
+    </message>
+    <message>
+        <source>from %1: bytes=%2 ttl=%3 time&amp;lt;1ms</source>
+        <translation>来自 %1 的回复: 字节=%2 TTL=%3 时间&amp;lt;1ms</translation>
+    </message>
+    <message>
+        <source>%1 Ping statistics:</source>
+        <translation>%1 的Ping统计信息：</translation>
+    </message>
+    <message>
+        <source>    %1 packets transmitted, %2 received, %3%% packet loss.</source>
+        <translation>    已发送 %1 个数据包，已接收 %2 个，丢失 %3%%。</translation>
+    </message>
+    <message>
+        <source>Round Trip Time(ms):</source>
+        <translation>往返时间(毫秒)：</translation>
+    </message>
+    <message>
+        <source>    Min = %1ms, Max = %2ms, Avage = %3ms</source>
+        <translation>    最短 = %1ms，最长 = %2ms，平均 = %3ms</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP：</translation>
+    </message>
+    <message>
+        <source>NetworkNo:</source>
+        <translation>网口号：</translation>
+    </message>
+    <message>
+        <source>No.1</source>
+        <translation>网口1</translation>
+    </message>
+    <message>
+        <source>No.2</source>
+        <translation>网口2</translation>
+    </message>
+    <message>
+        <source>NotSpecified</source>
+        <translation>不指定</translation>
+    </message>
+    <message>
+        <source>TTL:</source>
+        <translation>TTL：</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>次数：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>间隔：</translation>
+    </message>
+    <message>
+        <source>Timeout:</source>
+        <translation>超时：</translation>
+    </message>
+    <message>
+        <source>Clear Ping Info</source>
+        <translation>清除Ping信息</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSubBoardGeneralInfoTabPage</name>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：无效的IP地址！</translation>
+    </message>
+    <message>
+        <source>Error: failed to setting sntp parameters [%1]!</source>
+        <translation>错误：设置SNTP参数失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: success to setting sntp parameters</source>
+        <translation>提示：设置SNTP参数成功</translation>
+    </message>
+    <message>
+        <source>Error:Invalid Netmask!</source>
+        <translation>错误：无效的子网掩码！</translation>
+    </message>
+    <message>
+        <source>Error: set second net interface failure, ip address has exist !</source>
+        <translation>错误：设置第二网口失败，IP地址已存在！</translation>
+    </message>
+    <message>
+        <source>Info: success to setting second net interface parameters</source>
+        <translation>提示：设置第二网口参数成功</translation>
+    </message>
+    <message>
+        <source>Board Information </source>
+        <translation>单板信息 </translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>Branch Version</source>
+        <translation>分支版本</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>SNTP setting</source>
+        <translation>SNTP设置</translation>
+    </message>
+    <message>
+        <source>   IP</source>
+        <translation>   IP</translation>
+    </message>
+    <message>
+        <source>   Interval</source>
+        <translation>   间隔</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Second Port IP config</source>
+        <translation>第二网口IP配置</translation>
+    </message>
+    <message>
+        <source>   Netmask</source>
+        <translation>   子网掩码</translation>
+    </message>
+    <message>
+        <source>Forced Setting</source>
+        <translation>强制设置</translation>
+    </message>
+</context>
+<context>
+    <name>Ruv_XOIP_BrdMixtureCfgTabPage</name>
+    <message>
+        <source>Two Track Cap</source>
+        <translation>双轨能力</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Info: Set M3G[%1.%2] Mix failure!</source>
+        <translation>提示：设置M3G[%1.%2]混音失败！</translation>
+    </message>
+    <message>
+        <source>Info: Set XOIP[%1.%2] Mix failure!</source>
+        <translation>提示：设置XOIP[%1.%2]混音失败！</translation>
+    </message>
+    <message>
+        <source>Info: Set M3G[%1.%2] Mix Success!</source>
+        <translation>提示：设置M3G[%1.%2]混音成功！</translation>
+    </message>
+    <message>
+        <source>Info: Set XOIP[%1.%2] Mix Success!</source>
+        <translation>提示：设置XOIP[%1.%2]混音成功！</translation>
+    </message>
+    <message>
+        <source>Mix Type</source>
+        <translation>混音类型</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>No Mix</source>
+        <translation>不混音</translation>
+    </message>
+    <message>
+        <source>Mix for record</source>
+        <translation>录音混音</translation>
+    </message>
+    <message>
+        <source>Mix for play</source>
+        <translation>放音混音</translation>
+    </message>
+    <message>
+        <source>Mix for record/play</source>
+        <translation>录放音混音</translation>
+    </message>
+</context>
 </TS>

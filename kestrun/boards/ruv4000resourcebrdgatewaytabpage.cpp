@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "boards/ruvcallresult.h"
 #include "oameventprocessor.h"
 #include "ruv.h"
 
@@ -128,11 +129,7 @@ void Ruv4000ResourceBrdGatewayTabPage::setGateway(bool)
         errorMsgBoxText(tr("Error: invalidate board type !"));
         return;
     }
-    if (rc < 0) {
-        errorMsgBoxText(tr("Error: failed set gateway [%1]!").arg(errorText(OAM_sr_lasterr())));
-        return;
-    }
-    infoMsgBoxText(tr("Info: success set gateway !"));
+    showCallResult(rc, tr("Error: failed set gateway [%1]!"), tr("Info: success set gateway !"));
 }
 
 void Ruv4000ResourceBrdGatewayTabPage::retranslateUi()

@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "boards/ruvcallresult.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
 #include "ruv.h"
 #include "telvord.h"
@@ -108,13 +109,10 @@ void Ruv4000ResourceBrdRouteTableTabPage::addRoutePath(bool)
         errorMsgBoxText(tr("Error:Invalid Gateway!"));
         return;
     }
-    if (OAM_com_appendroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF,
-                            toConsole(destination).constData(), toConsole(gateway).constData()) < 0) {
-        errorMsgBoxText(tr("Error: add IP route(%1, %2)failure [%3]!")
-                            .arg(destination, gateway, errorText(OAM_sr_lasterr())));
-        return;
-    }
-    infoMsgBoxText(tr("Info: add IP route(%1, %2)success").arg(destination, gateway));
+    showCallResult(OAM_com_appendroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF,
+                                       toConsole(destination).constData(), toConsole(gateway).constData()),
+                   tr("Error: add IP route(%1, %2)failure [%3]!").arg(destination, gateway),
+                   tr("Info: add IP route(%1, %2)success").arg(destination, gateway));
 }
 
 void Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath(bool)

@@ -108,17 +108,6 @@ void RuvPingTabPage::setDefaultPingParameters()
         parameterEdits_[i]->setText(tr(defaults[i]));
 }
 
-int RuvPingTabPage::callPing(int mode)
-{
-    NET_PING_PARM options{};
-    options.TTL = parameters_.TTL;
-    options.Count = parameters_.Count;
-    options.Size = parameters_.Size;
-    options.Interval = parameters_.Interval;
-    options.Timeout = parameters_.Timeout;
-    return OAM_com_ping(board_.nodeNo, board_.brdNo, board_.brdType, networkNo_, destination_, &options, mode, 0);
-}
-
 bool RuvPingTabPage::startPing()
 {
     if (running_)
@@ -138,38 +127,37 @@ bool RuvPingTabPage::startPing()
     std::memset(destination_, 0, sizeof destination_);
     const QByteArray dest = toConsole(destinationEdit_->text());
     std::memcpy(destination_, dest.constData(), static_cast<size_t>(qMin<int>(dest.size(), kDestinationMax)));
-
-    if (callPing(kStart) < 0) {
-        char symbol[16] = {};
-        getBoardTypeSymbol(board_.brdType, symbol);
-        errorMsgBoxText(tr("Error: %1[%2.%3] Start Ping IP:%4 mode=%5 failed!")
-                            .arg(QString::fromLatin1(symbol))
-                            .arg(board_.nodeNo)
-                            .arg(board_.brdNo)
-                            .arg(fromConsole(destination_))
-                            .arg(kStart));
-        return false;
-    }
-    running_ = true;
-    operButton_->setText(tr("Stop"));
-    return true;
+    return switchPing(true);
 }
 
-bool RuvPingTabPage::stopPing()
+bool RuvPingTabPage::stopPing() { return running_ ? switchPing(false) : true; }
+
+// Sends the start or the stop with the values of the last start.
+bool RuvPingTabPage::switchPing(bool run)
 {
-    if (!running_)
-        return true;
-    if (callPing(kStop) < 0) {
-        errorMsgBoxText(tr("Error: %1[%2.%3] Stop Ping IP:%4 mode=%5 failed!")
-                            .arg(board_.nodeNo)
-                            .arg(board_.brdNo)
-                            .arg(board_.brdType)
-                            .arg(fromConsole(destination_))
-                            .arg(kStop));
+    const int mode = run ? kStart : kStop;
+    NET_PING_PARM options{};
+    options.TTL = parameters_.TTL;
+    options.Count = parameters_.Count;
+    options.Size = parameters_.Size;
+    options.Interval = parameters_.Interval;
+    options.Timeout = parameters_.Timeout;
+    if (OAM_com_ping(board_.nodeNo, board_.brdNo, board_.brdType, networkNo_, destination_, &options, mode, 0) < 0) {
+        // The two texts name the board differently.
+        QString text;
+        if (run) {
+            char symbol[16] = {};
+            getBoardTypeSymbol(board_.brdType, symbol);
+            text = tr("Error: %1[%2.%3] Start Ping IP:%4 mode=%5 failed!").arg(QString::fromLatin1(symbol));
+        } else {
+            text = tr("Error: %1[%2.%3] Stop Ping IP:%4 mode=%5 failed!").arg(board_.nodeNo);
+        }
+        text = run ? text.arg(board_.nodeNo).arg(board_.brdNo) : text.arg(board_.brdNo).arg(board_.brdType);
+        errorMsgBoxText(text.arg(fromConsole(destination_)).arg(mode));
         return false;
     }
-    running_ = false;
-    operButton_->setText(tr("Start"));
+    running_ = run;
+    operButton_->setText(run ? tr("Stop") : tr("Start"));
     return true;
 }
 

@@ -70,7 +70,7 @@ protected:
 private:
     static constexpr int kParameters = 5;
 
-    int callPing(int mode);
+    bool switchPing(bool run);
     void appendLine(const QString &line);
 
     bool running_ = false;

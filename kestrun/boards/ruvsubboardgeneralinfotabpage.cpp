@@ -12,6 +12,7 @@
 
 #include <cstring>
 
+#include "boards/ruvcallresult.h"
 #include "ruv.h"
 #include "telvord.h"
 #include "widgets/pinghost.h"
@@ -142,12 +143,9 @@ void RuvSubBoardGeneralInfoTabPage::settingSntpParam(bool)
         return;
     }
     const uint32_t interval = info.sntpIntervalEdit->text().toUInt(nullptr, 10);
-    if (OAM_com_setsntpparm(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF, toConsole(server).constData(),
-                            interval) < 0) {
-        errorMsgBoxText(tr("Error: failed to setting sntp parameters [%1]!").arg(errorText(OAM_sr_lasterr())));
-        return;
-    }
-    infoMsgBoxText(tr("Info: success to setting sntp parameters"));
+    showCallResult(OAM_com_setsntpparm(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF,
+                                       toConsole(server).constData(), interval),
+                   tr("Error: failed to setting sntp parameters [%1]!"), tr("Info: success to setting sntp parameters"));
 }
 
 void RuvSubBoardGeneralInfoTabPage::settingSecondIpParam(bool)
@@ -181,11 +179,9 @@ void RuvSubBoardGeneralInfoTabPage::settingSecondIpParam(bool)
         errorMsgBoxText(tr("Error: set second net interface failure, ip address has exist !"));
         return;
     }
-    if (OAM_com_setnet2cfg(node, board, type, toConsole(ip).constData(), toConsole(mask).constData()) < 0) {
-        errorMsgBoxText(errorText(OAM_sr_lasterr()));
-        return;
-    }
-    infoMsgBoxText(tr("Info: success to setting second net interface parameters"));
+    // A refusal shows nothing but the reason.
+    showCallResult(OAM_com_setnet2cfg(node, board, type, toConsole(ip).constData(), toConsole(mask).constData()),
+                   QStringLiteral("%1"), tr("Info: success to setting second net interface parameters"));
 }
 
 void RuvSubBoardGeneralInfoTabPage::retranslateUi()

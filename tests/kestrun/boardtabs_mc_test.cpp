@@ -43,25 +43,11 @@ QString lines(const QTextBrowser *browser) { return browser->toPlainText(); }
 
 class BoardTabsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setMainWindowParent(&hiddenParent);
-        krig::McRig::useFreshLogDir("boardtabs");
-        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
-        ASSERT_TRUE(krig::waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; }));
-        events = OamEventProcessor::instance();
-        events->start();
-    }
-
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(console.start(rig, "boardtabs", &hiddenParent)); }
     void TearDown() override
     {
         setPinger({});
-        events->quiesce();
-        OAM_Api_Uninit();
-        EXPECT_TRUE(events->stopThread());
-        events->resume();
-        OamEventProcessor::releaseInstance();
-        setMainWindowParent(nullptr);
+        console.stop();
     }
 
     size_t received(uint16_t mt) const
@@ -88,7 +74,7 @@ protected:
 
     QWidget hiddenParent;
     krig::McRig rig;
-    OamEventProcessor *events = nullptr;
+    krig::LinkedConsole console;
 };
 
 // ---- General tab -----------------------------------------------------------
@@ -897,7 +883,7 @@ TEST_F(PingTabTest, RetargetingStopsTheOldBoardsPingFirst)
     // so the page still runs when it is re-targeted.
     int ends = 0;
     QObject probe;
-    QObject::connect(events, &OamEventProcessor::Ruv_EVT_COM_PING_STATINFO, &probe,
+    QObject::connect(console.events, &OamEventProcessor::Ruv_EVT_COM_PING_STATINFO, &probe,
                      [&](const OAM_EVT_DATA *) { ++ends; }, Qt::BlockingQueuedConnection);
     ASSERT_TRUE(page.startPing());
     page.updateBrdInfo(0, 2, kM3g);

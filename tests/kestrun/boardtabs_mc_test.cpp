@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 
 #include <cstring>
 #include <memory>
@@ -76,6 +77,47 @@ protected:
     krig::McRig rig;
     krig::LinkedConsole console;
 };
+
+// ---- Language -------------------------------------------------------------------
+
+TEST(BoardTabsLanguage, AChangeRetranslatesAndKeepsWhatWasChosen)
+{
+    RuvSubBoardGeneralInfoTabPage general;
+    Ruv4000ResourceBrdGatewayTabPage gateway;
+    Ruv4000ResourceBrdRouteTableTabPage routes;
+    Ruv_XOIP_BrdMixtureCfgTabPage mixing;
+    RuvPingTabPage ping;
+    mixing.mixTypeCombo()->setCurrentIndex(2);
+    ping.parameterEdit(0)->setText("64");
+    const std::vector<QWidget *> pages = {&general, &gateway, &routes, &mixing, &ping};
+    const auto changeLanguage = [&] {
+        for (QWidget *page : pages) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(page, &change);
+        }
+    };
+
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    changeLanguage();
+    const QString forced = general.forcedSettingCheck()->text();
+    const QString getStatus = gateway.statusButton()->text();
+    const QString add = routes.addButton()->text();
+    const QString mix = mixing.mixTypeCombo()->currentText();
+    const QString advanced = ping.advancedButton()->text();
+    QCoreApplication::removeTranslator(&chinese);
+    changeLanguage();
+
+    EXPECT_EQ(forced, QString::fromUtf8("强制设置"));
+    EXPECT_EQ(getStatus, QString::fromUtf8("获取状态信息"));
+    EXPECT_EQ(add, QString::fromUtf8("添加"));
+    EXPECT_EQ(mix, QString::fromUtf8("放音混音"));
+    EXPECT_EQ(advanced, QString::fromUtf8("高级"));
+    EXPECT_EQ(mixing.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
+    EXPECT_EQ(ping.parameterEdit(0)->text(), QStringLiteral("64"));
+    EXPECT_EQ(ping.advancedButton()->text(), QStringLiteral("Advaced"));
+}
 
 // ---- General tab -----------------------------------------------------------
 

@@ -250,6 +250,7 @@ void RuvPingTabPage::ProcPingStatinfoSlot(const OAM_EVT_DATA *pEvtData)
         appendLine(tr("Round Trip Time(ms):"));
         appendLine(tr("    Min = %1ms, Max = %2ms, Avage = %3ms").arg(stat->Min).arg(stat->Max).arg(stat->Avage));
     }
+    // The run is over even when its figures could not be carried.
     stopPing();
 }
 

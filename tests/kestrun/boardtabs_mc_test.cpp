@@ -896,6 +896,9 @@ TEST_F(PingTabTest, LinesOnlyForItsOwnBoardAndOnlyWithAPayload)
         page.ProcPingResultSlot(&c.event);
         EXPECT_EQ(lines(page.output()), c.line) << c.what;
     }
+    const OAM_EVT_DATA endWithoutFigures = event(own, nullptr);
+    page.ProcPingStatinfoSlot(&endWithoutFigures);
+    EXPECT_TRUE(lines(page.output()).isEmpty());
 
     // The start/stop answer names the destination kept at the start.
     page.destinationEdit()->setText(QString(40, QLatin1Char('9')));

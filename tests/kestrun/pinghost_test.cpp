@@ -24,7 +24,8 @@ uint16_t hostWord(unsigned char first, unsigned char second)
 unsigned short checksumOf(const std::vector<unsigned char> &bytes)
 {
     std::vector<unsigned short> words((bytes.size() + 1) / 2, 0);
-    std::memcpy(words.data(), bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(words.data(), bytes.data(), bytes.size());
     return icmpChecksum(words.data(), static_cast<int>(bytes.size()));
 }
 

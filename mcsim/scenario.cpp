@@ -293,7 +293,9 @@ private:
         std::map<SlotAddr, std::string> slots;
         forEachAt(j, "boards", join(at, "boards"), kCSlots + kRSlots + kTSlots + 1,
                   [&](const Json &b, const std::string &bat) {
-                      keys(b, bat, {"slot", "type", "status", "subtype", "capture"}, {"slot", "type"});
+                      keys(b, bat,
+                           {"slot", "type", "status", "subtype", "capture", "routes", "sntp", "net2", "gateway"},
+                           {"slot", "type"});
                       const SlotAddr where = slot(b["slot"], join(bat, "slot"));
                       auto [it, fresh] = slots.emplace(where, bat);
                       if (!fresh)
@@ -315,6 +317,7 @@ private:
                               n.stats.captureBoards.insert(where.index);
                       }
                       n.boards[where] = board;
+                      boardSettings(b, bat, n, where, board.type);
                   });
         forEachAt(j, "analog", join(at, "analog"), kMaxAnalogBoards, [&](const Json &a, const std::string &aat) {
             n.analog.push_back(code(a, aat, kAnalogKinds, "analogue board"));
@@ -346,6 +349,41 @@ private:
                           n.spanAlarms[span] = alarm;
                   });
         return n;
+    }
+
+    // What a board is set up with: its routes, SNTP server, second port
+    // and (XOIP and M3G boards) default gateway.
+    void boardSettings(const Json &b, const std::string &bat, Node &n, const SlotAddr &where, uint8_t type) const
+    {
+        const bool any = b.contains("routes") || b.contains("sntp") || b.contains("net2");
+        if (any && where.group == SlotGroup::Slot2)
+            fail(bat, "slot2 keeps no routes, SNTP or second port");
+        BoardSettings *s = any ? &BoardSettingsOf(n.boardCtl, n.number, type, where.index) : nullptr;
+        forEachAt(b, "routes", join(bat, "routes"), kMaxRoutes, [&](const Json &r, const std::string &rat) {
+            keys(r, rat, {"to", "gw"}, {"to", "gw"});
+            s->routes.push_back({ipAddress(r["to"], join(rat, "to")), ipAddress(r["gw"], join(rat, "gw"))});
+        });
+        if (b.contains("sntp")) {
+            const std::string sat = join(bat, "sntp");
+            const Json &sntp = b["sntp"];
+            keys(sntp, sat, {"server", "interval"}, {"server"});
+            s->sntpServer = ipAddress(sntp["server"], join(sat, "server"));
+            if (sntp.contains("interval"))
+                s->sntpInterval = static_cast<uint32_t>(integer(sntp["interval"], join(sat, "interval"), 0, 0xFFFFFFFF));
+        }
+        if (b.contains("net2")) {
+            const std::string nat = join(bat, "net2");
+            const Json &net2 = b["net2"];
+            keys(net2, nat, {"ip", "netmask"}, {"ip", "netmask"});
+            s->net2Ip = ipAddress(net2["ip"], join(nat, "ip"));
+            s->net2Mask = ipAddress(net2["netmask"], join(nat, "netmask"));
+        }
+        if (b.contains("gateway")) {
+            const std::string gat = join(bat, "gateway");
+            if ((type != kBrdXoip && type != kBrdM3g) || where.group != SlotGroup::C)
+                fail(gat, "only an XOIP or M3G board in a C-slot has a default gateway");
+            n.voip.gateways[where.index] = ipAddress(b["gateway"], gat);
+        }
     }
 
     std::vector<Unit> units(const Json &root, std::string_view key) const

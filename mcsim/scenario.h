@@ -6,6 +6,10 @@
 //           "fiber": "FiberTrunk",
 //           "boards": [ { "slot": "C0", "type": "DSP" },
 //                       { "slot": "C1", "type": "DSP", "capture": true },
+//                       { "slot": "C3", "type": "XOIP", "gateway": "192.0.2.1",
+//                         "routes": [ { "to": "203.0.113.0", "gw": "192.0.2.1" } ],
+//                         "sntp": { "server": "192.0.2.123", "interval": 60 },
+//                         "net2": { "ip": "192.0.2.51", "netmask": "255.255.255.0" } },
 //                       { "slot": "C2", "type": "M3G", "subtype": 1 },
 //                       { "slot": "T0", "type": "TRUNK", "status": "Link failure" },
 //                       { "slot": "slot2", "type": "SLOT2", "subtype": 3 } ],
@@ -19,7 +23,9 @@
 //
 // Models, board types, status codes and module kinds are taken by name or by
 // their number; slots are C0-C15, R0-R3, T0-T7 and slot2. "capture" makes a
-// DSP board answer its statistics as a capture board. Unknown keys are
+// DSP board answer its statistics as a capture board. "routes", "sntp" and
+// "net2" set up a board's IP routes, SNTP server and second port; "gateway"
+// the default gateway of an XOIP or M3G board. Unknown keys are
 // refused, so a misspelt key is not silently ignored.
 #pragma once
 

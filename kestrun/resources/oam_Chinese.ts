@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>M3gcStatinfoTabPage</name>
+    <message>
+        <source>Voice Number </source>
+        <translation>语音数 </translation>
+    </message>
+    <message>
+        <source>Video Number </source>
+        <translation>视频数 </translation>
+    </message>
+    <message>
+        <source>Voice Conference Number </source>
+        <translation>语音会议数 </translation>
+    </message>
+    <message>
+        <source>Video Mixer Number </source>
+        <translation>视频混合数 </translation>
+    </message>
+    <message>
+        <source>H324M Number  </source>
+        <translation>H324M数  </translation>
+    </message>
+    <message>
+        <source>Playing Number  </source>
+        <translation>放音数  </translation>
+    </message>
+    <message>
+        <source>Recording Number </source>
+        <translation>录音数 </translation>
+    </message>
+</context>
+<context>
     <name>McIpSetDlg</name>
     <message>
         <source>Setup MC IP</source>
@@ -1464,6 +1495,237 @@
     </message>
 </context>
 <context>
+    <name>Ruv4000ResourceBrdGatewayTabPage</name>
+    <message>
+        <source>Error: %1[%2.%3] Get gateway status info failed!</source>
+        <translation>错误：%1[%2.%3] 获取网关状态信息失败！</translation>
+    </message>
+    <message>
+        <source>IP:%1 Staus:%2</source>
+        <translation>IP:%1 状态:%2</translation>
+    </message>
+    <message>
+        <source>Error:Invalid Gateway!</source>
+        <translation>错误：无效的网关！</translation>
+    </message>
+    <message>
+        <source>Error: invalidate board type !</source>
+        <translation>错误：无效的板类型！</translation>
+    </message>
+    <message>
+        <source>Error: failed set gateway [%1]!</source>
+        <translation>错误：设置网关失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: success set gateway !</source>
+        <translation>提示：设置网关成功！</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Gateway Status Info</source>
+        <translation>网关状态信息</translation>
+    </message>
+    <message>
+        <source>Get Status Info</source>
+        <translation>获取状态信息</translation>
+    </message>
+</context>
+<context>
+    <name>Ruv4000ResourceBrdRouteTableTabPage</name>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：无效的IP地址！</translation>
+    </message>
+    <message>
+        <source>Error:Invalid Gateway!</source>
+        <translation>错误：无效的网关！</translation>
+    </message>
+    <message>
+        <source>Error: add IP route(%1, %2)failure [%3]!</source>
+        <translation>错误：添加IP路由(%1, %2)失败 [%3]！</translation>
+    </message>
+    <message>
+        <source>Info: add IP route(%1, %2)success</source>
+        <translation>提示：添加IP路由(%1, %2)成功</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>确认删除？</translation>
+    </message>
+    <message>
+        <source>Error:[Board# %1]failed to delete route[%2]!%3
+</source>
+        <translation>错误：[板号 %1]删除路由[%2]失败！%3
+</translation>
+    </message>
+    <message>
+        <source>Info:[Board# %1]successful to delete route[%2]!
+</source>
+        <translation>提示：[板号 %1]删除路由[%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Route table size</source>
+        <translation>路由表大小</translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation>目的地址</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>序号</translation>
+    </message>
+</context>
+<context>
+    <name>RuvAgStatinfoPage</name>
+    <message>
+        <source>O-Ring Number </source>
+        <translation>O-振铃次数 </translation>
+    </message>
+    <message>
+        <source>O-Pick Up Number </source>
+        <translation>O-摘机次数 </translation>
+    </message>
+    <message>
+        <source>O-Pick Down Number </source>
+        <translation>O-挂机次数 </translation>
+    </message>
+    <message>
+        <source>S-Ring Number </source>
+        <translation>S-振铃次数 </translation>
+    </message>
+    <message>
+        <source>S-Pick Up Number </source>
+        <translation>S-摘机次数 </translation>
+    </message>
+    <message>
+        <source>S-Pick Down Number </source>
+        <translation>S-挂机次数 </translation>
+    </message>
+</context>
+<context>
+    <name>RuvBoardStatusTable</name>
+    <message>
+        <source>Status&gt; Uninstall</source>
+        <translation>状态&gt; 未安装</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Status&gt; Link failure</source>
+        <translation>状态&gt; 链路故障</translation>
+    </message>
+    <message>
+        <source>Link Failure</source>
+        <translation>链路故障</translation>
+    </message>
+    <message>
+        <source>Status&gt; User stoped</source>
+        <translation>状态&gt; 用户停止</translation>
+    </message>
+    <message>
+        <source>User Request stop</source>
+        <translation>用户请求停止</translation>
+    </message>
+    <message>
+        <source>Status&gt; Stoped</source>
+        <translation>状态&gt; 停止</translation>
+    </message>
+    <message>
+        <source>Stoped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Status&gt; Working</source>
+        <translation>状态&gt; 工作</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>Status&gt; TFFS Error</source>
+        <translation>状态&gt; TFFS错误</translation>
+    </message>
+    <message>
+        <source>Boot Failure[TFFS ERROR]</source>
+        <translation>启动失败[TFFS错误]</translation>
+    </message>
+    <message>
+        <source>Status&gt; Load App error</source>
+        <translation>状态&gt; 加载应用程序错误</translation>
+    </message>
+    <message>
+        <source>Boot Failure[LOAD APP]</source>
+        <translation>启动失败[加载应用程序]</translation>
+    </message>
+    <message>
+        <source>Status&gt; Dsp chip fatal error</source>
+        <translation>状态&gt; DSP芯片致命错误</translation>
+    </message>
+    <message>
+        <source>DSP chip fatal error</source>
+        <translation>DSP芯片致命错误</translation>
+    </message>
+    <message>
+        <source>Status&gt; Dsp chip read error</source>
+        <translation>状态&gt; DSP芯片读错误</translation>
+    </message>
+    <message>
+        <source>DSP chip read error</source>
+        <translation>DSP芯片读错误</translation>
+    </message>
+    <message>
+        <source>Status&gt; Dsp chip read and fatal error</source>
+        <translation>状态&gt; DSP芯片读错误及致命错误</translation>
+    </message>
+    <message>
+        <source>DSP chip fatal error and read error</source>
+        <translation>DSP芯片致命错误及读错误</translation>
+    </message>
+    <message>
+        <source>Status&gt; Unknown</source>
+        <translation>状态&gt; 未知</translation>
+    </message>
+</context>
+<context>
+    <name>RuvCapWatchallChannelStatinfoDlg</name>
+    <message>
+        <source>All CAP Channel Statistics Info</source>
+        <translation>全部CAP通道统计信息</translation>
+    </message>
+    <message>
+        <source> RUV Node No </source>
+        <translation> RUV节点号 </translation>
+    </message>
+    <message>
+        <source> Board No </source>
+        <translation> 板号 </translation>
+    </message>
+</context>
+<context>
     <name>RuvDeviceListDialog</name>
     <message>
         <source>Error: active node:[%1] ip:[%2] failed [%3]!
@@ -1676,6 +1938,13 @@
     <message>
         <source>Error:Invalid IP address!</source>
         <translation>错误：IP地址无效！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvMbStatinfoPage</name>
+    <message>
+        <source>SyncClkSwitchCount </source>
+        <translation>同步时钟切换次数 </translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2218,137 @@
     </message>
 </context>
 <context>
+    <name>RuvPingTabPage</name>
+    <message>
+        <source>127.0.0.1</source>
+        <translation>127.0.0.1</translation>
+    </message>
+    <message>
+        <source>128</source>
+        <translation>128</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+    <message>
+        <source>1000</source>
+        <translation>1000</translation>
+    </message>
+    <message>
+        <source>3000</source>
+        <translation>3000</translation>
+    </message>
+    <message>
+        <source>Error: %1[%2.%3] Start Ping IP:%4 mode=%5 failed!</source>
+        <translation>错误：%1[%2.%3] 启动Ping IP:%4 mode=%5 失败！</translation>
+    </message>
+    <message>
+        <source>Error: %1[%2.%3] Stop Ping IP:%4 mode=%5 failed!</source>
+        <translation>错误：%1[%2.%3] 停止Ping IP:%4 mode=%5 失败！</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Advaced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Start Ping </source>
+        <translation>开始Ping </translation>
+    </message>
+    <message>
+        <source>Stop Ping </source>
+        <translation>停止Ping </translation>
+    </message>
+    <message>
+        <source>%1 %2 bytes of data.</source>
+        <translation>%1 %2 字节数据。</translation>
+    </message>
+    <message>
+        <source>from %1: bytes=%2 ttl=%3 time=%4ms</source>
+        <translation>来自 %1 的回复: 字节=%2 TTL=%3 时间=%4ms</translation>
+    </message>
+    <message>
+        <source>from %1: bytes=%2 ttl=%3 time&amp;lt;1ms</source>
+        <translation>来自 %1 的回复: 字节=%2 TTL=%3 时间&amp;lt;1ms</translation>
+    </message>
+    <message>
+        <source>%1 Ping statistics:</source>
+        <translation>%1 的Ping统计信息：</translation>
+    </message>
+    <message>
+        <source>    %1 packets transmitted, %2 received, %3%% packet loss.</source>
+        <translation>    已发送 %1 个数据包，已接收 %2 个，丢失 %3%%。</translation>
+    </message>
+    <message>
+        <source>Round Trip Time(ms):</source>
+        <translation>往返时间(毫秒)：</translation>
+    </message>
+    <message>
+        <source>    Min = %1ms, Max = %2ms, Avage = %3ms</source>
+        <translation>    最短 = %1ms，最长 = %2ms，平均 = %3ms</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP：</translation>
+    </message>
+    <message>
+        <source>NetworkNo:</source>
+        <translation>网口号：</translation>
+    </message>
+    <message>
+        <source>No.1</source>
+        <translation>网口1</translation>
+    </message>
+    <message>
+        <source>No.2</source>
+        <translation>网口2</translation>
+    </message>
+    <message>
+        <source>NotSpecified</source>
+        <translation>不指定</translation>
+    </message>
+    <message>
+        <source>TTL:</source>
+        <translation>TTL：</translation>
+    </message>
+    <message>
+        <source>Count:</source>
+        <translation>次数：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小：</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>间隔：</translation>
+    </message>
+    <message>
+        <source>Timeout:</source>
+        <translation>超时：</translation>
+    </message>
+    <message>
+        <source>Clear Ping Info</source>
+        <translation>清除Ping信息</translation>
+    </message>
+</context>
+<context>
     <name>RuvPrdContextMenu</name>
     <message>
         <source>&amp;Property</source>
@@ -2021,6 +2421,21 @@
     </message>
 </context>
 <context>
+    <name>RuvPriWatchallDChannelStatinfoDlg</name>
+    <message>
+        <source>All D-Channel Statistics Info</source>
+        <translation>全部D通道统计信息</translation>
+    </message>
+    <message>
+        <source>RUV Node No </source>
+        <translation>RUV节点号 </translation>
+    </message>
+    <message>
+        <source> Board No </source>
+        <translation> 板号 </translation>
+    </message>
+</context>
+<context>
     <name>RuvResWorkView</name>
     <message>
         <source>MC</source>
@@ -2080,97 +2495,18 @@
     </message>
 </context>
 <context>
-    <name>RuvToolBar</name>
+    <name>RuvSS7WatchallChannelStatinfoDlg</name>
     <message>
-        <source>%1</source>
-        <translation>%1</translation>
-    </message>
-</context>
-<context>
-    <name>RuvBoardStatusTable</name>
-    <message>
-        <source>Status&gt; Uninstall</source>
-        <translation>状态&gt; 未安装</translation>
+        <source>All Link Statistics Info</source>
+        <translation>全部链路统计信息</translation>
     </message>
     <message>
-        <source>Uninstall</source>
-        <translation>未安装</translation>
+        <source> RUV Node No </source>
+        <translation> RUV节点号 </translation>
     </message>
     <message>
-        <source>Status&gt; Link failure</source>
-        <translation>状态&gt; 链路故障</translation>
-    </message>
-    <message>
-        <source>Link Failure</source>
-        <translation>链路故障</translation>
-    </message>
-    <message>
-        <source>Status&gt; User stoped</source>
-        <translation>状态&gt; 用户停止</translation>
-    </message>
-    <message>
-        <source>User Request stop</source>
-        <translation>用户请求停止</translation>
-    </message>
-    <message>
-        <source>Status&gt; Stoped</source>
-        <translation>状态&gt; 停止</translation>
-    </message>
-    <message>
-        <source>Stoped</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Status&gt; Working</source>
-        <translation>状态&gt; 工作</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>工作</translation>
-    </message>
-    <message>
-        <source>Status&gt; TFFS Error</source>
-        <translation>状态&gt; TFFS错误</translation>
-    </message>
-    <message>
-        <source>Boot Failure[TFFS ERROR]</source>
-        <translation>启动失败[TFFS错误]</translation>
-    </message>
-    <message>
-        <source>Status&gt; Load App error</source>
-        <translation>状态&gt; 加载应用程序错误</translation>
-    </message>
-    <message>
-        <source>Boot Failure[LOAD APP]</source>
-        <translation>启动失败[加载应用程序]</translation>
-    </message>
-    <message>
-        <source>Status&gt; Dsp chip fatal error</source>
-        <translation>状态&gt; DSP芯片致命错误</translation>
-    </message>
-    <message>
-        <source>DSP chip fatal error</source>
-        <translation>DSP芯片致命错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Dsp chip read error</source>
-        <translation>状态&gt; DSP芯片读错误</translation>
-    </message>
-    <message>
-        <source>DSP chip read error</source>
-        <translation>DSP芯片读错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Dsp chip read and fatal error</source>
-        <translation>状态&gt; DSP芯片读错误及致命错误</translation>
-    </message>
-    <message>
-        <source>DSP chip fatal error and read error</source>
-        <translation>DSP芯片致命错误及读错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Unknown</source>
-        <translation>状态&gt; 未知</translation>
+        <source> Board No </source>
+        <translation> 板号 </translation>
     </message>
 </context>
 <context>
@@ -2198,116 +2534,6 @@
     <message>
         <source>Uninstall, Unknow</source>
         <translation>未安装、未知</translation>
-    </message>
-</context>
-<context>
-    <name>M3gcStatinfoTabPage</name>
-    <message>
-        <source>Voice Number </source>
-        <translation>语音数 </translation>
-    </message>
-    <message>
-        <source>Video Number </source>
-        <translation>视频数 </translation>
-    </message>
-    <message>
-        <source>Voice Conference Number </source>
-        <translation>语音会议数 </translation>
-    </message>
-    <message>
-        <source>Video Mixer Number </source>
-        <translation>视频混合数 </translation>
-    </message>
-    <message>
-        <source>H324M Number  </source>
-        <translation>H324M数  </translation>
-    </message>
-    <message>
-        <source>Playing Number  </source>
-        <translation>放音数  </translation>
-    </message>
-    <message>
-        <source>Recording Number </source>
-        <translation>录音数 </translation>
-    </message>
-</context>
-<context>
-    <name>RuvAgStatinfoPage</name>
-    <message>
-        <source>O-Ring Number </source>
-        <translation>O-振铃次数 </translation>
-    </message>
-    <message>
-        <source>O-Pick Up Number </source>
-        <translation>O-摘机次数 </translation>
-    </message>
-    <message>
-        <source>O-Pick Down Number </source>
-        <translation>O-挂机次数 </translation>
-    </message>
-    <message>
-        <source>S-Ring Number </source>
-        <translation>S-振铃次数 </translation>
-    </message>
-    <message>
-        <source>S-Pick Up Number </source>
-        <translation>S-摘机次数 </translation>
-    </message>
-    <message>
-        <source>S-Pick Down Number </source>
-        <translation>S-挂机次数 </translation>
-    </message>
-</context>
-<context>
-    <name>RuvCapWatchallChannelStatinfoDlg</name>
-    <message>
-        <source>All CAP Channel Statistics Info</source>
-        <translation>全部CAP通道统计信息</translation>
-    </message>
-    <message>
-        <source> RUV Node No </source>
-        <translation> RUV节点号 </translation>
-    </message>
-    <message>
-        <source> Board No </source>
-        <translation> 板号 </translation>
-    </message>
-</context>
-<context>
-    <name>RuvMbStatinfoPage</name>
-    <message>
-        <source>SyncClkSwitchCount </source>
-        <translation>同步时钟切换次数 </translation>
-    </message>
-</context>
-<context>
-    <name>RuvPriWatchallDChannelStatinfoDlg</name>
-    <message>
-        <source>All D-Channel Statistics Info</source>
-        <translation>全部D通道统计信息</translation>
-    </message>
-    <message>
-        <source>RUV Node No </source>
-        <translation>RUV节点号 </translation>
-    </message>
-    <message>
-        <source> Board No </source>
-        <translation> 板号 </translation>
-    </message>
-</context>
-<context>
-    <name>RuvSS7WatchallChannelStatinfoDlg</name>
-    <message>
-        <source>All Link Statistics Info</source>
-        <translation>全部链路统计信息</translation>
-    </message>
-    <message>
-        <source> RUV Node No </source>
-        <translation> RUV节点号 </translation>
-    </message>
-    <message>
-        <source> Board No </source>
-        <translation> 板号 </translation>
     </message>
 </context>
 <context>
@@ -2510,6 +2736,186 @@
     </message>
 </context>
 <context>
+    <name>RuvSubBoardGeneralInfoTabPage</name>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：无效的IP地址！</translation>
+    </message>
+    <message>
+        <source>Error: failed to setting sntp parameters [%1]!</source>
+        <translation>错误：设置SNTP参数失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: success to setting sntp parameters</source>
+        <translation>提示：设置SNTP参数成功</translation>
+    </message>
+    <message>
+        <source>Error:Invalid Netmask!</source>
+        <translation>错误：无效的子网掩码！</translation>
+    </message>
+    <message>
+        <source>Error: set second net interface failure, ip address has exist !</source>
+        <translation>错误：设置第二网口失败，IP地址已存在！</translation>
+    </message>
+    <message>
+        <source>Info: success to setting second net interface parameters</source>
+        <translation>提示：设置第二网口参数成功</translation>
+    </message>
+    <message>
+        <source>Board Information </source>
+        <translation>单板信息 </translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>Branch Version</source>
+        <translation>分支版本</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>SNTP setting</source>
+        <translation>SNTP设置</translation>
+    </message>
+    <message>
+        <source>   IP</source>
+        <translation>   IP</translation>
+    </message>
+    <message>
+        <source>   Interval</source>
+        <translation>   间隔</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Second Port IP config</source>
+        <translation>第二网口IP配置</translation>
+    </message>
+    <message>
+        <source>   Netmask</source>
+        <translation>   子网掩码</translation>
+    </message>
+    <message>
+        <source>Forced Setting</source>
+        <translation>强制设置</translation>
+    </message>
+</context>
+<context>
+    <name>RuvToolBar</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>RuvWatchallStatinfoDlg</name>
+    <message>
+        <source>Channel No</source>
+        <translation>通道号</translation>
+    </message>
+    <message>
+        <source>Decode Bytes</source>
+        <translation>解码字节数</translation>
+    </message>
+    <message>
+        <source>Hdlc Number </source>
+        <translation>HDLC数 </translation>
+    </message>
+    <message>
+        <source>Frame Error Number </source>
+        <translation>帧错误数 </translation>
+    </message>
+    <message>
+        <source>Filtered Number </source>
+        <translation>过滤数 </translation>
+    </message>
+    <message>
+        <source>Send To Prd Number </source>
+        <translation>发送到PRD数 </translation>
+    </message>
+    <message>
+        <source>Channel Id</source>
+        <translation>通道号</translation>
+    </message>
+    <message>
+        <source>Frame Sent</source>
+        <translation>发送帧</translation>
+    </message>
+    <message>
+        <source>Frame Receive</source>
+        <translation>接收帧</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>Ruv_XOIP_BrdMixtureCfgTabPage</name>
+    <message>
+        <source>Two Track Cap</source>
+        <translation>双轨能力</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Info: Set M3G[%1.%2] Mix failure!</source>
+        <translation>提示：设置M3G[%1.%2]混音失败！</translation>
+    </message>
+    <message>
+        <source>Info: Set XOIP[%1.%2] Mix failure!</source>
+        <translation>提示：设置XOIP[%1.%2]混音失败！</translation>
+    </message>
+    <message>
+        <source>Info: Set M3G[%1.%2] Mix Success!</source>
+        <translation>提示：设置M3G[%1.%2]混音成功！</translation>
+    </message>
+    <message>
+        <source>Info: Set XOIP[%1.%2] Mix Success!</source>
+        <translation>提示：设置XOIP[%1.%2]混音成功！</translation>
+    </message>
+    <message>
+        <source>Mix Type</source>
+        <translation>混音类型</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>No Mix</source>
+        <translation>不混音</translation>
+    </message>
+    <message>
+        <source>Mix for record</source>
+        <translation>录音混音</translation>
+    </message>
+    <message>
+        <source>Mix for play</source>
+        <translation>放音混音</translation>
+    </message>
+    <message>
+        <source>Mix for record/play</source>
+        <translation>录放音混音</translation>
+    </message>
+</context>
+<context>
     <name>StatinfoGeneralView</name>
     <message>
         <source> %</source>
@@ -2565,49 +2971,6 @@
     <message>
         <source>Manually Refresh</source>
         <translation>手动刷新</translation>
-    </message>
-</context>
-<context>
-    <name>RuvWatchallStatinfoDlg</name>
-    <message>
-        <source>Channel No</source>
-        <translation>通道号</translation>
-    </message>
-    <message>
-        <source>Decode Bytes</source>
-        <translation>解码字节数</translation>
-    </message>
-    <message>
-        <source>Hdlc Number </source>
-        <translation>HDLC数 </translation>
-    </message>
-    <message>
-        <source>Frame Error Number </source>
-        <translation>帧错误数 </translation>
-    </message>
-    <message>
-        <source>Filtered Number </source>
-        <translation>过滤数 </translation>
-    </message>
-    <message>
-        <source>Send To Prd Number </source>
-        <translation>发送到PRD数 </translation>
-    </message>
-    <message>
-        <source>Channel Id</source>
-        <translation>通道号</translation>
-    </message>
-    <message>
-        <source>Frame Sent</source>
-        <translation>发送帧</translation>
-    </message>
-    <message>
-        <source>Frame Receive</source>
-        <translation>接收帧</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>错误</translation>
     </message>
 </context>
 </TS>

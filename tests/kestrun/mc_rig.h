@@ -19,6 +19,9 @@
 
 #include <telvord.h>
 
+#include <gtest/gtest.h>
+
+#include "oameventprocessor.h"
 #include "ruv.h"
 #include "server.h"
 
@@ -104,6 +107,36 @@ public:
         if (mkdtemp(dir.data()))
             OAM_sr_SetLogDir(dir.c_str());
     }
+};
+
+// Telvord linked to a rig's MC with the console's event thread running, for
+// pages that take their answers as events; stop() undoes it in reverse.
+class LinkedConsole {
+public:
+    void start(McRig &rig, const char *tag, QWidget *parent)
+    {
+        setMainWindowParent(parent);
+        McRig::useFreshLogDir(tag);
+        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
+        ASSERT_TRUE(waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; }));
+        events = OamEventProcessor::instance();
+        events->start();
+    }
+
+    void stop()
+    {
+        if (events) {
+            events->quiesce();
+            OAM_Api_Uninit();
+            EXPECT_TRUE(events->stopThread());
+            events->resume();
+            OamEventProcessor::releaseInstance();
+            events = nullptr;
+        }
+        setMainWindowParent(nullptr);
+    }
+
+    OamEventProcessor *events = nullptr;
 };
 
 }  // namespace krig

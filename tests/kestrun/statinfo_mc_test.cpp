@@ -29,25 +29,8 @@ constexpr int kDeadlineMs = 5000;
 
 class StatinfoMcTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setMainWindowParent(&hiddenParent);
-        krig::McRig::useFreshLogDir("statinfo");
-        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
-        ASSERT_TRUE(krig::waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; }));
-        events = OamEventProcessor::instance();
-        events->start();
-    }
-
-    void TearDown() override
-    {
-        events->quiesce();
-        OAM_Api_Uninit();
-        EXPECT_TRUE(events->stopThread());
-        events->resume();
-        OamEventProcessor::releaseInstance();
-        setMainWindowParent(nullptr);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(console.start(rig, "statinfo", &hiddenParent)); }
+    void TearDown() override { console.stop(); }
 
     size_t received(uint16_t mt) const
     {
@@ -61,7 +44,7 @@ protected:
 
     QWidget hiddenParent;
     krig::McRig rig;
-    OamEventProcessor *events = nullptr;
+    krig::LinkedConsole console;
 };
 
 // One page per kind, pointed at a demo device; the first answer (the MC's

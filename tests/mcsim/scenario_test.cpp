@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -144,6 +145,43 @@ TEST(Scenario, ReadsNamesNumbersDefaultsAndEverySlotGroup)
     EXPECT_EQ(s.m3gcs[0].state, mcsim::kNodeActive);
 }
 
+TEST(Scenario, BoardsCarryRoutesSntpSecondPortAndGateway)
+{
+    const auto s = mcsim::ParseScenario(R"({
+        "nodes": [ { "number": 5, "model": "RUV4000", "ip": "10.0.0.5",
+                     "boards": [ { "slot": "C2", "type": "XOIP", "gateway": "192.0.2.1",
+                                   "routes": [ { "to": "203.0.113.0", "gw": "192.0.2.1" },
+                                               { "to": "198.51.100.0", "gw": "192.0.2.254" } ],
+                                   "sntp": { "server": "192.0.2.123", "interval": 60 },
+                                   "net2": { "ip": "192.0.2.51", "netmask": "255.255.255.0" } },
+                                 { "slot": "C3", "type": "M3G", "gateway": "192.0.2.2" },
+                                 { "slot": "R1", "type": "SIP", "sntp": { "server": "192.0.2.9" } } ] } ]
+    })",
+                                        "inline");
+    ASSERT_EQ(s.nodes.size(), 1u);
+    mcsim::Node n = s.nodes[0];
+    const mcsim::BoardSettings &xoip = mcsim::BoardSettingsOf(n.boardCtl, 5, mcsim::kBrdXoip, 2);
+    ASSERT_EQ(xoip.routes.size(), 2u);
+    EXPECT_EQ(xoip.routes[1].to, "198.51.100.0");
+    EXPECT_EQ(xoip.routes[1].gw, "192.0.2.254");
+    EXPECT_EQ(xoip.sntpServer, "192.0.2.123");
+    EXPECT_EQ(xoip.sntpInterval, 60u);
+    EXPECT_EQ(xoip.net2Ip, "192.0.2.51");
+    EXPECT_EQ(xoip.net2Mask, "255.255.255.0");
+    EXPECT_EQ(xoip.serial, "TV5-2-2-0001");  // the versions keep their defaults
+    EXPECT_EQ(n.voip.gateways, (std::map<uint8_t, std::string>{{2, "192.0.2.1"}, {3, "192.0.2.2"}}));
+    const mcsim::BoardSettings &sip = mcsim::BoardSettingsOf(n.boardCtl, 5, mcsim::kBrdSip, 1);
+    EXPECT_EQ(sip.sntpServer, "192.0.2.9");
+    EXPECT_EQ(sip.sntpInterval, 0u);
+    EXPECT_TRUE(sip.routes.empty());
+
+    // The shipped demo shows them on its RUV6000's XOIP board.
+    const mcsim::Scenario demo = mcsim::ReadScenario(ShippedDemo());
+    mcsim::Node d = demo.nodes.at(0);
+    EXPECT_EQ(mcsim::BoardSettingsOf(d.boardCtl, 0, mcsim::kBrdXoip, 1).routes.size(), 3u);
+    EXPECT_FALSE(d.voip.gateways.at(1).empty());
+}
+
 // A bad file is refused whole, with the file name and what is wrong, and the
 // network keeps what it had.
 TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
@@ -202,6 +240,18 @@ TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
          {"nodes[1].boards[1].capture", "only a DSP board in a C-slot"}},
         {"capture not a flag", withBoard(R"({ "slot": "C1", "type": "DSP", "capture": 1 })"),
          {"nodes[1].boards[1].capture", "must be true or false"}},
+        {"gateway on a DSP board", withBoard(R"({ "slot": "C1", "type": "DSP", "gateway": "10.0.0.1" })"),
+         {"nodes[1].boards[1].gateway", "only an XOIP or M3G board"}},
+        {"route without a gateway", withBoard(R"({ "slot": "C1", "type": "XOIP", "routes": [ { "to": "10.0.0.0" } ] })"),
+         {"nodes[1].boards[1].routes[0]", "\"gw\" is missing"}},
+        {"route to no address",
+         withBoard(R"({ "slot": "C1", "type": "XOIP", "routes": [ { "to": "10.0.0", "gw": "10.0.0.1" } ] })"),
+         {"nodes[1].boards[1].routes[0].to", "not a dotted IPv4 address"}},
+        {"second port without a netmask", withBoard(R"({ "slot": "R1", "type": "SIP", "net2": { "ip": "10.0.0.1" } })"),
+         {"nodes[1].boards[1].net2", "\"netmask\" is missing"}},
+        {"SNTP interval negative",
+         withBoard(R"({ "slot": "C1", "type": "XOIP", "sntp": { "server": "10.0.0.1", "interval": -1 } })"),
+         {"nodes[1].boards[1].sntp.interval", "out of range"}},
         {"subtype out of a byte", withBoard(R"({ "slot": "C1", "type": "M3G", "subtype": 256 })"),
          {"subtype", "out of range (0 to 255)"}},
         {"analogue kind outside the list",

@@ -1,0 +1,160 @@
+#include "ruv4000resourcebrdroutetabletabpage.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "boards/ruvcallresult.h"
+#include "boards/ruvsubboardroutepathtablewidget.h"
+#include "ruv.h"
+#include "telvord.h"
+
+Ruv4000ResourceBrdRouteTableTabPage::Ruv4000ResourceBrdRouteTableTabPage(QWidget *parent) : QWidget(parent)
+{
+    routePageInfo = new ROUTE_PAGE_INFO{};
+    ROUTE_PAGE_INFO &info = *routePageInfo;
+
+    info.routeTable = new RuvSubBoardRoutePathTableWidget(this);
+    RuvSubBoardRoutePathTableWidget *table = info.routeTable;
+    table->setColumnCount(3);
+    const int widths[3] = {50, 150, 150};
+    for (int c = 0; c < 3; ++c) {
+        columnTitles_[c] = new QTableWidgetItem;
+        table->setHorizontalHeaderItem(c, columnTitles_[c]);
+        table->setColumnWidth(c, widths[c]);
+    }
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+
+    auto *box = new QGroupBox(this);
+    box->setMaximumWidth(200);
+    sizeLabel_ = new QLabel(box);
+    info.routeTableSizeEdit = new QLineEdit(box);
+    auto *line = new QFrame(box);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setMinimumHeight(20);
+    destinationLabel_ = new QLabel(box);
+    info.destinationEdit = new QLineEdit(box);
+    gatewayLabel_ = new QLabel(box);
+    info.gatewayEdit = new QLineEdit(box);
+    for (QLineEdit *edit : {info.destinationEdit, info.gatewayEdit})
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0123456789.]+$")), edit));
+    addButton_ = new QPushButton(box);
+    addButton_->setMaximumWidth(60);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(sizeLabel_);
+    boxLayout->addWidget(info.routeTableSizeEdit);
+    boxLayout->addWidget(line);
+    boxLayout->addWidget(destinationLabel_);
+    boxLayout->addWidget(info.destinationEdit);
+    boxLayout->addWidget(gatewayLabel_);
+    boxLayout->addWidget(info.gatewayEdit);
+    boxLayout->addWidget(addButton_);
+    boxLayout->addStretch();
+
+    deleteButton_ = new QPushButton(this);
+    deleteButton_->setMaximumWidth(60);
+    deleteButton_->setEnabled(false);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(table);
+    row->addWidget(box);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(deleteButton_);
+
+    connect(table, &RuvSubBoardRoutePathTableWidget::clickedRouteTabelRow, this,
+            &Ruv4000ResourceBrdRouteTableTabPage::storeClickedRoutePathIndex);
+    connect(deleteButton_, &QPushButton::clicked, this, &Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath);
+    connect(addButton_, &QPushButton::clicked, this, &Ruv4000ResourceBrdRouteTableTabPage::addRoutePath);
+    retranslateUi();
+}
+
+Ruv4000ResourceBrdRouteTableTabPage::~Ruv4000ResourceBrdRouteTableTabPage()
+{
+    // The table's items die with it; the titles are the page's.
+    for (int c = 0; c < 3; ++c)
+        routePageInfo->routeTable->takeHorizontalHeaderItem(c);
+    for (QTableWidgetItem *title : columnTitles_)
+        delete title;
+    delete routePageInfo;
+}
+
+void Ruv4000ResourceBrdRouteTableTabPage::storeClickedRoutePathIndex(int index)
+{
+    selectedRouteIndex_ = index < 0 ? 255 : static_cast<unsigned char>(index);
+    deleteButton_->setEnabled(index >= 0);
+}
+
+void Ruv4000ResourceBrdRouteTableTabPage::addRoutePath(bool)
+{
+    const ROUTE_PAGE_INFO &info = *routePageInfo;
+    const QString destination = info.destinationEdit->text();
+    const QString gateway = info.gatewayEdit->text();
+    if (!isValidIpAddress(destination)) {
+        errorMsgBoxText(tr("Error:Invalid IP address!"));
+        return;
+    }
+    if (!isValidIpAddress(gateway)) {
+        errorMsgBoxText(tr("Error:Invalid Gateway!"));
+        return;
+    }
+    showCallResult(OAM_com_appendroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF,
+                                       toConsole(destination).constData(), toConsole(gateway).constData()),
+                   tr("Error: add IP route(%1, %2)failure [%3]!").arg(destination, gateway),
+                   tr("Info: add IP route(%1, %2)success").arg(destination, gateway));
+}
+
+void Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath(bool)
+{
+    if (warningMsgBoxText(tr("Confirm to delete?")) != QMessageBox::Ok)
+        return;
+    const ROUTE_PAGE_INFO &info = *routePageInfo;
+    const QList<int> rows = info.routeTable->selectedRows();
+    QString summary;
+    // From the highest row down, so the rows still to go keep their index.
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        selectedRouteIndex_ = static_cast<unsigned char>(*it);
+        const int index = selectedRouteIndex_;
+        if (OAM_com_delroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF, selectedRouteIndex_,
+                             selectedRouteIndex_) < 0)
+            summary += tr("Error:[Board# %1]failed to delete route[%2]!%3\n")
+                           .arg(info.brdNo)
+                           .arg(index)
+                           .arg(errorText(OAM_sr_lasterr()));
+        else
+            summary += tr("Info:[Board# %1]successful to delete route[%2]!\n").arg(info.brdNo).arg(index);
+    }
+    infoMsgBoxText(summary);
+    storeClickedRoutePathIndex(-1);
+    info.routeTable->clearRouteTable();
+}
+
+void Ruv4000ResourceBrdRouteTableTabPage::retranslateUi()
+{
+    addButton_->setText(tr("Add"));
+    deleteButton_->setText(tr("Delete"));
+    sizeLabel_->setText(tr("Route table size"));
+    destinationLabel_->setText(tr("Destination"));
+    gatewayLabel_->setText(tr("Gateway"));
+    columnTitles_[0]->setText(tr("No"));
+    columnTitles_[1]->setText(tr("Destination"));
+    columnTitles_[2]->setText(tr("Gateway"));
+}
+
+void Ruv4000ResourceBrdRouteTableTabPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}

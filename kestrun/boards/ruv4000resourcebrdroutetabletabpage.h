@@ -1,0 +1,60 @@
+// The route table tab: the owning dialog fills the table and the size
+// field for the board it shows; the page adds a route or deletes the
+// selected ones.
+#ifndef KESTRUN_RUV4000RESOURCEBRDROUTETABLETABPAGE_H
+#define KESTRUN_RUV4000RESOURCEBRDROUTETABLETABPAGE_H
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidgetItem;
+class RuvSubBoardRoutePathTableWidget;
+
+// Written by the owning dialog (the board) and read by it (the widgets).
+struct ROUTE_PAGE_INFO {
+    int nodeNo;
+    int brdNo;
+    int brdType;  // 0 for a mother board
+    RuvSubBoardRoutePathTableWidget *routeTable;
+    QLineEdit *routeTableSizeEdit;
+    QLineEdit *destinationEdit;
+    QLineEdit *gatewayEdit;
+};
+
+class Ruv4000ResourceBrdRouteTableTabPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ruv4000ResourceBrdRouteTableTabPage(QWidget *parent = nullptr);
+    ~Ruv4000ResourceBrdRouteTableTabPage() override;
+
+    ROUTE_PAGE_INFO *routePageInfo;
+
+    void retranslateUi();
+
+    // 255 while no row is chosen.
+    unsigned char selectedRouteIndex() const { return selectedRouteIndex_; }
+    QPushButton *addButton() const { return addButton_; }
+    QPushButton *deleteButton() const { return deleteButton_; }
+
+public slots:
+    void storeClickedRoutePathIndex(int index);
+    void addRoutePath(bool checked = false);
+    void deleteRoutePath(bool checked = false);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    unsigned char selectedRouteIndex_ = 255;
+    QPushButton *addButton_ = nullptr;
+    QPushButton *deleteButton_ = nullptr;
+    QLabel *sizeLabel_ = nullptr;
+    QLabel *destinationLabel_ = nullptr;
+    QLabel *gatewayLabel_ = nullptr;
+    QTableWidgetItem *columnTitles_[3] = {};
+};
+
+#endif

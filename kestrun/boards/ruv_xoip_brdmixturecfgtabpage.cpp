@@ -1,0 +1,159 @@
+#include "ruv_xoip_brdmixturecfgtabpage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "boards/ruvboardaddress.h"
+#include "oameventprocessor.h"
+#include "ruv.h"
+
+namespace {
+
+constexpr unsigned char kDsp = 1;
+constexpr unsigned char kXoip = 2;
+constexpr unsigned char kM3g = 14;
+constexpr int kMixTypes = 4;  // 0 no mix .. 3 record and play
+constexpr int kAsync = 0x8000;
+
+QTableWidgetItem *fixedItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+}  // namespace
+
+Ruv_XOIP_BrdMixtureCfgTabPage::Ruv_XOIP_BrdMixtureCfgTabPage(QWidget *parent) : QWidget(parent)
+{
+    label_ = new QLabel(this);
+    combo_ = new QComboBox(this);
+    setButton_ = new QPushButton(this);
+    table_ = new QTableWidget(this);
+    table_->setColumnCount(2);
+    table_->setColumnWidth(0, 100);
+    table_->horizontalHeader()->hide();
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(label_);
+    row->addWidget(combo_);
+    row->addWidget(setButton_);
+    row->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(table_);
+
+    connect(setButton_, &QPushButton::clicked, this, &Ruv_XOIP_BrdMixtureCfgTabPage::setXOIPMixture);
+    const auto blocking = Qt::BlockingQueuedConnection;
+    OamEventProcessor *events = OamEventProcessor::instance();
+    connect(events, &OamEventProcessor::RUV_EVT_COM_SETMIXPARM, this,
+            &Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_SETMIXPARM, blocking);
+    connect(events, &OamEventProcessor::RUV_EVT_COM_GETMIXPARM, this,
+            &Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_GETMIXPARM, blocking);
+    retranslateUi();
+}
+
+Ruv_XOIP_BrdMixtureCfgTabPage::~Ruv_XOIP_BrdMixtureCfgTabPage() { OamEventProcessor::releaseInstance(); }
+
+void Ruv_XOIP_BrdMixtureCfgTabPage::setControlsEnabled(bool on)
+{
+    const bool enabled = on && !hasTwoTrackCap;
+    label_->setEnabled(enabled);
+    combo_->setEnabled(enabled);
+    setButton_->setEnabled(enabled);
+}
+
+void Ruv_XOIP_BrdMixtureCfgTabPage::requestMixtureCfg()
+{
+    if (board.brdType != kXoip && board.brdType != kM3g)
+        return;
+    MIX_PARAM mix{};
+    if (OAM_com_getmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, static_cast<unsigned char>(log2FileFlag),
+                           kAsync, 0) < 0)
+        combo_->setCurrentIndex(0);
+    showTwoTrackCap();
+}
+
+void Ruv_XOIP_BrdMixtureCfgTabPage::showTwoTrackCap()
+{
+    table_->clearContents();
+    table_->setRowCount(0);
+    SPEC_CAP cap{};
+    const unsigned char log = static_cast<unsigned char>(log2FileFlag);
+    unsigned char capType = board.brdType;
+    if (board.brdType == kM3g) {
+        // An M3G board of an XOIP or DSP sub-type has that board's capabilities.
+        uint8_t subType = 255;
+        OAM_com_getbrdsubtype(board.nodeNo, board.brdNo, kM3g, &subType, log);
+        if (subType == 2)
+            capType = kXoip;
+        else if (subType == 3)
+            capType = kDsp;
+    }
+    if (OAM_com_getspeccap(board.nodeNo, board.brdNo, capType, &cap, log, 1) < 0)
+        return;
+    hasTwoTrackCap = (capType == kDsp || capType == kM3g) && cap.TwoTrackCap != 0;
+    table_->setRowCount(1);
+    table_->setItem(0, 0, fixedItem(tr("Two Track Cap")));
+    table_->setItem(0, 1, fixedItem(hasTwoTrackCap ? tr("YES") : tr("NO")));
+}
+
+void Ruv_XOIP_BrdMixtureCfgTabPage::setXOIPMixture(bool)
+{
+    MIX_PARAM mix{};
+    const int chosen = combo_->currentIndex();
+    mix.MixType = static_cast<uint8_t>(chosen >= 0 && chosen < kMixTypes ? chosen : 0);
+    if (OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, kAsync, 0) < 0) {
+        const QString text = board.brdType == kM3g ? tr("Info: Set M3G[%1.%2] Mix failure!")
+                                                   : tr("Info: Set XOIP[%1.%2] Mix failure!");
+        errorMsgBoxText(text.arg(board.nodeNo).arg(board.brdNo));
+    }
+}
+
+void Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_GETMIXPARM(const OAM_EVT_DATA *pEvtData)
+{
+    const RuvBoardAddress shown = RuvBoardAddress::of(board.nodeNo, board.brdNo, board.brdType);
+    if (!shown.owns(pEvtData) || !pEvtData->payload)
+        return;
+    const uint8_t mixType = static_cast<const MIX_PARAM *>(pEvtData->payload)->MixType;
+    combo_->setCurrentIndex(mixType < kMixTypes ? mixType : 0);
+}
+
+void Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_SETMIXPARM(const OAM_EVT_DATA *pEvtData)
+{
+    if (!pEvtData)
+        return;
+    // Every page reports every answer, whichever board it is about.
+    const bool m3g = pEvtData->brdType == kM3g;
+    if (pEvtData->result != 0) {
+        const QString text = m3g ? tr("Info: Set M3G[%1.%2] Mix failure!") : tr("Info: Set XOIP[%1.%2] Mix failure!");
+        errorMsgBoxText(text.arg(pEvtData->nodeNo).arg(pEvtData->brdNo));
+    } else {
+        const QString text = m3g ? tr("Info: Set M3G[%1.%2] Mix Success!") : tr("Info: Set XOIP[%1.%2] Mix Success!");
+        infoMsgBoxText(text.arg(pEvtData->nodeNo).arg(pEvtData->brdNo));
+    }
+}
+
+void Ruv_XOIP_BrdMixtureCfgTabPage::retranslateUi()
+{
+    label_->setText(tr("Mix Type"));
+    setButton_->setText(tr("Set"));
+    // The type chosen survives a language change.
+    const int chosen = combo_->currentIndex();
+    combo_->clear();
+    combo_->addItems({tr("No Mix"), tr("Mix for record"), tr("Mix for play"), tr("Mix for record/play")});
+    combo_->setCurrentIndex(chosen > 0 ? chosen : 0);
+}
+
+void Ruv_XOIP_BrdMixtureCfgTabPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}

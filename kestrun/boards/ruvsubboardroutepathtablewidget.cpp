@@ -1,0 +1,78 @@
+#include "ruvsubboardroutepathtablewidget.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cstring>
+
+#include "ruv.h"
+#include "widgets/ruvsquarepanel.h"
+
+namespace {
+
+QString routeText(const char (&field)[OAM_BRD_TEXT_SIZE])
+{
+    return fromConsole(QByteArray(field, static_cast<int>(strnlen(field, sizeof field))));
+}
+
+}  // namespace
+
+RuvSubBoardRoutePathTableWidget::RuvSubBoardRoutePathTableWidget(QWidget *parent) : QTableWidget(parent) {}
+
+RuvSubBoardRoutePathTableWidget::~RuvSubBoardRoutePathTableWidget() { clearRouteTable(); }
+
+void RuvSubBoardRoutePathTableWidget::clearRouteTable()
+{
+    for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
+        const ROUTE_ROW &r = rows_[row];
+        delete r.panel;  // the view drops a cell widget that is destroyed
+        takeItem(row, 1);
+        takeItem(row, 2);
+        delete r.destination;
+        delete r.gateway;
+        removeRow(row);
+    }
+    rows_.clear();
+    setRowCount(0);
+}
+
+void RuvSubBoardRoutePathTableWidget::updateRouteTable(const ROUTE_ITEM *routes)
+{
+    clearRouteTable();
+    if (!routes)
+        return;
+    for (int k = 0; k < kRouteRecords; ++k) {
+        const ROUTE_ITEM &route = routes[k];
+        if (route.i == 255)
+            continue;
+        const int row = rowCount();
+        insertRow(row);
+        ROUTE_ROW r;
+        r.panel = new RuvSquarePanelForDisplayText(QString::number(k));
+        r.panel->setMinimumSize(columnWidth(0), rowHeight(row));
+        r.panel->label()->move(10, 8);
+        r.index = route.i;
+        r.destination = new QTableWidgetItem(routeText(route.to));
+        r.gateway = new QTableWidgetItem(routeText(route.gw));
+        setCellWidget(row, 0, r.panel);
+        setItem(row, 1, r.destination);
+        setItem(row, 2, r.gateway);
+        rows_.append(r);
+    }
+}
+
+void RuvSubBoardRoutePathTableWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        return;
+    QTableWidget::mouseReleaseEvent(event);
+    emit clickedRouteTabelRow(rowAt(event->pos().y()));
+    selectedRows_.clear();
+    for (const QModelIndex &cell : selectedIndexes()) {
+        const auto at = std::lower_bound(selectedRows_.begin(), selectedRows_.end(), cell.row());
+        if (at == selectedRows_.end() || *at != cell.row())
+            selectedRows_.insert(at, cell.row());
+    }
+}
+
+void RuvSubBoardRoutePathTableWidget::changeEvent(QEvent *event) { QTableWidget::changeEvent(event); }

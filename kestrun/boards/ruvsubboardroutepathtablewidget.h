@@ -1,0 +1,53 @@
+// The table of a board's IP routes: one row per route (row number panel,
+// destination, gateway); reports the clicked row and keeps the selected
+// rows in ascending order.
+#ifndef KESTRUN_RUVSUBBOARDROUTEPATHTABLEWIDGET_H
+#define KESTRUN_RUVSUBBOARDROUTEPATHTABLEWIDGET_H
+
+#include <QList>
+#include <QTableWidget>
+
+#include "telvord.h"
+
+class RuvSquarePanelForDisplayText;
+
+// One route as OAM_com_getroute fills it (i 255: no route).
+using ROUTE_ITEM = ROUTE_ENTRY;
+
+struct ROUTE_ROW {
+    RuvSquarePanelForDisplayText *panel;
+    int index;
+    QTableWidgetItem *destination;
+    QTableWidgetItem *gateway;
+};
+
+class RuvSubBoardRoutePathTableWidget : public QTableWidget {
+    Q_OBJECT
+public:
+    // The records updateRouteTable reads.
+    static constexpr int kRouteRecords = OAM_ROUTE_MAX;
+
+    explicit RuvSubBoardRoutePathTableWidget(QWidget *parent = nullptr);
+    ~RuvSubBoardRoutePathTableWidget() override;
+
+    void clearRouteTable();
+    // One row per record of the 15 whose i is not 255, in array order.
+    void updateRouteTable(const ROUTE_ITEM *routes);
+
+    const QList<ROUTE_ROW> &routeRows() const { return rows_; }
+    // Row numbers, ascending, without repeats, as of the last mouse release.
+    const QList<int> &selectedRows() const { return selectedRows_; }
+
+signals:
+    void clickedRouteTabelRow(int rowIndex);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QList<ROUTE_ROW> rows_;
+    QList<int> selectedRows_;
+};
+
+#endif

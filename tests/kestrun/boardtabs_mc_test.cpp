@@ -1,0 +1,977 @@
+// The board tab pages (general, gateway, route table, mixing, ping) against
+// the stand-in MC: what they send, what they show, which boxes they raise.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTranslator>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board_model.h"
+#include "boards/ruv4000resourcebrdgatewaytabpage.h"
+#include "boards/ruv4000resourcebrdroutetabletabpage.h"
+#include "boards/ruv_xoip_brdmixturecfgtabpage.h"
+#include "boards/ruvpingtabpage.h"
+#include "boards/ruvsubboardgeneralinfotabpage.h"
+#include "boards/ruvsubboardroutepathtablewidget.h"
+#include "families.h"
+#include "mc_rig.h"
+#include "net_model.h"
+#include "oameventprocessor.h"
+#include "ruv.h"
+#include "widgets/pinghost.h"
+#include "widgets/ruvsquarepanel.h"
+
+namespace {
+
+constexpr int kDeadlineMs = 5000;
+constexpr int kXoip = 2, kSip = 6, kM3g = 14, kDsp = 1;
+
+QString lines(const QTextBrowser *browser) { return browser->toPlainText(); }
+
+class BoardTabsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(console.start(rig, "boardtabs", &hiddenParent)); }
+    void TearDown() override
+    {
+        setPinger({});
+        console.stop();
+    }
+
+    size_t received(uint16_t mt) const
+    {
+        mcsim::Match match;
+        match.kind = mcsim::RecordKind::Received;
+        match.mt = mt;
+        return rig.mc.recorder().count(match);
+    }
+
+    mcsim::BoardSettings settings(uint8_t node, uint8_t type, uint8_t board)
+    {
+        mcsim::BoardSettings out;
+        rig.mc.network().updateNode(node, [&](mcsim::Node &n) {
+            out = mcsim::BoardSettingsOf(n.boardCtl, node, type, board);
+        });
+        return out;
+    }
+
+    void change(uint8_t node, const std::function<void(mcsim::Node &)> &fn)
+    {
+        ASSERT_TRUE(rig.mc.network().updateNode(node, fn));
+    }
+
+    QWidget hiddenParent;
+    krig::McRig rig;
+    krig::LinkedConsole console;
+};
+
+// ---- Language -------------------------------------------------------------------
+
+TEST(BoardTabsLanguage, AChangeRetranslatesAndKeepsWhatWasChosen)
+{
+    RuvSubBoardGeneralInfoTabPage general;
+    Ruv4000ResourceBrdGatewayTabPage gateway;
+    Ruv4000ResourceBrdRouteTableTabPage routes;
+    Ruv_XOIP_BrdMixtureCfgTabPage mixing;
+    RuvPingTabPage ping;
+    mixing.mixTypeCombo()->setCurrentIndex(2);
+    ping.parameterEdit(0)->setText("64");
+    const std::vector<QWidget *> pages = {&general, &gateway, &routes, &mixing, &ping};
+    const auto changeLanguage = [&] {
+        for (QWidget *page : pages) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(page, &change);
+        }
+    };
+
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    changeLanguage();
+    const QString forced = general.forcedSettingCheck()->text();
+    const QString getStatus = gateway.statusButton()->text();
+    const QString add = routes.addButton()->text();
+    const QString mix = mixing.mixTypeCombo()->currentText();
+    const QString advanced = ping.advancedButton()->text();
+    QCoreApplication::removeTranslator(&chinese);
+    changeLanguage();
+
+    EXPECT_EQ(forced, QString::fromUtf8("强制设置"));
+    EXPECT_EQ(getStatus, QString::fromUtf8("获取状态信息"));
+    EXPECT_EQ(add, QString::fromUtf8("添加"));
+    EXPECT_EQ(mix, QString::fromUtf8("放音混音"));
+    EXPECT_EQ(advanced, QString::fromUtf8("高级"));
+    EXPECT_EQ(mixing.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
+    EXPECT_EQ(ping.parameterEdit(0)->text(), QStringLiteral("64"));
+    EXPECT_EQ(ping.advancedButton()->text(), QStringLiteral("Advaced"));
+}
+
+// ---- General tab -----------------------------------------------------------
+
+class GeneralTabTest : public BoardTabsTest {
+protected:
+    void SetUp() override
+    {
+        BoardTabsTest::SetUp();
+        GENERAL_PAGE_INFO *info = page.generalPageInfo;
+        info->nodeNo = 0;
+        info->brdNo = 1;
+        info->brdType = kXoip;
+    }
+    RuvSubBoardGeneralInfoTabPage page;
+};
+
+TEST_F(GeneralTabTest, RefusesBadAddressesAndNetmasksBeforeSending)
+{
+    GENERAL_PAGE_INFO *info = page.generalPageInfo;
+    struct Case {
+        const char *what;
+        QLineEdit *edit;
+        QString text;
+        QPushButton *button;
+        QString box;
+    };
+    const std::vector<Case> cases = {
+        {"SNTP server of three numbers", info->sntpServerEdit, "1.2.3", page.sntpSetButton(),
+         "Error:Invalid IP address!"},
+        {"SNTP server empty", info->sntpServerEdit, "", page.sntpSetButton(), "Error:Invalid IP address!"},
+        {"second address out of range", info->secondIpEdit, "10.0.0.256", page.secondIpSetButton(),
+         "Error:Invalid IP address!"},
+        {"netmask of three numbers", info->secondNetmaskEdit, "255.255.255", page.secondIpSetButton(),
+         "Error:Invalid Netmask!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        info->sntpServerEdit->setText("192.0.2.123");
+        info->secondIpEdit->setText("192.0.2.60");
+        info->secondNetmaskEdit->setText("255.255.255.0");
+        c.edit->setText(c.text);
+        krig::BoxRecorder boxes;
+        c.button->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_EQ(boxes.shown[0].text, c.box);
+    }
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 0u);
+    EXPECT_EQ(received(mcsim::kMtSetNet2Cfg), 0u);
+    EXPECT_EQ(received(mcsim::kMtGetNet2Cfg), 0u);
+
+    // Letters never get into the address fields; the interval takes digits only.
+    info->secondIpEdit->clear();
+    QTest::keyClicks(info->secondIpEdit, "1a0.b0");
+    EXPECT_EQ(info->secondIpEdit->text(), QStringLiteral("10.0"));
+    info->sntpIntervalEdit->clear();
+    QTest::keyClicks(info->sntpIntervalEdit, "6.x0");
+    EXPECT_EQ(info->sntpIntervalEdit->text(), QStringLiteral("60"));
+}
+
+TEST_F(GeneralTabTest, SntpAndSecondPortAreWrittenAndReadBack)
+{
+    GENERAL_PAGE_INFO *info = page.generalPageInfo;
+    struct Case {
+        QString interval;
+        uint32_t sent;
+    };
+    for (const Case &c : {Case{"90", 90}, Case{"", 0}}) {
+        SCOPED_TRACE(c.interval.toStdString());
+        info->sntpServerEdit->setText("192.0.2.123");
+        info->sntpIntervalEdit->setText(c.interval);
+        krig::BoxRecorder boxes;
+        page.sntpSetButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: success to setting sntp parameters"));
+        char server[OAM_BRD_TEXT_SIZE] = {};
+        int32_t interval = -1;
+        ASSERT_EQ(OAM_com_getsntpparm(0, 1, kXoip, server, &interval, 0), 0);
+        EXPECT_STREQ(server, "192.0.2.123");
+        EXPECT_EQ(interval, static_cast<int32_t>(c.sent));
+    }
+
+    info->secondIpEdit->setText("192.0.2.60");
+    info->secondNetmaskEdit->setText("255.255.255.192");
+    krig::BoxRecorder boxes;
+    page.secondIpSetButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: success to setting second net interface parameters"));
+    char ip[OAM_BRD_TEXT_SIZE] = {}, mask[OAM_BRD_TEXT_SIZE] = {};
+    ASSERT_EQ(OAM_com_getnet2cfg(0, 1, kXoip, ip, mask, 0), 0);
+    EXPECT_STREQ(ip, "192.0.2.60");
+    EXPECT_STREQ(mask, "255.255.255.192");
+
+    // A refusal shows only the reason.
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtSetNet2Cfg;
+    refuse.ret = -1;
+    rig.mc.script(refuse);
+    boxes.shown.clear();
+    page.secondIpSetButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[0].text, errorText(OAM_sr_lasterr()));
+}
+
+TEST_F(GeneralTabTest, ForcedSettingRefusesAnAddressSomeoneElseAnswersOn)
+{
+    change(0, [](mcsim::Node &n) {
+        mcsim::BoardSettings &s = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1);
+        s.net2Ip = "192.0.2.51";
+        s.net2Mask = "255.255.255.0";
+    });
+    struct Case {
+        const char *what;
+        bool forced;
+        int pingAnswer;  // 0: the address answers
+        const char *typed;
+        bool refused;
+        int pings;
+    };
+    const std::vector<Case> cases = {
+        {"answering address of another host", true, 0, "192.0.2.77", true, 1},
+        {"the board's present address answers", true, 0, "192.0.2.51", false, 1},
+        {"silent address", true, -1, "192.0.2.78", false, 1},
+        {"not forced: no ping", false, 0, "192.0.2.79", false, 0},
+    };
+    GENERAL_PAGE_INFO *info = page.generalPageInfo;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> pinged;
+        setPinger([&](const char *host) {
+            pinged.emplace_back(host);
+            return c.pingAnswer;
+        });
+        const std::string before = settings(0, kXoip, 1).net2Ip;
+        page.forcedSettingCheck()->setChecked(c.forced);
+        info->secondIpEdit->setText(c.typed);
+        info->secondNetmaskEdit->setText("255.255.255.0");
+        krig::BoxRecorder boxes;
+        page.secondIpSetButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text,
+                  c.refused ? QStringLiteral("Error: set second net interface failure, ip address has exist !")
+                            : QStringLiteral("Info: success to setting second net interface parameters"));
+        EXPECT_EQ(settings(0, kXoip, 1).net2Ip, c.refused ? before : std::string(c.typed));
+        ASSERT_EQ(static_cast<int>(pinged.size()), c.pings);
+        if (c.pings) {
+            EXPECT_EQ(pinged[0], c.typed);
+        }
+        // Put the present address back for the next case.
+        change(0, [](mcsim::Node &n) { mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).net2Ip = "192.0.2.51"; });
+    }
+}
+
+TEST_F(GeneralTabTest, ControlsFollowEnableAndDisable)
+{
+    EXPECT_EQ(page.controlsEnabled, 0);
+    EXPECT_TRUE(page.sntpSetButton()->isEnabled());
+    page.disableControls();
+    EXPECT_FALSE(page.generalPageInfo->serialNoEdit->isEnabled());
+    EXPECT_FALSE(page.forcedSettingCheck()->isEnabled());
+    EXPECT_EQ(page.controlsEnabled, 0);
+    page.enableControls();
+    EXPECT_TRUE(page.secondIpSetButton()->isEnabled());
+    EXPECT_EQ(page.controlsEnabled, 1);
+}
+
+// ---- Gateway tab -----------------------------------------------------------
+
+class GatewayTabTest : public BoardTabsTest {
+protected:
+    void SetUp() override
+    {
+        BoardTabsTest::SetUp();
+        change(0, [](mcsim::Node &n) {
+            n.voip.gateways[1] = "192.0.2.1";
+            n.voip.gateways[2] = "192.0.2.2";
+        });
+    }
+    bool rowShown() const
+    {
+        return !page.gatewayLabel()->isHidden() && !page.gatewayEdit()->isHidden() && !page.setButton()->isHidden();
+    }
+    bool rowHidden() const
+    {
+        return page.gatewayLabel()->isHidden() && page.gatewayEdit()->isHidden() && page.setButton()->isHidden();
+    }
+    Ruv4000ResourceBrdGatewayTabPage page;
+};
+
+TEST_F(GatewayTabTest, ShowsAndReadsByBoardType)
+{
+    struct Step {
+        const char *what;
+        int board;
+        int type;
+        bool shown;
+        bool hidden;
+        const char *gateway;
+        size_t statusAsks;  // status requests so far
+    };
+    const std::vector<Step> steps = {
+        {"XOIP", 1, kXoip, true, false, "192.0.2.1", 1},
+        {"M3G", 2, kM3g, true, false, "192.0.2.2", 2},
+        {"SIP hides the row", 2, kSip, false, true, "192.0.2.2", 3},
+        {"XOIP shows it again", 1, kXoip, true, false, "192.0.2.1", 4},
+        {"DSP changes nothing", 0, kDsp, true, false, "192.0.2.1", 4},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        krig::BoxRecorder boxes;
+        page.updateBrdInfo(0, s.board, s.type);
+        EXPECT_EQ(rowShown(), s.shown);
+        EXPECT_EQ(rowHidden(), s.hidden);
+        EXPECT_EQ(page.gatewayEdit()->text(), QString::fromLatin1(s.gateway));
+        // The status request is asynchronous: it leaves after the call returns.
+        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetGwStatus) == s.statusAsks; }, kDeadlineMs));
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+
+    // A gateway that cannot be read empties the edit without a box.
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtXoipGetGw;
+    refuse.ret = -1;
+    rig.mc.script(refuse);
+    krig::BoxRecorder boxes;
+    page.updateBrdInfo(0, 1, kXoip);
+    EXPECT_TRUE(page.gatewayEdit()->text().isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(GatewayTabTest, SetsOnlyXoipAndM3gGateways)
+{
+    struct Case {
+        const char *what;
+        int board;
+        int type;
+        const char *typed;
+        QString box;
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {"XOIP", 1, kXoip, "192.0.2.11", "Info: success set gateway !", true},
+        {"M3G", 2, kM3g, "192.0.2.12", "Info: success set gateway !", true},
+        {"three numbers", 1, kXoip, "192.0.2", "Error:Invalid Gateway!", false},
+        {"SIP", 2, kSip, "192.0.2.13", "Error: invalidate board type !", false},
+        {"DSP", 0, kDsp, "192.0.2.14", "Error: invalidate board type !", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        page.updateBrdInfo(0, c.board, c.type);
+        page.gatewayEdit()->setText(c.typed);
+        const size_t before = received(mcsim::kMtXoipSetGw);
+        krig::BoxRecorder boxes;
+        page.setButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.box);
+        EXPECT_EQ(received(mcsim::kMtXoipSetGw), before + (c.sent ? 1 : 0));
+        if (c.sent) {
+            EXPECT_EQ(rig.mc.network().node(0)->voip.gateways.at(static_cast<uint8_t>(c.board)), c.typed);
+        }
+    }
+}
+
+OAM_EVT_DATA gatewayEvent(int node, int board, int type, GW_STATUS_INFO *info)
+{
+    OAM_EVT_DATA e{};
+    e.nodeNo = static_cast<uint8_t>(node);
+    e.brdNo = static_cast<uint8_t>(board);
+    e.brdType = static_cast<uint8_t>(type);
+    e.payload = info;
+    return e;
+}
+
+TEST_F(GatewayTabTest, StatusLinesComeOnlyFromThePagesOwnBoard)
+{
+    change(0, [](mcsim::Node &n) {
+        mcsim::NetBoardOf(n.net, 0, 1).gateways = {{"198.51.100.7", 1}, {"198.51.100.8", 0}};
+    });
+    page.updateBrdInfo(0, 1, kXoip);
+    const QString expected = QStringLiteral("IP:198.51.100.7 Staus:1\nIP:198.51.100.8 Staus:0");
+    ASSERT_TRUE(krig::waitFor([&] { return lines(page.statusBrowser()) == expected; }, kDeadlineMs));
+
+    GW_STATUS_INFO other{};
+    other.Num = 1;
+    std::strcpy(other.StatusInfos[0].Ip, "203.0.113.9");
+    struct Case {
+        const char *what;
+        OAM_EVT_DATA event;
+    };
+    const std::vector<Case> ignored = {
+        {"another board of the node", gatewayEvent(0, 2, kXoip, &other)},
+        {"another node", gatewayEvent(1, 1, kXoip, &other)},
+        {"another board type", gatewayEvent(0, 1, kM3g, &other)},
+        {"no payload", gatewayEvent(0, 1, kXoip, nullptr)},
+    };
+    for (const Case &c : ignored) {
+        page.ProcGetGatewayInfoResultSlot(&c.event);
+        EXPECT_EQ(lines(page.statusBrowser()), expected) << c.what;
+    }
+
+    // A new request empties the list; an answer with Num 0 leaves it empty.
+    page.statusButton()->click();
+    EXPECT_TRUE(lines(page.statusBrowser()).isEmpty());
+    ASSERT_TRUE(krig::waitFor([&] { return lines(page.statusBrowser()) == expected; }, kDeadlineMs));
+    page.GetGatewayInfoSlot();
+    GW_STATUS_INFO none{};
+    const OAM_EVT_DATA empty = gatewayEvent(0, 1, kXoip, &none);
+    page.ProcGetGatewayInfoResultSlot(&empty);
+    EXPECT_TRUE(lines(page.statusBrowser()).isEmpty());
+}
+
+// ---- Route table tab ---------------------------------------------------------
+
+std::vector<ROUTE_ITEM> routeRecords(const std::vector<int> &used)
+{
+    std::vector<ROUTE_ITEM> records(RuvSubBoardRoutePathTableWidget::kRouteRecords);
+    for (ROUTE_ITEM &r : records)
+        r.i = 255;
+    for (int k : used) {
+        records[k].i = static_cast<uint8_t>(k);
+        std::snprintf(records[k].to, sizeof records[k].to, "10.0.%d.0", k);
+        std::snprintf(records[k].gw, sizeof records[k].gw, "192.0.2.%d", k);
+    }
+    return records;
+}
+
+TEST(RouteTable, OneRowPerUsedRecordInArrayOrder)
+{
+    struct Case {
+        std::vector<int> used;
+    };
+    for (const Case &c : {Case{{0, 1, 2}}, Case{{1, 4, 14}}, Case{{}}}) {
+        RuvSubBoardRoutePathTableWidget table;
+        table.setColumnCount(3);
+        table.updateRouteTable(routeRecords({3, 5, 6, 7}).data());  // replaced by the next fill
+        const std::vector<ROUTE_ITEM> records = routeRecords(c.used);
+        table.updateRouteTable(records.data());
+        ASSERT_EQ(table.rowCount(), static_cast<int>(c.used.size()));
+        ASSERT_EQ(table.routeRows().size(), static_cast<int>(c.used.size()));
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const int k = c.used[static_cast<size_t>(row)];
+            EXPECT_EQ(table.routeRows()[row].panel->label()->text(), QString::number(k));
+            EXPECT_EQ(table.routeRows()[row].index, k);
+            EXPECT_EQ(table.item(row, 1)->text(), QStringLiteral("10.0.%1.0").arg(k));
+            EXPECT_EQ(table.item(row, 2)->text(), QStringLiteral("192.0.2.%1").arg(k));
+        }
+    }
+}
+
+class RouteTabTest : public BoardTabsTest {
+protected:
+    void SetUp() override
+    {
+        BoardTabsTest::SetUp();
+        ROUTE_PAGE_INFO *info = page.routePageInfo;
+        info->nodeNo = 0;
+        info->brdNo = 1;
+        info->brdType = kXoip;
+        page.resize(600, 500);
+        page.show();
+    }
+
+    // What an owning dialog does when it loads the board.
+    void loadRoutes()
+    {
+        ROUTE_ITEM records[OAM_ROUTE_MAX];
+        std::memset(records, 0, sizeof records);
+        ASSERT_EQ(OAM_com_getroute(0, 1, kXoip, 0, OAM_ROUTE_MAX, records, 0), 0);
+        page.routePageInfo->routeTable->updateRouteTable(records);
+    }
+
+    void clickRow(int row, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+    {
+        RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
+        const QPoint at(table->columnViewportPosition(1) + 5, table->rowViewportPosition(row) + 3);
+        QTest::mouseClick(table->viewport(), button, mods, at);
+    }
+
+    Ruv4000ResourceBrdRouteTableTabPage page;
+};
+
+TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
+{
+    change(0, [](mcsim::Node &n) {
+        auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).routes;
+        routes.clear();
+        for (int k = 0; k < 5; ++k)
+            routes.push_back({"10.0." + std::to_string(k) + ".0", "192.0.2.1"});
+    });
+    loadRoutes();
+    RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
+    ASSERT_EQ(table->rowCount(), 5);
+    EXPECT_FALSE(page.deleteButton()->isEnabled());
+
+    clickRow(3);
+    clickRow(1);
+    EXPECT_EQ(table->selectedRows(), (QList<int>{1, 3}));
+    EXPECT_TRUE(page.deleteButton()->isEnabled());
+    EXPECT_EQ(page.selectedRouteIndex(), 1);
+    // A right click changes nothing.
+    clickRow(4, Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(table->selectedRows(), (QList<int>{1, 3}));
+
+    {
+        krig::BoxRecorder cancel;
+        cancel.answer = QMessageBox::Cancel;
+        page.deleteButton()->click();
+        EXPECT_EQ(received(mcsim::kMtDelRoute), 0u);
+    }
+    krig::BoxRecorder boxes;
+    page.deleteButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Confirm to delete?"));
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Info);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info:[Board# 1]successful to delete route[3]!\n"
+                                                  "Info:[Board# 1]successful to delete route[1]!\n"));
+    // 3 went first: deleting 1 first would have taken 10.0.4.0 as the new 3.
+    const auto routes = settings(0, kXoip, 1).routes;
+    ASSERT_EQ(routes.size(), 3u);
+    EXPECT_EQ(routes[0].to, "10.0.0.0");
+    EXPECT_EQ(routes[1].to, "10.0.2.0");
+    EXPECT_EQ(routes[2].to, "10.0.4.0");
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(page.deleteButton()->isEnabled());
+    EXPECT_EQ(page.selectedRouteIndex(), 255);
+
+    // A failed delete carries its reason and the loop goes on.
+    loadRoutes();
+    clickRow(0, Qt::LeftButton, Qt::NoModifier);
+    clickRow(2);
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtDelRoute;
+    refuse.ret = mcsim::kRetNoSuchRoute;
+    refuse.times = 1;
+    rig.mc.script(refuse);
+    boxes.shown.clear();
+    page.deleteButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error:[Board# 1]failed to delete route[2]!")));
+    EXPECT_TRUE(boxes.shown[1].text.endsWith(QStringLiteral("\nInfo:[Board# 1]successful to delete route[0]!\n")));
+}
+
+TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)
+{
+    ROUTE_PAGE_INFO *info = page.routePageInfo;
+    struct Case {
+        const char *what;
+        const char *destination;
+        const char *gateway;
+        QString box;
+        bool sent;
+    };
+    const std::vector<Case> cases = {
+        {"bad destination", "10.9.0", "192.0.2.1", "Error:Invalid IP address!", false},
+        {"bad gateway", "10.9.0.0", "192.0.2", "Error:Invalid Gateway!", false},
+        {"added", "10.9.0.0", "192.0.2.1", "Info: add IP route(10.9.0.0, 192.0.2.1)success", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        info->destinationEdit->setText(c.destination);
+        info->gatewayEdit->setText(c.gateway);
+        const size_t before = received(mcsim::kMtAddRoute);
+        krig::BoxRecorder boxes;
+        page.addButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, c.sent ? MsgBoxKind::Info : MsgBoxKind::Error);
+        EXPECT_EQ(boxes.shown[0].text, c.box);
+        EXPECT_EQ(received(mcsim::kMtAddRoute), before + (c.sent ? 1 : 0));
+    }
+    ASSERT_FALSE(settings(0, kXoip, 1).routes.empty());
+    EXPECT_EQ(settings(0, kXoip, 1).routes.back().to, "10.9.0.0");
+    EXPECT_EQ(page.routePageInfo->routeTable->rowCount(), 0);  // shown at the next load
+
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtAddRoute;
+    refuse.ret = mcsim::kRetRoutesFull;
+    rig.mc.script(refuse);
+    krig::BoxRecorder boxes;
+    page.addButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: add IP route(10.9.0.0, 192.0.2.1)failure [%1]!")
+                                       .arg(errorText(OAM_sr_lasterr())));
+}
+
+// ---- Mixing tab ----------------------------------------------------------------
+
+class MixingTabTest : public BoardTabsTest {
+protected:
+    static RUVBOARD boardRecord(int node, int board, int type)
+    {
+        RUVBOARD r;
+        r.nodeNo = static_cast<unsigned char>(node);
+        r.brdNo = static_cast<unsigned char>(board);
+        r.brdType = static_cast<unsigned char>(type);
+        return r;
+    }
+    static QString capText(const QTableWidget *t)
+    {
+        if (t->rowCount() != 1 || !t->item(0, 0) || !t->item(0, 1))
+            return QStringLiteral("<%1 rows>").arg(t->rowCount());
+        return t->item(0, 0)->text() + ':' + t->item(0, 1)->text();
+    }
+};
+
+TEST_F(MixingTabTest, NothingIsSentForOtherBoardTypes)
+{
+    Ruv_XOIP_BrdMixtureCfgTabPage page;
+    page.mixTypeCombo()->setCurrentIndex(2);
+    for (int type : {kDsp, kSip, 3}) {
+        page.board = boardRecord(0, 0, type);
+        page.requestMixtureCfg();
+    }
+    EXPECT_EQ(received(mcsim::kMtGetMix), 0u);
+    EXPECT_EQ(received(mcsim::kMtSpecCap), 0u);
+    EXPECT_EQ(page.mixTypeCombo()->currentIndex(), 2);
+    EXPECT_EQ(page.capabilityTable()->rowCount(), 0);
+}
+
+TEST_F(MixingTabTest, TwoTrackCapabilityByTypeAndSubType)
+{
+    // M3G boards in C3..C6 with sub-types 2, 3, 1, 1; the capability bytes
+    // the MC answers are kept per board.
+    change(0, [](mcsim::Node &n) {
+        const uint8_t subTypes[] = {2, 3, 1, 1};
+        for (uint8_t i = 0; i < 4; ++i)
+            n.boards[{mcsim::SlotGroup::C, static_cast<uint8_t>(3 + i)}] =
+                mcsim::Board{mcsim::kBrdM3g, mcsim::kBrdWorking, subTypes[i]};
+        for (uint8_t b : {1, 3, 4, 5})
+            n.stats.caps[b][1] = 1;  // TwoTrackCap
+        n.stats.caps[6][1] = 0;
+    });
+    // The sub-type comes from the board cache, which the node poll fills.
+    ASSERT_TRUE(krig::waitFor([] {
+        I_NODE_INFO_EX nodes[OAM_MAX_NODES] = {};
+        int32_t num = 0;
+        return OAM_mc_getallnode(&num, nodes, 0) == 0 && num > 0;
+    }, kDeadlineMs));
+    uint8_t fiber = 0;
+    ASSERT_EQ(OAM_com_chkbrdexistEx(0, &fiber, 0), 0);
+    ASSERT_TRUE(krig::waitFor([] {
+        uint8_t sub = 0;
+        return OAM_com_getbrdsubtype(0, 4, kM3g, &sub, 0) == 0 && sub == 3;
+    }, kDeadlineMs));
+
+    struct Case {
+        const char *what;
+        int board;
+        int type;
+        const char *shown;
+    };
+    const std::vector<Case> cases = {
+        {"XOIP: never two-track", 1, kXoip, "Two Track Cap:NO"},
+        {"M3G of sub-type 2 reads as XOIP", 3, kM3g, "Two Track Cap:NO"},
+        {"M3G of sub-type 3 reads as DSP", 4, kM3g, "Two Track Cap:YES"},
+        {"M3G", 5, kM3g, "Two Track Cap:YES"},
+        {"M3G without it", 6, kM3g, "Two Track Cap:NO"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Ruv_XOIP_BrdMixtureCfgTabPage page;
+        page.board = boardRecord(0, c.board, c.type);
+        page.requestMixtureCfg();
+        EXPECT_EQ(capText(page.capabilityTable()), QString::fromLatin1(c.shown));
+        EXPECT_FALSE(page.capabilityTable()->item(0, 1)->flags() & Qt::ItemIsEditable);
+        page.setControlsEnabled(true);
+        const bool twoTrack = QString::fromLatin1(c.shown).endsWith("YES");
+        EXPECT_EQ(page.hasTwoTrackCap, twoTrack);
+        EXPECT_EQ(page.setButton()->isEnabled(), !twoTrack);
+        EXPECT_EQ(page.mixTypeCombo()->isEnabled(), !twoTrack);
+    }
+
+    // A failed capability read leaves the table empty.
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtSpecCap;
+    refuse.ret = -1;
+    rig.mc.script(refuse);
+    Ruv_XOIP_BrdMixtureCfgTabPage page;
+    page.board = boardRecord(0, 5, kM3g);
+    page.requestMixtureCfg();
+    EXPECT_EQ(page.capabilityTable()->rowCount(), 0);
+}
+
+TEST_F(MixingTabTest, TheMixTypeAnswerSelectsItsTextAndLanguageChangesKeepIt)
+{
+    change(0, [](mcsim::Node &n) { n.stats.mix[1] = {2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}; });
+    Ruv_XOIP_BrdMixtureCfgTabPage page;
+    page.board = boardRecord(0, 1, kXoip);
+    page.requestMixtureCfg();
+    ASSERT_TRUE(krig::waitFor([&] { return page.mixTypeCombo()->currentIndex() == 2; }, kDeadlineMs));
+    EXPECT_EQ(page.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
+
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&page, &languageChange);
+    EXPECT_EQ(page.mixTypeCombo()->count(), 4);
+    EXPECT_EQ(page.mixTypeCombo()->currentIndex(), 2);
+
+    struct Case {
+        uint8_t mixType;
+        int board;
+        int shown;
+    };
+    const std::vector<Case> cases = {
+        {3, 1, 3}, {4, 1, 0}, {255, 1, 0}, {1, 2, 0},  // another board: ignored
+    };
+    for (const Case &c : cases) {
+        MIX_PARAM mix{};
+        mix.MixType = c.mixType;
+        OAM_EVT_DATA e{};
+        e.nodeNo = 0;
+        e.brdNo = static_cast<uint8_t>(c.board);
+        e.brdType = kXoip;
+        e.payload = &mix;
+        page.ProcRUV_EVT_COM_GETMIXPARM(&e);
+        EXPECT_EQ(page.mixTypeCombo()->currentIndex(), c.shown) << int(c.mixType);
+    }
+}
+
+TEST_F(MixingTabTest, EveryPageReportsEverySetMixAnswerOnce)
+{
+    Ruv_XOIP_BrdMixtureCfgTabPage first;
+    Ruv_XOIP_BrdMixtureCfgTabPage second;
+    first.board = boardRecord(0, 1, kXoip);
+    second.board = boardRecord(0, 2, kM3g);
+    first.mixTypeCombo()->setCurrentIndex(3);
+    krig::BoxRecorder boxes;
+    first.setButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() >= 2; }, kDeadlineMs));
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: Set XOIP[0.1] Mix Success!")), 2);
+    EXPECT_EQ(rig.mc.network().node(0)->stats.mix.at(1)[0], 3);
+
+    // A refusal: an error box per page, by the event's board type.
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtSetMix;
+    refuse.ret = -1;
+    rig.mc.script(refuse);
+    boxes.shown.clear();
+    second.setButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() >= 2; }, kDeadlineMs));
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: Set M3G[0.2] Mix failure!")), 2);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+}
+
+// ---- Ping tab -------------------------------------------------------------------
+
+class PingTabTest : public BoardTabsTest {
+protected:
+    mcsim::NetBoard netBoard(uint8_t node, uint8_t board)
+    {
+        mcsim::NetBoard out;
+        change(node, [&](mcsim::Node &n) { out = mcsim::NetBoardOf(n.net, node, board); });
+        return out;
+    }
+    static QStringList parameters(const RuvPingTabPage &p)
+    {
+        QStringList out;
+        for (int i = 0; i < 5; ++i)
+            out << p.parameterEdit(i)->text();
+        return out;
+    }
+    static OAM_EVT_DATA event(const RuvBoardAddress &at, void *payload)
+    {
+        OAM_EVT_DATA e{};
+        e.nodeNo = at.nodeNo;
+        e.brdNo = at.brdNo;
+        e.brdType = at.brdType;
+        e.payload = payload;
+        return e;
+    }
+    const QStringList defaults{"128", "4", "32", "1000", "3000"};
+};
+
+TEST_F(PingTabTest, StartsWithDefaultsAndTheAdvancedButtonRestoresThem)
+{
+    RuvPingTabPage page;
+    EXPECT_TRUE(page.isParameterRowHidden());
+    EXPECT_EQ(page.advancedButton()->text(), QStringLiteral("Advaced"));
+    EXPECT_EQ(page.operButton()->text(), QStringLiteral("Start"));
+    EXPECT_EQ(page.destinationEdit()->text(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(parameters(page), defaults);
+    EXPECT_TRUE(page.networkButton(0)->isChecked());
+    EXPECT_TRUE(page.parameterEdit(0)->isHidden());
+    EXPECT_EQ(page.board(), RuvBoardAddress::of(0, 0, 0));
+
+    page.advancedButton()->click();
+    EXPECT_FALSE(page.isParameterRowHidden());
+    EXPECT_FALSE(page.parameterEdit(0)->isHidden());
+    EXPECT_FALSE(page.networkButton(2)->isHidden());
+    EXPECT_EQ(page.advancedButton()->text(), QStringLiteral("Default"));
+    for (int i = 0; i < 5; ++i)
+        page.parameterEdit(i)->setText("7");
+    page.networkButton(1)->setChecked(true);
+
+    page.advancedButton()->click();
+    EXPECT_TRUE(page.parameterEdit(4)->isHidden());
+    EXPECT_EQ(page.advancedButton()->text(), QStringLiteral("Advaced"));
+    EXPECT_EQ(parameters(page), defaults);
+    EXPECT_TRUE(page.networkButton(0)->isChecked());
+}
+
+TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
+{
+    RuvPingTabPage page;
+    page.updateBrdInfo(0, 1, kXoip);
+    page.advancedButton()->click();
+    page.networkButton(2)->setChecked(true);
+    page.parameterEdit(0)->setText("300");
+    page.parameterEdit(1)->setText("2");
+    page.parameterEdit(2)->setText("64");
+    krig::BoxRecorder boxes;
+    page.operButton()->click();
+    EXPECT_EQ(page.operButton()->text(), QStringLiteral("Stop"));
+
+    const QString expected = QStringLiteral(
+        "from 127.0.0.1: bytes=64 ttl=44 time=2ms\n"
+        "from 127.0.0.1: bytes=64 ttl=44 time=4ms\n"
+        "127.0.0.1 Ping statistics:\n"
+        "    2 packets transmitted, 2 received, 0%% packet loss.\n"
+        "Round Trip Time(ms):\n"
+        "    Min = 2ms, Max = 4ms, Avage = 3ms");
+    ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, kDeadlineMs));
+    EXPECT_EQ(lines(page.output()), expected);
+    EXPECT_EQ(page.operButton()->text(), QStringLiteral("Start"));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    const mcsim::NetBoard board = netBoard(0, 1);
+    ASSERT_EQ(board.pings.size(), 1u);
+    EXPECT_EQ(board.pings[0].ttl, 44);
+    EXPECT_EQ(board.pings[0].network, 255);
+    EXPECT_EQ(board.pings[0].count, 2u);
+    EXPECT_EQ(board.pings[0].size, 64u);
+    EXPECT_EQ(board.pings[0].dest, "127.0.0.1");
+    EXPECT_EQ(board.pingStops, 1u);
+
+    page.clearButton()->click();
+    EXPECT_TRUE(lines(page.output()).isEmpty());
+
+    // A Count that is no number goes as 0; "No.2" as network 1.
+    page.networkButton(1)->setChecked(true);
+    page.parameterEdit(1)->setText("four");
+    page.operButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, kDeadlineMs));
+    ASSERT_EQ(netBoard(0, 1).pings.size(), 2u);
+    EXPECT_EQ(netBoard(0, 1).pings[1].count, 0u);
+    EXPECT_EQ(netBoard(0, 1).pings[1].network, 1);
+}
+
+TEST_F(PingTabTest, LinesOnlyForItsOwnBoardAndOnlyWithAPayload)
+{
+    RuvPingTabPage page;
+    page.updateBrdInfo(0, 2, kM3g);
+    const RuvBoardAddress own = page.board();
+    NET_PING_RESULT quick{};
+    std::strcpy(quick.DestIP, "192.0.2.8");
+    quick.Size = 32;
+    quick.TTL = 64;
+    quick.TripTime = 0;
+    NET_PING_RESULT slow = quick;
+    slow.TripTime = 5;
+
+    struct Case {
+        const char *what;
+        OAM_EVT_DATA event;
+        QString line;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"trip time 0", event(own, &quick), "from 192.0.2.8: bytes=32 ttl=64 time<1ms"},
+        {"trip time 5", event(own, &slow), "from 192.0.2.8: bytes=32 ttl=64 time=5ms"},
+        {"another board", event(RuvBoardAddress::of(0, 1, kM3g), &slow), ""},
+        {"another node", event(RuvBoardAddress::of(1, 2, kM3g), &slow), ""},
+        {"another board type", event(RuvBoardAddress::of(0, 2, kXoip), &slow), ""},
+        {"no payload", event(own, nullptr), ""},
+    };
+    for (const Case &c : cases) {
+        page.ClearPingInfoBtnSlot();
+        page.ProcPingResultSlot(&c.event);
+        EXPECT_EQ(lines(page.output()), c.line) << c.what;
+    }
+    const OAM_EVT_DATA endWithoutFigures = event(own, nullptr);
+    page.ProcPingStatinfoSlot(&endWithoutFigures);
+    EXPECT_TRUE(lines(page.output()).isEmpty());
+
+    // The start/stop answer names the destination kept at the start.
+    page.destinationEdit()->setText(QString(40, QLatin1Char('9')));
+    page.startPing();
+    page.ClearPingInfoBtnSlot();
+    for (uint8_t mode : {0, 1, 7}) {
+        OAM_EVT_DATA e = event(own, nullptr);
+        std::memcpy(&e.payload, &mode, sizeof mode);
+        page.ProcPingSlot(&e);
+    }
+    const QString dest(RuvPingTabPage::kDestinationMax, QLatin1Char('9'));
+    EXPECT_EQ(lines(page.output()), QStringLiteral("Start Ping %1 32 bytes of data.\nStop Ping %1 32 bytes of "
+                                                   "data.\n%1 32 bytes of data.")
+                                        .arg(dest));
+}
+
+TEST_F(PingTabTest, RetargetingStopsTheOldBoardsPingFirst)
+{
+    RuvPingTabPage page;
+    page.updateBrdInfo(0, 1, kXoip);
+    page.output()->setPlainText("old lines");
+    // Same board: the output stays.
+    page.updateBrdInfo(0, 1, kXoip);
+    EXPECT_EQ(lines(page.output()), QStringLiteral("old lines"));
+
+    // The run's own end has not reached the page yet (nothing was pumped),
+    // so the page still runs when it is re-targeted.
+    int ends = 0;
+    QObject probe;
+    QObject::connect(console.events, &OamEventProcessor::Ruv_EVT_COM_PING_STATINFO, &probe,
+                     [&](const OAM_EVT_DATA *) { ++ends; }, Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(page.startPing());
+    page.updateBrdInfo(0, 2, kM3g);
+    EXPECT_FALSE(page.isRunning());
+    EXPECT_TRUE(lines(page.output()).isEmpty());
+    EXPECT_EQ(netBoard(0, 1).pingStops, 1u);
+    EXPECT_EQ(netBoard(0, 2).pingStops, 0u);
+    EXPECT_EQ(page.board(), RuvBoardAddress::of(0, 2, kM3g));
+    // The old board's lines and end arrive later and are not the page's.
+    ASSERT_TRUE(krig::waitFor([&] { return ends == 1; }, kDeadlineMs));
+    EXPECT_TRUE(lines(page.output()).isEmpty());
+    EXPECT_EQ(netBoard(0, 1).pingStops, 1u);
+}
+
+TEST_F(PingTabTest, AFailedStartOrStopShowsItsBoxAndKeepsTheState)
+{
+    RuvPingTabPage page;
+    page.updateBrdInfo(0, 1, kXoip);
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtPingStop;
+    refuse.ret = -1;
+    rig.mc.script(refuse);
+    krig::BoxRecorder boxes;
+    ASSERT_TRUE(page.startPing());
+    EXPECT_FALSE(page.stopPing());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: 0[1.2] Stop Ping IP:127.0.0.1 mode=1 failed!"));
+    EXPECT_TRUE(page.isRunning());
+    EXPECT_EQ(page.operButton()->text(), QStringLiteral("Stop"));
+    // The run's end asks for the stop again, which fails again.
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() == 2; }, kDeadlineMs));
+    EXPECT_EQ(page.operButton()->text(), QStringLiteral("Stop"));
+    rig.mc.clearScripts();
+    EXPECT_TRUE(page.stopPing());
+    EXPECT_EQ(page.operButton()->text(), QStringLiteral("Start"));
+
+    // A start the library refuses (unknown board type) stays idle.
+    page.updateBrdInfo(0, 1, 99);
+    boxes.shown.clear();
+    EXPECT_FALSE(page.startPing());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: [0.1] Start Ping IP:127.0.0.1 mode=0 failed!"));
+    EXPECT_FALSE(page.isRunning());
+}
+
+}  // namespace

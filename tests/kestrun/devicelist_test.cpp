@@ -184,6 +184,7 @@ protected:
         krig::McRig::useFreshLogDir("devicelist");
         manager.setMcAddress(rig.host(), rig.port());
         ASSERT_EQ(manager.connectToMc(1), 1);
+        ASSERT_TRUE(krig::waitLinkOk());
         DeviceListTest::SetUp();
     }
     void TearDown() override { manager.disconnectFromMc(); }

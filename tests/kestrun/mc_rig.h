@@ -109,6 +109,13 @@ public:
     }
 };
 
+// Waits for Telvord's link-OK event after OAM_Api_Init, which returns
+// before the MC has answered the registration.
+inline bool waitLinkOk()
+{
+    return waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; });
+}
+
 // Telvord linked to a rig's MC with the console's event thread running, for
 // pages that take their answers as events; stop() undoes it in reverse.
 class LinkedConsole {
@@ -118,7 +125,7 @@ public:
         setMainWindowParent(parent);
         McRig::useFreshLogDir(tag);
         ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
-        ASSERT_TRUE(waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; }));
+        ASSERT_TRUE(waitLinkOk());
         events = OamEventProcessor::instance();
         events->start();
     }

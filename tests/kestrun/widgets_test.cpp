@@ -165,6 +165,7 @@ TEST(ModifyNodeIpDlgTest, ChecksThenAsksTheMc)
     CRuvDevManager manager;
     manager.setMcAddress(rig.host(), rig.port());
     ASSERT_EQ(manager.connectToMc(1), 1);
+    ASSERT_TRUE(krig::waitLinkOk());
     ASSERT_TRUE(manager.stopThreads());
     const auto nodes = rig.mc.network().nodes();
     ASSERT_FALSE(nodes.empty());

@@ -154,6 +154,23 @@ def state_lamps():
 # ---- end of board and span state lamps ---------------------------------------
 
 
+# ---- Span watcher pictures ---------------------------------------------------
+# The board items of the span watchers' trees (16x16) and the picture a span
+# drag carries (32x32).
+SPAN_WATCHER_PICTURES = {
+    "trunk_brd_normal": (16, (40, 120, 170)),
+    "RIO_BRD-4000": (16, (150, 90, 40)),
+    "b_trunk": (32, (40, 120, 170)),
+}
+
+
+def span_watcher_pictures():
+    for name, (size, rgb) in SPAN_WATCHER_PICTURES.items():
+        write(name + ".bmp", bmp(pixels(size, size, rgb)))
+# ---- end of span watcher pictures --------------------------------------------
+
+
 if __name__ == "__main__":
     main()
     state_lamps()
+    span_watcher_pictures()

@@ -31,6 +31,7 @@ RuvSpanGroupManageTableWidget::RuvSpanGroupManageTableWidget(QWidget *parent)
     : QTableWidget(1, TABLE_SPANGROUP_INFO::kColumns, parent)
 {
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     for (int c = 0; c < TABLE_SPANGROUP_INFO::kColumns; ++c) {

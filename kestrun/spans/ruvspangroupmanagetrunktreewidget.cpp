@@ -20,6 +20,7 @@ RuvSpanGroupManageTrunkTreeWidget::RuvSpanGroupManageTrunkTreeWidget(QWidget *pa
 {
     qRegisterMetaType<QList<MY_RUVBOARD>>("QList<MY_RUVBOARD>");
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     header()->hide();
 }

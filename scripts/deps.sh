@@ -11,7 +11,7 @@ PKGS=(
   clang-14 libclang-rt-14-dev
   qtbase5-dev qttools5-dev qttools5-dev-tools
   xvfb xauth
-  imagemagick x11-utils
+  imagemagick x11-utils xdotool
 )
 missing=()
 for p in "${PKGS[@]}"; do

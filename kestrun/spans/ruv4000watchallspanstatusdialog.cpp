@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "oammainwindow.h"
-#include "ruv.h"
 #include "ruvdevmanager.h"
 #include "spans/ruv4000watchallspanstatustablewidget.h"
 #include "spans/ruv4000watchallspanstatustreewidget.h"
@@ -20,6 +18,7 @@
 #include "spans/ruvallvirtualtrunkbrdspanstatuswidget.h"
 #include "spans/ruvspanstatelegend.h"
 #include "spans/ruvspanstatusreader.h"
+#include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsquarepanel.h"
 
@@ -48,11 +47,7 @@ QString rowHeaderText(int number) { return QStringLiteral("T%1").arg(number); }
 
 Ruv4000WatchAllSpanStatusDialog::Ruv4000WatchAllSpanStatusDialog(QWidget *parent) : QDialog(parent)
 {
-    setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                      Qt::WindowCloseButtonHint);
-    if (OamMainWindow *window = mainWindow())
-        connect(window, &OamMainWindow::closeAllWindows, this, &QDialog::close);
-    setSizeGripEnabled(true);
+    RuvConsoleWindow::adopt(this);
 
     nodeLabel_ = new QLabel(this);
     nodeEdit_ = new QLineEdit(this);
@@ -146,13 +141,7 @@ Ruv4000WatchAllSpanStatusTreeWidgetItem *Ruv4000WatchAllSpanStatusDialog::spanIt
     return row >= 0 && row < kRows && span >= 0 && span < kSpans ? spanItems_.at(row * kSpans + span) : nullptr;
 }
 
-CRuvDevManager *Ruv4000WatchAllSpanStatusDialog::devManager() const
-{
-    if (devManager_)
-        return devManager_;
-    OamMainWindow *window = mainWindow();
-    return window ? window->devManager : nullptr;
-}
+CRuvDevManager *Ruv4000WatchAllSpanStatusDialog::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
 
 void Ruv4000WatchAllSpanStatusDialog::show()
 {

@@ -15,7 +15,6 @@
 #include <cstring>
 
 #include "oameventprocessor.h"
-#include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "spans/ruvspangroupmanagetablewidget.h"
@@ -23,6 +22,7 @@
 #include "spans/ruvspangroupmanagetrunktreewidget.h"
 #include "spans/ruvspanstatelegend.h"
 #include "spans/ruvspanstatusreader.h"
+#include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 namespace {
@@ -66,11 +66,7 @@ QWidget *pane(QWidget *parent, QVBoxLayout **layout)
 
 RuvSpanGroupManageDlg::RuvSpanGroupManageDlg(QWidget *parent) : QDialog(parent)
 {
-    setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                      Qt::WindowCloseButtonHint);
-    if (OamMainWindow *window = mainWindow())
-        connect(window, &OamMainWindow::closeAllWindows, this, &QDialog::close);
-    setSizeGripEnabled(true);
+    RuvConsoleWindow::adopt(this);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     QVBoxLayout *left = nullptr;
@@ -125,13 +121,7 @@ RuvSpanGroupManageDlg::RuvSpanGroupManageDlg(QWidget *parent) : QDialog(parent)
 
 RuvSpanGroupManageDlg::~RuvSpanGroupManageDlg() = default;
 
-CRuvDevManager *RuvSpanGroupManageDlg::devManager() const
-{
-    if (devManager_)
-        return devManager_;
-    OamMainWindow *window = mainWindow();
-    return window ? window->devManager : nullptr;
-}
+CRuvDevManager *RuvSpanGroupManageDlg::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
 
 RuvSpanGroupManageTreeWidgetItem *RuvSpanGroupManageDlg::nodeItem(int node) const
 {

@@ -98,11 +98,13 @@ bool RuvSpanStatusReader::spanResetting(int board, int span) const
 
 const QIcon &RuvSpanStatusReader::icon(const char *path)
 {
-    static QHash<QString, QIcon> icons;
+    // Kept for the whole run: pictures must not outlive the application
+    // object in static destruction.
+    static auto *icons = new QHash<QString, QIcon>;
     const QString key = QString::fromLatin1(path);
-    auto it = icons.find(key);
-    if (it == icons.end())
-        it = icons.insert(key, QIcon(RuvPixmap::whiteMasked(key)));
+    auto it = icons->find(key);
+    if (it == icons->end())
+        it = icons->insert(key, QIcon(RuvPixmap::whiteMasked(key)));
     return *it;
 }
 

@@ -89,6 +89,7 @@ protected:
     }
 
     std::unique_ptr<Dlg> dlg;
+    RuvResetBoardContext resets;  // owns the resets the tests register
 };
 
 TEST_F(SpanStatusTest, GridCountersAndTreeFollowTheMc)

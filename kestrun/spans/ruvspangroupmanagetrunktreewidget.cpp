@@ -46,10 +46,10 @@ void RuvSpanGroupManageTrunkTreeWidget::mousePressEvent(QMouseEvent *event)
         for (int i = 0; i < current->childCount(); ++i)
             setCurrentItem(current->child(i), column, QItemSelectionModel::Select);
     }
-    startDrag(event->pos());
+    startSpanDrag(event->pos());
 }
 
-void RuvSpanGroupManageTrunkTreeWidget::startDrag(const QPoint &pressPos)
+void RuvSpanGroupManageTrunkTreeWidget::startSpanDrag(const QPoint &pressPos)
 {
     const QPixmap picture = QIcon(QStringLiteral(":/images/b_trunk.bmp")).pixmap(30, 30, QIcon::Normal, QIcon::Off);
     QByteArray data;

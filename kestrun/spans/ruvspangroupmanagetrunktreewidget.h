@@ -37,7 +37,7 @@ protected:
 
     // Runs the drag of the selection; returns when it ends. Tests replace it,
     // since a real drag waits for the mouse.
-    virtual void startDrag(const QPoint &pressPos);
+    virtual void startSpanDrag(const QPoint &pressPos);
 
 private:
     // Accepts a drag of our format (as a move when it comes from this tree).

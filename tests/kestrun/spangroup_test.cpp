@@ -175,7 +175,7 @@ public:
     int drags = 0;
 
 protected:
-    void startDrag(const QPoint &) override
+    void startSpanDrag(const QPoint &) override
     {
         ++drags;
         std::unique_ptr<QMimeData> mime(treeMime());

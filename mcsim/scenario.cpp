@@ -272,7 +272,8 @@ private:
     Node node(const Json &j, const std::string &at) const
     {
         keys(j, at,
-             {"number", "model", "ip", "state", "ext", "fiber", "boards", "analog", "mobile", "spanAlarms"},
+             {"number", "model", "ip", "state", "ext", "fiber", "boards", "analog", "mobile", "spanAlarms",
+              "lowPaths"},
              {"number", "model", "ip"});
         Node n;
         n.number = static_cast<uint8_t>(integer(j["number"], join(at, "number"), 0, kMaxNodes - 1));
@@ -348,6 +349,7 @@ private:
                       if (alarm != 0)  // 0 is the clear state, kept as no entry
                           n.spanAlarms[span] = alarm;
                   });
+        lowPaths(j, at, n);
         return n;
     }
 
@@ -384,6 +386,31 @@ private:
                 fail(gat, "only an XOIP or M3G board in a C-slot has a default gateway");
             n.voip.gateways[where.index] = ipAddress(b["gateway"], gat);
         }
+    }
+
+    // Low-order paths of the fibre board: active flag and VC-12 alarm byte
+    // (the second byte of the path's alarm record) per fibre and path.
+    void lowPaths(const Json &j, const std::string &at, Node &n) const
+    {
+        if (j.contains("lowPaths") && n.fiber == kBrdNone)
+            fail(join(at, "lowPaths"), "low-order paths without a fibre board (\"fiber\")");
+        std::set<std::pair<std::size_t, std::size_t>> seen;
+        const std::size_t fibers = n.opt.fibers.size();
+        forEachAt(j, "lowPaths", join(at, "lowPaths"), fibers * kOptLoPaths,
+                  [&](const Json &p, const std::string &pat) {
+                      keys(p, pat, {"fiber", "path", "active", "alarm"}, {"fiber", "path"});
+                      const auto f = static_cast<std::size_t>(
+                          integer(p["fiber"], join(pat, "fiber"), 0, static_cast<long long>(fibers) - 1));
+                      const auto path = static_cast<std::size_t>(
+                          integer(p["path"], join(pat, "path"), 0, static_cast<long long>(kOptLoPaths) - 1));
+                      if (!seen.insert({f, path}).second)
+                          fail(pat, "path " + std::to_string(f) + "." + std::to_string(path) + " is given twice");
+                      OptLoPath &lo = n.opt.fibers[f].lo[path];
+                      if (p.contains("active"))
+                          lo.active = byte(p["active"], join(pat, "active"));
+                      if (p.contains("alarm"))
+                          lo.alarm[1] = byte(p["alarm"], join(pat, "alarm"));
+                  });
     }
 
     std::vector<Unit> units(const Json &root, std::string_view key) const

@@ -15,7 +15,8 @@
 //                       { "slot": "slot2", "type": "SLOT2", "subtype": 3 } ],
 //           "analog": [ "AG_FXS", "AG_FXO" ],
 //           "mobile": { "board": 1, "modules": [ "MOBILE_GSM" ] },
-//           "spanAlarms": [ { "board": 0, "span": 1, "alarm": 18 } ] }
+//           "spanAlarms": [ { "board": 0, "span": 1, "alarm": 18 } ],
+//           "lowPaths": [ { "fiber": 0, "path": 3, "active": 2, "alarm": 4 } ] }
 //       ],
 //       "prd":  [ { "number": 0, "ip": "192.168.10.30", "port": 5000, "state": "active" } ],
 //       "m3gc": [ { "number": 0, "ip": "192.168.10.40", "port": 5100 } ]
@@ -25,7 +26,9 @@
 // their number; slots are C0-C15, R0-R3, T0-T7 and slot2. "capture" makes a
 // DSP board answer its statistics as a capture board. "routes", "sntp" and
 // "net2" set up a board's IP routes, SNTP server and second port; "gateway"
-// the default gateway of an XOIP or M3G board. Unknown keys are
+// the default gateway of an XOIP or M3G board. "lowPaths" sets the active flag
+// and the VC-12 alarm byte of low-order paths (fibre 0-1, path 0-62) of a
+// node with a fibre board. Unknown keys are
 // refused, so a misspelt key is not silently ignored.
 #pragma once
 

@@ -11,7 +11,7 @@ PKGS=(
   clang-14 libclang-rt-14-dev
   qtbase5-dev qttools5-dev qttools5-dev-tools
   xvfb xauth
-  imagemagick x11-utils
+  imagemagick x11-utils xdotool
   # "Times" resolves to the metric-compatible Liberation Serif, so texts fit
   # the fixed sizes; WenQuanYi gives the Chinese texts their glyphs.
   fonts-liberation fonts-wqy-microhei

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Takes docs/main-window-zh.png and docs/main-window.png: the console, in
 # Chinese (the default language) and in English, connected to the stand-in
-# MC's demo network (still: no dynamics) on a virtual X screen. mcsim listens
+# MC's demo network (still: no dynamics) on a virtual X screen; then, in the
+# English run and driven by xdotool, the dialogs: docs/span-group-window.png
+# (Ctrl+W, spans of node 0's first trunk board dragged into the table) and
+# docs/span-status-window.png (node 0's Watch All Span Status, with the lamps
+# of its alarmed span). mcsim listens
 # on 127.0.0.1:9001, the console's default address, so nothing else may use
 # that port meanwhile. The console runs from a scratch application directory
 # with the default Kestrun.xml, so the operator's own settings stay out; the
@@ -63,7 +67,8 @@ still() {
   cmp -s "$work/a.rgb" "$work/b.rgb"
 }
 
-# $1: the value of <MC><LANGUAGE>, $2: the picture to write.
+# $1: the value of <MC><LANGUAGE>, $2: the picture to write, $3: a function
+# that takes further pictures while this console runs (optional).
 shoot() {
   local app="$work/app$1"
   mkdir "$app"
@@ -84,6 +89,7 @@ shoot() {
   mkdir -p "$here/docs"
   import -window root -crop 900x700+150+100 +repage -strip "$here/docs/$2"
   echo "screenshot: wrote $here/docs/$2"
+  if [ -n "${3:-}" ]; then "$3"; fi
   [ -f "$work/Kestrun.xml" ] || cp "$app/Kestrun.xml" "$work/Kestrun.xml"
   kill -TERM "$kpid" 2>/dev/null || true
   wait "$kpid" 2>/dev/null || true
@@ -92,7 +98,87 @@ shoot() {
   wait_until 10 gone
 }
 
+# ---- span watchers ---------------------------------------------------------
+
+# X window id of the window titled exactly $1 (empty while there is none).
+window_of() { xwininfo -root -tree 2>/dev/null | grep -F "\"$1\": (" | head -1 | awk '{print $1}'; }
+shown() { [ -n "$(window_of "$1")" ]; }
+# The window $1 no longer changes between two looks a second apart.
+window_still() {
+  import -window "$1" -depth 8 "rgb:$work/a.rgb"
+  sleep 1
+  import -window "$1" -depth 8 "rgb:$work/b.rgb"
+  cmp -s "$work/a.rgb" "$work/b.rgb"
+}
+# First pixel "x y" of colour $2 (hex, upper case) in picture $1 right of x=$3.
+find_colour() {
+  convert "$1" txt:- | awk -v c="#$2" -v minx="$3" -F'[,: ]+' \
+    'index($0, c) && $1 > minx { print $1, $2; exit }'
+}
+# Shoots the window titled $1 into docs/$2 once it shows and settles.
+shoot_window() {
+  local id
+  if ! wait_until 30 shown "$1"; then
+    echo "screenshot: window \"$1\" did not show" >&2
+    exit 1
+  fi
+  id=$(window_of "$1")
+  wait_until 30 window_still "$id" || true
+  import -window "$id" -strip "$here/docs/$2"
+  echo "screenshot: wrote $here/docs/$2"
+}
+
+span_watchers() {
+  main=$(xwininfo -root -tree | grep -F '(unknow)' | head -1 | awk '{print $1}')
+  xdotool windowfocus --sync "$main" key --clearmodifiers ctrl+w
+  group_title="Watch All Span Occupied Rate..."
+  wait_until 30 shown "$group_title"
+  group=$(window_of "$group_title")
+  xdotool windowfocus --sync "$group"
+  # Node 0 in the tree (first row): open it by its arrow, then drag its first
+  # trunk board (the row below; all its spans) into the table and press Get.
+  # A first click on the table's empty part closes a menu the shortcut may
+  # have left open.
+  xdotool mousemove --window "$group" 550 500 click 1 sleep 0.5
+  xdotool mousemove --window "$group" 32 31 click 1 sleep 0.5
+  xdotool mousemove --window "$group" 130 49 mousedown 1 sleep 0.3 \
+    mousemove --window "$group" 300 200 sleep 0.3 mousemove --window "$group" 540 290 sleep 0.3 \
+    mousemove --window "$group" 550 300 sleep 0.3 mouseup 1 sleep 0.5
+  xdotool mousemove --window "$group" 818 646 click 1
+  sleep 2
+  shoot_window "$group_title" span-group-window.png
+  xdotool windowunmap --sync "$group"
+
+  # Node 0 (the RUV6000, its icon's colour) in the work view, right of the
+  # palette's RUV6000 icon: right-click, W.
+  import -window root "$work/root.png"
+  read -r px _ < <(find_colour "$work/root.png" 1C3A78 0) || true
+  read -r nx ny < <(find_colour "$work/root.png" 1C3A78 $((${px:-0} + 60))) || true
+  if [ -z "${nx:-}" ]; then
+    echo "screenshot: node 0 not found in the work view" >&2
+    exit 1
+  fi
+  xdotool mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key w
+  status_title="Trunk Interface Daughter Board Property(E1/T1/J1)"
+  wait_until 30 shown "$status_title"
+  status=$(window_of "$status_title")
+  wait_until 30 window_still "$status" || true
+  # The alarmed trunk span: the first amber-ringed picture right of the tree.
+  import -window "$status" "$work/status.png"
+  # A first click on the node label takes what is left of the node menu.
+  if read -r sx sy < <(find_colour "$work/status.png" FAC814 300); then
+    xdotool mousemove --window "$status" 10 38 click 1 sleep 0.5 \
+      mousemove --window "$status" $((sx + 2)) $((sy + 6)) click 1
+  fi
+  shoot_window "$status_title" span-status-window.png
+}
+
+# Dialogs, in English.
+dialogs() {
+  span_watchers
+}
+
 # The default configuration is written by the first run (Chinese); the
 # English run takes a copy of it with the other language.
 shoot 1 main-window-zh.png
-shoot 0 main-window.png
+shoot 0 main-window.png dialogs

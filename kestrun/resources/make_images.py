@@ -358,6 +358,7 @@ BOARDS = {
     "trunk_brd_au_mix": ((120, 120, 30), "AU/MIX", SPAN),
     "trunk_brd_hrmix": ((150, 60, 60), "HR/MIX", SPAN),
     "none_transform_board": (None, "", SPAN),
+    "RIO_BRD-4000": ((150, 90, 40), "RIO", SPAN),
 }
 
 
@@ -510,8 +511,6 @@ def main():
     write(right_arrow_40x30(), "ss7_batch_config_to_right.bmp", "BMP")
     write(mc_icon(), "MainIcon3.ico", "ICO")
     write(splash(), "startface.bmp", "BMP")
-
-
 
 
 if __name__ == "__main__":

@@ -1597,6 +1597,36 @@
     </message>
 </context>
 <context>
+    <name>Ruv4000WatchAllSpanStatusDialog</name>
+    <message>
+        <source>Trunk Interface Daughter Board Property(E1/T1/J1)</source>
+        <translation>中继接口子板属性(E1/T1/J1)</translation>
+    </message>
+    <message>
+        <source>Show All Span</source>
+        <translation>显示所有中继</translation>
+    </message>
+    <message>
+        <source>RUV Node#</source>
+        <translation>RUV节点号</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>Ruv4000WatchAllSpanStatusTableWidget</name>
+    <message>
+        <source>T/S</source>
+        <translation>板/中继</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>RuvAgStatinfoPage</name>
     <message>
         <source>O-Ring Number </source>
@@ -1621,6 +1651,72 @@
     <message>
         <source>S-Pick Down Number </source>
         <translation>S-挂机次数 </translation>
+    </message>
+</context>
+<context>
+    <name>RuvAllTrunkBrdSpanStatusWidget</name>
+    <message>
+        <source>LOLITC(Loss Of Line Interface Trasmit Clock)</source>
+        <translation>LOLITC(线路接口发送时钟丢失)</translation>
+    </message>
+    <message>
+        <source>TOCD(Transmit Open-Circuit Detector)</source>
+        <translation>TOCD(发送开路检测)</translation>
+    </message>
+    <message>
+        <source>TCLE(Transmit Current Limit Exceeded )</source>
+        <translation>TCLE(发送电流超限)</translation>
+    </message>
+    <message>
+        <source>LRCL(Line Interface Recieve Carrier Loss)</source>
+        <translation>LRCL(线路接口接收载波丢失)</translation>
+    </message>
+    <message>
+        <source>RLOS(Rx Loss Of Sync)</source>
+        <translation>RLOS(接收失步)</translation>
+    </message>
+    <message>
+        <source>FRCL(Framer Recieve Carrier Loss)</source>
+        <translation>FRCL(成帧器接收载波丢失)</translation>
+    </message>
+    <message>
+        <source>RUA1(Recieve Unframed All Ones)</source>
+        <translation>RUA1(接收非成帧全1)</translation>
+    </message>
+    <message>
+        <source>RYEL(Receive Yellow Alarm)</source>
+        <translation>RYEL(接收黄告警)</translation>
+    </message>
+    <message>
+        <source>Slip Counter(TX)</source>
+        <translation>滑码计数(发送)</translation>
+    </message>
+    <message>
+        <source>Slip Counter(RX)</source>
+        <translation>滑码计数(接收)</translation>
+    </message>
+</context>
+<context>
+    <name>RuvAllVirtualTrunkBrdSpanStatusWidget</name>
+    <message>
+        <source>VC-12 REI</source>
+        <translation>VC-12 远端误码指示(REI)</translation>
+    </message>
+    <message>
+        <source>VC-12 RDI</source>
+        <translation>VC-12 远端缺陷指示(RDI)</translation>
+    </message>
+    <message>
+        <source>VC-12 TU LOP</source>
+        <translation>VC-12 支路单元指针丢失(TU LOP)</translation>
+    </message>
+    <message>
+        <source>VC-12 TIM</source>
+        <translation>VC-12 踪迹识别符失配(TIM)</translation>
+    </message>
+    <message>
+        <source>VC-12 PSLM</source>
+        <translation>VC-12 信号标记失配(PSLM)</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +2606,95 @@
     </message>
 </context>
 <context>
+    <name>RuvSpanAlarmLampPanel</name>
+    <message>
+        <source>Bit</source>
+        <translation>位</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Alarm Information</source>
+        <translation>告警信息</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSpanGroupManageDlg</name>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>[%1]Node</source>
+        <translation>[%1]节点</translation>
+    </message>
+    <message>
+        <source>Watch All Span Occupied Rate...</source>
+        <translation>查看所有中继占用率...</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Refresh Interval: </source>
+        <translation>刷新间隔: </translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>获取</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSpanGroupManageTableWidget</name>
+    <message>
+        <source>NodeNo</source>
+        <translation>节点号</translation>
+    </message>
+    <message>
+        <source>BoardNo</source>
+        <translation>板号</translation>
+    </message>
+    <message>
+        <source>SpanNo</source>
+        <translation>中继号</translation>
+    </message>
+    <message>
+        <source>Avail</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>CallIn</source>
+        <translation>呼入</translation>
+    </message>
+    <message>
+        <source>CallOut</source>
+        <translation>呼出</translation>
+    </message>
+    <message>
+        <source>&amp;Deleted</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Delete &amp;ALL</source>
+        <translation>全部删除(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>RuvSpanState</name>
     <message>
         <source>Active</source>
@@ -2534,6 +2719,41 @@
     <message>
         <source>Uninstall, Unknow</source>
         <translation>未安装、未知</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSpanStatusReader</name>
+    <message>
+        <source>[%1]E1</source>
+        <translation>[%1]E1</translation>
+    </message>
+    <message>
+        <source>[%1]T1</source>
+        <translation>[%1]T1</translation>
+    </message>
+    <message>
+        <source>[%1]J1</source>
+        <translation>[%1]J1</translation>
+    </message>
+    <message>
+        <source>[%1]Unknown</source>
+        <translation>[%1]未知</translation>
+    </message>
+    <message>
+        <source>[%1]Trunk Interface Board</source>
+        <translation>[%1]中继接口板</translation>
+    </message>
+    <message>
+        <source>[%1]Uninstall</source>
+        <translation>[%1]未安装</translation>
+    </message>
+    <message>
+        <source>[%1]Virtual Trunk Board</source>
+        <translation>[%1]虚拟中继板</translation>
+    </message>
+    <message>
+        <source>[%1]Virtual Trunk Span&gt;%2</source>
+        <translation>[%1]虚拟中继&gt;%2</translation>
     </message>
 </context>
 <context>

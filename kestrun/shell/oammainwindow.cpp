@@ -11,6 +11,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
+#include "spans/ruvspangroupmanagedlg.h"
 #include "topology/ruvresdragframe.h"
 #include "topology/ruvdevicelistdialog.h"
 #include "topology/ruvresourcemodule.h"
@@ -186,7 +187,7 @@ const OamMainWindow::ActionRow OamMainWindow::kActionRows[] = {
     {&OamMainWindow::listDevicesAct, QT_TR_NOOP("Device &List"), QT_TR_NOOP("Ctrl+L"), ":/images/listdevices.bmp",
      false, true, SLOT(listDevicesActProc()), true},
     {&OamMainWindow::spanGroupManageAct, QT_TR_NOOP("&Watch All Span Occupied Rate"), QT_TR_NOOP("Ctrl+W"),
-     ":/images/listdevices.bmp", false, true, SLOT(spanGroupManageActProc()), false},
+     ":/images/listdevices.bmp", false, true, SLOT(spanGroupManageActProc()), true},
     {&OamMainWindow::temperatureAct, QT_TR_NOOP("&Temperature"), QT_TR_NOOP("Ctrl+T"), ":/images/temperature.bmp",
      false, true, SLOT(temperatureDlgActProc()), false},
     {&OamMainWindow::refreshAct, QT_TR_NOOP("&Refresh"), QT_TR_NOOP("F5"), ":/images/refreshnew.bmp", true, true,
@@ -228,9 +229,10 @@ OamMainWindow::OamMainWindow(QWidget *parent) : QMainWindow(parent)
     translator_ = translator();
     moduleStateTimer_ = new QTimer(this);
 
-    // 5: the span-group watcher and temperature dialogs come with their
-    // own parts; until then they stay null.
+    // 5: the temperature dialog comes with its own part; until then it
+    // stays null.
     deviceListDlg = new RuvDeviceListDialog(this);
+    spanGroupManageDlg = new RuvSpanGroupManageDlg(this);
 
     // 6-7
     createStatusBar();
@@ -590,10 +592,11 @@ void OamMainWindow::about()
 void OamMainWindow::alarmParserActionProc() {}
 void OamMainWindow::errorLookupActionProc() {}
 void OamMainWindow::firmWareRevisionsLookupActionProc() {}
-void OamMainWindow::spanGroupManageActProc() {}
 void OamMainWindow::temperatureDlgActProc() {}
 
 void OamMainWindow::listDevicesActProc() { deviceListDlg->show(); }
+
+void OamMainWindow::spanGroupManageActProc() { spanGroupManageDlg->show(); }
 
 void OamMainWindow::save()
 {

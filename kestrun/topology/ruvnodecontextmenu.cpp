@@ -168,6 +168,7 @@ RuvNodeContextMenu::RuvNodeContextMenu(QWidget *parent, Family family)
         available_[entry] = true;
     // The texts come from the concrete class's constructor (its context).
     initMenu();
+    attachWatchAllSpan();
 }
 
 RuvNodeContextMenu::~RuvNodeContextMenu() = default;

@@ -9,12 +9,16 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 #include "ruvresourcemodule.h"
 
 class QAction;
 class QEvent;
 class RuvResWorkView;
+class Ruv4000WatchAllSpanStatusDialog;
+template <class Dlg>
+class RuvMenuDialogKeeper;
 
 // What the three node menus share: the entries laid out from one table per
 // family, the enabled states at popup, and the node state actions
@@ -73,6 +77,14 @@ public:
 
     void retranslateUi();
 
+    // The span status window kept for node, or null before its first use.
+    Ruv4000WatchAllSpanStatusDialog *watchAllSpanStatusDialog(int node) const;
+
+public slots:
+    // Watch All Span Status: the current node's window, made on first use
+    // and shown (refreshed) again on every later one.
+    void watchAllSpanStatusActionProc(bool checked = false);
+
 signals:
     // The node property dialog of this node is wanted (Property, double-click);
     // the node property dialogs attach here when they are built.
@@ -118,6 +130,9 @@ private:
     bool stillCurrent(const RuvResourceModule *item, int node) const;
     QString failureText(const char *source, int node, const QString &ip) const;
 
+    void attachWatchAllSpan();
+
+    std::shared_ptr<RuvMenuDialogKeeper<Ruv4000WatchAllSpanStatusDialog>> watchAllSpanStatusDlgs_;
     std::array<QAction *, EntryCount> actions_{};
     std::array<bool, EntryCount> available_{};
     QMenu *schemeMenu_ = nullptr;

@@ -21,6 +21,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
+#include "spans/ruv4000watchallspanstatusdialog.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
 
@@ -263,7 +264,8 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             QAction *a = menu->action(entry);
             if (!a)
                 continue;
-            const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset;
+            const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
+                                  entry == M::EntryWatchAllSpan;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 
@@ -698,3 +700,43 @@ TEST_F(NodeMenuMcTest, CancelOrAnActiveNodeCallsNothing)
 }
 
 }  // namespace
+
+// Watch All Span Status: one window per node and menu, made on first use,
+// kept across closing and shown again at its place.
+TEST_F(NodeMenuTest, WatchAllSpanStatusKeepsOneWindowPerNode)
+{
+    QWidget hiddenParent;
+    setMainWindowParent(&hiddenParent);
+    for (RUVMODULETYPE type : kNodeTypes) {
+        SCOPED_TRACE(type);
+        M *menu = menuFor(type);
+        RuvResourceModule *first = addNode(type, 1, QStringLiteral("10.2.2.1"), QPointF(100, 100));
+        RuvResourceModule *second = addNode(type, 2, QStringLiteral("10.2.2.2"), QPointF(300, 300));
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(menu->watchAllSpanStatusDialog(1), nullptr);
+
+        makeCurrent(first);
+        menu->action(M::EntryWatchAllSpan)->trigger();
+        Ruv4000WatchAllSpanStatusDialog *dlg = menu->watchAllSpanStatusDialog(1);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->nodeNo(), 1);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->pos(), QPoint(200, 120));
+
+        dlg->close();
+        dlg->move(10, 10);
+        menu->action(M::EntryWatchAllSpan)->trigger();
+        EXPECT_EQ(menu->watchAllSpanStatusDialog(1), dlg);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->pos(), QPoint(200, 120));
+
+        makeCurrent(second);
+        menu->action(M::EntryWatchAllSpan)->trigger();
+        ASSERT_NE(menu->watchAllSpanStatusDialog(2), nullptr);
+        EXPECT_NE(menu->watchAllSpanStatusDialog(2), dlg);
+        EXPECT_EQ(menu->watchAllSpanStatusDialog(2)->nodeNo(), 2);
+        view.removePixmapFromPixmapItem(first);
+        view.removePixmapFromPixmapItem(second);
+    }
+    setMainWindowParent(nullptr);
+}

@@ -90,6 +90,13 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
             EXPECT_GE(CountBoards(n, {mcsim::kBrdM3g}), 1u);
             EXPECT_EQ(n.spanAlarms.size(), 1u);
             EXPECT_EQ(n.stats.captureBoards, (std::set<uint8_t>{4}));
+            // The fibre board shows every path state: some active, one
+            // active with an alarm, one with error, one stopped with an alarm.
+            std::set<std::pair<int, int>> states;
+            for (const auto &fiber : n.opt.fibers)
+                for (const auto &lo : fiber.lo)
+                    states.insert({lo.active, lo.alarm[1] != 0});
+            EXPECT_EQ(states, (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {2, 0}, {2, 1}}));
         } else {
             EXPECT_TRUE(n.stats.captureBoards.empty());
         }
@@ -115,7 +122,8 @@ TEST(Scenario, ReadsNamesNumbersDefaultsAndEverySlotGroup)
                                  { "slot": "slot2", "type": 127 } ],
                      "analog": [ "AG_AHR", 10 ],
                      "mobile": { "board": 2, "modules": [ 20, "MOBILE_CDMA" ] },
-                     "spanAlarms": [ { "board": 29, "span": 7, "alarm": 65535 }, { "board": 0, "span": 0, "alarm": 0 } ] } ],
+                     "spanAlarms": [ { "board": 29, "span": 7, "alarm": 65535 }, { "board": 0, "span": 0, "alarm": 0 } ],
+                     "lowPaths": [ { "fiber": 1, "path": 62, "active": 1, "alarm": 255 }, { "fiber": 0, "path": 0 } ] } ],
         "m3gc": [ { "number": 31, "ip": "10.0.1.31" } ]
     })",
                                         "inline");
@@ -139,6 +147,10 @@ TEST(Scenario, ReadsNamesNumbersDefaultsAndEverySlotGroup)
     EXPECT_EQ(n.mobileModules, (std::vector<uint8_t>{20, 18}));
     ASSERT_EQ(n.spanAlarms.size(), 1u);  // a 0 word is the clear state
     EXPECT_EQ(n.spanAlarms.at(mcsim::SpanAddr{29, 7}), 0xFFFF);
+    EXPECT_EQ(n.opt.fibers[1].lo[62].active, 1);
+    EXPECT_EQ(n.opt.fibers[1].lo[62].alarm[1], 255);  // the VC-12 byte of the alarm record
+    EXPECT_EQ(n.opt.fibers[0].lo[0].active, mcsim::kOptPathInactive);
+    EXPECT_EQ(n.opt.fibers[0].lo[0].alarm[1], 0);
     EXPECT_TRUE(s.prds.empty());
     ASSERT_EQ(s.m3gcs.size(), 1u);
     EXPECT_EQ(s.m3gcs[0].number, 31);
@@ -267,6 +279,18 @@ TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
         {"span out of range",
          R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "spanAlarms": [ { "board": 0, "span": 8, "alarm": 1 } ] } ] })",
          {"nodes[0].spanAlarms[0].span", "out of range (0 to 7)"}},
+        {"low-order paths without a fibre board",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "lowPaths": [ { "fiber": 0, "path": 1 } ] } ] })",
+         {"nodes[0].lowPaths", "without a fibre board"}},
+        {"low-order path 63",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "lowPaths": [ { "fiber": 0, "path": 63 } ] } ] })",
+         {"nodes[0].lowPaths[0].path", "out of range (0 to 62)"}},
+        {"third fibre",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "lowPaths": [ { "fiber": 2, "path": 0 } ] } ] })",
+         {"nodes[0].lowPaths[0].fiber", "out of range (0 to 1)"}},
+        {"low-order path twice",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "lowPaths": [ { "fiber": 0, "path": 5 }, { "fiber": 0, "path": 5, "alarm": 1 } ] } ] })",
+         {"nodes[0].lowPaths[1]", "path 0.5 is given twice"}},
         {"duplicate PRD", R"({ "nodes": [], "prd": [ { "number": 3, "ip": "10.0.2.3" }, { "number": 3, "ip": "10.0.2.4" } ] })",
          {"prd[1]", "PRD unit 3 is given twice"}},
         {"M3GC number out of range", R"({ "nodes": [], "m3gc": [ { "number": 32, "ip": "10.0.2.3" } ] })",

@@ -1,0 +1,46 @@
+#include "ruv4000watchallspanstatustablewidget.h"
+
+#include <QEvent>
+#include <QHeaderView>
+
+#include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvtableheaderview.h"
+
+Ruv4000WatchAllSpanStatusTableWidget::Ruv4000WatchAllSpanStatusTableWidget(QWidget *parent)
+    : QTableWidget(kRows, kSpans + 1, parent)
+{
+    setHorizontalHeader(new RuvTableHeaderView(Qt::Horizontal, this));
+    verticalHeader()->hide();
+    setMinimumSize(400, 300);
+    for (int c = 0; c <= kSpans; ++c) {
+        setColumnWidth(c, c == 0 ? 60 : 50);
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
+    }
+    for (int r = 0; r < kRows; ++r) {
+        setRowHeight(r, 20);
+        auto *head = new RuvSquarePanelForDisplayText;
+        head->setMinimumWidth(60);
+        setCellWidget(r, 0, head);
+        rowHeaders_.append(head);
+        for (int s = 0; s < kSpans; ++s) {
+            auto *cell = new QTableWidgetItem;
+            setItem(r, s + 1, cell);
+            cells_.append(cell);
+        }
+    }
+    retranslateUi();
+}
+
+void Ruv4000WatchAllSpanStatusTableWidget::retranslateUi()
+{
+    horizontalHeaderItem(0)->setText(tr("T/S"));
+    for (int s = 0; s < kSpans; ++s)
+        horizontalHeaderItem(s + 1)->setText(tr("%1").arg(s));
+}
+
+void Ruv4000WatchAllSpanStatusTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTableWidget::changeEvent(event);
+}

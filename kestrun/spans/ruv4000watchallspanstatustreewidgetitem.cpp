@@ -1,0 +1,3 @@
+#include "ruv4000watchallspanstatustreewidgetitem.h"
+
+Ruv4000WatchAllSpanStatusTreeWidgetItem::~Ruv4000WatchAllSpanStatusTreeWidgetItem() = default;

@@ -11,7 +11,15 @@
 //                       { "slot": "slot2", "type": "SLOT2", "subtype": 3 } ],
 //           "analog": [ "AG_FXS", "AG_FXO" ],
 //           "mobile": { "board": 1, "modules": [ "MOBILE_GSM" ] },
-//           "spanAlarms": [ { "board": 0, "span": 1, "alarm": 18 } ] }
+//           "spanAlarms": [ { "board": 0, "span": 1, "alarm": 18 } ],
+//           "ss7": [ { "board": 1, "stacks": [
+//             { "id": 0, "opc": 1234, "dpcLength": 0, "ssf": 2, "state": 2, "modules": [ [0, 1] ],
+//               "linkSets": [ { "id": 0, "apc": 582, "state": 2, "links": [
+//                   { "id": 0, "slc": 0, "channel": [0, 0, 0, 16] },
+//                   { "id": 1, "slc": 1, "host": [0, 1, 0] } ] } ],
+//               "routeSets": [ { "id": 0, "dpc": 582, "routes": [ { "id": 0, "linkSet": 0 } ] } ],
+//               "cicGroups": [ { "id": 300, "dpc": 582, "baseCic": 1, "trunk": [0, 0, 0],
+//                                "timeSlot": 1, "count": 15, "trunkNumber": "T0" } ] } ] } ] }
 //       ],
 //       "prd":  [ { "number": 0, "ip": "192.168.10.30", "port": 5000, "state": "active" } ],
 //       "m3gc": [ { "number": 0, "ip": "192.168.10.40", "port": 5100 } ]
@@ -19,7 +27,11 @@
 //
 // Models, board types, status codes and module kinds are taken by name or by
 // their number; slots are C0-C15, R0-R3, T0-T7 and slot2. "capture" makes a
-// DSP board answer its statistics as a capture board. Unknown keys are
+// DSP board answer its statistics as a capture board. "ss7" configures the
+// node's SS7 boards (R-slots holding one); an entity's "state" is its
+// activation state (0 deactive, 1 activation failure, 2 active) and its
+// "status" (link-set, route-set and route availability, link state bits)
+// is 1 when it is active unless given. Unknown keys are
 // refused, so a misspelt key is not silently ignored.
 #pragma once
 

@@ -154,6 +154,28 @@ def state_lamps():
 # ---- end of board and span state lamps ---------------------------------------
 
 
+# ---- SS7 tree icons (16x16) ----------------------------------------------------
+# The SS7 stack tree's own state icons beside the shared lamps: a grey lamp
+# for a deactivated entity and a green lamp with a red ring for an activation
+# failure (PNG, as the tree names them), a blue lamp for an active CIC group
+# and a square for a CIC group set, all on white.
+SS7_TREE_ICONS = {
+    # name: (fill, ring, mark, writer)
+    "deactive.PNG": ((150, 150, 150), None, "", "png"),
+    "active_fail.PNG": (GREEN, RED, "!", "png"),
+    "cicgroup.bmp": ((40, 110, 200), None, "", "bmp"),
+}
+
+
+def ss7_tree_icons():
+    writers = {"png": png, "bmp": bmp}
+    for name, (fill, ring, mark, kind) in SS7_TREE_ICONS.items():
+        write(name, writers[kind](lamp(fill, ring, mark)))
+    write("CICG.bmp", bmp(pixels(16, 16, (60, 120, 180))))
+# ---- end of SS7 tree icons ---------------------------------------------------------
+
+
 if __name__ == "__main__":
     main()
     state_lamps()
+    ss7_tree_icons()

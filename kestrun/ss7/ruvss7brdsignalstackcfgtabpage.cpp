@@ -31,42 +31,76 @@ struct Variant {
     const char *text;
 };
 
-#define VARIANT(code, text) {code, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", text)}
 const Variant kMtp2Variants[] = {
-    VARIANT(0, "SS7_MTP2_VARI_NO"),    VARIANT(1, "SS7_MTP2_VARI_ITU88"), VARIANT(2, "SS7_MTP2_VARI_ANSI88"),
-    VARIANT(3, "SS7_MTP2_VARI_ANSI92"), VARIANT(4, "SS7_MTP2_VARI_ITU92"), VARIANT(5, "SS7_MTP2_VARI_TTC"),
-    VARIANT(6, "SS7_MTP2_VARI_NTT"),
+    {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_ITU88")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_ANSI88")},
+    {3, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_ANSI92")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_ITU92")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_TTC")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_NTT")},
 };
 const Variant kMtp3Variants[] = {
-    VARIANT(0, "SS7_MTP3_VARI_NO"),    VARIANT(1, "SS7_MTP3_VARI_ANS"),  VARIANT(2, "SS7_MTP3_VARI_ITU"),
-    VARIANT(4, "SS7_MTP3_VARI_CHINA"), VARIANT(5, "SS7_MTP3_VARI_BICI"), VARIANT(6, "SS7_MTP3_VARI_ANS96"),
-    VARIANT(7, "SS7_MTP3_VARI_TTC"),   VARIANT(8, "SS7_MTP3_VARI_NTT"),
+    {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_ANS")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_ITU")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_CHINA")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_BICI")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_ANS96")},
+    {7, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_TTC")},
+    {8, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_NTT")},
 };
 const Variant kMtp3pVariants[] = {
-    VARIANT(0, "SS7_MTP3P_VARI_NO"),     VARIANT(1, "SS7_MTP3P_VARI_ITU"),    VARIANT(2, "SS7_MTP3P_VARI_ANS88"),
-    VARIANT(3, "SS7_MTP3P_VARI_SCCP"),   VARIANT(4, "SS7_MTP3P_VARI_TUP"),    VARIANT(5, "SS7_MTP3P_VARI_ISUP"),
-    VARIANT(6, "SS7_MTP3P_VARI_DUP"),    VARIANT(7, "SS7_MTP3P_VARI_DUPF"),   VARIANT(8, "SS7_MTP3P_VARI_MTUP"),
-    VARIANT(9, "SS7_MTP3P_VARI_B_ISUP"), VARIANT(10, "SS7_MTP3P_VARI_S_ISUP"), VARIANT(11, "SS7_MTP3P_VARI_AAL2"),
-    VARIANT(12, "SS7_MTP3P_VARI_BICC"),  VARIANT(13, "SS7_MTP3P_VARI_GCP"),   VARIANT(14, "SS7_MTP3P_VARI_TTC"),
+    {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_ITU")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_ANS88")},
+    {3, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_SCCP")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_TUP")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_ISUP")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_DUP")},
+    {7, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_DUPF")},
+    {8, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_MTUP")},
+    {9, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_B_ISUP")},
+    {10, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_S_ISUP")},
+    {11, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_AAL2")},
+    {12, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_BICC")},
+    {13, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_GCP")},
+    {14, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_TTC")},
 };
 const Variant kIsupVariants[] = {
-    VARIANT(0, "SS7_ISUP_VARI_NO"),      VARIANT(1, "SS7_ISUP_VARI_ITU"),     VARIANT(2, "SS7_ISUP_VARI_ANS88"),
-    VARIANT(3, "SS7_ISUP_VARI_ANS92"),   VARIANT(4, "SS7_ISUP_VARI_SINGTEL"), VARIANT(5, "SS7_ISUP_VARI_Q767"),
-    VARIANT(6, "SS7_ISUP_VARI_ETSI"),    VARIANT(7, "SS7_ISUP_VARI_FTZ"),     VARIANT(8, "SS7_ISUP_VARI_RUSSIA"),
-    VARIANT(9, "SS7_ISUP_VARI_BELL"),    VARIANT(10, "SS7_ISUP_VARI_NTT"),    VARIANT(11, "SS7_ISUP_VARI_ANS95"),
-    VARIANT(12, "SS7_ISUP_VARI_ITU97"),  VARIANT(13, "SS7_ISUP_VARI_ETSIV3"), VARIANT(14, "SS7_ISUP_VARI_TTC"),
+    {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ITU")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ANS88")},
+    {3, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ANS92")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_SINGTEL")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_Q767")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ETSI")},
+    {7, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_FTZ")},
+    {8, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_RUSSIA")},
+    {9, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_BELL")},
+    {10, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_NTT")},
+    {11, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ANS95")},
+    {12, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ITU97")},
+    {13, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ETSIV3")},
+    {14, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_TTC")},
 };
 const Variant kIsupCcVariants[] = {
-    VARIANT(0, "SS7_ISUP_CC_VARI_NO"),     VARIANT(1, "SS7_ISUP_CC_VARI_ITU"),
-    VARIANT(2, "SS7_ISUP_CC_VARI_ANS88"),  VARIANT(3, "SS7_ISUP_CC_VARI_ANS92"),
-    VARIANT(4, "SS7_ISUP_CC_VARI_SINGTEL"), VARIANT(5, "SS7_ISUP_CC_VARI_Q767"),
-    VARIANT(6, "SS7_ISUP_CC_VARI_ETSI"),   VARIANT(7, "SS7_ISUP_CC_VARI_FTZ"),
-    VARIANT(8, "SS7_ISUP_CC_VARI_RUSSIA"), VARIANT(9, "SS7_ISUP_CC_VARI_BELL"),
-    VARIANT(10, "SS7_ISUP_CC_VARI_NTT"),   VARIANT(11, "SS7_ISUP_CC_VARI_ANS95"),
-    VARIANT(12, "SS7_ISUP_CC_VARI_ITU97"), VARIANT(13, "SS7_ISUP_CC_VARI_ETSIV3"),
-    VARIANT(14, "SS7_ISUP_CC_VARI_TTC"),
+    {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_ITU")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_ANS88")},
+    {3, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_ANS92")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_SINGTEL")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_Q767")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_ETSI")},
+    {7, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_FTZ")},
+    {8, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_RUSSIA")},
+    {9, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_BELL")},
+    {10, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_NTT")},
+    {11, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_ANS95")},
+    {12, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_ITU97")},
+    {13, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_ETSIV3")},
+    {14, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_TTC")},
 };
-#undef VARIANT
 
 template <std::size_t N>
 std::pair<const Variant *, std::size_t> Table(const Variant (&t)[N])
@@ -93,15 +127,14 @@ RuvSS7BrdSignalStackCfgTabPage::RuvSS7BrdSignalStackCfgTabPage(QWidget *parent)
 {
     treeWidget_->header()->hide();
 
-    for (QFrame *pane : std::initializer_list<QFrame *>{stackPane_, linkSetPane_, linkPane_, routeSetPane_,
-                                                        routePane_, cicGroupPane_})
-        {
+    for (QFrame *pane : std::initializer_list<QFrame *>{stackPane_, linkSetPane_, linkPane_, routeSetPane_, routePane_,
+                                                        cicGroupPane_}) {
         pane->setFrameShape(QFrame::StyledPanel);
         pane->setFrameShadow(QFrame::Sunken);
     }
     // Panes other than the stack pane wait out of sight until an item click puts one into the splitter.
-    for (QWidget *pane : std::initializer_list<QWidget *>{linkSetPane_, linkPane_, routeSetPane_, routePane_,
-                                                          cicGroupPane_})
+    for (QWidget *pane :
+         std::initializer_list<QWidget *>{linkSetPane_, linkPane_, routeSetPane_, routePane_, cicGroupPane_})
         pane->move(kOutOfSight, kOutOfSight);
     stackPane_->setMaximumHeight(300);
     linkPane_->setMinimumHeight(300);
@@ -137,7 +170,10 @@ RuvSS7BrdSignalStackCfgTabPage::RuvSS7BrdSignalStackCfgTabPage(QWidget *parent)
     fillVariantNames();
 }
 
-RuvSS7BrdSignalStackCfgTabPage::~RuvSS7BrdSignalStackCfgTabPage() { clearModel(); }
+RuvSS7BrdSignalStackCfgTabPage::~RuvSS7BrdSignalStackCfgTabPage()
+{
+    clearModel();
+}
 
 void RuvSS7BrdSignalStackCfgTabPage::fillVariantNames()
 {
@@ -174,7 +210,10 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc(const RuvSig
     loadTimer_->start(kLoadDelayMs);
 }
 
-void RuvSS7BrdSignalStackCfgTabPage::reloadSS7SignalStack() { updateSS7SiganlStackStatusProc(boardItem_); }
+void RuvSS7BrdSignalStackCfgTabPage::reloadSS7SignalStack()
+{
+    updateSS7SiganlStackStatusProc(boardItem_);
+}
 
 void RuvSS7BrdSignalStackCfgTabPage::resizeEvent(QResizeEvent *event)
 {

@@ -31,8 +31,8 @@ RuvSS7BrdSignalStackTreeWidgetItem *NewItem(const QString &label, int itemType, 
 
 // ---- Calls -----------------------------------------------------------------------
 
-bool RuvSS7BrdSignalStackCfgTabPage::readIds(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &owner,
-                                            IdList *list, uint8_t logFlag)
+bool RuvSS7BrdSignalStackCfgTabPage::readIds(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &owner, IdList *list,
+                                             uint8_t logFlag)
 {
     int32_t count = -1;
     list->count = 0;
@@ -48,7 +48,7 @@ int RuvSS7BrdSignalStackCfgTabPage::readError(int result) const
 }
 
 bool RuvSS7BrdSignalStackCfgTabPage::readState(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &entity,
-                                              unsigned char *state)
+                                               unsigned char *state)
 {
     *state = 255;
     return pass_.call([&] {
@@ -76,20 +76,20 @@ struct PointCode {
 QString RuvSS7BrdSignalStackCfgTabPage::stackLabel(const SS7_STACK_INFO &stack, const QString &state) const
 {
     const PointCode opc(stack.opc, stack.dpcLen);
-    return tr("Stack ID=%1 %2 (OPC= %3-%4-%5)").arg(QString::number(stack.stackId), state, opc.f[0], opc.f[1],
-                                                     opc.f[2]);
+    return tr("Stack ID=%1 %2 (OPC= %3-%4-%5)")
+        .arg(QString::number(stack.stackId), state, opc.f[0], opc.f[1], opc.f[2]);
 }
 
 QString RuvSS7BrdSignalStackCfgTabPage::linkSetLabel(const SS7_LINKSET_INFO &linkSet, unsigned char dpcLen,
-                                                    const QString &state) const
+                                                     const QString &state) const
 {
     const PointCode apc(linkSet.linkSetInfo.apc, dpcLen);
-    return tr("Link Set ID=%1 %2 (APC=%3-%4-%5)").arg(QString::number(linkSet.linkSetId), state, apc.f[0], apc.f[1],
-                                                       apc.f[2]);
+    return tr("Link Set ID=%1 %2 (APC=%3-%4-%5)")
+        .arg(QString::number(linkSet.linkSetId), state, apc.f[0], apc.f[1], apc.f[2]);
 }
 
 QString RuvSS7BrdSignalStackCfgTabPage::linkLabel(unsigned char linkId, const SS7_LINK_ITEM &link,
-                                                 const QString &state) const
+                                                  const QString &state) const
 {
     unsigned char b[sizeof(SS7_LINK)];
     std::memcpy(b, &link.link, sizeof b);
@@ -105,17 +105,18 @@ QString RuvSS7BrdSignalStackCfgTabPage::linkLabel(unsigned char linkId, const SS
 }
 
 QString RuvSS7BrdSignalStackCfgTabPage::routeSetLabel(unsigned char routeSetId, const SS7_ROUTESET_ITEM &info,
-                                                     unsigned char dpcLen, const QString &state) const
+                                                      unsigned char dpcLen, const QString &state) const
 {
     const PointCode dpc(info.dpc, dpcLen);
-    return tr("Signaling Route Set ID=%1 %2 (DPC=%3-%4-%5)").arg(QString::number(routeSetId), state, dpc.f[0],
-                                                                  dpc.f[1], dpc.f[2]);
+    return tr("Signaling Route Set ID=%1 %2 (DPC=%3-%4-%5)")
+        .arg(QString::number(routeSetId), state, dpc.f[0], dpc.f[1], dpc.f[2]);
 }
 
 QString RuvSS7BrdSignalStackCfgTabPage::routeLabel(unsigned char routeId, const SS7_ROUTE_ITEM &info,
-                                                  const QString &state) const
+                                                   const QString &state) const
 {
-    return tr("Signaling Route ID=%1 %2 (LinkSetID=%3)").arg(QString::number(routeId), state, QString::number(info.SID));
+    return tr("Signaling Route ID=%1 %2 (LinkSetID=%3)")
+        .arg(QString::number(routeId), state, QString::number(info.SID));
 }
 
 QString RuvSS7BrdSignalStackCfgTabPage::cicGroupSetLabel(const SS7_CICGRPSET_INFO &set, unsigned char trunkNode) const
@@ -166,16 +167,14 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
         }));
         unsigned char state = 255;
         RuvSS7StateRule::Look look;
-        if (!RuvSS7StateRule::usable(err) ||
-            !readState(ss7Brd_, SS7_ENTITY_STACK, Ss7Entity(id), &state) ||
+        if (!RuvSS7StateRule::usable(err) || !readState(ss7Brd_, SS7_ENTITY_STACK, Ss7Entity(id), &state) ||
             !RuvSS7StateRule::apply(RuvSS7StateRule::Stack, state, err, true, &look))
             continue;
         read.moduleNum = std::clamp<int32_t>(read.moduleNum, 0, OAM_SS7_MODULE_MAX);
         read.activeState = look.stored;
 
-        SS7_STACK_INFO *s = Ss7Find(stackList_, [&](const SS7_STACK_INFO &r) {
-            return r.ss7Brd == ss7Brd_ && r.stackId == id;
-        });
+        SS7_STACK_INFO *s =
+            Ss7Find(stackList_, [&](const SS7_STACK_INFO &r) { return r.ss7Brd == ss7Brd_ && r.stackId == id; });
         if (!s) {
             stackList_.push_back(std::make_unique<SS7_STACK_INFO>());
             s = stackList_.back().get();
@@ -226,17 +225,16 @@ void RuvSS7BrdSignalStackCfgTabPage::loadLinkSets()
             const auto id = static_cast<unsigned char>(ids.ids[k]);
             progressStep();
             SS7_LINKSET_ITEM read{};
-            const int err = readError(
-                pass_.call([&] { return OAM_ss7_getlinkset(s->ss7Brd.value(), s->stackId, id, &read, 0); }));
+            const int err =
+                readError(pass_.call([&] { return OAM_ss7_getlinkset(s->ss7Brd.value(), s->stackId, id, &read, 0); }));
             unsigned char state = 255;
             RuvSS7StateRule::Look look;
             if (!RuvSS7StateRule::usable(err) ||
                 !readState(s->ss7Brd, SS7_ENTITY_LINKSET, Ss7Entity(s->stackId, id), &state) ||
                 !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, read.st == 1, &look))
                 continue;
-            SS7_LINKSET_INFO *r = Ss7Find(s->linkSets, [&](const SS7_LINKSET_INFO &ls) {
-                return ls.ss7Brd == s->ss7Brd && ls.linkSetId == id;
-            });
+            SS7_LINKSET_INFO *r = Ss7Find(
+                s->linkSets, [&](const SS7_LINKSET_INFO &ls) { return ls.ss7Brd == s->ss7Brd && ls.linkSetId == id; });
             if (!r) {
                 s->linkSets.push_back(std::make_unique<SS7_LINKSET_INFO>());
                 r = s->linkSets.back().get();
@@ -269,18 +267,16 @@ void RuvSS7BrdSignalStackCfgTabPage::loadLinks(SS7_STACK_INFO *s)
                 continue;
             const auto id = static_cast<unsigned char>(ids.ids[k]);
             SS7_LINK_ITEM read{};
-            const int err = readError(pass_.call([&] {
-                return OAM_ss7_getlink(s->ss7Brd.value(), s->stackId, ls->linkSetId, id, &read, logFlag);
-            }));
+            const int err = readError(pass_.call(
+                [&] { return OAM_ss7_getlink(s->ss7Brd.value(), s->stackId, ls->linkSetId, id, &read, logFlag); }));
             unsigned char state = 255;
             RuvSS7StateRule::Look look;
             if (!RuvSS7StateRule::usable(err) ||
                 !readState(s->ss7Brd, SS7_ENTITY_LINK, Ss7Entity(s->stackId, ls->linkSetId, id), &state) ||
                 !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, read.st == 1, &look))
                 continue;
-            SS7_LINK_INFO *r = Ss7Find(ls->links, [&](const SS7_LINK_INFO &l) {
-                return l.ss7Brd == s->ss7Brd && l.linkId == id;
-            });
+            SS7_LINK_INFO *r =
+                Ss7Find(ls->links, [&](const SS7_LINK_INFO &l) { return l.ss7Brd == s->ss7Brd && l.linkId == id; });
             if (!r) {
                 ls->links.push_back(std::make_unique<SS7_LINK_INFO>());
                 r = ls->links.back().get();
@@ -316,8 +312,8 @@ void RuvSS7BrdSignalStackCfgTabPage::loadRouteSets()
             const auto id = static_cast<unsigned char>(ids.ids[k]);
             progressStep();
             SS7_ROUTESET_ITEM read{};
-            const int err = readError(pass_.call(
-                [&] { return OAM_ss7_getrouteset(s->ss7Brd.value(), s->stackId, id, &read, logFlag); }));
+            const int err = readError(
+                pass_.call([&] { return OAM_ss7_getrouteset(s->ss7Brd.value(), s->stackId, id, &read, logFlag); }));
             unsigned char state = 255;
             RuvSS7StateRule::Look look;
             if (!RuvSS7StateRule::usable(err) ||
@@ -359,18 +355,16 @@ void RuvSS7BrdSignalStackCfgTabPage::loadRoutes(SS7_STACK_INFO *s)
                 continue;
             const auto id = static_cast<unsigned char>(ids.ids[k]);
             SS7_ROUTE_ITEM read{};
-            const int err = readError(pass_.call([&] {
-                return OAM_ss7_getroute(s->ss7Brd.value(), s->stackId, rs->routeSetId, id, &read, logFlag);
-            }));
+            const int err = readError(pass_.call(
+                [&] { return OAM_ss7_getroute(s->ss7Brd.value(), s->stackId, rs->routeSetId, id, &read, logFlag); }));
             unsigned char state = 255;
             RuvSS7StateRule::Look look;
             if (!RuvSS7StateRule::usable(err) ||
                 !readState(s->ss7Brd, SS7_ENTITY_ROUTE, Ss7Entity(s->stackId, rs->routeSetId, id), &state) ||
                 !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, read.st == 1, &look))
                 continue;
-            SS7_ROUTE_INFO *r = Ss7Find(rs->routes, [&](const SS7_ROUTE_INFO &rt) {
-                return rt.ss7Brd == s->ss7Brd && rt.routeId == id;
-            });
+            SS7_ROUTE_INFO *r = Ss7Find(
+                rs->routes, [&](const SS7_ROUTE_INFO &rt) { return rt.ss7Brd == s->ss7Brd && rt.routeId == id; });
             if (!r) {
                 rs->routes.push_back(std::make_unique<SS7_ROUTE_INFO>());
                 r = rs->routes.back().get();
@@ -402,7 +396,7 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
 {
     IdList ids;
     if (!readIds(s->ss7Brd, SS7_ENTITY_CICGRP, Ss7Entity(s->stackId), &ids, 1))
-        return;  // like every other kind: a failed query keeps what the stack has
+        return;                       // like every other kind: a failed query keeps what the stack has
     std::vector<unsigned char> used;  // set indices that received a group in this load
     for (unsigned k = 0; k < ids.count; ++k) {
         const uint16_t id = ids.ids[k];
@@ -414,16 +408,14 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
                                      &read.typeControl, &read.contCheckReq, read.cicStates, 1);
         }));
         RuvSS7StateRule::Look look;
-        if (!RuvSS7StateRule::usable(err) ||
-            pass_.call([&] {
+        if (!RuvSS7StateRule::usable(err) || pass_.call([&] {
                 return OAM_ss7_getclli(s->ss7Brd.value(), s->stackId, id, read.trunkNumber, read.localClli,
                                        read.remoteClli, 1);
             }) != 0)
             continue;
 
-        SS7_CICGRPSET_INFO *set = Ss7Find(s->cicGroupSets, [&](const SS7_CICGRPSET_INFO &cs) {
-            return cs.trunkBrdNo == read.trunkBrdNo;
-        });
+        SS7_CICGRPSET_INFO *set =
+            Ss7Find(s->cicGroupSets, [&](const SS7_CICGRPSET_INFO &cs) { return cs.trunkBrdNo == read.trunkBrdNo; });
         if (!set) {
             unsigned index = 0;
             while (Ss7Find(s->cicGroupSets, [&](const SS7_CICGRPSET_INFO &cs) { return cs.setIndex == index; }))
@@ -445,9 +437,8 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
         if (!readState(s->ss7Brd, SS7_ENTITY_CICGRP, Ss7CicEntity(s->stackId, id), &state) ||
             !RuvSS7StateRule::apply(RuvSS7StateRule::CicGroup, state, err, true, &look))
             continue;
-        SS7_CICGRP_INFO *g = Ss7Find(set->cicGroups, [&](const SS7_CICGRP_INFO &r) {
-            return r.ss7Brd == s->ss7Brd && r.cicGrpId == id;
-        });
+        SS7_CICGRP_INFO *g = Ss7Find(
+            set->cicGroups, [&](const SS7_CICGRP_INFO &r) { return r.ss7Brd == s->ss7Brd && r.cicGrpId == id; });
         if (!g) {
             set->cicGroups.push_back(std::make_unique<SS7_CICGRP_INFO>());
             g = set->cicGroups.back().get();

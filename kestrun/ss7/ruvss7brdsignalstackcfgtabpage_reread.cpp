@@ -111,8 +111,8 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalRouteSetStatusPorc(int stack
         return;
     const auto logFlag = static_cast<uint8_t>(log2FileFlag);
     SS7_ROUTESET_ITEM read{};
-    const int err = readError(pass_.call(
-        [&] { return OAM_ss7_getrouteset(r->ss7Brd.value(), r->stackId, r->routeSetId, &read, logFlag); }));
+    const int err = readError(
+        pass_.call([&] { return OAM_ss7_getrouteset(r->ss7Brd.value(), r->stackId, r->routeSetId, &read, logFlag); }));
     unsigned char state = 255;
     RuvSS7StateRule::Look look;
     if (!RuvSS7StateRule::usable(err) ||

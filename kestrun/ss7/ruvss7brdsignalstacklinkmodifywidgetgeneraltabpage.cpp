@@ -1,3 +1,6 @@
 #include "ruvss7brdsignalstacklinkmodifywidgetgeneraltabpage.h"
 
-RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage(QWidget *parent) : QWidget(parent) {}
+RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -3,7 +3,8 @@
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 
 RuvSS7BrdSignalStackTreeWidget::RuvSS7BrdSignalStackTreeWidget(QWidget *parent)
-    : QTreeWidget(parent), stackPage_(qobject_cast<RuvSS7BrdSignalStackCfgTabPage *>(parent))
+    : QTreeWidget(parent),
+      stackPage_(qobject_cast<RuvSS7BrdSignalStackCfgTabPage *>(parent))
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
 }

@@ -19,7 +19,7 @@ public:
     // stack re-reads use the full load's).
     enum Kind {
         Stack,
-        Member,       // link set, link, route set, route
+        Member,  // link set, link, route set, route
         CicGroup,
         LinkSetReread,
         RouteSetReread,

@@ -110,7 +110,10 @@ mcsim::Ss7CicGrp Cic(uint8_t trunkBoard, uint16_t baseCic = 1, uint8_t span = 0)
     return g;
 }
 
-QImage IconImage(const QIcon &icon) { return icon.pixmap(16, 16).toImage(); }
+QImage IconImage(const QIcon &icon)
+{
+    return icon.pixmap(16, 16).toImage();
+}
 
 bool HasIcon(const QTreeWidgetItem *item, const char *path)
 {
@@ -227,11 +230,11 @@ protected:
 
 struct ReloadCase {
     const char *name;
-    Seed first;                          // the board before the first load
-    Seed change;                         // then this change before the second load
+    Seed first;                           // the board before the first load
+    Seed change;                          // then this change before the second load
     std::optional<mcsim::Script> script;  // and this answer bent during the second load
-    Shape expect;                        // the tree after the second load
-    int currentStackId;                  // -1: none
+    Shape expect;                         // the tree after the second load
+    int currentStackId;                   // -1: none
 };
 
 TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
@@ -243,7 +246,10 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[2] = Stack();
              b.stacks[0] = Stack();
          },
-         none, std::nullopt, {"S0", "S2"}, 0},
+         none,
+         std::nullopt,
+         {"S0", "S2"},
+         0},
         {"link sets 3, then 1 and 2, read 1, 2, 3",
          [](mcsim::Ss7Board &b) {
              b.stacks[0] = Stack();
@@ -253,15 +259,19 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[0].linkSets[1] = LinkSet();
              b.stacks[0].linkSets[2] = LinkSet();
          },
-         std::nullopt, {"S0", "  LS1", "  LS2", "  LS3"}, 0},
+         std::nullopt,
+         {"S0", "  LS1", "  LS2", "  LS3"},
+         0},
         {"a new link set stands before the route sets and CIC group sets",
          [](mcsim::Ss7Board &b) {
              b.stacks[0] = Stack();
              b.stacks[0].routeSets[0] = RouteSet();
              b.stacks[0].cicGrps[1] = Cic(0);
          },
-         [](mcsim::Ss7Board &b) { b.stacks[0].linkSets[4] = LinkSet(); }, std::nullopt,
-         {"S0", "  LS4", "  RS0", "  CS0:0", "    C1"}, 0},
+         [](mcsim::Ss7Board &b) { b.stacks[0].linkSets[4] = LinkSet(); },
+         std::nullopt,
+         {"S0", "  LS4", "  RS0", "  CS0:0", "    C1"},
+         0},
         {"a vanished link set takes its links",
          [](mcsim::Ss7Board &b) {
              b.stacks[0] = Stack();
@@ -271,7 +281,10 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[0].linkSets[1] = LinkSet();
              b.stacks[0].linkSets[1].links[2] = Link(2, 2, {0, 0, 0, 18});
          },
-         [](mcsim::Ss7Board &b) { b.stacks[0].linkSets.erase(0); }, std::nullopt, {"S0", "  LS1", "    L2"}, 0},
+         [](mcsim::Ss7Board &b) { b.stacks[0].linkSets.erase(0); },
+         std::nullopt,
+         {"S0", "  LS1", "    L2"},
+         0},
         {"a failed link-set id query keeps the link sets",
          [](mcsim::Ss7Board &b) {
              b.stacks[0] = Stack();
@@ -279,7 +292,9 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[0].linkSets[1] = LinkSet();
          },
          [](mcsim::Ss7Board &b) { b.stacks[0].linkSets.erase(1); },
-         mcsim::Script{.mt = kMtGetIds, .skip = 1, .times = 1, .ret = -1}, {"S0", "  LS0", "  LS1"}, 0},
+         mcsim::Script{.mt = kMtGetIds, .skip = 1, .times = 1, .ret = -1},
+         {"S0", "  LS0", "  LS1"},
+         0},
         {"an empty answer drops every link set and route set",
          [](mcsim::Ss7Board &b) {
              b.stacks[0] = Stack();
@@ -291,10 +306,15 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[0].linkSets.clear();
              b.stacks[0].routeSets.clear();
          },
-         std::nullopt, {"S0"}, 0},
+         std::nullopt,
+         {"S0"},
+         0},
         {"no stack empties the tree",
-         [](mcsim::Ss7Board &b) { b.stacks[0] = Stack(); }, [](mcsim::Ss7Board &b) { b.stacks.clear(); },
-         std::nullopt, {}, -1},
+         [](mcsim::Ss7Board &b) { b.stacks[0] = Stack(); },
+         [](mcsim::Ss7Board &b) { b.stacks.clear(); },
+         std::nullopt,
+         {},
+         -1},
         {"CIC groups on trunk boards 3, 5, 3 give two sets",
          [](mcsim::Ss7Board &b) { b.stacks[0] = Stack(); },
          [](mcsim::Ss7Board &b) {
@@ -302,7 +322,9 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[0].cicGrps[2] = Cic(5);
              b.stacks[0].cicGrps[3] = Cic(3);
          },
-         std::nullopt, {"S0", "  CS0:3", "    C1", "    C3", "  CS1:5", "    C2"}, 0},
+         std::nullopt,
+         {"S0", "  CS0:3", "    C1", "    C3", "  CS1:5", "    C2"},
+         0},
         {"a CIC group that moved board goes to that board's set",
          [](mcsim::Ss7Board &b) {
              b.stacks[0] = Stack();
@@ -310,23 +332,30 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[0].cicGrps[2] = Cic(5);
              b.stacks[0].cicGrps[3] = Cic(3);
          },
-         [](mcsim::Ss7Board &b) { b.stacks[0].cicGrps[3].v[1] = 5; }, std::nullopt,
-         {"S0", "  CS0:3", "    C1", "  CS1:5", "    C2", "    C3"}, 0},
+         [](mcsim::Ss7Board &b) { b.stacks[0].cicGrps[3].v[1] = 5; },
+         std::nullopt,
+         {"S0", "  CS0:3", "    C1", "  CS1:5", "    C2", "    C3"},
+         0},
         {"a set whose groups all moved goes",
          [](mcsim::Ss7Board &b) {
              b.stacks[0] = Stack();
              b.stacks[0].cicGrps[1] = Cic(3);
              b.stacks[0].cicGrps[2] = Cic(5);
          },
-         [](mcsim::Ss7Board &b) { b.stacks[0].cicGrps[1].v[1] = 5; }, std::nullopt,
-         {"S0", "  CS1:5", "    C1", "    C2"}, 0},
+         [](mcsim::Ss7Board &b) { b.stacks[0].cicGrps[1].v[1] = 5; },
+         std::nullopt,
+         {"S0", "  CS1:5", "    C1", "    C2"},
+         0},
         {"CIC group 300 is built and kept",
          [](mcsim::Ss7Board &b) {
              b.stacks[0] = Stack();
              b.stacks[0].cicGrps[300] = Cic(1);
              b.stacks[0].cicGrps[44] = Cic(1);
          },
-         none, std::nullopt, {"S0", "  CS0:1", "    C44", "    C300"}, 0},
+         none,
+         std::nullopt,
+         {"S0", "  CS0:1", "    C44", "    C300"},
+         0},
     };
     for (const ReloadCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,8 +467,9 @@ TEST_F(Ss7PageTest, StateDisplayRuleForEveryKindStateAndError)
     const std::vector<Kind> kinds = {
         {"stack", 0, [&] { return stack().item; }, [&] { return stack().activeState; },
          ":/images/active_link_error_.bmp", ":/images/active_connect-ok_.bmp"},
-        {"link set", 0, [&] { return stack().linkSets.at(0)->item; }, [&] { return stack().linkSets.at(0)->activeState; },
-         ":/images/active_fail.PNG", ":/images/active_connect-ok_.bmp"},
+        {"link set", 0, [&] { return stack().linkSets.at(0)->item; },
+         [&] { return stack().linkSets.at(0)->activeState; }, ":/images/active_fail.PNG",
+         ":/images/active_connect-ok_.bmp"},
         {"link", 0, [&] { return stack().linkSets.at(0)->links.at(0)->item; },
          [&] { return stack().linkSets.at(0)->links.at(0)->activeState; }, ":/images/active_fail.PNG",
          ":/images/active_connect-ok_.bmp"},
@@ -475,16 +505,16 @@ TEST_F(Ss7PageTest, StateDisplayRuleForEveryKindStateAndError)
             for (const Kind &k : kinds) {
                 SCOPED_TRACE(k.name);
                 ASSERT_EQ(stack().linkSets.size(), 1u);
-                const QString text =
-                    mode.ret ? QString::fromLatin1(mode.prefix) + QString::fromLatin1(st.bracketed) + "]"
-                             : QString::fromLatin1(st.plain);
+                const QString text = mode.ret
+                                         ? QString::fromLatin1(mode.prefix) + QString::fromLatin1(st.bracketed) + "]"
+                                         : QString::fromLatin1(st.plain);
                 EXPECT_TRUE(k.item()->text(0).contains("=" + QString::number(k.id) + " " + text + " "))
                     << k.item()->text(0).toStdString();
-                const char *icon = mode.ret          ? ":/images/delete.bmp"
-                                   : st.value == 0   ? ":/images/deactive.PNG"
-                                   : st.value == 1   ? k.icon1
-                                   : st.value == 2   ? k.icon2
-                                                     : ":/images/active_warning.bmp";
+                const char *icon = mode.ret        ? ":/images/delete.bmp"
+                                   : st.value == 0 ? ":/images/deactive.PNG"
+                                   : st.value == 1 ? k.icon1
+                                   : st.value == 2 ? k.icon2
+                                                   : ":/images/active_warning.bmp";
                 EXPECT_TRUE(HasIcon(k.item(), icon)) << icon;
                 EXPECT_EQ(k.stored(), mode.ret ? 100 : st.value);
             }
@@ -581,9 +611,8 @@ TEST_F(Ss7PageTest, PaneSignalsReReadTheirEntityAlone)
         const char *icon;
     };
     const std::vector<Case> cases = {
-        {"stack", [](mcsim::Ss7Stack &st) { st.opc = 583; },
-         [&] { emit page->stackPane()->sendModifyStackSucceed(0); }, s.item, kMtGetStack,
-         "Stack ID=0 Active (OPC= 0-72-7)", ":/images/active_connect-ok_.bmp"},
+        {"stack", [](mcsim::Ss7Stack &st) { st.opc = 583; }, [&] { emit page->stackPane()->sendModifyStackSucceed(0); },
+         s.item, kMtGetStack, "Stack ID=0 Active (OPC= 0-72-7)", ":/images/active_connect-ok_.bmp"},
         // The link-set re-read names activation failure "Deactive".
         {"link set", [](mcsim::Ss7Stack &st) { st.linkSets[0].active = mcsim::kSs7ActivationFailure; },
          [&] { emit page->linkSetPane()->sendModifyLinkSetSucceed(0, 0); }, s.linkSets[0]->item, kMtGetLinkSet,
@@ -592,8 +621,8 @@ TEST_F(Ss7PageTest, PaneSignalsReReadTheirEntityAlone)
          [&] { emit page->linkPane()->generalTab()->sendModifyLinkSucceed(0, 0, 0); }, s.linkSets[0]->links[0]->item,
          kMtGetLink, "Link ID=0 Active (LinkSLC=9 Channel=0-0-0-16)LUC=0", ":/images/active_connect-ok_.bmp"},
         {"route set", [](mcsim::Ss7Stack &st) { st.routeSets[0].dpc = 584; },
-         [&] { emit page->routeSetPane()->sendModifyStackRouteSetSucceed(0, 0); }, s.routeSets[0]->item,
-         kMtGetRouteSet, "Signaling Route Set ID=0 Active (DPC=0-73-0)", ":/images/active_connect-ok_.bmp"},
+         [&] { emit page->routeSetPane()->sendModifyStackRouteSetSucceed(0, 0); }, s.routeSets[0]->item, kMtGetRouteSet,
+         "Signaling Route Set ID=0 Active (DPC=0-73-0)", ":/images/active_connect-ok_.bmp"},
         {"route", [](mcsim::Ss7Stack &st) { st.routeSets[0].routes[0].sid = 2; },
          [&] { emit page->routePane()->sendModifyStackRouteSucceed(0, 0, 0); }, s.routeSets[0]->routes[0]->item,
          kMtGetRoute, "Signaling Route ID=0 Active (LinkSetID=2)", ":/images/active_connect-ok_.bmp"},
@@ -705,8 +734,8 @@ TEST_F(Ss7PageTest, AfterATimeOutTheLoadAsksNothingMore)
     const std::size_t from = mark();
     ASSERT_TRUE(load());
     const auto requests = ss7Requests(from);
-    const auto silenced = std::find_if(requests.begin(), requests.end(),
-                                       [](const auto &r) { return r.mt == kMtGetLinkSet; });
+    const auto silenced =
+        std::find_if(requests.begin(), requests.end(), [](const auto &r) { return r.mt == kMtGetLinkSet; });
     ASSERT_NE(silenced, requests.end());
     EXPECT_EQ(silenced + 1, requests.end()) << "asked after the time-out: mt " << std::hex << (silenced + 1)->mt;
     EXPECT_EQ(shape(), before);

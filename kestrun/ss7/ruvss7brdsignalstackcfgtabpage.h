@@ -13,15 +13,18 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "ss7/ruvss7staterule.h"
 #include "ss7/ss7stackmodel.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 class QProgressBar;
 class QSplitter;
 class QTimer;
+class QTreeWidgetItem;
 class QVBoxLayout;
 class RuvSignalBoardTreeWidgetItem;
 class RuvSS7BrdSignalStackTreeWidget;
@@ -107,11 +110,37 @@ private:
     void syncCicGroupItems(SS7_CICGRPSET_INFO *set, const IdList &ids);
     void regroupStackChildren();
 
+    // ---- Link sets, links, route sets, routes: one kind of member of one owner
+    template <class Record, class Read>
+    struct MemberKind {
+        SS7_BRD brd;
+        unsigned char entityType = 0;  // of the id query and the state read
+        SS7_ENTITY_ID owner{};
+        uint8_t idLogFlag = 0;
+        bool progress = false;  // the set builders move the bar
+        int itemType = 0;
+        std::function<unsigned char(const Record &)> key;
+        std::function<int(unsigned char id, Read *read)> read;
+        std::function<SS7_ENTITY_ID(unsigned char id)> entity;
+        std::function<bool(const Read &)> available;
+        std::function<void(Record *, unsigned char id)> create;  // a new record's ids
+        std::function<void(Record *, const Read &)> store;
+        std::function<QString(const Record &, const QString &state)> label;
+    };
+    MemberKind<SS7_LINKSET_INFO, SS7_LINKSET_ITEM> linkSetKind(const SS7_STACK_INFO &stack, unsigned char dpcLen);
+    MemberKind<SS7_LINK_INFO, SS7_LINK_ITEM> linkKind(const SS7_STACK_INFO &stack, const SS7_LINKSET_INFO &linkSet);
+    MemberKind<SS7_ROUTESET_INFO, SS7_ROUTESET_ITEM> routeSetKind(const SS7_STACK_INFO &stack, unsigned char dpcLen);
+    MemberKind<SS7_ROUTE_INFO, SS7_ROUTE_ITEM> routeKind(const SS7_STACK_INFO &stack,
+                                                         const SS7_ROUTESET_INFO &routeSet);
+    // Reads every member the MC lists into list and parent; false when the id query failed.
+    template <class Record, class Read>
+    bool loadMembers(const MemberKind<Record, Read> &kind, Ss7List<Record> &list, QTreeWidgetItem *parent, IdList *ids);
+    template <class Record, class Read>
+    void rereadMember(const MemberKind<Record, Read> &kind, RuvSS7StateRule::Kind rule, Record *record);
+
     // ---- Builders
     void loadLinkSets();
-    void loadLinks(SS7_STACK_INFO *stack);
     void loadRouteSets();
-    void loadRoutes(SS7_STACK_INFO *stack);
     void loadCicGroups();
     void loadCicGroupsOf(SS7_STACK_INFO *stack);
     void clearModel();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
@@ -14,20 +15,6 @@
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7staterule.h"
-
-namespace {
-
-constexpr unsigned kOneByteIds = 256;  // ids of stacks, sets, links and routes are bytes; larger ones are skipped
-
-RuvSS7BrdSignalStackTreeWidgetItem *NewItem(const QString &label, int itemType, const QString &iconPath)
-{
-    auto *item = new RuvSS7BrdSignalStackTreeWidgetItem(nullptr, QStringList(label), 0);
-    item->itemType = itemType;
-    item->setIcon(0, RuvSS7StateRule::icon(iconPath));
-    return item;
-}
-
-}  // namespace
 
 // ---- Calls -----------------------------------------------------------------------
 
@@ -155,7 +142,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
         return;
     }
     for (unsigned i = 0; i < stacks.count; ++i) {
-        if (stacks.ids[i] >= kOneByteIds)
+        if (stacks.ids[i] > UINT8_MAX)
             continue;
         const auto id = static_cast<unsigned char>(stacks.ids[i]);
         SS7_STACK_INFO read;
@@ -180,7 +167,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
             s = stackList_.back().get();
             s->stackId = id;
             s->ss7Brd = ss7Brd_;
-            s->item = NewItem(QString(), kSs7ItemStack, QString());
+            s->item = RuvSS7BrdSignalStackTreeWidgetItem::create(kSs7ItemStack);
             treeWidget_->addTopLevelItem(s->item);
         }
         s->activeState = read.activeState;
@@ -208,180 +195,6 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     loadTimer_->stop();
     treeWidget_->expandAll();
     loadProgressBar_->hide();
-}
-
-// ---- Link sets and links ---------------------------------------------------------------
-
-void RuvSS7BrdSignalStackCfgTabPage::loadLinkSets()
-{
-    for (const auto &stack : stackList_) {
-        SS7_STACK_INFO *s = stack.get();
-        IdList ids;
-        if (!readIds(s->ss7Brd, SS7_ENTITY_LINKSET, Ss7Entity(s->stackId), &ids, 0))
-            continue;
-        for (unsigned k = 0; k < ids.count; ++k) {
-            if (ids.ids[k] >= kOneByteIds)
-                continue;
-            const auto id = static_cast<unsigned char>(ids.ids[k]);
-            progressStep();
-            SS7_LINKSET_ITEM read{};
-            const int err =
-                readError(pass_.call([&] { return OAM_ss7_getlinkset(s->ss7Brd.value(), s->stackId, id, &read, 0); }));
-            unsigned char state = 255;
-            RuvSS7StateRule::Look look;
-            if (!RuvSS7StateRule::usable(err) ||
-                !readState(s->ss7Brd, SS7_ENTITY_LINKSET, Ss7Entity(s->stackId, id), &state) ||
-                !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, read.st == 1, &look))
-                continue;
-            SS7_LINKSET_INFO *r = Ss7Find(
-                s->linkSets, [&](const SS7_LINKSET_INFO &ls) { return ls.ss7Brd == s->ss7Brd && ls.linkSetId == id; });
-            if (!r) {
-                s->linkSets.push_back(std::make_unique<SS7_LINKSET_INFO>());
-                r = s->linkSets.back().get();
-                r->stackId = s->stackId;
-                r->linkSetId = id;
-                r->ss7Brd = s->ss7Brd;
-                r->item = NewItem(QString(), kSs7ItemLinkSet, QString());
-                s->item->addChild(r->item);
-            }
-            r->linkSetInfo = read;
-            r->dpcLen = s->dpcLen;
-            r->activeState = look.stored;
-            RuvSS7StateRule::show(r->item, linkSetLabel(*r, s->dpcLen, look.text), look.iconPath);
-        }
-        syncLinkSetItems(s, ids);
-        loadLinks(s);
-    }
-}
-
-void RuvSS7BrdSignalStackCfgTabPage::loadLinks(SS7_STACK_INFO *s)
-{
-    const auto logFlag = static_cast<uint8_t>(log2FileFlag);
-    for (const auto &linkSet : s->linkSets) {
-        SS7_LINKSET_INFO *ls = linkSet.get();
-        IdList ids;
-        if (!readIds(s->ss7Brd, SS7_ENTITY_LINK, Ss7Entity(s->stackId, ls->linkSetId), &ids, logFlag))
-            continue;
-        for (unsigned k = 0; k < ids.count; ++k) {
-            if (ids.ids[k] >= kOneByteIds)
-                continue;
-            const auto id = static_cast<unsigned char>(ids.ids[k]);
-            SS7_LINK_ITEM read{};
-            const int err = readError(pass_.call(
-                [&] { return OAM_ss7_getlink(s->ss7Brd.value(), s->stackId, ls->linkSetId, id, &read, logFlag); }));
-            unsigned char state = 255;
-            RuvSS7StateRule::Look look;
-            if (!RuvSS7StateRule::usable(err) ||
-                !readState(s->ss7Brd, SS7_ENTITY_LINK, Ss7Entity(s->stackId, ls->linkSetId, id), &state) ||
-                !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, read.st == 1, &look))
-                continue;
-            SS7_LINK_INFO *r =
-                Ss7Find(ls->links, [&](const SS7_LINK_INFO &l) { return l.ss7Brd == s->ss7Brd && l.linkId == id; });
-            if (!r) {
-                ls->links.push_back(std::make_unique<SS7_LINK_INFO>());
-                r = ls->links.back().get();
-                r->stackId = s->stackId;
-                r->linkSetId = ls->linkSetId;
-                r->linkId = id;
-                r->dpcLen = s->dpcLen;
-                r->ss7Brd = s->ss7Brd;
-                r->item = NewItem(QString(), kSs7ItemLink, QString());
-                ls->item->addChild(r->item);
-            }
-            r->linkInfo = read;
-            r->activeState = look.stored;
-            RuvSS7StateRule::show(r->item, linkLabel(id, read, look.text), look.iconPath);
-        }
-        syncLinkItems(ls, ids);
-    }
-}
-
-// ---- Route sets and routes ----------------------------------------------------------------
-
-void RuvSS7BrdSignalStackCfgTabPage::loadRouteSets()
-{
-    const auto logFlag = static_cast<uint8_t>(log2FileFlag);
-    for (const auto &stack : stackList_) {
-        SS7_STACK_INFO *s = stack.get();
-        IdList ids;
-        if (!readIds(s->ss7Brd, SS7_ENTITY_ROUTESET, Ss7Entity(s->stackId), &ids, 1))
-            continue;
-        for (unsigned k = 0; k < ids.count; ++k) {
-            if (ids.ids[k] >= kOneByteIds)
-                continue;
-            const auto id = static_cast<unsigned char>(ids.ids[k]);
-            progressStep();
-            SS7_ROUTESET_ITEM read{};
-            const int err = readError(
-                pass_.call([&] { return OAM_ss7_getrouteset(s->ss7Brd.value(), s->stackId, id, &read, logFlag); }));
-            unsigned char state = 255;
-            RuvSS7StateRule::Look look;
-            if (!RuvSS7StateRule::usable(err) ||
-                !readState(s->ss7Brd, SS7_ENTITY_ROUTESET, Ss7Entity(s->stackId, id), &state) ||
-                !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, read.dpcst == 1, &look))
-                continue;
-            SS7_ROUTESET_INFO *r = Ss7Find(s->routeSets, [&](const SS7_ROUTESET_INFO &rs) {
-                return rs.ss7Brd == s->ss7Brd && rs.routeSetId == id;
-            });
-            if (!r) {
-                s->routeSets.push_back(std::make_unique<SS7_ROUTESET_INFO>());
-                r = s->routeSets.back().get();
-                r->stackId = s->stackId;
-                r->routeSetId = id;
-                r->dpcLen = s->dpcLen;
-                r->ss7Brd = s->ss7Brd;
-                r->item = NewItem(QString(), kSs7ItemRouteSet, QString());
-                s->item->addChild(r->item);
-            }
-            r->routeSetInfo = read;
-            r->activeState = look.stored;
-            RuvSS7StateRule::show(r->item, routeSetLabel(id, read, s->dpcLen, look.text), look.iconPath);
-        }
-        syncRouteSetItems(s, ids);
-        loadRoutes(s);
-    }
-}
-
-void RuvSS7BrdSignalStackCfgTabPage::loadRoutes(SS7_STACK_INFO *s)
-{
-    const auto logFlag = static_cast<uint8_t>(log2FileFlag);
-    for (const auto &routeSet : s->routeSets) {
-        SS7_ROUTESET_INFO *rs = routeSet.get();
-        IdList ids;
-        if (!readIds(s->ss7Brd, SS7_ENTITY_ROUTE, Ss7Entity(s->stackId, rs->routeSetId), &ids, logFlag))
-            continue;
-        for (unsigned k = 0; k < ids.count; ++k) {
-            if (ids.ids[k] >= kOneByteIds)
-                continue;
-            const auto id = static_cast<unsigned char>(ids.ids[k]);
-            SS7_ROUTE_ITEM read{};
-            const int err = readError(pass_.call(
-                [&] { return OAM_ss7_getroute(s->ss7Brd.value(), s->stackId, rs->routeSetId, id, &read, logFlag); }));
-            unsigned char state = 255;
-            RuvSS7StateRule::Look look;
-            if (!RuvSS7StateRule::usable(err) ||
-                !readState(s->ss7Brd, SS7_ENTITY_ROUTE, Ss7Entity(s->stackId, rs->routeSetId, id), &state) ||
-                !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, read.st == 1, &look))
-                continue;
-            SS7_ROUTE_INFO *r = Ss7Find(
-                rs->routes, [&](const SS7_ROUTE_INFO &rt) { return rt.ss7Brd == s->ss7Brd && rt.routeId == id; });
-            if (!r) {
-                rs->routes.push_back(std::make_unique<SS7_ROUTE_INFO>());
-                r = rs->routes.back().get();
-                r->stackId = s->stackId;
-                r->routeSetId = rs->routeSetId;
-                r->routeId = id;
-                r->ss7Brd = s->ss7Brd;
-                r->stackLinkSets = &s->linkSets;
-                r->item = NewItem(QString(), kSs7ItemRoute, QString());
-                rs->item->addChild(r->item);
-            }
-            r->routeInfo = read;
-            r->activeState = look.stored;
-            RuvSS7StateRule::show(r->item, routeLabel(id, read, look.text), look.iconPath);
-        }
-        syncRouteItems(rs, ids);
-    }
 }
 
 // ---- CIC groups -----------------------------------------------------------------------------
@@ -426,7 +239,8 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
             set->setIndex = static_cast<unsigned char>(index);
             set->trunkBrdNo = read.trunkBrdNo;
             set->ss7Brd = s->ss7Brd;
-            set->item = NewItem(QString(), kSs7ItemCicGroupSet, QStringLiteral(":/images/CICG.bmp"));
+            set->item = RuvSS7BrdSignalStackTreeWidgetItem::create(kSs7ItemCicGroupSet);
+            set->item->setIcon(0, RuvSS7StateRule::icon(QStringLiteral(":/images/CICG.bmp")));
             s->item->addChild(set->item);
         }
         set->item->setText(0, cicGroupSetLabel(*set, read.trunkNodeNo));
@@ -446,7 +260,7 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
             g->cicGrpId = id;
             g->cicGrpKey = static_cast<unsigned char>(id & 0xFF);
             g->ss7Brd = s->ss7Brd;
-            g->item = NewItem(QString(), kSs7ItemCicGroup, QString());
+            g->item = RuvSS7BrdSignalStackTreeWidgetItem::create(kSs7ItemCicGroup);
             set->item->addChild(g->item);
         }
         RuvSS7BrdSignalStackTreeWidgetItem *const item = g->item;

@@ -10,3 +10,10 @@ RuvSS7BrdSignalStackTreeWidgetItem::RuvSS7BrdSignalStackTreeWidgetItem(QTreeWidg
 }
 
 RuvSS7BrdSignalStackTreeWidgetItem::~RuvSS7BrdSignalStackTreeWidgetItem() = default;
+
+RuvSS7BrdSignalStackTreeWidgetItem *RuvSS7BrdSignalStackTreeWidgetItem::create(int itemType)
+{
+    auto *item = new RuvSS7BrdSignalStackTreeWidgetItem(nullptr, QStringList(QString()), 0);
+    item->itemType = itemType;
+    return item;
+}

@@ -12,6 +12,9 @@ public:
     RuvSS7BrdSignalStackTreeWidgetItem(QTreeWidget *view, const QStringList &strings, int type = Type);
     ~RuvSS7BrdSignalStackTreeWidgetItem() override;
 
+    // A new item of a model record, not yet attached: no text, no icon.
+    static RuvSS7BrdSignalStackTreeWidgetItem *create(int itemType);
+
     int itemType = 0;
 };
 

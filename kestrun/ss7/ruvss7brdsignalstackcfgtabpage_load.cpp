@@ -284,5 +284,14 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
                 twin->trunkBrdNo = read.trunkBrdNo;
         syncCicGroupItems(set, ids);
     }
+    // A set holding a group that is still listed and has not moved stays, also
+    // when that group's read failed in this load (a time-out must not drop
+    // what the MC still has).
+    for (const auto &set : s->cicGroupSets)
+        for (const auto &g : set->cicGroups)
+            if (g->trunkBrdNo == set->trunkBrdNo &&
+                std::find(ids.ids, ids.ids + ids.count, g->cicGrpId) != ids.ids + ids.count &&
+                std::find(used.begin(), used.end(), set->setIndex) == used.end())
+                used.push_back(set->setIndex);
     syncCicGroupSetItems(s, used);
 }

@@ -715,7 +715,8 @@ TEST_F(Ss7PageTest, TenStacksAndFortyLinkSetsLoadWhole)
     EXPECT_EQ(page->loadProgressBar()->value(), 29);
 }
 
-// After one unanswered read, the load asks nothing more and keeps the model.
+// After one unanswered read, wherever it comes, the load asks nothing more
+// and keeps the model as it was.
 TEST_F(Ss7PageTest, AfterATimeOutTheLoadAsksNothingMore)
 {
     seed([](mcsim::Ss7Board &b) {
@@ -723,23 +724,27 @@ TEST_F(Ss7PageTest, AfterATimeOutTheLoadAsksNothingMore)
             b.stacks[i] = Stack();
             b.stacks[i].linkSets[0] = LinkSet();
             b.stacks[i].routeSets[0] = RouteSet();
+            b.stacks[i].routeSets[0].routes[0] = Route(0);
             b.stacks[i].cicGrps[1] = Cic(0);
         }
     });
     ASSERT_TRUE(load());
     const Shape before = shape();
-    ASSERT_EQ(before.size(), 10u);
+    ASSERT_EQ(before.size(), 12u);
     OAM_sr_settimeout(300);
-    rig.mc.script({.mt = kMtGetLinkSet, .times = 1, .silent = true});
-    const std::size_t from = mark();
-    ASSERT_TRUE(load());
-    const auto requests = ss7Requests(from);
-    const auto silenced =
-        std::find_if(requests.begin(), requests.end(), [](const auto &r) { return r.mt == kMtGetLinkSet; });
-    ASSERT_NE(silenced, requests.end());
-    EXPECT_EQ(silenced + 1, requests.end()) << "asked after the time-out: mt " << std::hex << (silenced + 1)->mt;
-    EXPECT_EQ(shape(), before);
-    EXPECT_TRUE(page->loadProgressBar()->isHidden());
+    for (uint16_t mt : {kMtGetStack, kMtGetLinkSet, kMtGetRoute, kMtGetCic}) {
+        SCOPED_TRACE("silent mt " + std::to_string(mt));
+        rig.mc.script({.mt = mt, .times = 1, .silent = true});
+        const std::size_t from = mark();
+        ASSERT_TRUE(load());
+        const auto requests = ss7Requests(from);
+        const auto silenced =
+            std::find_if(requests.begin(), requests.end(), [&](const auto &r) { return r.mt == mt; });
+        ASSERT_NE(silenced, requests.end());
+        EXPECT_EQ(silenced + 1, requests.end()) << "asked after the time-out: mt " << (silenced + 1)->mt;
+        EXPECT_EQ(shape(), before);
+        EXPECT_TRUE(page->loadProgressBar()->isHidden());
+    }
 }
 
 // ---- Hand-over, language, other boards, the alarm tab -------------------------------------------

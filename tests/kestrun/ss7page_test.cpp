@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "mc_rig.h"
+#include "scenario.h"
 #include "ss7/ruvss7brdsignalstackaboutalarmtabpage.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
@@ -410,6 +412,21 @@ TEST_F(Ss7PageTest, ADroppedSetIndexGoesToTheNextNewSet)
     seed([](mcsim::Ss7Board &b) { b.stacks[0].cicGrps[4] = Cic(7); });
     ASSERT_TRUE(load());
     EXPECT_EQ(shape(), (Shape{"S0", "  CS0:7", "    C4", "  CS1:5", "    C2"}));
+}
+
+// The shipped demo's SS7 board: two stacks, stack 0 active with an SS7 link
+// and a host link, a route, CIC groups on two trunk boards, one of them 300.
+TEST_F(Ss7PageTest, TheShippedDemoBoardLoads)
+{
+    const auto demo = mcsim::FindDemoScenario(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    ASSERT_TRUE(demo);
+    mcsim::LoadScenario(*demo, rig.mc.network());
+    ASSERT_TRUE(load());
+    EXPECT_EQ(shape(), (Shape{"S0", "  LS0", "    L0", "    L1", "  RS0", "    R0", "  CS0:0", "    C1", "  CS1:1",
+                              "    C300", "S1"}));
+    EXPECT_EQ(stack().activeState, kSs7Active);
+    EXPECT_EQ(stack(1).activeState, kSs7Deactive);
+    EXPECT_TRUE(stack().linkSets[0]->links[1]->item->text(0).contains(QStringLiteral("HostLink(")));
 }
 
 // Another board: the first load of it drops every stack of the old board

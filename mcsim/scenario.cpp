@@ -273,7 +273,7 @@ private:
     {
         keys(j, at,
              {"number", "model", "ip", "state", "ext", "fiber", "boards", "analog", "mobile", "spanAlarms",
-              "lowPaths"},
+              "lowPaths", "ss7"},
              {"number", "model", "ip"});
         Node n;
         n.number = static_cast<uint8_t>(integer(j["number"], join(at, "number"), 0, kMaxNodes - 1));
@@ -350,6 +350,7 @@ private:
                           n.spanAlarms[span] = alarm;
                   });
         lowPaths(j, at, n);
+        ss7(j, at, n);
         return n;
     }
 
@@ -411,6 +412,178 @@ private:
                       if (p.contains("alarm"))
                           lo.alarm[1] = byte(p["alarm"], join(pat, "alarm"));
                   });
+    }
+
+
+    // ---- SS7 configuration of a node's SS7 boards --------------------------------
+
+    // An entity's activation state and the status that follows it: the
+    // status is 1 (available) for an active entity unless given.
+    void ss7State(const Json &j, const std::string &at, uint8_t &active, uint8_t *status) const
+    {
+        if (j.contains("state"))
+            active = static_cast<uint8_t>(integer(j["state"], join(at, "state"), 0, 255));
+        if (!status)
+            return;
+        *status = active == kSs7Active ? 1 : 0;
+        if (j.contains("status"))
+            *status = byte(j["status"], join(at, "status"));
+    }
+
+    template <std::size_t N>
+    std::array<uint8_t, N> bytesOf(const Json &j, const std::string &at) const
+    {
+        if (!j.is_array() || j.size() != N)
+            fail(at, "must be an array of " + std::to_string(N) + " bytes");
+        std::array<uint8_t, N> out{};
+        for (std::size_t i = 0; i < N; ++i)
+            out[i] = byte(j[i], at + "[" + std::to_string(i) + "]");
+        return out;
+    }
+
+    // A fixed-width text field: at most size characters, NUL-padded.
+    void textField(const Json &j, const std::string &at, std::span<uint8_t> field) const
+    {
+        const std::string t = text(j, at);
+        if (t.size() > field.size())
+            fail(at, "holds more than " + std::to_string(field.size()) + " characters");
+        std::copy(t.begin(), t.end(), field.begin());
+    }
+
+    // Calls fn(id, element, place) for each element of obj[key], refusing an id given twice.
+    template <typename Fn>
+    void ss7List(const Json &obj, std::string_view key, const std::string &at, long long maxId, Fn fn) const
+    {
+        std::map<long long, std::string> seen;
+        forEachAt(obj, key, join(at, key), static_cast<std::size_t>(maxId) + 1,
+                  [&](const Json &e, const std::string &eat) {
+                      if (!e.is_object() || !e.contains("id"))
+                          fail(eat, "must be an object with an \"id\"");
+                      const long long id = integer(e["id"], join(eat, "id"), 0, maxId);
+                      auto [it, fresh] = seen.emplace(id, eat);
+                      if (!fresh)
+                          fail(join(eat, "id"), "id " + std::to_string(id) + " is given twice (first at " +
+                                                    it->second + ")");
+                      fn(id, e, eat);
+                  });
+    }
+
+    void ss7(const Json &j, const std::string &at, Node &n) const
+    {
+        std::map<uint8_t, std::string> seen;
+        forEachAt(j, "ss7", join(at, "ss7"), kRSlots, [&](const Json &b, const std::string &bat) {
+            keys(b, bat, {"board", "stacks"}, {"board"});
+            const auto board = static_cast<uint8_t>(integer(b["board"], join(bat, "board"), 0, kRSlots - 1));
+            const auto slot = n.boards.find({SlotGroup::R, board});
+            if (slot == n.boards.end() || slot->second.type != kBrdSs7)
+                fail(join(bat, "board"), "R-slot " + std::to_string(board) + " holds no SS7 board");
+            unique(seen, board, bat, "SS7 board");
+            Ss7Board &brd = n.ss7.boards[board];
+            ss7List(b, "stacks", bat, 255, [&](long long id, const Json &e, const std::string &eat) {
+                brd.stacks[static_cast<uint8_t>(id)] = stack(e, eat);
+            });
+        });
+    }
+
+    Ss7Stack stack(const Json &j, const std::string &at) const
+    {
+        keys(j, at, {"id", "opc", "dpcLength", "ssf", "state", "modules", "linkSets", "routeSets", "cicGroups"},
+             {"id", "opc"});
+        Ss7Stack s;
+        s.opc = static_cast<int32_t>(integer(j["opc"], join(at, "opc"), 0, 0xFFFFFF));
+        if (j.contains("dpcLength"))
+            s.dpclen = static_cast<uint8_t>(integer(j["dpcLength"], join(at, "dpcLength"), 0, 2));
+        if (j.contains("ssf"))
+            s.ssf = byte(j["ssf"], join(at, "ssf"));
+        ss7State(j, at, s.active, nullptr);
+        forEachAt(j, "modules", join(at, "modules"), 16, [&](const Json &m, const std::string &mat) {
+            s.modules.push_back(bytesOf<2>(m, mat));
+        });
+        ss7List(j, "linkSets", at, 255, [&](long long id, const Json &e, const std::string &eat) {
+            keys(e, eat, {"id", "apc", "state", "status", "links"}, {"id", "apc"});
+            Ss7LinkSet &ls = s.linkSets[static_cast<uint8_t>(id)];
+            ls.apc = static_cast<int32_t>(integer(e["apc"], join(eat, "apc"), 0, 0xFFFFFF));
+            ss7State(e, eat, ls.active, &ls.st);
+            ss7List(e, "links", eat, 255, [&](long long lid, const Json &l, const std::string &lat) {
+                ls.links[static_cast<uint8_t>(lid)] = link(static_cast<uint8_t>(lid), l, lat);
+            });
+        });
+        ss7List(j, "routeSets", at, 255, [&](long long id, const Json &e, const std::string &eat) {
+            keys(e, eat, {"id", "dpc", "rta", "state", "status", "routes"}, {"id", "dpc"});
+            Ss7RouteSet &rs = s.routeSets[static_cast<uint8_t>(id)];
+            rs.dpc = static_cast<int32_t>(integer(e["dpc"], join(eat, "dpc"), 0, 0xFFFFFF));
+            if (e.contains("rta"))
+                rs.rta = byte(e["rta"], join(eat, "rta"));
+            ss7State(e, eat, rs.active, &rs.dpcst);
+            ss7List(e, "routes", eat, 255, [&](long long rid, const Json &r, const std::string &rat) {
+                keys(r, rat, {"id", "linkSet", "priority", "state", "status"}, {"id", "linkSet"});
+                Ss7Route &rt = rs.routes[static_cast<uint8_t>(rid)];
+                rt.sid = byte(r["linkSet"], join(rat, "linkSet"));
+                if (r.contains("priority"))
+                    rt.priority = byte(r["priority"], join(rat, "priority"));
+                ss7State(r, rat, rt.active, &rt.st);
+            });
+        });
+        ss7List(j, "cicGroups", at, 0xFFFF, [&](long long id, const Json &e, const std::string &eat) {
+            s.cicGrps[static_cast<uint16_t>(id)] = cicGroup(e, eat);
+        });
+        return s;
+    }
+
+    // An SS7 link on a time slot ("channel": node, board, span, time slot) or
+    // a host link ("host": node, board and link id of the host link).
+    Ss7Link link(uint8_t id, const Json &j, const std::string &at) const
+    {
+        keys(j, at, {"id", "slc", "priority", "channel", "host", "state", "status"}, {"id"});
+        if (j.contains("channel") == j.contains("host"))
+            fail(at, "needs either \"channel\" or \"host\"");
+        Ss7Link l;
+        l.rec[0] = id;
+        const uint8_t slc = j.contains("slc") ? byte(j["slc"], join(at, "slc")) : 0;
+        const uint8_t priority = j.contains("priority") ? byte(j["priority"], join(at, "priority")) : 0;
+        if (j.contains("host")) {
+            const auto host = bytesOf<3>(j["host"], join(at, "host"));
+            l.rec[1] = 3;  // LSSU length 3 marks a host link
+            std::copy(host.begin(), host.end(), l.rec.begin() + 2);
+            l.rec[5] = slc;
+            l.rec[6] = priority;
+        } else {
+            const auto ch = bytesOf<4>(j["channel"], join(at, "channel"));
+            l.rec[1] = 2;
+            l.rec[3] = slc;
+            l.rec[4] = priority;
+            std::copy(ch.begin(), ch.end(), l.rec.begin() + 12);
+        }
+        ss7State(j, at, l.active, &l.st);
+        return l;
+    }
+
+    Ss7CicGrp cicGroup(const Json &j, const std::string &at) const
+    {
+        keys(j, at,
+             {"id", "dpc", "baseCic", "trunk", "timeSlot", "count", "userPart", "typeControl", "contCheck", "state",
+              "trunkNumber", "localClli", "remoteClli"},
+             {"id", "dpc", "trunk"});
+        Ss7CicGrp g;
+        g.dpc = static_cast<int32_t>(integer(j["dpc"], join(at, "dpc"), 0, 0xFFFFFF));
+        if (j.contains("baseCic"))
+            g.basecic = static_cast<uint16_t>(integer(j["baseCic"], join(at, "baseCic"), 0, 0xFFFF));
+        const auto trunk = bytesOf<3>(j["trunk"], join(at, "trunk"));  // node, board, span
+        std::copy(trunk.begin(), trunk.end(), g.v.begin());
+        constexpr std::pair<std::string_view, std::size_t> kFields[] = {
+            {"timeSlot", 3}, {"count", 4}, {"userPart", 5}, {"typeControl", 6}, {"contCheck", 7}};
+        for (const auto &[key, place] : kFields)
+            if (j.contains(key))
+                g.v[place] = byte(j[std::string(key)], join(at, key));
+        ss7State(j, at, g.active, nullptr);
+        const std::span<uint8_t> clli(g.clli);
+        if (j.contains("trunkNumber"))
+            textField(j["trunkNumber"], join(at, "trunkNumber"), clli.subspan(0, 8));
+        if (j.contains("localClli"))
+            textField(j["localClli"], join(at, "localClli"), clli.subspan(8, 16));
+        if (j.contains("remoteClli"))
+            textField(j["remoteClli"], join(at, "remoteClli"), clli.subspan(24, 16));
+        return g;
     }
 
     std::vector<Unit> units(const Json &root, std::string_view key) const

@@ -16,7 +16,15 @@
 //           "analog": [ "AG_FXS", "AG_FXO" ],
 //           "mobile": { "board": 1, "modules": [ "MOBILE_GSM" ] },
 //           "spanAlarms": [ { "board": 0, "span": 1, "alarm": 18 } ],
-//           "lowPaths": [ { "fiber": 0, "path": 3, "active": 2, "alarm": 4 } ] }
+//           "lowPaths": [ { "fiber": 0, "path": 3, "active": 2, "alarm": 4 } ],
+//           "ss7": [ { "board": 1, "stacks": [
+//             { "id": 0, "opc": 1234, "dpcLength": 0, "ssf": 2, "state": 2, "modules": [ [0, 1] ],
+//               "linkSets": [ { "id": 0, "apc": 582, "state": 2, "links": [
+//                   { "id": 0, "slc": 0, "channel": [0, 0, 0, 16] },
+//                   { "id": 1, "slc": 1, "host": [0, 1, 0] } ] } ],
+//               "routeSets": [ { "id": 0, "dpc": 582, "routes": [ { "id": 0, "linkSet": 0 } ] } ],
+//               "cicGroups": [ { "id": 300, "dpc": 582, "baseCic": 1, "trunk": [0, 0, 0],
+//                                "timeSlot": 1, "count": 15, "trunkNumber": "T0" } ] } ] } ] }
 //       ],
 //       "prd":  [ { "number": 0, "ip": "192.168.10.30", "port": 5000, "state": "active" } ],
 //       "m3gc": [ { "number": 0, "ip": "192.168.10.40", "port": 5100 } ]
@@ -28,7 +36,11 @@
 // "net2" set up a board's IP routes, SNTP server and second port; "gateway"
 // the default gateway of an XOIP or M3G board. "lowPaths" sets the active flag
 // and the VC-12 alarm byte of low-order paths (fibre 0-1, path 0-62) of a
-// node with a fibre board. Unknown keys are
+// node with a fibre board. "ss7" configures the
+// node's SS7 boards (R-slots holding one); an entity's "state" is its
+// activation state (0 deactive, 1 activation failure, 2 active) and its
+// "status" (link-set, route-set and route availability, link state bits)
+// is 1 when it is active unless given. Unknown keys are
 // refused, so a misspelt key is not silently ignored.
 #pragma once
 

@@ -394,45 +394,51 @@ void GetClli(Call &call)
 
 // ---- Entities ----------------------------------------------------------------------
 
-// The activation state of an entity, or null when it does not exist. The
-// entity bytes after the stack: a set id and a member id, or a CIC group
-// id (big-endian).
-uint8_t *EntityState(Ss7Board &b, uint8_t type, uint8_t stack, uint8_t b1, uint8_t b2)
+// The activation state of an entity and the status that follows it (none
+// for stacks and CIC groups); state null when the entity does not exist.
+// The entity bytes after the stack: a set id and a member id, or a CIC
+// group id (big-endian).
+struct EntityRef {
+    uint8_t *active = nullptr;
+    uint8_t *status = nullptr;
+};
+
+EntityRef FindEntity(Ss7Board &b, uint8_t type, uint8_t stack, uint8_t b1, uint8_t b2)
 {
     Ss7Stack *s = Find(b.stacks, stack);
     if (!s)
-        return nullptr;
+        return {};
     switch (type) {
     case kStack:
-        return &s->st;
+        return {&s->active, nullptr};
     case kLinkSet:
         if (auto *ls = Find(s->linkSets, b1))
-            return &ls->st;
-        return nullptr;
+            return {&ls->active, &ls->st};
+        return {};
     case kLink:
         if (auto *ls = Find(s->linkSets, b1))
             if (auto *l = Find(ls->links, b2))
-                return &l->st;
-        return nullptr;
+                return {&l->active, &l->st};
+        return {};
     case kRouteSet:
         if (auto *rs = Find(s->routeSets, b1))
-            return &rs->st;
-        return nullptr;
+            return {&rs->active, &rs->dpcst};
+        return {};
     case kRoute:
         if (auto *rs = Find(s->routeSets, b1))
             if (auto *rt = Find(rs->routes, b2))
-                return &rt->st;
-        return nullptr;
+                return {&rt->active, &rt->st};
+        return {};
     case kCicGrp:
         if (auto *g = Find(s->cicGrps, static_cast<uint16_t>(b1 << 8 | b2)))
-            return &g->st;
-        return nullptr;
+            return {&g->active, nullptr};
+        return {};
     default:
-        return nullptr;
+        return {};
     }
 }
 
-void Activate(Call &call, uint8_t on)
+void Activate(Call &call, bool on)
 {
     Reader head(call.request.body());
     const uint8_t node = head.u8();
@@ -443,17 +449,18 @@ void Activate(Call &call, uint8_t on)
         const uint8_t stack = r.u8();
         const uint8_t b1 = r.u8();
         const uint8_t b2 = r.u8();
-        uint8_t *st = r.ok() ? EntityState(b, type, stack, b1, b2) : nullptr;
-        if (!st)
+        const EntityRef e = r.ok() ? FindEntity(b, type, stack, b1, b2) : EntityRef{};
+        if (!e.active)
             return false;
-        const bool changed = *st != on;
-        *st = on;
-        if (type == kRouteSet)
-            b.stacks[stack].routeSets[b1].dpcst = on;
+        const uint8_t state = on ? kSs7Active : kSs7Deactive;
+        const bool changed = *e.active != state;
+        *e.active = state;
+        if (e.status)
+            *e.status = on ? 1 : 0;  // available, or cleared
         if (type == kLink && changed) {
             if (on)
                 ++b.stacks[stack].linkSets[b1].links[b2].cnt;
-            const S7LinkAlarm item{b2, on};
+            const S7LinkAlarm item{b2, static_cast<uint8_t>(on ? 1 : 0)};
             alarm = EncodeS7LinkAlarms(node, board, stack, b1, std::span(&item, 1)).front();
         }
         return true;
@@ -470,10 +477,10 @@ void GetActiveStatus(Call &call)
         const uint8_t stack = r.u8();
         const uint8_t b1 = r.u8();
         const uint8_t b2 = r.u8();
-        const uint8_t *st = r.ok() ? EntityState(b, type, stack, b1, b2) : nullptr;
-        if (!st)
+        const EntityRef e = r.ok() ? FindEntity(b, type, stack, b1, b2) : EntityRef{};
+        if (!e.active)
             return false;
-        call.reply.body.u8(*st);
+        call.reply.body.u8(*e.active);
         return true;
     });
 }
@@ -638,8 +645,8 @@ constexpr Row kRows[] = {
     {kMtGetCic, &GetCic},
     {kMtSetClli, &SetClli},
     {kMtGetClli, &GetClli},
-    {kMtActive, [](Call &c) { Activate(c, 1); }},
-    {kMtDeactive, [](Call &c) { Activate(c, 0); }},
+    {kMtActive, [](Call &c) { Activate(c, true); }},
+    {kMtDeactive, [](Call &c) { Activate(c, false); }},
     {kMtGetActiveStatus, &GetActiveStatus},
     {kMtGetModuleId, &GetEntityIds},
     {kMtGrs, [](Call &c) { CircuitList(c, 5, kCicIdle, true); }},

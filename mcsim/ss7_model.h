@@ -15,29 +15,40 @@
 
 namespace mcsim {
 
+// Activation states as the MC reports them.
+constexpr uint8_t kSs7Deactive = 0;
+constexpr uint8_t kSs7ActivationFailure = 1;
+constexpr uint8_t kSs7Active = 2;
+
+// Each entity keeps its activation state (`active`) apart from the status
+// its record carries (`st`, `dpcst`): activation makes that status
+// available (1), deactivation clears it; tests may set either freely.
 struct Ss7Link {
     std::array<uint8_t, 16> rec{};  // the link record as it came (wire order)
-    uint8_t st = 0;                 // 1 while activated
+    uint8_t st = 0;                 // link state bits; bit 0: available
     int32_t cnt = 0;                // times activated
+    uint8_t active = kSs7Deactive;
 };
 
 struct Ss7LinkSet {
     int32_t apc = 0;
-    uint8_t st = 0;
+    uint8_t st = 0;        // 0 unavailable, 1 available, 2 transfer prohibited, 3 restricted
+    uint8_t active = kSs7Deactive;
     std::map<uint8_t, Ss7Link> links{};
 };
 
 struct Ss7Route {
     uint8_t sid = 0;       // link set used
     uint8_t priority = 0;
-    uint8_t st = 0;
+    uint8_t st = 0;        // availability
+    uint8_t active = kSs7Deactive;
 };
 
 struct Ss7RouteSet {
     int32_t dpc = 0;
     uint8_t rta = 0;
-    uint8_t st = 0;
-    uint8_t dpcst = 0;     // destination state: follows the activation
+    uint8_t dpcst = 0;     // destination accessibility
+    uint8_t active = kSs7Deactive;
     std::map<uint8_t, Ss7Route> routes{};
 };
 
@@ -47,7 +58,7 @@ struct Ss7CicGrp {
     std::array<uint8_t, 8> v{};  // trunk node, board, span, time slot, count, user part, type control, continuity
     std::array<uint8_t, 32> states{};
     std::array<uint8_t, 40> clli{};  // trunk number[8], local[16], remote[16] as they came
-    uint8_t st = 0;
+    uint8_t active = kSs7Deactive;
 };
 
 struct Ss7Stack {
@@ -56,7 +67,7 @@ struct Ss7Stack {
     uint8_t ssf = 0;
     std::vector<std::array<uint8_t, 2>> modules{};
     bool moreModules = false;  // the last set request was full: the next one for this stack continues it
-    uint8_t st = 0;
+    uint8_t active = kSs7Deactive;
     std::map<uint8_t, Ss7LinkSet> linkSets{};
     std::map<uint8_t, Ss7RouteSet> routeSets{};
     std::map<uint16_t, Ss7CicGrp> cicGrps{};

@@ -294,6 +294,7 @@ STATES = {
     "workingok": ((30, 160, 50), "tick", WHITE),
     "s_activeok_b1": ((30, 160, 50), "tick", WHITE),          # usable / idle
     "cicgroup": ((30, 160, 50), "C", WHITE),
+    "CICG": ((40, 110, 200), "CG", WHITE),                   # a CIC group set
     "tffsError": ((200, 30, 30), "F", WHITE),                 # boot failure: flash
     "loadAppErr": ((200, 30, 30), "A", WHITE),                # boot failure: application
     "dspError1": ((200, 30, 30), "1", WHITE),

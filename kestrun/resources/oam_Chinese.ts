@@ -2591,6 +2591,344 @@
     </message>
 </context>
 <context>
+    <name>RuvSS7BrdSignalStackAboutAlarmTabPage</name>
+    <message>
+        <source>MTP2</source>
+        <translation>MTP2</translation>
+    </message>
+    <message>
+        <source>MTP3</source>
+        <translation>MTP3</translation>
+    </message>
+    <message>
+        <source>ISUP</source>
+        <translation>ISUP</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackCfgTabPage</name>
+    <message>
+        <source>SS7_MTP2_VARI_NO</source>
+        <translation>SS7_MTP2_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_ITU88</source>
+        <translation>SS7_MTP2_VARI_ITU88</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_ANSI88</source>
+        <translation>SS7_MTP2_VARI_ANSI88</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_ANSI92</source>
+        <translation>SS7_MTP2_VARI_ANSI92</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_ITU92</source>
+        <translation>SS7_MTP2_VARI_ITU92</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_TTC</source>
+        <translation>SS7_MTP2_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_NTT</source>
+        <translation>SS7_MTP2_VARI_NTT</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_NO</source>
+        <translation>SS7_MTP3_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_ANS</source>
+        <translation>SS7_MTP3_VARI_ANS</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_ITU</source>
+        <translation>SS7_MTP3_VARI_ITU</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_CHINA</source>
+        <translation>SS7_MTP3_VARI_CHINA</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_BICI</source>
+        <translation>SS7_MTP3_VARI_BICI</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_ANS96</source>
+        <translation>SS7_MTP3_VARI_ANS96</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_TTC</source>
+        <translation>SS7_MTP3_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_NTT</source>
+        <translation>SS7_MTP3_VARI_NTT</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_NO</source>
+        <translation>SS7_MTP3P_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_ITU</source>
+        <translation>SS7_MTP3P_VARI_ITU</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_ANS88</source>
+        <translation>SS7_MTP3P_VARI_ANS88</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_SCCP</source>
+        <translation>SS7_MTP3P_VARI_SCCP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_TUP</source>
+        <translation>SS7_MTP3P_VARI_TUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_ISUP</source>
+        <translation>SS7_MTP3P_VARI_ISUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_DUP</source>
+        <translation>SS7_MTP3P_VARI_DUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_DUPF</source>
+        <translation>SS7_MTP3P_VARI_DUPF</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_MTUP</source>
+        <translation>SS7_MTP3P_VARI_MTUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_B_ISUP</source>
+        <translation>SS7_MTP3P_VARI_B_ISUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_S_ISUP</source>
+        <translation>SS7_MTP3P_VARI_S_ISUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_AAL2</source>
+        <translation>SS7_MTP3P_VARI_AAL2</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_BICC</source>
+        <translation>SS7_MTP3P_VARI_BICC</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_GCP</source>
+        <translation>SS7_MTP3P_VARI_GCP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_TTC</source>
+        <translation>SS7_MTP3P_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_NO</source>
+        <translation>SS7_ISUP_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ITU</source>
+        <translation>SS7_ISUP_VARI_ITU</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ANS88</source>
+        <translation>SS7_ISUP_VARI_ANS88</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ANS92</source>
+        <translation>SS7_ISUP_VARI_ANS92</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_SINGTEL</source>
+        <translation>SS7_ISUP_VARI_SINGTEL</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_Q767</source>
+        <translation>SS7_ISUP_VARI_Q767</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ETSI</source>
+        <translation>SS7_ISUP_VARI_ETSI</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_FTZ</source>
+        <translation>SS7_ISUP_VARI_FTZ</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_RUSSIA</source>
+        <translation>SS7_ISUP_VARI_RUSSIA</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_BELL</source>
+        <translation>SS7_ISUP_VARI_BELL</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_NTT</source>
+        <translation>SS7_ISUP_VARI_NTT</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ANS95</source>
+        <translation>SS7_ISUP_VARI_ANS95</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ITU97</source>
+        <translation>SS7_ISUP_VARI_ITU97</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ETSIV3</source>
+        <translation>SS7_ISUP_VARI_ETSIV3</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_TTC</source>
+        <translation>SS7_ISUP_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_NO</source>
+        <translation>SS7_ISUP_CC_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ITU</source>
+        <translation>SS7_ISUP_CC_VARI_ITU</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ANS88</source>
+        <translation>SS7_ISUP_CC_VARI_ANS88</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ANS92</source>
+        <translation>SS7_ISUP_CC_VARI_ANS92</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_SINGTEL</source>
+        <translation>SS7_ISUP_CC_VARI_SINGTEL</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_Q767</source>
+        <translation>SS7_ISUP_CC_VARI_Q767</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ETSI</source>
+        <translation>SS7_ISUP_CC_VARI_ETSI</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_FTZ</source>
+        <translation>SS7_ISUP_CC_VARI_FTZ</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_RUSSIA</source>
+        <translation>SS7_ISUP_CC_VARI_RUSSIA</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_BELL</source>
+        <translation>SS7_ISUP_CC_VARI_BELL</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_NTT</source>
+        <translation>SS7_ISUP_CC_VARI_NTT</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ANS95</source>
+        <translation>SS7_ISUP_CC_VARI_ANS95</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ITU97</source>
+        <translation>SS7_ISUP_CC_VARI_ITU97</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ETSIV3</source>
+        <translation>SS7_ISUP_CC_VARI_ETSIV3</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_TTC</source>
+        <translation>SS7_ISUP_CC_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>Stack ID=%1 %2 (OPC= %3-%4-%5)</source>
+        <translation>协议栈ID=%1 %2 (OPC= %3-%4-%5)</translation>
+    </message>
+    <message>
+        <source>Link Set ID=%1 %2 (APC=%3-%4-%5)</source>
+        <translation>链路集ID=%1 %2 (APC=%3-%4-%5)</translation>
+    </message>
+    <message>
+        <source>Link ID=%1 %2 HostLink(LinkSLC=%3 nodeNo=%4 brdNo=%5 linkId = %6)LUC=%7</source>
+        <translation>链路ID=%1 %2 主机链路(LinkSLC=%3 节点号=%4 板号=%5 链路ID = %6)LUC=%7</translation>
+    </message>
+    <message>
+        <source>Link ID=%1 %2 (LinkSLC=%3 Channel=%4-%5-%6-%7)LUC=%8</source>
+        <translation>链路ID=%1 %2 (LinkSLC=%3 时隙=%4-%5-%6-%7)LUC=%8</translation>
+    </message>
+    <message>
+        <source>Signaling Route Set ID=%1 %2 (DPC=%3-%4-%5)</source>
+        <translation>信令路由集ID=%1 %2 (DPC=%3-%4-%5)</translation>
+    </message>
+    <message>
+        <source>Signaling Route ID=%1 %2 (LinkSetID=%3)</source>
+        <translation>信令路由ID=%1 %2 (链路集ID=%3)</translation>
+    </message>
+    <message>
+        <source>CIC Group Set[%1] TrunkBoard=%2-%3</source>
+        <translation>CIC群集[%1] 中继板=%2-%3</translation>
+    </message>
+    <message>
+        <source>CIC Group ID=%1 %2 (DPC=%3-%4-%5 BaseCIC=%6 Span=%7-%8-%9)</source>
+        <translation>CIC群ID=%1 %2 (DPC=%3-%4-%5 起始CIC=%6 中继=%7-%8-%9)</translation>
+    </message>
+    <message>
+        <source>Deactive</source>
+        <translation>去激活</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Config Error [Deactive]</source>
+        <translation>配置错误 [去激活]</translation>
+    </message>
+    <message>
+        <source>Config Error [Activation failure]</source>
+        <translation>配置错误 [激活失败]</translation>
+    </message>
+    <message>
+        <source>Config Error [Active]</source>
+        <translation>配置错误 [激活]</translation>
+    </message>
+    <message>
+        <source>Config Error [Unknown]</source>
+        <translation>配置错误 [未知]</translation>
+    </message>
+    <message>
+        <source>Device Busy [Deactive]</source>
+        <translation>设备忙 [去激活]</translation>
+    </message>
+    <message>
+        <source>Device Busy [Activation failure]</source>
+        <translation>设备忙 [激活失败]</translation>
+    </message>
+    <message>
+        <source>Device Busy [Active]</source>
+        <translation>设备忙 [激活]</translation>
+    </message>
+    <message>
+        <source>Device Busy [Unknown]</source>
+        <translation>设备忙 [未知]</translation>
+    </message>
+</context>
+<context>
     <name>RuvSS7WatchallChannelStatinfoDlg</name>
     <message>
         <source>All Link Statistics Info</source>

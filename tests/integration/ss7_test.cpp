@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -380,7 +381,7 @@ TEST_F(Ss7Test, RouteSetsAndRoutesConfigureListAndDelete)
     EXPECT_EQ(std::memcmp(routes, expect, sizeof expect), 0);
     uint8_t st = 9;
     ASSERT_EQ(OAM_ss7_getactivestatus(kBrd, SS7_ENTITY_ROUTE, Entity(3, 4, 2), &st, 1), 0);
-    EXPECT_EQ(st, 1);
+    EXPECT_EQ(st, 2);  // active
 
     ASSERT_EQ(OAM_ss7_delroute(kBrd, 3, 4, 1), 0);
     ASSERT_EQ(OAM_ss7_getallroute(kBrd, 3, 4, &num, routes, 1), 0);
@@ -501,6 +502,65 @@ TEST_F(Ss7Test, LinkActivationBringsTheLinkAlarmEvent)
     ASSERT_EQ(OAM_ss7_getlink(kBrd, 2, 6, 4, &link, 1), 0);
     EXPECT_EQ(link.st, 0);
     EXPECT_EQ(+link.cnt, 1);
+}
+
+// Activation reports state 2 (active) and makes each entity's status
+// available; deactivation clears both. A state the model holds is reported
+// as it is, also 1 (activation failure).
+TEST_F(Ss7Test, ActivationReportsActiveAndKeepsTheStatusesApart)
+{
+    const auto mods = Modules(1);
+    ASSERT_EQ(OAM_ss7_setstack(kBrd, 4, 1, 0, 0, 1, mods.data()), 0);
+    ASSERT_EQ(OAM_ss7_setlinkset(kBrd, 4, 1, 10), 0);
+    ASSERT_EQ(OAM_ss7_setlink(kBrd, 4, 1, LinkFromBytes({2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16})), 0);
+    ASSERT_EQ(OAM_ss7_setrouteset(kBrd, 4, SS7_ROUTESET_CFG{3, 20, 0}), 0);
+    ASSERT_EQ(OAM_ss7_setroute(kBrd, 4, 3, SS7_ROUTE_CFG{5, 1, 0}), 0);
+    ASSERT_EQ(OAM_ss7_setcicgrp(kBrd, 4, 300, 20, 1, 0, 0, 0, 1, 15, 0, 2, 0), 0);
+
+    // The status each entity's own read carries (none for stacks and CIC groups).
+    auto status = [&](uint8_t type) -> int {
+        SS7_LINKSET_ITEM ls{};
+        SS7_LINK_ITEM l{};
+        SS7_ROUTESET_ITEM rs{};
+        SS7_ROUTE_ITEM r{};
+        switch (type) {
+        case SS7_ENTITY_LINKSET: return OAM_ss7_getlinkset(kBrd, 4, 1, &ls, 1) == 0 ? ls.st : -1;
+        case SS7_ENTITY_LINK: return OAM_ss7_getlink(kBrd, 4, 1, 2, &l, 1) == 0 ? l.st : -1;
+        case SS7_ENTITY_ROUTESET: return OAM_ss7_getrouteset(kBrd, 4, 3, &rs, 1) == 0 ? rs.dpcst : -1;
+        case SS7_ENTITY_ROUTE: return OAM_ss7_getroute(kBrd, 4, 3, 5, &r, 1) == 0 ? r.st : -1;
+        default: return 0;
+        }
+    };
+    const std::pair<uint8_t, SS7_ENTITY_ID> entities[] = {
+        {SS7_ENTITY_STACK, Entity(4, 0, 0)},    {SS7_ENTITY_LINKSET, Entity(4, 1, 0)},
+        {SS7_ENTITY_LINK, Entity(4, 1, 2)},     {SS7_ENTITY_ROUTESET, Entity(4, 3, 0)},
+        {SS7_ENTITY_ROUTE, Entity(4, 3, 5)},    {SS7_ENTITY_CICGRP, CicEntity(4, 300)},
+    };
+    const bool hasStatus[] = {false, true, true, true, true, false};
+    for (std::size_t i = 0; i < std::size(entities); ++i) {
+        const auto &[type, id] = entities[i];
+        SCOPED_TRACE("entity type " + std::to_string(type));
+        uint8_t st = 9;
+        ASSERT_EQ(OAM_ss7_activeentity(kBrd, type, id), 0);
+        ASSERT_EQ(OAM_ss7_getactivestatus(kBrd, type, id, &st, 1), 0);
+        EXPECT_EQ(st, 2);
+        EXPECT_EQ(status(type), hasStatus[i] ? 1 : 0);
+        ASSERT_EQ(OAM_ss7_deactiveentity(kBrd, type, id), 0);
+        ASSERT_EQ(OAM_ss7_getactivestatus(kBrd, type, id, &st, 1), 0);
+        EXPECT_EQ(st, 0);
+        EXPECT_EQ(status(type), 0);
+    }
+
+    // A state and a status put into the model are read back apart.
+    ASSERT_TRUE(lib_.mc.network().updateNode(0, [](mcsim::Node &n) {
+        auto &ls = n.ss7.boards[1].stacks[4].linkSets[1];
+        ls.active = mcsim::kSs7ActivationFailure;
+        ls.st = 3;
+    }));
+    uint8_t st = 9;
+    ASSERT_EQ(OAM_ss7_getactivestatus(kBrd, SS7_ENTITY_LINKSET, Entity(4, 1, 0), &st, 1), 0);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(status(SS7_ENTITY_LINKSET), 3);
 }
 
 // ---- Answers the MC gets wrong ----------------------------------------------------------

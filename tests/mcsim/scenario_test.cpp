@@ -194,6 +194,87 @@ TEST(Scenario, BoardsCarryRoutesSntpSecondPortAndGateway)
     EXPECT_FALSE(d.voip.gateways.at(1).empty());
 }
 
+// The demo's SS7 board (node 0, R-slot 1): two stacks, one active; an SS7
+// link on T0 span 0 slot 16 beside a host link; a route; CIC groups on two
+// trunk boards, one with an id above 255.
+TEST(Scenario, TheDemoConfiguresTheSs7BoardOfNode0)
+{
+    mcsim::Network net;
+    mcsim::LoadScenario(ShippedDemo(), net);
+    const auto n = net.node(0);
+    ASSERT_TRUE(n);
+    ASSERT_EQ(n->ss7.boards.size(), 1u);
+    const mcsim::Ss7Board &b = n->ss7.boards.at(1);
+    ASSERT_EQ(b.stacks.size(), 2u);
+    EXPECT_EQ(b.stacks.at(0).active, mcsim::kSs7Active);
+    EXPECT_EQ(b.stacks.at(1).active, mcsim::kSs7Deactive);
+    const mcsim::Ss7Stack &s = b.stacks.at(0);
+    const auto &links = s.linkSets.at(0).links;
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links.at(0).rec[1], 2);  // SS7 link
+    EXPECT_EQ((std::array<uint8_t, 4>{links.at(0).rec[12], links.at(0).rec[13], links.at(0).rec[14], links.at(0).rec[15]}),
+              (std::array<uint8_t, 4>{0, 0, 0, 16}));
+    EXPECT_EQ(links.at(1).rec[1], 3);  // host link
+    EXPECT_EQ(s.routeSets.at(0).routes.size(), 1u);
+    std::set<uint8_t> trunkBoards;
+    bool wideId = false;
+    for (const auto &[id, g] : s.cicGrps) {
+        trunkBoards.insert(g.v[1]);
+        wideId = wideId || id > 255;
+    }
+    EXPECT_EQ(trunkBoards.size(), 2u);
+    EXPECT_TRUE(wideId);
+}
+
+// Activation states and the statuses that follow them: an active entity's
+// status is available unless given; any state value may be put in.
+TEST(Scenario, ReadsAnSs7BoardWithStatesStatusesAndLinkForms)
+{
+    const auto s = mcsim::ParseScenario(R"({ "nodes": [ { "number": 0, "model": "RUV6000", "ip": "10.0.0.2",
+        "boards": [ { "slot": "R3", "type": "SS7" } ],
+        "ss7": [ { "board": 3, "stacks": [
+          { "id": 9, "opc": 582, "dpcLength": 1, "ssf": 3, "state": 1, "modules": [ [3, 14] ],
+            "linkSets": [ { "id": 2, "apc": 7, "state": 2, "status": 2, "links": [
+                { "id": 5, "slc": 4, "priority": 1, "channel": [1, 2, 3, 16], "state": 2 },
+                { "id": 6, "slc": 7, "host": [0, 3, 5], "state": 7, "status": 129 } ] } ],
+            "routeSets": [ { "id": 1, "dpc": 8, "rta": 4, "state": 2, "routes": [
+                { "id": 3, "linkSet": 2, "priority": 6, "state": 0 } ] } ],
+            "cicGroups": [ { "id": 513, "dpc": 9, "baseCic": 257, "trunk": [1, 4, 2], "timeSlot": 1, "count": 31,
+                             "userPart": 1, "typeControl": 3, "contCheck": 1, "state": 2,
+                             "trunkNumber": "12345678", "localClli": "L", "remoteClli": "R" } ] } ] } ] } ] })",
+                                        "inline");
+    const mcsim::Ss7Stack &st = s.nodes.at(0).ss7.boards.at(3).stacks.at(9);
+    EXPECT_EQ(st.opc, 582);
+    EXPECT_EQ(st.dpclen, 1);
+    EXPECT_EQ(st.ssf, 3);
+    EXPECT_EQ(st.active, mcsim::kSs7ActivationFailure);
+    EXPECT_EQ(st.modules, (std::vector<std::array<uint8_t, 2>>{{3, 14}}));
+    const mcsim::Ss7LinkSet &ls = st.linkSets.at(2);
+    EXPECT_EQ(ls.active, mcsim::kSs7Active);
+    EXPECT_EQ(ls.st, 2);  // given: transfer prohibited
+    const mcsim::Ss7Link &ss7 = ls.links.at(5);
+    EXPECT_EQ(ss7.rec, (std::array<uint8_t, 16>{5, 2, 0, 4, 1, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 16}));
+    EXPECT_EQ(ss7.st, 1);  // active: available
+    const mcsim::Ss7Link &host = ls.links.at(6);
+    EXPECT_EQ(host.rec, (std::array<uint8_t, 16>{6, 3, 0, 3, 5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(host.active, 7);
+    EXPECT_EQ(host.st, 129);
+    const mcsim::Ss7RouteSet &rs = st.routeSets.at(1);
+    EXPECT_EQ(rs.rta, 4);
+    EXPECT_EQ(rs.dpcst, 1);
+    EXPECT_EQ(rs.routes.at(3).sid, 2);
+    EXPECT_EQ(rs.routes.at(3).priority, 6);
+    EXPECT_EQ(rs.routes.at(3).st, 0);
+    const mcsim::Ss7CicGrp &g = st.cicGrps.at(513);
+    EXPECT_EQ(g.basecic, 257);
+    EXPECT_EQ(g.v, (std::array<uint8_t, 8>{1, 4, 2, 1, 31, 1, 3, 1}));
+    EXPECT_EQ(g.active, mcsim::kSs7Active);
+    EXPECT_EQ(std::string(g.clli.begin(), g.clli.begin() + 8), "12345678");
+    EXPECT_EQ(g.clli[8], 'L');
+    EXPECT_EQ(g.clli[9], 0);
+    EXPECT_EQ(g.clli[24], 'R');
+}
+
 // A bad file is refused whole, with the file name and what is wrong, and the
 // network keeps what it had.
 TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
@@ -202,6 +283,11 @@ TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
     auto withBoard = [&](const std::string &board) {
         return R"({ "nodes": [ )" + goodNode + R"(, { "number": 2, "model": "RUV6000", "ip": "10.0.0.2",
                    "boards": [ { "slot": "C0", "type": "DSP" }, )" +
+               board + " ] } ] }";
+    };
+    auto withSs7 = [](const std::string &board) {
+        return R"({ "nodes": [ { "number": 0, "model": "RUV6000", "ip": "10.0.0.2",
+                   "boards": [ { "slot": "R1", "type": "SS7" }, { "slot": "R2", "type": "SIP" } ], "ss7": [ )" +
                board + " ] } ] }";
     };
     std::string manyModules = "17";
@@ -299,6 +385,23 @@ TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
          {"prd[0].port", "out of range"}},
         {"a string for a number", R"({ "nodes": [ { "number": "1", "model": 0, "ip": "10.0.0.9" } ] })",
          {"nodes[0].number", "must be a whole number"}},
+        {"SS7 section on a slot without an SS7 board", withSs7(R"({ "board": 2 })"),
+         {"nodes[0].ss7[0].board", "R-slot 2 holds no SS7 board"}},
+        {"stack id twice", withSs7(R"({ "board": 1, "stacks": [ { "id": 4, "opc": 1 }, { "id": 4, "opc": 2 } ] })"),
+         {"nodes[0].ss7[0].stacks[1].id", "id 4 is given twice (first at nodes[0].ss7[0].stacks[0])"}},
+        {"link with channel and host",
+         withSs7(R"({ "board": 1, "stacks": [ { "id": 0, "opc": 1, "linkSets": [ { "id": 0, "apc": 2,
+                      "links": [ { "id": 0, "channel": [0, 0, 0, 16], "host": [0, 1, 0] } ] } ] } ] })"),
+         {"nodes[0].ss7[0].stacks[0].linkSets[0].links[0]", "either \"channel\" or \"host\""}},
+        {"CIC group id above 16 bits",
+         withSs7(R"({ "board": 1, "stacks": [ { "id": 0, "opc": 1, "cicGroups": [ { "id": 65536, "dpc": 2, "trunk": [0, 0, 0] } ] } ] })"),
+         {"cicGroups[0].id", "out of range (0 to 65535)"}},
+        {"CLLI too long",
+         withSs7(R"({ "board": 1, "stacks": [ { "id": 0, "opc": 1, "cicGroups": [ { "id": 1, "dpc": 2, "trunk": [0, 0, 0],
+                      "localClli": "ABCDEFGHIJKLMNOPQ" } ] } ] })"),
+         {"cicGroups[0].localClli", "more than 16 characters"}},
+        {"point-code format out of range", withSs7(R"({ "board": 1, "stacks": [ { "id": 0, "opc": 1, "dpcLength": 3 } ] })"),
+         {"stacks[0].dpcLength", "out of range (0 to 2)"}},
     };
 
     mcsim::Network net;

@@ -1,0 +1,7 @@
+#include "ruvss7brdsignalstackcicgroupmodifywidgetcllitabpage.h"
+
+RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage::RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage(
+    QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,7 @@
+#include "ruvss7brdsignalstackcicgroupmodifywidgetstatustabpage.h"
+
+RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage(
+    QWidget *parent)
+    : QWidget(parent)
+{
+}

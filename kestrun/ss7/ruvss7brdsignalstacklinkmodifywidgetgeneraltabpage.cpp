@@ -1,0 +1,6 @@
+#include "ruvss7brdsignalstacklinkmodifywidgetgeneraltabpage.h"
+
+RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage(QWidget *parent)
+    : QWidget(parent)
+{
+}

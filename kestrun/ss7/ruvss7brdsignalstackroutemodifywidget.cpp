@@ -1,0 +1,3 @@
+#include "ruvss7brdsignalstackroutemodifywidget.h"
+
+RuvSS7BrdSignalStackRouteModifyWidget::RuvSS7BrdSignalStackRouteModifyWidget(QWidget *parent) : QFrame(parent) {}

@@ -1,0 +1,3 @@
+#include "ruvss7brdsignalstackroutesetmodifywidget.h"
+
+RuvSS7BrdSignalStackRouteSetModifyWidget::RuvSS7BrdSignalStackRouteSetModifyWidget(QWidget *parent) : QFrame(parent) {}

@@ -154,6 +154,15 @@ def state_lamps():
 # ---- end of board and span state lamps ---------------------------------------
 
 
+# ---- SIP stack lamp ------------------------------------------------------------
+# The SIP stack page asks for its "active but failed" lamp as a PNG: the
+# same picture as active_fail.bmp.
+def sip_stack_lamps():
+    write("active_fail.PNG", png(lamp(*STATE_LAMPS["active_fail"])))
+# ---- end of SIP stack lamp -------------------------------------------------------
+
+
 if __name__ == "__main__":
     main()
     state_lamps()
+    sip_stack_lamps()

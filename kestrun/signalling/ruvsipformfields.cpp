@@ -9,7 +9,7 @@
 
 const char *const RuvSipFormFields::kDigits = "[0-9]+$";
 const char *const RuvSipFormFields::kDottedDigits = "[0123456789.]+$";
-const char *const RuvSipFormFields::kTimerDigits = "[0123456789- ]+$";
+const char *const RuvSipFormFields::kTimerDigits = "[0123456789\\- ]+$";
 
 QLineEdit *RuvSipFormFields::numberEdit(QWidget *parent, const char *pattern)
 {

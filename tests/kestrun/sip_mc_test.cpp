@@ -238,7 +238,7 @@ TEST_F(SipMcTest, DefaultWritesTheDefaultsAndTheRefreshShowsThem)
     EXPECT_FALSE(page.extConfigTab()->wsGroup()->isChecked());
     EXPECT_EQ(page.extConfigTab()->wsIpList()->currentText(), QStringLiteral("0.0.0.0"));
     const SIP_CONFIG stored = queryConfig();
-    EXPECT_EQ(stored.tcp.remote_addr[3].port, 5060);
+    EXPECT_EQ(+stored.tcp.remote_addr[3].port, 5060);
     EXPECT_STREQ(stored.tcp.remote_addr[3].ip, "0.0.0.0");
     EXPECT_STREQ(stored.proxy.Ip, "0.0.0.0");
 }
@@ -324,7 +324,7 @@ TEST_F(SipMcTest, BoardAddressesComeFromTheNodeAndBothNetworkPorts)
     EXPECT_STREQ(set.net2Ip, "172.16.5.2");
     EXPECT_STREQ(set.net2Mask, "255.255.0.0");
     EXPECT_STREQ(set.net1Ip, "10.20.0.2");
-    EXPECT_EQ(set.net1Port, 5000);
+    EXPECT_EQ(+set.net1Port, 5000);
     const QStringList expected = {"0.0.0.0", "192.168.10.48", "172.16.5.2", "10.20.0.2"};
     QStringList shown;
     for (int i = 0; i < page.transportTab()->tcpIpList()->count(); ++i)

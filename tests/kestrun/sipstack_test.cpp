@@ -122,15 +122,15 @@ TEST(SipTransportTab, SavedRecordFollowsTheGroupsNotWhatTheFieldsShow)
 
         const TRANSPORTOPTIONS *r = tab.getTransportOptions();
         EXPECT_EQ(r->tls.bTlsEnable, c.tlsEnable);
-        EXPECT_EQ(r->tls.Port, c.tlsPort);
+        EXPECT_EQ(+r->tls.Port, c.tlsPort);
         EXPECT_EQ(Str(r->tls.Ip), QLatin1String(c.tlsIp));
         EXPECT_EQ(r->tcp.bTcpEnable, c.tcp ? 1 : 0);
         EXPECT_EQ(r->tcp.Level, c.level);
-        EXPECT_EQ(r->tcp.Port, c.tcpPort);
+        EXPECT_EQ(+r->tcp.Port, c.tcpPort);
         EXPECT_EQ(Str(r->tcp.Ip), QLatin1String(c.tcpIp));
-        EXPECT_EQ(r->tcp.Timeout, c.timeout);
+        EXPECT_EQ(+r->tcp.Timeout, c.timeout);
         for (const SIP_ADDR &remote : r->tcp.remote_addr) {
-            EXPECT_EQ(remote.port, c.remotePort);
+            EXPECT_EQ(+remote.port, c.remotePort);
             EXPECT_EQ(Str(remote.ip), QLatin1String(c.remoteIp));
         }
         EXPECT_EQ(r->ack.Ack, 1);
@@ -150,8 +150,8 @@ TEST(SipTransportTab, PortsAreReadAsNumbersCutTo16Bits)
     tab.tlsGroup()->setChecked(true);
     tab.tlsPortEdit()->setText(QStringLiteral("5o61"));  // the TLS port has no validator
     const TRANSPORTOPTIONS *r = tab.getTransportOptions();
-    EXPECT_EQ(r->udp.port, 4464);
-    EXPECT_EQ(r->tls.Port, 0);
+    EXPECT_EQ(+r->udp.port, 4464);
+    EXPECT_EQ(+r->tls.Port, 0);
 }
 
 TEST(SipAddressLists, BoardAddressesFirstThenTheConfiguredOneOnce)
@@ -244,9 +244,9 @@ TEST(SipTimerTab, DefaultsSignsAndUnreadableTexts)
 
     SIP_TIMER_CFG timers{};
     RuvSIPstackTimerConfigTabPage::getDefaultTimerConfig(&timers);
-    EXPECT_EQ(timers.rT1, 1500);
-    EXPECT_EQ(timers.Exp, 1800000);
-    EXPECT_EQ(timers.SE, -1);
+    EXPECT_EQ(+timers.rT1, 1500);
+    EXPECT_EQ(+timers.Exp, 1800000);
+    EXPECT_EQ(+timers.SE, -1);
 
     timers.rT2 = -2;
     tab.setTimerConfig(timers);
@@ -262,12 +262,12 @@ TEST(SipTimerTab, DefaultsSignsAndUnreadableTexts)
     tab.timerEdit(4)->setText(QStringLiteral("3 2"));
     SIP_TIMER_CFG read{};
     tab.getTimerConfig(&read);
-    EXPECT_EQ(read.rT1, 1500);
-    EXPECT_EQ(read.rT2, 0);  // 4294967294 lies outside the signed range
-    EXPECT_EQ(read.rT4, 0);
-    EXPECT_EQ(read.gLT, 0);
-    EXPECT_EQ(read.iLT, 0);
-    EXPECT_EQ(read.SE, -1);
+    EXPECT_EQ(+read.rT1, 1500);
+    EXPECT_EQ(+read.rT2, 0);  // 4294967294 lies outside the signed range
+    EXPECT_EQ(+read.rT4, 0);
+    EXPECT_EQ(+read.gLT, 0);
+    EXPECT_EQ(+read.iLT, 0);
+    EXPECT_EQ(+read.SE, -1);
 
     // T1 takes digits, '-' and blanks only.
     tab.timerEdit(0)->clear();
@@ -283,8 +283,8 @@ TEST(SipExtConfigTab, NewTabSavesItsStartValues)
     EXPECT_EQ(tab.wsIpList()->count(), 0);
     const SIPEXTCONFIGINFO *r = tab.getSipExtConfigInfo();
     EXPECT_EQ(r->WSConfig.Valid, 0);
-    EXPECT_EQ(r->WSConfig.port, 5062);
-    EXPECT_EQ(r->WSSConfig.port, 5063);
+    EXPECT_EQ(+r->WSConfig.port, 5062);
+    EXPECT_EQ(+r->WSSConfig.port, 5063);
     EXPECT_EQ(Str(r->WSConfig.ip), QString());
     EXPECT_EQ(r->TraceConfig.traceTLS, 0);
     EXPECT_EQ(r->TraceConfig.traceWSS, 0);
@@ -293,7 +293,7 @@ TEST(SipExtConfigTab, NewTabSavesItsStartValues)
     tab.wssGroup()->setChecked(true);
     tab.traceWssBox()->setChecked(true);
     r = tab.getSipExtConfigInfo();
-    EXPECT_EQ(r->WSConfig.port, 4464);
+    EXPECT_EQ(+r->WSConfig.port, 4464);
     EXPECT_EQ(r->WSSConfig.Valid, 1);
     EXPECT_EQ(r->TraceConfig.traceWSS, 1);
 }
@@ -304,8 +304,8 @@ TEST(SipDnsProxyTab, ProxyOffSavesFixedValuesAndTheDomainIsDropped)
     // Fields left at their first texts.
     const DNSPROXYCONFIGINFO *first = tab.getDnsProxyConfigInfo();
     EXPECT_EQ(Str(first->dns.DNS1.ip), QStringLiteral("0.0.0.0"));
-    EXPECT_EQ(first->dns.DNS1.port, 53);
-    EXPECT_EQ(first->dns.DNS1.trans, 0);
+    EXPECT_EQ(+first->dns.DNS1.port, 53);
+    EXPECT_EQ(+first->dns.DNS1.trans, 0);
 
     DNSPROXYCONFIGINFO in{};
     std::strcpy(in.dns.Domain, "example.org");
@@ -326,9 +326,9 @@ TEST(SipDnsProxyTab, ProxyOffSavesFixedValuesAndTheDomainIsDropped)
     EXPECT_EQ(Str(r->dns.Domain), QString());
     EXPECT_EQ(Str(r->dns.SiteId), QString());
     EXPECT_EQ(Str(r->dns.DNS2.ip), QStringLiteral("8.8.4.4"));
-    EXPECT_EQ(r->dns.DNS2.port, 5353);
-    EXPECT_EQ(r->dns.DNS2.trans, 1);
-    EXPECT_EQ(r->dns.DNS3.trans, 0);
+    EXPECT_EQ(+r->dns.DNS2.port, 5353);
+    EXPECT_EQ(+r->dns.DNS2.trans, 1);
+    EXPECT_EQ(+r->dns.DNS3.trans, 0);
     EXPECT_EQ(r->proxy.bUse, 1);
     EXPECT_EQ(Str(r->proxy.HostName), QStringLiteral("proxy.example.org"));
 
@@ -336,7 +336,7 @@ TEST(SipDnsProxyTab, ProxyOffSavesFixedValuesAndTheDomainIsDropped)
     r = tab.getDnsProxyConfigInfo();
     EXPECT_EQ(r->proxy.bUse, 0);
     EXPECT_EQ(r->proxy.Trans, 0);
-    EXPECT_EQ(r->proxy.Port, 5060);
+    EXPECT_EQ(+r->proxy.Port, 5060);
     EXPECT_EQ(Str(r->proxy.Ip), QStringLiteral("0.0.0.0"));
     EXPECT_EQ(Str(r->proxy.HostName), QString());
 }

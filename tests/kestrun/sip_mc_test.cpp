@@ -421,8 +421,7 @@ TEST_F(SipMcTest, TheTimerAsksEveryIntervalOnceABoardIsSet)
     tab.intervalEdit()->setText(QStringLiteral("1"));
     tab.setButton()->click();
     tab.manualRefreshButton()->click();
-    // Without a board neither the timer nor the button asks; once the board
-    // is set, the first request and two timer rounds come in.
+    // Once the board is set, its first request and two timer rounds come in.
     tab.updateBrdInfo(kNode, kSipBoard, BRD_TYPE_SIP);
     EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) >= 3; }, kDeadlineMs));
     tab.intervalEdit()->setText(QStringLiteral("0"));
@@ -472,15 +471,22 @@ TEST_F(SipMcTest, DeletedRowEndsTheListThatSetSends)
     EXPECT_EQ(mcTrunks(), 0u);
 }
 
-TEST_F(SipMcTest, AnswerOfThreeAfterTenEmptiesTheRest)
+TEST_F(SipMcTest, TrunkGroupAnswersFillAtMostTheRowsAndEmptyTheRest)
 {
     RuvSipTrunkSetConfigDlg dialog(nullptr);
+    // More trunks than rows fill the 29 rows.
+    setTrunks(40);
+    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    EXPECT_EQ(dialog.table()->item(28, 0)->text(), QStringLiteral("10.7.0.29"));
+    dialog.close();
+
     setTrunks(10);
     dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog.table()->item(9, 0)->text() == QLatin1String("10.7.0.10"); },
-                              kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    EXPECT_EQ(dialog.table()->item(9, 0)->text(), QStringLiteral("10.7.0.10"));
     EXPECT_EQ(dialog.table()->item(9, 2)->text(), QStringLiteral("39"));
-    EXPECT_TRUE(dialog.isShown());
+    EXPECT_TRUE(dialog.table()->item(10, 0)->text().isEmpty());
     dialog.close();
     EXPECT_FALSE(dialog.isShown());
 

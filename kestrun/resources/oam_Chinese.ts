@@ -2591,6 +2591,265 @@
     </message>
 </context>
 <context>
+    <name>RuvSIPBrdSIPstackTabPage</name>
+    <message>
+        <source>Deactive</source>
+        <translation>去激活</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Error: OAM_sip_deactivestack failure [%1] !</source>
+        <translation>错误：OAM_sip_deactivestack 失败 [%1] !</translation>
+    </message>
+    <message>
+        <source>Error: OAM_sip_activestack failure !Reason:[%1] Error code[%2] !</source>
+        <translation>错误：OAM_sip_activestack 失败！原因：[%1] 错误码[%2] !</translation>
+    </message>
+    <message>
+        <source>Error:failed to set SIP board[%1]&apos;s stack, device may be active now !</source>
+        <translation>错误：设置SIP板[%1]的协议栈失败，设备可能正处于激活状态！</translation>
+    </message>
+    <message>
+        <source>Warning!: failed to set SIP board[%1]&apos;s stack extconfig !</source>
+        <translation>警告！：设置SIP板[%1]的协议栈扩展配置失败！</translation>
+    </message>
+    <message>
+        <source>Info:successful setting SIP board[%1]&apos;s stack !</source>
+        <translation>信息：设置SIP板[%1]的协议栈成功！</translation>
+    </message>
+    <message>
+        <source>SIP Stack-Status&gt;</source>
+        <translation>SIP协议栈状态&gt;</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>传输</translation>
+    </message>
+    <message>
+        <source>DNS/Proxy</source>
+        <translation>DNS/代理</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>定时器</translation>
+    </message>
+    <message>
+        <source>WebRTC</source>
+        <translation>WebRTC</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSIPstackTimerConfigTabPage</name>
+    <message>
+        <source>T1</source>
+        <translation>T1</translation>
+    </message>
+    <message>
+        <source>T2</source>
+        <translation>T2</translation>
+    </message>
+    <message>
+        <source>T4</source>
+        <translation>T4</translation>
+    </message>
+    <message>
+        <source>GenLngrT</source>
+        <translation>GenLngrT</translation>
+    </message>
+    <message>
+        <source>InvtLngrT</source>
+        <translation>InvtLngrT</translation>
+    </message>
+    <message>
+        <source>PrvsnlT</source>
+        <translation>PrvsnlT</translation>
+    </message>
+    <message>
+        <source>CnclGenNoRespT</source>
+        <translation>CnclGenNoRespT</translation>
+    </message>
+    <message>
+        <source>CnclInvtNoRespT</source>
+        <translation>CnclInvtNoRespT</translation>
+    </message>
+    <message>
+        <source>GenReqTmtT</source>
+        <translation>GenReqTmtT</translation>
+    </message>
+    <message>
+        <source>SExp</source>
+        <translation>SExp</translation>
+    </message>
+    <message>
+        <source>MinSE</source>
+        <translation>MinSE</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSIPstackTransferOptionsTabPage</name>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>ACK</source>
+        <translation>ACK</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Connection flag</source>
+        <translation>连接标志</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message>
+        <source>Remote1</source>
+        <translation>远端1</translation>
+    </message>
+    <message>
+        <source>Remote2</source>
+        <translation>远端2</translation>
+    </message>
+    <message>
+        <source>Remote3</source>
+        <translation>远端3</translation>
+    </message>
+    <message>
+        <source>Remote4</source>
+        <translation>远端4</translation>
+    </message>
+    <message>
+        <source>Conection timeout</source>
+        <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>ACK sender</source>
+        <translation>ACK发送方</translation>
+    </message>
+    <message>
+        <source>Prack sender</source>
+        <translation>PRACK发送方</translation>
+    </message>
+    <message>
+        <source>No Persistency</source>
+        <translation>非持久连接</translation>
+    </message>
+    <message>
+        <source>Persistency</source>
+        <translation>持久连接</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSIPstack_DNS_Proxy_OptionsTabPage</name>
+    <message>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>传输协议</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <translation>首选</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>备用</translation>
+    </message>
+    <message>
+        <source>Tertiary</source>
+        <translation>第三</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>主机名</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSIPstack_ExtConfig_TabPage</name>
+    <message>
+        <source>WS</source>
+        <translation>WS</translation>
+    </message>
+    <message>
+        <source>WSS</source>
+        <translation>WSS</translation>
+    </message>
+    <message>
+        <source>Enable Trace</source>
+        <translation>启用跟踪</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+</context>
+<context>
     <name>RuvSS7BrdSignalStackAboutAlarmTabPage</name>
     <message>
         <source>MTP2</source>
@@ -2941,6 +3200,113 @@
     <message>
         <source> Board No </source>
         <translation> 板号 </translation>
+    </message>
+</context>
+<context>
+    <name>RuvSipFormFields</name>
+    <message>
+        <source>0.0.0.0</source>
+        <translation>0.0.0.0</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSipTrunkSetConfigDlg</name>
+    <message>
+        <source>IP address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>Total chans</source>
+        <translation>总通道数</translation>
+    </message>
+    <message>
+        <source>Error:Get sip[%1.%2] trunk config failed!</source>
+        <translation>错误：获取SIP[%1.%2]中继配置失败！</translation>
+    </message>
+    <message>
+        <source>Set Sip[%1.%2] Turnk Config</source>
+        <translation>设置SIP[%1.%2]中继配置</translation>
+    </message>
+    <message>
+        <source>Error:Set sip[%1.%2] trunk config failed!
+</source>
+        <translation>错误：设置SIP[%1.%2]中继配置失败！
+</translation>
+    </message>
+    <message>
+        <source>Error:Set sip[%1.%2] trunk config failed!</source>
+        <translation>错误：设置SIP[%1.%2]中继配置失败！</translation>
+    </message>
+    <message>
+        <source>Info:Set sip[%1.%2] trunk config success!</source>
+        <translation>信息：设置SIP[%1.%2]中继配置成功！</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSipTrunkStatinfoTabpage</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总数</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Occupied</source>
+        <translation>占用</translation>
+    </message>
+    <message>
+        <source>OccupiedRate</source>
+        <translation>占用率</translation>
+    </message>
+    <message>
+        <source>StartRate</source>
+        <translation>起呼率</translation>
+    </message>
+    <message>
+        <source>Statistical Info</source>
+        <translation>统计信息</translation>
+    </message>
+    <message>
+        <source>Set Sip Trunk Config</source>
+        <translation>设置SIP中继配置</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Manually Refresh</source>
+        <translation>手动刷新</translation>
+    </message>
+    <message>
+        <source>Refresh Interval</source>
+        <translation>刷新间隔</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>秒</translation>
     </message>
 </context>
 <context>

@@ -326,3 +326,27 @@ QString fromConsole(const char *text)
         return QString();
     return g_consoleCodec ? g_consoleCodec->toUnicode(text) : QString::fromUtf8(text);
 }
+
+int copyToField(char *field, std::size_t size, const QString &text)
+{
+    if (!field || size == 0)
+        return 0;
+    std::memset(field, 0, size);
+    // Drop whole characters from the end until the converted text fits.
+    QString kept = text;
+    QByteArray bytes = toConsole(kept);
+    while (bytes.size() > 0 && static_cast<std::size_t>(bytes.size()) > size - 1) {
+        kept.chop(kept.size() >= 2 && kept.at(kept.size() - 1).isLowSurrogate() ? 2 : 1);
+        bytes = toConsole(kept);
+    }
+    std::memcpy(field, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return kept.size();
+}
+
+QString fromConsoleField(const char *field, std::size_t size)
+{
+    if (!field)
+        return QString();
+    const QByteArray bytes(field, static_cast<int>(::strnlen(field, size)));
+    return g_consoleCodec ? g_consoleCodec->toUnicode(bytes) : QString::fromUtf8(bytes);
+}

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 
@@ -111,5 +112,12 @@ void setConsoleCodec(QTextCodec *codec);
 QTextCodec *selectConsoleCodec(const char *name);
 QByteArray toConsole(const QString &text);
 QString fromConsole(const char *text);
+// Bounded copies between texts and fixed fields of Telvord records. The
+// copy into a field converts through the console codec, keeps at most
+// size - 1 bytes (cut at a character boundary) and zero-fills the rest; it
+// returns the number of characters kept. The read takes the field up to its
+// first zero or its end, whichever comes first.
+int copyToField(char *field, std::size_t size, const QString &text);
+QString fromConsoleField(const char *field, std::size_t size);
 
 #endif

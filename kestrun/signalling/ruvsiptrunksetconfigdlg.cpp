@@ -1,0 +1,202 @@
+#include "ruvsiptrunksetconfigdlg.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+#include "oameventprocessor.h"
+#include "oammainwindow.h"
+#include "ruv.h"
+#include "ruvsipformfields.h"
+#include "sipconfigrecords.h"
+#include "widgets/ruvtextlengthdelegate.h"
+
+namespace {
+
+const char *const kColumnTitles[RuvSipTrunkSetConfigDlg::kColumns] = {
+    QT_TRANSLATE_NOOP("RuvSipTrunkSetConfigDlg", "IP address"),
+    QT_TRANSLATE_NOOP("RuvSipTrunkSetConfigDlg", "Mask"),
+    QT_TRANSLATE_NOOP("RuvSipTrunkSetConfigDlg", "Total chans"),
+};
+
+}  // namespace
+
+RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : QDialog(parent), timer_(this)
+{
+    setParent(mainWindowParent(), Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    if (OamMainWindow *window = mainWindow())
+        connect(window, &OamMainWindow::closeAllWindows, this, &QDialog::close);
+    setSizeGripEnabled(true);
+    setMinimumSize(530, 670);
+
+    table_ = new QTableWidget(kRows, kColumns, this);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // IP and mask go into 32-byte fields.
+    auto *limit = new RuvTextLengthDelegate(kSipFieldMaxChars, table_);
+    table_->setItemDelegateForColumn(0, limit);
+    table_->setItemDelegateForColumn(1, limit);
+    for (int c = 0; c < kColumns; ++c) {
+        table_->setColumnWidth(c, 150);
+        headerItems_.append(new QTableWidgetItem);
+        table_->setHorizontalHeaderItem(c, headerItems_.last());
+    }
+    for (int r = 0; r < kRows; ++r) {
+        table_->setRowHeight(r, 20);
+        for (int c = 0; c < kColumns; ++c)
+            table_->setItem(r, c, new QTableWidgetItem);
+    }
+    deleteButton_ = new QPushButton(this);
+    setButton_ = new QPushButton(this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(deleteButton_);
+    buttons->addStretch();
+    buttons->addWidget(setButton_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+
+    events_ = OamEventProcessor::instance();
+    connect(deleteButton_, &QPushButton::clicked, this, &RuvSipTrunkSetConfigDlg::deleteButtonProc);
+    connect(events_, &OamEventProcessor::RUV_EVT_COM_SET_SIP_TRUNK, this, &RuvSipTrunkSetConfigDlg::setSipTrunkEventProc,
+            Qt::BlockingQueuedConnection);
+    connect(events_, &OamEventProcessor::RUV_EVT_COM_GET_SIP_TRUNK, this, &RuvSipTrunkSetConfigDlg::getSipTrunkEventProc,
+            Qt::BlockingQueuedConnection);
+    connect(setButton_, &QPushButton::clicked, this, &RuvSipTrunkSetConfigDlg::setButtonProc);
+    connect(&timer_, &QTimer::timeout, this, &RuvSipTrunkSetConfigDlg::MyTimerOutProc);
+    retranslateUi();
+}
+
+RuvSipTrunkSetConfigDlg::~RuvSipTrunkSetConfigDlg()
+{
+    timer_.stop();
+    OamEventProcessor::releaseInstance();
+}
+
+QString RuvSipTrunkSetConfigDlg::boardText(const char *text) const
+{
+    return tr(text).arg(QString::number(nodeNo_), QString::number(brdNo_));
+}
+
+void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdType)
+{
+    nodeNo_ = nodeNo;
+    brdNo_ = brdNo;
+    brdType_ = brdType;
+    const int sent = OAM_com_gettrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                                         static_cast<unsigned char>(brdType_), &record_, 0x8000, 0,
+                                         static_cast<unsigned char>(log2FileFlag));
+    if (sent < 0) {
+        errorMsgBoxText(boardText(QT_TR_NOOP("Error:Get sip[%1.%2] trunk config failed!")));
+        setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
+        show();
+        return;
+    }
+    timer_.start(kAnswerTimeoutMs);
+}
+
+int RuvSipTrunkSetConfigDlg::show()
+{
+    shown_ = true;
+    timer_.stop();
+    hide();
+    setWindowState(Qt::WindowNoState);
+    move(200, 120);
+    QDialog::show();
+    return 0;
+}
+
+void RuvSipTrunkSetConfigDlg::MyTimerOutProc()
+{
+    if (!shown_)
+        show();
+}
+
+void RuvSipTrunkSetConfigDlg::mouseReleaseEvent(QMouseEvent *event) { QWidget::mouseReleaseEvent(event); }
+
+void RuvSipTrunkSetConfigDlg::closeEvent(QCloseEvent *event)
+{
+    shown_ = false;
+    timer_.stop();
+    QDialog::closeEvent(event);
+}
+
+bool RuvSipTrunkSetConfigDlg::isOwnEvent(const OAM_EVT_DATA *evtData) const
+{
+    return evtData && evtData->nodeNo == nodeNo_ && evtData->brdNo == brdNo_ && evtData->brdType == brdType_;
+}
+
+void RuvSipTrunkSetConfigDlg::getSipTrunkEventProc(const OAM_EVT_DATA *evtData)
+{
+    if (!isOwnEvent(evtData))
+        return;
+    if (const auto *grp = static_cast<const SIP_TRUNK_GRP *>(evtData->payload)) {
+        // The table has 29 rows; a larger count fills them all.
+        const int rows = std::min<int>(grp->nNum, kRows);
+        for (int r = 0; r < kRows; ++r) {
+            const SIP_TRUNK_ITEM &item = grp->items[r];
+            const bool used = r < rows;
+            table_->item(r, 0)->setText(used ? fromConsoleField(item.IP, sizeof(item.IP)) : QString());
+            table_->item(r, 1)->setText(used ? fromConsoleField(item.Mask, sizeof(item.Mask)) : QString());
+            table_->item(r, 2)->setText(used ? QString::number(item.TotalChans) : QString());
+        }
+    }
+    setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
+    show();
+}
+
+void RuvSipTrunkSetConfigDlg::setButtonProc()
+{
+    std::memset(&record_, 0, sizeof(record_));
+    for (int r = 0; r < kRows; ++r) {
+        SIP_TRUNK_ITEM &item = record_.items[r];
+        copyToField(item.IP, sizeof(item.IP), table_->item(r, 0)->text());
+        copyToField(item.Mask, sizeof(item.Mask), table_->item(r, 1)->text());
+        item.TotalChans = RuvSipFormFields::uintValue(table_->item(r, 2)->text());
+        if (item.IP[0] == '\0' || item.Mask[0] == '\0')
+            break;
+        ++record_.nNum;
+    }
+    const int sent = OAM_com_settrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                                         static_cast<unsigned char>(brdType_), &record_, 0x8000, 0);
+    if (sent < 0)
+        errorMsgBoxText(boardText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!\n")));
+}
+
+void RuvSipTrunkSetConfigDlg::setSipTrunkEventProc(const OAM_EVT_DATA *evtData)
+{
+    if (!isOwnEvent(evtData))
+        return;
+    if (evtData->result < 0) {
+        errorMsgBoxText(boardText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!")));
+        return;
+    }
+    infoMsgBoxText(boardText(QT_TR_NOOP("Info:Set sip[%1.%2] trunk config success!")));
+    emit setSipTrunkCfgSuccess();
+}
+
+void RuvSipTrunkSetConfigDlg::deleteButtonProc()
+{
+    for (QTableWidgetItem *item : table_->selectedItems())
+        item->setText(QString());
+}
+
+void RuvSipTrunkSetConfigDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void RuvSipTrunkSetConfigDlg::retranslateUi()
+{
+    setButton_->setText(tr("Set"));
+    deleteButton_->setText(tr("Delete"));
+    for (int c = 0; c < kColumns; ++c)
+        headerItems_[c]->setText(tr(kColumnTitles[c]));
+}

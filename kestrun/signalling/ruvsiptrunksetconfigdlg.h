@@ -1,0 +1,81 @@
+// The window in which the operator reads and writes a SIP board's trunk
+// group table (up to 29 rows of IP address, mask and total channels).
+// Reading and writing are asynchronous: the answers come back as the event
+// thread's signals; a 5000 ms time-out opens the window when no answer to
+// the read arrives. Each SIP trunk statistics tab makes one and opens it;
+// it lives under the invisible parent window, so it outlives the tab.
+#ifndef KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
+#define KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
+
+#include <QDialog>
+#include <QList>
+#include <QTimer>
+
+#include "telvord.h"
+
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+class OamEventProcessor;
+
+class RuvSipTrunkSetConfigDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kRows = OAM_SIP_TRUNK_ITEM_MAX;
+    static constexpr int kColumns = 3;
+    static constexpr int kAnswerTimeoutMs = 5000;
+
+    explicit RuvSipTrunkSetConfigDlg(QWidget *parent = nullptr);
+    ~RuvSipTrunkSetConfigDlg() override;
+
+    // Asks for the board's table; the window opens with the answer or
+    // after the time-out (at once, with an error box, when the request
+    // cannot go out).
+    void loadSipTrunkConfig(int nodeNo, int brdNo, int brdType);
+
+    int nodeNo() const { return nodeNo_; }
+    int brdNo() const { return brdNo_; }
+    int brdType() const { return brdType_; }
+    bool isShown() const { return shown_; }
+    const SIP_TRUNK_GRP &record() const { return record_; }
+    QTableWidget *table() const { return table_; }
+    QPushButton *setButton() const { return setButton_; }
+    QPushButton *deleteButton() const { return deleteButton_; }
+    const QTimer *answerTimer() const { return &timer_; }
+
+signals:
+    void setSipTrunkCfgSuccess();
+
+public slots:
+    int show();
+    void setSipTrunkEventProc(const OAM_EVT_DATA *evtData);
+    void getSipTrunkEventProc(const OAM_EVT_DATA *evtData);
+    void setButtonProc();
+    void deleteButtonProc();
+    void MyTimerOutProc();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool isOwnEvent(const OAM_EVT_DATA *evtData) const;
+    QString boardText(const char *text) const;
+    void retranslateUi();
+
+    // -1 until the first load, so no event matches before it.
+    int nodeNo_ = -1;
+    int brdNo_ = -1;
+    int brdType_ = -1;
+    SIP_TRUNK_GRP record_{};
+    bool shown_ = false;
+    QTimer timer_;
+    OamEventProcessor *events_ = nullptr;
+    QTableWidget *table_;
+    QList<QTableWidgetItem *> headerItems_;
+    QPushButton *deleteButton_;
+    QPushButton *setButton_;
+};
+
+#endif

@@ -1,0 +1,589 @@
+// The SIP stack page, the SIP trunk statistics tab and the trunk group
+// dialog against the stand-in MC, hosted standalone with the demo's SIP
+// board (node 0, R-slot 2; node 0 is an RUV6000 at 192.168.10.10).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boards/ruvsignalboardtreewidgetitem.h"
+#include "families.h"
+#include "mc_rig.h"
+#include "oameventprocessor.h"
+#include "ruv.h"
+#include "signalling/ruvsipbrdsipstacktabpage.h"
+#include "signalling/ruvsipconfigmap.h"
+#include "signalling/ruvsipstack_dns_proxy_optionstabpage.h"
+#include "signalling/ruvsipstack_extconfig_tabpage.h"
+#include "signalling/ruvsipstacktimerconfigtabpage.h"
+#include "signalling/ruvsipstacktransferoptionstabpage.h"
+#include "signalling/ruvsiptrunksetconfigdlg.h"
+#include "signalling/ruvsiptrunkstatinfotabpage.h"
+#include "widgets/ruvpixmap.h"
+
+namespace {
+
+constexpr int kDeadlineMs = 5000;
+constexpr uint8_t kNode = 0;
+constexpr uint8_t kSipBoard = 2;
+
+class SipMcTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setMainWindowParent(&hiddenParent);
+        krig::McRig::useFreshLogDir("sip");
+        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
+        ASSERT_TRUE(krig::waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; }));
+        events = OamEventProcessor::instance();
+        events->start();
+        item.brdInfo.nodeNo = kNode;
+        item.brdInfo.brdNo = kSipBoard;
+        item.brdInfo.brdType = BRD_TYPE_SIP;
+    }
+
+    void TearDown() override
+    {
+        events->quiesce();
+        OAM_Api_Uninit();
+        EXPECT_TRUE(events->stopThread());
+        events->resume();
+        OamEventProcessor::releaseInstance();
+        setMainWindowParent(nullptr);
+    }
+
+    size_t received(uint16_t mt) const
+    {
+        mcsim::Match match;
+        match.kind = mcsim::RecordKind::Received;
+        match.mt = mt;
+        return rig.mc.recorder().count(match);
+    }
+
+    void setStack(uint8_t state)
+    {
+        ASSERT_TRUE(rig.mc.network().updateNode(kNode, [&](mcsim::Node &n) { n.voip.sip[kSipBoard].stack = state; }));
+    }
+
+    void setTrunks(size_t count)
+    {
+        ASSERT_TRUE(rig.mc.network().updateNode(kNode, [&](mcsim::Node &n) {
+            auto &trunks = mcsim::NetBoardOf(n.net, kNode, kSipBoard).trunks;
+            trunks.clear();
+            for (size_t i = 0; i < count; ++i)
+                trunks.push_back({"10.7.0." + std::to_string(i + 1), "255.255.255.0", static_cast<uint32_t>(30 + i)});
+        }));
+    }
+
+    size_t mcTrunks()
+    {
+        const auto node = rig.mc.network().node(kNode);
+        const auto it = node->net.boards.find(kSipBoard);
+        return it == node->net.boards.end() ? 0 : it->second.trunks.size();
+    }
+
+    static SIP_CONFIG queryConfig()
+    {
+        SIP_CONFIG config{};
+        EXPECT_EQ(OAM_sip_queryconfig(SipBoard(), &config, 0), 0);
+        return config;
+    }
+
+    static BRD_VALUE SipBoard()
+    {
+        BRD_VALUE b{};
+        b.nodeno = kNode;
+        b.brdno = kSipBoard;
+        return b;
+    }
+
+    QWidget hiddenParent;
+    krig::McRig rig;
+    krig::BoxRecorder boxes;
+    OamEventProcessor *events = nullptr;
+    RuvSignalBoardTreeWidgetItem item{nullptr, {QStringLiteral("[2] SIP")}};
+};
+
+// ---- SIP stack page ----------------------------------------------------------------
+
+// A configuration the forms can show as it is: every switch on, addresses the
+// lists offer, no domain or site id (the page never shows them).
+SIP_CONFIG FormStableConfig()
+{
+    SIP_CONFIG c{};
+    c.udp.port = 5070;
+    std::strcpy(c.udp.ip, "10.0.0.5");
+    c.proxy.bUse = 1;
+    c.proxy.Trans = 1;
+    c.proxy.Port = 5080;
+    std::strcpy(c.proxy.Ip, "10.0.0.7");
+    std::strcpy(c.proxy.HostName, "proxy.local");
+    c.tcp.bTcpEnable = 1;
+    c.tcp.Level = 1;
+    c.tcp.Port = 5072;
+    std::strcpy(c.tcp.Ip, "10.0.0.6");
+    c.tcp.Timeout = 90;
+    for (int i = 0; i < OAM_SIP_REMOTE_NUM; ++i) {
+        c.tcp.remote_addr[i].port = static_cast<uint16_t>(6000 + i);
+        std::snprintf(c.tcp.remote_addr[i].ip, sizeof(c.tcp.remote_addr[i].ip), "10.1.0.%d", i + 1);
+    }
+    c.tls.bTlsEnable = 1;
+    c.tls.Port = 5071;
+    std::strcpy(c.tls.Ip, "10.0.0.5");
+    c.timer = {600, 4100, 5100, 33000, 34000, 190000, 35000, 36000, 37000, 1900000, -1};
+    c.ack.Ack = 1;
+    c.ack.Prack = 0;
+    SIP_DNS_SERVER *servers[] = {&c.dns.DNS1, &c.dns.DNS2, &c.dns.DNS3};
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(servers[i]->ip, sizeof(servers[i]->ip), "10.9.9.%d", i + 1);
+        servers[i]->trans = static_cast<uint16_t>(i % 2);
+        servers[i]->port = static_cast<uint16_t>(53 + i);
+    }
+    return c;
+}
+
+TEST_F(SipMcTest, SetWritesBackByteForByteWhatTheRefreshRead)
+{
+    const SIP_CONFIG written = FormStableConfig();
+    ASSERT_EQ(OAM_sip_config(SipBoard(), written), 0);
+    SIP_CONFIG_EX ext{};
+    ext.WSConfig = {1, 8080, "10.0.0.5"};
+    ext.WSSConfig = {0, 8443, "10.0.0.6"};
+    ext.TraceConfig = {1, 0};
+    ASSERT_EQ(OAM_sip_config_ex(SipBoard(), ext), 0);
+
+    RuvSIPBrdSIPstackTabPage page;
+    page.updateSipStackStatusProc(&item);
+    EXPECT_EQ(page.transportTab()->udpIpList()->currentText(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(page.timerTab()->timerEdit(10)->text(), QStringLiteral("-1"));
+
+    // Blank the MC's copy, so only the page's write can bring the values back.
+    ASSERT_EQ(OAM_sip_config(SipBoard(), SIP_CONFIG{}), 0);
+    ASSERT_EQ(OAM_sip_config_ex(SipBoard(), SIP_CONFIG_EX{}), 0);
+    const size_t writes = received(mcsim::kMtSipSetConfig);
+    page.setButton()->click();
+    EXPECT_EQ(received(mcsim::kMtSipSetConfig), writes + 1);
+    EXPECT_EQ(boxes.count(QStringLiteral("Info:successful setting SIP board[2]'s stack !")), 1);
+
+    const SIP_CONFIG back = queryConfig();
+    EXPECT_EQ(std::memcmp(&back, &written, sizeof(back)), 0);
+    SIP_CONFIG_EX extBack{};
+    ASSERT_EQ(OAM_sip_queryconfig_ex(SipBoard(), &extBack, 0), 0);
+    EXPECT_EQ(std::memcmp(&extBack, &ext, sizeof(ext)), 0);
+}
+
+TEST_F(SipMcTest, SetIsRefusedWhileTheStackIsConnectedOnly)
+{
+    RuvSIPBrdSIPstackTabPage page;
+    page.updateSipStackStatusProc(&item);
+    const QString refusal = QStringLiteral("Error:failed to set SIP board[2]'s stack, device may be active now !");
+
+    setStack(mcsim::kSipStackUp);
+    size_t writes = received(mcsim::kMtSipSetConfig);
+    page.setButton()->click();
+    EXPECT_EQ(boxes.count(refusal), 1);
+    EXPECT_EQ(received(mcsim::kMtSipSetConfig), writes);
+    page.defaultButton()->click();
+    EXPECT_EQ(boxes.count(refusal), 2);
+    EXPECT_EQ(received(mcsim::kMtSipSetConfig), writes);
+    EXPECT_EQ(received(mcsim::kMtSipSetConfigEx), 0u);
+
+    setStack(mcsim::kSipStackFailed);
+    page.setButton()->click();
+    EXPECT_EQ(boxes.count(refusal), 2);
+    EXPECT_EQ(received(mcsim::kMtSipSetConfig), writes + 1);
+    EXPECT_EQ(received(mcsim::kMtSipSetConfigEx), 1u);
+}
+
+TEST_F(SipMcTest, DefaultWritesTheDefaultsAndTheRefreshShowsThem)
+{
+    ASSERT_EQ(OAM_sip_config(SipBoard(), FormStableConfig()), 0);
+    RuvSIPBrdSIPstackTabPage page;
+    page.updateSipStackStatusProc(&item);
+    ASSERT_EQ(page.transportTab()->udpPortEdit()->text(), QStringLiteral("5070"));
+
+    page.defaultButton()->click();
+    EXPECT_EQ(boxes.count(QStringLiteral("Info:successful setting SIP board[2]'s stack !")), 1);
+    RuvSIPstackTransferOptionsTabPage *t = page.transportTab();
+    EXPECT_EQ(t->udpPortEdit()->text(), QStringLiteral("5060"));
+    EXPECT_EQ(t->tcpPortEdit()->text(), QStringLiteral("5060"));
+    EXPECT_EQ(t->tlsPortEdit()->text(), QStringLiteral("5061"));
+    EXPECT_FALSE(t->tcpGroup()->isChecked());
+    EXPECT_FALSE(t->tlsGroup()->isChecked());
+    EXPECT_EQ(t->udpIpList()->currentText(), QStringLiteral("0.0.0.0"));
+    for (int i = 0; i < RuvSIPstack_DNS_Proxy_OptionsTabPage::kServers; ++i) {
+        EXPECT_EQ(page.dnsProxyTab()->dnsPortEdit(i)->text(), QStringLiteral("53"));
+        EXPECT_EQ(page.dnsProxyTab()->dnsIpEdit(i)->text(), QStringLiteral("0.0.0.0"));
+    }
+    EXPECT_FALSE(page.dnsProxyTab()->proxyGroup()->isChecked());
+    EXPECT_EQ(page.dnsProxyTab()->proxyPortEdit()->text(), QStringLiteral("5060"));
+    const QStringList timers = {"1500", "4000", "5000", "32000", "32000", "180000", "32000", "32000", "32000",
+                                "1800000", "-1"};
+    for (int row = 0; row < RuvSIPstackTimerConfigTabPage::kTimers; ++row)
+        EXPECT_EQ(page.timerTab()->timerEdit(row)->text(), timers[row]) << row;
+    EXPECT_EQ(page.extConfigTab()->wsPortEdit()->text(), QStringLiteral("5062"));
+    EXPECT_EQ(page.extConfigTab()->wssPortEdit()->text(), QStringLiteral("5063"));
+    EXPECT_FALSE(page.extConfigTab()->wsGroup()->isChecked());
+    EXPECT_EQ(page.extConfigTab()->wsIpList()->currentText(), QStringLiteral("0.0.0.0"));
+    const SIP_CONFIG stored = queryConfig();
+    EXPECT_EQ(+stored.tcp.remote_addr[3].port, 5060);
+    EXPECT_STREQ(stored.tcp.remote_addr[3].ip, "0.0.0.0");
+    EXPECT_STREQ(stored.proxy.Ip, "0.0.0.0");
+}
+
+TEST_F(SipMcTest, LampAndButtonFollowTheStackStatus)
+{
+    struct Case {
+        const char *what;
+        int state;  // -1: the MC has no state (0xFDEE)
+        const char *picture;
+        const char *button;
+        bool enabled;
+    };
+    const std::vector<Case> cases = {
+        {"not active", 0, ":/images/stop_.bmp", "Active", true},
+        {"active, failed", 1, ":/images/active_fail.PNG", "Deactive", true},
+        {"active, connected", 2, ":/images/active_connect-ok_.bmp", "Deactive", true},
+        {"no status", -1, ":/images/Null.bmp", "Active", false},
+    };
+    RuvSIPBrdSIPstackTabPage page;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.state < 0) {
+            mcsim::Script none;
+            none.mt = mcsim::kMtSipGetStackStatus;
+            none.ret = -530;
+            none.times = 1;
+            rig.mc.script(none);
+        } else {
+            setStack(static_cast<uint8_t>(c.state));
+        }
+        page.updateSipStackStatusProc(&item);
+        const QImage expected = RuvPixmap::whiteMasked(QLatin1String(c.picture)).toImage();
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(page.lampLabel()->pixmap(Qt::ReturnByValue).toImage(), expected);
+        EXPECT_EQ(page.activeButton()->text(), QLatin1String(c.button));
+        EXPECT_EQ(page.activeButton()->isEnabled(), c.enabled);
+    }
+}
+
+TEST_F(SipMcTest, ActiveButtonSwitchesTheStackAndReportsRefusals)
+{
+    RuvSIPBrdSIPstackTabPage page;
+    page.updateSipStackStatusProc(&item);
+    ASSERT_EQ(page.activeButton()->text(), QStringLiteral("Active"));
+    page.activeButton()->click();
+    EXPECT_EQ(page.shownStatus(), 2);
+    EXPECT_EQ(page.activeButton()->text(), QStringLiteral("Deactive"));
+    page.activeButton()->click();
+    EXPECT_EQ(page.shownStatus(), 0);
+    EXPECT_EQ(page.activeButton()->text(), QStringLiteral("Active"));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // The reason and the error code of a refused activation.
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtSipActiveStack;
+    refuse.ret = -1;
+    refuse.times = 1;
+    rig.mc.script(refuse);
+    page.activeButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString text = boxes.shown[0].text;
+    const QRegularExpression form(QStringLiteral(
+        "^Error: OAM_sip_activestack failure !Reason:\\[(.+)\\] Error code\\[(-[1-9][0-9]*)\\] !$"));
+    const QRegularExpressionMatch match = form.match(text);
+    ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+    EXPECT_EQ(match.captured(1), errorText(match.captured(2).toInt()));
+}
+
+TEST_F(SipMcTest, BoardAddressesComeFromTheNodeAndBothNetworkPorts)
+{
+    ASSERT_TRUE(krig::waitFor([] {
+        I_NODE_INFO_EX node{};
+        return OAM_mc_getnode(kNode, &node, 0) == 0;
+    }));
+    ASSERT_EQ(OAM_com_setnet2cfg(kNode, kSipBoard, BRD_TYPE_SIP, "172.16.5.2", "255.255.0.0"), 0);
+    ASSERT_EQ(OAM_mc_setnet1conncfg(kNode, kSipBoard, BRD_TYPE_SIP, "10.20.0.2", 5000), 0);
+    RuvSIPBrdSIPstackTabPage page;
+    page.updateSipStackStatusProc(&item, false);
+    const SIPBRDIPSET &set = page.boardIpSet();
+    // RUV6000 node: 10 + 2 x 2 + 34.
+    EXPECT_STREQ(set.boardIp, "192.168.10.48");
+    EXPECT_STREQ(set.net2Ip, "172.16.5.2");
+    EXPECT_STREQ(set.net2Mask, "255.255.0.0");
+    EXPECT_STREQ(set.net1Ip, "10.20.0.2");
+    EXPECT_EQ(+set.net1Port, 5000);
+    const QStringList expected = {"0.0.0.0", "192.168.10.48", "172.16.5.2", "10.20.0.2"};
+    QStringList shown;
+    for (int i = 0; i < page.transportTab()->tcpIpList()->count(); ++i)
+        shown << page.transportTab()->tcpIpList()->itemText(i);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(page.extConfigTab()->wssIpList()->count(), 4);
+    // Without the configuration read nothing else was asked.
+    EXPECT_EQ(received(mcsim::kMtSipGetConfig), 0u);
+}
+
+// ---- SIP trunk statistics tab ---------------------------------------------------------
+
+RUVDEV_STATINFO TrunkRecord(uint8_t node, uint8_t board, uint16_t devType, int trunks)
+{
+    RUVDEV_STATINFO r{};
+    r.n = node;
+    r.b = board;
+    r.dt = devType;
+    r.Statistics.Private.SipTrunk.nNum = static_cast<uint8_t>(trunks);
+    for (int i = 0; i < std::min(trunks, int{OAM_STAT_SIPTRUNK_MAX}); ++i) {
+        SIP_TRUNK_STATISTIC &t = r.Statistics.Private.SipTrunk.Trunk[i];
+        std::snprintf(t.IP, sizeof(t.IP), "10.8.0.%d", i + 1);
+        t.General = {100 + i, 60, 40, 40, -1};
+    }
+    return r;
+}
+
+TEST_F(SipMcTest, TrunkTableTakesOnlyItsBoardsTrunkRecords)
+{
+    RuvSipTrunkStatinfoTabpage tab;
+    tab.updateBrdInfo(kNode, kSipBoard, BRD_TYPE_SIP);
+    // The MC's own answer: two trunks.
+    ASSERT_TRUE(krig::waitFor([&] { return tab.cell(1, 0)->text() == QLatin1String("10.9.2.2"); }, kDeadlineMs));
+    EXPECT_TRUE(tab.cell(2, 0)->text().isEmpty());
+
+    const RUVDEV_STATINFO ten = TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIPTRUNK, 10);
+    tab.updateSipTrunkStatinfo(&ten);
+    EXPECT_EQ(tab.cell(9, 0)->text(), QStringLiteral("10.8.0.10"));
+    EXPECT_EQ(tab.cell(9, 1)->text(), QStringLiteral("109"));
+    EXPECT_EQ(tab.cell(9, 5)->text(), QStringLiteral("4294967295"));  // counters are unsigned
+
+    for (const RUVDEV_STATINFO &other : {TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIP, 3),
+                                         TrunkRecord(kNode, 3, DEV_TYPE_SIPTRUNK, 3),
+                                         TrunkRecord(1, kSipBoard, DEV_TYPE_SIPTRUNK, 3)}) {
+        tab.updateSipTrunkStatinfo(&other);
+        EXPECT_EQ(tab.cell(9, 0)->text(), QStringLiteral("10.8.0.10"));
+    }
+    tab.updateSipTrunkStatinfo(nullptr);
+
+    const RUVDEV_STATINFO three = TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIPTRUNK, 3);
+    tab.updateSipTrunkStatinfo(&three);
+    EXPECT_EQ(tab.cell(2, 0)->text(), QStringLiteral("10.8.0.3"));
+    for (int row = 3; row < RuvSipTrunkStatinfoTabpage::kRows; ++row)
+        for (int col = 0; col < RuvSipTrunkStatinfoTabpage::kColumns; ++col)
+            EXPECT_TRUE(tab.cell(row, col)->text().isEmpty()) << row << "," << col;
+
+    // A count above the 29 rows fills them all.
+    const RUVDEV_STATINFO forty = TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIPTRUNK, 40);
+    tab.updateSipTrunkStatinfo(&forty);
+    EXPECT_EQ(tab.cell(28, 0)->text(), QStringLiteral("10.8.0.29"));
+    EXPECT_EQ(tab.cell(28, 1)->text(), QStringLiteral("128"));
+
+    const RUVDEV_STATINFO none = TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIPTRUNK, 0);
+    tab.updateSipTrunkStatinfo(&none);
+    EXPECT_TRUE(tab.cell(0, 0)->text().isEmpty());
+}
+
+TEST_F(SipMcTest, RefreshIntervalTexts)
+{
+    struct Case {
+        const char *text;
+        int interval;
+        int periodMs;  // 0: the timer stands
+    };
+    const std::vector<Case> cases = {
+        {"abc", 0, 0}, {"-5", -5, 0}, {"2", 2, 2000}, {"99999999", 99999999, 2147483000}, {"0", 0, 0}};
+    RuvSipTrunkStatinfoTabpage tab;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        tab.intervalEdit()->setText(QLatin1String(c.text));
+        tab.setButton()->click();
+        EXPECT_EQ(tab.refreshInterval(), c.interval);
+        EXPECT_EQ(tab.refreshTimer()->isActive(), c.periodMs > 0);
+        if (c.periodMs > 0) {
+            EXPECT_EQ(tab.refreshTimer()->interval(), c.periodMs);
+        }
+        EXPECT_EQ(tab.manualRefreshButton()->isEnabled(), c.interval < 1);
+    }
+}
+
+TEST_F(SipMcTest, TheTimerAsksEveryIntervalOnceABoardIsSet)
+{
+    RuvSipTrunkStatinfoTabpage tab;
+    tab.intervalEdit()->setText(QStringLiteral("1"));
+    tab.setButton()->click();
+    tab.manualRefreshButton()->click();
+    // Once the board is set, its first request and two timer rounds come in.
+    tab.updateBrdInfo(kNode, kSipBoard, BRD_TYPE_SIP);
+    EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) >= 3; }, kDeadlineMs));
+    tab.intervalEdit()->setText(QStringLiteral("0"));
+    tab.setButton()->click();
+    EXPECT_FALSE(tab.refreshTimer()->isActive());
+}
+
+// ---- SIP trunk group dialog ----------------------------------------------------------------
+
+TEST_F(SipMcTest, DeletedRowEndsTheListThatSetSends)
+{
+    RuvSipTrunkStatinfoTabpage tab;
+    tab.updateBrdInfo(kNode, kSipBoard, BRD_TYPE_SIP);
+    RuvSipTrunkSetConfigDlg *dialog = tab.trunkConfigDialog();
+    tab.trunkConfigButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->isShown(); }, kDeadlineMs));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set Sip[0.2] Turnk Config"));
+    QTableWidget *table = dialog->table();
+    for (int r = 0; r < 5; ++r) {
+        table->item(r, 0)->setText(QStringLiteral("10.5.0.%1").arg(r + 1));
+        table->item(r, 1)->setText(QStringLiteral("255.255.255.0"));
+        table->item(r, 2)->setText(QStringLiteral("30"));
+    }
+    table->selectRow(2);
+    dialog->deleteButton()->click();
+    EXPECT_TRUE(table->item(2, 1)->text().isEmpty());
+    EXPECT_EQ(table->item(3, 0)->text(), QStringLiteral("10.5.0.4"));
+
+    const size_t asked = received(mcsim::kMtDevStatInfo);
+    dialog->setButton()->click();
+    EXPECT_EQ(dialog->record().nNum, 2);
+    const QString success = QStringLiteral("Info:Set sip[0.2] trunk config success!");
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.count(success) == 1; }, kDeadlineMs));
+    EXPECT_EQ(mcTrunks(), 2u);
+    // A successful write asks for the statistics again.
+    EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > asked; }, kDeadlineMs));
+
+    // A row with an address but no mask ends the list there; all empty sends none.
+    table->item(1, 1)->setText(QString());
+    dialog->setButton()->click();
+    EXPECT_EQ(dialog->record().nNum, 1);
+    for (int r = 0; r < RuvSipTrunkSetConfigDlg::kRows; ++r)
+        table->item(r, 0)->setText(QString());
+    dialog->setButton()->click();
+    EXPECT_EQ(dialog->record().nNum, 0);
+    EXPECT_TRUE(krig::waitFor([&] { return boxes.count(success) == 3; }, kDeadlineMs));
+    EXPECT_EQ(mcTrunks(), 0u);
+}
+
+TEST_F(SipMcTest, TrunkGroupAnswersFillAtMostTheRowsAndEmptyTheRest)
+{
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    // More trunks than rows fill the 29 rows.
+    setTrunks(40);
+    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    EXPECT_EQ(dialog.table()->item(28, 0)->text(), QStringLiteral("10.7.0.29"));
+    dialog.close();
+
+    setTrunks(10);
+    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    EXPECT_EQ(dialog.table()->item(9, 0)->text(), QStringLiteral("10.7.0.10"));
+    EXPECT_EQ(dialog.table()->item(9, 2)->text(), QStringLiteral("39"));
+    EXPECT_TRUE(dialog.table()->item(10, 0)->text().isEmpty());
+    dialog.close();
+    EXPECT_FALSE(dialog.isShown());
+
+    setTrunks(3);
+    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    EXPECT_EQ(dialog.table()->item(2, 0)->text(), QStringLiteral("10.7.0.3"));
+    for (int r = 3; r < RuvSipTrunkSetConfigDlg::kRows; ++r)
+        for (int c = 0; c < RuvSipTrunkSetConfigDlg::kColumns; ++c)
+            EXPECT_TRUE(dialog.table()->item(r, c)->text().isEmpty()) << r << "," << c;
+}
+
+TEST_F(SipMcTest, WithoutAnAnswerTheTimeOutOpensTheWindowWithItsOldRows)
+{
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    dialog.table()->item(0, 0)->setText(QStringLiteral("10.4.0.1"));
+    mcsim::Script silent;
+    silent.mt = mcsim::kMtGetTrunkGrp;
+    silent.silent = true;
+    silent.times = 1;
+    rig.mc.script(silent);
+    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_EQ(dialog.answerTimer()->interval(), RuvSipTrunkSetConfigDlg::kAnswerTimeoutMs);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, 3 * RuvSipTrunkSetConfigDlg::kAnswerTimeoutMs));
+    EXPECT_EQ(dialog.table()->item(0, 0)->text(), QStringLiteral("10.4.0.1"));
+    EXPECT_FALSE(dialog.answerTimer()->isActive());
+}
+
+TEST_F(SipMcTest, OtherBoardsEventsAndEventsBeforeTheFirstReadAreIgnored)
+{
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    SIP_TRUNK_GRP grp{};
+    grp.nNum = 1;
+    std::strcpy(grp.items[0].IP, "10.3.0.1");
+    std::strcpy(grp.items[0].Mask, "255.0.0.0");
+    OAM_EVT_DATA data{};
+    data.brdType = BRD_TYPE_SIP;
+    data.nodeNo = kNode;
+    data.brdNo = kSipBoard;
+    data.payload = &grp;
+    // Node and board are -1 until the first read.
+    dialog.getSipTrunkEventProc(&data);
+    dialog.setSipTrunkEventProc(&data);
+    EXPECT_TRUE(dialog.table()->item(0, 0)->text().isEmpty());
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    dialog.close();
+    OAM_EVT_DATA other = data;
+    other.brdNo = 3;
+    dialog.getSipTrunkEventProc(&other);
+    other = data;
+    other.brdType = BRD_TYPE_SS7;
+    dialog.getSipTrunkEventProc(&other);
+    dialog.getSipTrunkEventProc(nullptr);
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_TRUE(dialog.table()->item(0, 0)->text().isEmpty());
+    dialog.getSipTrunkEventProc(&data);
+    EXPECT_TRUE(dialog.isShown());
+    EXPECT_EQ(dialog.table()->item(0, 1)->text(), QStringLiteral("255.0.0.0"));
+}
+
+TEST_F(SipMcTest, ATabWithoutABoardOpensTheDialogWithTheRefusal)
+{
+    RuvSipTrunkStatinfoTabpage tab;
+    tab.trunkConfigButton()->click();
+    RuvSipTrunkSetConfigDlg *dialog = tab.trunkConfigDialog();
+    EXPECT_EQ(boxes.count(QStringLiteral("Error:Get sip[-1.-1] trunk config failed!")), 1);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set Sip[-1.-1] Turnk Config"));
+    EXPECT_TRUE(dialog->isShown());
+    // Nor does reset or a refresh ask anything without a board.
+    tab.manualRefreshButton()->click();
+    EXPECT_EQ(received(mcsim::kMtDevStatInfo), 0u);
+}
+
+TEST_F(SipMcTest, TrunkCellsTake31Characters)
+{
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    QTableWidget *table = dialog.table();
+    for (int column : {0, 1}) {
+        QStyleOptionViewItem option;
+        std::unique_ptr<QWidget> editor(
+            table->itemDelegateForColumn(column)->createEditor(table->viewport(), option, table->model()->index(0, column)));
+        auto *line = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->maxLength(), 31);
+    }
+    // A longer text put there by other means is cut to the field.
+    table->item(0, 0)->setText(QString(40, QLatin1Char('1')));
+    table->item(0, 1)->setText(QStringLiteral("255.255.255.0"));
+    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    dialog.setButton()->click();
+    EXPECT_EQ(std::strlen(dialog.record().items[0].IP), 31u);
+    EXPECT_EQ(dialog.record().nNum, 1);
+}
+
+}  // namespace

@@ -152,21 +152,28 @@ span_watchers() {
   # Node 0 (the RUV6000, its icon's colour) in the work view, right of the
   # palette's RUV6000 icon: right-click, W.
   import -window root "$work/root.png"
-  read -r px _ < <(find_colour "$work/root.png" 1C3A78 0) || true
-  read -r nx ny < <(find_colour "$work/root.png" 1C3A78 $((${px:-0} + 60))) || true
+  # The palette's icon is the leftmost picture of that colour; the node is
+  # the first one right of it, below the tool bar (whose glyphs share it).
+  read -r px py < <(convert "$work/root.png" txt:- | awk -F'[,: ]+' \
+    'index($0, "#1C3A78") && (m == "" || $1 < m) { m = $1; y = $2 } END { print m, y }') || true
+  read -r nx ny < <(convert "$work/root.png" txt:- | awk -v minx="$((${px:-0} + 60))" -v miny="${py:-0}" \
+    -F'[,: ]+' 'index($0, "#1C3A78") && $1 > minx && $2 >= miny { print $1, $2; exit }') || true
   if [ -z "${nx:-}" ]; then
     echo "screenshot: node 0 not found in the work view" >&2
     exit 1
   fi
   xdotool mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key w
   status_title="Trunk Interface Daughter Board Property(E1/T1/J1)"
-  wait_until 30 shown "$status_title"
+  if ! wait_until 30 shown "$status_title"; then
+    echo "screenshot: \"$status_title\" did not show" >&2
+    exit 1
+  fi
   status=$(window_of "$status_title")
   wait_until 30 window_still "$status" || true
-  # The alarmed trunk span: the first amber-ringed picture right of the tree.
+  # The alarmed trunk span: the first amber light right of the tree.
   import -window "$status" "$work/status.png"
   # A first click on the node label takes what is left of the node menu.
-  if read -r sx sy < <(find_colour "$work/status.png" FAC814 300); then
+  if read -r sx sy < <(find_colour "$work/status.png" EBBE14 300); then
     xdotool mousemove --window "$status" 10 38 click 1 sleep 0.5 \
       mousemove --window "$status" $((sx + 2)) $((sy + 6)) click 1
   fi

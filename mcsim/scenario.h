@@ -11,7 +11,10 @@
 //                       { "slot": "slot2", "type": "SLOT2", "subtype": 3 } ],
 //           "analog": [ "AG_FXS", "AG_FXO" ],
 //           "mobile": { "board": 1, "modules": [ "MOBILE_GSM" ] },
-//           "spanAlarms": [ { "board": 0, "span": 1, "alarm": 18 } ] }
+//           "spanAlarms": [ { "board": 0, "span": 1, "alarm": 18 } ],
+//           "spans": [ { "board": 0, "active": 2 },
+//                      { "board": 0, "span": 1, "alarm": 16, "alias": "to PBX", "sslip": 3,
+//                        "rslip": 1, "cfg": [ 0, 0, 0, 0, 0, 0, 0, 0 ] } ] }
 //       ],
 //       "prd":  [ { "number": 0, "ip": "192.168.10.30", "port": 5000, "state": "active" } ],
 //       "m3gc": [ { "number": 0, "ip": "192.168.10.40", "port": 5100 } ]
@@ -19,7 +22,10 @@
 //
 // Models, board types, status codes and module kinds are taken by name or by
 // their number; slots are C0-C15, R0-R3, T0-T7 and slot2. "capture" makes a
-// DSP board answer its statistics as a capture board. Unknown keys are
+// DSP board answer its statistics as a capture board. A board's "versions"
+// ({ "hd", "br", "fw", "serial" }) are the texts its board information
+// answers. A "spans" entry without "span" sets all eight spans of the
+// board; later entries override earlier ones. Unknown keys are
 // refused, so a misspelt key is not silently ignored.
 #pragma once
 

@@ -655,9 +655,10 @@ void RuvChassisNodeDialog::paintStateLights()
     for (int i = 0; i < 8; ++i)
         fillDot(painter, RuvChassisRules::slotDotPos(i), 6, slotValues[i]);
 
+    // Every span dot is drawn, white where no board (or no icon yet) is known.
     const int tCount = std::min<int>(tSlotIcons.size(), kTSlots);
-    for (int b = 0; b < tCount; ++b) {
-        const bool empty = tSlotIcons.at(b)->boardRecord.brdType == kNoBoard;
+    for (int b = 0; b < kTSlots; ++b) {
+        const bool empty = b >= tCount || tSlotIcons.at(b)->boardRecord.brdType == kNoBoard;
         for (int span = 0; span < 8; ++span) {
             int value = RuvChassisRules::DotNone;
             const bool resetting =

@@ -85,6 +85,11 @@ RuvChassisNodeDialog::RuvChassisNodeDialog(QWidget *parent, const Model &model)
         edit->setEnabled(false);
     for (QLineEdit *edit : {nodeNoEdit_, statusEdit_, ipEdit_})
         edit->setReadOnly(true);
+    // Room for a whole address.
+    const int addressWidth = fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 16;
+    ipEdit_->setMinimumWidth(addressWidth);
+    netmaskEdit_->setMinimumWidth(addressWidth);
+    statusEdit_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Deactive ")) + 16);
 
     frontPicture_ = QPixmap(QString::fromLatin1(model_.frontPicture));
     backPicture_ = QPixmap(QString::fromLatin1(model_.backPicture));

@@ -34,6 +34,16 @@ bool readSignalLevels(const RUVBOARD &record, signed char levels[4])
     return true;
 }
 
+// A link or loop-back state read from the MC: 1 (on) checks the entry and
+// makes it send 0, 0 (off) the opposite; any other state changes nothing.
+void followState(uint8_t state, uint8_t *value, bool *checked)
+{
+    if (state > 1)
+        return;
+    *value = state == 0 ? 1 : 0;
+    *checked = state == 1;
+}
+
 }  // namespace
 
 RuvBoardTagIcon::RuvBoardTagIcon(QWidget *parent) : QLabel(parent), hoverTimer_(this), signalTimer_(this)
@@ -235,17 +245,9 @@ bool RuvBoardTagIcon::prepareBoardMenu()
         }
         count = qBound(0, count, OAM_AG_LINK_STATUS_MAX);
         bool checked = false;
-        for (int i = 0; i < count; ++i) {
-            if (static_cast<uint16_t>(links[i].brdno1) != linkFirst_)
-                continue;
-            if (links[i].state == 0) {
-                linkValue_ = 1;
-                checked = false;
-            } else if (links[i].state == 1) {
-                linkValue_ = 0;
-                checked = true;
-            }
-        }
+        for (int i = 0; i < count; ++i)
+            if (static_cast<uint16_t>(links[i].brdno1) == linkFirst_)
+                followState(links[i].state, &linkValue_, &checked);
         linkAction_->setChecked(checked);
     }
     int32_t count = 0;
@@ -257,17 +259,9 @@ bool RuvBoardTagIcon::prepareBoardMenu()
     count = qBound(0, count, OAM_AG_LOOP_STATUS_MAX);
     // A state other than 0 or 1 repeats the mark left before it.
     bool checked = !memory && linkAction_->isChecked();
-    for (int i = 0; i < count; ++i) {
-        if ((static_cast<uint16_t>(loops[i].brdno) & 0xFF) != boardRecord.brdNo)
-            continue;
-        if (loops[i].state == 0) {
-            loopBackValue_ = 1;
-            checked = false;
-        } else if (loops[i].state == 1) {
-            loopBackValue_ = 0;
-            checked = true;
-        }
-    }
+    for (int i = 0; i < count; ++i)
+        if ((static_cast<uint16_t>(loops[i].brdno) & 0xFF) == boardRecord.brdNo)
+            followState(loops[i].state, &loopBackValue_, &checked);
     loopBackAction_->setChecked(checked);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -157,6 +158,19 @@ TEST_F(BoardTagIconTest, MenuReadsLinkAndLoopBackStatesAndSendsTheirOpposites)
         }
         EXPECT_EQ(icon.loopBackAction()->isChecked(), c.loopChecked);
         EXPECT_EQ(icon.loopBackValue(), c.loopValue);
+    }
+
+    // A right-button release opens the menu (and asks the MC) only on
+    // analogue and memory positions.
+    for (int kind : {1, 4, 5, 6, 7, 8}) {
+        RuvBoardTagIcon icon;
+        setUp(icon, kind, 6, 10);
+        const size_t loopReads = received(mcsim::kMtAgGetLoopCtrl);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&icon, &release);
+        EXPECT_EQ(icon.boardMenu()->isVisible(), kind == 8) << "kind " << kind;
+        EXPECT_EQ(received(mcsim::kMtAgGetLoopCtrl) - loopReads, kind == 8 ? 1u : 0u) << "kind " << kind;
+        icon.boardMenu()->hide();
     }
 
     // The actions send what the preparation found.

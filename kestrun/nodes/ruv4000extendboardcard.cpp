@@ -4,7 +4,7 @@
 
 namespace {
 
-const RuvBoardCard::Spec kSpec = {
+const RuvBoardCard::Traits kTraits = {
     "RUV4000 Extend Board",
     false,
     ":/images/RUV4000_EXTEND_BRD.bmp",
@@ -14,7 +14,7 @@ const RuvBoardCard::Spec kSpec = {
 
 }  // namespace
 
-Ruv4000ExtendBoardCard::Ruv4000ExtendBoardCard(QWidget *parent) : RuvBoardCard(parent, kSpec)
+Ruv4000ExtendBoardCard::Ruv4000ExtendBoardCard(QWidget *parent) : RuvBoardCard(parent, kTraits)
 {
     setMainBoardIcon(new Ruv4000MainBoardIcon(this));
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const RuvBoardCard::Spec kSpec = {
+const RuvBoardCard::Traits kTraits = {
     "RUV6000 Extend Board",
     false,
     ":/images/RUV6000_EXTEND_BRD.bmp",
@@ -14,7 +14,7 @@ const RuvBoardCard::Spec kSpec = {
 
 }  // namespace
 
-Ruv6000ExtendBoardCard::Ruv6000ExtendBoardCard(QWidget *parent) : RuvBoardCard(parent, kSpec)
+Ruv6000ExtendBoardCard::Ruv6000ExtendBoardCard(QWidget *parent) : RuvBoardCard(parent, kTraits)
 {
     setMainBoardIcon(new Ruv6000MainBoardIcon(this));
 }

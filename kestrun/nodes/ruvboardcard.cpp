@@ -17,8 +17,8 @@ constexpr int kCardMs = 1000;
 
 }  // namespace
 
-RuvBoardCard::RuvBoardCard(QWidget *parent, const Spec &spec, Qt::WindowFlags f)
-    : QDialog(parent, f), spec_(spec), cardTimer_(this)
+RuvBoardCard::RuvBoardCard(QWidget *parent, const Traits &traits, Qt::WindowFlags f)
+    : QDialog(parent, f), traits_(traits), cardTimer_(this)
 {
     setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (OamMainWindow *window = mainWindow())
@@ -44,13 +44,13 @@ void RuvBoardCard::setMainBoardIcon(RuvMainBoardIcon *icon)
     mainBoardIcon_ = icon;
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(icon);
-    icon->setBoardKind(spec_.boardKind);
-    icon->setPixmap(QPixmap(QString::fromLatin1(spec_.picture)));
+    icon->setBoardKind(traits_.boardKind);
+    icon->setPixmap(QPixmap(QString::fromLatin1(traits_.picture)));
 }
 
 void RuvBoardCard::retranslateUi()
 {
-    setWindowTitle(spec_.translatedTitle ? tr(spec_.title) : QString::fromLatin1(spec_.title));
+    setWindowTitle(traits_.translatedTitle ? tr(traits_.title) : QString::fromLatin1(traits_.title));
 }
 
 void RuvBoardCard::changeEvent(QEvent *event)
@@ -96,7 +96,7 @@ void RuvBoardCard::execute()
 void RuvBoardCard::updateMainBoard()
 {
     if (!nodeDialog_) {
-        reportAt(spec_.missingNodeDialog, __LINE__, false);
+        reportAt(traits_.missingNodeDialog, __LINE__, false);
         return;
     }
     tSlotIconsCopy_ = nodeDialog_->tSlotIcons;
@@ -111,7 +111,7 @@ void RuvBoardCard::updateMainBoard()
         icon->move(x, y);
         icon->show();
     };
-    const bool extend = spec_.boardKind != 0;
+    const bool extend = traits_.boardKind != 0;
     if (!extend)
         for (int i = 0; i < 8; ++i)
             place(tSlotIconsCopy_.at(i), 28 + 42 * i, 38);

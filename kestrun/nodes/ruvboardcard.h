@@ -20,7 +20,7 @@ class RuvBoardCard : public QDialog {
     Q_OBJECT
 public:
     // What tells the cards apart.
-    struct Spec {
+    struct Traits {
         const char *title;
         bool translatedTitle;
         const char *picture;
@@ -47,7 +47,7 @@ public slots:
     void updateMainBoard();
 
 protected:
-    RuvBoardCard(QWidget *parent, const Spec &spec, Qt::WindowFlags f = {});
+    RuvBoardCard(QWidget *parent, const Traits &traits, Qt::WindowFlags f = {});
     // Puts the model's mother-board icon into the card (constructors of the
     // model classes).
     void setMainBoardIcon(RuvMainBoardIcon *icon);
@@ -63,7 +63,7 @@ private:
     // source file's base name and the line.
     void reportAt(const char *format, int line, bool error);
 
-    const Spec &spec_;
+    const Traits &traits_;
     RuvMainBoardIcon *mainBoardIcon_ = nullptr;
     int nodeNo_ = -1;
     QPointer<RuvChassisNodeDialog> nodeDialog_;

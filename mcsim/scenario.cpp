@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
@@ -273,7 +274,7 @@ private:
     {
         keys(j, at,
              {"number", "model", "ip", "state", "ext", "fiber", "boards", "analog", "mobile", "spanAlarms",
-              "lowPaths", "ss7"},
+              "lowPaths", "ss7", "spans"},
              {"number", "model", "ip"});
         Node n;
         n.number = static_cast<uint8_t>(integer(j["number"], join(at, "number"), 0, kMaxNodes - 1));
@@ -295,7 +296,7 @@ private:
         forEachAt(j, "boards", join(at, "boards"), kCSlots + kRSlots + kTSlots + 1,
                   [&](const Json &b, const std::string &bat) {
                       keys(b, bat,
-                           {"slot", "type", "status", "subtype", "capture", "routes", "sntp", "net2", "gateway"},
+                           {"slot", "type", "status", "subtype", "capture", "routes", "sntp", "net2", "gateway", "versions"},
                            {"slot", "type"});
                       const SlotAddr where = slot(b["slot"], join(bat, "slot"));
                       auto [it, fresh] = slots.emplace(where, bat);
@@ -317,6 +318,9 @@ private:
                           if (b["capture"].get<bool>())
                               n.stats.captureBoards.insert(where.index);
                       }
+                      if (b.contains("versions"))
+                          versions(b["versions"], join(bat, "versions"),
+                                   BoardSettingsOf(n.boardCtl, n.number, board.type, where.index));
                       n.boards[where] = board;
                       boardSettings(b, bat, n, where, board.type);
                   });
@@ -351,7 +355,76 @@ private:
                   });
         lowPaths(j, at, n);
         ss7(j, at, n);
+        forEachAt(j, "spans", join(at, "spans"), kSpanBoards * kSpansPerBoard,
+                  [&](const Json &a, const std::string &aat) { spanSettings(a, aat, n); });
         return n;
+    }
+
+    // A board's version texts as OAM_com_getbrdinfo reads them; each fits
+    // its field on the wire.
+    void versions(const Json &j, const std::string &at, BoardSettings &s) const
+    {
+        keys(j, at, {"hd", "br", "fw", "serial"}, {});
+        const struct {
+            const char *key;
+            std::string *into;
+            std::size_t max;
+        } fields[] = {{"hd", &s.hdVer, 12}, {"br", &s.brVer, 12}, {"fw", &s.fwVer, 12}, {"serial", &s.serial, 32}};
+        for (const auto &f : fields) {
+            if (!j.contains(f.key))
+                continue;
+            const std::string v = text(j[f.key], join(at, f.key));
+            if (v.size() > f.max)
+                fail(join(at, f.key), "holds more than " + std::to_string(f.max) + " characters");
+            *f.into = v;
+        }
+    }
+
+    // One "spans" entry: the settings of one span, or of all eight spans of
+    // the board when "span" is left out; later entries override earlier ones.
+    void spanSettings(const Json &a, const std::string &at, Node &n) const
+    {
+        keys(a, at, {"board", "span", "active", "alarm", "alias", "cfg", "sslip", "rslip"}, {"board"});
+        const auto board = static_cast<uint8_t>(integer(a["board"], join(at, "board"), 0, kSpanBoards - 1));
+        uint8_t first = 0, last = kSpansPerBoard - 1;
+        if (a.contains("span"))
+            first = last = static_cast<uint8_t>(integer(a["span"], join(at, "span"), 0, kSpansPerBoard - 1));
+        std::array<uint8_t, 8> cfg{};
+        if (a.contains("cfg")) {
+            const Json &c = a["cfg"];
+            if (!c.is_array() || c.size() != cfg.size())
+                fail(join(at, "cfg"), "must be an array of 8 bytes");
+            for (std::size_t i = 0; i < cfg.size(); ++i)
+                cfg[i] = byte(c[i], join(at, "cfg") + "[" + std::to_string(i) + "]");
+        }
+        std::string alias;
+        if (a.contains("alias")) {
+            alias = text(a["alias"], join(at, "alias"));
+            if (alias.size() > 31)
+                fail(join(at, "alias"), "holds more than 31 characters");
+        }
+        const long long kSlipMin = INT32_MIN, kSlipMax = INT32_MAX;
+        for (uint8_t s = first; s <= last; ++s) {
+            const SpanAddr addr{board, s};
+            MbSpan &span = n.mb.spans[addr];
+            if (a.contains("active"))
+                span.active = byte(a["active"], join(at, "active"));
+            if (a.contains("cfg"))
+                span.cfg = cfg;
+            if (a.contains("alias"))
+                span.alias = alias;
+            if (a.contains("sslip"))
+                span.sslip = static_cast<int32_t>(integer(a["sslip"], join(at, "sslip"), kSlipMin, kSlipMax));
+            if (a.contains("rslip"))
+                span.rslip = static_cast<int32_t>(integer(a["rslip"], join(at, "rslip"), kSlipMin, kSlipMax));
+            if (a.contains("alarm")) {
+                const auto alarm = static_cast<uint16_t>(integer(a["alarm"], join(at, "alarm"), 0, 0xFFFF));
+                if (alarm != 0)
+                    n.spanAlarms[addr] = alarm;
+                else
+                    n.spanAlarms.erase(addr);
+            }
+        }
     }
 
     // What a board is set up with: its routes, SNTP server, second port

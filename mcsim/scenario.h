@@ -24,7 +24,10 @@
 //                   { "id": 1, "slc": 1, "host": [0, 1, 0] } ] } ],
 //               "routeSets": [ { "id": 0, "dpc": 582, "routes": [ { "id": 0, "linkSet": 0 } ] } ],
 //               "cicGroups": [ { "id": 300, "dpc": 582, "baseCic": 1, "trunk": [0, 0, 0],
-//                                "timeSlot": 1, "count": 15, "trunkNumber": "T0" } ] } ] } ] }
+//                                "timeSlot": 1, "count": 15, "trunkNumber": "T0" } ] } ] } ],
+//           "spans": [ { "board": 0, "active": 2 },
+//                      { "board": 0, "span": 1, "alarm": 16, "alias": "to PBX", "sslip": 3,
+//                        "rslip": 1, "cfg": [ 0, 0, 0, 0, 0, 0, 0, 0 ] } ] }
 //       ],
 //       "prd":  [ { "number": 0, "ip": "192.168.10.30", "port": 5000, "state": "active" } ],
 //       "m3gc": [ { "number": 0, "ip": "192.168.10.40", "port": 5100 } ]
@@ -40,7 +43,11 @@
 // node's SS7 boards (R-slots holding one); an entity's "state" is its
 // activation state (0 deactive, 1 activation failure, 2 active) and its
 // "status" (link-set, route-set and route availability, link state bits)
-// is 1 when it is active unless given. Unknown keys are
+// is 1 when it is active unless given. Unknown keys a,
+// DSP board answer its statistics as a capture board. A board's "versions"
+// ({ "hd", "br", "fw", "serial" }) are the texts its board information
+// answers. A "spans" entry without "span" sets all eight spans of the
+// board; later entries override earlier ones. Unknown keys are
 // refused, so a misspelt key is not silently ignored.
 #pragma once
 

@@ -10,6 +10,9 @@
 # that port meanwhile. The console runs from a scratch application directory
 # with the default Kestrun.xml, so the operator's own settings stay out; the
 # English run changes only its language.
+# Then, in the English run, docs/ruv6000-node-dialog.png: the RUV6000 node's
+# property dialog, opened by a double click on its icon (found on screen by
+# its picture).
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -180,8 +183,83 @@ span_watchers() {
   shoot_window "$status_title" span-status-window.png
 }
 
+# ---- the RUV6000 node property dialog ---------------------------------------------
+# The icon's centre on screen: where the picture's non-white pixels match
+# (white is transparent on the view).
+find_icon() {
+  import -window root -depth 8 "ppm:$work/screen.ppm"
+  python3 - "$work/screen.ppm" "$here/kestrun/resources/images/ruv6000_active.bmp" <<'PY'
+import struct, sys
+def ppm(path):
+    data = open(path, "rb").read()
+    parts, pos = [], 0
+    while len(parts) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        parts.append(data[pos:end])
+        pos = end
+    w, h = int(parts[1]), int(parts[2])
+    pix = data[pos + 1:]
+    return w, h, lambda x, y: tuple(pix[3 * (y * w + x):3 * (y * w + x) + 3])
+def bmp(path):
+    data = open(path, "rb").read()
+    off, w, h = struct.unpack_from("<I", data, 10)[0], *struct.unpack_from("<ii", data, 18)
+    stride = (w * 3 + 3) & ~3
+    def at(x, y):
+        b, g, r = data[off + (h - 1 - y) * stride + 3 * x:off + (h - 1 - y) * stride + 3 * x + 3]
+        return (r, g, b)
+    return w, h, at
+sw, sh, screen = ppm(sys.argv[1])
+tw, th, tmpl = bmp(sys.argv[2])
+probe = [(x, y, tmpl(x, y)) for y in range(0, th, 3) for x in range(0, tw, 3) if tmpl(x, y) != (255, 255, 255)]
+first = probe[len(probe) // 2]
+found = None
+for y in range(sh - th):
+    for x in range(sw - tw):
+        if screen(x + first[0], y + first[1]) != first[2]:
+            continue
+        # Most pixels: the view writes the node number over the icon's edge.
+        hits = sum(screen(x + px, y + py) == c for px, py, c in probe)
+        if hits * 10 >= len(probe) * 8 and (not found or x > found[0] - tw // 2):
+            found = (x + tw // 2, y + th // 2)
+# The rightmost match: the palette left of the view shows the same picture.
+if not found:
+    sys.exit(1)
+print(*found)
+PY
+}
+node_dialog() {
+  dialog_shown() { xdotool search --name '^RUV6000 Node property$' >/dev/null 2>&1; }
+
+  at=$(find_icon) || { echo "screenshot: no RUV6000 icon on screen" >&2; exit 1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click --repeat 2 --delay 80 1 mousemove 5 5
+  if ! wait_until 15 dialog_shown; then
+    echo "screenshot: the RUV6000 node dialog did not open" >&2
+    [ -z "${KESTRUN_SHOT_DEBUG:-}" ] || import -window root "$KESTRUN_SHOT_DEBUG"
+    tail -20 "$work/kestrun.log" >&2
+    exit 1
+  fi
+  dialog=$(xdotool search --name '^RUV6000 Node property$' | head -1)
+  # Let the first refresh and the NET1 answer land.
+  dialog_still() {
+    import -window "$dialog" -depth 8 "rgb:$work/a.rgb"
+    sleep 1
+    import -window "$dialog" -depth 8 "rgb:$work/b.rgb"
+    cmp -s "$work/a.rgb" "$work/b.rgb"
+  }
+  wait_until 30 dialog_still || true
+  import -window "$dialog" +repage -strip "$here/docs/ruv6000-node-dialog.png"
+  echo "screenshot: wrote $here/docs/ruv6000-node-dialog.png"
+  xdotool windowunmap --sync "$dialog"
+}
+
 # Dialogs, in English.
 dialogs() {
+  node_dialog
   span_watchers
 }
 

@@ -514,5 +514,146 @@ def main():
     write(splash(), "startface.bmp", "BMP")
 
 
+# ---- Chassis views of the RUV4000 and RUV6000 node dialogs ------------------
+# Chassis fronts and backs, the rear signalling board pictures (118x24) and
+# the fibre interface plates; strips, cards and slot boards come from the
+# tables above. The chassis pictures are
+# JPEGs.
+CHASSIS_FONT = {  # 3x5 glyphs, rows top to bottom
+    "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
+    "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+    "I": "111010010010111", "K": "101101110101101", "L": "100100100100111", "M": "101111111101101",
+    "N": "110101101101101", "O": "010101101101010", "P": "110101110100100", "R": "110101110101101",
+    "S": "011100010001110", "T": "111010010010010", "U": "101101101101111", "V": "101101101101010",
+    "W": "101101111111101", "X": "101101010101101", "Y": "101101010010010", "Z": "111001010100111",
+    "0": "111101101101111", "1": "010110010010111", "2": "110001010100111", "3": "110001010001110",
+    "4": "101101111001001", "6": "011100111101111", "7": "111001010010010", "/": "001001010100100",
+    "-": "000000111000000", " ": "000000000000000", ".": "000000000000010",
+}
+
+
+def ch_canvas(w, h, rgb):
+    return [[rgb] * w for _ in range(h)]
+
+
+def ch_fill(rows, x0, y0, w, h, rgb):
+    for y in range(max(0, y0), min(len(rows), y0 + h)):
+        row = rows[y]
+        for x in range(max(0, x0), min(len(row), x0 + w)):
+            row[x] = rgb
+
+
+def ch_outline(rows, x0, y0, w, h, rgb, width=1):
+    for k in range(width):
+        ch_fill(rows, x0 + k, y0 + k, w - 2 * k, 1, rgb)
+        ch_fill(rows, x0 + k, y0 + h - 1 - k, w - 2 * k, 1, rgb)
+        ch_fill(rows, x0 + k, y0 + k, 1, h - 2 * k, rgb)
+        ch_fill(rows, x0 + w - 1 - k, y0 + k, 1, h - 2 * k, rgb)
+
+
+def ch_text(rows, x, y, words, rgb, scale=2):
+    for ch in words:
+        glyph = CHASSIS_FONT[ch]
+        for gy in range(5):
+            for gx in range(3):
+                if glyph[gy * 3 + gx] == "1":
+                    ch_fill(rows, x + gx * scale, y + gy * scale, scale, scale, rgb)
+        x += 4 * scale
+
+
+def ch_vertical_text(rows, x, y, words, rgb, scale=2):
+    for ch in words:
+        ch_text(rows, x, y, ch, rgb, scale)
+        y += 6 * scale
+
+
+# Baseline JPEG (4:4:4, the standard tables of the JPEG annex, quality ~90).
+CHASSIS_MODELS = {  # model: (chassis colour, label)
+    "ruv4000": ((70, 78, 92), "RUV4000"),
+    "ruv6000": ((52, 60, 80), "RUV6000"),
+}
+CHASSIS_SIZE = (600, 240)
+SLOT_BOARDS = {  # picture: (size, board colour, label)
+    "SIG_NONE": ((118, 24), None, ""),
+    "Ruv6000_SIG_NONE": ((118, 24), None, "-"),
+    "SIG-PRI": ((118, 24), (60, 110, 160), "PRI"),
+    "SIG-SS7": ((118, 24), (60, 140, 110), "SS7"),
+    "SIG-SIP": ((118, 24), (130, 90, 160), "SIP"),
+}
+
+
+def ch_slot_picture(size, colour, label):
+    w, h = size
+    rows = ch_canvas(w, h, (30, 32, 36))
+    if colour is None:  # an empty slot: a blank cover plate
+        ch_fill(rows, 2, 2, w - 4, h - 4, (92, 96, 104))
+        for y in range(8, h - 8, 12 if h > 40 else 8):
+            ch_fill(rows, 6, y, w - 12, 1, (70, 74, 80))
+        if label:
+            ch_text(rows, w // 2 - 4, h // 2 - 5, label, (200, 200, 200))
+        return rows
+    ch_fill(rows, 2, 2, w - 4, h - 4, colour)
+    ch_outline(rows, 2, 2, w - 4, h - 4, (220, 220, 220))
+    if h > 40:  # a daughter board: chips and the label along it
+        for k in range(3):
+            ch_fill(rows, 8, 40 + 18 * k, 14, 12, (20, 20, 24))
+        if w > 60:
+            for i, word in enumerate(label.split()):
+                ch_text(rows, 30, 12 + 14 * i, word, (255, 255, 255))
+        else:
+            ch_vertical_text(rows, w // 2 - 3, 10, label, (255, 255, 255))
+    else:  # a rear signalling board
+        ch_text(rows, 30, 7, label, (255, 255, 255))
+        ch_fill(rows, 4, 5, 14, 14, (20, 20, 24))
+    return rows
+
+
+def ch_chassis(model, back):
+    colour, label = CHASSIS_MODELS[model]
+    w, h = CHASSIS_SIZE
+    rows = ch_canvas(w, h, colour)
+    ch_outline(rows, 0, 0, w, h, (20, 20, 24), 3)
+    ch_text(rows, 14, 12, label, (230, 230, 235))
+    ch_text(rows, 14 + 8 * 8, 12, "BACK" if back else "FRONT", (170, 170, 180))
+    if back:  # four rear signalling bays and the fibre plate's bay
+        for i in range(4):
+            ch_outline(rows, 63 + 125 * i, 171, 122, 26, (20, 20, 24))
+        ch_outline(rows, 62, 195, 134, 28, (20, 20, 24))
+    else:  # board bays behind the front lights
+        for i in range(14):
+            ch_fill(rows, 20 + 40 * i, 44, 30, 120, (colour[0] - 14, colour[1] - 14, colour[2] - 10))
+        ch_outline(rows, 75, 171, 436, 27, (20, 20, 24))
+        ch_outline(rows, 75, 195, 436, 27, (20, 20, 24))
+    return rows
+
+
+def ch_io_plate(dot_x):
+    rows = ch_canvas(130, 24, (60, 64, 70))
+    ch_outline(rows, 0, 0, 130, 24, (20, 20, 24))
+    ch_text(rows, 6, 7, "FIBER", (230, 230, 235))
+    for k in range(2):  # two fibre ports
+        ch_fill(rows, 52 + 20 * k, 6, 14, 12, (20, 20, 24))
+    ch_fill(rows, dot_x - 1, 8, 8, 8, (10, 10, 12))
+    return rows
+
+
+def rows_image(rows):
+    img = Image.new("RGB", (len(rows[0]), len(rows)))
+    img.putdata([p for row in rows for p in row])
+    return img
+
+
+def chassis_pictures():
+    for model in CHASSIS_MODELS:
+        write(rows_image(ch_chassis(model, False)), model + "_main_board_front.jpg", "JPEG")
+        write(rows_image(ch_chassis(model, True)), model.upper() + "_MAIN_BOARD_BACK.jpg", "JPEG")
+    write(rows_image(ch_io_plate(97)), "IO_interface.jpg", "JPEG")
+    write(rows_image(ch_io_plate(107)), "Ruv6000_IO_interface.jpg", "JPEG")
+    for name, (size, colour, label) in SLOT_BOARDS.items():
+        write(rows_image(ch_slot_picture(size, colour, label)), name + ".bmp", "BMP")
+# ---- end of chassis views ------------------------------------------------------
+
+
 if __name__ == "__main__":
     main()
+    chassis_pictures()

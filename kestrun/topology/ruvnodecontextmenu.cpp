@@ -11,6 +11,9 @@
 
 #include <telvord.h>
 
+#include "mythread.h"
+#include "nodes/ruv4000nodepropertydlg.h"
+#include "nodes/ruv6000nodepropertydlg.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "ruvresworkview.h"
@@ -323,9 +326,29 @@ QString RuvNodeContextMenu::failureText(const char *source, int node, const QStr
     return fillConversions(withReason, {QString::number(node), ip});
 }
 
-void RuvNodeContextMenu::activateNode()
+RuvResourceModule *RuvNodeContextMenu::targetModule(int node) const
 {
-    RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!view_)
+        return nullptr;
+    if (node < 0)
+        return view_->currentModule();
+    for (RuvResourceModule *item : view_->moduleList())
+        if (item->nodeNo() == node && servesType(item->moduleType()))
+            return item;
+    return nullptr;
+}
+
+bool RuvNodeContextMenu::stillTarget(const RuvResourceModule *item, int node, bool current) const
+{
+    if (current)
+        return stillCurrent(item, node);
+    return view_ && item && view_->moduleList().contains(const_cast<RuvResourceModule *>(item)) &&
+           item->nodeNo() == node;
+}
+
+void RuvNodeContextMenu::activateNode(int target)
+{
+    RuvResourceModule *item = targetModule(target);
     if (!item)
         return;
     const int node = item->nodeNo();
@@ -350,9 +373,9 @@ void RuvNodeContextMenu::activateNode()
     }
 }
 
-void RuvNodeContextMenu::deactivateNode()
+void RuvNodeContextMenu::deactivateNode(int target)
 {
-    RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    RuvResourceModule *item = targetModule(target);
     if (!item)
         return;
     const int node = item->nodeNo();
@@ -361,7 +384,7 @@ void RuvNodeContextMenu::deactivateNode()
         return;
     // The item may have gone while the question was open (synchronisation
     // or link loss): then the answer no longer refers to a node on view.
-    if (!stillCurrent(item, node))
+    if (!stillTarget(item, node, target < 0))
         return;
     if (OAM_mc_deactivenode(static_cast<unsigned char>(node)) != 0) {
         errorMsgBoxText(failureText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: deactive node:[%d] ip:[%s] failed [%1]!\n"), node, ip));
@@ -434,15 +457,80 @@ void RuvNodeContextMenu::openNodeProperty()
 // ---- RUV4000 and RUV6000 ------------------------------------------------------------------
 
 RuvChassisNodeContextMenu::RuvChassisNodeContextMenu(QWidget *parent, Family family)
-    : RuvNodeContextMenu(parent, family)
+    : RuvNodeContextMenu(parent, family),
+      nodePropertyDlgs_(
+          this, [](const RuvChassisNodeDialog &dlg) { return dlg.nodeNo(); },
+          [this](int node) { return createNodePropertyDialog(node, createParent_); }, RuvKeepPolicy::KeepOnClose)
 {
+    // The dialog stays for the next opening; only its tick thread stops.
+    nodePropertyDlgs_.setOnClosed([](RuvChassisNodeDialog *dlg) {
+        if (dlg->myThread())
+            dlg->myThread()->stopMyself();
+    });
+    nodePropertyDlgs_.setOnReuse([](RuvChassisNodeDialog *dlg) {
+        if (dlg->myThread() && !dlg->myThread()->isRunning())
+            dlg->myThread()->startMyself();
+    });
+    connect(action(EntryProperty), &QAction::triggered, this, &RuvChassisNodeContextMenu::resourceModuleProperty);
+    setEntryAvailable(EntryProperty, true);
 }
+
+RuvChassisNodeContextMenu::~RuvChassisNodeContextMenu() = default;
 
 void RuvChassisNodeContextMenu::activeResourceModule(bool) { activateNode(); }
 void RuvChassisNodeContextMenu::deactiveModule(bool) { deactivateNode(); }
 void RuvChassisNodeContextMenu::deleteResourceModule(bool) { deleteNode(); }
 void RuvChassisNodeContextMenu::resetActionMotherBoard(bool) { resetNode(); }
-void RuvChassisNodeContextMenu::resourceModuleProperty(bool) { openNodeProperty(); }
+
+void RuvChassisNodeContextMenu::resourceModuleProperty(bool)
+{
+    const RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!item || !servesType(item->moduleType()))
+        return;
+    openNodeProperty();
+    const int node = item->nodeNo();
+    bool created = false;
+    createParent_ = view_;
+    RuvChassisNodeDialog *dlg = nodePropertyDlgs_.obtain(node, &created);
+    createParent_ = nullptr;
+    if (!dlg)
+        return;
+    if (created) {
+        // The dialog's Activate and Deactivate act on its own node, not on
+        // whatever the operator clicked in the view since.
+        connect(dlg, &RuvChassisNodeDialog::activeResourceModuleSignals, this,
+                [this, dlg] { activateNode(dlg->nodeNo()); });
+        connect(dlg, &RuvChassisNodeDialog::deactiveResourceModuleSignals, this,
+                [this, dlg] { deactivateNode(dlg->nodeNo()); });
+    }
+    dlg->execute();
+}
+
+void RuvChassisNodeContextMenu::nodePropertyDialogDone(const RuvChassisNodeDialog *dlg)
+{
+    nodePropertyDlgs_.closed(const_cast<RuvChassisNodeDialog *>(dlg));
+}
+
+namespace {
+
+// A node property dialog of a family with its started tick thread.
+template <class Dlg, class Menu, class Slot>
+Dlg *makeNodeDialog(Menu *menu, int node, QWidget *parent, QPointer<QObject> MyThread::*target,
+                    void (MyThread::*tickSignal)(), Slot destroySlot)
+{
+    auto *dlg = new Dlg(parent);
+    dlg->updateNodeNo(node);
+    auto *thread = new MyThread;
+    thread->*target = dlg;
+    dlg->setMyThread(thread);
+    thread->period = 1000;
+    thread->startMyself();
+    QObject::connect(thread, tickSignal, dlg, &Dlg::myTimeOutProc);
+    QObject::connect(dlg, &Dlg::destroySelf, menu, destroySlot);
+    return dlg;
+}
+
+}  // namespace
 
 Ruv4000ContextMenu::Ruv4000ContextMenu(QWidget *parent) : RuvChassisNodeContextMenu(parent, Family::Ruv4000)
 {
@@ -451,11 +539,35 @@ Ruv4000ContextMenu::Ruv4000ContextMenu(QWidget *parent) : RuvChassisNodeContextM
         connect(view_, &RuvResWorkView::ruv4000PropertyProcess, this, &Ruv4000ContextMenu::resourceModuleProperty);
 }
 
+RuvChassisNodeDialog *Ruv4000ContextMenu::createNodePropertyDialog(int node, QWidget *parent)
+{
+    return makeNodeDialog<Ruv4000NodePropertyDlg>(this, node, parent, &MyThread::ruv4000Dlg,
+                                                  &MyThread::Ruv4000TimeOutSignals,
+                                                  &Ruv4000ContextMenu::destroyRuv4000NodePropertyDialog);
+}
+
+void Ruv4000ContextMenu::destroyRuv4000NodePropertyDialog(const Ruv4000NodePropertyDlg *dlg)
+{
+    nodePropertyDialogDone(dlg);
+}
+
 Ruv6000ContextMenu::Ruv6000ContextMenu(QWidget *parent) : RuvChassisNodeContextMenu(parent, Family::Ruv6000)
 {
     retranslateUi();
     if (view_)
         connect(view_, &RuvResWorkView::ruv6000PropertyProcess, this, &Ruv6000ContextMenu::resourceModuleProperty);
+}
+
+RuvChassisNodeDialog *Ruv6000ContextMenu::createNodePropertyDialog(int node, QWidget *parent)
+{
+    return makeNodeDialog<Ruv6000NodePropertyDlg>(this, node, parent, &MyThread::ruv6000Dlg,
+                                                  &MyThread::Ruv6000TimeOutSignals,
+                                                  &Ruv6000ContextMenu::destroyRuv6000NodePropertyDialog);
+}
+
+void Ruv6000ContextMenu::destroyRuv6000NodePropertyDialog(const Ruv6000NodePropertyDlg *dlg)
+{
+    nodePropertyDialogDone(dlg);
 }
 
 // ---- RUV1000 and RUV300 -----------------------------------------------------------------

@@ -11,10 +11,14 @@
 #include <array>
 #include <memory>
 
+#include "nodes/ruvchassisnodedialog.h"
+#include "ruvmenudialogkeeper.h"
 #include "ruvresourcemodule.h"
 
 class QAction;
 class QEvent;
+class Ruv4000NodePropertyDlg;
+class Ruv6000NodePropertyDlg;
 class RuvResWorkView;
 class Ruv4000WatchAllSpanStatusDialog;
 template <class Dlg>
@@ -97,9 +101,10 @@ protected:
 
     void changeEvent(QEvent *event) override;
 
-    // The node state actions behind the families' slots.
-    void activateNode();
-    void deactivateNode();
+    // The node state actions behind the families' slots, on the current
+    // module, or (node >= 0) on the module of that node.
+    void activateNode(int node = -1);
+    void deactivateNode(int node = -1);
     void deleteNode();
     void resetNode();
     // Property: hands the current node on to its property dialog.
@@ -128,6 +133,10 @@ private:
     // The current module when it is still the item the slot started with:
     // modal boxes let the 1-second synchronisation delete items.
     bool stillCurrent(const RuvResourceModule *item, int node) const;
+    // The module an action addresses: the current one, or the one of node.
+    RuvResourceModule *targetModule(int node) const;
+    // The addressed module is still on view after a modal box.
+    bool stillTarget(const RuvResourceModule *item, int node, bool current) const;
     QString failureText(const char *source, int node, const QString &ip) const;
 
     void attachWatchAllSpan();
@@ -139,8 +148,18 @@ private:
 };
 
 // RUV4000 and RUV6000 nodes: the same menu and the same state-action slots.
+// The menu keeps one node property dialog per node for its lifetime: its
+// tick thread stops when the dialog's last window closes and starts again
+// when the dialog is opened anew.
 class RuvChassisNodeContextMenu : public RuvNodeContextMenu {
     Q_OBJECT
+public:
+    ~RuvChassisNodeContextMenu() override;
+
+    // The kept node property dialogs, in the order of creation.
+    QList<RuvChassisNodeDialog *> nodePropertyDlgs() const { return nodePropertyDlgs_.dialogs(); }
+    RuvChassisNodeDialog *nodePropertyDlg(int node) const { return nodePropertyDlgs_.find(node); }
+
 public slots:
     void activeResourceModule(bool checked = false);
     void deactiveModule(bool checked = false);
@@ -150,18 +169,40 @@ public slots:
 
 protected:
     RuvChassisNodeContextMenu(QWidget *parent, Family family);
+
+    // Makes the family's dialog for node with its tick thread and connects
+    // its destroy signal to the family's destroy slot.
+    virtual RuvChassisNodeDialog *createNodePropertyDialog(int node, QWidget *parent) = 0;
+    // The family's destroy slots land here.
+    void nodePropertyDialogDone(const RuvChassisNodeDialog *dlg);
+
+private:
+    RuvMenuDialogKeeper<RuvChassisNodeDialog> nodePropertyDlgs_;
+    QWidget *createParent_ = nullptr;
 };
 
 class Ruv4000ContextMenu : public RuvChassisNodeContextMenu {
     Q_OBJECT
 public:
     explicit Ruv4000ContextMenu(QWidget *parent);
+
+public slots:
+    void destroyRuv4000NodePropertyDialog(const Ruv4000NodePropertyDlg *dlg);
+
+protected:
+    RuvChassisNodeDialog *createNodePropertyDialog(int node, QWidget *parent) override;
 };
 
 class Ruv6000ContextMenu : public RuvChassisNodeContextMenu {
     Q_OBJECT
 public:
     explicit Ruv6000ContextMenu(QWidget *parent);
+
+public slots:
+    void destroyRuv6000NodePropertyDialog(const Ruv6000NodePropertyDlg *dlg);
+
+protected:
+    RuvChassisNodeDialog *createNodePropertyDialog(int node, QWidget *parent) override;
 };
 
 // RUV1000 and RUV300 nodes, one instance each: an instance acts only on

@@ -264,8 +264,9 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             QAction *a = menu->action(entry);
             if (!a)
                 continue;
+            // The RUV4000 and RUV6000 node property dialogs are there.
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
-                                  entry == M::EntryWatchAllSpan;
+                                  entry == M::EntryWatchAllSpan || (entry == M::EntryProperty && !isSmall(type));
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 

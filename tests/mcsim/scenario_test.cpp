@@ -97,6 +97,18 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
                 for (const auto &lo : fiber.lo)
                     states.insert({lo.active, lo.alarm[1] != 0});
             EXPECT_EQ(states, (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {2, 0}, {2, 1}}));
+            // Trunk spans mostly active, one of them alarmed, one inactive.
+            int active = 0, inactive = 0;
+            for (uint8_t b : {0, 1})
+                for (uint8_t sp = 0; sp < 8; ++sp)
+                    (n.mb.spans.at(mcsim::SpanAddr{b, sp}).active == 2 ? active : inactive) += 1;
+            EXPECT_EQ(active, 15);
+            EXPECT_EQ(inactive, 1);
+            EXPECT_EQ(n.mb.spans.at(mcsim::SpanAddr{1, 3}).active, 2);  // the alarmed one
+            // The XOIP board's versions give the mixing picture.
+            const mcsim::BoardSettings &xoip = n.boardCtl.boards.at({mcsim::kBrdXoip, 1});
+            EXPECT_EQ(xoip.hdVer, "V3.0");
+            EXPECT_EQ(xoip.fwVer, "V2.01.02");
         } else {
             EXPECT_TRUE(n.stats.captureBoards.empty());
         }
@@ -275,6 +287,39 @@ TEST(Scenario, ReadsAnSs7BoardWithStatesStatusesAndLinkForms)
     EXPECT_EQ(g.clli[24], 'R');
 }
 
+TEST(Scenario, SpanSettingsAndBoardVersionsReachTheModel)
+{
+    const auto s = mcsim::ParseScenario(R"({
+        "nodes": [ { "number": 2, "model": "RUV4000", "ip": "10.0.0.2",
+                     "boards": [ { "slot": "C3", "type": "XOIP", "versions": { "hd": "V3.0", "fw": "V2.01.02" } },
+                                 { "slot": "T1", "type": "TRUNK" } ],
+                     "spanAlarms": [ { "board": 1, "span": 2, "alarm": 16 } ],
+                     "spans": [ { "board": 1, "active": 2, "cfg": [1, 2, 3, 4, 5, 6, 7, 8] },
+                                { "board": 1, "span": 4, "active": 0, "alias": "spare", "sslip": -3, "rslip": 9 },
+                                { "board": 1, "span": 2, "alarm": 0 },
+                                { "board": 1, "span": 5, "alarm": 1 } ] } ]
+    })",
+                                        "inline");
+    ASSERT_EQ(s.nodes.size(), 1u);
+    const mcsim::Node &n = s.nodes[0];
+    for (uint8_t sp = 0; sp < 8; ++sp) {
+        const mcsim::MbSpan &span = n.mb.spans.at(mcsim::SpanAddr{1, sp});
+        EXPECT_EQ(span.active, sp == 4 ? 0 : 2) << int(sp);
+        EXPECT_EQ(span.cfg, (std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8})) << int(sp);
+    }
+    const mcsim::MbSpan &spare = n.mb.spans.at(mcsim::SpanAddr{1, 4});
+    EXPECT_EQ(spare.alias, "spare");
+    EXPECT_EQ(spare.sslip, -3);
+    EXPECT_EQ(spare.rslip, 9);
+    // A later 0 clears the earlier alarm; a new one is kept.
+    EXPECT_EQ(n.spanAlarms.count(mcsim::SpanAddr{1, 2}), 0u);
+    EXPECT_EQ(n.spanAlarms.at(mcsim::SpanAddr{1, 5}), 1);
+    const mcsim::BoardSettings &v = n.boardCtl.boards.at({mcsim::kBrdXoip, 3});
+    EXPECT_EQ(v.hdVer, "V3.0");
+    EXPECT_EQ(v.fwVer, "V2.01.02");
+    EXPECT_EQ(v.brVer, "BR2.0");  // a text left out keeps its default
+}
+
 // A bad file is refused whole, with the file name and what is wrong, and the
 // network keeps what it had.
 TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
@@ -377,6 +422,18 @@ TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
         {"low-order path twice",
          R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "lowPaths": [ { "fiber": 0, "path": 5 }, { "fiber": 0, "path": 5, "alarm": 1 } ] } ] })",
          {"nodes[0].lowPaths[1]", "path 0.5 is given twice"}},
+        {"span settings with a short configuration",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "spans": [ { "board": 0, "cfg": [1, 2] } ] } ] })",
+         {"nodes[0].spans[0].cfg", "array of 8 bytes"}},
+        {"span alias too long",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "spans": [ { "board": 0, "alias": ")" +
+             std::string(32, 'a') + R"(" } ] } ] })",
+         {"nodes[0].spans[0].alias", "more than 31"}},
+        {"span entry without a board",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "spans": [ { "span": 1, "active": 2 } ] } ] })",
+         {"nodes[0].spans[0]", "\"board\" is missing"}},
+        {"version text longer than its field", withBoard(R"({ "slot": "C1", "type": "XOIP", "versions": { "hd": "V3.0.0.0.0.0.0" } })"),
+         {"nodes[1].boards[1].versions.hd", "more than 12"}},
         {"duplicate PRD", R"({ "nodes": [], "prd": [ { "number": 3, "ip": "10.0.2.3" }, { "number": 3, "ip": "10.0.2.4" } ] })",
          {"prd[1]", "PRD unit 3 is given twice"}},
         {"M3GC number out of range", R"({ "nodes": [], "m3gc": [ { "number": 32, "ip": "10.0.2.3" } ] })",

@@ -1,0 +1,17 @@
+#include "ruv4000mainboardicon.h"
+
+#include <QtGlobal>
+
+namespace {
+
+const RuvMainBoardIcon::Texts kTexts = {
+    QT_TRANSLATE_NOOP("Ruv4000MainBoardIcon", "&Property..."),
+    QT_TRANSLATE_NOOP("Ruv4000MainBoardIcon", "&Stop..."),
+    QT_TRANSLATE_NOOP("Ruv4000MainBoardIcon", "&Reset..."),
+    QT_TRANSLATE_NOOP("Ruv4000MainBoardIcon", "&Update Firmware..."),
+    QT_TRANSLATE_NOOP("Ruv4000MainBoardIcon", "Show &Fand And Temperature"),
+};
+
+}  // namespace
+
+Ruv4000MainBoardIcon::Ruv4000MainBoardIcon(QWidget *parent) : RuvMainBoardIcon(parent, kTexts) {}

@@ -1,0 +1,199 @@
+// The property window of one RUV4000 or RUV6000 node: the top row (node
+// number, state, address, netmask, "Modify IP Address"), the chassis front
+// or back with every slot's board picture, the two front state lights with
+// their cards and the fibre light, and the refresh hold that its cards and
+// board dialogs share. One engine for both models; the model classes give
+// their pictures, coordinates and child classes.
+#ifndef KESTRUN_RUVCHASSISNODEDIALOG_H
+#define KESTRUN_RUVCHASSISNODEDIALOG_H
+
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+
+#include <telvord.h>
+
+#include "ruvboarddialog.h"
+#include "ruvboardtagicon.h"
+#include "ruvnodedialogcontext.h"
+#include "ruvnodeholdshare.h"
+#include "ruvrefreshhold.h"
+#include "widgets/ruvrefreshpassguard.h"
+
+class MyThread;
+class OamEventProcessor;
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMouseEvent;
+class QPushButton;
+class RuvFrontStateLight;
+struct MODULE_INFO;
+struct NODE_BOARD_INFO;
+
+class RuvChassisNodeDialog : public QDialog, public RuvNodeDialogContext {
+    Q_OBJECT
+public:
+    // What the two models differ in.
+    struct Model {
+        const char *title;
+        const char *frontPicture;
+        const char *backPicture;
+        const char *mainLightPicture;
+        const char *extendLightPicture;
+        const char *ioPicture;
+        const char *noSignalBoardPicture;  // an R-slot without a PRI, SS7 or SIP board
+        QPoint mbDot;     // top-left of the mother-board dot on the main light
+        QPoint fibreDot;  // top-left of the fibre dot on the fibre icon
+        int devType;      // DEV_TYPE given to the mother-board dialog
+        RuvFrontStateLight *(*makeLight)(QWidget *parent);
+    };
+
+    static constexpr int kRefreshMs = 1000;
+
+    ~RuvChassisNodeDialog() override;
+
+    // RuvNodeDialogContext
+    int nodeNo() const override { return nodeNo_; }
+    void acquireRefreshTimer(int intervalMs) override;
+    void releaseRefreshTimer() override;
+    QList<RUVBOARD *> cSlotBoards() override { return records(cSlotIcons); }
+    QList<RUVBOARD *> rSlotBoards() override { return records(rSlotIcons); }
+    QList<RUVBOARD *> tSlotBoards() override { return records(tSlotIcons); }
+    RuvBoardDialog *spanSubBoardDialog() override { return boardDialog(SpanBoards); }
+    RuvBoardDialog *signalBoardDialog() override { return boardDialog(SignalBoards); }
+    RuvBoardDialog *subResourceBoardDialog() override { return boardDialog(ResourceBoards); }
+
+    QTimer *refreshTimer() { return refreshHold_.timer(); }
+    int refreshUsers() const { return refreshHold_.users(); }
+    RuvRefreshHold *refreshHold() { return &refreshHold_; }
+
+    // The tick thread the node menu gives the dialog; the dialog stops and
+    // deletes it when it goes.
+    void setMyThread(MyThread *thread) { myThread_ = thread; }
+    MyThread *myThread() const { return myThread_; }
+
+    const Model &model() const { return model_; }
+    const I_NODE_INFO_EX &nodeInfo() const { return nodeInfo_; }
+    bool showingBack() const { return showingBack_; }
+
+    // Slot icons, index = slot: 16 C-slots, 4 R-slots, 8 T-slots; empty
+    // until the first refresh that gets past the polling pause.
+    QList<RuvBoardTagIcon *> cSlotIcons;
+    QList<RuvBoardTagIcon *> rSlotIcons;
+    QList<RuvBoardTagIcon *> tSlotIcons;
+
+    QLineEdit *nodeNoEdit() const { return nodeNoEdit_; }
+    QLineEdit *statusEdit() const { return statusEdit_; }
+    QLineEdit *ipEdit() const { return ipEdit_; }
+    QLineEdit *netmaskEdit() const { return netmaskEdit_; }
+    QPushButton *modifyButton() const { return modifyButton_; }
+    QPushButton *frontButton() const { return frontButton_; }
+    QPushButton *backButton() const { return backButton_; }
+    QLabel *chassisLabel() const { return chassisLabel_; }
+    RuvFrontStateLight *mainBoardLight() const { return mainBoardLight_; }
+    RuvFrontStateLight *extendBoardLight() const { return extendBoardLight_; }
+    RuvBoardTagIcon *fiberIcon() const { return fiberIcon_; }
+    QMenu *nodeMenu() const { return nodeMenu_; }
+    QAction *activeAction() const { return activeAction_; }
+    QAction *deactiveAction() const { return deactiveAction_; }
+    QAction *modifyIpAction() const { return modifyIpAction_; }
+
+    // The state dots of both light strips, the C-slots and the R-slots.
+    void paintStateLights();
+    // Enables the top-row menu's entries by the node state.
+    void prepareNodeMenu();
+
+signals:
+    void activeResourceModuleSignals(bool);
+    void deactiveResourceModuleSignals(bool);
+
+public slots:
+    void execute();
+    void updateNodeNo(int No);
+    void showBcakSurface();
+    void showFrontSurface();
+    void updateMainBoardFrontStateLight();
+    void modifyRuvNodeIp(bool checked = false);
+    void executeRuvSubResourceBrdCfgDlg(int brdNo);
+    void executeRuvSubSpanBrdCfgDlg(int brdNo);
+    void executeRuvSubSignalBrdCfgDlg(int brdNo);
+    void executeRuvSubFiberBrdCfgDlg(int nodeno);
+    void activeActionSlot();
+    void deactiveActionSlot();
+    void modifyIpActionSlot();
+    void myTimeOutProc();
+    void ProcNet1CfgEvt(const OAM_EVT_DATA *pEvtData);
+
+protected:
+    RuvChassisNodeDialog(QWidget *parent, const Model &model);
+
+    enum BoardRole { ResourceBoards, SignalBoards, SpanBoards, BoardRoles };
+    // The model's board dialog of a role, made on first use; null while the
+    // dialog of that role is not part of the console.
+    virtual RuvBoardDialog *makeBoardDialog(BoardRole role);
+    // The mother-board dialog opener behind the models' named slots; the
+    // mother-board dialog is not part of the console yet.
+    void executeMainBrdCfgDlg(int nodeno);
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    static QList<RUVBOARD *> records(const QList<RuvBoardTagIcon *> &icons);
+    RuvBoardDialog *boardDialog(BoardRole role);
+    void openBoardDialog(BoardRole role, int brdNo);
+    void retranslateUi();
+    void showStatus();
+    void createSlotIcons();
+    // Reads the node's records from the device model (copies made under its
+    // locks); false when there is no model.
+    bool readModel(MODULE_INFO *node, NODE_BOARD_INFO *boards) const;
+    void showEmptySlots();
+    void refreshFibreIcon();
+    void showFibreLight();
+    void refreshResourceSlot(int slot, uint8_t type, uint8_t m3gSubType);
+    QString xoipPicture(int slot);
+    bool motherBoardResetting() const;
+    void setIconPicture(RuvBoardTagIcon *icon, const char *path);
+    void plainFibrePicture();
+
+    const Model &model_;
+    int nodeNo_ = -1;
+    bool showingBack_ = false;
+    I_NODE_INFO_EX nodeInfo_{};
+    RuvRefreshHold refreshHold_;
+    RuvNodeHoldShare ownShare_;
+    RuvRefreshPassGuard passGuard_;
+    MyThread *myThread_ = nullptr;
+    OamEventProcessor *events_ = nullptr;
+    RuvBoardDialog *boardDialogs_[BoardRoles] = {nullptr, nullptr, nullptr};
+    QPixmap frontPicture_, backPicture_, mainLightPicture_, extendLightPicture_, ioPicture_;
+
+    QLabel *nodeNoLabel_ = nullptr;
+    QLineEdit *nodeNoEdit_ = nullptr;
+    QLabel *statusLabel_ = nullptr;
+    QLineEdit *statusEdit_ = nullptr;
+    QLabel *ipLabel_ = nullptr;
+    QLineEdit *ipEdit_ = nullptr;
+    QLabel *netmaskLabel_ = nullptr;
+    QLineEdit *netmaskEdit_ = nullptr;
+    QPushButton *modifyButton_ = nullptr;
+    QLabel *chassisLabel_ = nullptr;
+    RuvFrontStateLight *mainBoardLight_ = nullptr;
+    RuvFrontStateLight *extendBoardLight_ = nullptr;
+    RuvBoardTagIcon *fiberIcon_ = nullptr;
+    QPushButton *frontButton_ = nullptr;
+    QPushButton *backButton_ = nullptr;
+    QMenu *nodeMenu_ = nullptr;
+    QAction *activeAction_ = nullptr;
+    QAction *deactiveAction_ = nullptr;
+    QAction *modifyIpAction_ = nullptr;
+};
+
+#endif

@@ -1,0 +1,114 @@
+#include "ruvmainboardicon.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include <telvord.h>
+
+#include "ruv.h"
+#include "ruvresetboardcontext.h"
+
+RuvMainBoardIcon::RuvMainBoardIcon(QWidget *parent, const Texts &texts) : QLabel(parent), texts_(texts)
+{
+    boardMenu_ = new QMenu(this);
+    propertyAction_ = new QAction(this);
+    stopAction_ = new QAction(this);
+    resetAction_ = new QAction(this);
+    updateFirmwareAction_ = new QAction(this);
+    // Created and connected, but the menu does not list it.
+    fanAction_ = new QAction(this);
+    boardMenu_->addAction(propertyAction_);
+    boardMenu_->addSeparator();
+    boardMenu_->addAction(stopAction_);
+    boardMenu_->addAction(resetAction_);
+    boardMenu_->addAction(updateFirmwareAction_);
+    connect(propertyAction_, &QAction::triggered, this, &RuvMainBoardIcon::propertyActionProc);
+    connect(stopAction_, &QAction::triggered, this, &RuvMainBoardIcon::stopActionProc);
+    connect(resetAction_, &QAction::triggered, this, &RuvMainBoardIcon::resetActionProc);
+    connect(updateFirmwareAction_, &QAction::triggered, this, &RuvMainBoardIcon::updateFirmwareActionProc);
+    connect(fanAction_, &QAction::triggered, this, &RuvMainBoardIcon::showFanAndTemperatureActionProc);
+    // The mother-board dialog and the firmware dialog come with their own
+    // parts; until then their entries stay disabled.
+    propertyAction_->setEnabled(false);
+    updateFirmwareAction_->setEnabled(false);
+    retranslateUi();
+}
+
+QString RuvMainBoardIcon::trText(const char *source) const
+{
+    return QCoreApplication::translate(metaObject()->className(), source);
+}
+
+void RuvMainBoardIcon::retranslateUi()
+{
+    propertyAction_->setText(trText(texts_.property));
+    stopAction_->setText(trText(texts_.stop));
+    resetAction_->setText(trText(texts_.reset));
+    updateFirmwareAction_->setText(trText(texts_.updateFirmware));
+    fanAction_->setText(trText(texts_.fan));
+}
+
+void RuvMainBoardIcon::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QLabel::changeEvent(event);
+}
+
+void RuvMainBoardIcon::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        boardMenu_->popup(QCursor::pos());
+    QLabel::mouseReleaseEvent(event);
+}
+
+void RuvMainBoardIcon::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    emitPropertyWanted(nodeNo_);
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void RuvMainBoardIcon::propertyActionProc(bool) { emitPropertyWanted(nodeNo_); }
+
+void RuvMainBoardIcon::stopActionProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: Stop this mother board, the connection with MC will be lost. All daughter "
+                                 "board on it will be lost too at this time. Do you continue?")) != QMessageBox::Ok)
+        return;
+    const QString node = QString::number(nodeNo_);
+    if (OAM_com_stopbrd(nodeNo_, 0, 0) != 0) {
+        errorMsgBoxText(tr("Error: Stop mother board[%1.%2] failure [%3]!")
+                            .arg(node, QStringLiteral("0"), errorText(OAM_sr_lasterr())));
+        return;
+    }
+    infoMsgBoxText(tr("Info: Stop mother board[%1.%2] success!").arg(node, QStringLiteral("0")));
+}
+
+void RuvMainBoardIcon::resetActionProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: Reset this mother board, the connection with MC will be lost. On reseting, "
+                                 "all daughter boardon it will be reset at the time. Do you continue?")) !=
+        QMessageBox::Ok)
+        return;
+    const QString node = QString::number(nodeNo_);
+    if (OAM_mb_resetcomponent(nodeNo_, 0) != 0) {
+        errorMsgBoxText(tr("Info: Reset Mother Board[%1.%2] Failure [%3]!")
+                            .arg(node, QStringLiteral("0"), errorText(OAM_sr_lasterr())));
+        return;
+    }
+    // The board is resetting now, not after a refused request.
+    addResetMotherBoardInfo(nodeNo_);
+    infoMsgBoxText(tr("Info: Reset Mother Board[%1.%2] Success!").arg(node, QStringLiteral("0")));
+}
+
+// Disabled until the firmware dialog exists.
+void RuvMainBoardIcon::updateFirmwareActionProc(bool) {}
+
+// No menu lists the fan entry; the fan and temperature dialog is not part
+// of the chassis views.
+void RuvMainBoardIcon::showFanAndTemperatureActionProc(bool) {}

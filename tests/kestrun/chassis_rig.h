@@ -1,0 +1,79 @@
+// A main window linked to the stand-in MC, its device model polled quickly,
+// for the chassis views: node dialogs, cards, board icons.
+#ifndef KESTRUN_TESTS_CHASSIS_RIG_H
+#define KESTRUN_TESTS_CHASSIS_RIG_H
+
+#include <QImage>
+#include <QPixmap>
+
+#include "families.h"
+#include "ruvdevmanager.h"
+#include "ruvresetboardcontext.h"
+#include "window_rig.h"
+
+namespace krig {
+
+class ChassisWindowTest : public WindowTest {
+protected:
+    explicit ChassisWindowTest(const char *tag) : WindowTest(tag) {}
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // The reset registry lives for the process: start every test on a
+        // clock of its own, far from the last test's entries.
+        clockNow = 1000000 + 100000 * ++clockEpoch;
+        setResetClock([this] { return clockNow; });
+        window->resetBoardContext->removeInfo();
+    }
+
+    void TearDown() override
+    {
+        clockNow += 100;
+        window->resetBoardContext->removeInfo();
+        setResetClock({});
+        OAM_sr_settimeout(22000);
+        // The next test links to a stand-in MC of its own.
+        window->shutDownThreads();
+        window->devManager->disconnectFromMc();
+        WindowTest::TearDown();
+    }
+
+    // Links the device model to the stand-in MC and waits until it shows
+    // the RUV6000's mother board working.
+    void link()
+    {
+        CRuvDevManager *manager = window->devManager;
+        manager->setPollPeriodMs(50);
+        manager->setMcAddress(rig.host(), rig.port());
+        ASSERT_EQ(manager->connectToMc(1), 1);
+        ASSERT_TRUE(waitFor([&] { return boards(0).exist && boards(0).mbStatus == mcsim::kBrdWorking; }));
+    }
+
+    NODE_BOARD_INFO boards(int node) const
+    {
+        return window->devManager->nodeInfo->boardSnapshot(static_cast<unsigned char>(node));
+    }
+
+    size_t received(uint16_t mt) const
+    {
+        mcsim::Match match;
+        match.kind = mcsim::RecordKind::Received;
+        match.mt = mt;
+        return rig.mc.recorder().count(match);
+    }
+
+    static QColor pixel(const QPixmap &p, QPoint at) { return p.toImage().pixelColor(at); }
+    static bool samePicture(const QPixmap &a, const char *path)
+    {
+        return a.toImage().convertToFormat(QImage::Format_RGB32) ==
+               QPixmap(QString::fromLatin1(path)).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    uint32_t clockNow = 0;
+    static inline int clockEpoch = 0;
+};
+
+}  // namespace krig
+
+#endif

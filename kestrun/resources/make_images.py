@@ -154,6 +154,28 @@ def state_lamps():
 # ---- end of board and span state lamps ---------------------------------------
 
 
+# ---- Span board icons of the span board dialog (16x16) ---------------------
+# One small card per trunk board kind: blue plain, teal law conversion, the
+# mixing kinds with a lighter band.
+SPAN_BOARD_ICONS = {
+    "trunk_brd_normal": ((40, 90, 170), None), "trunk_brd_au": ((30, 140, 140), None),
+    "trunk_brd_mix": ((40, 90, 170), (150, 200, 240)), "trunk_brd_au_mix": ((30, 140, 140), (150, 220, 210)),
+    "trunk_brd_hrmix": ((120, 70, 160), (210, 180, 240)),
+}
+
+
+def span_board_icons():
+    for name, (fill, band) in SPAN_BOARD_ICONS.items():
+        rows = pixels(16, 16, fill)
+        if band:
+            for y in (7, 8):
+                for x in range(3, 13):
+                    rows[y][x] = band
+        write(name + ".bmp", bmp(rows))
+# ---- end of span board icons -------------------------------------------------
+
+
 if __name__ == "__main__":
     main()
     state_lamps()
+    span_board_icons()

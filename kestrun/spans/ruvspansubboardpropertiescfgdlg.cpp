@@ -211,11 +211,7 @@ RuvSpanSubBoardPropertiesCfgDlg::~RuvSpanSubBoardPropertiesCfgDlg()
         for (int j = 0; j < board->childCount(); ++j)
             all << board->child(j);
     }
-    tree_->forgetItems(all);
-    for (RuvSpanItemHolder *page : std::initializer_list<RuvSpanItemHolder *>{configPage_, loopPage_, channelLoopPage_,
-                                                                              mixPage_, alarmPage_})
-        page->forgetItems(all);
-    current_ = nullptr;
+    forgetItems(all);
     qDeleteAll(boardItems_);
 }
 
@@ -386,13 +382,18 @@ void RuvSpanSubBoardPropertiesCfgDlg::removeSpanItems(RuvSpanChannelTreeWidgetIt
     QList<QTreeWidgetItem *> gone;
     for (int j = 0; j < board->childCount(); ++j)
         gone << board->child(j);
+    forgetItems(gone);
+    qDeleteAll(board->takeChildren());
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::forgetItems(const QList<QTreeWidgetItem *> &gone)
+{
     tree_->forgetItems(gone);
     for (RuvSpanItemHolder *page : std::initializer_list<RuvSpanItemHolder *>{configPage_, loopPage_, channelLoopPage_,
                                                                               mixPage_, alarmPage_})
         page->forgetItems(gone);
     if (gone.contains(current_))
         current_ = nullptr;
-    qDeleteAll(board->takeChildren());
 }
 
 void RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot(unsigned char nodeno, unsigned char brdno,
@@ -437,6 +438,18 @@ void RuvSpanSubBoardPropertiesCfgDlg::showEmptySlotTabs()
     configPage_->setEnabled(false);
 }
 
+bool RuvSpanSubBoardPropertiesCfgDlg::showEmptySlot(const RUVBOARD &b)
+{
+    if (b.brdType == kNoBoard) {
+        showEmptySlotTabs();
+        statPage_->stopRefreshTimer();
+        statPage_->updateBrdInfo(-1, -1, -1, -1);
+        return true;
+    }
+    statPage_->updateBrdInfo(b.nodeNo, b.brdNo, kTrunkStatType, -1);
+    return false;
+}
+
 void RuvSpanSubBoardPropertiesCfgDlg::selectBoard(int brdNo)
 {
     if (brdNo < 0 || brdNo >= kBoards)
@@ -451,13 +464,8 @@ void RuvSpanSubBoardPropertiesCfgDlg::selectBoard(int brdNo)
     }
     configPage_->spanBoardConfigureInfo(current_);
     const RUVBOARD &b = current_->info->board;
-    if (b.brdType == kNoBoard) {
-        showEmptySlotTabs();
-        statPage_->stopRefreshTimer();
-        statPage_->updateBrdInfo(-1, -1, -1, -1);
-    } else {
+    if (!showEmptySlot(b)) {
         showTabs({configPage_, loopPage_, channelLoopPage_, mixPage_, statPage_});
-        statPage_->updateBrdInfo(b.nodeNo, b.brdNo, kTrunkStatType, -1);
         statPage_->restartRefreshTimer();
     }
     nodeEdit_->setText(QString::number(b.nodeNo));
@@ -479,13 +487,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::storeSelectedBoard(const RuvSpanChannelTre
         if (!current_)
             return;  // the rebuild took the clicked span away
     }
-    const RUVBOARD &b = current_->info->board;
-    if (b.brdType == kNoBoard) {
-        showEmptySlotTabs();
-        statPage_->stopRefreshTimer();
-        statPage_->updateBrdInfo(-1, -1, -1, -1);
-    } else {
-        statPage_->updateBrdInfo(b.nodeNo, b.brdNo, kTrunkStatType, -1);
+    if (!showEmptySlot(current_->info->board)) {
         const bool bothSpans = previousIsSpan && current_->isSpan;
         const bool bothBoards = !previousIsSpan && !current_->isSpan && tabs_->indexOf(loopPage_) >= 0;
         if (previousInstalled && (bothSpans || bothBoards))
@@ -522,26 +524,25 @@ void RuvSpanSubBoardPropertiesCfgDlg::closeEvent(QCloseEvent *event)
 
 void RuvSpanSubBoardPropertiesCfgDlg::refreshBntProc(bool) { updateSpanSubBoardTreeInfo(); }
 
-void RuvSpanSubBoardPropertiesCfgDlg::executeSignalBrdCfgDlg(bool)
+void RuvSpanSubBoardPropertiesCfgDlg::openBoardDialog(RuvBoardDialog *(RuvNodeDialogContext::*other)(),
+                                                      RuvBoardDialog *(RuvNodeDialogContext::*wanted)())
 {
     if (!context_)
         return;
-    if (RuvBoardDialog *other = context_->subResourceBoardDialog())
-        other->close();
-    if (RuvBoardDialog *dialog = context_->signalBoardDialog()) {
+    if (RuvBoardDialog *dialog = (context_->*other)())
+        dialog->close();
+    if (RuvBoardDialog *dialog = (context_->*wanted)()) {
         dialog->selectBoard(0);
         dialog->execute();
     }
 }
 
+void RuvSpanSubBoardPropertiesCfgDlg::executeSignalBrdCfgDlg(bool)
+{
+    openBoardDialog(&RuvNodeDialogContext::subResourceBoardDialog, &RuvNodeDialogContext::signalBoardDialog);
+}
+
 void RuvSpanSubBoardPropertiesCfgDlg::executeResourceBrdCfgDlg(bool)
 {
-    if (!context_)
-        return;
-    if (RuvBoardDialog *other = context_->signalBoardDialog())
-        other->close();
-    if (RuvBoardDialog *dialog = context_->subResourceBoardDialog()) {
-        dialog->selectBoard(0);
-        dialog->execute();
-    }
+    openBoardDialog(&RuvNodeDialogContext::signalBoardDialog, &RuvNodeDialogContext::subResourceBoardDialog);
 }

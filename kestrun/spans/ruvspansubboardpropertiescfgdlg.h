@@ -87,6 +87,13 @@ private:
     void createBoardItems();
     void refreshBoardSpans(RuvSpanChannelTreeWidgetItem *board, RuvRefreshPassGuard &guard);
     void removeSpanItems(RuvSpanChannelTreeWidgetItem *board);
+    // Tree, pages and current item let go of items about to be deleted.
+    void forgetItems(const QList<QTreeWidgetItem *> &gone);
+    // For a slot without board: its tabs, no statistics; true. Otherwise
+    // points the statistics at the board; false.
+    bool showEmptySlot(const RUVBOARD &b);
+    void openBoardDialog(RuvBoardDialog *(RuvNodeDialogContext::*other)(),
+                         RuvBoardDialog *(RuvNodeDialogContext::*wanted)());
     // Tab sets: a slot without board, an installed board, a span.
     void showEmptySlotTabs();
     void showTabs(const QList<QWidget *> &pages);

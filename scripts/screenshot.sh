@@ -4,7 +4,8 @@
 # 127.0.0.1:9001, the console's default address, so nothing else may use
 # that port meanwhile. The console runs from a scratch application directory
 # with the default Kestrun.xml, so the operator's own settings stay out.
-# KESTRUN_BUILD_DIR names another build tree than build/.
+# Then docs/span-board-dialog.png: the span board dialog of node 0, drawn
+# offscreen. KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${KESTRUN_BUILD_DIR:-build}
@@ -74,3 +75,8 @@ done
 mkdir -p "$here/docs"
 import -window root -crop 900x700+150+100 +repage -strip "$here/docs/main-window.png"
 echo "screenshot: wrote $here/docs/main-window.png"
+
+# The span board dialog of node 0, drawn offscreen by its own small program.
+QT_QPA_PLATFORM=offscreen "$here/$build/tests/span_dialog_shot" "$here/docs/span-board-dialog.png" >"$work/shot.log" 2>&1 ||
+  { echo "screenshot: span board dialog failed" >&2; tail -20 "$work/shot.log" >&2; exit 1; }
+echo "screenshot: wrote $here/docs/span-board-dialog.png"

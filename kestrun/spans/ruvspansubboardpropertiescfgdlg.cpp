@@ -166,7 +166,9 @@ void RuvSpanSubBoardPropertiesCfgDlg::build()
     legend->setScene(scene);
     for (int i = 0; i < 6; ++i) {
         auto *icon = new QLabel(legend->viewport());
-        icon->setPixmap(QPixmap(QString::fromLatin1(kLegend[i].icon)));
+        const QString path = QString::fromLatin1(kLegend[i].icon);
+        // nonexist.bmp is drawn on black, which its users hide.
+        icon->setPixmap(i == kUnknownRow ? RuvPixmap::blackMasked(path) : QPixmap(path));
         icon->move(5, 5 + 20 * i);
         legendTexts_[i] = new QLabel(legend->viewport());
         legendTexts_[i]->move(25, 5 + 20 * i);

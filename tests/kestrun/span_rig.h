@@ -21,6 +21,9 @@
 #include "ruv.h"
 #include "spans/ruvspanchanneltreewidgetitem.h"
 
+// The pictures live in the console's static library.
+inline void initSpanImages() { Q_INIT_RESOURCE(images); }
+
 namespace krig {
 
 class SpanTest : public ::testing::Test {
@@ -29,6 +32,7 @@ protected:
 
     void SetUp() override
     {
+        initSpanImages();
         setMainWindowParent(&hiddenParent);
         McRig::useFreshLogDir("span");
         ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);

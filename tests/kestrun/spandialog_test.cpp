@@ -117,6 +117,7 @@ TEST_F(SpanDialogTest, StateIconsFollowActiveFlagAndAlarm)
     for (int j = 0; j < int(std::size(cases)); ++j) {
         SCOPED_TRACE(j);
         auto *item = dialog->boardItem(0)->spanItem(j);
+        ASSERT_FALSE(item->icon(0).isNull());
         EXPECT_EQ(image(item->icon(0)), image(RuvSpanState::icon(cases[j].state)));
         EXPECT_EQ(item->info->active, cases[j].active);
         EXPECT_EQ(item->info->alarm, cases[j].alarm);
@@ -133,6 +134,7 @@ TEST_F(SpanDialogTest, SpansUnderResetShowTheEmptyIconWithoutAStatusRead)
     addResetSpanInfo(kNode, 0, 2);
     RuvSpanSubBoardPropertiesCfgDlg *dialog = open(0);
     const QImage resetting = image(RuvPixmap::whiteMasked(QStringLiteral(":/images/Null.bmp")));
+    ASSERT_FALSE(resetting.isNull());
     EXPECT_EQ(image(dialog->boardItem(0)->spanItem(2)->icon(0)), resetting);
     EXPECT_EQ(dialog->boardItem(0)->spanItem(2)->info->active, 0);
     EXPECT_EQ(image(dialog->boardItem(1)->spanItem(2)->icon(0)), image(RuvSpanState::icon(RuvSpanState::Active)));

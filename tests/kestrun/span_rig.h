@@ -70,8 +70,11 @@ protected:
         return it == node->mb.spans.end() ? mcsim::MbSpan{} : it->second;
     }
 
+public:
     static QImage image(const QIcon &icon) { return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32); }
     static QImage image(const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+protected:
 
     QWidget hiddenParent;
     McRig rig;

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "boards/ruvstatinfotabpage.h"
+#include "ruvdevmanager.h"
+#include "topology/ruvresworkview.h"
+#include "window_rig.h"
 #include "ruvresetboardcontext.h"
 #include "span_rig.h"
 #include "spans/ruv6000spansubboardpropertiescfgdlg.h"
@@ -316,6 +319,41 @@ TEST_F(SpanDialogTest, WithoutANodeDialogTheTreeUpdateSaysSo)
     dialog.updateSpanSubBoardTreeInfo();
     EXPECT_EQ(boxes.count(QStringLiteral("Error:context is null !")), 1);
     EXPECT_EQ(dialog.tree()->topLevelItemCount(), 0);
+}
+
+// ---- driven by the main window ---------------------------------------------------------------
+
+class SpanDialogWindowTest : public krig::WindowTest {
+protected:
+    SpanDialogWindowTest() : krig::WindowTest("span_window") {}
+};
+
+TEST_F(SpanDialogWindowTest, ASpanAlarmFromTheMcUpdatesItsIcon)
+{
+    initSpanImages();
+    CRuvDevManager *manager = window->devManager;
+    manager->setMcAddress(rig.host(), rig.port());
+    window->workView->setMcIp(QString::fromLatin1(rig.host()));
+    window->workView->setMcPort(rig.port());
+    ASSERT_EQ(manager->connectToMc(1), 1);
+    ASSERT_TRUE(krig::waitFor([&] { return window->workView->mcConnected(); }, 8000));
+
+    krig::FakeNodeContext context(1);
+    context.tSlots[0].brdType = BRD_TYPE_TRUNK;
+    RuvSpanSubBoardPropertiesCfgDlg dialog(&context);
+    dialog.selectBoard(0);
+    dialog.execute();
+    RuvSpanChannelTreeWidgetItem *span = dialog.boardItem(0)->spanItem(4);
+    ASSERT_NE(span, nullptr);
+    const QImage alarmed = SpanTest::image(RuvSpanState::icon(RuvSpanState::ActiveWithAlarm));
+    EXPECT_NE(SpanTest::image(span->icon(0)), alarmed);
+
+    mcsim::Control control(rig.mc);
+    ASSERT_EQ(control.execute("span active 1 0 4 2").rfind("ok", 0), 0u);
+    ASSERT_EQ(control.execute("span 1 0 4 16").rfind("ok", 0), 0u);
+    EXPECT_TRUE(krig::waitFor([&] { return SpanTest::image(span->icon(0)) == alarmed; }, 8000));
+    EXPECT_EQ(span->info->alarm, 16);
+    dialog.close();
 }
 
 }  // namespace

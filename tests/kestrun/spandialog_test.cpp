@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "boards/ruvstatinfotabpage.h"
+#include "oammainwindow.h"
 #include "ruvdevmanager.h"
 #include "topology/ruvresworkview.h"
 #include "window_rig.h"
@@ -311,6 +312,21 @@ TEST_F(SpanDialogTest, TheHoldIsTakenOnceAndItsLastReleaseDestroysTheNodeDialog)
     EXPECT_EQ(context.destroySelfCount, 1);
     dialog->close();
     EXPECT_EQ(context.destroySelfCount, 1);
+}
+
+TEST_F(SpanDialogTest, PausedPollingHoldsOnlyTheRuv4000TreeUpdate)
+{
+    auto *ruv4000 = new RuvSpanSubBoardPropertiesCfgDlg(&context);
+    auto *ruv6000 = new Ruv6000SpanSubBoardPropertiesCfgDlg(&context);
+    dialogs.emplace_back(ruv4000);
+    dialogs.emplace_back(ruv6000);
+    pauseStatusPolling();
+    ruv4000->updateSpanSubBoardTreeInfo();
+    ruv6000->updateSpanSubBoardTreeInfo();
+    resumeStatusPolling();
+    EXPECT_EQ(ruv4000->tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(ruv6000->tree()->topLevelItemCount(), 8);
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), 16u);
 }
 
 TEST_F(SpanDialogTest, WithoutANodeDialogTheTreeUpdateSaysSo)

@@ -423,6 +423,16 @@ std::string Span(Ctx &c, const Args &a)
     return "ok span alarm " + Sent(SendToAll(c.server, EncodeSpanAlarms(n, std::span(&item, 1))));
 }
 
+std::string SpanActive(Ctx &c, const Args &a)
+{
+    const uint8_t n = NodeNo(a[0]);
+    const SpanAddr at{static_cast<uint8_t>(Number(a[1], 0, 29, "board")), static_cast<uint8_t>(Number(a[2], 0, 7, "span"))};
+    const uint8_t flag = Byte(a[3], "active flag");
+    if (!c.net.updateNode(n, [&](Node &node) { node.mb.spans[at].active = flag; }))
+        throw Refusal("there is no node " + a[0]);
+    return "ok span active flag " + std::to_string(flag);
+}
+
 std::string Dch(Ctx &c, const Args &a)
 {
     const uint8_t n = NodeNo(a[0]);
@@ -573,6 +583,8 @@ const std::vector<Command> &Commands()
             {"inject", "MT [HEX...]", 1, kAnyCount,
              "sends an indication of type MT (hex) with that body on every connection", Inject},
             {"span", "N BOARD SPAN ALARM", 4, 4, "sets a span's alarm word (0 clears) and sends the span alarm", Span},
+            {"span active", "N BOARD SPAN FLAG", 4, 4,
+             "sets the active flag a span's status reads (0 deactive, 1 active with error, 2 active)", SpanActive},
             {"dch", "N BOARD TRUNK SPAN TS ID STATE", 7, 7,
              "sends the state of a D-channel of PRI board BOARD (0 out of service)", Dch},
             {"s7link", "N BOARD STACK LINKSET LINK STATE", 6, 6, "sends the state of an SS7 link (1 working)", S7Link},

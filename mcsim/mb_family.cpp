@@ -67,9 +67,11 @@ void Reset(MbCtx &c)
 }
 void Activate(MbCtx &c)
 {
+    // The span comes up working (2) or goes down (0); 1, active with error,
+    // is only ever set through the control channel.
     const uint8_t on = c.r.u8();
     if (c.r.ok())
-        c.span->active = on;
+        c.span->active = on ? kSpanActive : kSpanDeactive;
 }
 void SetAlias(MbCtx &c)
 {

@@ -93,6 +93,11 @@ struct SpanAddr {
     auto operator<=>(const SpanAddr &) const = default;
 };
 
+// Active flags of a span as the span status reads them.
+constexpr uint8_t kSpanDeactive = 0;
+constexpr uint8_t kSpanActiveWithError = 1;
+constexpr uint8_t kSpanActive = 2;
+
 // Mother-board settings of one span (mb family).
 struct MbSpan {
     std::array<uint8_t, 8> cfg{};       // span configuration in wire order

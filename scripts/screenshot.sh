@@ -12,7 +12,8 @@
 # English run changes only its language.
 # Then, in the English run, docs/ruv6000-node-dialog.png: the RUV6000 node's
 # property dialog, opened by a double click on its icon (found on screen by
-# its picture).
+# its picture). Last, docs/span-board-dialog.png: the span board dialog of
+# node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -267,3 +268,8 @@ dialogs() {
 # English run takes a copy of it with the other language.
 shoot 1 main-window-zh.png
 shoot 0 main-window.png dialogs
+
+# The span board dialog of node 0, drawn offscreen by its own small program.
+QT_QPA_PLATFORM=offscreen "$here/$build/tests/span_dialog_shot" "$here/docs/span-board-dialog.png" >"$work/shot.log" 2>&1 ||
+  { echo "screenshot: span board dialog failed" >&2; tail -20 "$work/shot.log" >&2; exit 1; }
+echo "screenshot: wrote $here/docs/span-board-dialog.png"

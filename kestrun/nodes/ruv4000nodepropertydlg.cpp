@@ -1,5 +1,7 @@
 #include "ruv4000nodepropertydlg.h"
 
+#include "spans/ruvspansubboardpropertiescfgdlg.h"
+
 #include "ruv4000extendboardcard.h"
 #include "ruv4000mainboardcard.h"
 #include "ruv4000mainboardfrontstatelight.h"
@@ -34,4 +36,11 @@ Ruv4000NodePropertyDlg::Ruv4000NodePropertyDlg(QWidget *parent) : RuvChassisNode
     for (Ruv4000MainBoardIcon *icon : {mainCard->modelIcon(), extendCard->modelIcon()})
         connect(icon, &Ruv4000MainBoardIcon::showRuv4000MainBoardPropertyDialog, this,
                 &Ruv4000NodePropertyDlg::executeRuv4000MainBrdCfgDlg);
+}
+
+RuvBoardDialog *Ruv4000NodePropertyDlg::makeBoardDialog(BoardRole role)
+{
+    if (role == SpanBoards)
+        return new RuvSpanSubBoardPropertiesCfgDlg(this);
+    return nullptr;
 }

@@ -15,6 +15,9 @@ signals:
 
 public slots:
     void executeRuv4000MainBrdCfgDlg(int nodeno) { executeMainBrdCfgDlg(nodeno); }
+
+protected:
+    RuvBoardDialog *makeBoardDialog(BoardRole role) override;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "ruv6000nodepropertydlg.h"
 
+#include "spans/ruv6000spansubboardpropertiescfgdlg.h"
+
 #include "ruv6000extendboardcard.h"
 #include "ruv6000mainboardcard.h"
 #include "ruv6000mainboardfrontstatelight.h"
@@ -34,4 +36,11 @@ Ruv6000NodePropertyDlg::Ruv6000NodePropertyDlg(QWidget *parent) : RuvChassisNode
     for (Ruv6000MainBoardIcon *icon : {mainCard->modelIcon(), extendCard->modelIcon()})
         connect(icon, &Ruv6000MainBoardIcon::showRuv6000MainBoardPropertyDialog, this,
                 &Ruv6000NodePropertyDlg::executeRuv6000MainBrdCfgDlg);
+}
+
+RuvBoardDialog *Ruv6000NodePropertyDlg::makeBoardDialog(BoardRole role)
+{
+    if (role == SpanBoards)
+        return new Ruv6000SpanSubBoardPropertiesCfgDlg(this);
+    return nullptr;
 }

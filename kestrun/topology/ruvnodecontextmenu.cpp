@@ -473,6 +473,9 @@ RuvChassisNodeContextMenu::RuvChassisNodeContextMenu(QWidget *parent, Family fam
     });
     connect(action(EntryProperty), &QAction::triggered, this, &RuvChassisNodeContextMenu::resourceModuleProperty);
     setEntryAvailable(EntryProperty, true);
+    connect(action(EntryTrunkConfig), &QAction::triggered, this,
+            &RuvChassisNodeContextMenu::trunkInterfaceDaughterBoardConfigActionModule);
+    setEntryAvailable(EntryTrunkConfig, true);
 }
 
 RuvChassisNodeContextMenu::~RuvChassisNodeContextMenu() = default;
@@ -482,17 +485,32 @@ void RuvChassisNodeContextMenu::deactiveModule(bool) { deactivateNode(); }
 void RuvChassisNodeContextMenu::deleteResourceModule(bool) { deleteNode(); }
 void RuvChassisNodeContextMenu::resetActionMotherBoard(bool) { resetNode(); }
 
+RuvChassisNodeDialog *RuvChassisNodeContextMenu::currentNodeDialog(QWidget *parent, bool *created)
+{
+    const RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
+    if (!item || !servesType(item->moduleType()))
+        return nullptr;
+    createParent_ = parent;
+    RuvChassisNodeDialog *dlg = nodePropertyDlgs_.obtain(item->nodeNo(), created);
+    createParent_ = nullptr;
+    return dlg;
+}
+
+void RuvChassisNodeContextMenu::trunkInterfaceDaughterBoardConfigActionModule(bool)
+{
+    bool created = false;
+    if (RuvChassisNodeDialog *dlg = currentNodeDialog(nullptr, &created))
+        dlg->executeRuvSubSpanBrdCfgDlg(0);
+}
+
 void RuvChassisNodeContextMenu::resourceModuleProperty(bool)
 {
     const RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
     if (!item || !servesType(item->moduleType()))
         return;
     openNodeProperty();
-    const int node = item->nodeNo();
     bool created = false;
-    createParent_ = view_;
-    RuvChassisNodeDialog *dlg = nodePropertyDlgs_.obtain(node, &created);
-    createParent_ = nullptr;
+    RuvChassisNodeDialog *dlg = currentNodeDialog(view_, &created);
     if (!dlg)
         return;
     if (created) {

@@ -166,6 +166,7 @@ public slots:
     void deleteResourceModule(bool checked = false);
     void resetActionMotherBoard(bool checked = false);
     void resourceModuleProperty(bool checked = false);
+    void trunkInterfaceDaughterBoardConfigActionModule(bool checked = false);
 
 protected:
     RuvChassisNodeContextMenu(QWidget *parent, Family family);
@@ -179,6 +180,10 @@ protected:
 private:
     RuvMenuDialogKeeper<RuvChassisNodeDialog> nodePropertyDlgs_;
     QWidget *createParent_ = nullptr;
+
+    // The current node's property dialog, found or made (with parent as its
+    // parent argument); null without a current node of the family.
+    RuvChassisNodeDialog *currentNodeDialog(QWidget *parent, bool *created);
 };
 
 class Ruv4000ContextMenu : public RuvChassisNodeContextMenu {

@@ -287,13 +287,13 @@ TEST_F(MbTest, SpanSettingsReadBackWhatWasSet)
         EXPECT_EQ(std::string(text), alias);
     }
 
-    // Activation shows in the span status.
+    // Activation shows in the span status: 2 active, 0 deactive.
     for (int on : {1, 0, 1}) {
         ASSERT_EQ(on ? OAM_mb_activespan(0, 4, 6) : OAM_mb_deactivespan(0, 4, 6), 0);
         uint16_t alarm = 1;
         uint8_t active = 9;
         ASSERT_EQ(OAM_mb_getspanstatus(0, 4, 6, &alarm, &active, nullptr, nullptr, 1), 0);
-        EXPECT_EQ(active, on);
+        EXPECT_EQ(active, on ? 2 : 0);
         EXPECT_EQ(alarm, 0);
     }
 }

@@ -465,6 +465,15 @@ TEST_F(NodeDialogTest, NodeMenusKeepOneDialogPerNodeAndStopItsTickThread)
         EXPECT_TRUE(dlg->myThread()->isRunning());
         EXPECT_TRUE(dlg->isVisible());
         dlg->close();
+
+        // The trunk board entry opens the node's span board dialog at board 0.
+        f.menu->action(RuvNodeContextMenu::EntryTrunkConfig)->trigger();
+        RuvBoardDialog *spans = dlg->spanSubBoardDialog();
+        ASSERT_NE(spans, nullptr);
+        EXPECT_TRUE(spans->isVisible());
+        EXPECT_EQ(spans->windowTitle(), QStringLiteral("Trunk Interface Daughter Board Property(E1/T1/J1)"));
+        EXPECT_EQ(f.menu->nodePropertyDlgs().size(), 1);
+        spans->close();
     }
 
     // Activate and Deactivate act on the dialog's own node, whatever the

@@ -264,9 +264,11 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             QAction *a = menu->action(entry);
             if (!a)
                 continue;
-            // The RUV4000 and RUV6000 node property dialogs are there.
+            // The RUV4000 and RUV6000 node property dialogs and their span
+            // board dialogs are there.
+            const bool chassis = (entry == M::EntryProperty || entry == M::EntryTrunkConfig) && !isSmall(type);
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
-                                  entry == M::EntryWatchAllSpan || (entry == M::EntryProperty && !isSmall(type));
+                                  entry == M::EntryWatchAllSpan || chassis;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 

@@ -72,6 +72,9 @@ std::string Snapshot(Network &net)
         for (const auto &[span, alarm] : n.spanAlarms)
             s += "  span " + std::to_string(span.board) + "." + std::to_string(span.span) + " " +
                  std::to_string(alarm) + "\n";
+        for (const auto &[span, mb] : n.mb.spans)
+            s += "  active " + std::to_string(span.board) + "." + std::to_string(span.span) + " " +
+                 std::to_string(mb.active) + "\n";
         for (uint8_t board : n.stats.captureBoards)
             s += "  capture " + std::to_string(board) + "\n";
     }
@@ -164,6 +167,7 @@ TEST(McsimControl, CommandsChangeTheNetwork)
         {{}, "span 0 1 3 18",
          [](Network &n) { EXPECT_EQ(n.node(0)->spanAlarms.at({1, 3}), 18); }},
         {{"span 0 1 3 18"}, "span 0 1 3 0", [](Network &n) { EXPECT_FALSE(n.node(0)->spanAlarms.contains({1, 3})); }},
+        {{}, "span active 1 29 7 1", [](Network &n) { EXPECT_EQ(n.node(1)->mb.spans.at({29, 7}).active, 1); }},
     };
     for (const ChangeCase &c : cases) {
         SCOPED_TRACE(c.command);
@@ -234,6 +238,11 @@ TEST(McsimControl, BadCommandsAreRefusedAndChangeNothing)
         "span 9 0 0 1",
         "span 0 0 0 70000",
         "span 0 0 0",
+        "span active 0 30 0 2",
+        "span active 0 0 8 2",
+        "span active 9 0 0 2",
+        "span active 0 0 0 256",
+        "span active 0 0 0",
         "gateway 9 1 XOIP 0 10.0.0.1 1",
         "gateway 0 1 XOIP 0 10.0.0 1",
         "temp 8 1 50",

@@ -1,0 +1,87 @@
+#include "ruvspanbrdchannelselflinkringtabpage.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ruvspanloopbackwriter.h"
+#include "telvord.h"
+
+RuvSpanBrdChannelSelfLinkRingTabPage::RuvSpanBrdChannelSelfLinkRingTabPage(QWidget *parent) : QWidget(parent)
+{
+    auto *outer = new QVBoxLayout(this);
+    box_ = new QGroupBox(this);
+    auto *grid = new QGridLayout(box_);
+    for (int c = 0; c < kChannels; ++c) {
+        labels_[c] = new QLabel(box_);
+        labels_[c]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        boxes_[c] = new QCheckBox(box_);
+        grid->addWidget(labels_[c], c % 8, 2 * (c / 8));
+        grid->addWidget(boxes_[c], c % 8, 2 * (c / 8) + 1);
+    }
+    outer->addWidget(box_);
+    auto *buttons = new QHBoxLayout;
+    selectAllButton_ = new QPushButton(this);
+    deselectAllButton_ = new QPushButton(this);
+    saveButton_ = new QPushButton(this);
+    buttons->addWidget(selectAllButton_);
+    buttons->addWidget(deselectAllButton_);
+    buttons->addWidget(saveButton_);
+    outer->addLayout(buttons);
+    connect(selectAllButton_, &QPushButton::clicked, this, &RuvSpanBrdChannelSelfLinkRingTabPage::selectAllProc);
+    connect(deselectAllButton_, &QPushButton::clicked, this,
+            &RuvSpanBrdChannelSelfLinkRingTabPage::cancelSelectAllProc);
+    connect(saveButton_, &QPushButton::clicked, this, &RuvSpanBrdChannelSelfLinkRingTabPage::saveSettingProc);
+    retranslateUi();
+}
+
+void RuvSpanBrdChannelSelfLinkRingTabPage::selectAllProc(bool)
+{
+    for (QCheckBox *box : boxes_)
+        box->setChecked(true);
+}
+
+void RuvSpanBrdChannelSelfLinkRingTabPage::cancelSelectAllProc(bool)
+{
+    for (QCheckBox *box : boxes_)
+        box->setChecked(false);
+}
+
+void RuvSpanBrdChannelSelfLinkRingTabPage::saveSettingProc(bool)
+{
+    uint8_t flags[kChannels];
+    for (int c = 0; c < kChannels; ++c)
+        flags[c] = boxes_[c]->isChecked() ? 1 : 0;
+    RuvSpanLoopbackWriter::save(
+        clicked_, [&flags](int n, int b, int s) { return OAM_mb_setspanchlb(n, b, s, flags); },
+        {[this](int s, const QString &reason) {
+             return tr("Error: failed to set") + QStringLiteral(" [No:%1] ").arg(s) +
+                    tr("span channel loopback [%1]!").arg(reason);
+         },
+         [this](int s) {
+             return tr("Info: successful setting") + QStringLiteral(" [No:%1] ").arg(s) + tr("span channel loopback !");
+         },
+         tr("Warning: not all span board channel loopback setting successful !"),
+         tr("Info: successful setting span board channel loopback !")});
+}
+
+void RuvSpanBrdChannelSelfLinkRingTabPage::retranslateUi()
+{
+    for (int c = 0; c < kChannels; ++c)
+        labels_[c]->setText(tr("CH") + QString::number(c));
+    selectAllButton_->setText(tr("Select all"));
+    deselectAllButton_->setText(tr("Deselect all"));
+    saveButton_->setText(tr("Save setting"));
+}
+
+void RuvSpanBrdChannelSelfLinkRingTabPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,48 @@
+// "Span channel loop back" tab: loops back single channels (32 flags, CH0
+// to CH31, whatever the line type) of the clicked span, or of all eight
+// spans of the clicked board. Write only.
+#ifndef KESTRUN_RUVSPANBRDCHANNELSELFLINKRINGTABPAGE_H
+#define KESTRUN_RUVSPANBRDCHANNELSELFLINKRINGTABPAGE_H
+
+#include <QWidget>
+
+#include <array>
+
+#include "ruvspanitemholder.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class RuvSpanBrdChannelSelfLinkRingTabPage : public QWidget, public RuvSpanItemHolder {
+    Q_OBJECT
+public:
+    static constexpr int kChannels = 32;
+
+    explicit RuvSpanBrdChannelSelfLinkRingTabPage(QWidget *parent = nullptr);
+
+    QCheckBox *channelBox(int c) const { return boxes_[c]; }
+    QPushButton *saveButton() const { return saveButton_; }
+
+public slots:
+    void storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item) { clicked_ = item; }
+    void saveSettingProc(bool checked = false);
+    void selectAllProc(bool checked = false);
+    void cancelSelectAllProc(bool checked = false);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QGroupBox *box_;
+    std::array<QLabel *, kChannels> labels_{};
+    std::array<QCheckBox *, kChannels> boxes_{};
+    QPushButton *selectAllButton_;
+    QPushButton *deselectAllButton_;
+    QPushButton *saveButton_;
+};
+
+#endif

@@ -1,0 +1,111 @@
+#include "ruvspanbrdmixturevoicecfgtabpage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ruv.h"
+#include "ruvspanchanneltreewidgetitem.h"
+
+namespace {
+
+constexpr int kTrunkBoardType = BRD_TYPE_TRUNK;
+
+const char *const kMixTypes[] = {
+    QT_TRANSLATE_NOOP("RuvSpanBrdMixtureVoiceCfgTabPage", "No mix"),
+    QT_TRANSLATE_NOOP("RuvSpanBrdMixtureVoiceCfgTabPage", "Mix for record"),
+    QT_TRANSLATE_NOOP("RuvSpanBrdMixtureVoiceCfgTabPage", "Mix for play"),
+    QT_TRANSLATE_NOOP("RuvSpanBrdMixtureVoiceCfgTabPage", "Mix for record/play"),
+    QT_TRANSLATE_NOOP("RuvSpanBrdMixtureVoiceCfgTabPage", "Mix for HilmpRec"),
+};
+constexpr int kMixTypeCount = 5;
+
+}  // namespace
+
+RuvSpanBrdMixtureVoiceCfgTabPage::RuvSpanBrdMixtureVoiceCfgTabPage(QWidget *parent) : QWidget(parent)
+{
+    auto *outer = new QVBoxLayout(this);
+    auto *typeRow = new QHBoxLayout;
+    typeLabel_ = new QLabel(this);
+    typeLabel_->setMinimumWidth(125);
+    combo_ = new QComboBox(this);
+    combo_->setMinimumWidth(150);
+    typeRow->addWidget(typeLabel_);
+    typeRow->addWidget(combo_);
+    typeRow->addStretch();
+    outer->addLayout(typeRow);
+    slotsLabel_ = new QLabel(this);
+    slotsLabel_->setMinimumWidth(125);
+    slotsLabel_->setMaximumWidth(125);
+    outer->addWidget(slotsLabel_);
+    auto *editRow = new QHBoxLayout;
+    for (QLineEdit *&edit : edits_) {
+        edit = new QLineEdit(this);
+        editRow->addWidget(edit);
+    }
+    outer->addLayout(editRow);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    setButton_ = new QPushButton(this);
+    setButton_->setMaximumWidth(60);
+    buttonRow->addWidget(setButton_);
+    outer->addLayout(buttonRow);
+    outer->addStretch();
+    connect(setButton_, &QPushButton::clicked, this, &RuvSpanBrdMixtureVoiceCfgTabPage::settingProc);
+    retranslateUi();
+}
+
+void RuvSpanBrdMixtureVoiceCfgTabPage::storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item)
+{
+    clicked_ = item;
+    if (!item)
+        return;
+    record_ = MIX_PARAM{};
+    if (OAM_com_getmixparm(item->info->board.nodeNo, item->info->board.brdNo, kTrunkBoardType, &record_,
+                           static_cast<unsigned char>(log2FileFlag), 0, 0) != 0)
+        return;
+    combo_->setCurrentIndex(record_.MixType < kMixTypeCount ? record_.MixType : 0);
+    for (int i = 0; i < 8; ++i)
+        edits_[i]->setText(QString::number(record_.UnmixTS[i]));
+}
+
+void RuvSpanBrdMixtureVoiceCfgTabPage::settingProc(bool)
+{
+    if (!clicked_)
+        return;
+    record_ = MIX_PARAM{};
+    const int type = combo_->currentIndex();
+    record_.MixType = static_cast<uint8_t>(type >= 0 && type < kMixTypeCount ? type : 0);
+    for (int i = 0; i < 8; ++i)
+        record_.UnmixTS[i] = static_cast<uint8_t>(edits_[i]->text().toInt());
+    if (OAM_com_setmixparm(clicked_->info->board.nodeNo, clicked_->info->board.brdNo, kTrunkBoardType, &record_, 0,
+                           0) != 0)
+        errorMsgBoxText(tr("Error: failed seeting span borad mixture voice function [%1]!")
+                            .arg(errorText(OAM_sr_lasterr())));
+    else
+        infoMsgBoxText(tr("Info: successful seeting span borad mixture voice function !"));
+}
+
+void RuvSpanBrdMixtureVoiceCfgTabPage::retranslateUi()
+{
+    typeLabel_->setText(tr("Mix type"));
+    slotsLabel_->setText(tr("Not Mix Span Slottime:"));
+    setButton_->setText(tr("Set"));
+    // The operator's choice survives a language change.
+    const int kept = combo_->currentIndex();
+    combo_->clear();
+    for (const char *text : kMixTypes)
+        combo_->addItem(tr(text));
+    combo_->setCurrentIndex(kept > 0 ? kept : 0);
+}
+
+void RuvSpanBrdMixtureVoiceCfgTabPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}

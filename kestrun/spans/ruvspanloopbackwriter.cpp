@@ -1,0 +1,33 @@
+#include "ruvspanloopbackwriter.h"
+
+#include "ruv.h"
+#include "ruvspanchanneltreewidgetitem.h"
+#include "telvord.h"
+
+void RuvSpanLoopbackWriter::save(const RuvSpanChannelTreeWidgetItem *item,
+                                 const std::function<int(int, int, int)> &write, const RuvSpanLoopbackTexts &texts)
+{
+    if (!item)
+        return;
+    const int n = item->info->board.nodeNo;
+    const int b = item->info->board.brdNo;
+    if (item->isSpan) {
+        const int s = item->info->spanNo;
+        if (write(n, b, s) != 0)
+            errorMsgBoxText(texts.spanFailed(s, errorText(OAM_sr_lasterr())));
+        else
+            infoMsgBoxText(texts.spanDone(s));
+        return;
+    }
+    bool failed = false;
+    for (int s = 0; s < 8; ++s) {
+        if (write(n, b, s) != 0) {
+            failed = true;
+            errorMsgBoxText(texts.spanFailed(s, errorText(OAM_sr_lasterr())));
+        }
+    }
+    if (failed)
+        warningMsgBoxText(texts.boardIncomplete);
+    else
+        infoMsgBoxText(texts.boardDone);
+}

@@ -1,0 +1,550 @@
+#include "ruvspansubboardpropertiescfgdlg.h"
+
+#include <QCloseEvent>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "boards/ruvstatinfotabpage.h"
+#include "nodes/ruvnodedialogcontext.h"
+#include "oammainwindow.h"
+#include "ruv.h"
+#include "ruvresetboardcontext.h"
+#include "ruvspanbrdchannelselflinkringtabpage.h"
+#include "ruvspanbrdconfiguretabpage.h"
+#include "ruvspanbrdmixturevoicecfgtabpage.h"
+#include "ruvspanbrdrelayselflinkringtabpage.h"
+#include "ruvspanbrdwarningmsgtabpage.h"
+#include "ruvspanchanneltreewidgetitem.h"
+#include "ruvspanstate.h"
+#include "ruvspansubboardtreewidget.h"
+#include "telvord.h"
+#include "widgets/ruvpixmap.h"
+#include "widgets/ruvrefreshpassguard.h"
+
+namespace {
+
+constexpr unsigned char kNoBoard = 255;
+
+struct LegendRow {
+    const char *icon;
+    const char *text;
+};
+
+const LegendRow kLegend[] = {
+    {":images/workingok.bmp", QT_TRANSLATE_NOOP("RuvSpanSubBoardPropertiesCfgDlg", "Active")},
+    {":images/active_fail.bmp", QT_TRANSLATE_NOOP("RuvSpanSubBoardPropertiesCfgDlg", "Active with error")},
+    {":images/stop.bmp", QT_TRANSLATE_NOOP("RuvSpanSubBoardPropertiesCfgDlg", "Deactive")},
+    {":images/active_warning.bmp", QT_TRANSLATE_NOOP("RuvSpanSubBoardPropertiesCfgDlg", "Active with Alarm")},
+    {":images/stop_warning.bmp", QT_TRANSLATE_NOOP("RuvSpanSubBoardPropertiesCfgDlg", "Deactive with Alarm")},
+    {":images/nonexist.bmp", QT_TRANSLATE_NOOP("RuvSpanSubBoardPropertiesCfgDlg", "Uninstall、Unknown")},
+};
+constexpr int kUnknownRow = 5;
+
+// Board icons by BRD_TYPE; other types have none of their own.
+const char *boardIcon(unsigned char type)
+{
+    switch (type) {
+    case BRD_TYPE_TRUNK:
+        return ":/images/trunk_brd_normal.bmp";
+    case BRD_TYPE_TRUNK_LAW:
+        return ":/images/trunk_brd_au.bmp";
+    case BRD_TYPE_TRUNK_MIX:
+        return ":/images/trunk_brd_mix.bmp";
+    case BRD_TYPE_TRUNK_LAW_MIX:
+        return ":/images/trunk_brd_au_mix.bmp";
+    case BRD_TYPE_TRUNK_HIIMP_MIX:
+        return ":/images/trunk_brd_hrmix.bmp";
+    default:
+        return nullptr;
+    }
+}
+
+QIcon stateIcon(uint8_t active, uint16_t alarm) { return QIcon(RuvSpanState::icon(RuvSpanState::fromFlags(active, alarm))); }
+
+void writeStatus(SPAN_ITEM_INFO &info, int span, uint16_t alarm, uint8_t active, int32_t sslip, int32_t rslip)
+{
+    info.spanNo = static_cast<uint8_t>(span);
+    info.alarm = alarm;
+    info.active = active;
+    info.sslip = static_cast<uint32_t>(sslip);
+    info.rslip = static_cast<uint32_t>(rslip);
+}
+
+}  // namespace
+
+RuvSpanSubBoardPropertiesCfgDlg::RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent)
+    : RuvSpanSubBoardPropertiesCfgDlg(parent, false)
+{
+}
+
+RuvSpanSubBoardPropertiesCfgDlg::RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent, bool ruv6000)
+    : RuvBoardDialog(parent), ruv6000_(ruv6000), context_(dynamic_cast<RuvNodeDialogContext *>(parent)),
+      hold_(context_)
+{
+    build();
+    if (OamMainWindow *main = mainWindow()) {
+        connect(main, &OamMainWindow::closeAllWindows, this, &QWidget::close);
+        connect(main, &OamMainWindow::spanStatusChang, this, &RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot);
+    }
+    connect(resourceButton_, &QPushButton::clicked, this, &RuvSpanSubBoardPropertiesCfgDlg::executeResourceBrdCfgDlg);
+    connect(signalButton_, &QPushButton::clicked, this, &RuvSpanSubBoardPropertiesCfgDlg::executeSignalBrdCfgDlg);
+    if (refreshButton_)
+        connect(refreshButton_, &QPushButton::clicked, this, &RuvSpanSubBoardPropertiesCfgDlg::refreshBntProc);
+    // A tree click reaches the pages through the dialog only, after the
+    // dialog took it (and, on RUV6000 nodes, after the rebuild that may
+    // delete the clicked span): no page gets an item that is gone.
+    connect(tree_, &RuvSpanSubBoardTreeWidget::clickedBoard, this,
+            &RuvSpanSubBoardPropertiesCfgDlg::storeSelectedBoard);
+    connect(this, &RuvSpanSubBoardPropertiesCfgDlg::clickedBoard, configPage_,
+            &RuvSpanBrdConfigureTabPage::spanBoardConfigureInfo);
+    connect(tree_, &RuvSpanSubBoardTreeWidget::selectedBorads, configPage_,
+            &RuvSpanBrdConfigureTabPage::storeSelectedItemList);
+    connect(this, &RuvSpanSubBoardPropertiesCfgDlg::clickedBoard, loopPage_,
+            &RuvSpanBrdRelaySelfLinkRingTabPage::storeClickedBoard);
+    connect(this, &RuvSpanSubBoardPropertiesCfgDlg::clickedBoard, channelLoopPage_,
+            &RuvSpanBrdChannelSelfLinkRingTabPage::storeClickedBoard);
+    connect(this, &RuvSpanSubBoardPropertiesCfgDlg::clickedBoard, mixPage_,
+            &RuvSpanBrdMixtureVoiceCfgTabPage::storeClickedBoard);
+    retranslateUi();
+    createBoardItems();
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::build()
+{
+    const Qt::WindowFlags flags = Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (QWidget *top = mainWindowParent())
+        setParent(top, flags);
+    else
+        setWindowFlags(flags);
+    setSizeGripEnabled(true);
+    setMinimumSize(752, 470);
+    auto *outer = new QVBoxLayout(this);
+
+    auto *bar = new QWidget(this);
+    bar->setMaximumSize(500, 40);
+    auto *barLayout = new QHBoxLayout(bar);
+    nodeLabel_ = new QLabel(bar);
+    nodeEdit_ = new QLineEdit(bar);
+    nodeEdit_->setMaximumWidth(70);
+    signalButton_ = new QPushButton(bar);
+    resourceButton_ = new QPushButton(bar);
+    // Off until the node's signal and resource board dialogs exist.
+    signalButton_->setEnabled(false);
+    resourceButton_->setEnabled(false);
+    barLayout->addWidget(nodeLabel_);
+    barLayout->addWidget(nodeEdit_);
+    barLayout->addWidget(signalButton_);
+    barLayout->addWidget(resourceButton_);
+    if (!ruv6000_) {
+        refreshButton_ = new QPushButton(bar);
+        barLayout->addWidget(refreshButton_);
+    }
+    outer->addWidget(bar);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setMinimumSize(720, 400);
+    outer->addWidget(splitter);
+
+    auto *left = new QGraphicsView(splitter);
+    left->setBackgroundRole(QPalette::Window);
+    auto *leftLayout = new QVBoxLayout(left);
+    tree_ = new RuvSpanSubBoardTreeWidget(left);
+    tree_->setHeaderHidden(true);
+    leftLayout->addWidget(tree_);
+    auto *legend = new QGraphicsView(left);
+    legend->setMaximumHeight(150);
+    auto *scene = new QGraphicsScene(legend);
+    scene->setBackgroundBrush(QColor(255, 255, 233));
+    legend->setScene(scene);
+    for (int i = 0; i < 6; ++i) {
+        auto *icon = new QLabel(legend->viewport());
+        const QString path = QString::fromLatin1(kLegend[i].icon);
+        // nonexist.bmp is drawn on black, which its users hide.
+        icon->setPixmap(i == kUnknownRow ? RuvPixmap::blackMasked(path) : QPixmap(path));
+        icon->move(5, 5 + 20 * i);
+        legendTexts_[i] = new QLabel(legend->viewport());
+        legendTexts_[i]->move(25, 5 + 20 * i);
+    }
+    leftLayout->addWidget(legend);
+
+    auto *right = new QGraphicsView(splitter);
+    right->setBackgroundRole(QPalette::Window);
+    auto *rightLayout = new QVBoxLayout(right);
+    auto *statusBox = new QGroupBox(right);
+    auto *statusLayout = new QHBoxLayout(statusBox);
+    statusLabel_ = new QLabel(statusBox);
+    statusLayout->addWidget(statusLabel_);
+    rightLayout->addWidget(statusBox);
+    tabs_ = new QTabWidget(right);
+    rightLayout->addWidget(tabs_);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 4);
+
+    configPage_ = new RuvSpanBrdConfigureTabPage(right);
+    loopPage_ = new RuvSpanBrdRelaySelfLinkRingTabPage(right);
+    channelLoopPage_ = new RuvSpanBrdChannelSelfLinkRingTabPage(right);
+    mixPage_ = new RuvSpanBrdMixtureVoiceCfgTabPage(right);
+    alarmPage_ = new RuvSpanBrdWarningMsgTabPage(right);
+    statPage_ = new RuvStatinfoTabPage(right);
+    for (QWidget *page : {static_cast<QWidget *>(configPage_), static_cast<QWidget *>(loopPage_),
+                          static_cast<QWidget *>(channelLoopPage_), static_cast<QWidget *>(mixPage_),
+                          static_cast<QWidget *>(alarmPage_), static_cast<QWidget *>(statPage_)}) {
+        page->move(-100, -100);
+        page->hide();
+    }
+}
+
+RuvSpanSubBoardPropertiesCfgDlg::~RuvSpanSubBoardPropertiesCfgDlg()
+{
+    statPage_->stopRefreshTimer();
+    hold_.drop();
+    // Nobody may keep an item past this point.
+    QList<QTreeWidgetItem *> all;
+    for (RuvSpanChannelTreeWidgetItem *board : boardItems_) {
+        all << board;
+        for (int j = 0; j < board->childCount(); ++j)
+            all << board->child(j);
+    }
+    forgetItems(all);
+    qDeleteAll(boardItems_);
+}
+
+QString RuvSpanSubBoardPropertiesCfgDlg::tabText(QWidget *page) const
+{
+    if (page == configPage_)
+        return tr("Span config");
+    if (page == loopPage_)
+        return tr("Span loop back");
+    if (page == channelLoopPage_)
+        return tr("Span channel loop back");
+    if (page == mixPage_)
+        return tr("Mix");
+    if (page == alarmPage_)
+        return tr("About the alarm information...");
+    return tr("Statistical Info");
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::retranslateUi()
+{
+    if (ruv6000_)
+        showEmptySlotTabs();
+    nodeLabel_->setText(tr("RUV Node#:"));
+    signalButton_->setText(tr("[PRI/SS7]Config"));
+    resourceButton_->setText(tr("[DSP/XOIP]Config"));
+    if (refreshButton_)
+        refreshButton_->setText(tr("Refresh"));
+    for (int i = 0; i < 6; ++i)
+        legendTexts_[i]->setText(tr(kLegend[i].text));
+    statusLabel_->setText(tr("Status>"));
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->setTabText(i, tabText(tabs_->widget(i)));
+    setWindowTitle(tr("Trunk Interface Daughter Board Property(E1/T1/J1)"));
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::createBoardItems()
+{
+    if (!boardItems_.isEmpty())
+        return;
+    const QPixmap unknown = RuvPixmap::blackMasked(QString::fromLatin1(kLegend[kUnknownRow].icon));
+    for (int i = 0; i < kBoards; ++i) {
+        auto *item = new RuvSpanChannelTreeWidgetItem(nullptr, {QStringLiteral("[%1]").arg(i)});
+        item->setIcon(0, QIcon(unknown));
+        item->setText(0, QStringLiteral("[%1]").arg(i) + legendTexts_[kUnknownRow]->text());
+        item->info->board.brdType = kNoBoard;
+        boardItems_.append(item);
+    }
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::updateSpanSubBoardTreeInfo()
+{
+    if (!ruv6000_ && getStatusPollCounter() < 3)
+        return;
+    if (!context_) {
+        errorMsgBoxText(tr("Error:context is null !"));
+        return;
+    }
+    tags_.clear();
+    for (const RUVBOARD *b : context_->tSlotBoards())
+        tags_.append(*b);
+    nodeEdit_->setText(QString::number(context_->nodeNo()));
+    for (int i = 0; i < tags_.size() && i < kBoards; ++i) {
+        const RUVBOARD &b = tags_[i];
+        RuvSpanChannelTreeWidgetItem *item = boardItems_[i];
+        const char *icon = boardIcon(b.brdType);
+        if (icon) {
+            item->setIcon(0, QIcon(QString::fromLatin1(icon)));
+            item->setText(0, tr("[%1] Trunk interface board").arg(i));
+        } else {
+            const QString null = QStringLiteral(":/images/Null.bmp");
+            item->setIcon(0, QIcon(ruv6000_ ? RuvPixmap::whiteMasked(null) : QPixmap(null)));
+            item->setText(0, tr("[%1] Uninstall").arg(i));
+        }
+        item->setSizeHint(0, QSize(100, 18));
+        item->info->board = b;
+        if (!item->treeWidget())
+            tree_->addTopLevelItem(item);
+    }
+    updateSpanChannelStatus();
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::updateSpanChannelStatus()
+{
+    RuvRefreshPassGuard guard;
+    for (RuvSpanChannelTreeWidgetItem *board : boardItems_) {
+        if (board->info->board.brdType == kNoBoard) {
+            removeSpanItems(board);
+            continue;
+        }
+        refreshBoardSpans(board, guard);
+        const int n = board->info->board.nodeNo;
+        const int b = board->info->board.brdNo;
+        for (int j = 0; j < board->childCount(); ++j) {
+            SPAN_CFG cfg{};
+            if (guard.call([&] { return OAM_mb_getspancfg(n, b, j, &cfg, static_cast<unsigned char>(log2FileFlag)); }) !=
+                0)
+                continue;
+            QTreeWidgetItem *span = board->child(j);
+            QString text = span->text(0);
+            text.truncate(text.indexOf(QLatin1Char(']')) + 1);
+            static const char *const kTypes[] = {"E1", "T1", "J1"};
+            text += cfg.spantype <= 2 ? QString::fromLatin1(kTypes[cfg.spantype]) : tr(" Unknown");
+            char alias[OAM_MB_ALIAS_ROOM] = {};
+            guard.call([&] { return OAM_mb_getspanalias(n, b, j, alias, static_cast<unsigned char>(log2FileFlag)); });
+            if (alias[0] != 0)
+                text += QLatin1Char(':') + fromConsole(alias);
+            span->setText(0, text);
+            if (auto *item = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(span))
+                item->info->spanCfg = cfg;
+        }
+    }
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::refreshBoardSpans(RuvSpanChannelTreeWidgetItem *board,
+                                                        RuvRefreshPassGuard &guard)
+{
+    if (board->childCount() == 0) {
+        for (int j = 0; j < kSpans; ++j) {
+            auto *span = new RuvSpanChannelTreeWidgetItem(nullptr, {QStringLiteral("[%1]Unknown").arg(j)});
+            span->isSpan = 1;
+            span->info->board = board->info->board;
+            board->addChild(span);
+        }
+    }
+    const unsigned char n = board->info->board.nodeNo;
+    const unsigned char b = board->info->board.brdNo;
+    bool mbReset = false;
+    for (const RESET_MB_INFO *r : resetMotherBoardInfoList())
+        mbReset = mbReset || r->node == n;
+    const QList<RESET_SPAN_INFO *> spanResets = resetSpanInfoList();
+    for (int j = 0; j < kSpans && j < board->childCount(); ++j) {
+        auto *span = static_cast<RuvSpanChannelTreeWidgetItem *>(board->child(j));
+        uint16_t alarm = 0;
+        uint8_t active = 0;
+        int32_t sslip = 0;
+        int32_t rslip = 0;
+        bool resetting = mbReset;
+        for (const RESET_SPAN_INFO *r : spanResets)
+            resetting = resetting || (r->node == n && r->board == b && r->span == j);
+        if (resetting) {
+            span->setIcon(0, QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/Null.bmp"))));
+        } else if (guard.call([&] {
+                       return OAM_mb_getspanstatus(n, b, j, &alarm, &active, &sslip, &rslip,
+                                                   static_cast<unsigned char>(log2FileFlag));
+                   }) == 0) {
+            span->setIcon(0, stateIcon(active, alarm));
+        } else {
+            alarm = 0;
+            active = 0;
+            sslip = rslip = 0;
+        }
+        writeStatus(*span->info, j, alarm, active, sslip, rslip);
+    }
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::removeSpanItems(RuvSpanChannelTreeWidgetItem *board)
+{
+    if (board->childCount() == 0)
+        return;
+    // Everyone who may keep a span item lets go of it before it goes.
+    QList<QTreeWidgetItem *> gone;
+    for (int j = 0; j < board->childCount(); ++j)
+        gone << board->child(j);
+    forgetItems(gone);
+    qDeleteAll(board->takeChildren());
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::forgetItems(const QList<QTreeWidgetItem *> &gone)
+{
+    tree_->forgetItems(gone);
+    for (RuvSpanItemHolder *page : std::initializer_list<RuvSpanItemHolder *>{configPage_, loopPage_, channelLoopPage_,
+                                                                              mixPage_, alarmPage_})
+        page->forgetItems(gone);
+    if (gone.contains(current_))
+        current_ = nullptr;
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot(unsigned char nodeno, unsigned char brdno,
+                                                          unsigned char spanno)
+{
+    if (!shown_ || !context_ || nodeno != context_->nodeNo() || brdno >= kBoards || spanno >= kSpans)
+        return;
+    RuvSpanChannelTreeWidgetItem *span = boardItems_[brdno]->spanItem(spanno);
+    if (!span)
+        return;
+    uint16_t alarm = 0;
+    uint8_t active = 0;
+    int32_t sslip = 0;
+    int32_t rslip = 0;
+    if (OAM_mb_getspanstatus(nodeno, brdno, spanno, &alarm, &active, &sslip, &rslip,
+                             static_cast<unsigned char>(log2FileFlag)) == 0) {
+        span->setIcon(0, stateIcon(active, alarm));
+    } else {
+        span->setIcon(0, QIcon());
+        alarm = 0;
+        active = 0;
+        sslip = rslip = 0;
+    }
+    writeStatus(*span->info, spanno, alarm, active, sslip, rslip);
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::showTabs(const QList<QWidget *> &pages)
+{
+    configPage_->setEnabled(true);
+    tabs_->clear();
+    for (QWidget *page : pages)
+        tabs_->addTab(page, tabText(page));
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::showEmptySlotTabs()
+{
+    tabs_->clear();
+    tabs_->addTab(configPage_, tabText(configPage_));
+    tabs_->addTab(mixPage_, tabText(mixPage_));
+    tabs_->setTabEnabled(0, false);
+    tabs_->setTabEnabled(1, false);
+    configPage_->setEnabled(false);
+}
+
+bool RuvSpanSubBoardPropertiesCfgDlg::showEmptySlot(const RUVBOARD &b)
+{
+    if (b.brdType == kNoBoard) {
+        showEmptySlotTabs();
+        statPage_->stopRefreshTimer();
+        statPage_->updateBrdInfo(-1, -1, -1, -1);
+        return true;
+    }
+    statPage_->updateBrdInfo(b.nodeNo, b.brdNo, kTrunkStatType, -1);
+    return false;
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::selectBoard(int brdNo)
+{
+    if (brdNo < 0 || brdNo >= kBoards)
+        return;
+    if (current_ && !current_->isSpan && current_->treeWidget())
+        current_->setExpanded(false);
+    updateSpanSubBoardTreeInfo();
+    current_ = boardItems_[brdNo];
+    if (current_->treeWidget()) {
+        current_->setExpanded(true);
+        tree_->setCurrentItem(current_);
+    }
+    configPage_->spanBoardConfigureInfo(current_);
+    const RUVBOARD &b = current_->info->board;
+    if (!showEmptySlot(b)) {
+        showTabs({configPage_, loopPage_, channelLoopPage_, mixPage_, statPage_});
+        statPage_->restartRefreshTimer();
+    }
+    nodeEdit_->setText(QString::number(b.nodeNo));
+    emit clickedBoard(current_);
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::storeSelectedBoard(const RuvSpanChannelTreeWidgetItem *board)
+{
+    const bool hadPrevious = current_ != nullptr;
+    const bool previousInstalled = hadPrevious && current_->info->board.brdType != kNoBoard;
+    const bool previousIsSpan = hadPrevious && current_->isSpan;
+    current_ = const_cast<RuvSpanChannelTreeWidgetItem *>(board);
+    if (!current_)
+        return;
+    emit clickedBoard(current_);
+    alarmPage_->storeClickedBoard(current_);
+    if (ruv6000_) {
+        updateSpanSubBoardTreeInfo();
+        if (!current_)
+            return;  // the rebuild took the clicked span away
+    }
+    if (!showEmptySlot(current_->info->board)) {
+        const bool bothSpans = previousIsSpan && current_->isSpan;
+        const bool bothBoards = !previousIsSpan && !current_->isSpan && tabs_->indexOf(loopPage_) >= 0;
+        if (previousInstalled && (bothSpans || bothBoards))
+            return;
+        QList<QWidget *> pages{configPage_, loopPage_, channelLoopPage_};
+        if (current_->isSpan)
+            pages << alarmPage_;
+        else
+            pages << mixPage_ << statPage_;
+        showTabs(pages);
+        if (!current_->isSpan)
+            statPage_->restartRefreshTimer();
+    }
+    tabs_->setCurrentWidget(configPage_);
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::execute()
+{
+    hide();
+    setWindowState(Qt::WindowNoState);
+    move(200, 125);
+    show();
+    shown_ = true;
+    hold_.take(1000);
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    statPage_->stopRefreshTimer();
+    hold_.giveBack();
+    shown_ = false;
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::refreshBntProc(bool) { updateSpanSubBoardTreeInfo(); }
+
+void RuvSpanSubBoardPropertiesCfgDlg::openBoardDialog(RuvBoardDialog *(RuvNodeDialogContext::*other)(),
+                                                      RuvBoardDialog *(RuvNodeDialogContext::*wanted)())
+{
+    if (!context_)
+        return;
+    if (RuvBoardDialog *dialog = (context_->*other)())
+        dialog->close();
+    if (RuvBoardDialog *dialog = (context_->*wanted)()) {
+        dialog->selectBoard(0);
+        dialog->execute();
+    }
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::executeSignalBrdCfgDlg(bool)
+{
+    openBoardDialog(&RuvNodeDialogContext::subResourceBoardDialog, &RuvNodeDialogContext::signalBoardDialog);
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::executeResourceBrdCfgDlg(bool)
+{
+    openBoardDialog(&RuvNodeDialogContext::signalBoardDialog, &RuvNodeDialogContext::subResourceBoardDialog);
+}

@@ -1,0 +1,214 @@
+#include "ruvspansubboardtreewidget.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDialog>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ruv.h"
+#include "ruvresetboardcontext.h"
+#include "ruvspanchanneltreewidgetitem.h"
+#include "telvord.h"
+#include "widgets/ruvpixmap.h"
+
+namespace {
+
+constexpr int kSpansPerBoard = 8;
+constexpr int kSpanComponentBase = 128;
+
+}  // namespace
+
+RuvSpanSubBoardTreeWidget::RuvSpanSubBoardTreeWidget(QWidget *parent) : QTreeWidget(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setColumnCount(1);
+
+    menu_ = new QMenu(this);
+    activeAct_ = new QAction(this);
+    deactiveAct_ = new QAction(this);
+    resetAct_ = new QAction(this);
+    aliasAct_ = new QAction(this);
+
+    aliasDlg_ = new QDialog(this);
+    auto *column = new QVBoxLayout(aliasDlg_);
+    auto *row = new QHBoxLayout;
+    aliasLabel_ = new QLabel(aliasDlg_);
+    aliasEdit_ = new QLineEdit(aliasDlg_);
+    row->addWidget(aliasLabel_);
+    row->addWidget(aliasEdit_);
+    column->addLayout(row);
+    auto *buttons = new QHBoxLayout;
+    okButton_ = new QPushButton(aliasDlg_);
+    cancelButton_ = new QPushButton(aliasDlg_);
+    okButton_->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/ok.bmp"))));
+    cancelButton_->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/cancel.bmp"))));
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
+    column->addLayout(buttons);
+    connect(okButton_, &QPushButton::clicked, aliasDlg_, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, aliasDlg_, &QDialog::reject);
+
+    createMenu();
+    retranslateUi();
+}
+
+void RuvSpanSubBoardTreeWidget::createMenu()
+{
+    menu_->addAction(activeAct_);
+    menu_->addAction(deactiveAct_);
+    menu_->addSeparator();
+    menu_->addAction(resetAct_);
+    menu_->addSeparator();
+    menu_->addAction(aliasAct_);
+    connect(activeAct_, &QAction::triggered, this, &RuvSpanSubBoardTreeWidget::activeActionProc);
+    connect(deactiveAct_, &QAction::triggered, this, &RuvSpanSubBoardTreeWidget::deactiveActionProc);
+    connect(resetAct_, &QAction::triggered, this, &RuvSpanSubBoardTreeWidget::resetActionProc);
+    connect(aliasAct_, &QAction::triggered, this, &RuvSpanSubBoardTreeWidget::aliasActionProc);
+}
+
+void RuvSpanSubBoardTreeWidget::retranslateUi()
+{
+    activeAct_->setText(tr("&Active"));
+    deactiveAct_->setText(tr("&Deactive"));
+    resetAct_->setText(tr("&Reset"));
+    aliasAct_->setText(tr("A&lias"));
+    aliasDlg_->setWindowTitle(tr("Setting Alias"));
+    aliasLabel_->setText(tr("Alias"));
+    okButton_->setText(tr("OK"));
+    cancelButton_->setText(tr("Cancel"));
+}
+
+void RuvSpanSubBoardTreeWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTreeWidget::changeEvent(event);
+}
+
+void RuvSpanSubBoardTreeWidget::mousePressEvent(QMouseEvent *event)
+{
+    pressedItem = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(itemAt(event->pos()));
+    if (pressedItem)
+        emit clickedBoard(pressedItem);
+    QTreeWidget::mousePressEvent(event);
+}
+
+void RuvSpanSubBoardTreeWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    selection = selectedItems();
+    emit selectedBorads(&selection);
+    if (event->button() == Qt::RightButton && pressedItem)
+        popupMenu();
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void RuvSpanSubBoardTreeWidget::enableActions()
+{
+    bool active = false;
+    bool deactive = false;
+    bool alias = false;
+    if (pressedItem && pressedItem->isSpan) {
+        const uint8_t state = pressedItem->info->active;
+        active = state == 0;
+        deactive = state == 1 || state == 2;
+        alias = true;
+    } else if (pressedItem && pressedItem->info->board.brdType != 255) {
+        active = deactive = true;
+    }
+    activeAct_->setEnabled(active);
+    deactiveAct_->setEnabled(deactive);
+    resetAct_->setEnabled(true);
+    aliasAct_->setEnabled(alias);
+}
+
+void RuvSpanSubBoardTreeWidget::popupMenu()
+{
+    enableActions();
+    menu_->popup(QCursor::pos());
+}
+
+void RuvSpanSubBoardTreeWidget::forgetItems(const QList<QTreeWidgetItem *> &gone)
+{
+    for (QTreeWidgetItem *item : gone) {
+        if (item == pressedItem)
+            pressedItem = nullptr;
+        selection.removeAll(item);
+    }
+}
+
+void RuvSpanSubBoardTreeWidget::activeActionProc(bool) { runAction(Action::Activate); }
+void RuvSpanSubBoardTreeWidget::deactiveActionProc(bool) { runAction(Action::Deactivate); }
+void RuvSpanSubBoardTreeWidget::resetActionProc(bool) { runAction(Action::Reset); }
+
+void RuvSpanSubBoardTreeWidget::runAction(Action action)
+{
+    if (!pressedItem)
+        return;
+    if (warningMsgBoxText(tr("Warning: Confirm to do this ?")) != QMessageBox::Ok)
+        return;
+    const QList<QTreeWidgetItem *> items = selectedItems();
+    for (QTreeWidgetItem *entry : items) {
+        auto *item = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(entry);
+        if (!item)
+            break;
+        pressedItem = item;
+        const int n = item->info->board.nodeNo;
+        const int b = item->info->board.brdNo;
+        QList<int> spans;
+        if (item->isSpan) {
+            spans << item->info->spanNo;
+        } else {
+            for (int j = 0; j < kSpansPerBoard; ++j) {
+                const RuvSpanChannelTreeWidgetItem *span = item->spanItem(j);
+                const bool wanted = action == Action::Reset ||
+                                    (span && (action == Action::Activate ? span->info->active != 2
+                                                                          : span->info->active == 2));
+                if (wanted)
+                    spans << j;
+            }
+        }
+        for (int s : spans) {
+            const int rc = action == Action::Activate     ? OAM_mb_activespan(n, b, s)
+                           : action == Action::Deactivate ? OAM_mb_deactivespan(n, b, s)
+                                                          : OAM_mb_resetcomponent(n, kSpanComponentBase + 8 * b + s);
+            if (rc != 0) {
+                const QString reason = errorText(OAM_sr_lasterr());
+                const QString no = QStringLiteral("[No:%1] ").arg(s);
+                if (action == Action::Activate)
+                    errorMsgBoxText(tr("Error: failed to active span channel") + no + tr("[%1]").arg(reason) + "!");
+                else
+                    errorMsgBoxText((action == Action::Deactivate ? tr("Error: failed to deactive span channel")
+                                                                  : tr("Error: failed to reset span channel")) +
+                                    no + "[" + reason + "]!");
+                return;
+            }
+            if (action == Action::Reset)
+                addResetSpanInfo(static_cast<unsigned char>(n), static_cast<unsigned char>(b),
+                                 static_cast<unsigned char>(s));
+        }
+    }
+    infoMsgBoxText(action == Action::Activate     ? tr("Info: active successful !")
+                   : action == Action::Deactivate ? tr("Info: successful deactive !")
+                                                  : tr("Info: reset successful !"));
+}
+
+int RuvSpanSubBoardTreeWidget::execAliasDialog() { return aliasDlg_->exec(); }
+
+void RuvSpanSubBoardTreeWidget::aliasActionProc(bool)
+{
+    if (execAliasDialog() != QDialog::Accepted)
+        return;
+    if (!pressedItem || !pressedItem->isSpan)
+        return;
+    const SPAN_ITEM_INFO *info = pressedItem->info;
+    OAM_mb_setspanalias(info->board.nodeNo, info->board.brdNo, info->spanNo, toConsole(aliasEdit_->text()).constData());
+}

@@ -1,0 +1,77 @@
+// The span tree of the span board dialogs: one item per span board slot,
+// its spans below. It reports presses and selections, and runs the context
+// menu's Active, Deactive, Reset and Alias over the selection itself.
+#ifndef KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
+#define KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
+
+#include <QList>
+#include <QTreeWidget>
+
+class QAction;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class RuvSpanChannelTreeWidgetItem;
+
+class RuvSpanSubBoardTreeWidget : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit RuvSpanSubBoardTreeWidget(QWidget *parent = nullptr);
+
+    // Item under the mouse at the last press (null: the press hit no item).
+    RuvSpanChannelTreeWidgetItem *pressedItem = nullptr;
+    // The selected items as of the last mouse release.
+    QList<QTreeWidgetItem *> selection;
+
+    QMenu *menu() const { return menu_; }
+    QAction *activeAction() const { return activeAct_; }
+    QAction *deactiveAction() const { return deactiveAct_; }
+    QAction *resetAction() const { return resetAct_; }
+    QAction *aliasAction() const { return aliasAct_; }
+    QDialog *aliasDialog() const { return aliasDlg_; }
+    QLineEdit *aliasEdit() const { return aliasEdit_; }
+
+    // Enables the four actions for pressedItem.
+    void enableActions();
+    // Clears pressedItem and the kept selection of items about to be deleted.
+    void forgetItems(const QList<QTreeWidgetItem *> &gone);
+
+signals:
+    void clickedBoard(const RuvSpanChannelTreeWidgetItem *item);
+    void selectedBorads(const QList<QTreeWidgetItem *> *items);
+
+public slots:
+    void activeActionProc(bool checked = false);
+    void deactiveActionProc(bool checked = false);
+    void resetActionProc(bool checked = false);
+    void aliasActionProc(bool checked = false);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Runs the alias dialog modally; tests answer it instead.
+    virtual int execAliasDialog();
+
+private:
+    enum class Action { Activate, Deactivate, Reset };
+    void createMenu();
+    void retranslateUi();
+    void popupMenu();
+    void runAction(Action action);
+
+    QMenu *menu_;
+    QAction *activeAct_;
+    QAction *deactiveAct_;
+    QAction *resetAct_;
+    QAction *aliasAct_;
+    QDialog *aliasDlg_;
+    QLabel *aliasLabel_;
+    QLineEdit *aliasEdit_;
+    QPushButton *okButton_;
+    QPushButton *cancelButton_;
+};
+
+#endif

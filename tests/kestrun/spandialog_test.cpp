@@ -1,0 +1,375 @@
+// The span board dialog against mcsim's demo node 1: its tree and states,
+// the tab sets, span alarms, items deleted under the pages, the hold.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "boards/ruvstatinfotabpage.h"
+#include "oammainwindow.h"
+#include "ruvdevmanager.h"
+#include "topology/ruvresworkview.h"
+#include "window_rig.h"
+#include "ruvresetboardcontext.h"
+#include "span_dialog_rig.h"
+#include "spans/ruv6000spansubboardpropertiescfgdlg.h"
+#include "spans/ruvspanbrdchannelselflinkringtabpage.h"
+#include "spans/ruvspanbrdconfiguretabpage.h"
+#include "spans/ruvspanbrdmixturevoicecfgtabpage.h"
+#include "spans/ruvspanbrdrelayselflinkringtabpage.h"
+#include "spans/ruvspanbrdwarningmsgtabpage.h"
+#include "spans/ruvspanstate.h"
+#include "spans/ruvspansubboardpropertiescfgdlg.h"
+#include "spans/ruvspansubboardtreewidget.h"
+#include "widgets/ruvpixmap.h"
+
+namespace {
+
+using krig::SpanTest;
+
+QStringList tabTexts(const QTabWidget *tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+const QStringList kEmptySlotTabs{"Span config", "Mix"};
+const QStringList kBoardTabs{"Span config", "Span loop back", "Span channel loop back", "Mix", "Statistical Info"};
+const QStringList kSpanTabs{"Span config", "Span loop back", "Span channel loop back",
+                            "About the alarm information..."};
+
+class SpanDialogTest : public SpanTest {
+protected:
+    template <class Dialog = RuvSpanSubBoardPropertiesCfgDlg>
+    Dialog *open(int board = 0)
+    {
+        auto *dialog = new Dialog(&context);
+        dialogs.emplace_back(dialog);
+        dialog->selectBoard(board);
+        dialog->execute();
+        return dialog;
+    }
+
+    void TearDown() override
+    {
+        dialogs.clear();
+        SpanTest::TearDown();
+    }
+
+    std::vector<std::unique_ptr<RuvSpanSubBoardPropertiesCfgDlg>> dialogs;
+};
+
+TEST_F(SpanDialogTest, OpensOnTheBoardWithLiveSpansAndTheirTexts)
+{
+    ASSERT_EQ(OAM_mb_setspanalias(kNode, 0, 3, "east"), 0);
+    SPAN_CFG t1{};
+    t1.spantype = ST_T1;
+    ASSERT_EQ(OAM_mb_setspancfg(kNode, 0, 3, t1), 0);
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) { n.mb.spans[{0, 5}].cfg[0] = 7; });
+
+    RuvSpanSubBoardPropertiesCfgDlg *dialog = open(0);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Trunk Interface Daughter Board Property(E1/T1/J1)"));
+    EXPECT_EQ(dialog->nodeEdit()->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog->tree()->topLevelItemCount(), 8);
+    EXPECT_EQ(dialog->currentItem(), dialog->boardItem(0));
+    EXPECT_TRUE(dialog->boardItem(0)->isExpanded());
+    EXPECT_EQ(dialog->boardItem(0)->text(0), QStringLiteral("[0] Trunk interface board"));
+    EXPECT_EQ(dialog->boardItem(2)->text(0), QStringLiteral("[2] Uninstall"));
+    EXPECT_EQ(dialog->boardItem(2)->childCount(), 0);
+    ASSERT_EQ(dialog->boardItem(1)->childCount(), 8);
+    EXPECT_EQ(dialog->boardItem(0)->child(3)->text(0), QStringLiteral("[3]T1:east"));
+    EXPECT_EQ(dialog->boardItem(0)->child(5)->text(0), QStringLiteral("[5] Unknown"));
+    EXPECT_EQ(dialog->boardItem(0)->child(0)->text(0), QStringLiteral("[0]E1"));
+
+    // A failed configuration read keeps the text the span had.
+    ASSERT_EQ(OAM_mb_setspanalias(kNode, 0, 3, "west"), 0);
+    mc("refuse 1436 -1 always");
+    dialog->refreshBntProc();
+    EXPECT_EQ(dialog->boardItem(0)->child(3)->text(0), QStringLiteral("[3]T1:east"));
+    mc("unscript");
+    dialog->refreshBntProc();
+    EXPECT_EQ(dialog->boardItem(0)->child(3)->text(0), QStringLiteral("[3]T1:west"));
+}
+
+TEST_F(SpanDialogTest, StateIconsFollowActiveFlagAndAlarm)
+{
+    struct Case {
+        uint8_t active;
+        uint16_t alarm;
+        RuvSpanState::State state;
+    };
+    const Case cases[] = {
+        {0, 0, RuvSpanState::Deactive},        {0, 4, RuvSpanState::DeactiveWithAlarm},
+        {1, 0, RuvSpanState::ActiveWithError}, {1, 8, RuvSpanState::ActiveWithError},
+        {2, 0, RuvSpanState::Active},          {2, 16, RuvSpanState::ActiveWithAlarm},
+        {7, 0, RuvSpanState::Unknown},
+    };
+    for (int j = 0; j < int(std::size(cases)); ++j) {
+        mc("span active 1 0 " + std::to_string(j) + " " + std::to_string(cases[j].active));
+        if (cases[j].alarm)
+            mc("span 1 0 " + std::to_string(j) + " " + std::to_string(cases[j].alarm));
+    }
+    RuvSpanSubBoardPropertiesCfgDlg *dialog = open(0);
+    for (int j = 0; j < int(std::size(cases)); ++j) {
+        SCOPED_TRACE(j);
+        auto *item = dialog->boardItem(0)->spanItem(j);
+        ASSERT_FALSE(item->icon(0).isNull());
+        EXPECT_EQ(image(item->icon(0)), image(RuvSpanState::icon(cases[j].state)));
+        EXPECT_EQ(item->info->active, cases[j].active);
+        EXPECT_EQ(item->info->alarm, cases[j].alarm);
+        EXPECT_EQ(item->info->spanNo, j);
+    }
+}
+
+TEST_F(SpanDialogTest, SpansUnderResetShowTheEmptyIconWithoutAStatusRead)
+{
+    uint32_t now = 1000;
+    setResetClock([&now] { return now; });
+    mc("span active 1 0 2 2");
+    mc("span active 1 1 2 2");
+    addResetSpanInfo(kNode, 0, 2);
+    RuvSpanSubBoardPropertiesCfgDlg *dialog = open(0);
+    const QImage resetting = image(RuvPixmap::whiteMasked(QStringLiteral(":/images/Null.bmp")));
+    ASSERT_FALSE(resetting.isNull());
+    EXPECT_EQ(image(dialog->boardItem(0)->spanItem(2)->icon(0)), resetting);
+    EXPECT_EQ(dialog->boardItem(0)->spanItem(2)->info->active, 0);
+    EXPECT_EQ(image(dialog->boardItem(1)->spanItem(2)->icon(0)), image(RuvSpanState::icon(RuvSpanState::Active)));
+
+    const size_t before = received(mcsim::kMtMbGetSpanStatus);
+    addResetMotherBoardInfo(kNode);
+    dialog->refreshBntProc();
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before);
+    EXPECT_EQ(image(dialog->boardItem(1)->spanItem(2)->icon(0)), resetting);
+    // The line type is still read.
+    EXPECT_EQ(dialog->boardItem(1)->spanItem(2)->text(0), QStringLiteral("[2]E1"));
+
+    now += 21;
+    RuvResetBoardContext registry;
+    registry.removeInfo();
+    dialog->refreshBntProc();
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before + 16);
+    setResetClock({});
+}
+
+TEST_F(SpanDialogTest, SpanAlarmUpdatesOnlyItsOwnShownSpan)
+{
+    RuvSpanSubBoardPropertiesCfgDlg *dialog = open(0);
+    mc("span active 1 0 4 2");
+    mc("span 1 0 4 16");
+    struct Case {
+        const char *what;
+        bool shown;
+        unsigned char node, board, span;
+    };
+    const Case ignored[] = {
+        {"hidden", false, 1, 0, 4}, {"other node", true, 2, 0, 4}, {"board 8", true, 1, 8, 4},
+        {"span 8", true, 1, 0, 8},  {"board without spans", true, 1, 2, 0},
+    };
+    const QImage before = image(dialog->boardItem(0)->spanItem(4)->icon(0));
+    for (const Case &c : ignored) {
+        SCOPED_TRACE(c.what);
+        if (!c.shown)
+            dialog->close();
+        const size_t reads = received(mcsim::kMtMbGetSpanStatus);
+        dialog->spanStatusChangSlot(c.node, c.board, c.span);
+        EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), reads);
+        EXPECT_EQ(image(dialog->boardItem(0)->spanItem(4)->icon(0)), before);
+        if (!c.shown)
+            dialog->execute();
+    }
+    dialog->spanStatusChangSlot(1, 0, 4);
+    EXPECT_EQ(image(dialog->boardItem(0)->spanItem(4)->icon(0)), image(RuvSpanState::icon(RuvSpanState::ActiveWithAlarm)));
+    EXPECT_EQ(dialog->boardItem(0)->spanItem(4)->info->alarm, 16);
+
+    // A failed read leaves the span without icon and with zeros.
+    mc("refuse 143b -1");
+    dialog->spanStatusChangSlot(1, 0, 4);
+    EXPECT_TRUE(dialog->boardItem(0)->spanItem(4)->icon(0).isNull());
+    EXPECT_EQ(dialog->boardItem(0)->spanItem(4)->info->alarm, 0);
+}
+
+TEST_F(SpanDialogTest, TabSetsFollowTheSelection)
+{
+    RuvSpanSubBoardPropertiesCfgDlg *dialog = open(2);
+    QTabWidget *tabs = dialog->tabWidget();
+    EXPECT_EQ(tabTexts(tabs), kEmptySlotTabs);
+    EXPECT_FALSE(tabs->isTabEnabled(0));
+    EXPECT_FALSE(tabs->isTabEnabled(1));
+    EXPECT_FALSE(dialog->configPage()->isEnabled());
+    EXPECT_EQ(dialog->statPage()->nodeNo(), -1);
+
+    dialog->selectBoard(0);
+    EXPECT_EQ(tabTexts(tabs), kBoardTabs);
+    EXPECT_TRUE(dialog->configPage()->isEnabled());
+    EXPECT_EQ(dialog->statPage()->statType(), RuvSpanSubBoardPropertiesCfgDlg::kTrunkStatType);
+    EXPECT_FALSE(dialog->boardItem(2)->isExpanded());
+
+    // Span to span keeps the tabs and the current tab; span to board rebuilds.
+    dialog->storeSelectedBoard(dialog->boardItem(0)->spanItem(1));
+    EXPECT_EQ(tabTexts(tabs), kSpanTabs);
+    tabs->setCurrentIndex(3);
+    dialog->storeSelectedBoard(dialog->boardItem(1)->spanItem(6));
+    EXPECT_EQ(tabTexts(tabs), kSpanTabs);
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    EXPECT_EQ(dialog->statPage()->brdNo(), 1);
+    dialog->storeSelectedBoard(dialog->boardItem(1));
+    EXPECT_EQ(tabTexts(tabs), kBoardTabs);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    dialog->storeSelectedBoard(dialog->boardItem(5));
+    EXPECT_EQ(tabTexts(tabs), kEmptySlotTabs);
+
+    // Every page was handed the item.
+    EXPECT_EQ(dialog->loopPage()->clickedItem(), dialog->boardItem(5));
+    EXPECT_EQ(dialog->mixPage()->clickedItem(), dialog->boardItem(5));
+    EXPECT_EQ(dialog->alarmPage()->clickedItem(), dialog->boardItem(5));
+}
+
+TEST_F(SpanDialogTest, ARemovedBoardTakesItsSpansFromEveryPage)
+{
+    RuvSpanSubBoardPropertiesCfgDlg *dialog = open(0);
+    RuvSpanChannelTreeWidgetItem *span = dialog->boardItem(0)->spanItem(2);
+    dialog->tree()->pressedItem = span;
+    dialog->tree()->selection = {span, dialog->boardItem(1)};
+    const QList<QTreeWidgetItem *> selected{span};
+    dialog->configPage()->storeSelectedItemList(&selected);
+    dialog->storeSelectedBoard(span);
+
+    mc("board remove 1 T0");
+    context.tSlots[0].brdType = 255;
+    dialog->refreshBntProc();
+
+    EXPECT_EQ(dialog->boardItem(0)->childCount(), 0);
+    EXPECT_EQ(dialog->boardItem(0)->text(0), QStringLiteral("[0] Uninstall"));
+    EXPECT_EQ(dialog->currentItem(), nullptr);
+    EXPECT_EQ(dialog->tree()->pressedItem, nullptr);
+    EXPECT_EQ(dialog->tree()->selection, QList<QTreeWidgetItem *>{dialog->boardItem(1)});
+    EXPECT_TRUE(dialog->configPage()->storedSelection().isEmpty());
+    for (const RuvSpanItemHolder *page : std::initializer_list<const RuvSpanItemHolder *>{
+             dialog->configPage(), dialog->loopPage(), dialog->channelLoopPage(), dialog->mixPage(),
+             dialog->alarmPage()})
+        EXPECT_EQ(page->clickedItem(), nullptr);
+
+    // Saving on every page touches nothing that is gone.
+    const size_t writes = rig.mc.recorder().count({});
+    dialog->loopPage()->saveSettingProc();
+    dialog->channelLoopPage()->saveSettingProc();
+    dialog->mixPage()->settingProc();
+    dialog->alarmPage()->updateStatus();
+    EXPECT_EQ(rig.mc.recorder().count({}), writes);
+    dialog->configPage()->setSpanBoardConfigureToDefaultE1();
+    dialog->configPage()->saveSpanBoardConfigureSetting();
+    EXPECT_EQ(rig.mc.recorder().count({}), writes);
+}
+
+TEST_F(SpanDialogTest, Ruv6000ClickRebuildsTheTreeWithoutKeepingADeletedSpan)
+{
+    auto *dialog = open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0);
+    EXPECT_EQ(dialog->refreshButton(), nullptr);
+    RuvSpanSubBoardTreeWidget *tree = dialog->tree();
+    RuvSpanChannelTreeWidgetItem *span = dialog->boardItem(0)->spanItem(3);
+    tree->scrollToItem(span);
+    const QPoint at = tree->visualItemRect(span).center();
+    ASSERT_FALSE(at.isNull());
+    const size_t reads = received(mcsim::kMtMbGetSpanStatus);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), reads + 16);  // the click re-read both boards
+    EXPECT_EQ(dialog->currentItem(), span);
+    EXPECT_EQ(tabTexts(dialog->tabWidget()), kSpanTabs);
+
+    // The board leaves its slot; the next click on its span deletes it.
+    context.tSlots[0].brdType = 255;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(dialog->boardItem(0)->childCount(), 0);
+    EXPECT_EQ(dialog->currentItem(), nullptr);
+    EXPECT_EQ(tree->pressedItem, nullptr);
+    EXPECT_FALSE(tree->selection.contains(span));
+    for (const RuvSpanItemHolder *page : std::initializer_list<const RuvSpanItemHolder *>{
+             dialog->configPage(), dialog->loopPage(), dialog->channelLoopPage(), dialog->mixPage(),
+             dialog->alarmPage()})
+        EXPECT_EQ(page->clickedItem(), nullptr);
+    dialog->configPage()->saveSpanBoardConfigureSetting();
+    dialog->loopPage()->saveSettingProc();
+}
+
+TEST_F(SpanDialogTest, TheHoldIsTakenOnceAndItsLastReleaseDestroysTheNodeDialog)
+{
+    RuvSpanSubBoardPropertiesCfgDlg *dialog = open(0);
+    EXPECT_TRUE(dialog->shownFlag());
+    dialog->execute();
+    EXPECT_EQ(context.hold.users(), 1);
+    EXPECT_EQ(dialog->pos(), QPoint(200, 125));
+    dialog->close();
+    EXPECT_FALSE(dialog->shownFlag());
+    EXPECT_EQ(context.hold.users(), 0);
+    EXPECT_EQ(context.destroySelfCount, 1);
+    dialog->close();
+    EXPECT_EQ(context.destroySelfCount, 1);
+}
+
+TEST_F(SpanDialogTest, PausedPollingHoldsOnlyTheRuv4000TreeUpdate)
+{
+    auto *ruv4000 = new RuvSpanSubBoardPropertiesCfgDlg(&context);
+    auto *ruv6000 = new Ruv6000SpanSubBoardPropertiesCfgDlg(&context);
+    dialogs.emplace_back(ruv4000);
+    dialogs.emplace_back(ruv6000);
+    pauseStatusPolling();
+    ruv4000->updateSpanSubBoardTreeInfo();
+    ruv6000->updateSpanSubBoardTreeInfo();
+    resumeStatusPolling();
+    EXPECT_EQ(ruv4000->tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(ruv6000->tree()->topLevelItemCount(), 8);
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), 16u);
+}
+
+TEST_F(SpanDialogTest, WithoutANodeDialogTheTreeUpdateSaysSo)
+{
+    RuvSpanSubBoardPropertiesCfgDlg dialog(nullptr);
+    dialog.updateSpanSubBoardTreeInfo();
+    EXPECT_EQ(boxes.count(QStringLiteral("Error:context is null !")), 1);
+    EXPECT_EQ(dialog.tree()->topLevelItemCount(), 0);
+}
+
+// ---- driven by the main window ---------------------------------------------------------------
+
+class SpanDialogWindowTest : public krig::WindowTest {
+protected:
+    SpanDialogWindowTest() : krig::WindowTest("span_window") {}
+};
+
+TEST_F(SpanDialogWindowTest, ASpanAlarmFromTheMcUpdatesItsIcon)
+{
+    initSpanImages();
+    CRuvDevManager *manager = window->devManager;
+    manager->setMcAddress(rig.host(), rig.port());
+    window->workView->setMcIp(QString::fromLatin1(rig.host()));
+    window->workView->setMcPort(rig.port());
+    ASSERT_EQ(manager->connectToMc(1), 1);
+    ASSERT_TRUE(krig::waitFor([&] { return window->workView->mcConnected(); }, 8000));
+
+    krig::FakeNodeContext context(1);
+    context.tSlots[0].brdType = BRD_TYPE_TRUNK;
+    RuvSpanSubBoardPropertiesCfgDlg dialog(&context);
+    dialog.selectBoard(0);
+    dialog.execute();
+    RuvSpanChannelTreeWidgetItem *span = dialog.boardItem(0)->spanItem(4);
+    ASSERT_NE(span, nullptr);
+    const QImage alarmed = SpanTest::image(RuvSpanState::icon(RuvSpanState::ActiveWithAlarm));
+    EXPECT_NE(SpanTest::image(span->icon(0)), alarmed);
+
+    mcsim::Control control(rig.mc);
+    ASSERT_EQ(control.execute("span active 1 0 4 2").rfind("ok", 0), 0u);
+    ASSERT_EQ(control.execute("span 1 0 4 16").rfind("ok", 0), 0u);
+    EXPECT_TRUE(krig::waitFor([&] { return SpanTest::image(span->icon(0)) == alarmed; }, 8000));
+    EXPECT_EQ(span->info->alarm, 16);
+    dialog.close();
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+// The span tab pages against mcsim: configuration form, loop-backs, mixing
+// and alarm lamps.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "span_dialog_rig.h"
+#include "spans/ruvspanbrdchannelselflinkringtabpage.h"
+#include "spans/ruvspanbrdconfiguretabpage.h"
+#include "spans/ruvspanbrdmixturevoicecfgtabpage.h"
+#include "spans/ruvspanbrdrelayselflinkringtabpage.h"
+#include "spans/ruvspanbrdwarningmsgtabpage.h"
+#include "widgets/ruvsquarepanel.h"
+
+namespace {
+
+using krig::makeBoard;
+using krig::makeItem;
+using Page = RuvSpanBrdConfigureTabPage;
+
+class SpanTabsTest : public krig::SpanTest {
+protected:
+    QStringList formTexts() const
+    {
+        QStringList texts;
+        for (int r = 0; r < Page::kRows; ++r)
+            texts << config.combo(r)->currentText();
+        return texts;
+    }
+    void selectOnly(const RuvSpanChannelTreeWidgetItem *item)
+    {
+        const QList<QTreeWidgetItem *> list{const_cast<RuvSpanChannelTreeWidgetItem *>(item)};
+        config.storeSelectedItemList(&list);
+    }
+    SPAN_CFG readBack(int board, int s)
+    {
+        SPAN_CFG cfg{};
+        EXPECT_EQ(OAM_mb_getspancfg(kNode, board, s, &cfg, 0), 0);
+        return cfg;
+    }
+
+    Page config;
+    std::unique_ptr<RuvSpanChannelTreeWidgetItem> board{makeBoard(kNode, 0)};
+};
+
+TEST(SpanCasBits, PackAndUnpack)
+{
+    const std::pair<const char *, uint8_t> packs[] = {{"1010", 10}, {"0001", 1}, {"", 0}, {"11111111", 255}, {"1x0", 6}};
+    for (const auto &[text, value] : packs)
+        EXPECT_EQ(Page::packCasBits(QString::fromLatin1(text)), value) << text;
+    const std::pair<uint8_t, const char *> unpacks[] = {{10, "1010"}, {0xF5, "0101"}, {0, "0000"}, {15, "1111"}};
+    for (const auto &[value, text] : unpacks)
+        EXPECT_EQ(Page::unpackCasBits(value), QString::fromLatin1(text)) << int(value);
+}
+
+TEST_F(SpanTabsTest, SpansLoadAsTextsAndSaveBackAsCodes)
+{
+    struct Case {
+        const char *what;
+        SPAN_CFG cfg;
+        QStringList texts;
+        const char *checkingLabel;
+        SPAN_CFG saved;
+    };
+    auto e1 = [](uint8_t err, uint8_t line, uint8_t cv) {
+        SPAN_CFG c{};
+        c.spantype = ST_E1;
+        c.codingmethod = 1;
+        c.signallingmode = 1;
+        c.e1.errchecking = err;
+        c.e1.linetype = line;
+        c.e1.cv = cv;
+        return c;
+    };
+    auto t1 = [](uint8_t type, uint8_t law, uint8_t frame, uint8_t cn, uint8_t ll, uint8_t cv) {
+        SPAN_CFG c{};
+        c.spantype = type;
+        c.law = law;
+        c.signallingmode = 2;
+        c.t1.frametype = frame;
+        c.t1.cn = cn;
+        c.t1.ll = ll;
+        c.t1.cv = cv;
+        return c;
+    };
+    const Case cases[] = {
+        {"E1", e1(2, 1, 0xF5), {"E1", "HDB3", "CAS", "FEBE", "120 Ohm", "", "", "0101"}, "Error checking",
+         e1(2, 1, 5)},
+        {"T1", t1(ST_T1, 1, 1, 25, 2, 3),
+         {"T1", "AMI", "Monitor Mode", "ESF", "DSX-1 CSU(267～C399 ft)", "transparence", "NON", "0011"}, "Frame type",
+         t1(ST_T1, 1, 1, 255, 2, 3)},
+        {"J1", t1(ST_J1, 0, 0, 24, 8, 9),
+         {"J1", "AMI", "Monitor Mode", "D4", "-22.5 db CSU long haul", "u_law --> a_law", "24", ""}, "Frame type",
+         t1(ST_J1, 0, 0, 24, 8, 0)},
+        {"T1 without CAS", t1(ST_T1, 0, 0, 7, 4, 0),
+         {"T1", "AMI", "Monitor Mode", "D4", "DSX-1 CSU(534~C655 ft)", "u_law --> a_law", "7", ""}, "Frame type",
+         t1(ST_T1, 0, 0, 7, 4, 0)},
+    };
+    config.spanBoardConfigureInfo(board.get());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(OAM_mb_setspancfg(kNode, 0, 2, c.cfg), 0);
+        config.spanBoardConfigureInfo(board->spanItem(2));
+        EXPECT_EQ(formTexts(), c.texts);
+        EXPECT_EQ(config.label(Page::CheckingRow)->text(), QString::fromLatin1(c.checkingLabel));
+        selectOnly(board->spanItem(2));
+        config.saveSpanBoardConfigureSetting();
+        EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: setting span configure successful !"));
+        const SPAN_CFG back = readBack(0, 2);
+        EXPECT_EQ(std::memcmp(&back, &c.saved, 7), 0);
+        if (c.cfg.spantype != ST_E1) {
+            EXPECT_EQ(back.t1.cv, c.saved.t1.cv);
+        }
+    }
+    // An E1 span leaves the rate change empty and disabled.
+    ASSERT_EQ(OAM_mb_setspancfg(kNode, 0, 2, cases[0].cfg), 0);
+    config.spanBoardConfigureInfo(board->spanItem(2));
+    EXPECT_EQ(config.combo(Page::LawRow)->count(), 0);
+    EXPECT_FALSE(config.combo(Page::LawRow)->isEnabled());
+
+    // A failed read leaves the value rows empty.
+    mc("refuse 1436 -1");
+    config.spanBoardConfigureInfo(board->spanItem(2));
+    EXPECT_EQ(config.combo(Page::CodingRow)->count(), 0);
+}
+
+TEST_F(SpanTabsTest, DefaultSetsFillTheForm)
+{
+    config.spanBoardConfigureInfo(board.get());
+    const std::pair<void (Page::*)(bool), QStringList> sets[] = {
+        {&Page::setSpanBoardConfigureToDefaultE1, {"E1", "HDB3", "Clear Channel", "NO", "75 Ohm", "", "NON", "1010"}},
+        {&Page::setSpanBoardConfigureToDefaultT1,
+         {"T1", "B8ZS", "Clear Channel", "ESF", "DSX-1 CSU(000～C133 ft)", "u_law --> a_law", "24", "1010"}},
+        {&Page::setSpanBoardConfigureToDefaultJ1,
+         {"J1", "B8ZS", "Clear Channel", "ESF", "DSX-1 CSU(000～C133 ft)", "u_law --> a_law", "24", ""}},
+    };
+    for (const auto &[apply, texts] : sets) {
+        (config.*apply)(false);
+        EXPECT_EQ(formTexts(), texts);
+    }
+    EXPECT_EQ(config.mode(), Page::J1Mode);
+    EXPECT_EQ(config.label(Page::LineRow)->text(), QStringLiteral("Line length"));
+    config.spanModeComboActivatedSlot(Page::NoMode);
+    EXPECT_EQ(config.combo(Page::CodingRow)->count(), 0);
+}
+
+TEST_F(SpanTabsTest, SaveRefusesBadInputAndBusySpans)
+{
+    config.spanBoardConfigureInfo(board.get());
+    selectOnly(board->spanItem(1));
+    config.setSpanBoardConfigureToDefaultT1();
+    config.combo(Page::CodingRow)->setCurrentIndex(0);  // "==Select=="
+    config.saveSpanBoardConfigureSetting();
+    EXPECT_EQ(boxes.shown.back().text,
+              QStringLiteral("Error: setting span configure failure because of bad input parameters !"));
+    EXPECT_EQ(config.combo(Page::CodingRow)->currentText(), QStringLiteral("B8ZS"));
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), 0u);
+
+    const QString busy = QStringLiteral("Error: setting span configure failure because of device is busy now !");
+    board->spanItem(6)->info->active = 2;
+    const RuvSpanChannelTreeWidgetItem *busyItems[] = {board->spanItem(6), board.get()};
+    for (const RuvSpanChannelTreeWidgetItem *item : busyItems) {
+        selectOnly(item);
+        config.saveSpanBoardConfigureSetting();
+        EXPECT_EQ(boxes.shown.back().text, busy);
+    }
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), 0u);
+}
+
+TEST_F(SpanTabsTest, ABoardIsWrittenSpanBySpanAndAFailureNamesTheSpan)
+{
+    config.spanBoardConfigureInfo(board.get());
+    config.setSpanBoardConfigureToDefaultT1();
+    selectOnly(board.get());
+    config.saveSpanBoardConfigureSetting();
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), 8u);
+    for (int s = 0; s < 8; ++s)
+        EXPECT_EQ(readBack(0, s).t1.cn, 24) << s;
+
+    config.setSpanBoardConfigureToDefaultE1();
+    mc("refuse 1435 -1");
+    config.saveSpanBoardConfigureSetting();
+    const QString text = boxes.shown.back().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Error: setting span channel [NO:0] configure failure ["))) << text.toStdString();
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), 9u);
+    EXPECT_EQ(readBack(0, 0).spantype, ST_T1);
+}
+
+TEST_F(SpanTabsTest, LoopBackSendsTheFirstTickedModeAndBoardsGoOnAfterFailures)
+{
+    RuvSpanBrdRelaySelfLinkRingTabPage page;
+    page.saveSettingProc();
+    EXPECT_TRUE(boxes.shown.empty());
+
+    page.storeClickedBoard(board->spanItem(3));
+    page.modeBox(1)->setChecked(true);
+    page.modeBox(3)->setChecked(true);
+    page.saveSettingProc();
+    EXPECT_EQ(span(0, 3).loopback, (std::array<uint8_t, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: successful setting span loop back [No:3] !"));
+
+    page.modeBox(1)->setChecked(false);
+    page.storeClickedBoard(board.get());
+    mc("refuse 1437 -1 2");
+    page.saveSettingProc();
+    ASSERT_GE(boxes.shown.size(), 3u);
+    const size_t n = boxes.shown.size();
+    EXPECT_TRUE(boxes.shown[n - 3].text.startsWith(QStringLiteral("Error: failed to setting span loopback[No:0] [")));
+    EXPECT_TRUE(boxes.shown[n - 2].text.startsWith(QStringLiteral("Error: failed to setting span loopback[No:1] [")));
+    EXPECT_EQ(boxes.shown[n - 1].text, QStringLiteral("Warning: span board not all span loopback setting successful!"));
+    for (int s = 2; s < 8; ++s)
+        EXPECT_EQ(span(0, s).loopback, (std::array<uint8_t, 4>{0, 0, 0, 1})) << s;
+    EXPECT_EQ(span(0, 1).loopback, (std::array<uint8_t, 4>{}));
+}
+
+TEST_F(SpanTabsTest, ChannelLoopBackSendsAllThirtyTwoFlags)
+{
+    RuvSpanBrdChannelSelfLinkRingTabPage page;
+    page.storeClickedBoard(board->spanItem(5));
+    page.selectAllProc();
+    page.cancelSelectAllProc();
+    page.channelBox(0)->setChecked(true);
+    page.channelBox(31)->setChecked(true);
+    page.saveSettingProc();
+    std::array<uint8_t, 32> expected{};
+    expected[0] = expected[31] = 1;
+    EXPECT_EQ(span(0, 5).chLoop, expected);
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: successful setting [No:5] span channel loopback !"));
+
+    page.storeClickedBoard(board.get());
+    page.selectAllProc();
+    page.saveSettingProc();
+    expected.fill(1);
+    for (int s = 0; s < 8; ++s)
+        EXPECT_EQ(span(0, s).chLoop, expected) << s;
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: successful setting span board channel loopback !"));
+}
+
+TEST_F(SpanTabsTest, MixReadsOnClickAndWritesBytes)
+{
+    RuvSpanBrdMixtureVoiceCfgTabPage page;
+    page.settingProc();
+    EXPECT_EQ(received(mcsim::kMtSetMix), 0u);
+
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) { n.stats.mix[0] = {2, 1, 2, 3, 4, 5, 6, 7, 8}; });
+    page.storeClickedBoard(board->spanItem(1));
+    EXPECT_EQ(page.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
+    EXPECT_EQ(page.slotEdit(7)->text(), QStringLiteral("8"));
+
+    // A language change keeps the mix type chosen.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&page, &change);
+    EXPECT_EQ(page.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
+
+    const char *texts[8] = {"300", "-1", "abc", "", "12", "0", "255", "256"};
+    for (int i = 0; i < 8; ++i)
+        page.slotEdit(i)->setText(QString::fromLatin1(texts[i]));
+    page.settingProc();
+    EXPECT_EQ(rig.mc.network().node(kNode)->stats.mix.at(0), (std::array<uint8_t, 9>{2, 44, 255, 0, 0, 12, 0, 255, 0}));
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: successful seeting span borad mixture voice function !"));
+
+    // Type 7 reads as "No mix"; a failed read changes nothing.
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) { n.stats.mix[0][0] = 7; });
+    page.storeClickedBoard(board.get());
+    EXPECT_EQ(page.mixTypeCombo()->currentIndex(), 0);
+    page.slotEdit(0)->setText(QStringLiteral("99"));
+    mc("refuse 1414 -1");
+    page.storeClickedBoard(board.get());
+    EXPECT_EQ(page.slotEdit(0)->text(), QStringLiteral("99"));
+}
+
+TEST_F(SpanTabsTest, AlarmLampsShowTheLowEightBitsAndSignedSlips)
+{
+    RuvSpanBrdWarningMsgTabPage page;
+    EXPECT_EQ(page.descriptionHeader()->label()->text(), QStringLiteral("D-channel config help"));
+    const QColor green(0, 255, 0), pink(238, 180, 180), red(255, 0, 0);
+    struct Case {
+        uint16_t alarm;
+        std::array<QColor, 8> lamps;
+    };
+    const Case cases[] = {
+        {0x0010, {green, green, green, green, red, green, green, green}},
+        {0x00EF, {pink, pink, pink, pink, green, pink, pink, pink}},
+        {0xFF00, {green, green, green, green, green, green, green, green}},
+    };
+    RuvSpanChannelTreeWidgetItem *item = board->spanItem(0);
+    item->info->sslip = 0xFFFFFFFFu;
+    item->info->rslip = 12;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.alarm);
+        item->info->alarm = c.alarm;
+        page.storeClickedBoard(item);
+        for (int k = 0; k < 8; ++k) {
+            const QImage lamp = page.lamp(k)->pixmap(Qt::ReturnByValue).toImage();
+            EXPECT_EQ(QColor(lamp.pixel(lamp.width() / 2, lamp.height() / 2)), c.lamps[k]) << k;
+        }
+    }
+    EXPECT_EQ(page.txSlipEdit()->text(), QStringLiteral("-1"));
+    EXPECT_EQ(page.rxSlipEdit()->text(), QStringLiteral("12"));
+
+    // A board item leaves the last span on screen.
+    board->info->alarm = 0;
+    page.storeClickedBoard(board.get());
+    const QImage lamp4 = page.lamp(4)->pixmap(Qt::ReturnByValue).toImage();
+    EXPECT_EQ(QColor(lamp4.pixel(20, 10)), green);
+    EXPECT_EQ(page.txSlipEdit()->text(), QStringLiteral("-1"));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The span tree's menu against mcsim: what it offers, and Active,
+// Deactive, Reset and Alias over the selection.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "ruvresetboardcontext.h"
+#include "span_dialog_rig.h"
+#include "spans/ruvspansubboardtreewidget.h"
+
+namespace {
+
+using krig::makeBoard;
+using krig::makeItem;
+
+// Answers the alias dialog instead of showing it.
+class AnsweringTree : public RuvSpanSubBoardTreeWidget {
+public:
+    int answer = QDialog::Accepted;
+    int asked = 0;
+
+protected:
+    int execAliasDialog() override
+    {
+        ++asked;
+        return answer;
+    }
+};
+
+class SpanTreeTest : public krig::SpanTest {
+protected:
+    // Puts the items in the tree, selects them and presses the first.
+    void select(std::initializer_list<RuvSpanChannelTreeWidgetItem *> items)
+    {
+        tree.clearSelection();
+        for (RuvSpanChannelTreeWidgetItem *item : items) {
+            if (!item->treeWidget())
+                tree.addTopLevelItem(item);
+            item->setSelected(true);
+        }
+        tree.pressedItem = *items.begin();
+    }
+
+    std::vector<uint8_t> resets() { return rig.mc.network().node(kNode)->mb.resets; }
+
+    AnsweringTree tree;
+};
+
+TEST_F(SpanTreeTest, MenuOffersWhatThePressedItemAllows)
+{
+    struct Case {
+        const char *what;
+        RuvSpanChannelTreeWidgetItem *item;
+        bool active, deactive, alias;
+    };
+    const Case cases[] = {
+        {"slot without board", makeItem(1, 0, -1, 0, 255), false, false, false},
+        {"board", makeItem(1, 0, -1), true, true, false},
+        {"span deactive", makeItem(1, 0, 1, 0), true, false, true},
+        {"span active with error", makeItem(1, 0, 1, 1), false, true, true},
+        {"span active", makeItem(1, 0, 1, 2), false, true, true},
+        {"span unknown", makeItem(1, 0, 1, 9), false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        tree.pressedItem = c.item;
+        tree.enableActions();
+        EXPECT_EQ(tree.activeAction()->isEnabled(), c.active);
+        EXPECT_EQ(tree.deactiveAction()->isEnabled(), c.deactive);
+        EXPECT_TRUE(tree.resetAction()->isEnabled());
+        EXPECT_EQ(tree.aliasAction()->isEnabled(), c.alias);
+        delete c.item;
+    }
+}
+
+TEST_F(SpanTreeTest, ActivateAndDeactivateReachTheSpansThatNeedIt)
+{
+    // Board 0: spans 0 and 1 active, 2 active with error, the rest deactive.
+    RuvSpanChannelTreeWidgetItem *board = makeBoard(kNode, 0, {2, 2, 1, 0, 0, 0, 0, 0});
+    RuvSpanChannelTreeWidgetItem *single = makeItem(kNode, 1, 6, 0);
+    for (int j : {0, 1, 2})
+        mc("span active 1 0 " + std::to_string(j) + " " + std::to_string(board->spanItem(j)->info->active));
+    select({board, single});
+    tree.activeActionProc();
+    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 7u);  // spans 2-7 of board 0, span 6 of board 1
+    for (int j = 2; j < 8; ++j)
+        EXPECT_EQ(span(0, j).active, 2) << j;
+    EXPECT_EQ(span(1, 6).active, 2);
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: active successful !")), 1);
+
+    // Deactivating the board leaves the span in state 1 alone.
+    select({board});
+    tree.deactiveActionProc();
+    EXPECT_EQ(span(0, 0).active, 0);
+    EXPECT_EQ(span(0, 1).active, 0);
+    EXPECT_EQ(span(0, 2).active, 2);  // activated above, but the item still says 1
+    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 9u);
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: successful deactive !")), 1);
+
+    // A cancelled confirmation sends nothing.
+    boxes.answer = QMessageBox::Cancel;
+    tree.activeActionProc();
+    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 9u);
+}
+
+TEST_F(SpanTreeTest, TheFirstRefusalEndsTheActionWithOnlyItsErrorBox)
+{
+    RuvSpanChannelTreeWidgetItem *first = makeBoard(kNode, 0, {2, 2, 2, 2, 2, 0, 0, 0});
+    RuvSpanChannelTreeWidgetItem *second = makeBoard(kNode, 1);
+    select({first, second});
+    mc("refuse 143d -1");
+    tree.activeActionProc();
+    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 1u);
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the confirmation, then the error
+    const QString error = boxes.shown[1].text;
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Error: failed to active span channel[No:5] ["))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral("]!")));
+    EXPECT_EQ(span(1, 0).active, 0);
+    EXPECT_EQ(tree.pressedItem, first);
+
+    mc("refuse 143c -1");
+    select({first->spanItem(3)});
+    tree.resetActionProc();
+    EXPECT_TRUE(boxes.shown.back().text.startsWith(QStringLiteral("Error: failed to reset span channel[No:3] [")));
+    EXPECT_TRUE(resets().empty());
+}
+
+TEST_F(SpanTreeTest, ResetSendsEverySpanComponentAndRegistersIt)
+{
+    uint32_t now = 500;
+    setResetClock([&now] { return now; });
+    RuvSpanChannelTreeWidgetItem *emptySlot = makeItem(kNode, 7, -1, 0, 255);
+    RuvSpanChannelTreeWidgetItem *single = makeItem(kNode, 2, 1);
+    select({emptySlot, single});
+    tree.resetActionProc();
+    EXPECT_EQ(resets(), (std::vector<uint8_t>{184, 185, 186, 187, 188, 189, 190, 191, 145}));
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: reset successful !")), 1);
+    int registered = 0;
+    for (const RESET_SPAN_INFO *r : resetSpanInfoList())
+        registered += r->node == kNode && (r->board == 7 || (r->board == 2 && r->span == 1)) ? 1 : 0;
+    EXPECT_EQ(registered, 9);
+    now += 60;
+    RuvResetBoardContext registry;
+    registry.removeInfo();
+    setResetClock({});
+}
+
+TEST_F(SpanTreeTest, AliasIsWrittenForThePressedSpanOnly)
+{
+    RuvSpanChannelTreeWidgetItem *spanItem = makeItem(kNode, 0, 4);
+    RuvSpanChannelTreeWidgetItem *other = makeItem(kNode, 0, 5);
+    select({spanItem, other});
+    tree.aliasEdit()->setText(QStringLiteral("north trunk"));
+    tree.aliasActionProc();
+    EXPECT_EQ(span(0, 4).alias, "north trunk");
+    EXPECT_EQ(span(0, 5).alias, "");
+
+    tree.answer = QDialog::Rejected;
+    tree.aliasEdit()->clear();
+    tree.aliasActionProc();
+    EXPECT_EQ(span(0, 4).alias, "north trunk");
+
+    tree.answer = QDialog::Accepted;
+    tree.aliasActionProc();  // an empty line clears it
+    EXPECT_EQ(span(0, 4).alias, "");
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+}  // namespace

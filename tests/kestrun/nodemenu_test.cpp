@@ -263,7 +263,8 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             QAction *a = menu->action(entry);
             if (!a)
                 continue;
-            const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset;
+            const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
+                                  entry == M::EntryResetComponents || entry == M::EntrySetConnectIp;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 

@@ -15,6 +15,7 @@ public:
     Ruv1000MotherBrdCfgDlg(int nodeType, QWidget *parent = nullptr);
 
     int nodeType() const { return nodeType_; }
+    using RuvMotherBrdCfgDlg::updateNodeNo;
 
 signals:
     // Declared for the node dialog's wiring; never emitted.
@@ -24,7 +25,6 @@ public slots:
     // Type 4 (the RUV1000 and RUV300 node dialogs) also makes the FXO and
     // FXS pages once.
     void updateNodeNo(unsigned char no, int type) override;
-    using RuvMotherBrdCfgDlg::updateNodeNo;
 
 protected:
     QString titleText() const override;

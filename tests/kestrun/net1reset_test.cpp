@@ -113,7 +113,7 @@ TEST_F(Net1Test, DialogsKeepTheirOwnBoardAndReReadAfterASet)
         const char *port;
     };
     const std::vector<Case> cases = {{0, 0, 0, "10.0.0.1", "5000"}, {0, 1, 2, "10.0.0.2", "5001"},
-                                     {0, 1, 0, "", ""} /* no setting: empty address, port 0 */};
+                                     {0, 1, 0, "192.168.10.10", "9001"} /* no setting: the node's default */};
     std::vector<std::unique_ptr<RuvSetNet1ConfigDlg>> dialogs;
     for (const Case &c : cases) {
         dialogs.push_back(std::make_unique<RuvSetNet1ConfigDlg>(&hiddenParent));
@@ -121,7 +121,7 @@ TEST_F(Net1Test, DialogsKeepTheirOwnBoardAndReReadAfterASet)
     }
     ASSERT_TRUE(krig::waitFor([&] { return dialogs[0]->portEdit()->text() == "5000" &&
                                            dialogs[1]->portEdit()->text() == "5001" &&
-                                           dialogs[2]->portEdit()->text() == "0"; }, kDeadlineMs));
+                                           dialogs[2]->portEdit()->text() == "9001"; }, kDeadlineMs));
     ASSERT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
@@ -143,9 +143,10 @@ TEST_F(Net1Test, DialogsKeepTheirOwnBoardAndReReadAfterASet)
     setter.okBtnProc();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(setter.result(), QDialog::Accepted);
-    const mcsim::Net1Conn stored = rig.mc.network().mc().net1({0, 0, 0});
-    EXPECT_EQ(stored.ip, "10.9.9.9");
-    EXPECT_EQ(stored.port, 0);
+    const std::optional<mcsim::Net1Conn> stored = rig.mc.network().mc().net1({0, 0, 0});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ip, "10.9.9.9");
+    EXPECT_EQ(stored->port, 0);
     ASSERT_TRUE(krig::waitFor([&] { return dialogs[0]->ipEdit()->text() == "10.9.9.9"; }, kDeadlineMs));
     EXPECT_EQ(dialogs[0]->portEdit()->text(), "0");
     EXPECT_EQ(dialogs[1]->ipEdit()->text(), "10.0.0.2");
@@ -154,8 +155,8 @@ TEST_F(Net1Test, DialogsKeepTheirOwnBoardAndReReadAfterASet)
 TEST_F(Net1Test, OkRefusesBadAddressesAndReportsARefusedSet)
 {
     RuvSetNet1ConfigDlg dialog(&hiddenParent);
-    dialog.load(0, 1, 0);  // nothing set for the board: the fields stay empty
-    ASSERT_TRUE(krig::waitFor([&] { return dialog.portEdit()->text() == "0"; }, kDeadlineMs));
+    dialog.load(0, 1, 0);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.portEdit()->text() == "9001"; }, kDeadlineMs));
     krig::BoxRecorder boxes;
     for (const char *bad : {"", "10.0.0", "10.0.0.256", "10.0.01.1"}) {
         dialog.ipEdit()->setText(bad);

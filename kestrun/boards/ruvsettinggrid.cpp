@@ -30,3 +30,28 @@ void RuvSettingGrid::addRow(QGridLayout *grid, int row, QLabel *label, QLineEdit
     if (action)
         grid->addWidget(action, row, 2, Qt::AlignCenter);
 }
+
+QGroupBox *RuvSettingGrid::settingBox(QWidget *parent, QLabel *(&labels)[2], QLineEdit *(&edits)[2],
+                                      const char *const (&patterns)[2], QWidget *firstAction, QWidget *lastAction)
+{
+    auto *box = new QGroupBox(parent);
+    box->setMaximumSize(800, 90);
+    QGridLayout *layout = grid(box);
+    QWidget *actions[2] = {firstAction, lastAction};
+    for (int row = 0; row < 2; ++row) {
+        labels[row] = new QLabel(box);
+        edits[row] = filteredEdit(box, patterns[row]);
+        addRow(layout, row, labels[row], edits[row], actions[row]);
+    }
+    return box;
+}
+
+void RuvSettingGrid::placeVersions(QGroupBox *box, QLabel *const (&labels)[4], QLineEdit *const (&edits)[4])
+{
+    auto *layout = new QGridLayout(box);
+    const int at[4][2] = {{0, 0}, {0, 2}, {1, 0}, {2, 0}};
+    for (int i = 0; i < 4; ++i) {
+        layout->addWidget(labels[i], at[i][0], at[i][1]);
+        layout->addWidget(edits[i], at[i][0], at[i][1] + 1);
+    }
+}

@@ -13,6 +13,15 @@ class RuvSettingGrid {
 public:
     static QGridLayout *grid(QGroupBox *box);
     static void addRow(QGridLayout *grid, int row, QLabel *label, QLineEdit *edit, QWidget *action);
+    // A setting box of the general tabs: two rows of a label and an edit
+    // taking only text matching its pattern, firstAction (may be null) beside
+    // the first row and lastAction beside the second; at most 800 x 90.
+    static QGroupBox *settingBox(QWidget *parent, QLabel *(&labels)[2], QLineEdit *(&edits)[2],
+                                 const char *const (&patterns)[2], QWidget *firstAction, QWidget *lastAction);
+    // The "Board Information" grid: hardware and branch version in row 0,
+    // firmware version in row 1, serial number in row 2.
+    static void placeVersions(QGroupBox *box, QLabel *const (&labels)[4], QLineEdit *const (&edits)[4]);
+    static constexpr const char *kAddressPattern = "[0123456789.]+$";
     // A line edit that takes only text matching the pattern.
     static QLineEdit *filteredEdit(QWidget *parent, const char *pattern);
 };

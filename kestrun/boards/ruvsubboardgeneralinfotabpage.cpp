@@ -20,47 +20,41 @@ RuvSubBoardGeneralInfoTabPage::RuvSubBoardGeneralInfoTabPage(QWidget *parent) : 
 
     infoBox_ = new QGroupBox(this);
     infoBox_->setMaximumSize(800, 180);
-    hdVerLabel_ = new QLabel(infoBox_);
-    brVerLabel_ = new QLabel(infoBox_);
-    fwVerLabel_ = new QLabel(infoBox_);
-    serialLabel_ = new QLabel(infoBox_);
-    info.hdVerEdit = new QLineEdit(infoBox_);
-    info.brVerEdit = new QLineEdit(infoBox_);
-    info.fwVerEdit = new QLineEdit(infoBox_);
-    info.serialNoEdit = new QLineEdit(infoBox_);
-    auto *infoGrid = new QGridLayout(infoBox_);
-    infoGrid->addWidget(hdVerLabel_, 0, 0);
-    infoGrid->addWidget(info.hdVerEdit, 0, 1);
-    infoGrid->addWidget(brVerLabel_, 0, 2);
-    infoGrid->addWidget(info.brVerEdit, 0, 3);
-    infoGrid->addWidget(fwVerLabel_, 1, 0);
-    infoGrid->addWidget(info.fwVerEdit, 1, 1);
-    infoGrid->addWidget(serialLabel_, 2, 0);
-    infoGrid->addWidget(info.serialNoEdit, 2, 1);
+    QLabel *versionLabels[4];
+    QLineEdit *versionEdits[4];
+    for (int i = 0; i < 4; ++i) {
+        versionLabels[i] = new QLabel(infoBox_);
+        versionEdits[i] = new QLineEdit(infoBox_);
+    }
+    RuvSettingGrid::placeVersions(infoBox_, versionLabels, versionEdits);
+    hdVerLabel_ = versionLabels[0];
+    brVerLabel_ = versionLabels[1];
+    fwVerLabel_ = versionLabels[2];
+    serialLabel_ = versionLabels[3];
+    info.hdVerEdit = versionEdits[0];
+    info.brVerEdit = versionEdits[1];
+    info.fwVerEdit = versionEdits[2];
+    info.serialNoEdit = versionEdits[3];
 
-    const char *address = "[0123456789.]+$";
-    sntpBox_ = new QGroupBox(this);
-    sntpBox_->setMaximumSize(800, 90);
-    sntpIpLabel_ = new QLabel(sntpBox_);
-    sntpIntervalLabel_ = new QLabel(sntpBox_);
-    info.sntpServerEdit = RuvSettingGrid::filteredEdit(sntpBox_, address);
-    info.sntpIntervalEdit = RuvSettingGrid::filteredEdit(sntpBox_, "[0-9]+$");
-    sntpSetButton_ = new QPushButton(sntpBox_);
-    QGridLayout *sntpGrid = RuvSettingGrid::grid(sntpBox_);
-    RuvSettingGrid::addRow(sntpGrid, 0, sntpIpLabel_, info.sntpServerEdit, nullptr);
-    RuvSettingGrid::addRow(sntpGrid, 1, sntpIntervalLabel_, info.sntpIntervalEdit, sntpSetButton_);
+    QLabel *labels[2];
+    QLineEdit *edits[2];
+    sntpSetButton_ = new QPushButton;
+    sntpBox_ = RuvSettingGrid::settingBox(this, labels, edits, {RuvSettingGrid::kAddressPattern, "[0-9]+$"}, nullptr,
+                                          sntpSetButton_);
+    sntpIpLabel_ = labels[0];
+    sntpIntervalLabel_ = labels[1];
+    info.sntpServerEdit = edits[0];
+    info.sntpIntervalEdit = edits[1];
 
-    secondBox_ = new QGroupBox(this);
-    secondBox_->setMaximumSize(800, 90);
-    secondIpLabel_ = new QLabel(secondBox_);
-    secondMaskLabel_ = new QLabel(secondBox_);
-    info.secondIpEdit = RuvSettingGrid::filteredEdit(secondBox_, address);
-    info.secondNetmaskEdit = RuvSettingGrid::filteredEdit(secondBox_, address);
-    forcedCheck_ = new QCheckBox(secondBox_);
-    secondIpSetButton_ = new QPushButton(secondBox_);
-    QGridLayout *secondGrid = RuvSettingGrid::grid(secondBox_);
-    RuvSettingGrid::addRow(secondGrid, 0, secondIpLabel_, info.secondIpEdit, forcedCheck_);
-    RuvSettingGrid::addRow(secondGrid, 1, secondMaskLabel_, info.secondNetmaskEdit, secondIpSetButton_);
+    forcedCheck_ = new QCheckBox;
+    secondIpSetButton_ = new QPushButton;
+    secondBox_ = RuvSettingGrid::settingBox(this, labels, edits,
+                                            {RuvSettingGrid::kAddressPattern, RuvSettingGrid::kAddressPattern},
+                                            forcedCheck_, secondIpSetButton_);
+    secondIpLabel_ = labels[0];
+    secondMaskLabel_ = labels[1];
+    info.secondIpEdit = edits[0];
+    info.secondNetmaskEdit = edits[1];
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(infoBox_);

@@ -50,47 +50,38 @@ MotherGeneralTab::MotherGeneralTab(QWidget *parent) : QWidget(parent)
 
     infoBox_ = new QGroupBox(this);
     infoBox_->setMaximumSize(800, 180);
-    for (QLabel *&label : versionLabels_)
-        label = new QLabel(infoBox_);
-    info.hardwareVersionEdit = new QLineEdit(infoBox_);
-    info.branchVersionEdit = new QLineEdit(infoBox_);
-    info.firmwareVersionEdit = new QLineEdit(infoBox_);
-    info.serialNumberEdit = new QLineEdit(infoBox_);
-    auto *infoGrid = new QGridLayout(infoBox_);
-    infoGrid->addWidget(versionLabels_[0], 0, 0);
-    infoGrid->addWidget(info.hardwareVersionEdit, 0, 1);
-    infoGrid->addWidget(versionLabels_[1], 0, 2);
-    infoGrid->addWidget(info.branchVersionEdit, 0, 3);
-    infoGrid->addWidget(versionLabels_[2], 1, 0);
-    infoGrid->addWidget(info.firmwareVersionEdit, 1, 1);
-    infoGrid->addWidget(versionLabels_[3], 2, 0);
-    infoGrid->addWidget(info.serialNumberEdit, 2, 1);
+    QLineEdit *versionEdits[4];
+    for (int i = 0; i < 4; ++i) {
+        versionLabels_[i] = new QLabel(infoBox_);
+        versionEdits[i] = new QLineEdit(infoBox_);
+    }
+    RuvSettingGrid::placeVersions(infoBox_, versionLabels_, versionEdits);
+    info.hardwareVersionEdit = versionEdits[0];
+    info.branchVersionEdit = versionEdits[1];
+    info.firmwareVersionEdit = versionEdits[2];
+    info.serialNumberEdit = versionEdits[3];
 
-    const char *address = "[0123456789.]+$";
-    sntpBox_ = new QGroupBox(this);
-    sntpBox_->setMaximumSize(800, 90);
-    sntpIpLabel_ = new QLabel(sntpBox_);
-    sntpIntervalLabel_ = new QLabel(sntpBox_);
-    info.sntpIpEdit = RuvSettingGrid::filteredEdit(sntpBox_, address);
-    info.sntpIntervalEdit = RuvSettingGrid::filteredEdit(sntpBox_, "[0-9]+$");
-    sntpSetButton_ = new QPushButton(sntpBox_);
-    QGridLayout *sntpGrid = RuvSettingGrid::grid(sntpBox_);
-    RuvSettingGrid::addRow(sntpGrid, 0, sntpIpLabel_, info.sntpIpEdit, nullptr);
-    RuvSettingGrid::addRow(sntpGrid, 1, sntpIntervalLabel_, info.sntpIntervalEdit, sntpSetButton_);
+    QLabel *labels[2];
+    QLineEdit *edits[2];
+    sntpSetButton_ = new QPushButton;
+    sntpBox_ = RuvSettingGrid::settingBox(this, labels, edits, {RuvSettingGrid::kAddressPattern, "[0-9]+$"}, nullptr,
+                                          sntpSetButton_);
+    sntpIpLabel_ = labels[0];
+    sntpIntervalLabel_ = labels[1];
+    info.sntpIpEdit = edits[0];
+    info.sntpIntervalEdit = edits[1];
 
-    backupBox_ = new QGroupBox(this);
-    backupBox_->setMaximumSize(800, 90);
-    backupIpLabel_ = new QLabel(backupBox_);
-    backupNetmaskLabel_ = new QLabel(backupBox_);
-    info.backupIpEdit = RuvSettingGrid::filteredEdit(backupBox_, address);
-    info.backupNetmaskEdit = RuvSettingGrid::filteredEdit(backupBox_, address);
+    forcedSettingCheckBox_ = new QCheckBox;
+    backupSetButton_ = new QPushButton;
+    backupBox_ = RuvSettingGrid::settingBox(this, labels, edits,
+                                            {RuvSettingGrid::kAddressPattern, RuvSettingGrid::kAddressPattern},
+                                            forcedSettingCheckBox_, backupSetButton_);
+    backupIpLabel_ = labels[0];
+    backupNetmaskLabel_ = labels[1];
+    info.backupIpEdit = edits[0];
+    info.backupNetmaskEdit = edits[1];
     info.backupIpEdit->setMaximumWidth(150);
     info.backupNetmaskEdit->setMaximumWidth(150);
-    forcedSettingCheckBox_ = new QCheckBox(backupBox_);
-    backupSetButton_ = new QPushButton(backupBox_);
-    QGridLayout *backupGrid = RuvSettingGrid::grid(backupBox_);
-    RuvSettingGrid::addRow(backupGrid, 0, backupIpLabel_, info.backupIpEdit, forcedSettingCheckBox_);
-    RuvSettingGrid::addRow(backupGrid, 1, backupNetmaskLabel_, info.backupNetmaskEdit, backupSetButton_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(stateBox);

@@ -1,9 +1,11 @@
 #include "ruvsettinggrid.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 QLineEdit *RuvSettingGrid::filteredEdit(QWidget *parent, const char *pattern)
@@ -54,4 +56,23 @@ void RuvSettingGrid::placeVersions(QGroupBox *box, QLabel *const (&labels)[4], Q
         layout->addWidget(labels[i], at[i][0], at[i][1]);
         layout->addWidget(edits[i], at[i][0], at[i][1] + 1);
     }
+}
+
+RuvSettingGrid::GeneralBoxes RuvSettingGrid::generalBoxes(QWidget *parent)
+{
+    GeneralBoxes w{};
+    w.infoBox = new QGroupBox(parent);
+    w.infoBox->setMaximumSize(800, 180);
+    for (int i = 0; i < 4; ++i) {
+        w.versionLabels[i] = new QLabel(w.infoBox);
+        w.versionEdits[i] = new QLineEdit(w.infoBox);
+    }
+    placeVersions(w.infoBox, w.versionLabels, w.versionEdits);
+    w.sntpSet = new QPushButton;
+    w.sntpBox = settingBox(parent, w.sntpLabels, w.sntpEdits, {kAddressPattern, "[0-9]+$"}, nullptr, w.sntpSet);
+    w.forced = new QCheckBox;
+    w.secondSet = new QPushButton;
+    w.secondBox = settingBox(parent, w.secondLabels, w.secondEdits, {kAddressPattern, kAddressPattern}, w.forced,
+                             w.secondSet);
+    return w;
 }

@@ -3,7 +3,9 @@
 #ifndef KESTRUN_RUVSETTINGGRID_H
 #define KESTRUN_RUVSETTINGGRID_H
 
+class QCheckBox;
 class QGridLayout;
+class QPushButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -11,6 +13,25 @@ class QWidget;
 
 class RuvSettingGrid {
 public:
+    // The three boxes every general tab has, children of parent: "Board
+    // Information" (versions and serial number), SNTP (address, interval,
+    // Set) and the second port (address, netmask, check box, Set).
+    struct GeneralBoxes {
+        QGroupBox *infoBox;
+        QLabel *versionLabels[4];
+        QLineEdit *versionEdits[4];
+        QGroupBox *sntpBox;
+        QLabel *sntpLabels[2];
+        QLineEdit *sntpEdits[2];
+        QPushButton *sntpSet;
+        QGroupBox *secondBox;
+        QLabel *secondLabels[2];
+        QLineEdit *secondEdits[2];
+        QCheckBox *forced;
+        QPushButton *secondSet;
+    };
+    static GeneralBoxes generalBoxes(QWidget *parent);
+
     static QGridLayout *grid(QGroupBox *box);
     static void addRow(QGridLayout *grid, int row, QLabel *label, QLineEdit *edit, QWidget *action);
     // A setting box of the general tabs: two rows of a label and an edit

@@ -18,43 +18,29 @@ RuvSubBoardGeneralInfoTabPage::RuvSubBoardGeneralInfoTabPage(QWidget *parent) : 
     generalPageInfo = new GENERAL_PAGE_INFO{};
     GENERAL_PAGE_INFO &info = *generalPageInfo;
 
-    infoBox_ = new QGroupBox(this);
-    infoBox_->setMaximumSize(800, 180);
-    QLabel *versionLabels[4];
-    QLineEdit *versionEdits[4];
-    for (int i = 0; i < 4; ++i) {
-        versionLabels[i] = new QLabel(infoBox_);
-        versionEdits[i] = new QLineEdit(infoBox_);
-    }
-    RuvSettingGrid::placeVersions(infoBox_, versionLabels, versionEdits);
-    hdVerLabel_ = versionLabels[0];
-    brVerLabel_ = versionLabels[1];
-    fwVerLabel_ = versionLabels[2];
-    serialLabel_ = versionLabels[3];
-    info.hdVerEdit = versionEdits[0];
-    info.brVerEdit = versionEdits[1];
-    info.fwVerEdit = versionEdits[2];
-    info.serialNoEdit = versionEdits[3];
-
-    QLabel *labels[2];
-    QLineEdit *edits[2];
-    sntpSetButton_ = new QPushButton;
-    sntpBox_ = RuvSettingGrid::settingBox(this, labels, edits, {RuvSettingGrid::kAddressPattern, "[0-9]+$"}, nullptr,
-                                          sntpSetButton_);
-    sntpIpLabel_ = labels[0];
-    sntpIntervalLabel_ = labels[1];
-    info.sntpServerEdit = edits[0];
-    info.sntpIntervalEdit = edits[1];
-
-    forcedCheck_ = new QCheckBox;
-    secondIpSetButton_ = new QPushButton;
-    secondBox_ = RuvSettingGrid::settingBox(this, labels, edits,
-                                            {RuvSettingGrid::kAddressPattern, RuvSettingGrid::kAddressPattern},
-                                            forcedCheck_, secondIpSetButton_);
-    secondIpLabel_ = labels[0];
-    secondMaskLabel_ = labels[1];
-    info.secondIpEdit = edits[0];
-    info.secondNetmaskEdit = edits[1];
+    const RuvSettingGrid::GeneralBoxes w = RuvSettingGrid::generalBoxes(this);
+    infoBox_ = w.infoBox;
+    hdVerLabel_ = w.versionLabels[0];
+    brVerLabel_ = w.versionLabels[1];
+    fwVerLabel_ = w.versionLabels[2];
+    serialLabel_ = w.versionLabels[3];
+    info.hdVerEdit = w.versionEdits[0];
+    info.brVerEdit = w.versionEdits[1];
+    info.fwVerEdit = w.versionEdits[2];
+    info.serialNoEdit = w.versionEdits[3];
+    sntpBox_ = w.sntpBox;
+    sntpIpLabel_ = w.sntpLabels[0];
+    sntpIntervalLabel_ = w.sntpLabels[1];
+    info.sntpServerEdit = w.sntpEdits[0];
+    info.sntpIntervalEdit = w.sntpEdits[1];
+    sntpSetButton_ = w.sntpSet;
+    secondBox_ = w.secondBox;
+    secondIpLabel_ = w.secondLabels[0];
+    secondMaskLabel_ = w.secondLabels[1];
+    info.secondIpEdit = w.secondEdits[0];
+    info.secondNetmaskEdit = w.secondEdits[1];
+    forcedCheck_ = w.forced;
+    secondIpSetButton_ = w.secondSet;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(infoBox_);

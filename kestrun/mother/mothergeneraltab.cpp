@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 #include <telvord.h>
 
 #include "boards/ruvboardsettings.h"
@@ -48,40 +51,28 @@ MotherGeneralTab::MotherGeneralTab(QWidget *parent) : QWidget(parent)
     stateRow->addStretch();
     stateRow->addWidget(resetButton_);
 
-    infoBox_ = new QGroupBox(this);
-    infoBox_->setMaximumSize(800, 180);
-    QLineEdit *versionEdits[4];
-    for (int i = 0; i < 4; ++i) {
-        versionLabels_[i] = new QLabel(infoBox_);
-        versionEdits[i] = new QLineEdit(infoBox_);
-    }
-    RuvSettingGrid::placeVersions(infoBox_, versionLabels_, versionEdits);
-    info.hardwareVersionEdit = versionEdits[0];
-    info.branchVersionEdit = versionEdits[1];
-    info.firmwareVersionEdit = versionEdits[2];
-    info.serialNumberEdit = versionEdits[3];
-
-    QLabel *labels[2];
-    QLineEdit *edits[2];
-    sntpSetButton_ = new QPushButton;
-    sntpBox_ = RuvSettingGrid::settingBox(this, labels, edits, {RuvSettingGrid::kAddressPattern, "[0-9]+$"}, nullptr,
-                                          sntpSetButton_);
-    sntpIpLabel_ = labels[0];
-    sntpIntervalLabel_ = labels[1];
-    info.sntpIpEdit = edits[0];
-    info.sntpIntervalEdit = edits[1];
-
-    forcedSettingCheckBox_ = new QCheckBox;
-    backupSetButton_ = new QPushButton;
-    backupBox_ = RuvSettingGrid::settingBox(this, labels, edits,
-                                            {RuvSettingGrid::kAddressPattern, RuvSettingGrid::kAddressPattern},
-                                            forcedSettingCheckBox_, backupSetButton_);
-    backupIpLabel_ = labels[0];
-    backupNetmaskLabel_ = labels[1];
-    info.backupIpEdit = edits[0];
-    info.backupNetmaskEdit = edits[1];
+    const RuvSettingGrid::GeneralBoxes w = RuvSettingGrid::generalBoxes(this);
+    infoBox_ = w.infoBox;
+    std::copy(std::begin(w.versionLabels), std::end(w.versionLabels), versionLabels_);
+    info.hardwareVersionEdit = w.versionEdits[0];
+    info.branchVersionEdit = w.versionEdits[1];
+    info.firmwareVersionEdit = w.versionEdits[2];
+    info.serialNumberEdit = w.versionEdits[3];
+    sntpBox_ = w.sntpBox;
+    sntpIpLabel_ = w.sntpLabels[0];
+    sntpIntervalLabel_ = w.sntpLabels[1];
+    info.sntpIpEdit = w.sntpEdits[0];
+    info.sntpIntervalEdit = w.sntpEdits[1];
+    sntpSetButton_ = w.sntpSet;
+    backupBox_ = w.secondBox;
+    backupIpLabel_ = w.secondLabels[0];
+    backupNetmaskLabel_ = w.secondLabels[1];
+    info.backupIpEdit = w.secondEdits[0];
+    info.backupNetmaskEdit = w.secondEdits[1];
     info.backupIpEdit->setMaximumWidth(150);
     info.backupNetmaskEdit->setMaximumWidth(150);
+    forcedSettingCheckBox_ = w.forced;
+    backupSetButton_ = w.secondSet;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(stateBox);

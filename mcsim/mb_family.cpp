@@ -39,12 +39,13 @@ void SetRcs(MbCtx &c)
 {
     const uint8_t v = c.r.u8();
     if (c.r.ok())
-        c.node.mb.rcs = v;
+        c.node.mb.rcsConfigured = v;
 }
+// Flag 1 asks for the configured source, any other for the one in use.
 void GetRcs(MbCtx &c)
 {
-    c.r.u8();  // flag: the source asked for; one source is kept
-    c.out.u8(c.node.mb.rcs);
+    const uint8_t flag = c.r.u8();
+    c.out.u8(flag == 1 ? c.node.mb.rcsConfigured : c.node.mb.rcs);
 }
 void GetCfg(MbCtx &c) { c.out.bytes(c.span->cfg); }
 void SetLoop(MbCtx &c) { Take(c.r, c.span->loopback); }

@@ -125,11 +125,13 @@ void McModel::setLogText(uint16_t year, uint8_t month, uint8_t day, std::string 
     logs_[DayKey(year, month, day)] = std::move(text);
 }
 
-Net1Conn McModel::net1(BoardKey board) const
+std::optional<Net1Conn> McModel::net1(BoardKey board) const
 {
     std::lock_guard lock(mu_);
     const auto it = net1_.find(board);
-    return it == net1_.end() ? Net1Conn{} : it->second;
+    if (it == net1_.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void McModel::setNet1(BoardKey board, Net1Conn conn)
@@ -320,7 +322,11 @@ void InstallMcFamily(Server &server)
             call.reply.ret = -1;
             return;
         }
-        const Net1Conn conn = call.network.mc().net1(b);
+        Net1Conn conn;
+        if (const auto stored = call.network.mc().net1(b))
+            conn = *stored;
+        else if (const auto node = call.network.node(b.node))
+            conn = {node->ip, kNet1DefaultPort + b.board};
         call.reply.body.text(conn.ip, kNodeIpSize).i32(conn.port);
     });
 

@@ -67,6 +67,10 @@ struct BoardKey {
     auto operator<=>(const BoardKey &) const = default;
 };
 
+// A board of a known node without a stored Net1 setting answers with the
+// node's address and this port plus the board number.
+constexpr int32_t kNet1DefaultPort = 9000;
+
 struct Net1Conn {
     std::string ip{};  // at most 31 characters
     int32_t port = 0;
@@ -90,8 +94,8 @@ public:
     std::string logText(uint16_t year, uint8_t month, uint8_t day) const;
     void setLogText(uint16_t year, uint8_t month, uint8_t day, std::string text);
 
-    // Nothing set gives an empty address and port 0.
-    Net1Conn net1(BoardKey board) const;
+    // The setting stored for the board, if one was set.
+    std::optional<Net1Conn> net1(BoardKey board) const;
     void setNet1(BoardKey board, Net1Conn conn);
 
     // Operators by name with the lowercase hex MD5 of their password.

@@ -112,7 +112,8 @@ struct MbSpan {
 // Mother-board settings of a node (mb family).
 struct MbState {
     uint8_t fan = 0;
-    uint8_t rcs = 0;
+    uint8_t rcs = 0;                   // source in use (asked with flag 0); 0 the local crystal
+    uint8_t rcsConfigured = 0;         // source configured (flag 1), set by OAM_mb_setrcs
     std::array<uint8_t, 67> rcspt{};   // reference-clock source priorities
     std::map<SpanAddr, MbSpan> spans{};
     std::vector<uint8_t> resets{};     // component numbers reset, in order

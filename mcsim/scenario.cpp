@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include "families.h"
+
 #include <arpa/inet.h>
 
 #include <cerrno>
@@ -13,6 +15,8 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/scramble.h"
 
 namespace mcsim {
 
@@ -274,7 +278,7 @@ private:
     {
         keys(j, at,
              {"number", "model", "ip", "state", "ext", "fiber", "boards", "analog", "mobile", "spanAlarms",
-              "lowPaths", "ss7", "spans"},
+              "lowPaths", "ss7", "spans", "mb"},
              {"number", "model", "ip"});
         Node n;
         n.number = static_cast<uint8_t>(integer(j["number"], join(at, "number"), 0, kMaxNodes - 1));
@@ -357,6 +361,8 @@ private:
         ss7(j, at, n);
         forEachAt(j, "spans", join(at, "spans"), kSpanBoards * kSpansPerBoard,
                   [&](const Json &a, const std::string &aat) { spanSettings(a, aat, n); });
+        if (j.contains("mb"))
+            motherBoard(j["mb"], join(at, "mb"), n);
         return n;
     }
 
@@ -425,6 +431,46 @@ private:
                     n.spanAlarms.erase(addr);
             }
         }
+    }
+
+
+    // The mother board's clock sources, device users, SNTP server and
+    // second port.
+    void motherBoard(const Json &m, const std::string &at, Node &n) const
+    {
+        keys(m, at, {"rcs", "rcsConfigured", "rcspt", "users", "sntp", "net2"}, {});
+        if (m.contains("rcs"))
+            n.mb.rcs = byte(m["rcs"], join(at, "rcs"));
+        if (m.contains("rcsConfigured"))
+            n.mb.rcsConfigured = byte(m["rcsConfigured"], join(at, "rcsConfigured"));
+        std::size_t next = 0;
+        forEachAt(m, "rcspt", join(at, "rcspt"), n.mb.rcspt.size(), [&](const Json &c, const std::string &cat) {
+            n.mb.rcspt[next++] = byte(c, cat);
+        });
+        std::set<std::string> names;
+        forEachAt(m, "users", join(at, "users"), kMaxUsers, [&](const Json &u, const std::string &uat) {
+            keys(u, uat, {"name", "password", "priority"}, {"name"});
+            DevUser user;
+            user.name = text(u["name"], join(uat, "name"));
+            if (user.name.empty() || user.name.size() > 9)
+                fail(join(uat, "name"), "must have 1 to 9 characters");
+            if (!names.insert(user.name).second)
+                fail(join(uat, "name"), "user \"" + user.name + "\" is given twice");
+            if (u.contains("password")) {
+                const std::string pwd = text(u["password"], join(uat, "password"));
+                if (pwd.size() > pwdscramble::kMaxText)
+                    fail(join(uat, "password"), "must have at most 7 characters");
+                uint8_t field[pwdscramble::kFieldSize] = {};
+                std::copy(pwd.begin(), pwd.end(), field);
+                pwdscramble::Scramble(field);
+                std::copy(std::begin(field), std::end(field), user.pwd.begin());
+            }
+            if (u.contains("priority"))
+                user.priority = byte(u["priority"], join(uat, "priority"));
+            n.users.push_back(std::move(user));
+        });
+        if (m.contains("sntp") || m.contains("net2"))
+            boardSettings(m, at, n, SlotAddr{SlotGroup::C, 0}, 0);
     }
 
     // What a board is set up with: its routes, SNTP server, second port

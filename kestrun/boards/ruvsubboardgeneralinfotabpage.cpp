@@ -7,104 +7,40 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include <cstring>
+#include "boards/ruvboardsettings.h"
+#include "boards/ruvsettinggrid.h"
 
-#include "boards/ruvcallresult.h"
-#include "ruv.h"
-#include "telvord.h"
-#include "widgets/pinghost.h"
-
-namespace {
-
-QLineEdit *filteredEdit(QWidget *parent, const char *pattern)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(pattern)), parent));
-    return edit;
-}
-
-// The SNTP and second-port boxes share one grid: label and field in
-// columns 0 and 1, a check box or button centred in column 2.
-QGridLayout *settingGrid(QGroupBox *box)
-{
-    auto *grid = new QGridLayout(box);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 2);
-    grid->setColumnStretch(3, 2);
-    grid->setColumnMinimumWidth(2, 200);
-    return grid;
-}
-
-void addSettingRow(QGridLayout *grid, int row, QLabel *label, QLineEdit *edit, QWidget *action)
-{
-    grid->addWidget(label, row, 0, Qt::AlignRight);
-    grid->addWidget(edit, row, 1, Qt::AlignLeft);
-    if (action)
-        grid->addWidget(action, row, 2, Qt::AlignCenter);
-}
-
-// Copies text into a zeroed 32-byte field (at most 31 bytes) and trims it.
-void trimmedField(const QByteArray &text, char (&field)[32])
-{
-    std::memset(field, 0, sizeof field);
-    std::strncpy(field, text.constData(), sizeof field - 1);
-    trimChar(field, ' ');
-    trimChar(field, '\t');
-}
-
-}  // namespace
 
 RuvSubBoardGeneralInfoTabPage::RuvSubBoardGeneralInfoTabPage(QWidget *parent) : QWidget(parent)
 {
     generalPageInfo = new GENERAL_PAGE_INFO{};
     GENERAL_PAGE_INFO &info = *generalPageInfo;
 
-    infoBox_ = new QGroupBox(this);
-    infoBox_->setMaximumSize(800, 180);
-    hdVerLabel_ = new QLabel(infoBox_);
-    brVerLabel_ = new QLabel(infoBox_);
-    fwVerLabel_ = new QLabel(infoBox_);
-    serialLabel_ = new QLabel(infoBox_);
-    info.hdVerEdit = new QLineEdit(infoBox_);
-    info.brVerEdit = new QLineEdit(infoBox_);
-    info.fwVerEdit = new QLineEdit(infoBox_);
-    info.serialNoEdit = new QLineEdit(infoBox_);
-    auto *infoGrid = new QGridLayout(infoBox_);
-    infoGrid->addWidget(hdVerLabel_, 0, 0);
-    infoGrid->addWidget(info.hdVerEdit, 0, 1);
-    infoGrid->addWidget(brVerLabel_, 0, 2);
-    infoGrid->addWidget(info.brVerEdit, 0, 3);
-    infoGrid->addWidget(fwVerLabel_, 1, 0);
-    infoGrid->addWidget(info.fwVerEdit, 1, 1);
-    infoGrid->addWidget(serialLabel_, 2, 0);
-    infoGrid->addWidget(info.serialNoEdit, 2, 1);
-
-    const char *address = "[0123456789.]+$";
-    sntpBox_ = new QGroupBox(this);
-    sntpBox_->setMaximumSize(800, 90);
-    sntpIpLabel_ = new QLabel(sntpBox_);
-    sntpIntervalLabel_ = new QLabel(sntpBox_);
-    info.sntpServerEdit = filteredEdit(sntpBox_, address);
-    info.sntpIntervalEdit = filteredEdit(sntpBox_, "[0-9]+$");
-    sntpSetButton_ = new QPushButton(sntpBox_);
-    QGridLayout *sntpGrid = settingGrid(sntpBox_);
-    addSettingRow(sntpGrid, 0, sntpIpLabel_, info.sntpServerEdit, nullptr);
-    addSettingRow(sntpGrid, 1, sntpIntervalLabel_, info.sntpIntervalEdit, sntpSetButton_);
-
-    secondBox_ = new QGroupBox(this);
-    secondBox_->setMaximumSize(800, 90);
-    secondIpLabel_ = new QLabel(secondBox_);
-    secondMaskLabel_ = new QLabel(secondBox_);
-    info.secondIpEdit = filteredEdit(secondBox_, address);
-    info.secondNetmaskEdit = filteredEdit(secondBox_, address);
-    forcedCheck_ = new QCheckBox(secondBox_);
-    secondIpSetButton_ = new QPushButton(secondBox_);
-    QGridLayout *secondGrid = settingGrid(secondBox_);
-    addSettingRow(secondGrid, 0, secondIpLabel_, info.secondIpEdit, forcedCheck_);
-    addSettingRow(secondGrid, 1, secondMaskLabel_, info.secondNetmaskEdit, secondIpSetButton_);
+    const RuvSettingGrid::GeneralBoxes w = RuvSettingGrid::generalBoxes(this);
+    infoBox_ = w.infoBox;
+    hdVerLabel_ = w.versionLabels[0];
+    brVerLabel_ = w.versionLabels[1];
+    fwVerLabel_ = w.versionLabels[2];
+    serialLabel_ = w.versionLabels[3];
+    info.hdVerEdit = w.versionEdits[0];
+    info.brVerEdit = w.versionEdits[1];
+    info.fwVerEdit = w.versionEdits[2];
+    info.serialNoEdit = w.versionEdits[3];
+    sntpBox_ = w.sntpBox;
+    sntpIpLabel_ = w.sntpLabels[0];
+    sntpIntervalLabel_ = w.sntpLabels[1];
+    info.sntpServerEdit = w.sntpEdits[0];
+    info.sntpIntervalEdit = w.sntpEdits[1];
+    sntpSetButton_ = w.sntpSet;
+    secondBox_ = w.secondBox;
+    secondIpLabel_ = w.secondLabels[0];
+    secondMaskLabel_ = w.secondLabels[1];
+    info.secondIpEdit = w.secondEdits[0];
+    info.secondNetmaskEdit = w.secondEdits[1];
+    forcedCheck_ = w.forced;
+    secondIpSetButton_ = w.secondSet;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(infoBox_);
@@ -137,51 +73,20 @@ void RuvSubBoardGeneralInfoTabPage::disableControls() { setControlsEnabled(false
 void RuvSubBoardGeneralInfoTabPage::settingSntpParam(bool)
 {
     const GENERAL_PAGE_INFO &info = *generalPageInfo;
-    const QString server = info.sntpServerEdit->text();
-    if (!isValidIpAddress(server)) {
-        errorMsgBoxText(tr("Error:Invalid IP address!"));
-        return;
-    }
-    const uint32_t interval = info.sntpIntervalEdit->text().toUInt(nullptr, 10);
-    showCallResult(OAM_com_setsntpparm(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF,
-                                       toConsole(server).constData(), interval),
-                   tr("Error: failed to setting sntp parameters [%1]!"), tr("Info: success to setting sntp parameters"));
+    RuvBoardSettings::setSntp({info.nodeNo, info.brdNo, info.brdType}, info.sntpServerEdit->text(),
+                              info.sntpIntervalEdit->text().toUInt(nullptr, 10), tr("Error:Invalid IP address!"),
+                              tr("Error: failed to setting sntp parameters [%1]!"),
+                              tr("Info: success to setting sntp parameters"));
 }
 
 void RuvSubBoardGeneralInfoTabPage::settingSecondIpParam(bool)
 {
     const GENERAL_PAGE_INFO &info = *generalPageInfo;
-    const QString ip = info.secondIpEdit->text();
-    const QString mask = info.secondNetmaskEdit->text();
-    if (!isValidIpAddress(ip)) {
-        errorMsgBoxText(tr("Error:Invalid IP address!"));
-        return;
-    }
-    if (!isValidIpAddress(mask)) {
-        errorMsgBoxText(tr("Error:Invalid Netmask!"));
-        return;
-    }
-    const int node = info.nodeNo & 0xFF;
-    const int board = info.brdNo & 0xFF;
-    const int type = info.brdType & 0xFF;
-    char current[32] = {};
-    char currentMask[32] = {};
-    OAM_com_getnet2cfg(node, board, type, current, currentMask, static_cast<unsigned char>(log2FileFlag));
-    current[sizeof current - 1] = '\0';
-    trimChar(current, ' ');
-    trimChar(current, '\t');
-    char wanted[32];
-    trimmedField(toConsole(ip), wanted);
-
-    // An address that answers belongs to someone already, unless it is the
-    // board's own.
-    if (forcedCheck_->isChecked() && pingWithPinger(wanted) == 0 && std::strcmp(wanted, current) != 0) {
-        errorMsgBoxText(tr("Error: set second net interface failure, ip address has exist !"));
-        return;
-    }
-    // A refusal shows nothing but the reason.
-    showCallResult(OAM_com_setnet2cfg(node, board, type, toConsole(ip).constData(), toConsole(mask).constData()),
-                   QStringLiteral("%1"), tr("Info: success to setting second net interface parameters"));
+    RuvBoardSettings::setSecondPort({info.nodeNo, info.brdNo, info.brdType}, info.secondIpEdit->text(),
+                                    info.secondNetmaskEdit->text(), forcedCheck_->isChecked(),
+                                    {tr("Error:Invalid IP address!"), tr("Error:Invalid Netmask!"),
+                                     tr("Error: set second net interface failure, ip address has exist !"),
+                                     tr("Info: success to setting second net interface parameters")});
 }
 
 void RuvSubBoardGeneralInfoTabPage::retranslateUi()

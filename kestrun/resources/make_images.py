@@ -512,6 +512,7 @@ def main():
     write(right_arrow_40x30(), "ss7_batch_config_to_right.bmp", "BMP")
     write(mc_icon(), "MainIcon3.ico", "ICO")
     write(splash(), "startface.bmp", "BMP")
+    clock_source_pictures()
 
 
 # ---- Chassis views of the RUV4000 and RUV6000 node dialogs ------------------
@@ -652,6 +653,20 @@ def chassis_pictures():
     for name, (size, colour, label) in SLOT_BOARDS.items():
         write(rows_image(ch_slot_picture(size, colour, label)), name + ".bmp", "BMP")
 # ---- end of chassis views ------------------------------------------------------
+
+# ---- clock sources: a small clock face for the reference clock source tree ----------
+
+
+def rcs_icon():
+    img, d = canvas(16, 16)
+    d.ellipse((1, 1, 14, 14), fill=(250, 230, 150), outline=(120, 90, 20))
+    d.line((8, 8, 8, 3), fill=(40, 40, 40), width=1)
+    d.line((8, 8, 12, 8), fill=(40, 40, 40), width=1)
+    return img
+
+
+def clock_source_pictures():
+    write(rcs_icon(), "rcs.bmp", "BMP")
 
 
 if __name__ == "__main__":

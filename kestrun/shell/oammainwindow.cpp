@@ -1,6 +1,7 @@
 // The main window's frame: construction, status bar, actions, menus, tool
 // bar, the slots of the command surface and the window's own event handling.
 #include "oammainwindow.h"
+#include "maintenance/ruvgetnet1configthread.h"
 
 #include "configfile.h"
 #include "mcipsetdlg.h"
@@ -319,6 +320,8 @@ void OamMainWindow::stopAllThreads(bool turnEvents)
     if (threadsStopped_)
         return;
     threadsStopped_ = true;
+    // A Net1 read still blocked after the bound ends with Telvord's shutdown.
+    RuvGetNet1ConfigThread::stopInstance(turnEvents ? 2000 : 0);
     if (tickThread)
         tickThread->stopMyself();
     if (devManager)

@@ -226,6 +226,7 @@ void RuvNodeContextMenu::initMenu()
     connect(actions_[EntryDeactivate], &QAction::triggered, this, [this] { deactivateNode(); });
     connect(actions_[EntryDelete], &QAction::triggered, this, [this] { deleteNode(); });
     connect(actions_[EntryReset], &QAction::triggered, this, [this] { resetNode(); });
+    connectMaintenanceEntries();
 }
 
 void RuvNodeContextMenu::setEntryState(Entry entry, bool wanted)

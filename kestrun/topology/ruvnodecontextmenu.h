@@ -127,6 +127,8 @@ private:
     // Translation in the context of the concrete menu class.
     QString trText(const char *source, const char *comment = nullptr) const;
     void initMenu();
+    // Connects the component reset and Net1 entries (their own file).
+    void connectMaintenanceEntries();
     void setAfterConstruction();
     // Sets an entry enabled when wanted and its dialog exists.
     void setEntryState(Entry entry, bool wanted);

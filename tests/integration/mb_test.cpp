@@ -248,10 +248,14 @@ TEST_F(MbTest, NodeSettingsReadBackWhatWasSet)
     ASSERT_EQ(OAM_mb_getrcspt(1, table, 1), 0);
     EXPECT_EQ(Bytes(table, table + sizeof table), rcspt);
 
+    // The configured source (flag 1) is set; the one in use stays.
+    Edit(1, [](mcsim::Node &n) { n.mb.rcs = 7; });
     ASSERT_EQ(OAM_mb_setrcs(1, 42), 0);
     uint8_t rcs = 0;
-    ASSERT_EQ(OAM_mb_getrcs(1, 0, &rcs, 1), 0);
+    ASSERT_EQ(OAM_mb_getrcs(1, 1, &rcs, 1), 0);
     EXPECT_EQ(rcs, 42);
+    ASSERT_EQ(OAM_mb_getrcs(1, 0, &rcs, 1), 0);
+    EXPECT_EQ(rcs, 7);
 
     Edit(1, [](mcsim::Node &n) { n.mb.fan = 3; });
     uint8_t fan = 0;

@@ -268,7 +268,8 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             // board dialogs are there.
             const bool chassis = (entry == M::EntryProperty || entry == M::EntryTrunkConfig) && !isSmall(type);
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
-                                  entry == M::EntryWatchAllSpan || chassis;
+                                  entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
+                                  entry == M::EntrySetConnectIp || chassis;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 

@@ -14,7 +14,9 @@
 
 #include <unistd.h>
 
+#include "board_model.h"
 #include "dynamics.h"
+#include "runtime/scramble.h"
 #include "scenario.h"
 
 namespace {
@@ -655,3 +657,52 @@ TEST_F(DynamicsTest, LeavesABoardAloneThatSomeoneElseChanged)
 }
 
 }  // namespace
+
+TEST(Scenario, MotherBoardKeysAndTheDemosMotherBoards)
+{
+    const mcsim::Scenario s = mcsim::ParseScenario(R"({"nodes": [{"number": 2, "model": "RUV4000", "ip": "10.0.0.2",
+        "mb": {"rcspt": [1, 128], "rcsConfigured": 1, "rcs": 128,
+               "users": [{"name": "op", "password": "pw", "priority": 2}],
+               "sntp": {"server": "10.0.0.9", "interval": 30},
+               "net2": {"ip": "10.0.1.2", "netmask": "255.255.255.0"}}}]})",
+                                                   "inline");
+    const mcsim::Node &n = s.nodes.at(0);
+    EXPECT_EQ(n.mb.rcspt[0], 1);
+    EXPECT_EQ(n.mb.rcspt[1], 128);
+    EXPECT_EQ(n.mb.rcspt[2], 0);
+    EXPECT_EQ(n.mb.rcsConfigured, 1);
+    EXPECT_EQ(n.mb.rcs, 128);
+    ASSERT_EQ(n.users.size(), 1u);
+    EXPECT_EQ(n.users[0].name, "op");
+    EXPECT_EQ(n.users[0].priority, 2);
+    std::array<uint8_t, 8> clear = n.users[0].pwd;
+    uint8_t field[8];
+    std::copy(clear.begin(), clear.end(), field);
+    ASSERT_TRUE(pwdscramble::Unscramble(field));
+    EXPECT_STREQ(reinterpret_cast<const char *>(field), "pw");
+    mcsim::Node copy = n;
+    const mcsim::BoardSettings &mb = mcsim::BoardSettingsOf(copy.boardCtl, 2, 0, 0);
+    EXPECT_EQ(mb.sntpServer, "10.0.0.9");
+    EXPECT_EQ(mb.sntpInterval, 30u);
+    EXPECT_EQ(mb.net2Ip, "10.0.1.2");
+
+    for (const char *bad : {R"({"mb": {"users": [{"name": "toolongname1"}]}})", R"({"mb": {"users": [{"name": "a", "password": "12345678"}]}})",
+                            R"({"mb": {"rcs": 256}})", R"({"mb": {"colour": 1}})"}) {
+        std::string text = std::string(R"({"nodes": [{"number": 2, "model": "RUV4000", "ip": "10.0.0.2", )") + (bad + 1);
+        text.pop_back();
+        text += "]}";
+        EXPECT_THROW(mcsim::ParseScenario(text, "inline"), std::exception) << bad;
+    }
+
+    // The shipped demo's RUV6000 and RUV4000 have users, clock lists (the
+    // configured source apart from the one in use), SNTP and second ports.
+    const mcsim::Scenario demo = mcsim::ReadScenario(ShippedDemo());
+    for (uint8_t number : {0, 1}) {
+        mcsim::Node d = demo.nodes.at(number);
+        EXPECT_FALSE(d.users.empty()) << int(number);
+        EXPECT_NE(d.mb.rcspt[0], 0) << int(number);
+        EXPECT_NE(d.mb.rcs, d.mb.rcsConfigured) << int(number);
+        EXPECT_FALSE(mcsim::BoardSettingsOf(d.boardCtl, number, 0, 0).sntpServer.empty()) << int(number);
+        EXPECT_FALSE(mcsim::BoardSettingsOf(d.boardCtl, number, 0, 0).net2Ip.empty()) << int(number);
+    }
+}

@@ -1,0 +1,267 @@
+#include "mothermbusertab.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+#include "mother/ruvmotherboarduserinformationtablewidget.h"
+#include "ruv.h"
+#include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvtableheaderview.h"
+
+namespace {
+
+constexpr Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+constexpr Qt::ItemFlags kEditable = kReadOnly | Qt::ItemIsEditable;
+
+QString fieldText(const char *field, size_t size)
+{
+    return QString::fromLatin1(field, static_cast<int>(strnlen(field, size)));
+}
+
+}  // namespace
+
+TABLE_MB_USER_INFO::TABLE_MB_USER_INFO()
+    : numberPanel(new RuvSquarePanelForDisplayText), nameItem(new QTableWidgetItem), passwordItem(new QTableWidgetItem),
+      priorityItem(new QTableWidgetItem)
+{
+    numberPanel->setMinimumSize(50, 20);
+}
+
+TABLE_MB_USER_INFO::~TABLE_MB_USER_INFO()
+{
+    delete numberPanel;
+    delete nameItem;
+    delete passwordItem;
+    delete priorityItem;
+}
+
+MotherMbUserTab::MotherMbUserTab(QWidget *parent) : QWidget(parent)
+{
+    userNumberLabel_ = new QLabel(this);
+    userNumberEdit = new QLineEdit(this);
+    userNumberEdit->setMaximumWidth(60);
+    userTable = new RuvMotherBoardUserInformationTableWidget(this);
+    deleteButton = new QPushButton(this);
+    saveButton = new QPushButton(this);
+
+    userTable->setColumnCount(4);
+    userTable->setHorizontalHeader(new RuvTableHeaderView(Qt::Horizontal, userTable));
+    const int widths[] = {50, 150, 150, 150};
+    for (int c = 0; c < 4; ++c) {
+        userTable->setColumnWidth(c, widths[c]);
+        headerItems_[c] = new QTableWidgetItem;
+        userTable->setHorizontalHeaderItem(c, headerItems_[c]);
+    }
+    userTable->verticalHeader()->hide();
+    userTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    userList = new MB_USER_LIST_INFO{};
+    userList->userNumberEdit = userNumberEdit;
+    for (int i = 0; i < 20; ++i)
+        rows.append(new TABLE_MB_USER_INFO);
+    appendBoundRow();
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(userNumberLabel_);
+    top->addWidget(userNumberEdit);
+    top->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(deleteButton);
+    buttons->addStretch();
+    buttons->addWidget(saveButton);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(userTable);
+    layout->addLayout(buttons);
+    layout->addStretch();
+
+    connect(deleteButton, &QPushButton::clicked, this, &MotherMbUserTab::deleteBntProc);
+    connect(saveButton, &QPushButton::clicked, this, &MotherMbUserTab::saveSettingBntProc);
+    connect(userTable, &QTableWidget::cellPressed, this, &MotherMbUserTab::cellPressedProc);
+    retranslateUi();
+}
+
+MotherMbUserTab::~MotherMbUserTab()
+{
+    // The records' items leave the table before it goes.
+    qDeleteAll(rows);
+    rows.clear();
+    std::memset(userList, 0, sizeof *userList);
+    delete userList;
+}
+
+void MotherMbUserTab::retranslateUi()
+{
+    userNumberLabel_->setText(tr("User Number"));
+    deleteButton->setText(tr("Delete"));
+    saveButton->setText(tr("Save Setting"));
+    const char *titles[] = {QT_TR_NOOP("No"), QT_TR_NOOP("Name"), QT_TR_NOOP("Password"), QT_TR_NOOP("Priority")};
+    for (int c = 0; c < 4; ++c)
+        headerItems_[c]->setText(tr(titles[c]));
+}
+
+void MotherMbUserTab::appendBoundRow()
+{
+    const int row = userTable->rowCount();
+    TABLE_MB_USER_INFO *record = rows.at(row);
+    userTable->insertRow(row);
+    userTable->setRowHeight(row, 20);
+    userTable->setCellWidget(row, 0, record->numberPanel);
+    userTable->setItem(row, 1, record->nameItem);
+    userTable->setItem(row, 2, record->passwordItem);
+    userTable->setItem(row, 3, record->priorityItem);
+}
+
+void MotherMbUserTab::updateMbUser(unsigned char node)
+{
+    nodeno = node;
+    USER_TEXT users[OAM_USERLIST_MAX] = {};
+    int32_t count = 0;
+    if (OAM_mb_getalluserinfo(node, &count, users, 0, static_cast<unsigned char>(log2FileFlag)) != 0)
+        return;
+    const int32_t shown = qBound(0, count, OAM_USERLIST_MAX);
+    userList->nodeno = node;
+    userList->brdno = 0;
+    userList->brdtype = 0;
+    userList->userNum = static_cast<uint32_t>(shown);
+    std::memcpy(userList->users, users, sizeof users);
+    std::memset(users, 0, sizeof users);
+    userNumberEdit->setText(QString::number(shown));
+    updateMbUserToTableWidget();
+}
+
+void MotherMbUserTab::updateMbUserToTableWidget()
+{
+    const int n = qBound(0, userNumberEdit->text().toInt(), OAM_USERLIST_MAX);
+    while (rows.size() < kPoolRows)
+        rows.append(new TABLE_MB_USER_INFO);
+    const int r = userTable->rowCount();
+    for (int row = r - 1; row >= n; --row) {
+        delete rows.takeAt(row);
+        userTable->removeRow(row);
+        rows.append(new TABLE_MB_USER_INFO);
+    }
+    while (userTable->rowCount() < n)
+        appendBoundRow();
+    // The empty row for a new user.
+    if (userTable->rowCount() < rows.size())
+        appendBoundRow();
+
+    for (TABLE_MB_USER_INFO *record : rows) {
+        record->numberPanel->setText(QStringLiteral("*"));
+        record->nameItem->setText(QString());
+        record->passwordItem->setText(QString());
+        record->priorityItem->setText(QStringLiteral("0"));
+        record->nameItem->setFlags(kEditable);
+        record->passwordItem->setFlags(kEditable);
+        record->priorityItem->setFlags(kEditable);
+        record->isUser = 0;
+    }
+    for (int i = 0; i < n; ++i) {
+        const USER_TEXT &user = userList->users[i];
+        TABLE_MB_USER_INFO *record = rows.at(i);
+        record->numberPanel->setText(QString::number(i));
+        record->nameItem->setText(fieldText(user.name, sizeof user.name));
+        record->passwordItem->setText(fieldText(user.password, sizeof user.password));
+        record->priorityItem->setText(QString::number(user.priority));
+        record->nameItem->setFlags(kReadOnly);
+        record->priorityItem->setFlags(kReadOnly);
+        record->isUser = 1;
+    }
+}
+
+void MotherMbUserTab::cellPressedProc(int row, int)
+{
+    const int count = userTable->rowCount();
+    if (count >= rows.size())
+        return;
+    if (row == 0) {
+        if (count > 1)
+            return;
+    } else {
+        if (row != count - 1)
+            return;
+        const TABLE_MB_USER_INFO *above = rows.at(row - 1);
+        if (above->nameItem->text().isEmpty() || above->passwordItem->text().isEmpty() ||
+            above->priorityItem->text().isEmpty())
+            return;
+    }
+    appendBoundRow();
+}
+
+void MotherMbUserTab::deleteBntProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
+        return;
+    QString summary;
+    for (int row : QList<int>(userTable->selectedRows)) {
+        if (row < 0 || row >= userTable->rowCount())
+            continue;
+        const QString name = rows.at(row)->nameItem->text();
+        if (name.isEmpty())
+            continue;
+        if (OAM_mb_deluser(nodeno, toConsole(name).constData()) == 0)
+            summary += tr("Info: delete MB user(%1)success !").arg(name) + QLatin1Char('\n');
+        else
+            summary += tr("Error: delete MB (%1) failure [%2]!").arg(name, errorText(OAM_sr_lasterr())) +
+                       QLatin1Char('\n');
+    }
+    if (!summary.isEmpty())
+        infoMsgBoxText(summary);
+    updateMbUser(nodeno);
+}
+
+void MotherMbUserTab::saveSettingBntProc(bool)
+{
+    QString summary;
+    const int count = qMin(userTable->rowCount(), kPoolRows);
+    for (int row = 0; row < count; ++row) {
+        const TABLE_MB_USER_INFO *record = rows.at(row);
+        const QString name = record->nameItem->text();
+        const QByteArray name8 = toConsole(name);
+        QByteArray password = toConsole(record->passwordItem->text());
+        if (record->isUser == 1) {
+            USER_TEXT present{};
+            if (OAM_mb_getuserinfo(nodeno, name8.constData(), &present, 0, static_cast<unsigned char>(log2FileFlag)) !=
+                0)
+                continue;
+            const bool same = password == QByteArray(present.password,
+                                                     static_cast<int>(strnlen(present.password, sizeof present.password)));
+            std::memset(&present, 0, sizeof present);
+            if (!same) {
+                if (OAM_mb_changeuserpwd(nodeno, name8.constData(), password.constData()) == 0)
+                    summary += tr("Info: modify MB user(%1)success !").arg(name) + QLatin1Char('\n');
+                else
+                    summary += tr("Error: modify MB user(%1) failure [%2]!").arg(name, errorText(OAM_sr_lasterr())) +
+                               QLatin1Char('\n');
+            }
+        } else if (!name.isEmpty()) {
+            const uint8_t priority = static_cast<uint8_t>(record->priorityItem->text().toInt() & 0xFF);
+            if (OAM_mb_adduser(nodeno, name8.constData(), password.constData(), priority) == 0)
+                summary += tr("Info: add MB user(%1)success !").arg(name) + QLatin1Char('\n');
+            else
+                summary += tr("Error: add MB (%1) failure [%2]!").arg(name, errorText(OAM_sr_lasterr())) +
+                           QLatin1Char('\n');
+        }
+        password.fill('\0');
+    }
+    if (!summary.isEmpty())
+        infoMsgBoxText(summary);
+    updateMbUser(nodeno);
+}
+
+void MotherMbUserTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}

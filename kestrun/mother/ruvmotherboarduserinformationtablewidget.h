@@ -1,0 +1,25 @@
+// The device-user table of the "MB User" tab: remembers the rows selected at
+// the last mouse release, and shows the password column masked (the cells
+// stay editable, with a password editor).
+#ifndef KESTRUN_RUVMOTHERBOARDUSERINFORMATIONTABLEWIDGET_H
+#define KESTRUN_RUVMOTHERBOARDUSERINFORMATIONTABLEWIDGET_H
+
+#include <QList>
+#include <QTableWidget>
+
+class RuvMotherBoardUserInformationTableWidget : public QTableWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPasswordColumn = 2;
+    // What a password cell shows, whatever its length.
+    static QString passwordMask(const QString &password);
+
+    explicit RuvMotherBoardUserInformationTableWidget(QWidget *parent = nullptr);
+
+    QList<int> selectedRows;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+#endif

@@ -1,0 +1,93 @@
+// The node's reference clock source priority list (up to 67 sources), as
+// the mother-board dialog's refresh reads it. Sources are added from the
+// tree's last reported selection (arrow button or drop), deleted from the
+// context menu, and one of them can be made the current reference; every
+// change goes to the MC at once. Rows are marked "X" (configured source),
+// "C" (source in use) or ">".
+#ifndef KESTRUN_RUVMOTHERBRDRCSPTTABLEWIDGET_H
+#define KESTRUN_RUVMOTHERBRDRCSPTTABLEWIDGET_H
+
+#include <QList>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+
+#include <telvord.h>
+
+class QAction;
+class QMenu;
+class QTreeWidgetItem;
+class RuvSquarePanelForDisplayText;
+
+struct NODE_RCSPT_INFO {
+    unsigned char nodeno;
+    unsigned char reserved[2];
+    unsigned char rcspt[OAM_MB_RCSPT_SIZE];
+};
+
+// One row; the record owns its panel and items, and destroying it takes
+// them out of the table.
+struct TABLE_RCSPT_INFO {
+    TABLE_RCSPT_INFO();
+    ~TABLE_RCSPT_INFO();
+    TABLE_RCSPT_INFO(const TABLE_RCSPT_INFO &) = delete;
+    TABLE_RCSPT_INFO &operator=(const TABLE_RCSPT_INFO &) = delete;
+
+    RuvSquarePanelForDisplayText *statePanel;
+    QTableWidgetItem *nameItem;
+    QTableWidgetItem *codeItem;
+    int rcs = 0;
+};
+
+class RuvMotherBrdRCSPTTableWidget : public QTableWidget {
+    Q_OBJECT
+public:
+    static constexpr int kEntries = OAM_MB_RCSPT_SIZE;
+
+    explicit RuvMotherBrdRCSPTTableWidget(QWidget *parent = nullptr);
+    ~RuvMotherBrdRCSPTTableWidget() override;
+
+    // Codes 1, 2 and 128..191 are clock sources; the rest are not.
+    static bool isSource(int code);
+    static QString sourceName(int code);
+
+    // Enables the menu's actions for the rows and selection at hand.
+    void applyMenuStates();
+    void retranslateUi();
+
+    NODE_RCSPT_INFO *rcsptInfo;
+    QList<TABLE_RCSPT_INFO *> rows;
+    QList<QTreeWidgetItem *> treeSelection;
+    QList<int> selectedRows;
+    QMenu *contextMenu = nullptr;
+    QAction *setCurrentAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *deleteAllAction = nullptr;
+
+signals:
+    void currentClockSource(unsigned char rcs);
+
+public slots:
+    void updateRCSTableWidget();
+    void updateTable();
+    void currentSelectedItemChangedProc(QList<QTreeWidgetItem *> itemList) { treeSelection = itemList; }
+    void setCurrentReferenceClockSourceActionProc(bool checked = false);
+    void deleteActionProc(bool checked = false);
+    void deleteAllActionProc(bool checked = false);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Shows the menu; a seam so tests need no popup.
+    virtual void popupContextMenu(const QPoint &globalPos);
+
+private:
+    void removeRowRecord(int row);
+    void sendList(const unsigned char (&list)[kEntries], const QString &failure, const QString &success);
+    void deletedReport(const unsigned char (&list)[kEntries]);
+    void markRows(int rcs, const QString &mark);
+};
+
+#endif

@@ -1,0 +1,188 @@
+#include "ruvresetcomponenttreeview.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+
+#include <telvord.h>
+
+#include "ruv.h"
+#include "ruvresetboardcontext.h"
+
+namespace {
+
+// Row ranges of the list: texts with %1 (and %2) and how a row maps to its
+// component number.
+struct RowRange {
+    int first;
+    int last;
+    const char *component;
+    const char *position;
+    int numberBase;  // %1 = row - numberBase (spans: (row - base) / 8 and mod 8)
+    int componentOffset;  // component = row + offset; -1 marks rows that reset nothing
+    bool span;
+};
+
+constexpr RowRange kRanges[] = {
+    {0, 0, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Mother Borad"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Mother Borad"), 0, 0, false},
+    {1, 1, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Matrix"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "16 x 16 Matrix"), 0, 0, false},
+    {2, 2, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Timing System"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Stratum 3, Stratum 4 Enhanced and Stratum 4 Timing System"), 0, 0,
+     false},
+    {3, 3, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Fiber Optic Trunk Interface Board"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Fiber Optic Trunk Interface Board on the rear I/O Board"), 0, 0,
+     false},
+    {4, 4, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "BITS"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "BITS(Building Integrated Timing Supply)"), 0, 0, false},
+    {5, 8, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Signaling Borad%1"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Signaling Borad On  the rear Board SLOT%1"), 5, 11, false},
+    {9, 11, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Mother Borad Ethernet Switch%1"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Mother Borad 10/100Mb Ethernet Switch%1"), 9, 11, false},
+    {12, 13, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Expansion Borad Ethernet Switch%1"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Expansion Borad 10/100Mb Ethernet Switch%1"), 11, 11, false},
+    {14, 21, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "MB DSP/XOIP Daughter Board%1"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "DSP/XOIP Daughter Board On the Mother Board%1"), 14, 18, false},
+    {22, 29, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "EB DSP/XOIP Daughter Board%1"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "DSP/XOIP Daughter Board On the Expansion Board%1"), 22, 18, false},
+    {30, 93, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "SPAN[%1.%2]"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "E1/T1/J1 SPANs[%1.%2]"), 30, 98, true},
+    {94, 94, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Analog Borad"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "Analog Borad"), 0, -1, false},
+    {95, 95, QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "signal process module"),
+     QT_TRANSLATE_NOOP("RuvResetComponentTreeView", "signal process module"), 0, -1, false},
+};
+
+const RowRange *rangeOf(int row)
+{
+    for (const RowRange &r : kRanges)
+        if (row >= r.first && row <= r.last)
+            return &r;
+    return nullptr;
+}
+
+QString filled(const RowRange &r, int row, const char *source)
+{
+    const QString text = RuvResetComponentTreeView::tr(source);
+    if (r.span)
+        return text.arg((row - r.numberBase) / 8).arg((row - r.numberBase) % 8);
+    if (r.first == r.last)
+        return text;
+    return text.arg(row - r.numberBase);
+}
+
+}  // namespace
+
+RuvResetComponentTreeView::RuvResetComponentTreeView(QWidget *parent) : QTreeView(parent)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    model_ = new QStandardItemModel(kRows, 3, this);
+    setModel(model_);
+    setColumnWidth(0, 50);
+    setColumnWidth(1, 150);
+    setColumnWidth(2, 350);
+    setRootIsDecorated(false);
+    setAlternatingRowColors(true);
+    setMinimumSize(650, 300);
+    menu_ = new QMenu(this);
+    resetAction_ = new QAction(this);
+    resetAllAction_ = new QAction(this);
+    menu_->addAction(resetAction_);
+    menu_->addAction(resetAllAction_);
+    connect(resetAction_, &QAction::triggered, this, &RuvResetComponentTreeView::resetActionProc);
+    connect(resetAllAction_, &QAction::triggered, this, &RuvResetComponentTreeView::resetAllActionProc);
+    retranslateUi();
+}
+
+int RuvResetComponentTreeView::componentOfRow(int row)
+{
+    const RowRange *r = rangeOf(row);
+    if (!r || r->componentOffset < 0)
+        return -1;
+    return row + r->componentOffset;
+}
+
+void RuvResetComponentTreeView::retranslateUi()
+{
+    model_->setHorizontalHeaderLabels({tr("No"), tr("Component"), tr("Position")});
+    for (int row = 0; row < kRows; ++row) {
+        const RowRange *r = rangeOf(row);
+        if (!r)
+            continue;
+        model_->setData(model_->index(row, 0), QString::number(row), Qt::EditRole);
+        model_->setData(model_->index(row, 1), filled(*r, row, r->component), Qt::EditRole);
+        model_->setData(model_->index(row, 2), filled(*r, row, r->position), Qt::EditRole);
+    }
+    resetAction_->setText(tr("&Reset"));
+    resetAllAction_->setText(tr("Reset &All"));
+}
+
+void RuvResetComponentTreeView::mouseReleaseEvent(QMouseEvent *event)
+{
+    selected_.clear();
+    for (const QModelIndex &index : selectedIndexes()) {
+        const int component = componentOfRow(index.row());
+        if (component >= 0 && !selected_.contains(component))
+            selected_.append(component);
+    }
+    if (event->button() == Qt::RightButton)
+        popupContextMenu(QCursor::pos());
+    QTreeView::mouseReleaseEvent(event);
+}
+
+void RuvResetComponentTreeView::popupContextMenu(const QPoint &globalPos) { menu_->popup(globalPos); }
+
+void RuvResetComponentTreeView::registerReset(int component) const
+{
+    if (component == 0)
+        addResetMotherBoardInfo(nodeNo_);
+    else if (component >= 16 && component <= 19)
+        addResetRslotBoardInfo(nodeNo_, static_cast<unsigned char>(component - 16));
+    else if (component >= 32 && component <= 47)
+        addResetCslotBoardInfo(nodeNo_, static_cast<unsigned char>(component - 32));
+    else if (component >= 128 && component <= 191)
+        addResetSpanInfo(nodeNo_, static_cast<unsigned char>((component - 128) / 8),
+                         static_cast<unsigned char>(component % 8));
+}
+
+void RuvResetComponentTreeView::resetActionProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: Reset this module, all operation with it will be reset. Do you continue ?")) !=
+        QMessageBox::Ok)
+        return;
+    for (int component : QList<int>(selected_)) {
+        if (OAM_mb_resetcomponent(nodeNo_, component) != 0) {
+            errorMsgBoxText(tr("Error: Reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
+            return;
+        }
+        registerReset(component);
+    }
+    // Also with nothing selected, as the operator confirmed.
+    infoMsgBoxText(tr("Info: Reset success !"));
+}
+
+void RuvResetComponentTreeView::resetAllActionProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: Reset this RUV Node, all connections with MC and PRD will be lost and all commans "
+                             "to this RUV Node will fail. The mother board, expand board and all Daughter boards will "
+                             "be reset! Do you continue ?")) != QMessageBox::Ok)
+        return;
+    if (OAM_mb_resetcomponent(nodeNo_, kWholeNode) != 0) {
+        errorMsgBoxText(tr("Error: Reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
+        return;
+    }
+    addResetMotherBoardInfo(nodeNo_);
+    infoMsgBoxText(tr("Info: Reset success !"));
+}
+
+void RuvResetComponentTreeView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTreeView::changeEvent(event);
+}

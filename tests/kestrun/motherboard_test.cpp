@@ -1,0 +1,651 @@
+// The mother-board dialogs and their general, users and clock priority
+// tabs, against the stand-in MC and a stand-in node dialog.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board_model.h"
+#include "boards/ruv4000resourcebrdroutetabletabpage.h"
+#include "boards/ruvsubboardroutepathtablewidget.h"
+#include "fake_node_context.h"
+#include "families.h"
+#include "maintenance/ruvgetnet1configthread.h"
+#include "mc_rig.h"
+#include "mother/motherboardrcsptcfgframe.h"
+#include "mother/mothergeneraltab.h"
+#include "mother/mothermbusertab.h"
+#include "mother/motherrcspttab.h"
+#include "mother/ruv1000motherbrdcfgdlg.h"
+#include "mother/ruv4000motherbrdcfgdlg.h"
+#include "mother/ruv6000motherbrdcfgdlg.h"
+#include "mother/ruvmotherboarduserinformationtablewidget.h"
+#include "mother/ruvmotherbrdrcspttablewidget.h"
+#include "mother/ruvmotherbrdrcspttreewidget.h"
+#include "mother/ruvmotherbrdrcspttreewidgetitem.h"
+#include "oammainwindow.h"
+#include "params_model.h"
+#include "ruv.h"
+#include "ruvresetboardcontext.h"
+#include "runtime/scramble.h"
+#include "widgets/pinghost.h"
+#include "widgets/ruvsquarepanel.h"
+
+namespace {
+
+constexpr int kDeadlineMs = 5000;
+constexpr uint8_t kNode = 0;
+
+class MotherBoardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setResetClock([] { return 1'700'000'000u; });
+        registry = std::make_unique<RuvResetBoardContext>();
+        ASSERT_NO_FATAL_FAILURE(console.start(rig, "motherboard", &hiddenParent));
+        change([](mcsim::Node &n) {
+            mcsim::BoardSettings &mb = mcsim::BoardSettingsOf(n.boardCtl, kNode, 0, 0);
+            mb.hdVer = "HW1.2";
+            mb.fwVer = "FW3.4";
+            mb.serial = "SN0001";
+            mb.sntpServer = "192.0.2.123";
+            mb.sntpInterval = 60;
+            mb.net2Ip = "192.0.2.10";
+            mb.net2Mask = "255.255.255.0";
+            mb.routes = {{"203.0.113.0", "192.0.2.1"}, {"198.51.100.0", "192.0.2.254"}};
+        });
+    }
+    void TearDown() override
+    {
+        setPinger({});
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+        console.stop();
+        registry.reset();
+        setResetClock({});
+    }
+
+    void change(const std::function<void(mcsim::Node &)> &fn) { ASSERT_TRUE(rig.mc.network().updateNode(kNode, fn)); }
+    size_t received(uint16_t mt) const
+    {
+        mcsim::Match match;
+        match.kind = mcsim::RecordKind::Received;
+        match.mt = mt;
+        return rig.mc.recorder().count(match);
+    }
+    void script(uint16_t mt, int16_t ret, int32_t times = 1)
+    {
+        mcsim::Script s;
+        s.mt = mt;
+        s.ret = ret;
+        s.times = times;
+        rig.mc.script(s);
+    }
+    void setUsers(const std::vector<std::pair<std::string, std::string>> &users)
+    {
+        change([&](mcsim::Node &n) {
+            n.users.clear();
+            for (const auto &[name, pwd] : users) {
+                mcsim::DevUser u;
+                u.name = name;
+                uint8_t field[pwdscramble::kFieldSize] = {};
+                std::copy(pwd.begin(), pwd.end(), field);
+                pwdscramble::Scramble(field);
+                std::copy(std::begin(field), std::end(field), u.pwd.begin());
+                u.priority = 2;
+                n.users.push_back(u);
+            }
+        });
+    }
+    std::vector<std::string> userNames()
+    {
+        std::vector<std::string> out;
+        change([&](mcsim::Node &n) {
+            for (const auto &u : n.users)
+                out.push_back(u.name);
+        });
+        return out;
+    }
+    void setRcspt(const std::vector<uint8_t> &codes, uint8_t configured, uint8_t inUse)
+    {
+        change([&](mcsim::Node &n) {
+            n.mb.rcspt.fill(0);
+            std::copy(codes.begin(), codes.end(), n.mb.rcspt.begin());
+            n.mb.rcsConfigured = configured;
+            n.mb.rcs = inUse;
+        });
+    }
+    std::vector<uint8_t> rcspt()
+    {
+        std::vector<uint8_t> out;
+        change([&](mcsim::Node &n) { out.assign(n.mb.rcspt.begin(), n.mb.rcspt.end()); });
+        return out;
+    }
+
+    QWidget hiddenParent;
+    krig::McRig rig;
+    krig::LinkedConsole console;
+    std::unique_ptr<RuvResetBoardContext> registry;
+    krig::FakeNodeContext owner{kNode};
+};
+
+TEST(MotherBoardStatus, TextsByCode)
+{
+    const std::vector<std::pair<int, const char *>> texts = {
+        {0, "Status> Uninstall"},       {255, "Status> Uninstall"},         {1, "Status> Link failure"},
+        {2, "Status> User stoped"},     {3, "Status> Stoped"},              {4, "Status> Working"},
+        {5, "Status> TFFS Error"},      {6, "Status> Load App error"},      {7, "Status> Dsp chip fatal error"},
+        {8, "Status> Dsp chip read error"}, {9, "Status> Dsp chip read and fatal error"}, {10, "Status> Unknown"},
+        {254, "Status> Unknown"}};
+    for (const auto &[code, text] : texts)
+        EXPECT_EQ(RuvMotherBrdCfgDlg::statusText(code), text) << code;
+}
+
+TEST_F(MotherBoardTest, ExecuteFillsTheTabsHoldsOnceAndTheLastCloseReleases)
+{
+    setUsers({{"admin", "adm1"}});
+    setRcspt({1, 128}, 1, 128);
+    Ruv6000MotherBrdCfgDlg dialog(&owner);
+    EXPECT_EQ(dialog.owner(), &owner);
+    dialog.updateNodeNo(kNode, 8);
+    dialog.execute();
+    dialog.execute();
+    EXPECT_EQ(owner.hold.users(), 1);
+    EXPECT_TRUE(dialog.refreshTimer()->isActive());
+    EXPECT_EQ(dialog.refreshTimer()->interval(), 2000);
+    EXPECT_EQ(dialog.pos(), QPoint(200, 125));
+    EXPECT_EQ(dialog.nodeEdit()->text(), "0");
+
+    const MB_GENERAL_INFO &info = *dialog.generalTab()->generalInfo;
+    EXPECT_EQ(info.nodeno, kNode);
+    EXPECT_EQ(info.hardwareVersionEdit->text(), "HW1.2");
+    EXPECT_EQ(info.firmwareVersionEdit->text(), "FW3.4");
+    EXPECT_EQ(info.serialNumberEdit->text(), "SN0001");
+    EXPECT_EQ(info.sntpIpEdit->text(), "192.0.2.123");
+    EXPECT_EQ(info.sntpIntervalEdit->text(), "60");
+    EXPECT_EQ(info.backupIpEdit->text(), "192.0.2.10");
+    EXPECT_EQ(info.backupNetmaskEdit->text(), "255.255.255.0");
+    EXPECT_EQ(dialog.usersTab()->userNumberEdit->text(), "1");
+    EXPECT_EQ(dialog.clockTab()->rcsptFrame->priorityTable->rowCount(), 2);
+    const ROUTE_PAGE_INFO &route = *dialog.routeTab()->routePageInfo;
+    EXPECT_EQ(route.routeTableSizeEdit->text(), "2");
+    EXPECT_EQ(route.routeTable->routeRows().size(), 2);
+
+    // A failed read of SNTP and second port empties their boxes.
+    script(mcsim::kMtGetSntp, -1);
+    script(mcsim::kMtGetNet2Cfg, -1);
+    dialog.execute();
+    EXPECT_EQ(info.sntpIpEdit->text(), "");
+    EXPECT_EQ(info.sntpIntervalEdit->text(), "");
+    EXPECT_EQ(info.backupIpEdit->text(), "");
+    EXPECT_EQ(owner.hold.users(), 1);
+
+    dialog.close();
+    EXPECT_FALSE(dialog.refreshTimer()->isActive());
+    EXPECT_EQ(owner.hold.users(), 0);
+    EXPECT_EQ(owner.destroySelfCount, 1);
+    dialog.close();
+    EXPECT_EQ(owner.destroySelfCount, 1);
+}
+
+TEST_F(MotherBoardTest, ANodeUnderResetShowsUnknownAndReadsNothing)
+{
+    Ruv4000MotherBrdCfgDlg dialog(&owner);
+    dialog.updateNodeNo(kNode, 3);
+    addResetMotherBoardInfo(kNode);
+    const size_t before = received(mcsim::kMtGetBrdInfo) + received(mcsim::kMtGetRouteSize) +
+                          received(mcsim::kMtMbGetRcsp);
+    dialog.updateMoterBrdInfo();
+    EXPECT_EQ(dialog.generalTab()->generalInfo->statusLabel->text(), "Status> Unknown");
+    EXPECT_EQ(received(mcsim::kMtGetBrdInfo) + received(mcsim::kMtGetRouteSize) + received(mcsim::kMtMbGetRcsp),
+              before);
+
+    // Paused status polling skips the refresh altogether.
+    registry.reset();
+    registry = std::make_unique<RuvResetBoardContext>();
+    pauseStatusPolling();
+    dialog.updateMoterBrdInfo();
+    resumeStatusPolling();
+    EXPECT_EQ(received(mcsim::kMtGetBrdInfo), 0u);
+    dialog.updateMoterBrdInfo();
+    EXPECT_EQ(received(mcsim::kMtGetBrdInfo), 1u);
+}
+
+TEST_F(MotherBoardTest, RouteSizeZeroClearsWithoutARouteReadAndAFailedSizeStillReads)
+{
+    Ruv4000MotherBrdCfgDlg dialog(&owner);
+    dialog.updateNodeNo(kNode, 3);
+    const ROUTE_PAGE_INFO &route = *dialog.routeTab()->routePageInfo;
+    struct Case {
+        const char *what;
+        bool routes;
+        bool failSize;
+        size_t routeReads;
+        int rows;
+        const char *sizeText;
+    };
+    const std::vector<Case> cases = {
+        {"two routes", true, false, 1, 2, "2"},
+        {"none: cleared, no read", false, false, 0, 0, "0"},
+        {"size read fails: routes still read", true, true, 1, 2, "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.routes)
+            change([](mcsim::Node &n) { mcsim::BoardSettingsOf(n.boardCtl, kNode, 0, 0).routes.clear(); });
+        else
+            change([](mcsim::Node &n) {
+                mcsim::BoardSettingsOf(n.boardCtl, kNode, 0, 0).routes = {{"203.0.113.0", "192.0.2.1"},
+                                                                           {"198.51.100.0", "192.0.2.254"}};
+            });
+        if (c.failSize)
+            script(mcsim::kMtGetRouteSize, -1);
+        const size_t before = received(mcsim::kMtGetRoute);
+        dialog.updateMoterBrdInfo();
+        EXPECT_EQ(received(mcsim::kMtGetRoute) - before, c.routeReads);
+        EXPECT_EQ(route.routeTable->routeRows().size(), c.rows);
+        EXPECT_EQ(route.routeTableSizeEdit->text(), c.sizeText);
+        EXPECT_EQ(route.nodeNo, kNode);
+    }
+}
+
+TEST_F(MotherBoardTest, Net1AnswersAreFilteredByNodeTypeAndTheRuv6000DebugSwitch)
+{
+    Ruv4000MotherBrdCfgDlg ruv4000(&owner);
+    Ruv6000MotherBrdCfgDlg ruv6000(&owner);
+    ruv4000.updateNodeNo(kNode, 3);
+    ruv6000.updateNodeNo(kNode, 8);
+    QLineEdit *ip4 = ruv4000.generalTab()->generalInfo->connectIpEdit;
+    QLineEdit *ip6 = ruv6000.generalTab()->generalInfo->connectIpEdit;
+    struct Case {
+        int node, board, type;
+        bool shown;
+    };
+    int n = 0;
+    for (const Case &c : {Case{1, 0, 0, false}, Case{0, 0, 2, false}, Case{0, 5, 0, true}, Case{0, 0, 0, true}}) {
+        const QString ip = QStringLiteral("10.1.1.%1").arg(++n);
+        for (auto *d : {static_cast<RuvMotherBrdCfgDlg *>(&ruv4000), static_cast<RuvMotherBrdCfgDlg *>(&ruv6000)})
+            d->updateCurrentNet1ConfigData(c.node, c.board, c.type, ip, 7000);
+        EXPECT_EQ(ip4->text() == ip, c.shown) << n;
+        EXPECT_TRUE(ip6->text().isEmpty()) << "debug switch off: " << n;
+    }
+    EXPECT_EQ(ruv4000.generalTab()->generalInfo->connectPortEdit->text(), "7000");
+
+    RUVNODE_PARAM on{};
+    on.ParmId = 0;
+    on.Values.BrdsDbgFlag = 1;
+    ASSERT_EQ(OAM_mc_setnodeparms(kNode, 1, &on, nullptr), 0);
+    ruv6000.updateCurrentNet1ConfigData(0, 0, 0, "10.1.1.9", 7001);
+    EXPECT_EQ(ip6->text(), "10.1.1.9");
+
+    // Through the reader: the mcsim default of the node's mother board.
+    ruv4000.execute();
+    ASSERT_TRUE(krig::waitFor([&] { return ip4->text() == "192.168.10.10"; }, kDeadlineMs));
+    EXPECT_EQ(ruv4000.generalTab()->generalInfo->connectPortEdit->text(), "9000");
+    ruv4000.updateNet1Mask("255.255.0.0");
+    EXPECT_EQ(ruv4000.generalTab()->connectNetmaskEdit()->text(), "255.255.0.0");
+    ruv4000.close();
+}
+
+TEST_F(MotherBoardTest, TabOrderAndTitlesHoldOverALanguageChange)
+{
+    Ruv1000MotherBrdCfgDlg ruv300(5, &owner);
+    Ruv1000MotherBrdCfgDlg ruv1000(4, &owner);
+    Ruv4000MotherBrdCfgDlg ruv4000(&owner);
+    Ruv6000MotherBrdCfgDlg ruv6000(&owner);
+    EXPECT_EQ(ruv300.windowTitle(), "Ruv300 Mother Board Property");
+    EXPECT_EQ(ruv1000.windowTitle(), "Ruv1000 Mother Board Property");
+    EXPECT_EQ(ruv4000.windowTitle(), "Ruv4000 Mother Board Property");
+    EXPECT_EQ(ruv6000.windowTitle(), "Ruv6000 Mother Board Property");
+    EXPECT_EQ(ruv1000.minimumWidth(), 780);
+    EXPECT_EQ(ruv6000.minimumWidth(), 700);
+    EXPECT_EQ(ruv6000.generalTab()->metaObject()->className(), std::string("Ruv6000MotherGeneralTab"));
+
+    ruv1000.updateNodeNo(2, 4);
+    ASSERT_NE(ruv1000.fxoPage(), nullptr);
+    RuvAgStatinfoPage *fxo = ruv1000.fxoPage();
+    ruv1000.updateNodeNo(2, 4);
+    EXPECT_EQ(ruv1000.fxoPage(), fxo);
+
+    const QStringList base = {"General", "IP Route Info", "MB User", "RCSPT", "MB Statistics Info", "Ping"};
+    auto titles = [](const RuvMotherBrdCfgDlg &d) {
+        QStringList out;
+        for (int i = 0; i < d.tabWidget()->count(); ++i)
+            out << d.tabWidget()->tabText(i);
+        return out;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(titles(ruv6000), base);
+        const QStringList withAnalog = base + QStringList{"FXO Statistics Info", "FXS Statistics Info"};
+        EXPECT_EQ(titles(ruv1000), withAnalog);
+        EXPECT_EQ(ruv6000.tabWidget()->widget(0), ruv6000.generalTab());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&ruv6000, &change);
+        QCoreApplication::sendEvent(&ruv1000, &change);
+    }
+}
+
+// ---- general tab ----------------------------------------------------------------------
+
+TEST_F(MotherBoardTest, GeneralTabSetsSntpAndBackupIpAndRegistersEveryReset)
+{
+    MotherGeneralTab tab;
+    MB_GENERAL_INFO &info = *tab.generalInfo;
+    info.nodeno = kNode;
+    info.brdno = 0;
+    info.brdtype = 0;
+    info.sntpIpEdit->setText("192.0.2.200");
+    info.sntpIntervalEdit->setText("");
+    krig::BoxRecorder boxes;
+    tab.sntpSetButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Info: success to setting sntp parameters");
+    char server[32] = {};
+    int32_t interval = -1;
+    ASSERT_EQ(OAM_com_getsntpparm(kNode, 0, 0, server, &interval, 0), 0);
+    EXPECT_STREQ(server, "192.0.2.200");
+    EXPECT_EQ(interval, 0);
+
+    struct Case {
+        const char *what;
+        bool forced;
+        int pingAnswer;
+        const char *typed;
+        const char *box;
+    };
+    const std::vector<Case> cases = {
+        {"not forced: no check", false, 0, "192.0.2.77", "Info: success to setting backup ip parameters"},
+        {"forced, answering stranger", true, 0, "192.0.2.78", "Error: set backup ip failure, ip address has exist !"},
+        {"forced, its own present address", true, 0, "192.0.2.77", "Info: success to setting backup ip parameters"},
+        {"forced, silent address", true, -1, "192.0.2.79", "Info: success to setting backup ip parameters"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setPinger([&](const char *) { return c.pingAnswer; });
+        tab.forcedSettingCheckBox()->setChecked(c.forced);
+        info.backupIpEdit->setText(c.typed);
+        info.backupNetmaskEdit->setText("255.255.255.0");
+        boxes.shown.clear();
+        tab.backupSetButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.box);
+    }
+    char ip[32] = {}, mask[32] = {};
+    ASSERT_EQ(OAM_com_getnet2cfg(kNode, 0, 0, ip, mask, 0), 0);
+    EXPECT_STREQ(ip, "192.0.2.79");
+
+    // The reset is registered whatever the MC answers.
+    script(mcsim::kMtMbResetHd, -1);
+    boxes.shown.clear();
+    tab.resetButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+    EXPECT_EQ(resetMotherBoardInfoList().size(), 1);
+}
+
+// ---- users tab --------------------------------------------------------------------------
+
+TEST_F(MotherBoardTest, UserTableRowsFollowTheListAndGrowToTheCap)
+{
+    struct Case {
+        int users;
+        int rowsAfterRead;
+    };
+    for (const Case &c : {Case{0, 1}, Case{5, 6}, Case{20, 21}}) {
+        SCOPED_TRACE(c.users);
+        std::vector<std::pair<std::string, std::string>> list;
+        for (int i = 0; i < c.users; ++i)
+            list.push_back({"user" + std::to_string(i), "pw" + std::to_string(i)});
+        setUsers(list);
+        MotherMbUserTab tab;
+        tab.updateMbUser(kNode);
+        QTableWidget *table = tab.userTable;
+        EXPECT_EQ(tab.userNumberEdit->text(), QString::number(c.users));
+        ASSERT_EQ(table->rowCount(), c.rowsAfterRead);
+        const int last = table->rowCount() - 1;
+        EXPECT_EQ(static_cast<RuvSquarePanelForDisplayText *>(table->cellWidget(last, 0))->label()->text(), "*");
+        EXPECT_EQ(table->item(last, 3)->text(), "0");
+        if (c.users > 0) {
+            EXPECT_EQ(table->item(0, 1)->text(), "user0");
+            EXPECT_FALSE(table->item(0, 1)->flags() & Qt::ItemIsEditable);
+            EXPECT_TRUE(table->item(0, 2)->flags() & Qt::ItemIsEditable);
+            // The password is kept for comparing but never shown.
+            EXPECT_EQ(table->item(0, 2)->text(), "pw0");
+            auto *delegate = qobject_cast<QStyledItemDelegate *>(table->itemDelegateForColumn(2));
+            ASSERT_NE(delegate, nullptr);
+            EXPECT_EQ(delegate->displayText(table->item(0, 2)->text(), QLocale()), "********");
+        }
+        // Pressing the last row adds one empty row (the row above is the
+        // last user, or row 0 alone); the next press waits for that row to
+        // be filled; 22 rows at most.
+        for (int press = 0; press < 3; ++press)
+            tab.cellPressedProc(table->rowCount() - 1, 0);
+        EXPECT_EQ(table->rowCount(), std::min(c.rowsAfterRead + 1, MotherMbUserTab::kPoolRows));
+    }
+}
+
+TEST_F(MotherBoardTest, UsersAreAddedGivenNewPasswordsAndDeletedWithOneSummary)
+{
+    setUsers({{"alice", "a1"}, {"bob", "b1"}});
+    MotherMbUserTab tab;
+    tab.updateMbUser(kNode);
+    QTableWidget *table = tab.userTable;
+    ASSERT_EQ(table->rowCount(), 3);
+    table->item(2, 1)->setText("carol");
+    table->item(2, 2)->setText("secret7");
+    table->item(2, 3)->setText("258");  // sent as 2
+    table->item(1, 2)->setText("newpw");  // bob's new password
+    krig::BoxRecorder boxes;
+    tab.saveButton->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Info: modify MB user(bob)success !\nInfo: add MB user(carol)success !\n");
+    EXPECT_EQ(userNames(), (std::vector<std::string>{"alice", "bob", "carol"}));
+    EXPECT_EQ(table->rowCount(), 4);
+    USER_TEXT carol{};
+    ASSERT_EQ(OAM_mb_getuserinfo(kNode, "carol", &carol, 0, 0), 0);
+    EXPECT_EQ(carol.priority, 2);
+    USER_TEXT bob{};
+    ASSERT_EQ(OAM_mb_getuserinfo(kNode, "bob", &bob, 0, 0), 0);
+    EXPECT_STREQ(bob.password, "newpw");
+
+    // Unchanged passwords send nothing; a refused add is reported by name.
+    table->item(3, 1)->setText("dave");
+    table->item(3, 2)->setText("toolong8");
+    boxes.shown.clear();
+    tab.saveButton->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: add MB (dave) failure ["));
+    for (const auto &box : boxes.shown)
+        for (const char *pwd : {"toolong8", "newpw", "secret7", "a1"})
+            EXPECT_FALSE(box.text.contains(pwd)) << pwd;
+
+    // Delete acts on the rows of the last mouse release.
+    tab.userTable->selectRow(0);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table->viewport(), &release);
+    tab.userTable->selectedRows.append(2);
+    boxes.shown.clear();
+    tab.deleteButton->click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, "Warning: confirm to do this ?");
+    EXPECT_EQ(boxes.shown[1].text, "Info: delete MB user(alice)success !\nInfo: delete MB user(carol)success !\n");
+    EXPECT_EQ(userNames(), (std::vector<std::string>{"bob"}));
+    EXPECT_EQ(table->rowCount(), 2);
+}
+
+// ---- clock priority ---------------------------------------------------------------------
+
+// A tree whose press reports the selection but runs no real drag.
+class NoDragTree : public RuvMotherBrdRCSPTTreeWidget {
+public:
+    using RuvMotherBrdRCSPTTreeWidget::RuvMotherBrdRCSPTTreeWidget;
+    int drags = 0;
+
+protected:
+    void startItemDrag(RuvMotherBrdRCSPTTreeWidgetItem *, const QPoint &) override { ++drags; }
+};
+
+TEST_F(MotherBoardTest, ClockListRowsMarksAndTheCrystal)
+{
+    MotherBoardRcsptCfgFrame frame;
+    RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
+    auto load = [&] {
+        uint8_t list[OAM_MB_RCSPT_SIZE];
+        ASSERT_EQ(OAM_mb_getrcspt(kNode, list, 0), 0);
+        table->rcsptInfo->nodeno = kNode;
+        std::copy(std::begin(list), std::end(list), table->rcsptInfo->rcspt);
+        table->updateRCSTableWidget();
+    };
+    auto mark = [&](int row) {
+        return static_cast<RuvSquarePanelForDisplayText *>(table->cellWidget(row, 0))->label()->text();
+    };
+    struct Case {
+        const char *what;
+        uint8_t configured, inUse;
+        QStringList marks;
+        const char *crystal;
+    };
+    setRcspt({1, 0, 3, 136, 200, 2}, 0, 0);
+    for (const Case &c : {Case{"crystal in use, BITS configured", 1, 0, {"X", ">", ">"}, "C"},
+                          Case{"a span in use", 1, 136, {">", "C", ">"}, ">"}}) {
+        SCOPED_TRACE(c.what);
+        change([&](mcsim::Node &n) {
+            n.mb.rcsConfigured = c.configured;
+            n.mb.rcs = c.inUse;
+        });
+        load();
+        ASSERT_EQ(table->rowCount(), 3);
+        EXPECT_EQ(table->item(0, 1)->text(), "BITS Ref Clock");
+        EXPECT_EQ(table->item(1, 1)->text(), "Trunk Interface Board[1] Span[0]");
+        EXPECT_EQ(table->item(1, 2)->text(), "0x88");
+        EXPECT_EQ(table->item(2, 2)->text(), "0x2");
+        const QStringList marks = {mark(0), mark(1), mark(2)};
+        EXPECT_EQ(marks, c.marks);
+        EXPECT_EQ(frame.crystalPanel->label()->text(), c.crystal);
+    }
+
+    // Menu: nothing without rows, only "Delete All" without a selection.
+    table->selectedRows.clear();
+    table->applyMenuStates();
+    EXPECT_FALSE(table->setCurrentAction->isEnabled());
+    EXPECT_FALSE(table->deleteAction->isEnabled());
+    EXPECT_TRUE(table->deleteAllAction->isEnabled());
+    table->selectedRows = {1};
+    table->applyMenuStates();
+    EXPECT_TRUE(table->setCurrentAction->isEnabled());
+    table->setCurrentCell(1, 1);
+    table->setCurrentReferenceClockSourceActionProc();
+    uint8_t configured = 0;
+    ASSERT_EQ(OAM_mb_getrcs(kNode, 1, &configured, 0), 0);
+    EXPECT_EQ(configured, 136);
+
+    setRcspt({}, 0, 0);
+    load();
+    EXPECT_EQ(table->rowCount(), 0);
+    table->applyMenuStates();
+    EXPECT_FALSE(table->deleteAllAction->isEnabled());
+}
+
+TEST_F(MotherBoardTest, PressedSourcesAreAddedOnceAndNeverPastTheListsEnd)
+{
+    MotherBoardRcsptCfgFrame frame;
+    RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
+    NoDragTree tree;
+    QObject::connect(&tree, &RuvMotherBrdRCSPTTreeWidget::currentSelectedItemChanged, table,
+                     &RuvMotherBrdRCSPTTableWidget::currentSelectedItemChangedProc);
+    tree.resize(300, 600);
+    tree.show();
+    auto load = [&] {
+        uint8_t list[OAM_MB_RCSPT_SIZE];
+        ASSERT_EQ(OAM_mb_getrcspt(kNode, list, 0), 0);
+        table->rcsptInfo->nodeno = kNode;
+        std::copy(std::begin(list), std::end(list), table->rcsptInfo->rcspt);
+        table->updateRCSTableWidget();
+    };
+    auto press = [&](QTreeWidgetItem *item) {
+        tree.scrollToItem(item);
+        const QPoint at = tree.visualItemRect(item).center();
+        QMouseEvent event(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree.viewport(), &event);
+    };
+    krig::BoxRecorder boxes;
+    // The arrow before any press sends nothing.
+    frame.addButton->click();
+    EXPECT_TRUE(boxes.shown.empty());
+
+    setRcspt({1, 2, 1}, 0, 0);
+    load();
+    press(tree.boardItems[3]);
+    EXPECT_EQ(tree.drags, 1);
+    EXPECT_EQ(table->treeSelection.size(), 9);
+    frame.addButton->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Info: set selected reference clock sources success !");
+    std::vector<uint8_t> want = {1, 2, 0, 152, 153, 154, 155, 156, 157, 158, 159};
+    want.resize(OAM_MB_RCSPT_SIZE, 0);
+    EXPECT_EQ(rcspt(), want);
+
+    // A full list: the shown rows and the new sources stop at 67 entries.
+    std::vector<uint8_t> full;
+    for (int code = 128; code < 128 + 64; ++code)
+        full.push_back(static_cast<uint8_t>(code));
+    full.push_back(1);
+    setRcspt(full, 0, 0);
+    load();
+    ASSERT_EQ(table->rowCount(), 65);
+    press(tree.fiberItem);
+    press(tree.boardItems[0]);
+    table->treeSelection = {tree.bitsItem, tree.fiberItem, tree.boardItems[0]->child(0)};
+    table->treeSelection.prepend(tree.fiberItem);
+    frame.addButton->click();
+    std::vector<uint8_t> sent = rcspt();
+    ASSERT_EQ(sent.size(), 67u);
+    EXPECT_EQ(sent[65], 2);
+    EXPECT_EQ(sent[66], 0);
+
+    // Deleting rows 2 and 5 of 7 sends the five others in order.
+    setRcspt({1, 2, 128, 129, 130, 131, 132}, 0, 0);
+    load();
+    table->selectedRows = {2, 5};
+    boxes.shown.clear();
+    table->deleteActionProc();
+    EXPECT_EQ(table->rowCount(), 5);
+    want = {1, 2, 129, 130, 132};
+    want.resize(OAM_MB_RCSPT_SIZE, 0);
+    EXPECT_EQ(rcspt(), want);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Info: delete selected reference clock sources success !");
+
+    table->deleteAllActionProc();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(rcspt(), std::vector<uint8_t>(OAM_MB_RCSPT_SIZE, 0));
+}
+
+TEST(MotherBoardClockTree, Ruv1000TrimKeepsBitsFibreAndBoardZero)
+{
+    RuvMotherBrdRCSPTTreeWidget tree;
+    ASSERT_EQ(tree.topLevelItemCount(), 10);
+    tree.removeItemsAfter(2);
+    ASSERT_EQ(tree.topLevelItemCount(), 3);
+    EXPECT_EQ(tree.topLevelItem(2), tree.boardItems[0]);
+    EXPECT_EQ(tree.boardItems[0]->child(7)->text(0), "Span[7]");
+    EXPECT_EQ(static_cast<RuvMotherBrdRCSPTTreeWidgetItem *>(tree.boardItems[0]->child(7))->rcs, 135);
+    // The taken items are still retranslated and freed with the tree.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&tree, &change);
+    EXPECT_EQ(tree.boardItems[7]->text(0), "Trunk Interface Board[7]");
+}
+
+}  // namespace

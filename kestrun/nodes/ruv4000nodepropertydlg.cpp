@@ -1,5 +1,6 @@
 #include "ruv4000nodepropertydlg.h"
 
+#include "mother/ruv4000motherbrdcfgdlg.h"
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 
 #include "ruv4000extendboardcard.h"
@@ -44,3 +45,5 @@ RuvBoardDialog *Ruv4000NodePropertyDlg::makeBoardDialog(BoardRole role)
         return new RuvSpanSubBoardPropertiesCfgDlg(this);
     return nullptr;
 }
+
+RuvMotherBrdCfgDlg *Ruv4000NodePropertyDlg::makeMotherBoardDialog() { return new Ruv4000MotherBrdCfgDlg(this); }

@@ -1,5 +1,6 @@
 #include "ruv6000nodepropertydlg.h"
 
+#include "mother/ruv6000motherbrdcfgdlg.h"
 #include "spans/ruv6000spansubboardpropertiescfgdlg.h"
 
 #include "ruv6000extendboardcard.h"
@@ -44,3 +45,5 @@ RuvBoardDialog *Ruv6000NodePropertyDlg::makeBoardDialog(BoardRole role)
         return new Ruv6000SpanSubBoardPropertiesCfgDlg(this);
     return nullptr;
 }
+
+RuvMotherBrdCfgDlg *Ruv6000NodePropertyDlg::makeMotherBoardDialog() { return new Ruv6000MotherBrdCfgDlg(this); }

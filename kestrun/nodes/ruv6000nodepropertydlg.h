@@ -18,6 +18,7 @@ public slots:
 
 protected:
     RuvBoardDialog *makeBoardDialog(BoardRole role) override;
+    RuvMotherBrdCfgDlg *makeMotherBoardDialog() override;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "ruvchassisnodedialog.h"
 
+#include "mother/ruvmotherbrdcfgdlg.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
@@ -161,6 +163,8 @@ RuvChassisNodeDialog::~RuvChassisNodeDialog()
             dialog->deleteLater();
             dialog = nullptr;
         }
+    if (motherDlg_)
+        motherDlg_->deleteLater();
     // The cards may have borrowed the C- and T-slot icons: they are ours.
     qDeleteAll(cSlotIcons);
     qDeleteAll(rSlotIcons);
@@ -354,6 +358,8 @@ void RuvChassisNodeDialog::ProcNet1CfgEvt(const OAM_EVT_DATA *pEvtData)
     char mask[sizeof config->netmask + 1] = {};
     std::memcpy(mask, config->netmask, sizeof config->netmask);
     netmaskEdit_->setText(QStringLiteral("%1").arg(QString::fromLatin1(mask)));
+    if (motherDlg_)
+        motherDlg_->updateNet1Mask(netmaskEdit_->text());
 }
 
 // ---- board dialogs --------------------------------------------------------------------
@@ -389,7 +395,16 @@ void RuvChassisNodeDialog::executeRuvSubSpanBrdCfgDlg(int brdNo) { openBoardDial
 // The fibre board dialogs come with the fibre board part.
 void RuvChassisNodeDialog::executeRuvSubFiberBrdCfgDlg(int) {}
 
-void RuvChassisNodeDialog::executeMainBrdCfgDlg(int) {}
+void RuvChassisNodeDialog::executeMainBrdCfgDlg(int)
+{
+    if (!motherDlg_)
+        motherDlg_ = makeMotherBoardDialog();
+    if (!motherDlg_)
+        return;
+    motherDlg_->updateNodeNo(static_cast<unsigned char>(nodeInfo_.n), model_.devType);
+    motherDlg_->updateNet1Mask(netmaskEdit_->text());
+    motherDlg_->execute();
+}
 
 // ---- refresh ---------------------------------------------------------------------------
 

@@ -35,6 +35,8 @@ class RuvFrontStateLight;
 struct MODULE_INFO;
 struct NODE_BOARD_INFO;
 
+class RuvMotherBrdCfgDlg;
+
 class RuvChassisNodeDialog : public QDialog, public RuvNodeDialogContext {
     Q_OBJECT
 public:
@@ -121,6 +123,8 @@ public slots:
     void modifyRuvNodeIp(bool checked = false);
     void executeRuvSubResourceBrdCfgDlg(int brdNo);
     void executeRuvSubSpanBrdCfgDlg(int brdNo);
+    // The mother-board dialog opener behind the models' named slots.
+    void executeMainBrdCfgDlg(int nodeno);
     void executeRuvSubSignalBrdCfgDlg(int brdNo);
     void executeRuvSubFiberBrdCfgDlg(int nodeno);
     void activeActionSlot();
@@ -136,9 +140,8 @@ protected:
     // The model's board dialog of a role, made on first use; null while the
     // dialog of that role is not part of the console.
     virtual RuvBoardDialog *makeBoardDialog(BoardRole role);
-    // The mother-board dialog opener behind the models' named slots; the
-    // mother-board dialog is not part of the console yet.
-    void executeMainBrdCfgDlg(int nodeno);
+    // The model's mother-board dialog, made on first use.
+    virtual RuvMotherBrdCfgDlg *makeMotherBoardDialog() { return nullptr; }
 
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -173,6 +176,7 @@ private:
     MyThread *myThread_ = nullptr;
     OamEventProcessor *events_ = nullptr;
     RuvBoardDialog *boardDialogs_[BoardRoles] = {nullptr, nullptr, nullptr};
+    RuvMotherBrdCfgDlg *motherDlg_ = nullptr;
     QPixmap frontPicture_, backPicture_, mainLightPicture_, extendLightPicture_, ioPicture_;
 
     QLabel *nodeNoLabel_ = nullptr;

@@ -32,9 +32,8 @@ RuvMainBoardIcon::RuvMainBoardIcon(QWidget *parent, const Texts &texts) : QLabel
     connect(resetAction_, &QAction::triggered, this, &RuvMainBoardIcon::resetActionProc);
     connect(updateFirmwareAction_, &QAction::triggered, this, &RuvMainBoardIcon::updateFirmwareActionProc);
     connect(fanAction_, &QAction::triggered, this, &RuvMainBoardIcon::showFanAndTemperatureActionProc);
-    // The mother-board dialog and the firmware dialog come with their own
-    // parts; until then their entries stay disabled.
-    propertyAction_->setEnabled(false);
+    // The firmware dialog comes with its own part; until then its entry
+    // stays disabled.
     updateFirmwareAction_->setEnabled(false);
     retranslateUi();
 }

@@ -477,6 +477,9 @@ RuvChassisNodeContextMenu::RuvChassisNodeContextMenu(QWidget *parent, Family fam
     connect(action(EntryTrunkConfig), &QAction::triggered, this,
             &RuvChassisNodeContextMenu::trunkInterfaceDaughterBoardConfigActionModule);
     setEntryAvailable(EntryTrunkConfig, true);
+    connect(action(EntryMotherBoardConfig), &QAction::triggered, this,
+            &RuvChassisNodeContextMenu::motherBoardConfigureActionModule);
+    setEntryAvailable(EntryMotherBoardConfig, true);
 }
 
 RuvChassisNodeContextMenu::~RuvChassisNodeContextMenu() = default;
@@ -502,6 +505,13 @@ void RuvChassisNodeContextMenu::trunkInterfaceDaughterBoardConfigActionModule(bo
     bool created = false;
     if (RuvChassisNodeDialog *dlg = currentNodeDialog(nullptr, &created))
         dlg->executeRuvSubSpanBrdCfgDlg(0);
+}
+
+void RuvChassisNodeContextMenu::motherBoardConfigureActionModule(bool)
+{
+    bool created = false;
+    if (RuvChassisNodeDialog *dlg = currentNodeDialog(view_, &created))
+        dlg->executeMainBrdCfgDlg(dlg->nodeNo());
 }
 
 void RuvChassisNodeContextMenu::resourceModuleProperty(bool)

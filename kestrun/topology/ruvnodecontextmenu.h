@@ -169,6 +169,7 @@ public slots:
     void resetActionMotherBoard(bool checked = false);
     void resourceModuleProperty(bool checked = false);
     void trunkInterfaceDaughterBoardConfigActionModule(bool checked = false);
+    void motherBoardConfigureActionModule(bool checked = false);
 
 protected:
     RuvChassisNodeContextMenu(QWidget *parent, Family family);

@@ -4,6 +4,10 @@
 // the mother-board icon's stop and reset.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
+#include "mother/ruvmotherbrdcfgdlg.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -474,6 +478,16 @@ TEST_F(NodeDialogTest, NodeMenusKeepOneDialogPerNodeAndStopItsTickThread)
         EXPECT_EQ(spans->windowTitle(), QStringLiteral("Trunk Interface Daughter Board Property(E1/T1/J1)"));
         EXPECT_EQ(f.menu->nodePropertyDlgs().size(), 1);
         spans->close();
+
+        // So does the mother-board entry with the node's mother-board dialog.
+        f.menu->action(RuvNodeContextMenu::EntryMotherBoardConfig)->trigger();
+        RuvMotherBrdCfgDlg *mother = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *m = qobject_cast<RuvMotherBrdCfgDlg *>(w); m && m->isVisible())
+                mother = m;
+        ASSERT_NE(mother, nullptr);
+        EXPECT_EQ(f.menu->nodePropertyDlgs().size(), 1);
+        mother->close();
     }
 
     // Activate and Deactivate act on the dialog's own node, whatever the

@@ -264,9 +264,11 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             QAction *a = menu->action(entry);
             if (!a)
                 continue;
-            // The RUV4000 and RUV6000 node property dialogs and their span
-            // board dialogs are there.
-            const bool chassis = (entry == M::EntryProperty || entry == M::EntryTrunkConfig) && !isSmall(type);
+            // The RUV4000 and RUV6000 node property dialogs with their span
+            // board and mother-board dialogs are there.
+            const bool chassis = (entry == M::EntryProperty || entry == M::EntryTrunkConfig ||
+                                  entry == M::EntryMotherBoardConfig) &&
+                                 !isSmall(type);
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
                                   entry == M::EntrySetConnectIp || chassis;

@@ -1,0 +1,22 @@
+#include "ss7/ss7adddialoglayout.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ss7/ss7entityeditor.h"
+
+void layOutSs7AddDialog(QDialog *dialog, QGridLayout *grid, Ss7AddOptionsRow &options, QSize fixedSize)
+{
+    dialog->setSizeGripEnabled(true);
+    if (!fixedSize.isEmpty())
+        dialog->setFixedSize(fixedSize);
+    auto *group = new QGroupBox(dialog);
+    group->setLayout(grid);
+    auto *box = new QVBoxLayout(dialog);
+    box->addWidget(group);
+    box->addLayout(options.layout);
+    box->addStretch();
+}

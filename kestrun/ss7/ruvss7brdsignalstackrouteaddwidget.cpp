@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ss7/ss7adddialoglayout.h"
+#include "ss7/ss7editorlayout.h"
 
 RuvSS7BrdSignalStackRouteAddWidget::RuvSS7BrdSignalStackRouteAddWidget(QWidget *parent)
     : QDialog(parent, kSs7AddDialogFlags),

@@ -5,7 +5,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include "ss7/ss7editorlayout.h"
 
 RuvSS7BrdSignalStackRouteModifyWidget::RuvSS7BrdSignalStackRouteModifyWidget(QWidget *parent)
     : QFrame(parent),
@@ -14,11 +15,7 @@ RuvSS7BrdSignalStackRouteModifyWidget::RuvSS7BrdSignalStackRouteModifyWidget(QWi
       entityInfo(std::make_unique<SS7_ROUTE_EDIT_INFO>()),
       modifyBnt(new QPushButton(this))
 {
-    modifyBnt->setMaximumWidth(80);
-    form.grid->addWidget(modifyBnt, 3, 4);
-    auto *box = new QVBoxLayout(this);
-    box->addLayout(form.grid);
-    box->addStretch();
+    layOutSs7Pane(this, form.grid, modifyBnt, 3, 4);
     connect(modifyBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc);
     ss7KeepOkWithIds(modifyBnt, {form.linkSetList});
     retranslateUi();

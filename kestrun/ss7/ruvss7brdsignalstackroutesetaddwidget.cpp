@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QPushButton>
 
-#include "ss7/ss7adddialoglayout.h"
+#include "ss7/ss7editorlayout.h"
 
 RuvSS7BrdSignalStackRouteSetAddWidget::RuvSS7BrdSignalStackRouteSetAddWidget(QWidget *parent)
     : QDialog(parent, kSs7AddDialogFlags),

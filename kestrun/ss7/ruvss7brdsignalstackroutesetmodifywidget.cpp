@@ -3,7 +3,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include "ss7/ss7editorlayout.h"
 
 RuvSS7BrdSignalStackRouteSetModifyWidget::RuvSS7BrdSignalStackRouteSetModifyWidget(QWidget *parent)
     : QFrame(parent),
@@ -12,11 +13,7 @@ RuvSS7BrdSignalStackRouteSetModifyWidget::RuvSS7BrdSignalStackRouteSetModifyWidg
       entityInfo(std::make_unique<SS7_ROUTESET_EDIT_INFO>()),
       modifyBnt(new QPushButton(this))
 {
-    modifyBnt->setMaximumWidth(80);
-    form.grid->addWidget(modifyBnt, Ss7SetForm::Rows, 2);
-    auto *box = new QVBoxLayout(this);
-    box->addLayout(form.grid);
-    box->addStretch();
+    layOutSs7Pane(this, form.grid, modifyBnt, Ss7SetForm::Rows, 2);
     connect(modifyBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteSetModifyWidget::modifyBntProc);
     retranslateUi();
 }

@@ -1,9 +1,10 @@
-#include "ss7/ss7adddialoglayout.h"
+#include "ss7/ss7editorlayout.h"
 
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ss7/ss7entityeditor.h"
@@ -18,5 +19,14 @@ void layOutSs7AddDialog(QDialog *dialog, QGridLayout *grid, Ss7AddOptionsRow &op
     auto *box = new QVBoxLayout(dialog);
     box->addWidget(group);
     box->addLayout(options.layout);
+    box->addStretch();
+}
+
+void layOutSs7Pane(QWidget *pane, QGridLayout *grid, QPushButton *modify, int row, int column)
+{
+    modify->setMaximumWidth(80);
+    grid->addWidget(modify, row, column);
+    auto *box = new QVBoxLayout(pane);
+    box->addLayout(grid);
     box->addStretch();
 }

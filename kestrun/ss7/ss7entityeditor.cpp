@@ -36,7 +36,8 @@ int32_t ss7PointCode(QLineEdit *const fields[3], int dpclen)
 uint8_t ss7Rta(const SS7_ROUTESET_EDIT_INFO &info)
 {
     const int n = std::min<int>(info.apcnum, kSs7ApcMax);
-    return std::find(info.apc, info.apc + n, info.routeset.dpc) != info.apc + n ? 1 : 0;
+    const int32_t dpc = info.routeset.dpc;  // a packed field: copied, never bound to a reference
+    return std::find(info.apc, info.apc + n, dpc) != info.apc + n ? 1 : 0;
 }
 
 QString ss7Text(QString text, std::initializer_list<int> ids)

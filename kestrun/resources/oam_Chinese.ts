@@ -3572,6 +3572,29 @@
     </message>
 </context>
 <context>
+    <name>RuvSS7BrdSignalStackAddWidget</name>
+    <message>
+        <source>Add Stack</source>
+        <translation>增加协议栈</translation>
+    </message>
+    <message>
+        <source>Error: set stack[%1] failure [%2]!</source>
+        <translation>错误：设置协议栈[%1]失败 [%2]！</translation>
+    </message>
+    <message>
+        <source>Error: active stack[%1] failure [%2]!</source>
+        <translation>错误：激活协议栈[%1]失败 [%2]！</translation>
+    </message>
+    <message>
+        <source>Info: set and active stack[%1] successful !</source>
+        <translation>信息：设置并激活协议栈[%1]成功！</translation>
+    </message>
+    <message>
+        <source>Info: set stack[%1] successful !</source>
+        <translation>信息：设置协议栈[%1]成功！</translation>
+    </message>
+</context>
+<context>
     <name>RuvSS7BrdSignalStackCfgTabPage</name>
     <message>
         <source>SS7_MTP2_VARI_NO</source>
@@ -3888,6 +3911,566 @@
     <message>
         <source>Device Busy [Unknown]</source>
         <translation>设备忙 [未知]</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackLinkSetAddWidget</name>
+    <message>
+        <source>Add Link Set</source>
+        <translation>增加链路集</translation>
+    </message>
+    <message>
+        <source>Link set ID</source>
+        <translation>链路集号</translation>
+    </message>
+    <message>
+        <source>Stack ID</source>
+        <translation>协议栈号</translation>
+    </message>
+    <message>
+        <source>APC</source>
+        <translation>APC</translation>
+    </message>
+    <message>
+        <source>Status&gt;</source>
+        <translation>状态&gt;</translation>
+    </message>
+    <message>
+        <source>Error: add link set[%1.%2] failure [%3]!</source>
+        <translation>错误：增加链路集[%1.%2]失败 [%3]！</translation>
+    </message>
+    <message>
+        <source>Error: active LinkSet[%1.%2] failure [%3]!</source>
+        <translation>错误：激活链路集[%1.%2]失败 [%3]！</translation>
+    </message>
+    <message>
+        <source>Info: set and active LinkSet[%1.%2] successful !</source>
+        <translation>信息：设置并激活链路集[%1.%2]成功！</translation>
+    </message>
+    <message>
+        <source>Info: add link set[%1.%2] successful !</source>
+        <translation>信息：增加链路集[%1.%2]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackLinkSetModifyWidget</name>
+    <message>
+        <source>Link set ID</source>
+        <translation>链路集号</translation>
+    </message>
+    <message>
+        <source>Stack ID</source>
+        <translation>协议栈号</translation>
+    </message>
+    <message>
+        <source>APC</source>
+        <translation>APC</translation>
+    </message>
+    <message>
+        <source>Status&gt;</source>
+        <translation>状态&gt;</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to do this ?</source>
+        <translation>警告：确认执行此操作吗？</translation>
+    </message>
+    <message>
+        <source>Error: set link set[%1.%2] failure [%3]!</source>
+        <translation>错误：设置链路集[%1.%2]失败 [%3]！</translation>
+    </message>
+    <message>
+        <source>Info: set link set[%1.%2] successful !</source>
+        <translation>信息：设置链路集[%1.%2]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackModifyWidget</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Warning: Confirm to do this ?</source>
+        <translation>警告：确认执行此操作吗？</translation>
+    </message>
+    <message>
+        <source>Error: set stack[%1] failure for device may be activated !</source>
+        <translation>错误：设置协议栈[%1]失败，该协议栈可能已激活！</translation>
+    </message>
+    <message>
+        <source>Error: set stack[%1] failure [%2]!</source>
+        <translation>错误：设置协议栈[%1]失败 [%2]！</translation>
+    </message>
+    <message>
+        <source>Info: set stack[%1] successful !</source>
+        <translation>信息：设置协议栈[%1]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackRouteAddWidget</name>
+    <message>
+        <source>Add Signal Route</source>
+        <translation>增加信令路由</translation>
+    </message>
+    <message>
+        <source>Route ID</source>
+        <translation>路由号</translation>
+    </message>
+    <message>
+        <source>Link set ID</source>
+        <translation>链路集号</translation>
+    </message>
+    <message>
+        <source>Stack ID</source>
+        <translation>协议栈号</translation>
+    </message>
+    <message>
+        <source>Routeset Priority</source>
+        <translation>路由优先级</translation>
+    </message>
+    <message>
+        <source>Route set ID</source>
+        <translation>路由集号</translation>
+    </message>
+    <message>
+        <source>Status&gt;</source>
+        <translation>状态&gt;</translation>
+    </message>
+    <message>
+        <source>(0～23)</source>
+        <translation>(0～23)</translation>
+    </message>
+    <message>
+        <source>Error: add signal route[%1.%2.%3] failure [%4]!</source>
+        <translation>错误：增加信令路由[%1.%2.%3]失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>Error: active signal route[%1.%2.%3] failure [%4]!</source>
+        <translation>错误：激活信令路由[%1.%2.%3]失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>Info: add and active signal route[%1.%2.%3] successful !</source>
+        <translation>信息：增加并激活信令路由[%1.%2.%3]成功！</translation>
+    </message>
+    <message>
+        <source>Info: add signal route[%1.%2.%3] successful !</source>
+        <translation>信息：增加信令路由[%1.%2.%3]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackRouteModifyWidget</name>
+    <message>
+        <source>Route ID</source>
+        <translation>路由号</translation>
+    </message>
+    <message>
+        <source>Link set ID</source>
+        <translation>链路集号</translation>
+    </message>
+    <message>
+        <source>Stack ID</source>
+        <translation>协议栈号</translation>
+    </message>
+    <message>
+        <source>Routeset Priority</source>
+        <translation>路由优先级</translation>
+    </message>
+    <message>
+        <source>Route set ID</source>
+        <translation>路由集号</translation>
+    </message>
+    <message>
+        <source>Status&gt;</source>
+        <translation>状态&gt;</translation>
+    </message>
+    <message>
+        <source>(0～23)</source>
+        <translation>(0～23)</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to do this ?</source>
+        <translation>警告：确认执行此操作吗？</translation>
+    </message>
+    <message>
+        <source>Error: set signal route[%1.%2.%3] failure [%4]!</source>
+        <translation>错误：设置信令路由[%1.%2.%3]失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>Info: set signal route[%1.%2.%3] successful !</source>
+        <translation>信息：设置信令路由[%1.%2.%3]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackRouteSetAddWidget</name>
+    <message>
+        <source>Add Route Set</source>
+        <translation>增加路由集</translation>
+    </message>
+    <message>
+        <source>Route set ID</source>
+        <translation>路由集号</translation>
+    </message>
+    <message>
+        <source>Stack ID</source>
+        <translation>协议栈号</translation>
+    </message>
+    <message>
+        <source>DPC</source>
+        <translation>DPC</translation>
+    </message>
+    <message>
+        <source>Destination Status</source>
+        <translation>目的地状态</translation>
+    </message>
+    <message>
+        <source>Error: add signal route set[%1.%2] filure [%3]!</source>
+        <translation>错误：增加信令路由集[%1.%2]失败 [%3]！</translation>
+    </message>
+    <message>
+        <source>Error: active signal route set[%1.%2] failure [%3]!</source>
+        <translation>错误：激活信令路由集[%1.%2]失败 [%3]！</translation>
+    </message>
+    <message>
+        <source>Info: add and active signal route set[%1.%2] successful !</source>
+        <translation>信息：增加并激活信令路由集[%1.%2]成功！</translation>
+    </message>
+    <message>
+        <source>Info: add signal route set[%1.%2] successful !</source>
+        <translation>信息：增加信令路由集[%1.%2]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackRouteSetModifyWidget</name>
+    <message>
+        <source>Route set ID</source>
+        <translation>路由集号</translation>
+    </message>
+    <message>
+        <source>Stack ID</source>
+        <translation>协议栈号</translation>
+    </message>
+    <message>
+        <source>DPC</source>
+        <translation>DPC</translation>
+    </message>
+    <message>
+        <source>Destination Status</source>
+        <translation>目的地状态</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to do this ?</source>
+        <translation>警告：确认执行此操作吗？</translation>
+    </message>
+    <message>
+        <source>Error: set signal route set[%1.%2] failure [%3]!</source>
+        <translation>错误：设置信令路由集[%1.%2]失败 [%3]！</translation>
+    </message>
+    <message>
+        <source>Info: set signal route set[%1.%2] successful !</source>
+        <translation>信息：设置信令路由集[%1.%2]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7StackForm</name>
+    <message>
+        <source>SS7_MTP2_VARI_NO</source>
+        <translation>SS7_MTP2_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_ITU88</source>
+        <translation>SS7_MTP2_VARI_ITU88</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_ANSI88</source>
+        <translation>SS7_MTP2_VARI_ANSI88</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_ANSI92</source>
+        <translation>SS7_MTP2_VARI_ANSI92</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_ITU92</source>
+        <translation>SS7_MTP2_VARI_ITU92</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_TTC</source>
+        <translation>SS7_MTP2_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>SS7_MTP2_VARI_NTT</source>
+        <translation>SS7_MTP2_VARI_NTT</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_NO</source>
+        <translation>SS7_MTP3_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_ANS</source>
+        <translation>SS7_MTP3_VARI_ANS</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_ITU</source>
+        <translation>SS7_MTP3_VARI_ITU</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_CHINA</source>
+        <translation>SS7_MTP3_VARI_CHINA</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_BICI</source>
+        <translation>SS7_MTP3_VARI_BICI</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_ANS96</source>
+        <translation>SS7_MTP3_VARI_ANS96</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_TTC</source>
+        <translation>SS7_MTP3_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3_VARI_NTT</source>
+        <translation>SS7_MTP3_VARI_NTT</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_NO</source>
+        <translation>SS7_MTP3P_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_ITU</source>
+        <translation>SS7_MTP3P_VARI_ITU</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_ANS88</source>
+        <translation>SS7_MTP3P_VARI_ANS88</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_SCCP</source>
+        <translation>SS7_MTP3P_VARI_SCCP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_TUP</source>
+        <translation>SS7_MTP3P_VARI_TUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_ISUP</source>
+        <translation>SS7_MTP3P_VARI_ISUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_DUP</source>
+        <translation>SS7_MTP3P_VARI_DUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_DUPF</source>
+        <translation>SS7_MTP3P_VARI_DUPF</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_MTUP</source>
+        <translation>SS7_MTP3P_VARI_MTUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_B_ISUP</source>
+        <translation>SS7_MTP3P_VARI_B_ISUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_S_ISUP</source>
+        <translation>SS7_MTP3P_VARI_S_ISUP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_AAL2</source>
+        <translation>SS7_MTP3P_VARI_AAL2</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_BICC</source>
+        <translation>SS7_MTP3P_VARI_BICC</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_GCP</source>
+        <translation>SS7_MTP3P_VARI_GCP</translation>
+    </message>
+    <message>
+        <source>SS7_MTP3P_VARI_TTC</source>
+        <translation>SS7_MTP3P_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_NO</source>
+        <translation>SS7_ISUP_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ITU</source>
+        <translation>SS7_ISUP_VARI_ITU</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ANS88</source>
+        <translation>SS7_ISUP_VARI_ANS88</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ANS92</source>
+        <translation>SS7_ISUP_VARI_ANS92</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_SINGTEL</source>
+        <translation>SS7_ISUP_VARI_SINGTEL</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_Q767</source>
+        <translation>SS7_ISUP_VARI_Q767</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ETSI</source>
+        <translation>SS7_ISUP_VARI_ETSI</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_FTZ</source>
+        <translation>SS7_ISUP_VARI_FTZ</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_RUSSIA</source>
+        <translation>SS7_ISUP_VARI_RUSSIA</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_BELL</source>
+        <translation>SS7_ISUP_VARI_BELL</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_NTT</source>
+        <translation>SS7_ISUP_VARI_NTT</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ANS95</source>
+        <translation>SS7_ISUP_VARI_ANS95</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ITU97</source>
+        <translation>SS7_ISUP_VARI_ITU97</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_ETSIV3</source>
+        <translation>SS7_ISUP_VARI_ETSIV3</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_VARI_TTC</source>
+        <translation>SS7_ISUP_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_NO</source>
+        <translation>SS7_ISUP_CC_VARI_NO</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ITU</source>
+        <translation>SS7_ISUP_CC_VARI_ITU</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ANS88</source>
+        <translation>SS7_ISUP_CC_VARI_ANS88</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ANS92</source>
+        <translation>SS7_ISUP_CC_VARI_ANS92</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_SINGTEL</source>
+        <translation>SS7_ISUP_CC_VARI_SINGTEL</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_Q767</source>
+        <translation>SS7_ISUP_CC_VARI_Q767</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ETSI</source>
+        <translation>SS7_ISUP_CC_VARI_ETSI</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_FTZ</source>
+        <translation>SS7_ISUP_CC_VARI_FTZ</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_RUSSIA</source>
+        <translation>SS7_ISUP_CC_VARI_RUSSIA</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_BELL</source>
+        <translation>SS7_ISUP_CC_VARI_BELL</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_NTT</source>
+        <translation>SS7_ISUP_CC_VARI_NTT</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ANS95</source>
+        <translation>SS7_ISUP_CC_VARI_ANS95</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ITU97</source>
+        <translation>SS7_ISUP_CC_VARI_ITU97</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_ETSIV3</source>
+        <translation>SS7_ISUP_CC_VARI_ETSIV3</translation>
+    </message>
+    <message>
+        <source>SS7_ISUP_CC_VARI_TTC</source>
+        <translation>SS7_ISUP_CC_VARI_TTC</translation>
+    </message>
+    <message>
+        <source>SS7_STACK_MOD_MTP2</source>
+        <translation>SS7_STACK_MOD_MTP2</translation>
+    </message>
+    <message>
+        <source>SS7_STACK_MOD_MTP3</source>
+        <translation>SS7_STACK_MOD_MTP3</translation>
+    </message>
+    <message>
+        <source>SS7_STACK_MOD_PROXY</source>
+        <translation>SS7_STACK_MOD_PROXY</translation>
+    </message>
+    <message>
+        <source>SS7_STACK_MOD_ISUP</source>
+        <translation>SS7_STACK_MOD_ISUP</translation>
+    </message>
+    <message>
+        <source>SS7_STACK_MOD_ISUP_CC</source>
+        <translation>SS7_STACK_MOD_ISUP_CC</translation>
+    </message>
+    <message>
+        <source>14 bit</source>
+        <translation>14位</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16位</translation>
+    </message>
+    <message>
+        <source>24 bit</source>
+        <translation>24位</translation>
+    </message>
+    <message>
+        <source>International</source>
+        <translation>国际</translation>
+    </message>
+    <message>
+        <source>Spare</source>
+        <translation>备用</translation>
+    </message>
+    <message>
+        <source>National</source>
+        <translation>国内</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>保留</translation>
     </message>
 </context>
 <context>
@@ -5140,6 +5723,29 @@
     <message>
         <source>Mix for record/play</source>
         <translation>录放音混音</translation>
+    </message>
+</context>
+<context>
+    <name>Ss7AddOptionsRow</name>
+    <message>
+        <source>options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

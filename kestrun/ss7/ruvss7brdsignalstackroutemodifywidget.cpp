@@ -1,3 +1,54 @@
-#include "ruvss7brdsignalstackroutemodifywidget.h"
+#include "ss7/ruvss7brdsignalstackroutemodifywidget.h"
 
-RuvSS7BrdSignalStackRouteModifyWidget::RuvSS7BrdSignalStackRouteModifyWidget(QWidget *parent) : QFrame(parent) {}
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ss7/ss7editorlayout.h"
+
+RuvSS7BrdSignalStackRouteModifyWidget::RuvSS7BrdSignalStackRouteModifyWidget(QWidget *parent)
+    : QFrame(parent),
+      form(this, false),
+      fieldWidgets(form.fieldWidgets),
+      entityInfo(std::make_unique<SS7_ROUTE_EDIT_INFO>()),
+      modifyBnt(new QPushButton(this))
+{
+    layOutSs7Pane(this, form.grid, modifyBnt, 3, 4);
+    connect(modifyBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc);
+    ss7KeepOkWithIds(modifyBnt, {form.linkSetList});
+    retranslateUi();
+}
+
+RuvSS7BrdSignalStackRouteModifyWidget::~RuvSS7BrdSignalStackRouteModifyWidget() = default;
+
+void RuvSS7BrdSignalStackRouteModifyWidget::retranslateUi()
+{
+    form.setLabels({tr("Route ID"), tr("Link set ID"), tr("Stack ID"), tr("Routeset Priority"), tr("Route set ID"),
+                    tr("Status>"), tr("(0～23)")});
+    modifyBnt->setText(tr("Modify"));
+}
+
+void RuvSS7BrdSignalStackRouteModifyWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QFrame::changeEvent(event);
+}
+
+void RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc(bool)
+{
+    if (!ss7IdsChosen({form.linkSetList}))
+        return;  // never send a link set nobody chose
+    if (!ss7Confirm(tr("Warning: confirm to do this ?")))
+        return;
+    SS7_ROUTE_EDIT_INFO &rec = *entityInfo;
+    rec.route.SID = ss7Byte(form.linkSetList->currentText());
+    rec.route.Priority = ss7Byte(form.priority->text());
+    const int result = OAM_ss7_setroute(rec.ss7brd.value(), rec.stackid, rec.routesetid, rec.route);
+    const std::initializer_list<int> ids{rec.stackid, rec.routesetid, rec.route.ID};
+    if (ss7ReportSet(result, ss7Text(tr("Error: set signal route[%1.%2.%3] failure [%4]!"), ids),
+                     ss7Text(tr("Info: set signal route[%1.%2.%3] successful !"), ids)))
+        emit sendModifyStackRouteSucceed(rec.stackid, rec.routesetid, rec.route.ID);
+}

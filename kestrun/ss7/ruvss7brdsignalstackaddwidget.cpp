@@ -1,0 +1,76 @@
+#include "ss7/ruvss7brdsignalstackaddwidget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ss7/ruvss7stackformslots.h"
+
+RuvSS7BrdSignalStackAddWidget::RuvSS7BrdSignalStackAddWidget(QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      form(this, RuvSS7StackForm::AddDialog),
+      fieldWidgets(form.fieldWidgets),
+      entityInfo(std::make_unique<SS7_STACK_EDIT_INFO>()),
+      options(this)
+{
+    setSizeGripEnabled(true);
+    setFixedSize(650, 300);
+    auto *box = new QVBoxLayout(this);
+    box->addLayout(form.grid);
+    box->addWidget(form.group);
+    box->addLayout(options.layout);
+    connectStackFormSlots(this, form);
+    connect(options.okBnt, &QPushButton::clicked, this, QOverload<bool>::of(&RuvSS7BrdSignalStackAddWidget::okBntProc));
+    connect(options.cancelBnt, &QPushButton::clicked, this,
+            QOverload<bool>::of(&RuvSS7BrdSignalStackAddWidget::cancelBntProc));
+    ss7KeepOkWithIds(options.okBnt, {form.stackIdList});
+    retranslateUi();
+}
+
+RuvSS7BrdSignalStackAddWidget::~RuvSS7BrdSignalStackAddWidget() = default;
+
+void RuvSS7BrdSignalStackAddWidget::retranslateUi()
+{
+    setWindowTitle(tr("Add Stack"));
+    form.retranslate();
+    options.retranslate();
+}
+
+void RuvSS7BrdSignalStackAddWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+KESTRUN_STACK_FORM_SLOTS(RuvSS7BrdSignalStackAddWidget)
+
+void RuvSS7BrdSignalStackAddWidget::cancelBntProc(bool) { reject(); }
+void RuvSS7BrdSignalStackAddWidget::cancelBntProc() { reject(); }
+void RuvSS7BrdSignalStackAddWidget::okBntProc(bool) { okBntProc(); }
+
+void RuvSS7BrdSignalStackAddWidget::okBntProc()
+{
+    if (!ss7IdsChosen({form.stackIdList}))
+        return;  // every id in use: nothing may be overwritten
+    SS7_STACK_EDIT_INFO &rec = *entityInfo;
+    rec.stackId = static_cast<uint8_t>(ss7Number(form.stackIdList->currentText()));
+    const int id = rec.stackId;
+    form.toRecord(rec);
+    SS7_ENTITY_ID entity{};
+    entity.stackid = rec.stackId;
+    ss7RunAdd(
+        this, options.activeCheckBox->isChecked(),
+        [&rec] {
+            return OAM_ss7_setstack(rec.ss7brd.value(), rec.stackId, rec.opc, rec.dpcLen, rec.ssf,
+                                    static_cast<uint32_t>(rec.moduleNum), rec.modules);
+        },
+        [&rec, entity] { return OAM_ss7_activeentity(rec.ss7brd.value(), SS7_ENTITY_STACK, entity); },
+        {ss7Text(tr("Error: set stack[%1] failure [%2]!"), {id}),
+         ss7Text(tr("Error: active stack[%1] failure [%2]!"), {id}),
+         ss7Text(tr("Info: set and active stack[%1] successful !"), {id}),
+         ss7Text(tr("Info: set stack[%1] successful !"), {id})});
+}

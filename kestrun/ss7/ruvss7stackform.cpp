@@ -1,0 +1,397 @@
+#include "ss7/ruvss7stackform.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+#include "ruv.h"
+#include "widgets/ruvpixmap.h"
+
+namespace {
+
+const char *const kCtx = "RuvSS7StackForm";
+
+QString tx(const char *text) { return QCoreApplication::translate(kCtx, text); }
+
+struct Named {
+    int code;
+    const char *name;
+};
+
+const Named kMtp2[] = {
+    {0, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP2_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP2_VARI_ITU88")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP2_VARI_ANSI88")},
+    {3, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP2_VARI_ANSI92")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP2_VARI_ITU92")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP2_VARI_TTC")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP2_VARI_NTT")},
+};
+const Named kMtp3[] = {
+    {0, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3_VARI_ANS")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3_VARI_ITU")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3_VARI_CHINA")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3_VARI_BICI")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3_VARI_ANS96")},
+    {7, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3_VARI_TTC")},
+    {8, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3_VARI_NTT")},
+};
+const Named kMtp3p[] = {
+    {0, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_ITU")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_ANS88")},
+    {3, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_SCCP")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_TUP")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_ISUP")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_DUP")},
+    {7, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_DUPF")},
+    {8, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_MTUP")},
+    {9, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_B_ISUP")},
+    {10, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_S_ISUP")},
+    {11, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_AAL2")},
+    {12, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_BICC")},
+    {13, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_GCP")},
+    {14, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_MTP3P_VARI_TTC")},
+};
+const Named kIsup[] = {
+    {0, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_ITU")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_ANS88")},
+    {3, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_ANS92")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_SINGTEL")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_Q767")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_ETSI")},
+    {7, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_FTZ")},
+    {8, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_RUSSIA")},
+    {9, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_BELL")},
+    {10, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_NTT")},
+    {11, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_ANS95")},
+    {12, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_ITU97")},
+    {13, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_ETSIV3")},
+    {14, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_VARI_TTC")},
+};
+const Named kIsupCc[] = {
+    {0, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_NO")},
+    {1, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_ITU")},
+    {2, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_ANS88")},
+    {3, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_ANS92")},
+    {4, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_SINGTEL")},
+    {5, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_Q767")},
+    {6, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_ETSI")},
+    {7, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_FTZ")},
+    {8, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_RUSSIA")},
+    {9, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_BELL")},
+    {10, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_NTT")},
+    {11, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_ANS95")},
+    {12, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_ITU97")},
+    {13, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_ETSIV3")},
+    {14, QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_ISUP_CC_VARI_TTC")},
+};
+
+struct TypeRow {
+    const char *name;
+    const Named *variants;
+    int count;
+    int defaultVariant;  // code
+};
+
+template <std::size_t N>
+constexpr TypeRow Type(const char *name, const Named (&v)[N], int defaultVariant)
+{
+    return {name, v, static_cast<int>(N), defaultVariant};
+}
+
+// Position = type code.
+const TypeRow kTypes[] = {
+    Type(QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_STACK_MOD_MTP2"), kMtp2, 4),
+    Type(QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_STACK_MOD_MTP3"), kMtp3, 2),
+    Type(QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_STACK_MOD_PROXY"), kMtp3p, 12),
+    Type(QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_STACK_MOD_ISUP"), kIsup, 12),
+    Type(QT_TRANSLATE_NOOP("RuvSS7StackForm", "SS7_STACK_MOD_ISUP_CC"), kIsupCc, 12),
+};
+constexpr int kTypeCount = static_cast<int>(std::size(kTypes));
+
+// The "Default" module set: {type, variant}.
+const ModType kDefaultModules[] = {{0, 4}, {1, 2}, {3, 12}, {4, 12}};
+
+const char *const kDpcLengths[] = {QT_TRANSLATE_NOOP("RuvSS7StackForm", "14 bit"),
+                                   QT_TRANSLATE_NOOP("RuvSS7StackForm", "16 bit"),
+                                   QT_TRANSLATE_NOOP("RuvSS7StackForm", "24 bit")};
+const char *const kSsfs[] = {QT_TRANSLATE_NOOP("RuvSS7StackForm", "International"),
+                             QT_TRANSLATE_NOOP("RuvSS7StackForm", "Spare"),
+                             QT_TRANSLATE_NOOP("RuvSS7StackForm", "National"),
+                             QT_TRANSLATE_NOOP("RuvSS7StackForm", "Reserved")};
+
+constexpr int kTypeRole = Qt::UserRole + 1;
+constexpr int kVariantRole = Qt::UserRole + 2;
+
+const Named *findVariant(int type, int code)
+{
+    if (type < 0 || type >= kTypeCount)
+        return nullptr;
+    const TypeRow &t = kTypes[type];
+    const Named *end = t.variants + t.count;
+    const Named *it = std::find_if(t.variants, end, [code](const Named &n) { return n.code == code; });
+    return it == end ? nullptr : it;
+}
+
+// Refills a list, keeping its current entry (or taking fallback the first time).
+template <std::size_t N>
+void refill(QComboBox *list, const char *const (&names)[N], int fallback)
+{
+    const int keep = list->currentIndex();
+    list->clear();
+    for (const char *n : names)
+        list->addItem(tx(n));
+    list->setCurrentIndex(keep >= 0 ? keep : fallback);
+}
+
+QPushButton *iconButton(QWidget *owner, bool enabled)
+{
+    auto *b = new QPushButton(owner);
+    b->setFixedSize(32, 32);
+    b->setEnabled(enabled);
+    return b;
+}
+
+}  // namespace
+
+RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
+    : grid(new QGridLayout),
+      group(new QGroupBox(owner)),
+      dpcLengthList(new QComboBox(owner)),
+      opc{new QLineEdit(owner), new QLineEdit(owner), new QLineEdit(owner)},
+      ssfList(new QComboBox(owner)),
+      typeList(new QComboBox(group)),
+      variantList(new QComboBox(group)),
+      moduleView(new QTreeView(group)),
+      moduleModel(new QStandardItemModel(0, 2, group)),
+      moduleNumber(new QLineEdit(group)),
+      addBnt(iconButton(group, true)),
+      deleteBnt(iconButton(group, false)),
+      deleteAllBnt(iconButton(group, true)),
+      defaultBnt(new QPushButton(group)),
+      kind_(kind)
+{
+    for (QLabel *&l : labels_)
+        l = new QLabel(owner);
+    QWidget *stackId = nullptr;
+    if (kind == AddDialog)
+        stackId = stackIdList = new QComboBox(owner);
+    else {
+        stackId = stackIdEdit = new QLineEdit(owner);
+        stackIdEdit->setReadOnly(true);
+    }
+    stackId->setMaximumWidth(132);
+    for (QLineEdit *e : opc) {
+        e->setMaximumWidth(40);
+        e->setText(QStringLiteral("0"));
+    }
+    if (kind == AddDialog)
+        moduleNumber->setText(QStringLiteral("0"));
+    moduleNumber->setMaximumWidth(100);
+    variantList->setMinimumWidth(200);
+
+    for (int i = 0; i < 4; ++i)
+        labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(labels_[0], 0, 0);
+    grid->addWidget(stackId, 0, 1);
+    grid->addWidget(labels_[1], 0, 2);
+    grid->addWidget(dpcLengthList, 0, 3);
+    grid->addWidget(labels_[2], 1, 0);
+    auto *opcRow = new QHBoxLayout;
+    for (QLineEdit *e : opc)
+        opcRow->addWidget(e);
+    grid->addLayout(opcRow, 1, 1);
+    grid->addWidget(labels_[3], 1, 2);
+    grid->addWidget(ssfList, 1, 3);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(4, 4);
+
+    moduleView->setModel(moduleModel);
+    moduleView->setRootIsDecorated(false);
+    moduleView->setAlternatingRowColors(true);
+    moduleView->setColumnWidth(0, 300);
+    moduleView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto *typeGrid = new QGridLayout;
+    labels_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labels_[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labels_[4]->setParent(group);
+    labels_[5]->setParent(group);
+    labels_[6]->setParent(group);
+    typeGrid->addWidget(labels_[4], 0, 0);
+    typeGrid->addWidget(typeList, 0, 1);
+    typeGrid->addWidget(labels_[5], 0, 2);
+    typeGrid->addWidget(variantList, 0, 3);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addLayout(typeGrid);
+    buttonRow->addWidget(addBnt);
+    buttonRow->addWidget(deleteBnt);
+    buttonRow->addWidget(deleteAllBnt);
+    buttonRow->addStretch();
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addStretch();
+    numberRow->addWidget(labels_[6]);
+    numberRow->addWidget(moduleNumber);
+    numberRow->addWidget(defaultBnt);
+    auto *box = new QVBoxLayout(group);
+    box->addLayout(buttonRow);
+    box->addWidget(moduleView);
+    box->addLayout(numberRow);
+
+    QObject *const handles[FieldCount] = {stackId,  dpcLengthList, opc[0],     opc[1],      opc[2],      ssfList,
+                                          typeList, variantList,   moduleView, moduleModel, moduleNumber};
+    std::copy(std::begin(handles), std::end(handles), fieldWidgets);
+}
+
+void RuvSS7StackForm::retranslate()
+{
+    labels_[0]->setText(tx("Stack ID"));
+    labels_[1]->setText(tx("DPC Length"));
+    labels_[2]->setText(tx("OPC"));
+    refill(dpcLengthList, kDpcLengths, kind_ == AddDialog ? 2 : 0);
+    labels_[3]->setText(tx("SSF"));
+    refill(ssfList, kSsfs, kind_ == AddDialog ? 2 : 0);
+
+    labels_[4]->setText(tx("Stack Module Type"));
+    const int keepType = typeList->currentIndex();
+    const int keepVariant = variantList->currentIndex();
+    typeList->clear();
+    for (const TypeRow &t : kTypes)
+        typeList->addItem(tx(t.name));
+    if (keepType >= 0) {
+        typeList->setCurrentIndex(keepType);
+        typeChanged(keepType);  // the type may not have changed, the names have
+        variantList->setCurrentIndex(keepVariant);
+    }
+    labels_[5]->setText(tx("Stack Module Variant"));
+    addBnt->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/downstack.bmp"))));
+    deleteBnt->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/upstack.bmp"))));
+    deleteAllBnt->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/clearstack.bmp"))));
+    moduleModel->setHorizontalHeaderLabels({tx("Stack Module Type"), tx("Stack Module Variant")});
+    for (int row = 0; row < moduleModel->rowCount(); ++row) {
+        QStandardItem *type = moduleModel->item(row, 0);
+        QStandardItem *variant = moduleModel->item(row, 1);
+        const int code = type->data(kTypeRole).toInt();
+        type->setText(typeName(code));
+        variant->setText(variantName(code, variant->data(kVariantRole).toInt()));
+    }
+    labels_[6]->setText(tx("Stack Module Number"));
+    defaultBnt->setText(tx("Default"));
+}
+
+QString RuvSS7StackForm::typeName(int code) const
+{
+    return code >= 0 && code < kTypeCount ? tx(kTypes[code].name) : QString();
+}
+
+QString RuvSS7StackForm::variantName(int type, int code) const
+{
+    const Named *v = findVariant(type, code);
+    return v ? tx(v->name) : QString();
+}
+
+void RuvSS7StackForm::typeChanged(int index)
+{
+    variantList->clear();
+    if (index < 0 || index >= kTypeCount)
+        return;
+    const TypeRow &t = kTypes[index];
+    for (int i = 0; i < t.count; ++i)
+        variantList->addItem(tx(t.variants[i].name));
+    variantList->setCurrentText(variantName(index, t.defaultVariant));
+}
+
+void RuvSS7StackForm::rowClicked(int row)
+{
+    selectedRow = row;
+    deleteBnt->setEnabled(true);
+}
+
+int RuvSS7StackForm::moduleRows() const { return moduleModel->rowCount(); }
+
+void RuvSS7StackForm::setModuleCount() { moduleNumber->setText(QString::number(moduleRows())); }
+
+void RuvSS7StackForm::appendModule(uint8_t type, uint8_t variant)
+{
+    auto *t = new QStandardItem(typeName(type));
+    t->setData(type, kTypeRole);
+    t->setEditable(false);
+    auto *v = new QStandardItem(variantName(type, variant));
+    v->setData(variant, kVariantRole);
+    v->setEditable(false);
+    moduleModel->appendRow({t, v});
+}
+
+void RuvSS7StackForm::add()
+{
+    const int type = typeList->currentIndex();
+    const int variant = variantList->currentIndex();
+    if (type < 0 || type >= kTypeCount || variant < 0 || variant >= kTypes[type].count)
+        return;
+    for (int row = 0; row < moduleRows(); ++row) {
+        if (moduleModel->item(row, 0)->data(kTypeRole).toInt() == type) {
+            errorMsgBoxText(tx("Error: Module has existed now !"));
+            return;
+        }
+    }
+    // The record holds OAM_SS7_MODULE_MAX entries; five types never fill it.
+    if (moduleRows() >= OAM_SS7_MODULE_MAX)
+        return;
+    appendModule(static_cast<uint8_t>(type), static_cast<uint8_t>(kTypes[type].variants[variant].code));
+    setModuleCount();
+}
+
+void RuvSS7StackForm::remove()
+{
+    moduleModel->removeRow(selectedRow);
+    setModuleCount();
+    deleteBnt->setEnabled(false);
+}
+
+void RuvSS7StackForm::removeAll()
+{
+    moduleModel->removeRows(0, moduleRows());
+    deleteBnt->setEnabled(false);
+    setModuleCount();
+}
+
+void RuvSS7StackForm::setDefault()
+{
+    moduleModel->removeRows(0, moduleRows());
+    for (const ModType &m : kDefaultModules)
+        appendModule(m.Type, m.Vari);
+    setModuleCount();
+}
+
+void RuvSS7StackForm::selectDpcLength(int code) { dpcLengthList->setCurrentIndex(code >= 0 && code <= 2 ? code : -1); }
+
+void RuvSS7StackForm::selectSsf(int code) { ssfList->setCurrentIndex(code >= 0 && code <= 3 ? code : -1); }
+
+void RuvSS7StackForm::toRecord(SS7_STACK_EDIT_INFO &rec) const
+{
+    rec.opc = 0;
+    rec.dpcLen = static_cast<uint8_t>(std::max(0, dpcLengthList->currentIndex()));
+    rec.opc = ss7PointCode(opc, rec.dpcLen);
+    rec.ssf = static_cast<uint8_t>(std::max(0, ssfList->currentIndex()));
+    const int rows = std::min(moduleRows(), OAM_SS7_MODULE_MAX);
+    for (int row = 0; row < rows; ++row) {
+        rec.modules[row].Type = static_cast<uint8_t>(moduleModel->item(row, 0)->data(kTypeRole).toInt());
+        rec.modules[row].Vari = static_cast<uint8_t>(moduleModel->item(row, 1)->data(kVariantRole).toInt());
+    }
+    rec.moduleNum = rows;
+}

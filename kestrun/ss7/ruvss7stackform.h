@@ -1,0 +1,86 @@
+// The stack form that the stack pane and the "Add Stack" dialog both carry:
+// stack id, DPC length, OPC, SSF and the protocol module list with its
+// Add, Delete, Delete All and "Default". Module rows carry their type and
+// variant codes and cannot be edited in place, so a language change only
+// re-labels them and what is sent never depends on a displayed text.
+#ifndef KESTRUN_RUVSS7STACKFORM_H
+#define KESTRUN_RUVSS7STACKFORM_H
+
+#include <QString>
+
+#include <cstdint>
+
+#include "ss7/ss7entityeditor.h"
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTreeView;
+class QWidget;
+
+class RuvSS7StackForm {
+public:
+    enum Owner { Pane, AddDialog };
+    // Handles of fieldWidgets, in this order.
+    enum Field {
+        StackId, DpcLength, Opc1, Opc2, Opc3, Ssf, ModuleTypeList, ModuleVariantList, ModuleList, ModuleModel, ModuleNumber,
+        FieldCount
+    };
+
+    RuvSS7StackForm(QWidget *owner, Owner kind);
+
+    // Texts, list contents and name tables; keeps every current value
+    // (the first run sets the owner's defaults).
+    void retranslate();
+
+    // Module list actions.
+    void typeChanged(int index);
+    void rowClicked(int row);
+    void add();
+    void remove();
+    void removeAll();
+    void setDefault();
+
+    // Appends a row for the codes (as the page does when it shows a stack).
+    void appendModule(uint8_t type, uint8_t variant);
+    void selectDpcLength(int code);
+    void selectSsf(int code);
+
+    // Form to record: DPC length, OPC, SSF, modules and their count.
+    void toRecord(SS7_STACK_EDIT_INFO &rec) const;
+
+    int moduleRows() const;
+    QString typeName(int code) const;
+    QString variantName(int type, int code) const;
+
+    QGridLayout *grid;
+    QGroupBox *group;
+    QObject *fieldWidgets[FieldCount];  // the list's model is no widget
+    QComboBox *stackIdList = nullptr;  // add dialog
+    QLineEdit *stackIdEdit = nullptr;  // pane
+    QComboBox *dpcLengthList;
+    QLineEdit *opc[3];
+    QComboBox *ssfList;
+    QComboBox *typeList;
+    QComboBox *variantList;
+    QTreeView *moduleView;
+    QStandardItemModel *moduleModel;
+    QLineEdit *moduleNumber;
+    QPushButton *addBnt;
+    QPushButton *deleteBnt;
+    QPushButton *deleteAllBnt;
+    QPushButton *defaultBnt;
+    int selectedRow = -1;
+
+private:
+    void setModuleCount();
+
+    Owner kind_;
+    QLabel *labels_[7];
+};
+
+#endif

@@ -1,0 +1,129 @@
+#include "ss7/ss7entityeditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "ruv.h"
+#include "widgets/ruvpixmap.h"
+
+long ss7Number(const QString &text)
+{
+    bool ok = false;
+    const long value = text.trimmed().toLong(&ok);
+    return ok ? value : 0;
+}
+
+uint8_t ss7Byte(const QString &text) { return static_cast<uint8_t>(ss7Number(text) & 0xff); }
+
+int32_t ss7PointCode(QLineEdit *const fields[3], int dpclen)
+{
+    const QString texts[3] = {fields[0]->text(), fields[1]->text(), fields[2]->text()};
+    int code = 0;
+    pointCodeFromText(texts, dpclen, &code);
+    return code;
+}
+
+uint8_t ss7Rta(const SS7_ROUTESET_EDIT_INFO &info)
+{
+    const int n = std::min<int>(info.apcnum, kSs7ApcMax);
+    const int32_t dpc = info.routeset.dpc;  // a packed field: copied, never bound to a reference
+    return std::find(info.apc, info.apc + n, dpc) != info.apc + n ? 1 : 0;
+}
+
+QString ss7Text(QString text, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        text = text.arg(id);
+    return text;
+}
+
+bool ss7Confirm(const QString &text) { return warningMsgBoxText(text) == QMessageBox::Ok; }
+
+bool ss7ReportSet(int result, const QString &failure, const QString &success)
+{
+    if (result != 0) {
+        const int reason = OAM_sr_lasterr();
+        errorMsgBoxText(failure.arg(errorText(reason)));
+        return false;
+    }
+    infoMsgBoxText(success);
+    return true;
+}
+
+Ss7AddOptionsRow::Ss7AddOptionsRow(QWidget *dialog, int buttonMaxWidth)
+    : layout(new QHBoxLayout),
+      optionsLabel(new QLabel(dialog)),
+      activeCheckBox(new QCheckBox(dialog)),
+      refreshCheckBox(new QCheckBox(dialog)),
+      cancelBnt(new QPushButton(dialog)),
+      okBnt(new QPushButton(dialog))
+{
+    refreshCheckBox->setChecked(true);
+    cancelBnt->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/cancel.bmp"))));
+    okBnt->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/ok.bmp"))));
+    cancelBnt->setMaximumWidth(buttonMaxWidth);
+    okBnt->setMaximumWidth(buttonMaxWidth);
+    layout->addWidget(optionsLabel);
+    layout->addWidget(activeCheckBox);
+    layout->addWidget(refreshCheckBox);
+    layout->addStretch();
+    layout->addWidget(cancelBnt);
+    layout->addWidget(okBnt);
+}
+
+void Ss7AddOptionsRow::retranslate()
+{
+    optionsLabel->setText(QCoreApplication::translate("Ss7AddOptionsRow", "options"));
+    activeCheckBox->setText(QCoreApplication::translate("Ss7AddOptionsRow", "Active"));
+    refreshCheckBox->setText(QCoreApplication::translate("Ss7AddOptionsRow", "Refresh"));
+    cancelBnt->setText(QCoreApplication::translate("Ss7AddOptionsRow", "Cancel"));
+    okBnt->setText(QCoreApplication::translate("Ss7AddOptionsRow", "OK"));
+}
+
+bool ss7IdsChosen(std::initializer_list<QComboBox *> lists)
+{
+    return std::all_of(lists.begin(), lists.end(), [](const QComboBox *c) { return c->currentIndex() >= 0; });
+}
+
+void ss7KeepOkWithIds(QPushButton *ok, std::initializer_list<QComboBox *> lists)
+{
+    const std::vector<QComboBox *> all(lists);
+    auto update = [ok, all] {
+        ok->setEnabled(std::all_of(all.begin(), all.end(), [](const QComboBox *c) { return c->currentIndex() >= 0; }));
+    };
+    for (QComboBox *c : all)
+        QObject::connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), ok, update);
+    update();
+}
+
+void ss7RunAdd(QDialog *dialog, bool activate, const std::function<int()> &set,
+               const std::function<int()> &activeEntity, const Ss7AddTexts &texts)
+{
+    dialog->hide();  // gone at once; the result is decided below
+    if (set() < 0) {
+        errorMsgBoxText(texts.setFailure.arg(errorText(OAM_sr_lasterr())));
+        dialog->reject();
+        return;
+    }
+    if (activate) {
+        if (activeEntity() < 0) {
+            errorMsgBoxText(texts.activeFailure.arg(errorText(OAM_sr_lasterr())));
+            dialog->reject();
+            return;
+        }
+        infoMsgBoxText(texts.setAndActive);
+    } else {
+        infoMsgBoxText(texts.setOnly);
+    }
+    dialog->accept();
+}

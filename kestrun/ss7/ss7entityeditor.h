@@ -1,0 +1,116 @@
+// What the SS7 stack, link set, route set and route editors share: their
+// entity records, the confirm/send/report step of a modify pane, the
+// set-then-activate step of an add dialog with its options row, and the
+// reading of typed numbers.
+#ifndef KESTRUN_SS7ENTITYEDITOR_H
+#define KESTRUN_SS7ENTITYEDITOR_H
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+#include <telvord.h>
+
+#include "ss7/ss7stackmodel.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+constexpr int kSs7ApcMax = 32;  // adjacent point codes a route set editor compares
+
+struct SS7_STACK_EDIT_INFO {
+    int32_t opc = 0;
+    int32_t moduleNum = 0;
+    uint8_t dpcLen = 0;
+    uint8_t ssf = 0;
+    uint8_t stackId = 0;
+    uint8_t activeState = 0;
+    SS7_BRD ss7brd;
+    ModType modules[OAM_SS7_MODULE_MAX] = {};
+};
+
+struct SS7_LINKSET_EDIT_INFO {
+    int32_t apc = 0;
+    int32_t dpclen = 0;
+    uint8_t stackid = 0;
+    uint8_t linksetid = 0;
+    SS7_BRD ss7brd;
+};
+
+struct SS7_ROUTESET_EDIT_INFO {
+    uint8_t dpclen = 0;
+    uint8_t stackid = 0;
+    uint16_t apcnum = 0;
+    int32_t apc[kSs7ApcMax] = {};
+    SS7_BRD ss7brd;
+    SS7_ROUTESET_CFG routeset{};
+};
+
+struct SS7_ROUTE_EDIT_INFO {
+    uint8_t stackid = 0;
+    uint8_t routesetid = 0;
+    SS7_BRD ss7brd;
+    SS7_ROUTE_CFG route{};
+};
+
+// A typed number: 0 when the text is not one; the byte form keeps the low 8 bits.
+long ss7Number(const QString &text);
+uint8_t ss7Byte(const QString &text);
+
+// Packs three point-code fields by the stack's format.
+int32_t ss7PointCode(QLineEdit *const fields[3], int dpclen);
+
+// 1 when the route set's DPC is among the stack's first apcnum APCs.
+uint8_t ss7Rta(const SS7_ROUTESET_EDIT_INFO &info);
+
+// A translated text with %1, %2, ... filled by the ids in order.
+QString ss7Text(QString text, std::initializer_list<int> ids);
+
+// The modify pane's confirmation; true on OK.
+bool ss7Confirm(const QString &text);
+
+// Reports a set call's result: failure gets the last error's reason as its
+// last argument. True on result 0, after the success box closed.
+bool ss7ReportSet(int result, const QString &failure, const QString &success);
+
+// The options row of an add dialog: "options", "Active" (unticked),
+// "Refresh" (ticked), a stretch, "Cancel" and "OK".
+struct Ss7AddOptionsRow {
+    explicit Ss7AddOptionsRow(QWidget *dialog, int buttonMaxWidth = QWIDGETSIZE_MAX);
+    void retranslate();
+
+    QHBoxLayout *layout;
+    QLabel *optionsLabel;
+    QCheckBox *activeCheckBox;
+    QCheckBox *refreshCheckBox;
+    QPushButton *cancelBnt;
+    QPushButton *okBnt;
+};
+
+// OK of an add dialog stays disabled while any of its id lists has no
+// current entry (every id in use, or nothing to choose).
+void ss7KeepOkWithIds(QPushButton *ok, std::initializer_list<QComboBox *> lists);
+bool ss7IdsChosen(std::initializer_list<QComboBox *> lists);
+
+// The texts of one add dialog, ids already filled; failures take the reason.
+struct Ss7AddTexts {
+    QString setFailure;
+    QString activeFailure;
+    QString setAndActive;
+    QString setOnly;
+};
+
+// OK of an add dialog: hides it, sets, activates when asked, reports and
+// ends it Accepted only when every call succeeded.
+void ss7RunAdd(QDialog *dialog, bool activate, const std::function<int()> &set,
+               const std::function<int()> &activeEntity, const Ss7AddTexts &texts);
+
+#endif

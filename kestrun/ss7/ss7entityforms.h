@@ -1,0 +1,50 @@
+// The grids of the link set, route set and route editors. A pane and its
+// add dialog build the same grid; the add dialog's id is a list of the
+// free ids and its status field is read-only under a disabled label.
+#ifndef KESTRUN_SS7ENTITYFORMS_H
+#define KESTRUN_SS7ENTITYFORMS_H
+
+#include <QString>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// Id, stack id, a point code and a status, one per row (link sets, route sets).
+struct Ss7SetForm {
+    enum { IdRow, StackRow, PointCodeRow, StatusRow, Rows };
+    Ss7SetForm(QWidget *owner, bool addDialog, int fieldWidth, int pointCodeWidth, int statusWidth);
+    void setLabels(const QString (&texts)[Rows]);
+    void setPointCodeText(int code, int dpclen);
+
+    QGridLayout *grid;
+    QLabel *labels[Rows];
+    QComboBox *idList = nullptr;  // add dialog
+    QLineEdit *idEdit = nullptr;  // pane
+    QLineEdit *stackIdEdit;
+    QLineEdit *pointCode[3];
+    QLineEdit *status;
+    QWidget *fieldWidgets[6];
+};
+
+// Two label-and-field pairs per row (routes).
+struct Ss7RouteForm {
+    enum { RouteIdLabel, LinkSetLabel, StackLabel, PriorityLabel, RouteSetLabel, StatusLabel, RangeLabel, Labels };
+    Ss7RouteForm(QWidget *owner, bool addDialog);
+    void setLabels(const QString (&texts)[Labels]);
+
+    QGridLayout *grid;
+    QLabel *labels[Labels];
+    QComboBox *routeIdList = nullptr;  // add dialog
+    QLineEdit *routeIdEdit = nullptr;  // pane
+    QComboBox *linkSetList;
+    QLineEdit *stackIdEdit;
+    QLineEdit *priority;
+    QLineEdit *routeSetIdEdit;
+    QLineEdit *status;
+    QWidget *fieldWidgets[7];  // the seventh, the add dialog's "OK", is set by its owner
+};
+
+#endif

@@ -349,7 +349,7 @@ bool RuvSS7LinkForm::visitBoardLinks(BRD_VALUE brd, RuvRefreshPassGuard &guard, 
                 if (guard.call([&] { return OAM_ss7_getlink(brd, s, l, i, &item, uint8_t(log2FileFlag)); }) != 0 &&
                     guard.lastError() != kConfigFail)
                     continue;
-                if (!visit(item, s, l))
+                if (!visit(item, s, l, i))
                     return false;
             }
     return true;
@@ -363,11 +363,11 @@ void RuvSS7LinkForm::rebuildSs7LinkIds(int nodeno, int brdno)
                                 brd.brdno == entityInfo->ss7BrdNo;
     QStringList entries;
     RuvRefreshPassGuard guard;
-    visitBoardLinks(brd, guard, [&](const SS7_LINK_ITEM &item, uint8_t s, uint8_t l) {
+    visitBoardLinks(brd, guard, [&](const SS7_LINK_ITEM &item, uint8_t s, uint8_t l, uint8_t i) {
         const bool edited = leaveOutEdited && s == entityInfo->stackId && l == entityInfo->linkSetId &&
-                            item.link.LinkId == entityInfo->link.LinkId;
+                            i == entityInfo->link.LinkId;
         if (item.link.LssuLen != SS7_LSSU_HOST_LINK && !edited)
-            entries << QString::number(item.link.LinkId);
+            entries << QString::number(i);
         return true;
     });
     fill(ss7LinkIdCombo, entries);
@@ -416,7 +416,7 @@ bool RuvSS7LinkForm::ss7LinkUnused(const SS7_LINK &link)
     for (int n = 0; n < kNodes; ++n)
         for (int board : ss7BoardsOf(manager, n)) {
             const BRD_VALUE brd{static_cast<uint8_t>(n), static_cast<uint8_t>(board), {0, 0}};
-            const bool unused = visitBoardLinks(brd, guard, [wanted](const SS7_LINK_ITEM &item, uint8_t, uint8_t) {
+            const bool unused = visitBoardLinks(brd, guard, [wanted](const SS7_LINK_ITEM &item, uint8_t, uint8_t, uint8_t) {
                 const uint8_t *b = bytesOf(item.link);
                 return !(item.link.LssuLen == SS7_LSSU_HOST_LINK && b[kHostNode] == wanted[kHostNode] &&
                          b[kHostBoard] == wanted[kHostBoard] && b[kHostLinkId] == wanted[kHostLinkId]);

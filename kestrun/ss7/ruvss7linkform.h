@@ -147,9 +147,10 @@ public:
                              action, refresh);
     }
 
-    // The SS7 boards' links: visit(ss7 board, stack, link set, record) for
-    // each link readable (or refused with -527); stops when visit says false.
-    using LinkVisitor = std::function<bool(const SS7_LINK_ITEM &, uint8_t stack, uint8_t linkSet)>;
+    // Every link of an SS7 board that reads (or is refused with -527, whose
+    // answer still counts): visit(record, stack, link set, listed id);
+    // stops, answering false, when visit says false.
+    using LinkVisitor = std::function<bool(const SS7_LINK_ITEM &, uint8_t stack, uint8_t linkSet, uint8_t id)>;
     static bool visitBoardLinks(BRD_VALUE brd, RuvRefreshPassGuard &guard, const LinkVisitor &visit);
 
     const Variant variant;

@@ -2346,6 +2346,81 @@
     </message>
 </context>
 <context>
+    <name>RuvHDLC_StateDlg</name>
+    <message>
+        <source>Rx buffer</source>
+        <translation>接收缓冲区</translation>
+    </message>
+    <message>
+        <source>Rx message</source>
+        <translation>接收消息</translation>
+    </message>
+    <message>
+        <source>Tx buffer</source>
+        <translation>发送缓冲区</translation>
+    </message>
+    <message>
+        <source>Tx message</source>
+        <translation>发送消息</translation>
+    </message>
+    <message>
+        <source>Rx over run</source>
+        <translation>接收溢出</translation>
+    </message>
+    <message>
+        <source>Rx under run</source>
+        <translation>接收欠载</translation>
+    </message>
+    <message>
+        <source>Interval rx over run</source>
+        <translation>内部接收溢出</translation>
+    </message>
+    <message>
+        <source>Interval tx under run</source>
+        <translation>内部发送欠载</translation>
+    </message>
+    <message>
+        <source>Rx CRC error</source>
+        <translation>接收CRC错误</translation>
+    </message>
+    <message>
+        <source>Rx non-octet-aligned frame</source>
+        <translation>接收非八位组对齐帧</translation>
+    </message>
+    <message>
+        <source>Rx abort sequence</source>
+        <translation>接收中止序列</translation>
+    </message>
+    <message>
+        <source>Rx longer frame</source>
+        <translation>接收超长帧</translation>
+    </message>
+    <message>
+        <source>Rx shorter frame</source>
+        <translation>接收超短帧</translation>
+    </message>
+    <message>
+        <source>SUERM Octet increment</source>
+        <translation>SUERM八位组计数增加</translation>
+    </message>
+    <message>
+        <source>SUERM Octet decrement</source>
+        <translation>SUERM八位组计数减少</translation>
+    </message>
+    <message>
+        <source>Filtered message</source>
+        <translation>过滤消息</translation>
+    </message>
+    <message>
+        <source>SUERM error</source>
+        <translation>SUERM错误</translation>
+    </message>
+    <message>
+        <source>HDLC State</source>
+        <translation>HDLC状态</translation>
+    </message>
+</context>
+<context>
     <name>RuvM3gcContextMenu</name>
     <message>
         <source>Error: active m3gc:[%d] ip:[%s] failed [%1]!
@@ -3914,6 +3989,162 @@
     </message>
 </context>
 <context>
+    <name>RuvSS7BrdSignalStackLinkAddWidget</name>
+    <message>
+        <source>Add Link</source>
+        <translation>增加链路</translation>
+    </message>
+    <message>
+        <source>Show All Span</source>
+        <translation>显示所有中继</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Error: add link[%1.%2.%3] failure [%4]!</source>
+        <translation>错误：增加链路[%1.%2.%3]失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>Info: add link[%1.%2.%3] successful !</source>
+        <translation>提示：增加链路[%1.%2.%3]成功！</translation>
+    </message>
+    <message>
+        <source>Error: active LinkSet[%1.%2.%3] failure [%4]!</source>
+        <translation>错误：激活链路[%1.%2.%3]失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>Info: set and active LinkSet[%1.%2.%3] successful !</source>
+        <translation>提示：设置并激活链路[%1.%2.%3]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackLinkModifyWidget</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Status&gt;</source>
+        <translation>状态&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to do this ?</source>
+        <translation>警告：确认执行此操作？</translation>
+    </message>
+    <message>
+        <source>Error: set link[%1.%2.%3] failure [%4]!</source>
+        <translation>错误：设置链路[%1.%2.%3]失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>Info: set link[%1.%2.%3] successful !</source>
+        <translation>提示：设置链路[%1.%2.%3]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackLinkModifyWidgetStatusTabPage</name>
+    <message>
+        <source>Link Available</source>
+        <translation>链路可用</translation>
+    </message>
+    <message>
+        <source>Link Unavailable</source>
+        <translation>链路不可用</translation>
+    </message>
+    <message>
+        <source>Link Failed</source>
+        <translation>链路故障</translation>
+    </message>
+    <message>
+        <source>Link Connected</source>
+        <translation>链路已连接</translation>
+    </message>
+    <message>
+        <source>Link Local Busy</source>
+        <translation>链路本端忙</translation>
+    </message>
+    <message>
+        <source>Link Local Idle</source>
+        <translation>链路本端空闲</translation>
+    </message>
+    <message>
+        <source>Link Remote Busy</source>
+        <translation>链路远端忙</translation>
+    </message>
+    <message>
+        <source>Link Remote Idle</source>
+        <translation>链路远端空闲</translation>
+    </message>
+    <message>
+        <source>Link Local Blocked</source>
+        <translation>链路本端闭塞</translation>
+    </message>
+    <message>
+        <source>Link Local Unblocked</source>
+        <translation>链路本端解除闭塞</translation>
+    </message>
+    <message>
+        <source>Link Remote Blocked</source>
+        <translation>链路远端闭塞</translation>
+    </message>
+    <message>
+        <source>Link Remote Unblocked</source>
+        <translation>链路远端解除闭塞</translation>
+    </message>
+    <message>
+        <source>Link Local Inhibited</source>
+        <translation>链路本端禁止</translation>
+    </message>
+    <message>
+        <source>Link Local Uninhibited</source>
+        <translation>链路本端解除禁止</translation>
+    </message>
+    <message>
+        <source>Link Remote Inhibited</source>
+        <translation>链路远端禁止</translation>
+    </message>
+    <message>
+        <source>Link Remote Uninhibited</source>
+        <translation>链路远端解除禁止</translation>
+    </message>
+    <message>
+        <source>Link up counter(LUC)</source>
+        <translation>链路建立计数(LUC)</translation>
+    </message>
+    <message>
+        <source>Bit</source>
+        <translation>位</translation>
+    </message>
+    <message>
+        <source>Status&gt;Description</source>
+        <translation>状态&gt;描述</translation>
+    </message>
+</context>
+<context>
     <name>RuvSS7BrdSignalStackLinkSetAddWidget</name>
     <message>
         <source>Add Link Set</source>
@@ -4180,6 +4411,117 @@
     <message>
         <source>Info: set signal route set[%1.%2] successful !</source>
         <translation>信息：设置信令路由集[%1.%2]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7LinkForm</name>
+    <message>
+        <source>Error Correction Normal</source>
+        <translation>基本差错校正</translation>
+    </message>
+    <message>
+        <source>Error Correction CRC</source>
+        <translation>预防循环重发差错校正</translation>
+    </message>
+    <message>
+        <source>Stack ID</source>
+        <translation>协议栈号</translation>
+    </message>
+    <message>
+        <source>Link Set ID</source>
+        <translation>链路集号</translation>
+    </message>
+    <message>
+        <source>Link ID</source>
+        <translation>链路号</translation>
+    </message>
+    <message>
+        <source>Link Type</source>
+        <translation>链路类型</translation>
+    </message>
+    <message>
+        <source>RUV Node#</source>
+        <translation>RUV节点号</translation>
+    </message>
+    <message>
+        <source>SS7 board#</source>
+        <translation>SS7板号</translation>
+    </message>
+    <message>
+        <source>SS7 Link ID</source>
+        <translation>SS7链路号</translation>
+    </message>
+    <message>
+        <source>Board#</source>
+        <translation>板号</translation>
+    </message>
+    <message>
+        <source>Span#</source>
+        <translation>中继号</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>时隙</translation>
+    </message>
+    <message>
+        <source>LSSU Length</source>
+        <translation>LSSU长度</translation>
+    </message>
+    <message>
+        <source>SLC</source>
+        <translation>信令链路编码</translation>
+    </message>
+    <message>
+        <source>Link Prioroty</source>
+        <translation>链路优先级</translation>
+    </message>
+    <message>
+        <source>Error Type</source>
+        <translation>差错校正方式</translation>
+    </message>
+    <message>
+        <source>Error Rate Threshold setting</source>
+        <translation>误码率门限设置</translation>
+    </message>
+    <message>
+        <source>Emerg AERM Threshold</source>
+        <translation>紧急AERM门限</translation>
+    </message>
+    <message>
+        <source>Normal AERM Threshold</source>
+        <translation>正常AERM门限</translation>
+    </message>
+    <message>
+        <source>SUERM Threshold</source>
+        <translation>SUERM门限</translation>
+    </message>
+    <message>
+        <source>Max Retransmit times</source>
+        <translation>最大重发设置</translation>
+    </message>
+    <message>
+        <source>Max MSU</source>
+        <translation>最大MSU数</translation>
+    </message>
+    <message>
+        <source>Max MSU octets</source>
+        <translation>最大MSU八位组数</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>SS7</source>
+        <translation>SS7</translation>
+    </message>
+    <message>
+        <source>Error: Invalid Parameter!</source>
+        <translation>错误：参数无效！</translation>
+    </message>
+    <message>
+        <source>Error: add link[%1.%2.%3] failure [Reason: The SS7Link has already been used]!</source>
+        <translation>错误：增加链路[%1.%2.%3]失败 [原因：该SS7链路已被使用]！</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,38 @@
 #include "ruvss7brdsignalstacklinkmodifywidget.h"
 
-#include <QVBoxLayout>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QTabWidget>
 
 RuvSS7BrdSignalStackLinkModifyWidget::RuvSS7BrdSignalStackLinkModifyWidget(QWidget *parent)
     : QFrame(parent),
+      tabWidget_(new QTabWidget(this)),
       generalTab_(new RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage(this)),
       statusTab_(new RuvSS7BrdSignalStackLinkModifyWidgetStatusTabPage(this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(generalTab_);
-    layout->addWidget(statusTab_);
+    tabWidget_->addTab(generalTab_, QString());
+    tabWidget_->addTab(statusTab_, QString());
+    retranslateUi();
+}
+
+RuvSS7BrdSignalStackLinkModifyWidget::~RuvSS7BrdSignalStackLinkModifyWidget() = default;
+
+void RuvSS7BrdSignalStackLinkModifyWidget::retranslateUi()
+{
+    tabWidget_->setTabText(0, tr("General"));
+    tabWidget_->setTabText(1, tr("Status>"));
+}
+
+void RuvSS7BrdSignalStackLinkModifyWidget::resizeEvent(QResizeEvent *event)
+{
+    tabWidget_->setMinimumSize(event->size());
+    tabWidget_->setMaximumSize(event->size());
+    QFrame::resizeEvent(event);
+}
+
+void RuvSS7BrdSignalStackLinkModifyWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QFrame::changeEvent(event);
 }

@@ -1,5 +1,5 @@
-// Link pane: its general and status tabs.
-// The page shows and fills it; its form comes with the SS7 editors.
+// Link pane: its "General" and "Status>" tabs in a tab widget that always
+// fills the pane. The page shows it for a clicked link and fills it.
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKLINKMODIFYWIDGET_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKLINKMODIFYWIDGET_H
 
@@ -8,15 +8,26 @@
 #include "ss7/ruvss7brdsignalstacklinkmodifywidgetgeneraltabpage.h"
 #include "ss7/ruvss7brdsignalstacklinkmodifywidgetstatustabpage.h"
 
+class QTabWidget;
+
 class RuvSS7BrdSignalStackLinkModifyWidget : public QFrame {
     Q_OBJECT
 public:
     explicit RuvSS7BrdSignalStackLinkModifyWidget(QWidget *parent);
+    ~RuvSS7BrdSignalStackLinkModifyWidget() override;
 
     RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage *generalTab() const { return generalTab_; }
     RuvSS7BrdSignalStackLinkModifyWidgetStatusTabPage *statusTab() const { return statusTab_; }
+    QTabWidget *tabWidget() const { return tabWidget_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslateUi();
+
+    QTabWidget *tabWidget_;
     RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage *generalTab_;
     RuvSS7BrdSignalStackLinkModifyWidgetStatusTabPage *statusTab_;
 };

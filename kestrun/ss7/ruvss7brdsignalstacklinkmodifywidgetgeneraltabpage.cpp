@@ -1,6 +1,99 @@
 #include "ruvss7brdsignalstacklinkmodifywidgetgeneraltabpage.h"
 
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ruv.h"
+
 RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent),
+      form_(std::make_unique<RuvSS7LinkForm>(this, RuvSS7LinkForm::Variant::Pane)),
+      modifyButton_(new QPushButton(this))
 {
+    fieldWidgets = form_->fieldWidgets;
+    entityInfo = form_->entityInfo;
+    modifyButton_->setMaximumWidth(80);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form_->topRow);
+    form_->secondRow->addStretch();
+    layout->addLayout(form_->secondRow);
+    layout->addStretch();
+    layout->addWidget(modifyButton_, 0, Qt::AlignBottom);
+
+    form_->connectTo(this, modifyButton_);
+    connect(modifyButton_, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::modifyBntProc);
+    form_->linkTypeCombo->addItems({QStringLiteral("SS7"), QStringLiteral("Host")});
+    retranslateUi();
 }
+
+RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::~RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage() = default;
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::retranslateUi()
+{
+    form_->retranslate();
+    modifyButton_->setText(tr("Modify"));
+}
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::modifyBntProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
+        return;
+    const int type = form_->linkType();
+    if (type == RuvSS7LinkForm::kHost) {
+        // The in-use scan would find the link itself when its borrow is unchanged.
+        const bool unchanged = form_->borrowedLinkUnchanged();
+        if (!form_->readInto(type))
+            return;
+        if (!unchanged && !form_->ss7LinkUnused(entityInfo->link)) {
+            errorMsgBoxText(form_->borrowedText());
+            return;
+        }
+    } else {
+        form_->readInto(type);
+    }
+    if (OAM_ss7_setlink(form_->ss7Brd(), entityInfo->stackId, entityInfo->linkSetId, entityInfo->link) != 0) {
+        errorMsgBoxText(form_->withEntity(tr("Error: set link[%1.%2.%3] failure [%4]!"), errorText(OAM_sr_lasterr())));
+        return;
+    }
+    infoMsgBoxText(form_->withEntity(tr("Info: set link[%1.%2.%3] successful !")));
+    emit sendModifyLinkSucceed(entityInfo->stackId, entityInfo->linkSetId, entityInfo->link.LinkId);
+}
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::changeLinkType(int flg, bool isFirst)
+{
+    form_->changeLinkType(flg, !isFirst);
+}
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::changeLinkType(int flg) { changeLinkType(flg, false); }
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::RuvNodeChangeProc(QString str) { form_->nodeChanged(str); }
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::ss7brdChangeProc(QString str) { form_->ss7BoardChanged(str); }
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::updateSpanBrdNo(int nodeno) { form_->updateSpanBrdNo(nodeno); }
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::updateSS7BrdNo(int nodeno) { form_->updateSS7BrdNo(nodeno); }
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::updateSS7LinkId(int nodeno, int brdno)
+{
+    form_->updateSS7LinkId(nodeno, brdno);
+}
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::changeErrorTypeComboProc(int flg)
+{
+    form_->retransmitGroup->setVisible(flg == 1);
+}
+
+void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::changeChannelProc() { emit isChangeChannelSig(); }

@@ -1,0 +1,522 @@
+#include "ruvss7linkform.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+#include "ruv.h"
+#include "ruvdevmanager.h"
+#include "ss7/ss7stackmodel.h"
+#include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvrefreshpassguard.h"
+
+namespace {
+
+constexpr int kNodes = 8;
+constexpr int kTrunkSlots = 8;
+constexpr int kSs7RSlots = 4;
+constexpr int kRuv1000Ss7Board = 5;
+constexpr uint8_t kFiberTrunkBoard = 7;
+constexpr int kMaxFibers = 2;
+constexpr int kConfigFail = -527;
+constexpr int kEntityRoom = OAM_SS7_ENTITYID_MAX;
+
+// A host link keeps the borrowed link's node, board and id in bytes 2-4,
+// its SLC and priority in bytes 5 and 6.
+enum HostByte { kHostNode = 2, kHostBoard = 3, kHostLinkId = 4, kHostSlc = 5, kHostPriority = 6 };
+
+uint8_t *bytesOf(SS7_LINK &link) { return reinterpret_cast<uint8_t *>(&link); }
+const uint8_t *bytesOf(const SS7_LINK &link) { return reinterpret_cast<const uint8_t *>(&link); }
+
+QStringList numbers(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+void fill(QComboBox *combo, const QStringList &entries, int selected = 0)
+{
+    combo->clear();
+    combo->addItems(entries);
+    combo->setCurrentIndex(entries.isEmpty() ? -1 : selected);
+}
+
+QLabel *rightLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QString fieldText(const QWidget *field)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(field))
+        return combo->currentText();
+    return static_cast<const QLineEdit *>(field)->text();
+}
+
+// The SS7 boards of node n as the device model holds it: an RUV1000 (type
+// 0) has its board 5, other nodes their R-slots holding an SS7 board.
+std::vector<int> ss7BoardsOf(CRuvDevManager *manager, int n)
+{
+    std::vector<int> out;
+    if (!manager || !manager->nodeInfo || n < 0 || n >= kNodes)
+        return out;
+    const auto node = static_cast<unsigned char>(n);
+    const MODULE_INFO rec = manager->nodeInfo->nodeSnapshot(node);
+    const NODE_BOARD_INFO table = manager->nodeInfo->boardSnapshot(node);
+    if (!rec.exist || !table.exist)
+        return out;
+    if (rec.type == 0) {
+        out.push_back(kRuv1000Ss7Board);
+        return out;
+    }
+    for (int r = 0; r < kSs7RSlots; ++r)
+        if (table.rSlotType[r] == BRD_TYPE_SS7)
+            out.push_back(r);
+    return out;
+}
+
+// Lists the ids under owner through the pass's guard; none on failure.
+std::vector<uint8_t> entityIds(BRD_VALUE brd, uint8_t type, SS7_ENTITY_ID owner, RuvRefreshPassGuard &guard)
+{
+    int32_t count = 0;
+    uint16_t ids[kEntityRoom] = {};
+    if (guard.call([&] { return OAM_ss7_getentityids(brd, type, owner, &count, ids, uint8_t(log2FileFlag)); }) != 0)
+        return {};
+    std::vector<uint8_t> out;
+    for (int i = 0; i < std::clamp(count, 0, kEntityRoom); ++i)
+        out.push_back(static_cast<uint8_t>(ids[i]));
+    return out;
+}
+
+}  // namespace
+
+RuvSS7LinkForm::RuvSS7LinkForm(QWidget *owner, Variant v) : variant(v)
+{
+    auto lineEdit = [owner](int width = 0) {
+        auto *edit = new QLineEdit(owner);
+        if (width > 0)
+            edit->setFixedWidth(width);
+        return edit;
+    };
+    auto combo = [owner] { return new QComboBox(owner); };
+
+    stackIdEdit = lineEdit(120);
+    stackIdEdit->setReadOnly(true);
+    linkSetIdEdit = lineEdit(120);
+    linkSetIdEdit->setReadOnly(true);
+    if (variant == Variant::Pane) {
+        auto *edit = lineEdit(120);
+        edit->setReadOnly(true);
+        linkIdField = edit;
+    } else {
+        linkIdField = combo();
+        linkIdField->setFixedWidth(120);
+    }
+    linkTypeCombo = combo();
+    nodeCombo = combo();
+    nodeCombo->setMinimumWidth(100);
+    ss7BoardCombo = combo();
+    ss7LinkIdCombo = combo();
+    boardCombo = combo();
+    spanCombo = combo();
+    chCombo = combo();
+    lssuCombo = combo();
+    slcCombo = combo();
+    priorityEdit = lineEdit();
+    errorTypeCombo = combo();
+    emergAermEdit = lineEdit();
+    normalAermEdit = lineEdit();
+    suermEdit = lineEdit();
+    maxMsuEdit = lineEdit();
+    maxMsuOctetsEdit = lineEdit();
+    maxMsuEdit->setText(QStringLiteral("0"));
+    maxMsuOctetsEdit->setText(QStringLiteral("0"));
+
+    stackIdLabel_ = new QLabel(owner);
+    linkSetIdLabel_ = new QLabel(owner);
+    linkIdLabel_ = new QLabel(owner);
+    linkTypeLabel_ = new QLabel(owner);
+    topRow = new QHBoxLayout;
+    for (auto [label, field] : {std::pair<QLabel *, QWidget *>{stackIdLabel_, stackIdEdit},
+                                {linkSetIdLabel_, linkSetIdEdit},
+                                {linkIdLabel_, linkIdField}}) {
+        topRow->addWidget(label);
+        topRow->addWidget(field);
+    }
+    topRow->addStretch();
+
+    typeGroup = new QGroupBox(owner);
+    auto *grid = new QGridLayout;
+    QWidget *const rowFields[kRowCount] = {nodeCombo, ss7BoardCombo, ss7LinkIdCombo, boardCombo, spanCombo,
+                                           chCombo,   lssuCombo,     slcCombo,       priorityEdit, errorTypeCombo};
+    for (int r = 0; r < kRowCount; ++r) {
+        rows_[r] = {rightLabel(typeGroup), rowFields[r]};
+        grid->addWidget(rows_[r].label, r, 0);
+        grid->addWidget(rows_[r].field, r, 1);
+    }
+
+    thresholdGroup = new QGroupBox(typeGroup);
+    auto *thresholdGrid = new QGridLayout(thresholdGroup);
+    emergLabel_ = rightLabel(thresholdGroup);
+    normalLabel_ = rightLabel(thresholdGroup);
+    suermLabel_ = rightLabel(thresholdGroup);
+    int r = 0;
+    for (auto [label, field] : {std::pair<QLabel *, QLineEdit *>{emergLabel_, emergAermEdit},
+                                {normalLabel_, normalAermEdit},
+                                {suermLabel_, suermEdit}}) {
+        thresholdGrid->addWidget(label, r, 0);
+        thresholdGrid->addWidget(field, r++, 1);
+    }
+    retransmitGroup = new QGroupBox(typeGroup);
+    auto *retransmitGrid = new QGridLayout(retransmitGroup);
+    maxMsuLabel_ = new QLabel(retransmitGroup);
+    maxOctetsLabel_ = new QLabel(retransmitGroup);
+    retransmitGrid->addWidget(maxMsuLabel_, 0, 0);
+    retransmitGrid->addWidget(maxMsuEdit, 0, 1);
+    retransmitGrid->addWidget(maxOctetsLabel_, 1, 0);
+    retransmitGrid->addWidget(maxMsuOctetsEdit, 1, 1);
+
+    rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(thresholdGroup);
+    rightColumn->addStretch();
+    rightColumn->addWidget(retransmitGroup);
+    auto *groupRow = new QHBoxLayout(typeGroup);
+    groupRow->addLayout(grid);
+    groupRow->addLayout(rightColumn);
+
+    secondRow = new QHBoxLayout;
+    secondRow->addWidget(linkTypeLabel_, 0, Qt::AlignTop);
+    secondRow->addWidget(linkTypeCombo, 0, Qt::AlignTop);
+    auto *groupColumn = new QVBoxLayout;
+    groupColumn->addWidget(typeGroup);
+    groupColumn->addStretch();
+    secondRow->addLayout(groupColumn);
+
+    fieldWidgets = new QWidget *[kLinkFieldCount] {
+        linkIdField, stackIdEdit, linkSetIdEdit, lssuCombo, slcCombo, priorityEdit, nodeCombo, boardCombo, spanCombo,
+            chCombo, errorTypeCombo, emergAermEdit, normalAermEdit, suermEdit, ss7BoardCombo, ss7LinkIdCombo,
+            maxMsuEdit, maxMsuOctetsEdit
+    };
+    // Zeroed, so a new host link never carries leftover bytes 7-15.
+    entityInfo = new SS7_LINK_EDIT_INFO{};
+}
+
+RuvSS7LinkForm::~RuvSS7LinkForm()
+{
+    delete[] fieldWidgets;
+    delete entityInfo;
+}
+
+void RuvSS7LinkForm::fillStartingEntries()
+{
+    const QStringList errorTypes{tr("Error Correction Normal"), tr("Error Correction CRC")};
+    fill(spanCombo, numbers(0, 7));
+    fill(errorTypeCombo, errorTypes);
+    if (variant == Variant::Pane) {
+        fill(lssuCombo, {QStringLiteral("2"), QStringLiteral("1")});
+        return;
+    }
+    fill(static_cast<QComboBox *>(linkIdField), numbers(0, 63));
+    fill(lssuCombo, {QStringLiteral("1"), QStringLiteral("2")});
+    fill(slcCombo, numbers(0, 15));
+    priorityEdit->setText(QStringLiteral("0"));
+    fill(chCombo, numbers(0, 31), 16);
+    emergAermEdit->setText(QStringLiteral("64"));
+    normalAermEdit->setText(QStringLiteral("64"));
+    suermEdit->setText(QStringLiteral("255"));
+}
+
+void RuvSS7LinkForm::retranslate()
+{
+    stackIdLabel_->setText(tr("Stack ID"));
+    linkSetIdLabel_->setText(tr("Link Set ID"));
+    linkIdLabel_->setText(tr("Link ID"));
+    linkTypeLabel_->setText(tr("Link Type"));
+    const char *const rowTexts[kRowCount] = {
+        QT_TR_NOOP("RUV Node#"), QT_TR_NOOP("SS7 board#"),  QT_TR_NOOP("SS7 Link ID"), QT_TR_NOOP("Board#"),
+        QT_TR_NOOP("Span#"),     QT_TR_NOOP("CH"),          QT_TR_NOOP("LSSU Length"), QT_TR_NOOP("SLC"),
+        QT_TR_NOOP("Link Prioroty"), QT_TR_NOOP("Error Type")};
+    for (int r = 0; r < kRowCount; ++r)
+        rows_[r].label->setText(tr(rowTexts[r]));
+    thresholdGroup->setTitle(tr("Error Rate Threshold setting"));
+    emergLabel_->setText(tr("Emerg AERM Threshold"));
+    normalLabel_->setText(tr("Normal AERM Threshold"));
+    suermLabel_->setText(tr("SUERM Threshold"));
+    retransmitGroup->setTitle(tr("Max Retransmit times"));
+    maxMsuLabel_->setText(tr("Max MSU"));
+    maxOctetsLabel_->setText(tr("Max MSU octets"));
+    typeGroup->setTitle(linkType() == kHost ? tr("Host") : tr("SS7"));
+    if (!translated_) {
+        translated_ = true;
+        fillStartingEntries();
+        return;
+    }
+    // A language change keeps the operator's choice: only the texts change.
+    errorTypeCombo->setItemText(0, tr("Error Correction Normal"));
+    errorTypeCombo->setItemText(1, tr("Error Correction CRC"));
+}
+
+void RuvSS7LinkForm::setRowVisible(int row, bool visible)
+{
+    rows_[row].label->setVisible(visible);
+    rows_[row].field->setVisible(visible);
+}
+
+void RuvSS7LinkForm::showLinkType(int flg)
+{
+    linkTypeCombo->setCurrentIndex(flg);
+    const bool host = flg == kHost;
+    typeGroup->setTitle(host ? tr("Host") : tr("SS7"));
+    for (int row : {kRowBoard, kRowSpan, kRowCh, kRowLssu, kRowErrorType})
+        setRowVisible(row, !host);
+    setRowVisible(kRowSs7Board, host);
+    setRowVisible(kRowSs7LinkId, host);
+    thresholdGroup->setVisible(!host);
+    retransmitGroup->setVisible(!host && errorTypeCombo->currentIndex() == 1);
+    if (host || variant != Variant::Pane)
+        return;
+    const std::pair<QLineEdit *, const char *> defaults[] = {
+        {emergAermEdit, "64"}, {normalAermEdit, "64"}, {suermEdit, "255"}};
+    for (const auto &[edit, text] : defaults)
+        if (edit->text().isEmpty())
+            edit->setText(QString::fromLatin1(text));
+}
+
+void RuvSS7LinkForm::rebuildSpanBoards(int nodeno, bool showAll)
+{
+    const QString remembered = QString::number(number(boardCombo->currentText()));
+    QStringList entries;
+    if (showAll) {
+        entries = numbers(0, 15) + numbers(19, 26);
+    } else {
+        CRuvDevManager *manager = RuvConsoleWindow::devManager(devManager);
+        if (manager && manager->nodeInfo && nodeno >= 0 && nodeno < kNodes) {
+            const auto node = static_cast<unsigned char>(nodeno);
+            const NODE_BOARD_INFO table = manager->nodeInfo->boardSnapshot(node);
+            if (manager->nodeInfo->nodeSnapshot(node).exist && table.exist)
+                for (int s = 0; s < kTrunkSlots; ++s)
+                    if (table.tSlotType[s] != 255)
+                        entries << QString::number(s);
+        }
+        RuvRefreshPassGuard guard;
+        uint8_t fiber = 255;
+        FIBER_BRD_INFO info{};
+        if (guard.call([&] { return OAM_com_chkbrdexistEx(nodeno, &fiber, uint8_t(log2FileFlag)); }) == 0 &&
+            guard.call([&] {
+                return OAM_opt_getfiberbrdinfo(static_cast<unsigned char>(nodeno), &info, uint8_t(log2FileFlag));
+            }) == 0 &&
+            fiber == kFiberTrunkBoard && info.FiberNum > 0) {
+            // Virtual span boards: 8 per fibre, numbered 8-15 then 19 on.
+            const int fibers = std::min<int>(info.FiberNum, kMaxFibers);
+            for (int k = 8; k <= 8 * fibers + 7; ++k)
+                entries << QString::number(k <= 15 ? k : k + 3);
+        }
+    }
+    boardCombo->clear();
+    boardCombo->addItems(entries);
+    boardCombo->setCurrentIndex(boardCombo->findText(remembered));
+}
+
+int RuvSS7LinkForm::rebuildSs7Boards(int nodeno, bool keepChoice)
+{
+    const QString remembered = ss7BoardCombo->currentText();
+    QStringList entries;
+    for (int board : ss7BoardsOf(RuvConsoleWindow::devManager(devManager), nodeno))
+        entries << QString::number(board);
+    const int kept = keepChoice ? entries.indexOf(remembered) : -1;
+    fill(ss7BoardCombo, entries, std::max(kept, 0));
+    return number(ss7BoardCombo->currentText());
+}
+
+bool RuvSS7LinkForm::visitBoardLinks(BRD_VALUE brd, RuvRefreshPassGuard &guard, const LinkVisitor &visit)
+{
+    for (uint8_t s : entityIds(brd, SS7_ENTITY_STACK, Ss7Entity(0), guard))
+        for (uint8_t l : entityIds(brd, SS7_ENTITY_LINKSET, Ss7Entity(s), guard))
+            for (uint8_t i : entityIds(brd, SS7_ENTITY_LINK, Ss7Entity(s, l), guard)) {
+                SS7_LINK_ITEM item{};
+                // A link the MC refuses as "Config fail" still answers with its record.
+                if (guard.call([&] { return OAM_ss7_getlink(brd, s, l, i, &item, uint8_t(log2FileFlag)); }) != 0 &&
+                    guard.lastError() != kConfigFail)
+                    continue;
+                if (!visit(item, s, l, i))
+                    return false;
+            }
+    return true;
+}
+
+void RuvSS7LinkForm::rebuildSs7LinkIds(int nodeno, int brdno)
+{
+    ss7LinkIdCombo->clear();
+    const BRD_VALUE brd{static_cast<uint8_t>(nodeno), static_cast<uint8_t>(brdno), {0, 0}};
+    const bool leaveOutEdited = variant == Variant::Pane && brd.nodeno == entityInfo->ss7BrdNode &&
+                                brd.brdno == entityInfo->ss7BrdNo;
+    QStringList entries;
+    RuvRefreshPassGuard guard;
+    visitBoardLinks(brd, guard, [&](const SS7_LINK_ITEM &item, uint8_t s, uint8_t l, uint8_t i) {
+        const bool edited = leaveOutEdited && s == entityInfo->stackId && l == entityInfo->linkSetId &&
+                            i == entityInfo->link.LinkId;
+        if (item.link.LssuLen != SS7_LSSU_HOST_LINK && !edited)
+            entries << QString::number(i);
+        return true;
+    });
+    fill(ss7LinkIdCombo, entries);
+}
+
+bool RuvSS7LinkForm::readInto(int type)
+{
+    SS7_LINK &link = entityInfo->link;
+    link.LinkId = static_cast<uint8_t>(number(fieldText(linkIdField)));
+    if (type == kHost) {
+        link.LssuLen = SS7_LSSU_HOST_LINK;
+        if (nodeCombo->currentIndex() < 0 || ss7BoardCombo->currentIndex() < 0 ||
+            ss7LinkIdCombo->currentIndex() < 0 || priorityEdit->text().isEmpty()) {
+            errorMsgBoxText(tr("Error: Invalid Parameter!"));
+            return false;
+        }
+        uint8_t *b = bytesOf(link);
+        b[kHostNode] = static_cast<uint8_t>(nodeNumber());
+        b[kHostBoard] = static_cast<uint8_t>(number(ss7BoardCombo->currentText()));
+        b[kHostLinkId] = static_cast<uint8_t>(number(ss7LinkIdCombo->currentText()));
+        b[kHostSlc] = static_cast<uint8_t>(number(slcCombo->currentText()));
+        b[kHostPriority] = static_cast<uint8_t>(number(priorityEdit->text()));
+        return true;
+    }
+    const bool crc = crcChosen();
+    link.LssuLen = static_cast<uint8_t>(number(lssuCombo->currentText()));
+    link.ErrorType = crc ? 1 : 0;
+    link.sdN1 = crc ? static_cast<uint8_t>(number(maxMsuEdit->text())) : 0;
+    link.sdN2 = crc ? static_cast<uint16_t>(number(maxMsuOctetsEdit->text())) : 0;
+    link.LinkSLC = static_cast<uint8_t>(number(slcCombo->currentText()));
+    link.LinkProri = static_cast<uint8_t>(number(priorityEdit->text()));
+    link.sdTie = static_cast<uint8_t>(number(emergAermEdit->text()));
+    link.sdTin = static_cast<uint8_t>(number(normalAermEdit->text()));
+    link.sdT = static_cast<uint16_t>(number(suermEdit->text()));
+    const QComboBox *channel[4] = {nodeCombo, boardCombo, spanCombo, chCombo};
+    for (int i = 0; i < 4; ++i)
+        link.SignalCh[i] = static_cast<uint8_t>(number(channel[i]->currentText()));
+    return true;
+}
+
+bool RuvSS7LinkForm::ss7LinkUnused(const SS7_LINK &link)
+{
+    const uint8_t *wanted = bytesOf(link);
+    CRuvDevManager *manager = RuvConsoleWindow::devManager(devManager);
+    RuvRefreshPassGuard guard;
+    for (int n = 0; n < kNodes; ++n)
+        for (int board : ss7BoardsOf(manager, n)) {
+            const BRD_VALUE brd{static_cast<uint8_t>(n), static_cast<uint8_t>(board), {0, 0}};
+            const bool unused = visitBoardLinks(brd, guard, [wanted](const SS7_LINK_ITEM &item, uint8_t, uint8_t, uint8_t) {
+                const uint8_t *b = bytesOf(item.link);
+                return !(item.link.LssuLen == SS7_LSSU_HOST_LINK && b[kHostNode] == wanted[kHostNode] &&
+                         b[kHostBoard] == wanted[kHostBoard] && b[kHostLinkId] == wanted[kHostLinkId]);
+            });
+            if (!unused)
+                return false;
+        }
+    return true;
+}
+
+bool RuvSS7LinkForm::borrowedLinkUnchanged() const
+{
+    const uint8_t *b = bytesOf(entityInfo->link);
+    return entityInfo->link.LssuLen == SS7_LSSU_HOST_LINK && b[kHostNode] == nodeNumber() &&
+           b[kHostBoard] == number(ss7BoardCombo->currentText()) &&
+           b[kHostLinkId] == number(ss7LinkIdCombo->currentText());
+}
+
+bool RuvSS7LinkForm::complete(int type) const
+{
+    const auto chosen = [](const QWidget *w) { return static_cast<const QComboBox *>(w)->currentIndex() >= 0; };
+    if (!chosen(slcCombo) || (variant == Variant::AddDialog && !chosen(linkIdField)))
+        return false;
+    if (type == kHost)
+        return true;
+    const QComboBox *const ss7Lists[] = {nodeCombo, boardCombo, spanCombo, chCombo, lssuCombo, errorTypeCombo};
+    return std::all_of(std::begin(ss7Lists), std::end(ss7Lists), chosen);
+}
+
+int RuvSS7LinkForm::linkType() const { return linkTypeCombo->currentIndex() == kHost ? kHost : kSs7; }
+
+int RuvSS7LinkForm::nodeNumber() const { return number(nodeCombo->currentText()); }
+
+bool RuvSS7LinkForm::crcChosen() const { return errorTypeCombo->currentText() == tr("Error Correction CRC"); }
+
+QString RuvSS7LinkForm::withEntity(const QString &text, const QString &reason) const
+{
+    const QString stack = QString::number(entityInfo->stackId);
+    const QString linkSet = QString::number(entityInfo->linkSetId);
+    const QString link = QString::number(entityInfo->link.LinkId);
+    // One pass over the finished text: a reason never gets substituted into.
+    return reason.isNull() ? text.arg(stack, linkSet, link) : text.arg(stack, linkSet, link, reason);
+}
+
+QString RuvSS7LinkForm::borrowedText() const
+{
+    return withEntity(tr("Error: add link[%1.%2.%3] failure [Reason: The SS7Link has already been used]!"));
+}
+
+std::vector<QWidget *> RuvSS7LinkForm::allCombos() const
+{
+    std::vector<QWidget *> out;
+    for (int i = 0; i < kLinkFieldCount; ++i)
+        if (qobject_cast<QComboBox *>(fieldWidgets[i]))
+            out.push_back(fieldWidgets[i]);
+    out.push_back(linkTypeCombo);
+    return out;
+}
+
+void RuvSS7LinkForm::updateSpanBrdNo(int nodeno)
+{
+    rebuildSpanBoards(nodeno, showAllSpan);
+    emitChannelChanged();
+}
+
+void RuvSS7LinkForm::updateSS7BrdNo(int nodeno)
+{
+    updateSS7LinkId(nodeno, rebuildSs7Boards(nodeno, variant == Variant::Pane));
+}
+
+void RuvSS7LinkForm::updateSS7LinkId(int nodeno, int brdno)
+{
+    rebuildSs7LinkIds(nodeno, brdno);
+    emitLinkIdsRebuilt();
+}
+
+void RuvSS7LinkForm::nodeChanged(const QString &str)
+{
+    if (linkType() == kHost)
+        updateSS7BrdNo(number(str));
+    else
+        updateSpanBrdNo(number(str));
+}
+
+void RuvSS7LinkForm::ss7BoardChanged(const QString &str) { updateSS7LinkId(nodeNumber(), number(str)); }
+
+void RuvSS7LinkForm::changeLinkType(int flg, bool rebuildHost)
+{
+    showLinkType(flg);
+    if (flg != kHost)
+        updateSpanBrdNo(nodeNumber());
+    else if (rebuildHost)
+        updateSS7BrdNo(nodeNumber());
+}
+
+BRD_VALUE RuvSS7LinkForm::ss7Brd() const { return BRD_VALUE{entityInfo->ss7BrdNode, entityInfo->ss7BrdNo, {0, 0}}; }
+
+int RuvSS7LinkForm::number(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}

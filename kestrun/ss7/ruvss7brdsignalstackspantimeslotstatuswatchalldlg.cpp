@@ -128,7 +128,8 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
     connect(refreshButton_, &QPushButton::clicked, this, &Self::refreshBntProc);
     connect(allCheck_, &QCheckBox::stateChanged, this, &Self::allCheckBoxProc);
 
-    legend_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    legend_->setFrameShape(QFrame::StyledPanel);
+    legend_->setFrameShadow(QFrame::Sunken);
     for (std::size_t i = 0; i < std::size(kLegend); ++i) {
         auto *picture = new QLabel(legend_);
         picture->setPixmap(Picture(QString::fromLatin1(kLegend[i].picture)));

@@ -2651,10 +2651,6 @@
         <translation>显示全部中继</translation>
     </message>
     <message>
-        <source>Error: set CIC group[%1.%2] failure [%3]!</source>
-        <translation>错误: 设置CIC组[%1.%2]失败 [%3]!</translation>
-    </message>
-    <message>
         <source>Info: set CIC group[%1.%2] successful !</source>
         <translation>信息: 设置CIC组[%1.%2]成功 !</translation>
     </message>
@@ -2702,10 +2698,6 @@
     <message>
         <source>Error: set CIC group[%1.%2] timeslot+tsnum &gt; %3!</source>
         <translation>错误: 设置CIC组[%1.%2] 起始时隙+时隙数 &gt; %3!</translation>
-    </message>
-    <message>
-        <source>Error: set CIC group[%1.%2] failure [%3]!</source>
-        <translation>错误: 设置CIC组[%1.%2]失败 [%3]!</translation>
     </message>
     <message>
         <source>Info: set CIC group[%1.%2] successful !</source>
@@ -3313,6 +3305,10 @@
     <message>
         <source>Span</source>
         <translation>中继</translation>
+    </message>
+    <message>
+        <source>Error: set CIC group[%1.%2] failure [%3]!</source>
+        <translation>错误: 设置CIC组[%1.%2]失败 [%3]!</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include <telvord.h>
 
 #include "ruv.h"
@@ -109,22 +107,17 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::boardNumberComboCurren
     const auto node = static_cast<unsigned char>(Form::number(form_.combo(Form::kNode)->currentText()));
     const auto board = static_cast<unsigned char>(Form::number(text));
     const auto used = Form::usedSpans(entityInfo.stackPage, board, node);
-    QComboBox *spans = form_.combo(Form::kSpan);
-    spans->clear();
-    for (unsigned char s = 0; s < 8; ++s) {
-        if (std::find(used.begin(), used.end(), s) != used.end())
-            continue;
-        if (board <= kLastRealTrunkBoard) {
-            uint16_t alarm = 0;
-            uint8_t state = 0;
-            int32_t txSlip = 0, rxSlip = 0;
-            if (OAM_mb_getspanstatus(node, board, s, &alarm, &state, &txSlip, &rxSlip,
-                                     static_cast<unsigned char>(log2FileFlag)) != 0 ||
-                (state != kSpanDeactive && state != kSpanActive))
-                continue;
-        }
-        spans->addItem(QString::number(s));
-    }
+    // A real trunk board offers a span only when its state reads deactivated or active.
+    form_.fillFreeSpans(used, [&](unsigned char s) {
+        if (board > kLastRealTrunkBoard)
+            return true;
+        uint16_t alarm = 0;
+        uint8_t state = 0;
+        int32_t txSlip = 0, rxSlip = 0;
+        return OAM_mb_getspanstatus(node, board, s, &alarm, &state, &txSlip, &rxSlip,
+                                    static_cast<unsigned char>(log2FileFlag)) == 0 &&
+               (state == kSpanDeactive || state == kSpanActive);
+    });
 }
 
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::showAllSpanStateChangedSlots(int)
@@ -150,11 +143,8 @@ int RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::applyCicGroup(bool acti
     }
     const QString stack = QString::number(e.stackId);
     const QString id = QString::number(e.cicGrpId);
-    if (OAM_ss7_setcicgrp(e.ss7Brd.value(), e.stackId, e.cicGrpId, e.dpc, e.baseCic, e.trunkNodeNo, e.trunkBrdNo,
-                          e.spanNo, e.timeSlot, e.tsNum, e.userPart, e.typeControl, e.contCheckReq) != 0) {
-        errorMsgBoxText(tr("Error: set CIC group[%1.%2] failure [%3]!").arg(stack, id, errorText(OAM_sr_lasterr())));
+    if (Form::write(e) != 0)
         return -1;
-    }
     // The texts typed on the CLLI tab belong to the group just written.
     if (ownerDialog_ && ownerDialog_->clliTab()->hasText()) {
         SS7_CICGRP_CLLI &cfg = ownerDialog_->clliTab()->clliCfg;

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include <telvord.h>
 
 #include "ruv.h"
@@ -76,11 +74,7 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::boardNumberComboCur
         return;
     const auto used = RuvSS7CicGroupForm::usedSpans(entityInfo.stackPage,
                                                     static_cast<unsigned char>(RuvSS7CicGroupForm::number(text)));
-    QComboBox *span = form_.combo(RuvSS7CicGroupForm::kSpan);
-    span->clear();
-    for (unsigned char s = 0; s < 8; ++s)
-        if (std::find(used.begin(), used.end(), s) == used.end())
-            span->addItem(QString::number(s));
+    form_.fillFreeSpans(used, [](unsigned char) { return true; });
 }
 
 void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::ruvNodeNumberComboCurrentIndexChanged(const QString &text)
@@ -111,11 +105,8 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc(bool)
         errorMsgBoxText(tr("Error: set CIC group[%1.%2] timeslot+tsnum > %3!").arg(stack, id).arg(kMaxTimeSlots));
         return;
     }
-    if (OAM_ss7_setcicgrp(e.ss7Brd.value(), e.stackId, e.cicGrpId, e.dpc, e.baseCic, e.trunkNodeNo, e.trunkBrdNo,
-                          e.spanNo, e.timeSlot, e.tsNum, e.userPart, e.typeControl, e.contCheckReq) != 0) {
-        errorMsgBoxText(tr("Error: set CIC group[%1.%2] failure [%3]!").arg(stack, id, errorText(OAM_sr_lasterr())));
+    if (RuvSS7CicGroupForm::write(e) != 0)
         return;
-    }
     infoMsgBoxText(tr("Info: set CIC group[%1.%2] successful !").arg(stack, id));
     emit sendModifySatckCicGroupSucceed(e.stackId, e.cicGrpId);
 }

@@ -189,6 +189,27 @@ void RuvSS7CicGroupForm::read(SS7_CICGRP_EDIT_INFO *info) const
     info->tsNum = static_cast<unsigned char>(number(edit(kTimeSlotNumber)->text()));
 }
 
+void RuvSS7CicGroupForm::fillFreeSpans(const std::vector<unsigned char> &used,
+                                       const std::function<bool(unsigned char)> &offer)
+{
+    QComboBox *spans = combo(kSpan);
+    spans->clear();
+    for (unsigned char s = 0; s < RuvSpanStatusReader::kSpansPerBoard; ++s)
+        if (std::find(used.begin(), used.end(), s) == used.end() && offer(s))
+            spans->addItem(QString::number(s));
+}
+
+int RuvSS7CicGroupForm::write(const SS7_CICGRP_EDIT_INFO &e)
+{
+    const int result = OAM_ss7_setcicgrp(e.ss7Brd.value(), e.stackId, e.cicGrpId, e.dpc, e.baseCic, e.trunkNodeNo,
+                                         e.trunkBrdNo, e.spanNo, e.timeSlot, e.tsNum, e.userPart, e.typeControl,
+                                         e.contCheckReq);
+    if (result != 0)
+        errorMsgBoxText(tr("Error: set CIC group[%1.%2] failure [%3]!")
+                            .arg(QString::number(e.stackId), QString::number(e.cicGrpId), errorText(OAM_sr_lasterr())));
+    return result;
+}
+
 QStringList RuvSS7CicGroupForm::trunkBoards(unsigned char node, CRuvDevManager *manager)
 {
     QStringList boards;

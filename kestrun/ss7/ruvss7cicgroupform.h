@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "ss7/ss7cicgrouprecords.h"
@@ -53,6 +54,10 @@ public:
 
     // Reads DPC, base CIC, codes, trunk node, board, span and time slots into info.
     void read(SS7_CICGRP_EDIT_INFO *info) const;
+    // Refills "Span#" with the spans 0-7 not in used that offer() accepts.
+    void fillFreeSpans(const std::vector<unsigned char> &used, const std::function<bool(unsigned char)> &offer);
+    // OAM_ss7_setcicgrp with the record; a failure shows its box. The call's result.
+    static int write(const SS7_CICGRP_EDIT_INFO &info);
 
     // ---- Shared rules
     static int number(const QString &text) { return text.toInt(); }

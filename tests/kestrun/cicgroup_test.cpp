@@ -611,3 +611,43 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
 }
 
 }  // namespace
+
+namespace {
+
+// A language change re-labels the forms but keeps every choice, list and field.
+TEST(CicGroupLanguage, ChangeKeepsValues)
+{
+    QWidget host;
+    RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
+    RuvSS7BrdSignalStackCICGroupAddWidget dialog(&host);
+    for (QWidget *const *f : {pane.generalTab()->fieldWidgets(), dialog.generalTab()->fieldWidgets()}) {
+        Field<QComboBox>(f, Form::kUserPart)->setCurrentIndex(1);
+        Field<QComboBox>(f, Form::kTypeControl)->setCurrentIndex(3);
+        Field<QComboBox>(f, Form::kContCheck)->setCurrentIndex(1);
+        Field<QComboBox>(f, Form::kSpan)->clear();
+        Field<QComboBox>(f, Form::kSpan)->addItems({"3", "6"});
+        Field<QComboBox>(f, Form::kSpan)->setCurrentIndex(1);
+        Field<QLineEdit>(f, Form::kDpc1)->setText(QStringLiteral("77"));
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{pane.generalTab(), dialog.generalTab()}) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &change);
+    }
+    for (QWidget *const *f : {pane.generalTab()->fieldWidgets(), dialog.generalTab()->fieldWidgets()}) {
+        EXPECT_EQ(Field<QComboBox>(f, Form::kUserPart)->currentText(), QStringLiteral("TUP user"));
+        EXPECT_EQ(Field<QComboBox>(f, Form::kTypeControl)->currentText(), QStringLiteral("CIC Controlled"));
+        EXPECT_EQ(Field<QComboBox>(f, Form::kContCheck)->currentText(), QStringLiteral("CIC Control Req Availble"));
+        EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), QStringList({"3", "6"}));
+        EXPECT_EQ(Field<QComboBox>(f, Form::kSpan)->currentText(), QStringLiteral("6"));
+        EXPECT_EQ(Field<QLineEdit>(f, Form::kDpc1)->text(), QStringLiteral("77"));
+    }
+    // The dialog's defaults on construction.
+    RuvSS7BrdSignalStackCICGroupAddWidget fresh(&host);
+    QWidget *const *f = fresh.generalTab()->fieldWidgets();
+    EXPECT_EQ(Field<QComboBox>(f, Form::kTypeControl)->currentText(), QStringLiteral("Bothway circuit"));
+    EXPECT_EQ(Field<QLineEdit>(f, Form::kStartTimeSlot)->text(), QStringLiteral("1"));
+    EXPECT_EQ(Field<QLineEdit>(f, Form::kTimeSlotNumber)->text(), QStringLiteral("31"));
+    EXPECT_TRUE(Items(Field<QComboBox>(f, Form::kSpan)).isEmpty());
+}
+
+}  // namespace

@@ -76,6 +76,16 @@ RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::RuvSS7BrdSignalStackCICGr
     retranslateUi();
 }
 
+RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::~RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage()
+{
+    delete watchAllDlg_.data();
+}
+
+RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::watchAllDlg() const
+{
+    return watchAllDlg_.data();
+}
+
 void RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::retranslateUi()
 {
     timeSlotLabel_->setText(tr("Time Slot"));

@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKCICGROUPMODIFYWIDGETSTATUSTABPAGE_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKCICGROUPMODIFYWIDGETSTATUSTABPAGE_H
 
+#include <QPointer>
 #include <QWidget>
 
 #include "ss7/ss7cicgrouprecords.h"
@@ -22,11 +23,13 @@ public:
     static constexpr int kRows = 7;
 
     explicit RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage(QWidget *parent);
+    // The watch window reads this tab's record: it goes with the tab.
+    ~RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage() override;
 
     SS7_CICGRP_STATUS statusRecord;
     QComboBox *timeSlotCombo() const { return timeSlotCombo_; }
     QPushButton *watchAllButton() const { return watchAllButton_; }
-    RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *watchAllDlg() const { return watchAllDlg_; }
+    RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *watchAllDlg() const;
     // Text of row 1 (RHB) to 7 (LU).
     QString rowText(int row) const;
     // The texts of circuit state byte s, RHB first.
@@ -48,7 +51,7 @@ private:
     QTableWidget *table_;
     RuvSquarePanelForDisplayText *headers_[2 + kRows] = {};
     QTableWidgetItem *items_[kRows] = {};
-    RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *watchAllDlg_;
+    QPointer<RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg> watchAllDlg_;
 };
 
 #endif

@@ -140,7 +140,8 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
     statusBar()->addWidget(statusLabel_, 0);
     connect(timer_, &QTimer::timeout, this, &Self::updateTableWidgetItem);
 
-    setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+    // Without the invisible main-window parent (tests) the given parent keeps it.
+    setParent(mainWindowParent() ? mainWindowParent() : parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                       Qt::WindowCloseButtonHint);
     if (OamMainWindow *window = mainWindow())
         connect(window, &OamMainWindow::closeAllWindows, this, &QWidget::close);

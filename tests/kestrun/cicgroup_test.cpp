@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -608,6 +609,14 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
 
     watch->close();
     EXPECT_FALSE(watch->timer()->isActive());
+
+    // The window reads the tab's record: it does not outlive the tab.
+    auto other = std::make_unique<RuvSS7BrdSignalStackCICGroupModifyWidget>(&host);
+    QPointer<Watch> open = other->statusTab()->watchAllDlg();
+    other->statusTab()->watchAllDlgProc(false);
+    EXPECT_NE(open->parentWidget(), other->statusTab());
+    other.reset();
+    EXPECT_TRUE(open.isNull());
 }
 
 }  // namespace

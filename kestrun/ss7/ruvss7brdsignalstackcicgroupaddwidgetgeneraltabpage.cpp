@@ -79,10 +79,7 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::changeEvent(QEvent *ev
 
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::baseCICProc(int)
 {
-    const auto node = static_cast<unsigned char>(Form::number(form_.combo(Form::kNode)->currentText()));
-    const auto board = static_cast<unsigned char>(Form::number(form_.combo(Form::kBoard)->currentText()));
-    const auto span = static_cast<unsigned>(Form::number(form_.combo(Form::kSpan)->currentText()));
-    form_.edit(Form::kBaseCic)->setText(QString::number(Form::baseCic(node, board, span)));
+    form_.showBaseCic(true);
 }
 
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::ruvNodeNumberComboCurrentIndexChanged(const QString &text)

@@ -63,9 +63,7 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::changeEvent(QEvent 
 
 void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::baseCICProc(int)
 {
-    const auto board = static_cast<unsigned char>(RuvSS7CicGroupForm::number(form_.combo(RuvSS7CicGroupForm::kBoard)->currentText()));
-    const auto span = static_cast<unsigned char>(RuvSS7CicGroupForm::number(form_.combo(RuvSS7CicGroupForm::kSpan)->currentText()));
-    form_.edit(RuvSS7CicGroupForm::kBaseCic)->setText(QString::number(RuvSS7CicGroupForm::baseCic(0, board, span)));
+    form_.showBaseCic(false);
 }
 
 void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::boardNumberComboCurrentIndexChanged(const QString &text)

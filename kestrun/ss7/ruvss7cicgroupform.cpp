@@ -189,6 +189,14 @@ void RuvSS7CicGroupForm::read(SS7_CICGRP_EDIT_INFO *info) const
     info->tsNum = static_cast<unsigned char>(number(edit(kTimeSlotNumber)->text()));
 }
 
+void RuvSS7CicGroupForm::showBaseCic(bool withNode)
+{
+    const auto node = withNode ? static_cast<unsigned char>(number(combo(kNode)->currentText())) : 0;
+    const auto board = static_cast<unsigned char>(number(combo(kBoard)->currentText()));
+    const auto span = static_cast<unsigned char>(number(combo(kSpan)->currentText()));
+    edit(kBaseCic)->setText(QString::number(baseCic(node, board, span)));
+}
+
 void RuvSS7CicGroupForm::fillFreeSpans(const std::vector<unsigned char> &used,
                                        const std::function<bool(unsigned char)> &offer)
 {

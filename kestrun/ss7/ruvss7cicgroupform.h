@@ -54,6 +54,8 @@ public:
 
     // Reads DPC, base CIC, codes, trunk node, board, span and time slots into info.
     void read(SS7_CICGRP_EDIT_INFO *info) const;
+    // "Base CIC" from the board and span shown, and the node when withNode.
+    void showBaseCic(bool withNode);
     // Refills "Span#" with the spans 0-7 not in used that offer() accepts.
     void fillFreeSpans(const std::vector<unsigned char> &used, const std::function<bool(unsigned char)> &offer);
     // OAM_ss7_setcicgrp with the record; a failure shows its box. The call's result.

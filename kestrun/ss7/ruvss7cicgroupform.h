@@ -35,7 +35,8 @@ public:
     enum Choice { kUserPartList, kTypeControlList, kContCheckList, kChoiceLists };
 
     // Builds the form into owner: the grid of rows 0 to 6 (idWidget in
-    // row 0) and the "Span" box with rows 0 to 4.
+    // row 0) and the "Span" box with rows 0 to 4. The caller puts grid()
+    // into owner's layout, which then owns it.
     void build(QWidget *owner, QWidget *idWidget);
 
     QGridLayout *grid() const { return grid_; }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -230,6 +231,7 @@ TEST(CicGroupForm, ReadsCutsAndChoiceCodes)
         Form form;
         QWidget owner;
         form.build(&owner, new QLineEdit(&owner));
+        (new QVBoxLayout(&owner))->addLayout(form.grid());
         form.retranslate();
         form.edit(Form::kBaseCic)->setText(QString::fromLatin1(c.baseCic));
         form.edit(Form::kStartTimeSlot)->setText(QString::fromLatin1(c.timeSlot));
@@ -253,6 +255,7 @@ TEST(CicGroupForm, ReadsCutsAndChoiceCodes)
     Form form;
     QWidget owner;
     form.build(&owner, new QLineEdit(&owner));
+    (new QVBoxLayout(&owner))->addLayout(form.grid());
     form.retranslate();
     for (const ChoiceCase &c : choices) {
         QComboBox *box = form.combo(c.field);

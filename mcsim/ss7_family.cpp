@@ -539,9 +539,20 @@ void GetEntityIds(Call &call)
 
 // ---- Circuit groups ------------------------------------------------------------------
 
+// What a circuit-group request does to each circuit: bits it sets and
+// clears in the local and in the remote view.
+struct CircuitChange {
+    uint8_t setLocal = 0, clearLocal = 0, setRemote = 0, clearRemote = 0;
+};
+// Blocking marks the circuit maintenance-blocked here (LMB) and at the far
+// end (RMB); a reset clears every blocking and the call state.
+constexpr CircuitChange kBlock{kCicLmb, 0, kCicRmb, 0};
+constexpr CircuitChange kUnblock{0, kCicLmb, 0, kCicRmb};
+constexpr CircuitChange kReset{0, kCicBlockMask | kCicCallMask, 0, kCicBlockMask | kCicCallMask};
+
 // Applies a list of circuit groups (entry bytes each; the first five name
 // node, board, span, first and last channel) to the trunk spans' states.
-void CircuitList(Call &call, std::size_t entrySize, uint8_t local, bool resetRemote)
+void CircuitList(Call &call, std::size_t entrySize, const CircuitChange &change)
 {
     Reader r(call.request.body());
     r.u8();
@@ -559,9 +570,8 @@ void CircuitList(Call &call, std::size_t entrySize, uint8_t local, bool resetRem
         call.network.updateNode(node, [&](Node &n) {
             Ss7SpanStates &st = n.ss7.spans[{board, span}];
             for (std::size_t ch = first; ch <= last && ch < kSlots; ++ch) {
-                st.local[ch] = local;
-                if (resetRemote)
-                    st.remote[ch] = kCicIdle;
+                st.local[ch] = static_cast<uint8_t>((st.local[ch] & ~change.clearLocal) | change.setLocal);
+                st.remote[ch] = static_cast<uint8_t>((st.remote[ch] & ~change.clearRemote) | change.setRemote);
             }
         });
     }
@@ -596,7 +606,7 @@ void BlockedSpans(Call &call)
     Writer list;
     uint16_t count = 0;
     for (const auto &[at, st] : node->ss7.spans)
-        if (std::find(st.local.begin(), st.local.end(), kCicBlocked) != st.local.end() &&
+        if (std::any_of(st.local.begin(), st.local.end(), [](uint8_t c) { return (c & kCicLmb) != 0; }) &&
             list.size() + 2 <= kBlockSpanBytes) {
             list.u8(at.first).u8(at.second);
             ++count;
@@ -649,9 +659,9 @@ constexpr Row kRows[] = {
     {kMtDeactive, [](Call &c) { Activate(c, false); }},
     {kMtGetActiveStatus, &GetActiveStatus},
     {kMtGetModuleId, &GetEntityIds},
-    {kMtGrs, [](Call &c) { CircuitList(c, 5, kCicIdle, true); }},
-    {kMtCgb, [](Call &c) { CircuitList(c, 6, kCicBlocked, false); }},
-    {kMtCgu, [](Call &c) { CircuitList(c, 6, kCicIdle, false); }},
+    {kMtGrs, [](Call &c) { CircuitList(c, 5, kReset); }},
+    {kMtCgb, [](Call &c) { CircuitList(c, 6, kBlock); }},
+    {kMtCgu, [](Call &c) { CircuitList(c, 6, kUnblock); }},
     {kMtEnbAlarm, &EnbAlarm},
     {kMtGetAlarm, &GetAlarm},
     {kMtGetRemoteCic, [](Call &c) { CicStates(c, true); }},

@@ -85,9 +85,16 @@ struct Ss7SpanStates {
     std::array<uint8_t, 32> remote{};
 };
 
-// Circuit-state values this model uses.
-constexpr uint8_t kCicIdle = 0;
-constexpr uint8_t kCicBlocked = 1;
+// Bits of a circuit-state byte: hardware and maintenance blocking (remote,
+// local), the call state (bits 3-2), transient and locally unequipped.
+constexpr uint8_t kCicRhb = 0x80;
+constexpr uint8_t kCicLhb = 0x40;
+constexpr uint8_t kCicRmb = 0x20;
+constexpr uint8_t kCicLmb = 0x10;
+constexpr uint8_t kCicCallMask = 0x0C;
+constexpr uint8_t kCicTransient = 0x02;
+constexpr uint8_t kCicUnequipped = 0x01;
+constexpr uint8_t kCicBlockMask = kCicRhb | kCicLhb | kCicRmb | kCicLmb;
 
 struct Ss7Node {
     std::map<uint8_t, Ss7Board> boards{};                          // by SS7 board number

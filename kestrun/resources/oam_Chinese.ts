@@ -3670,6 +3670,208 @@
     </message>
 </context>
 <context>
+    <name>RuvSS7BrdSignalStackCICGroupAddWidget</name>
+    <message>
+        <source>Add CIC Group</source>
+        <translation>添加CIC组</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Common Language Location Identifier</source>
+        <translation>通用语言位置标识</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage</name>
+    <message>
+        <source>Show All Span</source>
+        <translation>显示全部中继</translation>
+    </message>
+    <message>
+        <source>Info: set CIC group[%1.%2] successful !</source>
+        <translation>信息: 设置CIC组[%1.%2]成功 !</translation>
+    </message>
+    <message>
+        <source>Error: active CIC group[%1.%2] failure [%3]!</source>
+        <translation>错误: 激活CIC组[%1.%2]失败 [%3]!</translation>
+    </message>
+    <message>
+        <source>Info: set and active CIC group[%1.%2] successful !</source>
+        <translation>信息: 设置并激活CIC组[%1.%2]成功 !</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackCICGroupModifyWidget</name>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Common Language Location Identifier</source>
+        <translation>通用语言位置标识</translation>
+    </message>
+    <message>
+        <source>Status&gt;</source>
+        <translation>状态&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage</name>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to do this ?</source>
+        <translation>警告: 确认执行此操作 ?</translation>
+    </message>
+    <message>
+        <source>Error: set CIC group[%1.%2] timeslot+tsnum &gt; %3!</source>
+        <translation>错误: 设置CIC组[%1.%2] 起始时隙+时隙数 &gt; %3!</translation>
+    </message>
+    <message>
+        <source>Info: set CIC group[%1.%2] successful !</source>
+        <translation>信息: 设置CIC组[%1.%2]成功 !</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage</name>
+    <message>
+        <source>Time Slot</source>
+        <translation>时隙</translation>
+    </message>
+    <message>
+        <source>Watch All</source>
+        <translation>全部监视</translation>
+    </message>
+    <message>
+        <source>※</source>
+        <translation>※</translation>
+    </message>
+    <message>
+        <source>RHB</source>
+        <translation>RHB</translation>
+    </message>
+    <message>
+        <source>LHB</source>
+        <translation>LHB</translation>
+    </message>
+    <message>
+        <source>RMB</source>
+        <translation>RMB</translation>
+    </message>
+    <message>
+        <source>LMB</source>
+        <translation>LMB</translation>
+    </message>
+    <message>
+        <source>CALL</source>
+        <translation>呼叫</translation>
+    </message>
+    <message>
+        <source>TRAN</source>
+        <translation>TRAN</translation>
+    </message>
+    <message>
+        <source>LU</source>
+        <translation>LU</translation>
+    </message>
+    <message>
+        <source>Status&gt;Description</source>
+        <translation>状态&gt;描述</translation>
+    </message>
+    <message>
+        <source>Circuit Remote Hardware Block</source>
+        <translation>电路远端硬件闭塞</translation>
+    </message>
+    <message>
+        <source>Circuit Remote Hardware Unblock</source>
+        <translation>电路远端硬件解除闭塞</translation>
+    </message>
+    <message>
+        <source>Circuit Local Hardware Block</source>
+        <translation>电路本端硬件闭塞</translation>
+    </message>
+    <message>
+        <source>Circuit Local Hardware Unblock</source>
+        <translation>电路本端硬件解除闭塞</translation>
+    </message>
+    <message>
+        <source>Circuit Remote Maintenance Block</source>
+        <translation>电路远端维护闭塞</translation>
+    </message>
+    <message>
+        <source>Circuit Remote Maintenance Unblock</source>
+        <translation>电路远端维护解除闭塞</translation>
+    </message>
+    <message>
+        <source>Circuit Local Maintenance Block</source>
+        <translation>电路本端维护闭塞</translation>
+    </message>
+    <message>
+        <source>Circuit Local Maintenance Unblock</source>
+        <translation>电路本端维护解除闭塞</translation>
+    </message>
+    <message>
+        <source>Circuit Transient Exist</source>
+        <translation>电路存在暂态</translation>
+    </message>
+    <message>
+        <source>Circuit Transient Not Exist</source>
+        <translation>电路不存在暂态</translation>
+    </message>
+    <message>
+        <source>Circuit Locally Unequipped Not Configed</source>
+        <translation>电路本端未装备(未配置)</translation>
+    </message>
+    <message>
+        <source>Circuit Locally Unequipped Configed</source>
+        <translation>电路本端已配置</translation>
+    </message>
+    <message>
+        <source>Call processing Idle</source>
+        <translation>呼叫处理空闲</translation>
+    </message>
+    <message>
+        <source>Call processing Incoming Busy</source>
+        <translation>呼叫处理入局忙</translation>
+    </message>
+    <message>
+        <source>Call processing Outgoing Busy</source>
+        <translation>呼叫处理出局忙</translation>
+    </message>
+</context>
+<context>
     <name>RuvSS7BrdSignalStackCfgTabPage</name>
     <message>
         <source>SS7_MTP2_VARI_NO</source>
@@ -4411,6 +4613,187 @@
     <message>
         <source>Info: set signal route set[%1.%2] successful !</source>
         <translation>信息：设置信令路由集[%1.%2]成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg</name>
+    <message>
+        <source>Unblock Circuit Group</source>
+        <translation>电路群解除闭塞</translation>
+    </message>
+    <message>
+        <source>Info: unblock circuit group success !</source>
+        <translation>信息: 电路群解除闭塞成功 !</translation>
+    </message>
+    <message>
+        <source>Error: unblock circuit group failure [%1]!</source>
+        <translation>错误: 电路群解除闭塞失败 [%1]!</translation>
+    </message>
+    <message>
+        <source>Block Circuit Group</source>
+        <translation>电路群闭塞</translation>
+    </message>
+    <message>
+        <source>Info: block circuit group success !</source>
+        <translation>信息: 电路群闭塞成功 !</translation>
+    </message>
+    <message>
+        <source>Error: block circuit group failure [%1]!</source>
+        <translation>错误: 电路群闭塞失败 [%1]!</translation>
+    </message>
+    <message>
+        <source>Reset Circuit Group</source>
+        <translation>电路群复原</translation>
+    </message>
+    <message>
+        <source>Info: reset circuit group success !</source>
+        <translation>信息: 电路群复原成功 !</translation>
+    </message>
+    <message>
+        <source>Error: reset circuit group failure [%1]!</source>
+        <translation>错误: 电路群复原失败 [%1]!</translation>
+    </message>
+    <message>
+        <source>Usable/Idle</source>
+        <translation>可用/空闲</translation>
+    </message>
+    <message>
+        <source>Hardware block</source>
+        <translation>硬件闭塞</translation>
+    </message>
+    <message>
+        <source>Maintenance block</source>
+        <translation>维护闭塞</translation>
+    </message>
+    <message>
+        <source>In busy</source>
+        <translation>入局忙</translation>
+    </message>
+    <message>
+        <source>Out busy</source>
+        <translation>出局忙</translation>
+    </message>
+    <message>
+        <source>Not Setup</source>
+        <translation>未建立</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7CicGroupClliForm</name>
+    <message>
+        <source>Trunk Number</source>
+        <translation>中继群号</translation>
+    </message>
+    <message>
+        <source>Local CLLI</source>
+        <translation>本端CLLI</translation>
+    </message>
+    <message>
+        <source>Remote CLLI</source>
+        <translation>对端CLLI</translation>
+    </message>
+    <message>
+        <source>Error: set cic group[%1.%2] common language location identifier failure [%3]!</source>
+        <translation>错误: 设置CIC组[%1.%2]通用语言位置标识失败 [%3]!</translation>
+    </message>
+    <message>
+        <source>Info: set cic group[%1.%2] common language location identifier success !</source>
+        <translation>信息: 设置CIC组[%1.%2]通用语言位置标识成功 !</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7CicGroupForm</name>
+    <message>
+        <source>ISUP user</source>
+        <translation>ISUP用户</translation>
+    </message>
+    <message>
+        <source>TUP user</source>
+        <translation>TUP用户</translation>
+    </message>
+    <message>
+        <source>Incoming</source>
+        <translation>入局</translation>
+    </message>
+    <message>
+        <source>Outgoing</source>
+        <translation>出局</translation>
+    </message>
+    <message>
+        <source>Bothway circuit</source>
+        <translation>双向电路</translation>
+    </message>
+    <message>
+        <source>CIC Controlled</source>
+        <translation>CIC受控</translation>
+    </message>
+    <message>
+        <source>CIC Controlling</source>
+        <translation>CIC主控</translation>
+    </message>
+    <message>
+        <source>CIC Control Req Unavailble</source>
+        <translation>CIC导通检验请求不可用</translation>
+    </message>
+    <message>
+        <source>CIC Control Req Availble</source>
+        <translation>CIC导通检验请求可用</translation>
+    </message>
+    <message>
+        <source>CIC Group ID</source>
+        <translation>CIC组号</translation>
+    </message>
+    <message>
+        <source>Stack ID</source>
+        <translation>栈号</translation>
+    </message>
+    <message>
+        <source>DPC</source>
+        <translation>目的信令点</translation>
+    </message>
+    <message>
+        <source>Base CIC</source>
+        <translation>起始CIC</translation>
+    </message>
+    <message>
+        <source>User Part Type</source>
+        <translation>用户部分类型</translation>
+    </message>
+    <message>
+        <source>Circuit Control Type</source>
+        <translation>电路控制类型</translation>
+    </message>
+    <message>
+        <source>Continuity check</source>
+        <translation>导通检验</translation>
+    </message>
+    <message>
+        <source>RUV Node#</source>
+        <translation>RUV节点号</translation>
+    </message>
+    <message>
+        <source>Board#</source>
+        <translation>板号</translation>
+    </message>
+    <message>
+        <source>Span#</source>
+        <translation>中继号</translation>
+    </message>
+    <message>
+        <source>Start Timeslot:</source>
+        <translation>起始时隙:</translation>
+    </message>
+    <message>
+        <source>Timeslot Number:</source>
+        <translation>时隙数:</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>中继</translation>
+    </message>
+    <message>
+        <source>Error: set CIC group[%1.%2] failure [%3]!</source>
+        <translation>错误: 设置CIC组[%1.%2]失败 [%3]!</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,110 @@
 #include "ruvss7brdsignalstackcicgroupmodifywidgetgeneraltabpage.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <telvord.h>
+
+#include "ruv.h"
+#include "widgets/ruvconsolewindow.h"
+
+namespace {
+constexpr int kMaxTimeSlots = 32;
+}
+
 RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage(
     QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), modifyButton_(new QPushButton(this))
 {
+    auto *id = new QLineEdit(this);
+    id->setReadOnly(true);
+    form_.build(this, id);
+    modifyButton_->setMaximumWidth(80);
+
+    auto *right = new QVBoxLayout;
+    right->addStretch();
+    right->addWidget(form_.spanBox());
+    right->addWidget(modifyButton_);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(form_.grid());
+    columns->addLayout(right);
+    columns->addStretch();
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(columns);
+    outer->addStretch();
+
+    QComboBox *span = form_.combo(RuvSS7CicGroupForm::kSpan);
+    for (int s = 0; s < 8; ++s)
+        span->addItem(QString::number(s));
+    connect(modifyButton_, &QPushButton::clicked, this,
+            &RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc);
+    retranslateUi();
+}
+
+void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::retranslateUi()
+{
+    form_.retranslate();
+    modifyButton_->setText(tr("Modify"));
+}
+
+void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::baseCICProc(int)
+{
+    form_.showBaseCic(false);
+}
+
+void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::boardNumberComboCurrentIndexChanged(const QString &text)
+{
+    if (!entityInfo.stackPage)
+        return;
+    const auto used = RuvSS7CicGroupForm::usedSpans(entityInfo.stackPage,
+                                                    static_cast<unsigned char>(RuvSS7CicGroupForm::number(text)));
+    form_.fillFreeSpans(used, [](unsigned char) { return true; });
+}
+
+void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::ruvNodeNumberComboCurrentIndexChanged(const QString &text)
+{
+    if (!entityInfo.stackPage)
+        return;
+    const auto node = static_cast<unsigned char>(RuvSS7CicGroupForm::number(text));
+    form_.combo(RuvSS7CicGroupForm::kBoard)->clear();
+    form_.combo(RuvSS7CicGroupForm::kSpan)->clear();
+    if (node != entityInfo.ss7Brd.nodeNo) {
+        modifyButton_->setEnabled(false);
+        return;
+    }
+    form_.combo(RuvSS7CicGroupForm::kBoard)
+        ->addItems(RuvSS7CicGroupForm::trunkBoards(node, RuvConsoleWindow::devManager(devManager_)));
+    modifyButton_->setEnabled(true);
+}
+
+void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
+        return;
+    SS7_CICGRP_EDIT_INFO &e = entityInfo;
+    form_.read(&e);
+    const QString stack = QString::number(e.stackId);
+    const QString id = QString::number(e.cicGrpId);
+    if (e.timeSlot + e.tsNum > kMaxTimeSlots) {
+        errorMsgBoxText(tr("Error: set CIC group[%1.%2] timeslot+tsnum > %3!").arg(stack, id).arg(kMaxTimeSlots));
+        return;
+    }
+    if (RuvSS7CicGroupForm::write(e) != 0)
+        return;
+    infoMsgBoxText(tr("Info: set CIC group[%1.%2] successful !").arg(stack, id));
+    emit sendModifySatckCicGroupSucceed(e.stackId, e.cicGrpId);
 }

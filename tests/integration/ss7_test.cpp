@@ -417,7 +417,7 @@ TEST_F(Ss7Test, CicGroupsClliAndCircuitStates)
                                 &v[7], states, 1),
               0);
     Bytes expect(OAM_SS7_CIC_STATES, 0);
-    expect[2] = expect[3] = 1;  // slots 3 and 4, counted from slot 1
+    expect[2] = expect[3] = 0x10;  // LMB on slots 3 and 4, counted from slot 1
     expect[30] = expect[31] = 0;
     EXPECT_EQ(Bytes(states, states + OAM_SS7_CIC_STATES), expect);
     EXPECT_EQ(states[OAM_SS7_CIC_STATES], 0xEE);
@@ -426,7 +426,10 @@ TEST_F(Ss7Test, CicGroupsClliAndCircuitStates)
     SpanChCicStatus local{};
     ASSERT_EQ(OAM_ss7_get_local_cicgrp(&range, &local, 1), 0);
     EXPECT_EQ(std::memcmp(&local.spanch, &range, sizeof range), 0);
-    EXPECT_EQ(Bytes(local.cic_status, local.cic_status + 4), (Bytes{0, 1, 1, 0}));
+    EXPECT_EQ(Bytes(local.cic_status, local.cic_status + 4), (Bytes{0, 0x10, 0x10, 0}));
+    SpanChCicStatus remote{};
+    ASSERT_EQ(OAM_ss7_get_remote_cicgrp(&range, &remote, 1), 0);
+    EXPECT_EQ(Bytes(remote.cic_status, remote.cic_status + 4), (Bytes{0, 0x20, 0x20, 0}));
     BlockSpanGrp spans{};
     ASSERT_EQ(OAM_ss7_get_local_blockspangrp(2, &spans, 0, 1), 0);
     EXPECT_EQ(+spans.first, 1);
@@ -436,6 +439,22 @@ TEST_F(Ss7Test, CicGroupsClliAndCircuitStates)
     ASSERT_EQ(OAM_ss7_cgu(kBrd, 1, &block), 0);
     ASSERT_EQ(OAM_ss7_get_local_cicgrp(&range, &local, 1), 0);
     EXPECT_EQ(Bytes(local.cic_status, local.cic_status + 4), (Bytes{0, 0, 0, 0}));
+    ASSERT_EQ(OAM_ss7_get_remote_cicgrp(&range, &remote, 1), 0);
+    EXPECT_EQ(Bytes(remote.cic_status, remote.cic_status + 4), (Bytes{0, 0, 0, 0}));
+
+    // A reset clears blocking and call state but keeps the transient and unequipped bits.
+    ASSERT_TRUE(lib_.mc.network().updateNode(2, [](mcsim::Node &n) {
+        auto &st = n.ss7.spans[{29, 7}];
+        st.local[2] = 0xFF;
+        st.local[3] = 0x08;
+        st.remote[4] = 0xA4;
+    }));
+    const CIC_GROUP reset = {2, 29, 7, 2, 4};
+    ASSERT_EQ(OAM_ss7_grs(kBrd, 1, &reset), 0);
+    ASSERT_EQ(OAM_ss7_get_local_cicgrp(&range, &local, 1), 0);
+    EXPECT_EQ(Bytes(local.cic_status, local.cic_status + 4), (Bytes{0x03, 0, 0, 0}));
+    ASSERT_EQ(OAM_ss7_get_remote_cicgrp(&range, &remote, 1), 0);
+    EXPECT_EQ(Bytes(remote.cic_status, remote.cic_status + 4), (Bytes{0, 0, 0, 0}));
 
     // An 8-character trunk number fills its field with no terminator.
     ASSERT_EQ(OAM_ss7_setclli(kBrd, 1, 0x0203, "T1234567", "LOCALCLLI", "REMOTE-CLLI-1234"), 0);

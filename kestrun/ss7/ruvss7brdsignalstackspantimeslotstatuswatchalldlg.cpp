@@ -1,0 +1,321 @@
+#include "ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
+
+#include <QBitmap>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "oammainwindow.h"
+#include "ruv.h"
+#include "widgets/ruvsquarepanel.h"
+
+namespace {
+
+using Self = RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg;
+
+const char kNull[] = ":/images/Null.bmp";
+const char kHardwareBlock[] = ":/images/hblock.bmp";
+const char kMaintenanceBlock[] = ":/images/b_mblock.bmp";
+const char kUsable[] = ":/images/active_connect-ok_.bmp";
+const char kInBusy[] = ":/images/b_inbusy.bmp";
+const char kOutBusy[] = ":/images/b_outbusy.bmp";
+
+constexpr unsigned char kRhb = 0x80, kLhb = 0x40, kRmb = 0x20, kLmb = 0x10, kLu = 0x01;
+constexpr int kLeftRows = 16;  // time slots 0-15 left, 16-31 right
+constexpr int kColumnWidths[] = {109, 59, 59, 59, 59};
+constexpr uint8_t kNoChannel = 255;
+
+// What each action button sends and says.
+struct ActionRow {
+    const char *button;
+    const char *success;
+    const char *failure;
+    void (Self::*slot)(bool);
+};
+const ActionRow kActionRows[Self::kActions] = {
+    {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Unblock Circuit Group"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Info: unblock circuit group success !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg",
+                       "Error: unblock circuit group failure [%1]!"),
+     &Self::unblockCircuitGroupBntProc},
+    {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Block Circuit Group"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Info: block circuit group success !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Error: block circuit group failure [%1]!"),
+     &Self::blockCircuitGroupBntProc},
+    {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Reset Circuit Group"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Info: reset circuit group success !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Error: reset circuit group failure [%1]!"),
+     &Self::resetCircuitGroupBntProc},
+};
+
+struct LegendRow {
+    const char *picture;
+    int x, y;
+    const char *text;
+};
+const LegendRow kLegend[] = {
+    {":/images/s_activeok_b1.bmp", 10, 10, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Usable/Idle")},
+    {":/images/hblock.bmp", 200, 10, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Hardware block")},
+    {":/images/b_mblock.bmp", 400, 10, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Maintenance block")},
+    {":/images/b_inbusy.bmp", 10, 35, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "In busy")},
+    {":/images/b_outbusy.bmp", 200, 35, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Out busy")},
+    {":/images/b_Null.bmp", 400, 35, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Not Setup")},
+};
+
+QPixmap Picture(const QString &path)
+{
+    QPixmap p(path);
+    p.setMask(p.createMaskFromColor(QColor(255, 255, 255)));
+    return p;
+}
+
+}  // namespace
+
+Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
+    : QMainWindow(parent),
+      allCheck_(nullptr),
+      refreshButton_(new QPushButton(this)),
+      legend_(new QFrame(this)),
+      statusLabel_(new QLabel(QStringLiteral("Ready"), this)),
+      timer_(new QTimer(this))
+{
+    static const char *const kHeaders[] = {
+        QT_TR_NOOP("Time Slot(CIC)"), QT_TR_NOOP("R[H/M]B"), QT_TR_NOOP("L[H/M]B"), QT_TR_NOOP("CALL"), ""};
+    for (int t = 0; t < 2; ++t) {
+        auto *table = new QTableWidget(t == 0 ? kLeftRows + 1 : kLeftRows + 2, 5, this);
+        tables_[t] = table;
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        for (int c = 0; c < 5; ++c) {
+            table->setColumnWidth(c, kColumnWidths[c]);
+            headerLabels_[t][c] = new QLabel(kHeaders[c][0] ? tr(kHeaders[c]) : QString(), table);
+            headerLabels_[t][c]->setMinimumWidth(kColumnWidths[c]);
+            table->setCellWidget(0, c, headerLabels_[t][c]);
+        }
+        for (int r = 0; r < table->rowCount(); ++r)
+            table->setRowHeight(r, 20);
+    }
+    for (int i = 0; i < kSlots; ++i) {
+        QTableWidget *table = tables_[i / kLeftRows];
+        const int row = i % kLeftRows + 1;
+        slotCells_[i] = new RuvSquarePanelForDisplayText(table);
+        slotCells_[i]->setMinimumWidth(109);
+        table->setCellWidget(row, 0, slotCells_[i]);
+        for (int c = 0; c < kIconColumns; ++c) {
+            iconLabels_[i][c] = new QLabel(table);
+            table->setCellWidget(row, 1 + c, iconLabels_[i][c]);
+        }
+        checks_[i] = new QCheckBox(table);
+        table->setCellWidget(row, 4, checks_[i]);
+    }
+    allCheck_ = new QCheckBox(tables_[1]);
+    tables_[1]->setCellWidget(kLeftRows + 1, 4, allCheck_);
+
+    for (int a = 0; a < kActions; ++a) {
+        actionButtons_[a] = new QPushButton(this);
+        actionButtons_[a]->setMinimumWidth(140);
+        connect(actionButtons_[a], &QPushButton::clicked, this, kActionRows[a].slot);
+    }
+    refreshButton_->setMinimumWidth(80);
+    connect(refreshButton_, &QPushButton::clicked, this, &Self::refreshBntProc);
+    connect(allCheck_, &QCheckBox::stateChanged, this, &Self::allCheckBoxProc);
+
+    legend_->setFrameShape(QFrame::StyledPanel);
+    legend_->setFrameShadow(QFrame::Sunken);
+    for (std::size_t i = 0; i < std::size(kLegend); ++i) {
+        auto *picture = new QLabel(legend_);
+        picture->setPixmap(Picture(QString::fromLatin1(kLegend[i].picture)));
+        picture->move(kLegend[i].x, kLegend[i].y);
+        legendTexts_[i] = new QLabel(legend_);
+        legendTexts_[i]->move(kLegend[i].x + 30, kLegend[i].y + 2);
+    }
+    statusBar()->addWidget(statusLabel_, 0);
+    connect(timer_, &QTimer::timeout, this, &Self::updateTableWidgetItem);
+
+    // Without the invisible main-window parent (tests) the given parent keeps it.
+    setParent(mainWindowParent() ? mainWindowParent() : parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                      Qt::WindowCloseButtonHint);
+    if (OamMainWindow *window = mainWindow())
+        connect(window, &OamMainWindow::closeAllWindows, this, &QWidget::close);
+    setMinimumSize(660, 500);
+    retranslateUi();
+}
+
+Self::~RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg() { timer_->stop(); }
+
+void Self::retranslateUi()
+{
+    setWindowTitle(tr("Watch All"));
+    for (int a = 0; a < kActions; ++a)
+        actionButtons_[a]->setText(tr(kActionRows[a].button));
+    refreshButton_->setText(tr("Refresh"));
+    for (std::size_t i = 0; i < std::size(kLegend); ++i) {
+        legendTexts_[i]->setText(tr(kLegend[i].text));
+        legendTexts_[i]->adjustSize();
+    }
+    allCheck_->setText(tr("ALL"));
+}
+
+void Self::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+void Self::show()
+{
+    updateTableWidgetItem();
+    timer_->start(kRefreshMs);
+    hide();
+    setWindowState(Qt::WindowNoState);
+    move(200, 120);
+    QMainWindow::show();
+}
+
+void Self::closeEvent(QCloseEvent *event)
+{
+    timer_->stop();
+    QMainWindow::closeEvent(event);
+}
+
+void Self::resizeEvent(QResizeEvent *event)
+{
+    const int w = event->size().width();
+    const int h = event->size().height();
+    for (QTableWidget *table : tables_) {
+        table->setMinimumWidth(w / 2);
+        table->setFixedHeight(375);
+    }
+    tables_[1]->move(w / 2, 0);
+    QPushButton *const buttons[] = {actionButtons_[kUnblock], actionButtons_[kBlock], actionButtons_[kReset],
+                                    refreshButton_};
+    for (int n = 0; n < 4; ++n)
+        buttons[n]->move(10 + 150 * n, 385);
+    legend_->setFixedSize(w, 60);
+    legend_->move(0, h - 80);
+    statusLabel_->setMinimumWidth(w);
+    QMainWindow::resizeEvent(event);
+}
+
+QString Self::iconPath(IconColumn column, unsigned char s)
+{
+    if (s & kLu)
+        return QString::fromLatin1(kNull);
+    switch (column) {
+    case kRemoteBlock:
+        return QString::fromLatin1((s & kRhb) ? kHardwareBlock : (s & kRmb) ? kMaintenanceBlock : kUsable);
+    case kLocalBlock:
+        return QString::fromLatin1((s & kLhb) ? kHardwareBlock : (s & kLmb) ? kMaintenanceBlock : kUsable);
+    default: {
+        static const char *const kCalls[] = {kUsable, kInBusy, kOutBusy, kNull};
+        return QString::fromLatin1(kCalls[(s >> 2) & 3]);
+    }
+    }
+}
+
+void Self::setIcon(int slot, IconColumn column, const QString &path)
+{
+    iconPaths_[slot][column] = path;
+    iconLabels_[slot][column]->setPixmap(Picture(path));
+}
+
+QString Self::slotText(int slot) const { return slotCells_[slot]->label()->text(); }
+QString Self::slotIcon(int slot, IconColumn column) const { return iconPaths_[slot][column]; }
+
+void Self::updateTableWidgetItem()
+{
+    if (!record_)
+        return;
+    SS7_CICGRP_STATUS &r = *record_;
+    // The result is not looked at: the view shows whatever the record holds now.
+    OAM_ss7_getcicgrp(r.ss7Brd.value(), r.stackId, r.cicGrpId, &r.dpc, &r.baseCic, &r.trunkNodeNo, &r.trunkBrdNo,
+                      &r.spanNo, &r.timeSlot, &r.tsNum, &r.userPart, &r.typeControl, &r.contCheckReq, r.cicStates,
+                      static_cast<uint8_t>(log2FileFlag));
+    int k = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        const QString address = QStringLiteral("%1-%2-%3-%4-")
+                                    .arg(r.trunkNodeNo)
+                                    .arg(r.trunkBrdNo)
+                                    .arg(r.spanNo)
+                                    .arg(i);
+        const bool inGroup = i >= r.timeSlot && i <= r.timeSlot + r.tsNum - 1 && k < OAM_SS7_CIC_STATES;
+        checks_[i]->setEnabled(inGroup);
+        if (!inGroup) {
+            slotCells_[i]->setText(address + QStringLiteral("(-1)"));
+            for (int c = 0; c < kIconColumns; ++c)
+                setIcon(i, static_cast<IconColumn>(c), QString::fromLatin1(kNull));
+            continue;
+        }
+        slotCells_[i]->setText(address + QStringLiteral("(%1)").arg(r.baseCic + k));
+        for (int c = 0; c < kIconColumns; ++c)
+            setIcon(i, static_cast<IconColumn>(c), iconPath(static_cast<IconColumn>(c), r.cicStates[k]));
+        ++k;
+    }
+}
+
+void Self::runAction(Action action)
+{
+    if (!record_)
+        return;
+    const SS7_CICGRP_STATUS &r = *record_;
+    resetItem_ = CIC_GROUP{r.trunkNodeNo, r.trunkBrdNo, r.spanNo, kNoChannel, kNoChannel};
+    blockItem_.grp = resetItem_;
+    blockItem_.SupMTypInd = 0;
+    QString message;
+    bool open = false;
+    // Sends the open range; false after a failure, which has been reported.
+    const auto send = [&]() {
+        blockItem_.grp = resetItem_;
+        int result = 0;
+        if (action == kReset)
+            result = OAM_ss7_grs(r.ss7Brd.value(), 1, &resetItem_);
+        else if (action == kBlock)
+            result = OAM_ss7_cgb(r.ss7Brd.value(), 1, &blockItem_);
+        else
+            result = OAM_ss7_cgu(r.ss7Brd.value(), 1, &blockItem_);
+        if (result != 0) {
+            errorMsgBoxText(tr(kActionRows[action].failure).arg(errorText(OAM_sr_lasterr())));
+            return false;
+        }
+        message = tr(kActionRows[action].success);
+        open = false;
+        resetItem_.ucFirstCh = resetItem_.ucLastCh = kNoChannel;
+        return true;
+    };
+    for (int i = 0; i < kSlots; ++i) {
+        if (checks_[i]->isChecked()) {
+            if (!open)
+                resetItem_.ucFirstCh = static_cast<uint8_t>(i);
+            resetItem_.ucLastCh = static_cast<uint8_t>(i);
+            open = true;
+        } else if (open && !send()) {
+            return;
+        }
+    }
+    if (open && !send())
+        return;
+    updateTableWidgetItem();
+    if (!message.isEmpty())
+        infoMsgBoxText(message);
+}
+
+void Self::unblockCircuitGroupBntProc(bool) { runAction(kUnblock); }
+void Self::blockCircuitGroupBntProc(bool) { runAction(kBlock); }
+void Self::resetCircuitGroupBntProc(bool) { runAction(kReset); }
+void Self::refreshBntProc(bool) { updateTableWidgetItem(); }
+
+void Self::allCheckBoxProc(int)
+{
+    for (QCheckBox *box : checks_)
+        if (box->isEnabled())
+            box->setChecked(allCheck_->isChecked());
+}

@@ -1,0 +1,94 @@
+// What the pane's general tab and the add dialog's general tab share: the
+// CIC-group form (fields, the three choice lists and their codes, reading
+// the form into the record), the trunk-board list of a node, the spans
+// the page's groups use on a board, the base-CIC formula and the bounded
+// copy of a CLLI text.
+#ifndef KESTRUN_RUVSS7CICGROUPFORM_H
+#define KESTRUN_RUVSS7CICGROUPFORM_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "ss7/ss7cicgrouprecords.h"
+
+class CRuvDevManager;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+class RuvSS7CicGroupForm {
+    Q_DECLARE_TR_FUNCTIONS(RuvSS7CicGroupForm)
+public:
+    // Order of fieldWidgets.
+    enum Field {
+        kCicGroupId, kStackId, kDpc0, kDpc1, kDpc2, kBaseCic, kUserPart, kTypeControl, kContCheck,
+        kNode, kBoard, kSpan, kStartTimeSlot, kTimeSlotNumber, kFieldCount
+    };
+    enum Choice { kUserPartList, kTypeControlList, kContCheckList, kChoiceLists };
+
+    // Builds the form into owner: the grid of rows 0 to 6 (idWidget in
+    // row 0) and the "Span" box with rows 0 to 4. The caller puts grid()
+    // into owner's layout, which then owns it.
+    void build(QWidget *owner, QWidget *idWidget);
+
+    QGridLayout *grid() const { return grid_; }
+    QGroupBox *spanBox() const { return spanBox_; }
+    QGridLayout *spanGrid() const { return spanGrid_; }
+    QWidget *const *fieldWidgets() const { return fieldWidgets_; }
+    QLineEdit *edit(Field f) const;
+    QComboBox *combo(Field f) const;
+
+    // Labels, box title and choice items in the current language; every
+    // choice keeps the code it showed (first items on the first run).
+    void retranslate();
+    void selectCode(Choice list, int code);
+    // The code of the choice's text; the list's fallback when none matches.
+    int code(Choice list) const;
+
+    // Reads DPC, base CIC, codes, trunk node, board, span and time slots into info.
+    void read(SS7_CICGRP_EDIT_INFO *info) const;
+    // "Base CIC" from the board and span shown, and the node when withNode.
+    void showBaseCic(bool withNode);
+    // Refills "Span#" with the spans 0-7 not in used that offer() accepts.
+    void fillFreeSpans(const std::vector<unsigned char> &used, const std::function<bool(unsigned char)> &offer);
+    // OAM_ss7_setcicgrp with the record; a failure shows its box. The call's result.
+    static int write(const SS7_CICGRP_EDIT_INFO &info);
+
+    // ---- Shared rules
+    static int number(const QString &text) { return text.toInt(); }
+    // The node's T-slot trunk boards, then its fibre board's virtual
+    // trunk boards (8-15 for the first fibre, 19-26 for the second).
+    static QStringList trunkBoards(unsigned char node, CRuvDevManager *manager);
+    // Every board number a span can sit on: 0-15 and 19-26.
+    static QStringList allBoards();
+    // Spans of the page's groups on trunk board board (and node, when
+    // node >= 0), in model order, at most eight.
+    static std::vector<unsigned char> usedSpans(const RuvSS7BrdSignalStackCfgTabPage *page, unsigned char board,
+                                                int node = -1);
+    static uint16_t baseCic(unsigned node, unsigned board, unsigned span)
+    {
+        return static_cast<uint16_t>(32 * (128 * node + 8 * board + span) + 1);
+    }
+    // text in the console codec, cut to size bytes, zero-filled.
+    static void copyText(const QString &text, char *field, std::size_t size);
+
+private:
+    void fillChoice(Choice list);
+
+    QWidget *fieldWidgets_[kFieldCount] = {};
+    QLabel *labels_[12] = {};
+    QGridLayout *grid_ = nullptr;
+    QGroupBox *spanBox_ = nullptr;
+    QGridLayout *spanGrid_ = nullptr;
+    bool translated_ = false;
+};
+
+#endif

@@ -1,0 +1,665 @@
+// The CIC-group editors against the stand-in MC: the pane's general, CLLI
+// and status tabs, the "Add CIC Group" dialog and the span time-slot watch
+// window, each built standalone and filled as the SS7 page or tree would,
+// over the page's model of the demo's SS7 board (node 0, R-slot 1).
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boards/ruvsignalboardtreewidgetitem.h"
+#include "families.h"
+#include "span_rig.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ruvss7brdsignalstackcicgroupaddwidget.h"
+#include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
+
+namespace {
+
+using Form = RuvSS7CicGroupForm;
+using Watch = RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg;
+using StatusTab = RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage;
+
+constexpr uint8_t kSs7Board = 1;
+constexpr uint16_t kMtSetCic = 0x14A8, kMtSetClli = 0x14AA, kMtActive = 0x14AC, kMtCgb = 0x14AE;
+constexpr int kHeader = 12;
+
+QStringList Items(const QComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+QStringList Range(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+mcsim::Ss7CicGrp Group(uint8_t board, uint8_t span, uint8_t timeSlot, uint8_t count, uint16_t baseCic = 1)
+{
+    mcsim::Ss7CicGrp g;
+    g.dpc = 582;
+    g.basecic = baseCic;
+    g.v = {0, board, span, timeSlot, count, 0, 2, 0};
+    g.active = mcsim::kSs7Active;
+    return g;
+}
+
+class CicGroupTest : public krig::SpanRigTest {
+protected:
+    CicGroupTest() : SpanRigTest("cicgroup") {}
+
+    void SetUp() override
+    {
+        SpanRigTest::SetUp();
+        setNode(0, 1, 1, {{0, BRD_TYPE_TRUNK}, {1, BRD_TYPE_TRUNK}});
+        mcNode(0, [](mcsim::Node &n) {
+            n.fiber = 7;
+            n.opt.fibers.resize(2);
+            // Stack 0 with group 1 on span 0.0 and group 300 on span 1.0.
+            mcsim::Ss7Stack &s = n.ss7.boards[kSs7Board].stacks[0];
+            s.opc = 1234;
+            s.active = mcsim::kSs7Active;
+            s.modules = {{0, 1}};
+            s.cicGrps[1] = Group(0, 0, 1, 15, 1);
+            s.cicGrps[300] = Group(1, 0, 1, 15, 33);
+        });
+        connectMc();
+        ASSERT_TRUE(waitForFiberType(0, 7));
+        host.resize(700, 600);
+        page = new RuvSS7BrdSignalStackCfgTabPage(&host);
+        board.brdInfo.nodeNo = 0;
+        board.brdInfo.brdNo = kSs7Board;
+        board.brdInfo.brdType = BRD_TYPE_SS7;
+        board.brdInfo.brdStatus = 4;
+        ASSERT_TRUE(load());
+        ASSERT_FALSE(page->stackList().empty());
+        ASSERT_FALSE(page->stackList().front()->cicGroupSets.empty());
+    }
+
+    bool load()
+    {
+        page->updateSS7SiganlStackStatusProc(&board);
+        return krig::waitFor([&] { return !page->loadTimer()->isActive(); }, 5000);
+    }
+
+    void seedStack0(const std::function<void(mcsim::Ss7Stack &)> &change)
+    {
+        mcNode(0, [&](mcsim::Node &n) { change(n.ss7.boards[kSs7Board].stacks[0]); });
+    }
+
+    mcsim::Ss7CicGrp mcGroup(uint16_t id)
+    {
+        return rig.mc.network().node(0)->ss7.boards.at(kSs7Board).stacks.at(0).cicGrps.at(id);
+    }
+
+    const SS7_CICGRP_INFO &modelGroup(uint16_t id) const
+    {
+        for (const auto &set : page->stackList().at(0)->cicGroupSets)
+            for (const auto &g : set->cicGroups)
+                if (g->cicGrpId == id)
+                    return *g;
+        throw std::runtime_error("no such group");
+    }
+
+    std::vector<mcsim::Record> requests(uint16_t mt, std::size_t from) const
+    {
+        mcsim::Match m;
+        m.kind = mcsim::RecordKind::Received;
+        m.mt = mt;
+        m.from = from;
+        return rig.mc.recorder().find(m);
+    }
+    std::size_t mark() const { return rig.mc.recorder().size(); }
+
+    // Fills the pane's general tab with a group of the model, as the page does on a click.
+    void fillPane(RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage *tab, const SS7_CICGRP_INFO &g)
+    {
+        SS7_CICGRP_EDIT_INFO &e = tab->entityInfo;
+        e.stackId = g.stackId;
+        e.cicGrpId = g.cicGrpId;
+        e.dpcLen = g.dpcLen;
+        e.ss7Brd = g.ss7Brd;
+        e.stackPage = page;
+        QWidget *const *f = tab->fieldWidgets();
+        qobject_cast<QLineEdit *>(f[Form::kCicGroupId])->setText(QString::number(g.cicGrpId));
+        QString dpc[3];
+        pointCodeToText(g.dpc, g.dpcLen, dpc);
+        for (int i = 0; i < 3; ++i)
+            qobject_cast<QLineEdit *>(f[Form::kDpc0 + i])->setText(dpc[i]);
+        qobject_cast<QLineEdit *>(f[Form::kBaseCic])->setText(QString::number(g.baseCic));
+        auto *node = qobject_cast<QComboBox *>(f[Form::kNode]);
+        node->clear();
+        node->addItem(QString::number(g.trunkNodeNo));
+        tab->ruvNodeNumberComboCurrentIndexChanged(node->currentText());
+        auto *brd = qobject_cast<QComboBox *>(f[Form::kBoard]);
+        brd->setCurrentText(QString::number(g.trunkBrdNo));
+        auto *span = qobject_cast<QComboBox *>(f[Form::kSpan]);
+        span->clear();
+        span->addItem(QString::number(g.spanNo));
+        qobject_cast<QLineEdit *>(f[Form::kStartTimeSlot])->setText(QString::number(g.timeSlot));
+        qobject_cast<QLineEdit *>(f[Form::kTimeSlotNumber])->setText(QString::number(g.tsNum));
+    }
+
+    QWidget host;
+    RuvSS7BrdSignalStackCfgTabPage *page = nullptr;  // owned by host
+    RuvSignalBoardTreeWidgetItem board{nullptr, QStringList(QStringLiteral("board"))};
+    krig::BoxRecorder boxes;
+};
+
+template <class T>
+T *Field(QWidget *const *fields, Form::Field f)
+{
+    return qobject_cast<T *>(fields[f]);
+}
+
+// ---- Board list, free spans, base CIC ---------------------------------------------------------
+
+TEST_F(CicGroupTest, PaneBoardListFreeSpansAndBaseCic)
+{
+    RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
+    auto *tab = pane.generalTab();
+    tab->setDevManager(&manager);
+    tab->entityInfo.ss7Brd = SS7_BRD{0, kSs7Board};
+    QWidget *const *f = tab->fieldWidgets();
+
+    // Without the page pointer nothing changes.
+    tab->ruvNodeNumberComboCurrentIndexChanged(QStringLiteral("0"));
+    EXPECT_TRUE(Items(Field<QComboBox>(f, Form::kBoard)).isEmpty());
+
+    tab->entityInfo.stackPage = page;
+    tab->ruvNodeNumberComboCurrentIndexChanged(QStringLiteral("1"));
+    EXPECT_FALSE(tab->modifyButton()->isEnabled());
+    EXPECT_TRUE(Items(Field<QComboBox>(f, Form::kBoard)).isEmpty());
+    tab->ruvNodeNumberComboCurrentIndexChanged(QStringLiteral("0"));
+    EXPECT_TRUE(tab->modifyButton()->isEnabled());
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + Range(8, 15) + Range(19, 26));
+
+    // The demo's groups sit on span 0 of boards 0 and 1; the stack and node are not compared.
+    struct Case {
+        const char *board;
+        QStringList spans;
+    };
+    for (const Case &c : {Case{"0", Range(1, 7)}, Case{"1", Range(1, 7)}, Case{"5", Range(0, 7)}}) {
+        tab->boardNumberComboCurrentIndexChanged(QString::fromLatin1(c.board));
+        EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), c.spans) << c.board;
+    }
+    seedStack0([](mcsim::Ss7Stack &s) {
+        for (uint8_t span = 0; span < 8; ++span)
+            s.cicGrps[static_cast<uint16_t>(500 + span)] = Group(5, span, 1, 15);
+    });
+    ASSERT_TRUE(load());
+    tab->boardNumberComboCurrentIndexChanged(QStringLiteral("5"));
+    EXPECT_TRUE(Items(Field<QComboBox>(f, Form::kSpan)).isEmpty());
+
+    Field<QComboBox>(f, Form::kBoard)->setCurrentText(QStringLiteral("1"));
+    Field<QComboBox>(f, Form::kSpan)->clear();
+    Field<QComboBox>(f, Form::kSpan)->addItem(QStringLiteral("0"));
+    tab->baseCICProc(0);
+    EXPECT_EQ(Field<QLineEdit>(f, Form::kBaseCic)->text(), QStringLiteral("257"));
+}
+
+TEST(CicGroupForm, ReadsCutsAndChoiceCodes)
+{
+    struct Case {
+        const char *baseCic, *timeSlot, *tsNum;
+        uint16_t wantBase;
+        uint8_t wantSlot, wantNum;
+    };
+    for (const Case &c : {Case{"70000", "300", "256", 4464, 44, 0}, Case{"x", "1", "31", 0, 1, 31}}) {
+        SS7_CICGRP_EDIT_INFO e;
+        Form form;
+        QWidget owner;
+        form.build(&owner, new QLineEdit(&owner));
+        (new QVBoxLayout(&owner))->addLayout(form.grid());
+        form.retranslate();
+        form.edit(Form::kBaseCic)->setText(QString::fromLatin1(c.baseCic));
+        form.edit(Form::kStartTimeSlot)->setText(QString::fromLatin1(c.timeSlot));
+        form.edit(Form::kTimeSlotNumber)->setText(QString::fromLatin1(c.tsNum));
+        form.read(&e);
+        EXPECT_EQ(e.baseCic, c.wantBase) << c.baseCic;
+        EXPECT_EQ(e.timeSlot, c.wantSlot) << c.timeSlot;
+        EXPECT_EQ(e.tsNum, c.wantNum) << c.tsNum;
+    }
+
+    // Each item's code, and the fallback of a text that matches none.
+    struct ChoiceCase {
+        Form::Field field;
+        Form::Choice list;
+        std::vector<int> codes;
+        int fallback;
+    };
+    const ChoiceCase choices[] = {{Form::kUserPart, Form::kUserPartList, {0, 1}, 0},
+                                  {Form::kTypeControl, Form::kTypeControlList, {0, 1, 2, 3, 4}, 2},
+                                  {Form::kContCheck, Form::kContCheckList, {0, 1}, 0}};
+    Form form;
+    QWidget owner;
+    form.build(&owner, new QLineEdit(&owner));
+    (new QVBoxLayout(&owner))->addLayout(form.grid());
+    form.retranslate();
+    for (const ChoiceCase &c : choices) {
+        QComboBox *box = form.combo(c.field);
+        ASSERT_EQ(box->count(), static_cast<int>(c.codes.size()));
+        for (int i = 0; i < box->count(); ++i) {
+            box->setCurrentIndex(i);
+            EXPECT_EQ(form.code(c.list), c.codes[i]) << box->itemText(i).toStdString();
+        }
+        box->clear();
+        EXPECT_EQ(form.code(c.list), c.fallback);
+    }
+}
+
+// ---- Modify and CLLI against mcsim -----------------------------------------------------------
+
+TEST_F(CicGroupTest, PaneModifyWritesGroupOrRefusesTimeSlots)
+{
+    RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
+    auto *tab = pane.generalTab();
+    tab->setDevManager(&manager);
+    QSignalSpy written(tab, &RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::sendModifySatckCicGroupSucceed);
+    fillPane(tab, modelGroup(300));
+    QWidget *const *f = tab->fieldWidgets();
+
+    // Not confirmed: nothing sent.
+    std::size_t from = mark();
+    boxes.answer = QMessageBox::Cancel;
+    tab->modifyBntProc(false);
+    EXPECT_TRUE(requests(kMtSetCic, from).empty());
+    boxes.answer = QMessageBox::Ok;
+
+    Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("2"));
+    Field<QLineEdit>(f, Form::kTimeSlotNumber)->setText(QStringLiteral("31"));
+    boxes.shown.clear();
+    tab->modifyBntProc(false);
+    EXPECT_TRUE(requests(kMtSetCic, from).empty());
+    EXPECT_EQ(boxes.count(QStringLiteral("Error: set CIC group[0.300] timeslot+tsnum > 32!")), 1);
+
+    Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("1"));
+    Field<QComboBox>(f, Form::kBoard)->setCurrentText(QStringLiteral("1"));
+    Field<QComboBox>(f, Form::kSpan)->clear();
+    Field<QComboBox>(f, Form::kSpan)->addItem(QStringLiteral("4"));
+    Field<QLineEdit>(f, Form::kBaseCic)->setText(QStringLiteral("70000"));
+    Field<QComboBox>(f, Form::kTypeControl)->setCurrentIndex(4);
+    tab->modifyBntProc(false);
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: set CIC group[0.300] successful !")), 1);
+    ASSERT_EQ(written.count(), 1);
+    EXPECT_EQ(written.at(0), (QList<QVariant>{0, 300}));
+    const mcsim::Ss7CicGrp g = mcGroup(300);
+    EXPECT_EQ(g.basecic, 4464);
+    EXPECT_EQ(g.v, (std::array<uint8_t, 8>{0, 1, 4, 1, 31, 0, 4, 0}));
+
+    // The MC refuses: the reason in brackets, no signal.
+    rig.mc.script({.mt = kMtSetCic, .times = 1, .ret = -301});
+    tab->modifyBntProc(false);
+    EXPECT_EQ(written.count(), 1);
+    EXPECT_TRUE(std::any_of(boxes.shown.begin(), boxes.shown.end(), [](const auto &b) {
+        return b.kind == MsgBoxKind::Error && b.text.startsWith(QStringLiteral("Error: set CIC group[0.300] failure ["));
+    }));
+}
+
+TEST_F(CicGroupTest, ClliTabSendsFixedWidthTexts)
+{
+    RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
+    auto *tab = pane.clliTab();
+    tab->clliCfg.ss7Brd = SS7_BRD{0, kSs7Board};
+    tab->clliCfg.stackId = 0;
+    tab->clliCfg.cicGrpId = 300;
+    tab->clliWidgets()[0]->setText(QString());
+    tab->clliWidgets()[1]->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    tab->clliWidgets()[2]->setText(QStringLiteral("0123456789abcdef"));
+    tab->modifyBntProc(false);
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: set cic group[0.300] common language location identifier success !")),
+              1);
+    const auto clli = mcGroup(300).clli;
+    EXPECT_EQ(std::string(clli.begin(), clli.begin() + 8), std::string(8, '\0'));
+    EXPECT_EQ(std::string(clli.begin() + 8, clli.begin() + 24), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(std::string(clli.begin() + 24, clli.end()), "0123456789abcdef");
+
+    tab->clliCfg.cicGrpId = 999;  // no such group
+    tab->modifyBntProc(false);
+    EXPECT_TRUE(std::any_of(boxes.shown.begin(), boxes.shown.end(), [](const auto &b) {
+        return b.text.startsWith(
+            QStringLiteral("Error: set cic group[0.999] common language location identifier failure ["));
+    }));
+}
+
+// ---- Add dialog --------------------------------------------------------------------------------
+
+class CicGroupAddTest : public CicGroupTest {
+protected:
+    void SetUp() override
+    {
+        CicGroupTest::SetUp();
+        dialog = std::make_unique<RuvSS7BrdSignalStackCICGroupAddWidget>(&host);
+        tab = dialog->generalTab();
+        tab->setDevManager(&manager);
+        f = tab->fieldWidgets();
+        tab->entityInfo.stackId = 0;
+        tab->entityInfo.ss7Brd = SS7_BRD{0, kSs7Board};
+        tab->entityInfo.stackPage = page;
+    }
+
+    // As the tree does for a stack: nodes, the chosen board and span, a free id.
+    void prepare(const char *node, const char *board, const char *span, const char *id)
+    {
+        Field<QLineEdit>(f, Form::kStackId)->setText(QStringLiteral("0"));
+        auto *ids = Field<QComboBox>(f, Form::kCicGroupId);
+        ids->clear();
+        ids->addItem(QString::fromLatin1(id));
+        auto *nodes = Field<QComboBox>(f, Form::kNode);
+        nodes->clear();
+        nodes->addItems({"0", "1"});
+        nodes->setCurrentText(QString::fromLatin1(node));
+        Field<QComboBox>(f, Form::kBoard)->setCurrentText(QString::fromLatin1(board));
+        dialog->refreshBoardSelection();
+        Field<QComboBox>(f, Form::kSpan)->setCurrentText(QString::fromLatin1(span));
+    }
+
+    std::unique_ptr<RuvSS7BrdSignalStackCICGroupAddWidget> dialog;
+    RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage *tab = nullptr;
+    QWidget *const *f = nullptr;
+};
+
+TEST_F(CicGroupAddTest, BoardsSpansAndBaseCic)
+{
+    // Span 3 of board 1 failed activation; span 0 is the demo group's.
+    mcNode(0, [](mcsim::Node &n) { n.mb.spans[{1, 3}].active = 1; });
+    const std::size_t from = mark();
+    prepare("0", "1", "2", "400");
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + Range(8, 15) + Range(19, 26));
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), QStringList({"1", "2", "4", "5", "6", "7"}));
+    EXPECT_EQ(Field<QLineEdit>(f, Form::kBaseCic)->text(), QStringLiteral("321"));
+
+    // A virtual board: every span offered without a status query.
+    const std::size_t before = requests(mcsim::kMtMbGetSpanStatus, from).size();
+    Field<QComboBox>(f, Form::kBoard)->setCurrentText(QStringLiteral("19"));
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), Range(0, 7));
+    EXPECT_EQ(requests(mcsim::kMtMbGetSpanStatus, from).size(), before);
+
+    tab->showAllSpanCheck()->setChecked(true);
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), Range(0, 15) + Range(19, 26));
+    tab->showAllSpanCheck()->setChecked(false);
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + Range(8, 15) + Range(19, 26));
+
+    tab->showAllSpanCheck()->setChecked(true);
+    Field<QComboBox>(f, Form::kNode)->setCurrentText(QStringLiteral("1"));
+    Field<QComboBox>(f, Form::kBoard)->setCurrentText(QStringLiteral("0"));
+    EXPECT_EQ(Field<QComboBox>(f, Form::kSpan)->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(Field<QLineEdit>(f, Form::kBaseCic)->text(), QStringLiteral("4097"));
+}
+
+TEST_F(CicGroupAddTest, OkWritesClliAndActivatesOrEndsRejected)
+{
+    prepare("0", "1", "2", "400");
+    Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("2"));
+    Field<QLineEdit>(f, Form::kTimeSlotNumber)->setText(QStringLiteral("31"));
+    dialog->clliTab()->clliWidgets()[0]->setText(QStringLiteral("T400"));
+    dialog->activeCheck()->setChecked(true);
+    std::size_t from = mark();
+    dialog->okProc(false);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: set and active CIC group[0.400] successful !")), 1);
+    mcsim::Ss7CicGrp g = mcGroup(400);
+    EXPECT_EQ(g.basecic, 321);
+    EXPECT_EQ(g.v, (std::array<uint8_t, 8>{0, 1, 2, 1, 31, 0, 2, 0}));
+    EXPECT_EQ(g.active, mcsim::kSs7Active);
+    EXPECT_EQ(std::string(g.clli.begin(), g.clli.begin() + 4), "T400");
+    const auto set = requests(kMtSetCic, from);
+    const auto clli = requests(kMtSetClli, from);
+    const auto activate = requests(kMtActive, from);
+    ASSERT_EQ(set.size(), 1u);
+    ASSERT_EQ(clli.size(), 1u);
+    ASSERT_EQ(activate.size(), 1u);
+    EXPECT_LT(set[0].index, clli[0].index);
+    EXPECT_LT(clli[0].index, activate[0].index);
+
+    // No CLLI text: none sent. A failed activation leaves the group written.
+    dialog->clliTab()->clliWidgets()[0]->clear();
+    Field<QComboBox>(f, Form::kCicGroupId)->setItemText(0, QStringLiteral("401"));
+    rig.mc.script({.mt = kMtActive, .times = 1, .ret = -301});
+    from = mark();
+    boxes.shown.clear();
+    dialog->okProc(false);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(requests(kMtSetClli, from).empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: active CIC group[0.401] failure [")));
+    EXPECT_EQ(mcGroup(401).active, mcsim::kSs7Deactive);
+
+    // A refused set: nothing activated.
+    Field<QComboBox>(f, Form::kCicGroupId)->setItemText(0, QStringLiteral("402"));
+    rig.mc.script({.mt = kMtSetCic, .times = 1, .ret = -301});
+    from = mark();
+    dialog->okProc(false);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_TRUE(requests(kMtActive, from).empty());
+}
+
+// ---- Status tab and watch window ----------------------------------------------------------------
+
+TEST(CicStatusDecode, RowsOfAStateByte)
+{
+    const QStringList unblocked = {"Circuit Remote Hardware Unblock", "Circuit Local Hardware Unblock",
+                                   "Circuit Remote Maintenance Unblock", "Circuit Local Maintenance Unblock"};
+    const QStringList blocked = {"Circuit Remote Hardware Block", "Circuit Local Hardware Block",
+                                 "Circuit Remote Maintenance Block", "Circuit Local Maintenance Block"};
+    struct Case {
+        unsigned char s;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {0x00, unblocked + QStringList{"Call processing Idle", "Circuit Transient Not Exist",
+                                       "Circuit Locally Unequipped Configed"}},
+        {0xF3, blocked + QStringList{"Call processing Idle", "Circuit Transient Exist",
+                                     "Circuit Locally Unequipped Not Configed"}},
+        {0x04, unblocked + QStringList{"Call processing Incoming Busy", "Circuit Transient Not Exist",
+                                       "Circuit Locally Unequipped Configed"}},
+        {0x08, unblocked + QStringList{"Call processing Outgoing Busy", "Circuit Transient Not Exist",
+                                       "Circuit Locally Unequipped Configed"}},
+        {0x0C, unblocked + QStringList{"", "Circuit Transient Not Exist", "Circuit Locally Unequipped Configed"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StatusTab::decode(c.s), c.rows) << int(c.s);
+}
+
+TEST_F(CicGroupTest, StatusTabDecodesTheChosenTimeSlot)
+{
+    RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
+    StatusTab *tab = pane.statusTab();
+    tab->statusRecord = SS7_CICGRP_STATUS::from(modelGroup(1));
+    tab->statusRecord.cicStates[4] = 0x08;
+    tab->statusRecord.cicStates[5] = 0x04;
+    QComboBox *timeSlots = tab->timeSlotCombo();
+    timeSlots->clear();
+    for (int t = 1; t <= 31; ++t)
+        timeSlots->addItem(QString::number(t));
+    timeSlots->setCurrentText(QStringLiteral("5"));
+    EXPECT_EQ(tab->rowText(5), QStringLiteral("Call processing Outgoing Busy"));
+
+    // A language change keeps the group's time slots.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(tab, &change);
+    EXPECT_EQ(Items(timeSlots), Range(1, 31));
+    timeSlots->setCurrentText(QStringLiteral("6"));
+    EXPECT_EQ(tab->rowText(5), QStringLiteral("Call processing Incoming Busy"));
+}
+
+TEST(CicWatchIcons, FirstConditionDecides)
+{
+    struct Case {
+        unsigned char s;
+        const char *remote, *local, *call;
+    };
+    const Case cases[] = {
+        {0xFD, "Null", "Null", "Null"},                       // LU wins over everything
+        {0xF0, "hblock", "hblock", "active_connect-ok_"},     // hardware before maintenance
+        {0x30, "b_mblock", "b_mblock", "active_connect-ok_"},
+        {0x00, "active_connect-ok_", "active_connect-ok_", "active_connect-ok_"},
+        {0x04, "active_connect-ok_", "active_connect-ok_", "b_inbusy"},
+        {0x08, "active_connect-ok_", "active_connect-ok_", "b_outbusy"},
+        {0x0C, "active_connect-ok_", "active_connect-ok_", "Null"},
+    };
+    const auto path = [](const char *name) { return QStringLiteral(":/images/%1.bmp").arg(QLatin1String(name)); };
+    for (const Case &c : cases) {
+        EXPECT_EQ(Watch::iconPath(Watch::kRemoteBlock, c.s), path(c.remote)) << int(c.s);
+        EXPECT_EQ(Watch::iconPath(Watch::kLocalBlock, c.s), path(c.local)) << int(c.s);
+        EXPECT_EQ(Watch::iconPath(Watch::kCall, c.s), path(c.call)) << int(c.s);
+    }
+}
+
+TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
+{
+    seedStack0([](mcsim::Ss7Stack &s) { s.cicGrps[700] = Group(1, 5, 16, 16, 100); });
+    mcNode(0, [](mcsim::Node &n) { n.ss7.spans[{1, 5}].local[16] = 0x10; });
+    ASSERT_TRUE(load());
+    RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
+    StatusTab *tab = pane.statusTab();
+    Watch *watch = tab->watchAllDlg();
+
+    // Slot 1 with 31 circuits (the demo's group 1 read as 31 slots), then slot 16 with 16.
+    tab->statusRecord = SS7_CICGRP_STATUS::from(modelGroup(1));
+    seedStack0([](mcsim::Ss7Stack &s) { s.cicGrps[1].v[4] = 31; });
+    tab->watchAllDlgProc(false);
+    EXPECT_TRUE(watch->timer()->isActive());
+    EXPECT_EQ(watch->slotText(0), QStringLiteral("0-0-0-0-(-1)"));
+    EXPECT_FALSE(watch->slotCheckBox(0)->isEnabled());
+    EXPECT_EQ(watch->slotText(1), QStringLiteral("0-0-0-1-(1)"));
+    EXPECT_EQ(watch->slotText(31), QStringLiteral("0-0-0-31-(31)"));
+    EXPECT_TRUE(watch->slotCheckBox(31)->isEnabled());
+
+    tab->statusRecord = SS7_CICGRP_STATUS::from(modelGroup(700));
+    watch->refreshBntProc(false);
+    EXPECT_EQ(watch->slotText(15), QStringLiteral("0-1-5-15-(-1)"));
+    EXPECT_EQ(watch->slotText(16), QStringLiteral("0-1-5-16-(100)"));
+    EXPECT_EQ(watch->slotIcon(16, Watch::kLocalBlock), QStringLiteral(":/images/b_mblock.bmp"));
+    EXPECT_EQ(watch->slotIcon(15, Watch::kLocalBlock), QStringLiteral(":/images/Null.bmp"));
+
+    // "ALL" ticks the enabled boxes only.
+    watch->allCheckBox()->setChecked(true);
+    EXPECT_FALSE(watch->slotCheckBox(15)->isChecked());
+    EXPECT_TRUE(watch->slotCheckBox(16)->isChecked() && watch->slotCheckBox(31)->isChecked());
+    watch->allCheckBox()->setChecked(false);
+
+    // Ticks 3, 4, 5 and 9 (the group now covers them all): two ranges; all 32: one.
+    tab->statusRecord.timeSlot = 0;
+    tab->statusRecord.tsNum = 32;
+    seedStack0([](mcsim::Ss7Stack &s) {
+        s.cicGrps[700].v[3] = 0;
+        s.cicGrps[700].v[4] = 32;
+    });
+    watch->refreshBntProc(false);
+    struct Case {
+        std::vector<int> ticks;
+        bool all;
+        std::vector<std::pair<int, int>> ranges;
+    };
+    for (const Case &c : {Case{{3, 4, 5, 9}, false, {{3, 5}, {9, 9}}}, Case{{}, false, {}}, Case{{}, true, {{0, 31}}}}) {
+        for (int i = 0; i < Watch::kSlots; ++i)
+            watch->slotCheckBox(i)->setChecked(false);
+        for (int i : c.ticks)
+            watch->slotCheckBox(i)->setChecked(true);
+        watch->allCheckBox()->setChecked(c.all);
+        const std::size_t from = mark();
+        boxes.shown.clear();
+        watch->blockCircuitGroupBntProc(false);
+        const auto sent = requests(kMtCgb, from);
+        ASSERT_EQ(sent.size(), c.ranges.size());
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            const mcsim::Bytes &b = sent[i].bytes;
+            EXPECT_EQ((std::vector<int>{b[kHeader + 3], b[kHeader + 4], b[kHeader + 5], b[kHeader + 6],
+                                        b[kHeader + 7], b[kHeader + 8]}),
+                      (std::vector<int>{0, 1, 5, c.ranges[i].first, c.ranges[i].second, 0}));
+        }
+        EXPECT_EQ(boxes.shown.size(), c.ranges.empty() ? 0u : 1u);
+        watch->allCheckBox()->setChecked(false);
+    }
+    // The block shows in the refresh that follows the action.
+    EXPECT_EQ(watch->slotIcon(9, Watch::kLocalBlock), QStringLiteral(":/images/b_mblock.bmp"));
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: block circuit group success !")), 1);
+
+    // The first failing range stops the action with its reason.
+    for (int i = 0; i < Watch::kSlots; ++i)
+        watch->slotCheckBox(i)->setChecked(i == 3 || i == 9);
+    rig.mc.script({.mt = kMtCgb, .times = 1, .ret = -301});
+    const std::size_t from = mark();
+    boxes.shown.clear();
+    watch->unblockCircuitGroupBntProc(false);
+    watch->blockCircuitGroupBntProc(false);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: unblock circuit group success !"));
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error: block circuit group failure [")));
+    EXPECT_EQ(requests(kMtCgb, from).size(), 1u);
+
+    watch->close();
+    EXPECT_FALSE(watch->timer()->isActive());
+
+    // The window reads the tab's record: it does not outlive the tab.
+    auto other = std::make_unique<RuvSS7BrdSignalStackCICGroupModifyWidget>(&host);
+    QPointer<Watch> open = other->statusTab()->watchAllDlg();
+    other->statusTab()->watchAllDlgProc(false);
+    EXPECT_NE(open->parentWidget(), other->statusTab());
+    other.reset();
+    EXPECT_TRUE(open.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// A language change re-labels the forms but keeps every choice, list and field.
+TEST(CicGroupLanguage, ChangeKeepsValues)
+{
+    QWidget host;
+    RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
+    RuvSS7BrdSignalStackCICGroupAddWidget dialog(&host);
+    for (QWidget *const *f : {pane.generalTab()->fieldWidgets(), dialog.generalTab()->fieldWidgets()}) {
+        Field<QComboBox>(f, Form::kUserPart)->setCurrentIndex(1);
+        Field<QComboBox>(f, Form::kTypeControl)->setCurrentIndex(3);
+        Field<QComboBox>(f, Form::kContCheck)->setCurrentIndex(1);
+        Field<QComboBox>(f, Form::kSpan)->clear();
+        Field<QComboBox>(f, Form::kSpan)->addItems({"3", "6"});
+        Field<QComboBox>(f, Form::kSpan)->setCurrentIndex(1);
+        Field<QLineEdit>(f, Form::kDpc1)->setText(QStringLiteral("77"));
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{pane.generalTab(), dialog.generalTab()}) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &change);
+    }
+    for (QWidget *const *f : {pane.generalTab()->fieldWidgets(), dialog.generalTab()->fieldWidgets()}) {
+        EXPECT_EQ(Field<QComboBox>(f, Form::kUserPart)->currentText(), QStringLiteral("TUP user"));
+        EXPECT_EQ(Field<QComboBox>(f, Form::kTypeControl)->currentText(), QStringLiteral("CIC Controlled"));
+        EXPECT_EQ(Field<QComboBox>(f, Form::kContCheck)->currentText(), QStringLiteral("CIC Control Req Availble"));
+        EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), QStringList({"3", "6"}));
+        EXPECT_EQ(Field<QComboBox>(f, Form::kSpan)->currentText(), QStringLiteral("6"));
+        EXPECT_EQ(Field<QLineEdit>(f, Form::kDpc1)->text(), QStringLiteral("77"));
+    }
+    // The dialog's defaults on construction.
+    RuvSS7BrdSignalStackCICGroupAddWidget fresh(&host);
+    QWidget *const *f = fresh.generalTab()->fieldWidgets();
+    EXPECT_EQ(Field<QComboBox>(f, Form::kTypeControl)->currentText(), QStringLiteral("Bothway circuit"));
+    EXPECT_EQ(Field<QLineEdit>(f, Form::kStartTimeSlot)->text(), QStringLiteral("1"));
+    EXPECT_EQ(Field<QLineEdit>(f, Form::kTimeSlotNumber)->text(), QStringLiteral("31"));
+    EXPECT_TRUE(Items(Field<QComboBox>(f, Form::kSpan)).isEmpty());
+}
+
+}  // namespace

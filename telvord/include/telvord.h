@@ -9,6 +9,7 @@
 #define TELVORD_H
 
 #include <stdint.h>
+#include <string.h>
 
 #if defined(TELVORD_BUILDING)
 #define OAM_EXPORT __attribute__((visibility("default")))
@@ -1015,7 +1016,10 @@ OAM_EXPORT int OAM_com_resetdevstatinfo(int n, int b, DEV_TYPE dt, int32_t unuse
 /* An SS7 entity (3 bytes, passed by value in one 32-bit argument). Byte 0
  * is the stack. A link set or route set puts its id in sub.setid; a link or
  * route puts its link set or route set in sub.setid and its own id in
- * sub.id; a CIC group has its id in cicgrpid (host order). */
+ * sub.id; a CIC group has its id in bytes 1-2 (host order): set and read it
+ * with SS7_ENTITY_SetCicGrpId and SS7_ENTITY_CicGrpId. Only bytes, so that
+ * the record passes exactly as a 32-bit integer does (a caller may declare
+ * the argument as one, byte 0 the least significant). */
 typedef struct SS7_ENTITY_ID {
     uint8_t stackid;
     union {
@@ -1023,7 +1027,7 @@ typedef struct SS7_ENTITY_ID {
             uint8_t setid;
             uint8_t id;
         } sub;
-        uint16_t cicgrpid;
+        uint8_t cicgrpid[2];
     } u;
 } SS7_ENTITY_ID;
 
@@ -1126,6 +1130,18 @@ typedef struct BlockSpanGrp {
 #pragma pack(pop)
 
 OAM_STATIC_ASSERT(sizeof(SS7_ENTITY_ID) == 3 && sizeof(ModType) == 2, "SS7 ids");
+
+static inline void SS7_ENTITY_SetCicGrpId(SS7_ENTITY_ID *entity, uint16_t cicgrpid)
+{
+    memcpy(entity->u.cicgrpid, &cicgrpid, sizeof cicgrpid);
+}
+
+static inline uint16_t SS7_ENTITY_CicGrpId(SS7_ENTITY_ID entity)
+{
+    uint16_t cicgrpid;
+    memcpy(&cicgrpid, entity.u.cicgrpid, sizeof cicgrpid);
+    return cicgrpid;
+}
 OAM_STATIC_ASSERT(sizeof(SS7_LINK) == 16 && sizeof(SS7_LINK_ITEM) == 21, "SS7 link records");
 OAM_STATIC_ASSERT(sizeof(SS7_LINKSET_ITEM) == 6 && sizeof(SS7_ROUTESET_CFG) == 6 && sizeof(SS7_ROUTESET_ITEM) == 7,
                   "SS7 set records");

@@ -46,7 +46,7 @@ SS7_ENTITY_ID CicEntity(uint8_t stack, uint16_t cic)
 {
     SS7_ENTITY_ID e{};
     e.stackid = stack;
-    e.u.cicgrpid = cic;
+    SS7_ENTITY_SetCicGrpId(&e, cic);
     return e;
 }
 

@@ -69,13 +69,8 @@ mcsim::Match Received(uint16_t mt, size_t from)
 Bytes Request(uint16_t mt, const Bytes &body)
 {
     const size_t len = 12 + body.size() - 2;
-    // Sized once: GCC 12 at -O3 misreads an insert behind an initializer list.
-    Bytes b(12 + body.size(), 0);
-    b[0] = uint8_t(len >> 8);
-    b[1] = uint8_t(len);
-    b[2] = uint8_t(mt >> 8);
-    b[3] = uint8_t(mt);
-    std::copy(body.begin(), body.end(), b.begin() + 12);
+    Bytes b = {uint8_t(len >> 8), uint8_t(len), uint8_t(mt >> 8), uint8_t(mt), 0, 0, 0, 0, 0, 0, 0, 0};
+    b.insert(b.end(), body.begin(), body.end());
     return b;
 }
 

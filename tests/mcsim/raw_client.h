@@ -30,13 +30,10 @@ inline Bytes Msg(uint16_t mt, uint32_t sn, std::initializer_list<uint8_t> payloa
                  std::optional<uint16_t> len = std::nullopt)
 {
     const uint16_t l = len ? *len : static_cast<uint16_t>(10 + payload.size());
-    const uint8_t head[] = {uint8_t(l >> 8),    uint8_t(l),         uint8_t(mt >> 8),  uint8_t(mt),
-                            uint8_t(sn >> 24),  uint8_t(sn >> 16),  uint8_t(sn >> 8),  uint8_t(sn),
-                            uint8_t(rvr >> 24), uint8_t(rvr >> 16), uint8_t(rvr >> 8), uint8_t(rvr)};
-    // Sized once: GCC 12 at -O3 misreads an insert behind an initializer list.
-    Bytes b(sizeof head + payload.size());
-    std::copy(std::begin(head), std::end(head), b.begin());
-    std::copy(payload.begin(), payload.end(), b.begin() + sizeof head);
+    Bytes b = {uint8_t(l >> 8),         uint8_t(l),         uint8_t(mt >> 8),  uint8_t(mt),
+               uint8_t(sn >> 24),       uint8_t(sn >> 16),  uint8_t(sn >> 8),  uint8_t(sn),
+               uint8_t(rvr >> 24),      uint8_t(rvr >> 16), uint8_t(rvr >> 8), uint8_t(rvr)};
+    b.insert(b.end(), payload.begin(), payload.end());
     return b;
 }
 

@@ -4,6 +4,7 @@
 // must send the same request and give the same result and outputs as the
 // typed call.
 #include "voip_rig.h"
+#include "ss7_entity.h"
 
 #include <telvord.h>
 
@@ -50,22 +51,8 @@ constexpr uint16_t kCicGrp = 0x0203;
 const BRD_VALUE kSs7Brd = Brd(kNode, 20);
 const BRD_VALUE kPriBrd = Brd(kNode, kPri);
 
-SS7_ENTITY_ID Entity(uint8_t stack, uint8_t set, uint8_t id)
-{
-    SS7_ENTITY_ID e{};
-    e.stackid = stack;
-    e.u.sub.setid = set;
-    e.u.sub.id = id;
-    return e;
-}
-
-SS7_ENTITY_ID CicEntity(uint8_t stack, uint16_t cic)
-{
-    SS7_ENTITY_ID e{};
-    e.stackid = stack;
-    SS7_ENTITY_SetCicGrpId(&e, cic);
-    return e;
-}
+using ss7rig::CicEntity;
+using ss7rig::Entity;
 
 DCH_VALUE Dch() { return DCH_VALUE{kNode, 29, 7, 0}; }
 DCH_CFG_ITEM DchCfg(uint8_t ts) { return DCH_CFG_ITEM{{kNode, 29, 7}, ts, 1, 0, 3, 0}; }

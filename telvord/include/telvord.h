@@ -979,7 +979,8 @@ OAM_EXPORT int OAM_com_resetdevstatinfo(int n, int b, DEV_TYPE dt, int32_t unuse
 /* The ss7 exports address an SS7 board with the board value (BRD_VALUE,
  * nodeno below 8). They do not test the MC link first: with the link down,
  * as for any failure of the exchange, they wait out the time-out and fail
- * with -4096. logflag 0 keeps a call out of the log. Outputs are written by
+ * with -4096; a call waiting for its answer when the link fails ends at
+ * once with -4095. logflag 0 keeps a call out of the log. Outputs are written by
  * the library's dispatcher while the call waits, also when the MC refuses
  * (the call then returns -1), but never beyond what the answer carried. */
 
@@ -1273,7 +1274,8 @@ OAM_STATIC_ASSERT(sizeof(DCH_CFG_ITEM) == 8, "DCH_CFG_ITEM is 8 bytes on the wir
 /* D-channels of the PRI board pribrd. The D-channel's node must be the PRI
  * board's node (else -4092); node < 8, trunk board < 30 and span < 8 (else
  * -556). Add and modify send the channel's span, ts and the three settings,
- * never Id. Any failure to send or to get an answer gives -4096. */
+ * never Id. Any failure to send or to get an answer gives -4096, except a
+ * link that fails while the call waits (-4095). */
 OAM_EXPORT int OAM_pri_adddch(BRD_VALUE pribrd, DCH_CFG_ITEM dchcfg);
 OAM_EXPORT int OAM_pri_modifydch(BRD_VALUE pribrd, DCH_CFG_ITEM dchcfg);
 OAM_EXPORT int OAM_pri_deldch(BRD_VALUE pribrd, DCH_VALUE dch);

@@ -26,7 +26,8 @@ constinit std::atomic<int32_t> g_defaultTimeoutMs{SEND_DEFAULT_TIMEOUT_MS};
 constinit std::atomic<bool> g_gateClosed{false};
 constinit std::atomic<int> g_inFlight{0};
 // Failures of each link so far: a waiting caller whose link failed meanwhile gives up.
-std::atomic<uint32_t> g_linkLosses[NETCOM_LINK_COUNT] = {};
+std::atomic<uint32_t> g_linkLosses[NETCOM_LINK_COUNT] = {};  // indexed by any uint8_t link
+static_assert(NETCOM_LINK_COUNT > UINT8_MAX);
 
 std::mutex g_asyncLock;
 ASYNC_FUNC_ENTRY g_asyncTab[ASYNC_FUNC_COUNT + 1] = {};  // index 0 unused
@@ -355,7 +356,7 @@ int OApi_RequestGateWaitIdle(int32_t ms)
 
 void OApi_EndLinkCalls(uint8_t link)
 {
-    if (link == 0 || link >= NETCOM_LINK_COUNT)
+    if (link == 0)
         return;
     g_linkLosses[link].fetch_add(1, std::memory_order_acq_rel);
     COWtRespTab &tab = WtRespTab();

@@ -154,7 +154,7 @@ private:
         }
         for (std::string_view k : required)
             if (!obj.contains(k))
-                fail(at, "\"" + std::string(k) + "\" is missing");
+                fail(at, std::string(1, '"').append(k).append("\" is missing"));
     }
 
     // Calls fn for each element of the optional array obj[key].

@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest:
-# once in a plain build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, then builds once with AddressSanitizer and
+# UndefinedBehaviorSanitizer (warnings as errors) and runs every test through
+# CTest in that build, then builds the libFuzzer targets with clang and runs
+# them briefly. The compiler cache (ccache) is shared by the builds and by
+# later runs, from any clone of the project.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/deps.sh"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-bash "$here/scripts/build.sh" build
+# Cache hits across clones and build trees: paths relative to the clone, no
+# working directory in the hash, precompiled headers allowed.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$here}
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 run_ctest() { (cd "$here/$1" && shift && ctest --output-on-failure -j "$jobs" "$@") | tee -a "$summary"; }
-run_ctest build --timeout 300
-if [ "${TELVORD_SKIP_SANITIZE:-0}" != 1 ]; then
-  bash "$here/scripts/build.sh" build-asan -DTELVORD_SANITIZE=ON
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  run_ctest build-asan --timeout 600
-fi
+bash "$here/scripts/build.sh" build-asan -DTELVORD_SANITIZE=ON -DTELVORD_WERROR=ON
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_ctest build-asan --timeout 600
 # Fuzz targets, briefly, with a fixed seed corpus (clang only).
 if [ "${TELVORD_SKIP_FUZZ:-0}" != 1 ] && command -v clang++-14 >/dev/null; then
-  CC=clang-14 CXX=clang++-14 bash "$here/scripts/build.sh" build-fuzz -DTELVORD_FUZZ=ON -DKESTRUN=OFF
+  CC=clang-14 CXX=clang++-14 bash "$here/scripts/build.sh" build-fuzz -DTELVORD_FUZZ=ON -DKESTRUN=OFF -DTELVORD_WERROR=ON
   run_ctest build-fuzz
+fi
+if command -v ccache >/dev/null; then
+  ccache --show-stats 2>/dev/null | grep -iE '^ *(cache hit|cache miss|hits|misses)' || true
 fi
 # One closing line over every run above.
 awk '/tests passed, [0-9]+ tests failed out of/ { f += $4; t += $NF } END { printf "all runs: %d passed, %d failed\n", t - f, f }' "$summary"

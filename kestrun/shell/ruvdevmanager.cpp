@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QList>
 #include <QMutexLocker>
 #include <QReadWriteLock>
 
@@ -97,6 +98,20 @@ void publishTable(NODE_BOARD_INFO &dst, const NODE_BOARD_INFO &src)
     dst = src;
     dst.sqNode = sqNode;
     std::memcpy(dst.signalLevel, levels, sizeof levels);
+}
+
+// Node threads (each with its board thread) that stopThreads had to leave
+// inside a Telvord call; owned here until they end.
+QMutex &detachedMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QList<CRuvNodeInfo *> &detachedPollers()
+{
+    static QList<CRuvNodeInfo *> list;
+    return list;
 }
 
 }  // namespace
@@ -674,14 +689,36 @@ bool CRuvDevManager::stopThreads(int boundMs)
     const bool boardDone = board->wait(deadline);
     if (nodeDone && boardDone)
         return true;
-    // One of them is inside a Telvord call that may take up to its time-out.
-    // Destroying a running QThread aborts the process, so both are left
-    // behind: the board thread stays a child of the node thread, whose
-    // records it reads, and the pair ends on its own once the call returns.
-    // nodeInfo keeps pointing at them so that late readers stay valid.
-    if (node->parent() == this)
+    // One of them is inside a Telvord call, which ends at the latest with
+    // its time-out, a link loss or OAM_Api_Uninit. Destroying a running
+    // QThread aborts the process, so both are handed to the detached list:
+    // the board thread stays a child of the node thread, whose records it
+    // reads. nodeInfo keeps pointing at them so that late readers stay valid.
+    if (node->parent() == this) {
         node->setParent(nullptr);
+        QMutexLocker lock(&detachedMutex());
+        detachedPollers().append(node);
+    }
     return false;
+}
+
+int CRuvDevManager::reapDetachedPollers(int boundMs, bool endCalls)
+{
+    QMutexLocker lock(&detachedMutex());
+    QList<CRuvNodeInfo *> &list = detachedPollers();
+    if (endCalls && !list.isEmpty())
+        OAM_Api_Uninit();
+    const QDeadlineTimer deadline(std::max(boundMs, 0));
+    for (auto it = list.begin(); it != list.end();) {
+        CRuvNodeInfo *node = *it;
+        if (node->wait(deadline) && node->boardInfo->wait(deadline)) {
+            delete node;
+            it = list.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return static_cast<int>(list.size());
 }
 
 void CRuvDevManager::setPollPeriodMs(int ms)

@@ -212,9 +212,14 @@ public:
 
     // Sets both stop requests, wakes the sleeping pollers and joins them
     // within boundMs. A poller still inside a Telvord call is detached from
-    // this object and left to end on its own (never destroyed while it
-    // runs). Returns true when both threads ended. Safe to call twice.
+    // this object and kept among the detached pollers until
+    // reapDetachedPollers deletes it (never while it runs). Returns true when
+    // both threads ended. Safe to call twice.
     bool stopThreads(int boundMs = 2000);
+    // Deletes the detached pollers that have ended, waiting up to boundMs
+    // for them; with endCalls, OAM_Api_Uninit first ends the Telvord calls
+    // they are still in (at exit). The number still running.
+    static int reapDetachedPollers(int boundMs, bool endCalls = false);
     // Poll period of both threads (1000 ms unless a test shortens it).
     void setPollPeriodMs(int ms);
     // Telvord calls both pollers (and refreshes on other threads) made so far.

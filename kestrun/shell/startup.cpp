@@ -3,6 +3,7 @@
 #include "configfile.h"
 #include "oammainwindow.h"
 #include "ruv.h"
+#include "ruvdevmanager.h"
 #include "ruvmainwindowparent.h"
 
 #include <telvord.h>
@@ -25,6 +26,9 @@ int fontWeightForType(int type)
 }
 
 namespace {
+
+// How long the exit waits for pollers left inside a Telvord call once their calls are ended.
+constexpr int kPollerReapMs = 5000;
 void applyFontAndCodec()
 {
     int size = 10;
@@ -128,5 +132,7 @@ int runConsole(QApplication &app)
     setMainWindow(nullptr);
     delete mainWindowParent();
     setMainWindowParent(nullptr);
+    // Pollers the window had to leave inside a Telvord call go too.
+    CRuvDevManager::reapDetachedPollers(kPollerReapMs, true);
     return result;
 }

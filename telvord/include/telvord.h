@@ -9,6 +9,7 @@
 #define TELVORD_H
 
 #include <stdint.h>
+#include <string.h>
 
 #if defined(TELVORD_BUILDING)
 #define OAM_EXPORT __attribute__((visibility("default")))
@@ -994,7 +995,8 @@ OAM_EXPORT int OAM_com_resetdevstatinfo(int n, int b, DEV_TYPE dt, int32_t unuse
 /* The ss7 exports address an SS7 board with the board value (BRD_VALUE,
  * nodeno below 8). They do not test the MC link first: with the link down,
  * as for any failure of the exchange, they wait out the time-out and fail
- * with -4096. logflag 0 keeps a call out of the log. Outputs are written by
+ * with -4096; a call waiting for its answer when the link fails ends at
+ * once with -4095. logflag 0 keeps a call out of the log. Outputs are written by
  * the library's dispatcher while the call waits, also when the MC refuses
  * (the call then returns -1), but never beyond what the answer carried. */
 
@@ -1031,7 +1033,10 @@ OAM_EXPORT int OAM_com_resetdevstatinfo(int n, int b, DEV_TYPE dt, int32_t unuse
 /* An SS7 entity (3 bytes, passed by value in one 32-bit argument). Byte 0
  * is the stack. A link set or route set puts its id in sub.setid; a link or
  * route puts its link set or route set in sub.setid and its own id in
- * sub.id; a CIC group has its id in cicgrpid (host order). */
+ * sub.id; a CIC group has its id in bytes 1-2 (host order): set and read it
+ * with SS7_ENTITY_SetCicGrpId and SS7_ENTITY_CicGrpId. Only bytes, so that
+ * the record passes exactly as a 32-bit integer does (a caller may declare
+ * the argument as one, byte 0 the least significant). */
 typedef struct SS7_ENTITY_ID {
     uint8_t stackid;
     union {
@@ -1039,7 +1044,7 @@ typedef struct SS7_ENTITY_ID {
             uint8_t setid;
             uint8_t id;
         } sub;
-        uint16_t cicgrpid;
+        uint8_t cicgrpid[2];
     } u;
 } SS7_ENTITY_ID;
 
@@ -1142,6 +1147,18 @@ typedef struct BlockSpanGrp {
 #pragma pack(pop)
 
 OAM_STATIC_ASSERT(sizeof(SS7_ENTITY_ID) == 3 && sizeof(ModType) == 2, "SS7 ids");
+
+static inline void SS7_ENTITY_SetCicGrpId(SS7_ENTITY_ID *entity, uint16_t cicgrpid)
+{
+    memcpy(entity->u.cicgrpid, &cicgrpid, sizeof cicgrpid);
+}
+
+static inline uint16_t SS7_ENTITY_CicGrpId(SS7_ENTITY_ID entity)
+{
+    uint16_t cicgrpid;
+    memcpy(&cicgrpid, entity.u.cicgrpid, sizeof cicgrpid);
+    return cicgrpid;
+}
 OAM_STATIC_ASSERT(sizeof(SS7_LINK) == 16 && sizeof(SS7_LINK_ITEM) == 21, "SS7 link records");
 OAM_STATIC_ASSERT(sizeof(SS7_LINKSET_ITEM) == 6 && sizeof(SS7_ROUTESET_CFG) == 6 && sizeof(SS7_ROUTESET_ITEM) == 7,
                   "SS7 set records");
@@ -1273,7 +1290,8 @@ OAM_STATIC_ASSERT(sizeof(DCH_CFG_ITEM) == 8, "DCH_CFG_ITEM is 8 bytes on the wir
 /* D-channels of the PRI board pribrd. The D-channel's node must be the PRI
  * board's node (else -4092); node < 8, trunk board < 30 and span < 8 (else
  * -556). Add and modify send the channel's span, ts and the three settings,
- * never Id. Any failure to send or to get an answer gives -4096. */
+ * never Id. Any failure to send or to get an answer gives -4096, except a
+ * link that fails while the call waits (-4095). */
 OAM_EXPORT int OAM_pri_adddch(BRD_VALUE pribrd, DCH_CFG_ITEM dchcfg);
 OAM_EXPORT int OAM_pri_modifydch(BRD_VALUE pribrd, DCH_CFG_ITEM dchcfg);
 OAM_EXPORT int OAM_pri_deldch(BRD_VALUE pribrd, DCH_VALUE dch);

@@ -161,6 +161,11 @@ int OpCall::send(uint16_t mt, const char *row, void *record, uint32_t length, ui
     }
     if (r == 0)
         return 0;
+    // A call that the link's failure (or the shutdown) ended says so in every family.
+    if (r == -1 && guard_ && OApi_GetLastErr() == OAM_ERR_LINKLOST) {
+        OpLog(level(true), name_, "LinkLost. \r\n", "%s", "");
+        return -1;
+    }
     if (r == SEND_TIMEUP || family_.anyFailTimeout)
         OApi_SetLastErr(OAM_ERR_TIMEOUT);
     OpLog(level(true), name_, "time out. \r\n", "%s", "");

@@ -72,7 +72,7 @@ void PrintEntity(TextBuf &t, const char *label, uint8_t type, SS7_ENTITY_ID id)
         std::snprintf(ids, sizeof ids, "%d:%d:%d", id.stackid, id.u.sub.setid, id.u.sub.id);
         break;
     case SS7_ENTITY_CICGRP:
-        std::snprintf(ids, sizeof ids, "%d:%d", id.stackid, id.u.cicgrpid);
+        std::snprintf(ids, sizeof ids, "%d:%d", id.stackid, SS7_ENTITY_CicGrpId(id));
         break;
     default:
         t.item("%s<UNKNOWN>", label);
@@ -528,7 +528,7 @@ void PutEntity(Ss7Req &req, uint8_t type, SS7_ENTITY_ID id, bool cicBigEndian)
 {
     req.u8(type).u8(id.stackid);
     if (cicBigEndian && type == SS7_ENTITY_CICGRP)
-        req.u16(id.u.cicgrpid);
+        req.u16(SS7_ENTITY_CicGrpId(id));
     else
         req.bytes(&id.u, sizeof id.u);
 }

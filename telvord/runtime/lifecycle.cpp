@@ -463,6 +463,7 @@ OAM_EXPORT int OAM_sr_DisconnectMC(unsigned char ucMcNo)
                 "OAM_sr_DisconnectMC >>> params: ucMcNo=%d \r\n", ucMcNo);
     // The current MC stays, even when it is this link.
     OApi_DisconnectLink(ucMcNo);
+    OApi_EndLinkCalls(ucMcNo);  // no answer can come on it any more
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/brdcache.h"
 #include "runtime/evtmgr.h"
 #include "runtime/log.h"
+#include "runtime/requestpath.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void OApi_PutLinkFail(uint8_t mcNo)
     // cache knew of its nodes may be stale once it is back.
     BrdStatusTab_ClearLink(mcNo);
     OApi_EvtMgr().EndLinkOps(mcNo, OAM_ERR_LINKLOST);
+    OApi_EndLinkCalls(mcNo);
     PutBare(mcNo, EVT_MC_LINKFAIL);
 }
 

@@ -25,11 +25,14 @@ using Clock = std::chrono::steady_clock;
 constinit std::atomic<int32_t> g_defaultTimeoutMs{SEND_DEFAULT_TIMEOUT_MS};
 constinit std::atomic<bool> g_gateClosed{false};
 constinit std::atomic<int> g_inFlight{0};
+// Failures of each link so far: a waiting caller whose link failed meanwhile gives up.
+std::atomic<uint32_t> g_linkLosses[NETCOM_LINK_COUNT] = {};  // indexed by any uint8_t link
+static_assert(NETCOM_LINK_COUNT > UINT8_MAX);
 
 std::mutex g_asyncLock;
 ASYNC_FUNC_ENTRY g_asyncTab[ASYNC_FUNC_COUNT + 1] = {};  // index 0 unused
 
-constexpr int kShutdown = -2;  // internal: the gate closed while waiting
+constexpr int kShutdown = -2;  // internal: the gate closed, or the link failed, while waiting
 
 struct InFlight {
     InFlight() { g_inFlight.fetch_add(1, std::memory_order_acq_rel); }
@@ -49,13 +52,16 @@ uint16_t RecordLen(const void *record, bool network)
     return network ? NetSwap16(len) : len;
 }
 
-// Waits until the slot is done, the time runs out or the gate closes: 0,
-// SEND_TIMEUP, kShutdown, or -1 when the semaphore wait failed.
-int WaitAnswer(COWtRespTab &tab, WAIT_SLOT *slot, uint16_t sem, int64_t timeoutMs)
+uint32_t LinkLosses(uint8_t link) { return g_linkLosses[link].load(std::memory_order_acquire); }
+
+// Waits until the slot is done, the time runs out, the gate closes or the
+// link fails (its count of losses is no longer losses): 0, SEND_TIMEUP,
+// kShutdown, or -1 when the semaphore wait failed.
+int WaitAnswer(COWtRespTab &tab, WAIT_SLOT *slot, uint16_t sem, int64_t timeoutMs, uint8_t link, uint32_t losses)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        if (g_gateClosed.load(std::memory_order_acquire))
+        if (g_gateClosed.load(std::memory_order_acquire) || LinkLosses(link) != losses)
             return kShutdown;
         if (COWtRespTab::SlotState(slot) == SLOT_DONE)
             return 0;
@@ -126,6 +132,8 @@ int OApi_SendAndWait(uint8_t link, uint16_t mt, const char *layoutName, void *re
     }
 
     // 4: the link. Library threads never wait for it: they would hold up every link's answers.
+    // Its losses are counted before it is seen up, so that a loss after the look is not missed.
+    uint32_t losses = LinkLosses(link);
     if ((flags & SEND_NOWAIT) || COWtRespTab::OnLibraryThread()) {
         if (!OMcCom_IsLinkOk(link)) {
             snq->Free(sn);
@@ -143,6 +151,7 @@ int OApi_SendAndWait(uint8_t link, uint16_t mt, const char *layoutName, void *re
                 return SEND_TIMEUP;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            losses = LinkLosses(link);
         }
     }
 
@@ -155,6 +164,7 @@ int OApi_SendAndWait(uint8_t link, uint16_t mt, const char *layoutName, void *re
         slot->ctx = ctx ? ctx->ctx : WAIT_CTX{};
         slot->ctx.async = async ? 1 : 0;
         slot->ctx.SN = sn;
+        slot->ctx.link = link;
         COWtRespTab::SetSlotRet(slot, 0);
         COWtRespTab::SetSlotSem(slot, sem);
         if (!async)
@@ -179,7 +189,7 @@ int OApi_SendAndWait(uint8_t link, uint16_t mt, const char *layoutName, void *re
         return 0;
 
     // 9: the answer.
-    int r = WaitAnswer(tab, slot, sem, timeoutMs);
+    int r = WaitAnswer(tab, slot, sem, timeoutMs, link, losses);
 
     // 10, 11: give everything back. Under the lock, so that a completion either
     // happened before (and counts) or finds the number free; the semaphore goes
@@ -342,6 +352,18 @@ int OApi_RequestGateWaitIdle(int32_t ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return 0;
+}
+
+void OApi_EndLinkCalls(uint8_t link)
+{
+    if (link == 0)
+        return;
+    g_linkLosses[link].fetch_add(1, std::memory_order_acq_rel);
+    COWtRespTab &tab = WtRespTab();
+    // As at the gate: the woken callers of other links wait on.
+    for (uint16_t n = 0; n < tab.SemCount(); ++n)
+        tab.SignalSem(n);
+    tab.EndLinkSlots(link, OAM_ERR_LINKLOST);
 }
 
 void OApi_RequestGateOpen() { g_gateClosed.store(false, std::memory_order_release); }

@@ -35,7 +35,8 @@ constexpr int SEND_TIMEUP = 70007;  // the time ran out (APR's status)
 // error set: -556 bad length, null record or unknown layout name (nothing
 // sent), -4094 no sequence number, -4093 send queue full, -4095 not
 // initialised, link 0, the link down for a library thread or SEND_NOWAIT,
-// or the library shutting down, -4096 the wait failed.
+// the link failed while the caller waited, or the library shutting down,
+// -4096 the wait failed.
 int OApi_SendAndWait(uint8_t link, uint16_t mt, const char *layoutName, void *record, uint32_t length,
                      WAIT_SLOT *ctx, uint8_t flags, int32_t timeoutSec);
 
@@ -73,4 +74,9 @@ uint8_t OApi_GetAsyncFunc(int id, ASYNC_FUNC_ENTRY *entry = nullptr);
 void OApi_RequestGateClose();
 int OApi_RequestGateWaitIdle(int32_t ms);
 void OApi_RequestGateOpen();
+
+// The link failed: every synchronous caller waiting for its answer returns
+// -1 with -4095 at once, every asynchronous or held call of it ends with
+// -4095 through its answer's handler (its event).
+void OApi_EndLinkCalls(uint8_t link);
 int OApi_RequestsInFlight();

@@ -99,7 +99,7 @@ int SnQueue::Free(uint32_t sn)
     return FreeLocked(sn);
 }
 
-uint32_t SnQueue::Reclaim()
+uint32_t SnQueue::Reclaim(const std::function<void(uint32_t)> &beforeFree)
 {
     const int64_t now = clock_();
     uint32_t freed = 0;
@@ -111,7 +111,16 @@ uint32_t SnQueue::Reclaim()
         const int64_t taken = takenAt_[sn].load(std::memory_order_relaxed);
         if (taken == kFreeTime || waiting_[sn].load(std::memory_order_relaxed) != 0)
             continue;
-        if (now - taken >= kReclaimAgeUs && FreeLocked(sn) == 0)
+        if (now - taken < kReclaimAgeUs)
+            continue;
+        if (beforeFree) {
+            beforeFree(sn);
+            if (!InUse(sn)) {
+                ++freed;
+                continue;
+            }
+        }
+        if (FreeLocked(sn) == 0)
             ++freed;
     }
     return freed;

@@ -41,8 +41,9 @@ public:
     // 0, or -1 when the number is out of range or already free.
     int Free(uint32_t sn);
     // Frees every number taken kReclaimAgeUs or more ago, except those whose
-    // caller is marked waiting. Returns how many were freed.
-    uint32_t Reclaim();
+    // caller is marked waiting. Returns how many were freed. beforeFree, when
+    // given, sees each such number first, under the lock (it may free it).
+    uint32_t Reclaim(const std::function<void(uint32_t)> &beforeFree = {});
     uint32_t FreeCount();
 
     // A synchronous caller marks its number while it waits on the answer, so

@@ -12,6 +12,8 @@
 #include "runtime/snqueue.h"
 #include "runtime/sysparam.h"
 
+#include <telvord.h>
+
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -339,6 +341,7 @@ int COWtRespTab::MarkSlot(uint32_t sn, uint8_t state)
     if (!slot)
         return -1;
     SnLockGuard lock(*this);
+    slot->ctx.link = 0;
     SetSlotState(slot, state);
     return 0;
 }
@@ -437,6 +440,74 @@ int COWtRespTab::CompleteSlot(uint32_t sn, uint8_t async, int16_t result)
     if (sem != WAIT_NO_SEM)
         SignalSem(sem);
     return 0;
+}
+
+int COWtRespTab::EndSlot(uint8_t link, uint32_t sn, int16_t result)
+{
+    uint16_t wake = WAIT_NO_SEM;
+    {
+        SnLockGuard lock(*this);
+        SnQueue *snq = GetSnQueue();
+        WAIT_SLOT *slot = GetSlot(sn);
+        if (!slot || !snq || !snq->InUse(sn))
+            return -1;
+        const uint8_t state = SlotState(slot);
+        if (state != SLOT_ASYNC && !(state == SLOT_HELD && slot->ctx.async))
+            return -1;
+        // The answer the MC can no longer give: a bare head with result.
+        const uint16_t mt = static_cast<uint16_t>(snq->ReqType(sn) + MT_RESP_BIT);
+        const uint8_t msg[sizeof(RESP_MSG_HEAD)] = {
+            0, sizeof msg - MSG_LEN_FIELD_SIZE, uint8_t(mt >> 8), uint8_t(mt),
+            uint8_t(sn >> 24), uint8_t(sn >> 16), uint8_t(sn >> 8), uint8_t(sn),
+            0, 0, 0, 0, uint8_t(uint16_t(result) >> 8), uint8_t(result)};
+        // Past the handler's length check: the handlers read through the
+        // bounded reader and end the call on a result that is not 0.
+        if (const MSG_HANDLER_ENTRY *row = WtResp_GetHandler(mt))
+            row->fn(link, msg, sizeof msg);
+        if (snq->InUse(sn))
+            wake = Complete(slot, sn, result);
+        if (snq->InUse(sn) && SlotState(slot) == SLOT_HELD) {
+            // A handler that did not end it: nothing will.
+            SetSlotState(slot, SLOT_RELEASED);
+            snq->Free(sn);
+        }
+    }
+    if (wake != WAIT_NO_SEM)
+        SignalSem(wake);
+    return 0;
+}
+
+uint32_t COWtRespTab::EndLinkSlots(uint8_t link, int16_t result)
+{
+    SnQueue *snq = GetSnQueue();
+    if (!Created() || !snq || link == 0)
+        return 0;
+    uint32_t ended = 0;
+    for (uint32_t sn = 0; sn < count_ && sn < snq->Count(); ++sn) {
+        if (!snq->InUse(sn))
+            continue;
+        WAIT_SLOT *slot = &slots_[sn];
+        bool mine;
+        {
+            SnLockGuard lock(*this);
+            mine = snq->InUse(sn) && slot->ctx.link == link;
+        }
+        if (mine && EndSlot(link, sn, result) == 0)
+            ++ended;
+    }
+    return ended;
+}
+
+uint32_t COWtRespTab::ReclaimNumbers()
+{
+    SnQueue *snq = GetSnQueue();
+    if (!snq)
+        return 0;
+    return snq->Reclaim([this](uint32_t sn) {
+        WAIT_SLOT *slot = GetSlot(sn);
+        if (slot && SlotState(slot) == SLOT_HELD && slot->ctx.async)
+            EndSlot(slot->ctx.link, sn, OAM_ERR_TIMEOUT);
+    });
 }
 
 int COWtRespTab::Dispatch()
@@ -606,7 +677,7 @@ void COWtRespTab::MainProcThread()
             lastLook = now;
             if (snq->FreeCount() < SnQueue::kReclaimBelowFree && now - lastReclaim >= kReclaimEveryUs) {
                 lastReclaim = now;
-                snq->Reclaim();
+                ReclaimNumbers();
             }
         }
         // Every queued message releases the semaphore once; the bound only

@@ -47,7 +47,8 @@ struct WAIT_CTX {
     uint32_t oi;       // the caller's tag, echoed in the event of an asynchronous answer
     uint32_t SN;       // the request's sequence number
     uint8_t async;     // 1 for a request sent with SEND_ASYNC
-    uint8_t rsv[3];
+    uint8_t link;      // the link the request went out on (0: not a caller's request)
+    uint8_t rsv[2];
     // Free for the request's export and handler: counts, capacities, answer
     // values left for the caller. Use GetSpare / PutSpare for typed access.
     alignas(8) uint8_t spare[40];
@@ -226,7 +227,7 @@ public:
     static int16_t SlotRet(const WAIT_SLOT *s);
     static void SetSlotRet(WAIT_SLOT *s, int16_t ret);
     // Sets the state of sn's slot (the link's keep-alive and register
-    // messages); -1 when sn has no slot.
+    // messages, which belong to no caller); -1 when sn has no slot.
     int MarkSlot(uint32_t sn, uint8_t state);
 
     // A free semaphore number, or -1 when all are taken.
@@ -257,6 +258,18 @@ public:
     // asynchronous: SLOT_RELEASED and the number freed; otherwise result as
     // Ret, SLOT_DONE and the caller woken. Runs under the sequence-number lock.
     int CompleteSlot(uint32_t sn, uint8_t async, int16_t result);
+
+    // Ends the call waiting for no caller on sn (asynchronous, or held by its
+    // handler) as if the MC had answered result with nothing more: its
+    // handler makes the caller's event and gives back what it held. For a
+    // link that failed and for a number reclaimed. -1 when sn is free or its
+    // slot is a synchronous caller's (that caller ends itself).
+    int EndSlot(uint8_t link, uint32_t sn, int16_t result);
+    // Ends every asynchronous or held call of link with result; how many.
+    uint32_t EndLinkSlots(uint8_t link, int16_t result);
+    // The dispatcher's reclaim of numbers whose answer never came: a held
+    // call among them ends with -4096 first. How many numbers were freed.
+    uint32_t ReclaimNumbers();
 
     // Starts the dispatcher and the timer thread (each unless it runs); -1
     // when one cannot be started.

@@ -266,8 +266,20 @@ int CountPoll(uint8_t link, uint8_t node, uint8_t all, uint8_t logFlag)
     return 0;
 }
 
+// Puts the node poll and the timer's rhythm back as the library left them,
+// for the tests that follow in the same process.
+struct PollRestore {
+    NodePollFn previous = WtResp_GetNodePoll();
+    ~PollRestore()
+    {
+        WtResp_SetNodePoll(previous);
+        WtRespTab().SetPollEvery(50);
+    }
+};
+
 TEST_F(RigTest, RegistrationAndTimerPollTheNodeList)
 {
+    const PollRestore restore;
     g_polls = 0;
     WtRespTab().SetPollEvery(1000000);  // the timer stays quiet until told otherwise
     WtResp_SetNodePoll(&CountPoll);
@@ -278,7 +290,6 @@ TEST_F(RigTest, RegistrationAndTimerPollTheNodeList)
     WtRespTab().SetPollEvery(2);
     EXPECT_TRUE(rig::WaitUntil([] { return g_polls.load() >= 4; }, 2s));
     WtResp_SetNodePoll(nullptr);
-    WtRespTab().SetPollEvery(50);
 }
 
 // The timer sleeps through the turns that only count: with one usable link
@@ -298,6 +309,7 @@ TEST_F(RigTest, TimerPollsEveryFewTurnsOnItsRhythm)
     constexpr uint32_t kVisits = 14;  // a poll every 15 turns: 150 ms
     constexpr auto kPeriod = 150ms;
     constexpr size_t kPolls = 8;
+    const PollRestore restore;
     WtRespTab().SetPollEvery(kVisits);
     rig.Start();
     {
@@ -312,7 +324,6 @@ TEST_F(RigTest, TimerPollsEveryFewTurnsOnItsRhythm)
         },
         5s);
     WtResp_SetNodePoll(nullptr);
-    WtRespTab().SetPollEvery(50);
     ASSERT_TRUE(enough);
     std::vector<std::chrono::steady_clock::duration> gaps;
     {

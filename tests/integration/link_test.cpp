@@ -340,7 +340,8 @@ TEST_F(LinkTest, ClosedConnectionIsLostAtOnceAndReconnects)
     EXPECT_EQ(OMcCom_IsLinkOk(kLink), 0);
     // Three counted failures leave the link up, the fourth loses it.
     EXPECT_TRUE(Logged("recv fail, m_cTryRecvCounter=3."));
-    EXPECT_TRUE(Logged("recv fail. rv="));
+    // The fourth failure's line follows the loss it causes, which may be reported first.
+    EXPECT_TRUE(WaitUntil([&] { return Logged("recv fail. rv="); }, 2s));
     EXPECT_FALSE(Logged("m_cTryRecvCounter=4"));
 
     const ConnId again = WaitConn(conn);

@@ -5,6 +5,7 @@
 // failing part, and the argument refusals.
 #include "families.h"
 #include "lib_rig.h"
+#include "ss7_entity.h"
 
 #include <telvord.h>
 
@@ -34,22 +35,8 @@ Bytes Text(const std::string &s, size_t width)
     return b;
 }
 
-SS7_ENTITY_ID Entity(uint8_t stack, uint8_t set, uint8_t id)
-{
-    SS7_ENTITY_ID e{};
-    e.stackid = stack;
-    e.u.sub.setid = set;
-    e.u.sub.id = id;
-    return e;
-}
-
-SS7_ENTITY_ID CicEntity(uint8_t stack, uint16_t cic)
-{
-    SS7_ENTITY_ID e{};
-    e.stackid = stack;
-    e.u.cicgrpid = cic;
-    return e;
-}
+using ss7rig::CicEntity;
+using ss7rig::Entity;
 
 // The entity's bytes as they lie in memory.
 Bytes RawEntity(const SS7_ENTITY_ID &e)

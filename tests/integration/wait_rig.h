@@ -133,6 +133,9 @@ public:
     void Start(Options o = {})
     {
         opt = o;
+        // Built here without OAM_Api_Init, which is what opens the request
+        // gate: a library test before this one in the process closed it.
+        OApi_RequestGateOpen();
         ASSERT_EQ(g_OamLog.Init(1024, 1024 * 8292), 0);
         TakeLogLines();
         ASSERT_EQ(H2N_LoadBuiltinLayouts(), 0);
@@ -188,6 +191,7 @@ public:
         WtResp_SetHandler(kEchoRow.MT, previousEcho_);
         snq.Destroy();
         OApi_RecvSem().Close();
+        H2N_Free();
         OAM_sr_settimeout(SEND_DEFAULT_TIMEOUT_MS);
     }
 

@@ -507,7 +507,7 @@ TEST_F(DevManager, IdlePollersStopAtOnce)
 
 TEST_F(DevManager, StopWhileAPollWaitsOnASilentMc)
 {
-    OAM_sr_settimeout(3000);
+    OAM_sr_settimeout(20000);  // longer than any wait below: only the shutdown ends the call
     rig.mc.script({.mt = mcsim::kMtGetPrd, .silent = true});
     const std::size_t from = rig.mc.recorder().size();
     connect();
@@ -518,15 +518,15 @@ TEST_F(DevManager, StopWhileAPollWaitsOnASilentMc)
 
     EXPECT_FALSE(manager->stopThreads(300));
     CRuvNodeInfo *const stuck = manager->nodeInfo;
-    // Still inside the call (up to 3 s): stopThreads returned at its bound
-    // instead of waiting for it.
+    // Still inside the call: stopThreads returned at its bound instead of
+    // waiting for it.
     EXPECT_FALSE(stuck->isFinished());
     EXPECT_EQ(stuck->parent(), nullptr) << "left behind, not destroyed";
 
     manager.reset();  // must not abort with a running thread
-    ASSERT_TRUE(krig::waitFor([&] { return stuck->isFinished() && stuck->boardInfo->isFinished(); }, kDeadlineMs));
-    delete stuck;
-    OAM_Api_Uninit();  // the manager that would have done it is gone
+    EXPECT_EQ(CRuvDevManager::reapDetachedPollers(0), 1) << "kept while it runs";
+    // Shutting Telvord down ends the call at once; then the pair is deleted.
+    EXPECT_EQ(CRuvDevManager::reapDetachedPollers(5000, true), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "ruvdevmanager.h"
 #include "telvord.h"
 
 // Qt's offscreen platform plugin never frees its screen objects.
@@ -20,5 +21,7 @@ int main(int argc, char **argv)
     // A test may leave Telvord connected (the console never shuts it down);
     // its link's memory goes before the process ends.
     OAM_Api_Uninit();
+    // Pollers a closed window left inside a Telvord call have ended with it.
+    CRuvDevManager::reapDetachedPollers(5000);
     return failed;
 }

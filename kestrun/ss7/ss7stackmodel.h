@@ -171,7 +171,7 @@ inline SS7_ENTITY_ID Ss7CicEntity(unsigned char stack, uint16_t cicGrpId)
 {
     SS7_ENTITY_ID e{};
     e.stackid = stack;
-    e.u.cicgrpid = cicGrpId;
+    SS7_ENTITY_SetCicGrpId(&e, cicGrpId);
     return e;
 }
 

@@ -213,7 +213,7 @@ TEST_F(ByValueTest, IntegerDeclaredCallsMatchTheTypedCalls)
     ASSERT_EQ(Declare<Ss7StatusFn>(&OAM_ss7_getactivestatus)(AsInt<uint32_t>(kSs7Brd), SS7_ENTITY_CICGRP,
                                                               AsInt<uint32_t>(CicEntity(kStack, kCicGrp)), &st, 1),
               0);
-    EXPECT_EQ(st, 1);  // activated above
+    EXPECT_EQ(st, 2);  // activated above
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 # English run changes only its language.
 # Then, in the English run, docs/ruv6000-node-dialog.png: the RUV6000 node's
 # property dialog, opened by a double click on its icon (found on screen by
-# its picture). Last, docs/span-board-dialog.png: the span board dialog of
+# its picture), and docs/ruv6000-mother-board-dialog.png from node 0's menu.
+# Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
@@ -258,10 +259,22 @@ node_dialog() {
   xdotool windowunmap --sync "$dialog"
 }
 
+# Node 0's mother-board dialog from its node menu (the node's place is
+# known from the span watchers).
+mother_board() {
+  xdotool windowunmap --sync "$status"
+  xdotool mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key m sleep 0.5 mousemove 1100 850
+  wait_until 30 shown "Ruv6000 Mother Board Property" || true
+  # Raised again, so no window that went away leaves its place unpainted.
+  xdotool windowraise "$(window_of "Ruv6000 Mother Board Property")" sleep 1
+  shoot_window "Ruv6000 Mother Board Property" ruv6000-mother-board-dialog.png
+}
+
 # Dialogs, in English.
 dialogs() {
   node_dialog
   span_watchers
+  mother_board
 }
 
 # The default configuration is written by the first run (Chinese); the

@@ -488,7 +488,7 @@ def write(img, name, fmt=None):
 
 def main():
     os.makedirs(HERE, exist_ok=True)
-    units = {name: unit_icon(*spec) for name, spec in UNITS.items()}
+    units = {name: unit_icon(*row) for name, row in UNITS.items()}
     units["prd"] = prd_icon()
     units["m3gc"] = m3gc_icon()
     for name, img in units.items():
@@ -497,12 +497,12 @@ def main():
     write(mc_icon(), "mc_A.bmp", "BMP")
     for name, draw_fn in GLYPHS.items():
         write(glyph(draw_fn), name + ".bmp", "BMP")
-    for name, spec in STATES.items():
-        img = state_icon(*spec)
+    for name, row in STATES.items():
+        img = state_icon(*row)
         write(img, STATE_PNG.get(name, name + ".bmp"), "PNG" if name in STATE_PNG else "BMP")
     write(state_icon(*STATES["active_fail"]), "active_fail.bmp", "BMP")
-    for name, spec in BOARDS.items():
-        write(board_card(*spec), name + ".bmp", "BMP")
+    for name, row in BOARDS.items():
+        write(board_card(*row), name + ".bmp", "BMP")
     for model in ("ruv4000", "ruv6000"):
         write(light_strip(model, "mb"), model + "_mb_front_state_light.bmp", "BMP")
         write(light_strip(model, "ex"), model + "_ex_mb_front_state_light.bmp", "BMP")

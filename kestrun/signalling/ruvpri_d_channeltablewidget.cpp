@@ -275,6 +275,11 @@ void RuvPri_D_ChannelTableWidget::mouseReleaseEvent(QMouseEvent *event)
         QTableWidget::mouseReleaseEvent(event);
         return;
     }
+    if (!selectionModel()->hasSelection())
+        return;
+    // The view settles a press on an already selected row only at its
+    // release, so the rows are taken after it.
+    QTableWidget::mouseReleaseEvent(event);
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
@@ -282,7 +287,6 @@ void RuvPri_D_ChannelTableWidget::mouseReleaseEvent(QMouseEvent *event)
     for (const QModelIndex &index : selected)
         if (!selectedRows_.contains(index.row()))
             selectedRows_.append(index.row());
-    QTableWidget::mouseReleaseEvent(event);
 }
 
 void RuvPri_D_ChannelTableWidget::updateMenuEnabling()

@@ -7,6 +7,7 @@
 #define KESTRUN_RUVPRI_D_CHANNELTABLEWIDGET_H
 
 #include <QList>
+#include <QMetaType>
 #include <QTableWidget>
 
 #include <telvord.h>
@@ -29,6 +30,8 @@ struct PRI_SPAN_D_CHANNEL_CFG_INFO {
     DCH_CFG_ITEM cfg{};  // D-channel node, board, span, ts, l2, nf, swt, Id
 };
 #pragma pack(pop)
+
+Q_DECLARE_METATYPE(const PRI_SPAN_D_CHANNEL_CFG_INFO *)
 
 struct TABLE_D_CHANNEL_INFO {
     static constexpr int kItems = 6;  // "ID", "N", "B", "S", "P", "C"

@@ -13,10 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include <QTest>
+
 #include "families.h"
+#include "signalling/ruvpri_d_channeltablewidget.h"
 #include "signalling/ruvprid_channeltreewidget.h"
 #include "signalling/ruvprid_channeltreewidgetitem.h"
+#include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "span_rig.h"
+#include "widgets/ruvsquarepanel.h"
 
 namespace krig {
 
@@ -85,6 +90,39 @@ protected:
         });
     }
 
+    RuvPri_D_ChannelTableWidget *table() const { return page.dChannelTableWidget(); }
+
+    void refresh()
+    {
+        const RUVBOARD board = PriBoard();
+        page.updatePriBoardInfoProc(&board);
+    }
+
+    // Rows as their "ID", "N", "B", "S", "P", "C" texts and the type cell's text.
+    std::vector<QStringList> rows() const
+    {
+        std::vector<QStringList> out;
+        for (int r = 0; r < table()->rowCount(); ++r) {
+            QStringList row;
+            for (int c = RuvPri_D_ChannelTableWidget::IdColumn; c < RuvPri_D_ChannelTableWidget::kColumns; ++c)
+                row << table()->item(r, c)->text();
+            row << table()->rowList()[r]->typeCell->label()->text();
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    // Clicks the rows in order, the first alone, the others with Ctrl.
+    void select(std::initializer_list<int> rowNumbers)
+    {
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+        for (int r : rowNumbers) {
+            const QRect rect = table()->visualItemRect(table()->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton, mods, rect.center());
+            mods = Qt::ControlModifier;
+        }
+    }
+
     std::map<mcsim::DchAt, mcsim::DChannel> modelDchs()
     {
         std::map<mcsim::DchAt, mcsim::DChannel> out;
@@ -122,6 +160,8 @@ protected:
     {
         return static_cast<RuvPriD_ChannelTreeWidgetItem *>(board->child(span));
     }
+
+    RuvSignalBrdPriDChannelCfgTabPage page{&hiddenParent};
 
 private:
     static void fillRecord(RuvPriD_ChannelTreeWidgetItem *item, uint8_t node, uint8_t board, uint8_t span,

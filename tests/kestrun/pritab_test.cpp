@@ -10,8 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QMessageBox>
+#include <QMenu>
 #include <QTest>
+
+#include <array>
+#include <optional>
 
 #include "pri_rig.h"
 #include "signalling/ruvpri_d_channeltablewidget.h"
@@ -40,29 +46,31 @@ class PriTabTest : public krig::PriRigTest {
 protected:
     PriTabTest() : PriRigTest("pritab") {}
 
-    RuvPri_D_ChannelTableWidget *table() const { return page.dChannelTableWidget(); }
-
-    // Rows as (ID, N, B, S, P, C) texts plus the type cell's text.
-    std::vector<QStringList> rows() const
+    // Three D-channels on trunk board 0: ids 0..2 on spans 0..2.
+    void threeDchs(uint8_t state0, uint8_t state1, uint8_t state2)
     {
-        std::vector<QStringList> out;
-        for (int r = 0; r < table()->rowCount(); ++r) {
-            QStringList row;
-            for (int c = RuvPri_D_ChannelTableWidget::IdColumn; c < RuvPri_D_ChannelTableWidget::kColumns; ++c)
-                row << table()->item(r, c)->text();
-            row << table()->rowList()[r]->typeCell->label()->text();
-            out.push_back(row);
-        }
+        setDchs({{0, 0, 5, 1, 1, 20, 0, state0}, {0, 1, 6, 1, 1, 21, 1, state1}, {0, 2, 7, 1, 1, 22, 2, state2}});
+        refresh();
+        ASSERT_EQ(table()->rowCount(), 3);
+    }
+
+    std::vector<bool> enabling() const
+    {
+        std::vector<bool> out;
+        for (int a = 0; a < RuvPri_D_ChannelTableWidget::kMenuActions; ++a)
+            out.push_back(table()->menuAction(static_cast<RuvPri_D_ChannelTableWidget::MenuAction>(a))->isEnabled());
         return out;
     }
 
-    void refresh()
+    const mcsim::DChannel *modelDch(uint8_t span)
     {
-        const RUVBOARD board = krig::PriBoard();
-        page.updatePriBoardInfoProc(&board);
+        model_ = modelDchs();
+        const auto it = model_.find({0, span});
+        return it == model_.end() ? nullptr : &it->second;
     }
 
-    RuvSignalBrdPriDChannelCfgTabPage page{&hiddenParent};
+private:
+    std::map<mcsim::DchAt, mcsim::DChannel> model_;
 };
 
 TEST_F(PriTabTest, ClickedRecordFillsTheEditor)
@@ -148,6 +156,208 @@ TEST_F(PriTabTest, TwoHundredDChannelsShownWhole)
     ASSERT_EQ(table()->rowCount(), 200);
     for (int r = 0; r < 200; ++r)
         ASSERT_EQ(table()->item(r, RuvPri_D_ChannelTableWidget::IdColumn)->text(), QString::number(r));
+}
+
+TEST_F(PriTabTest, MenuFollowsTheSelectedRows)
+{
+    struct Case {
+        std::vector<int> rows;
+        std::vector<bool> enabled;  // Active, Deactive, HDLC, Delete, Default
+    };
+    const Case cases[] = {
+        {{}, {false, false, false, false, false}},
+        {{0}, {true, false, true, true, true}},
+        {{1}, {false, true, true, false, false}},
+        {{2}, {false, true, true, false, false}},
+        {{0, 1}, {true, true, false, true, true}},
+        {{2, 1, 0}, {true, true, false, true, true}},
+    };
+    threeDchs(0, 1, 3);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows.size());
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const QRect rect = table()->visualItemRect(table()->item(c.rows[i], RuvPri_D_ChannelTableWidget::IdColumn));
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier,
+                              rect.center());
+        }
+        EXPECT_EQ(table()->selectedRowList(), QList<int>(c.rows.begin(), c.rows.end()));
+        table()->updateMenuEnabling();
+        EXPECT_EQ(enabling(), c.enabled);
+    }
+
+    // A single row whose state cannot be read keeps the last enabling.
+    select({0});
+    table()->updateMenuEnabling();
+    setDchs({});
+    table()->updateMenuEnabling();
+    EXPECT_EQ(enabling(), (std::vector<bool>{true, false, true, true, true}));
+}
+
+TEST_F(PriTabTest, RightClickKeepsTheSelectionOfTheLastRelease)
+{
+    threeDchs(0, 0, 0);
+    select({0, 2});
+    const QRect middle = table()->visualItemRect(table()->item(1, RuvPri_D_ChannelTableWidget::IdColumn));
+    QTest::mouseClick(table()->viewport(), Qt::RightButton, Qt::NoModifier, middle.center());
+    EXPECT_EQ(table()->selectedRowList(), (QList<int>{0, 2}));
+    EXPECT_TRUE(krig::waitFor([this] { return table()->contextMenu()->isVisible(); }));
+    table()->contextMenu()->close();
+    EXPECT_EQ(enabling(), (std::vector<bool>{true, true, false, true, true}));
+}
+
+TEST_F(PriTabTest, RowActionsReportEveryRowInOneBox)
+{
+    using Slot = void (RuvPri_D_ChannelTableWidget::*)(bool);
+    struct Case {
+        const char *name;
+        Slot slot;
+        QStringList lines;  // the box's text, an error line ending at its reason
+        std::vector<std::optional<uint8_t>> states;  // spans 0..2 afterwards (nullopt: gone)
+    };
+    const Case cases[] = {
+        {"activate", &RuvPri_D_ChannelTableWidget::activeActionProc,
+         {"Error:[Board#0] active D-Channel(0.0.2) failure ! for [",
+          "Info:[Board#0] active D-Channel(0.0.0) success !\n"},
+         {3, 3, std::nullopt}},
+        {"deactivate", &RuvPri_D_ChannelTableWidget::deactiveActionProc,
+         {"Error:[Board#0] deactive D-Channel(0.0.2) failure ! for [",
+          "Info:[Board#0] deactive D-Channel(0.0.1) success !\n"},
+         {0, 0, std::nullopt}},
+        {"delete", &RuvPri_D_ChannelTableWidget::deleteActionProc,
+         {"Error:[Board#0] delete D-Channel(0.0.2) failure ! for [",
+          "Info:[Board#0] delete D-Channel(0.0.0) success !\n",
+          "Error:[Board#0] delete D-Channel(0.0.1) failure ! for status error."},
+         {std::nullopt, 3, std::nullopt}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        threeDchs(0, 3, 0);
+        select({2, 0, 1});
+        setDchs({{0, 0, 5, 1, 1, 20, 0, 0}, {0, 1, 6, 1, 1, 21, 1, 3}});  // span 2 goes behind the table's back
+        krig::BoxRecorder boxes;
+        (table()->*c.slot)(false);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].text, "Warning: confirm to do this ?");
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Info);
+        QString pattern;
+        for (const QString &line : c.lines)  // an error's reason is the MC's, whatever it says
+            pattern += QRegularExpression::escape(line) + (line.endsWith('[') ? ".*?\\]" : "");
+        const QRegularExpression whole("^" + pattern + "$", QRegularExpression::DotMatchesEverythingOption);
+        EXPECT_TRUE(whole.match(boxes.shown[1].text).hasMatch()) << boxes.shown[1].text.toStdString();
+        for (uint8_t span = 0; span < 3; ++span) {
+            const mcsim::DChannel *d = modelDch(span);
+            EXPECT_EQ(d ? std::optional<uint8_t>(d->state) : std::nullopt, c.states[span]) << int(span);
+        }
+        // The table was read again: one row per D-channel left.
+        EXPECT_EQ(table()->rowCount(), static_cast<int>(modelDchs().size()));
+    }
+}
+
+TEST_F(PriTabTest, RowActionsAskFirst)
+{
+    threeDchs(0, 0, 0);
+    select({0});
+    krig::BoxRecorder boxes;
+    boxes.answer = QMessageBox::Cancel;
+    table()->activeActionProc(false);
+    table()->deleteActionProc(false);
+    table()->defaultActionProc(false);
+    page.saveSpan_D_Channel_CfgInfo(false);
+    EXPECT_EQ(boxes.shown.size(), 4u);
+    EXPECT_EQ(modelDch(0)->state, 0);
+    EXPECT_EQ(modelDchs().size(), 3u);
+    EXPECT_EQ(modelDch(0)->ts, 5);
+}
+
+// "De&fault" and "Save Setting" both stop at the first active D-channel.
+TEST_F(PriTabTest, DefaultAndSaveStopAtTheFirstActiveDChannel)
+{
+    struct Case {
+        const char *name;
+        bool save;
+        std::vector<uint8_t> states;
+        QString lastBox;
+        std::vector<bool> changed;
+    };
+    const Case cases[] = {
+        {"default", false, {0, 2, 0}, "Error:[Board#0] default D-Channel(0.0.1) failure [", {true, false, false}},
+        {"default all", false, {0, 0, 0}, "Info:[Board#0] default D-Channel success !", {true, true, true}},
+        {"save", true, {0, 1, 0}, "Error: [Board#0] Modify D-Channel failure, for D-Channel is active now !",
+         {true, false, false}},
+        {"save all", true, {0, 0, 0}, "Info: [Board#0] Modify D-Channel Success !", {true, true, true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        threeDchs(c.states[0], c.states[1], c.states[2]);
+        select({0, 1, 2});
+        page.timeSlotCombo()->setCurrentText("23");
+        page.layerCombo()->setCurrentText("Physical layer access");
+        page.networkFlagCombo()->setCurrentText("Network side");
+        page.fillSwitchTypeCombo(23);
+        krig::BoxRecorder boxes;
+        if (c.save)
+            page.saveSpan_D_Channel_CfgInfo(false);
+        else
+            table()->defaultActionProc(false);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_TRUE(boxes.shown[1].text.startsWith(c.lastBox)) << boxes.shown[1].text.toStdString();
+        // Saved: the editor's values; defaulted: the board's defaults.
+        const std::array<uint8_t, 4> want = c.save ? std::array<uint8_t, 4>{23, 2, 1, 23}
+                                                   : std::array<uint8_t, 4>{16, 0, 0, 0};
+        for (uint8_t span = 0; span < 3; ++span) {
+            const mcsim::DChannel *d = modelDch(span);
+            ASSERT_NE(d, nullptr);
+            const std::array<uint8_t, 4> got{d->ts, d->l2, d->nf, d->swt};
+            const std::array<uint8_t, 4> old{static_cast<uint8_t>(5 + span), 1, 1, static_cast<uint8_t>(20 + span)};
+            EXPECT_EQ(got, c.changed[span] ? want : old) << int(span);
+        }
+    }
+}
+
+TEST_F(PriTabTest, SaveWithoutSelectionCallsNothing)
+{
+    threeDchs(0, 0, 0);
+    krig::BoxRecorder boxes;
+    page.saveSpan_D_Channel_CfgInfo(false);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "Error: Modify D-Channel failure,for have no choice channel!");
+    EXPECT_EQ(received(mcsim::kMtGetDchStatus), 3u);  // the refresh's state pass only
+}
+
+TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
+{
+    qRegisterMetaType<const PRI_SPAN_D_CHANNEL_CFG_INFO *>();
+    RuvHDLC_StateDlg *dlg = table()->hdlcDialog();
+    // Before any row was read: the dialog opens empty and nothing is asked.
+    krig::whenShown(dlg, [dlg] { dlg->reject(); });
+    table()->ok_HDLC_StateActionProc(false);
+    EXPECT_TRUE(dlg->valueField(0)->text().isEmpty());
+    EXPECT_EQ(received(mcsim::kMtTransX), 0u);
+
+    setDchs({{1, 2, 16, 0, 0, 34, 4}});
+    refresh();
+    QSignalSpy clicked(table(), &RuvPri_D_ChannelTableWidget::clickedTableRecordInfo);
+    select({0});
+    ASSERT_EQ(clicked.count(), 1);
+    krig::whenShown(dlg, [dlg] { dlg->reject(); });
+    table()->ok_HDLC_StateActionProc(false);
+    EXPECT_EQ(dlg->heading()->text(), "Signal Channel HDLC State @PRI(0.0.10)");
+    for (int k = 0; k < RuvHDLC_StateDlg::kCounters; ++k)
+        EXPECT_EQ(dlg->valueField(k)->text(), QString::number(k + 1 + 2)) << k;  // first read of channel 2
+
+    // A failed read still opens the dialog, with the last values.
+    mcsim::Script fail;
+    fail.mt = mcsim::kMtTransX;
+    fail.ret = -1;
+    rig.mc.script(fail);
+    bool opened = false;
+    krig::whenShown(dlg, [dlg, &opened] {
+        opened = true;
+        dlg->reject();
+    });
+    table()->ok_HDLC_StateActionProc(false);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(dlg->valueField(16)->text(), QString::number(17 + 2));
 }
 
 }  // namespace

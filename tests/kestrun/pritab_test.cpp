@@ -329,8 +329,11 @@ TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
     qRegisterMetaType<const PRI_SPAN_D_CHANNEL_CFG_INFO *>();
     RuvHDLC_StateDlg *dlg = table()->hdlcDialog();
     // Before any row was read: the dialog opens empty and nothing is asked.
-    krig::whenShown(dlg, [dlg] { dlg->reject(); });
-    table()->ok_HDLC_StateActionProc(false);
+    {
+        krig::OnShown close(dlg, [dlg] { dlg->reject(); });
+        table()->ok_HDLC_StateActionProc(false);
+        EXPECT_TRUE(close.fired());
+    }
     EXPECT_TRUE(dlg->valueField(0)->text().isEmpty());
     EXPECT_EQ(received(mcsim::kMtTransX), 0u);
 
@@ -339,8 +342,10 @@ TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
     QSignalSpy clicked(table(), &RuvPri_D_ChannelTableWidget::clickedTableRecordInfo);
     select({0});
     ASSERT_EQ(clicked.count(), 1);
-    krig::whenShown(dlg, [dlg] { dlg->reject(); });
-    table()->ok_HDLC_StateActionProc(false);
+    {
+        krig::OnShown close(dlg, [dlg] { dlg->reject(); });
+        table()->ok_HDLC_StateActionProc(false);
+    }
     EXPECT_EQ(dlg->heading()->text(), "Signal Channel HDLC State @PRI(0.0.10)");
     for (int k = 0; k < RuvHDLC_StateDlg::kCounters; ++k)
         EXPECT_EQ(dlg->valueField(k)->text(), QString::number(k + 1 + 2)) << k;  // first read of channel 2
@@ -350,13 +355,9 @@ TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
     fail.mt = mcsim::kMtTransX;
     fail.ret = -1;
     rig.mc.script(fail);
-    bool opened = false;
-    krig::whenShown(dlg, [dlg, &opened] {
-        opened = true;
-        dlg->reject();
-    });
+    krig::OnShown close(dlg, [dlg] { dlg->reject(); });
     table()->ok_HDLC_StateActionProc(false);
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(close.fired());
     EXPECT_EQ(dlg->valueField(16)->text(), QString::number(17 + 2));
 }
 

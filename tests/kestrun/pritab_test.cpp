@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "pri_rig.h"
+#include "scenario.h"
 #include "signalling/ruvpri_d_channeltablewidget.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
@@ -116,6 +117,16 @@ TEST_F(PriTabTest, ShowAllSpanReportsEveryChange)
     ASSERT_EQ(spy.count(), 2);
     EXPECT_TRUE(spy[0][0].toBool());
     EXPECT_TRUE(spy[1][0].toBool());
+}
+
+TEST_F(PriTabTest, TheShippedDemoShowsItsDChannel)
+{
+    const auto demo = mcsim::FindDemoScenario(QCoreApplication::applicationDirPath().toStdString());
+    ASSERT_TRUE(demo);
+    mcsim::LoadScenario(*demo, rig.mc.network());
+    refresh();
+    EXPECT_EQ(rows(), (std::vector<QStringList>{{"0", "0", "0", "0", "0", "1", "E1"}}));
+    EXPECT_EQ(table()->rowList()[0]->stateCell->state, 3);
 }
 
 TEST_F(PriTabTest, RefreshKeepsRowsByAscendingId)

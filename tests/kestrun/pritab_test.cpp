@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,28 @@ TEST_F(PriTabTest, ClickedRecordFillsTheEditor)
         EXPECT_EQ(page.switchTypeCode(), c.switchType.isEmpty() ? 255 : c.swt);
         EXPECT_EQ(page.storedSwitchTypeCode(), c.swt);
     }
+}
+
+TEST_F(PriTabTest, EditorStartsEmptyAndKeepsItsChoicesOverALanguageChange)
+{
+    const auto shown = [this] {
+        return QStringList{page.timeSlotCombo()->currentText(), page.layerCombo()->currentText(),
+                           page.networkFlagCombo()->currentText(), page.switchTypeCombo()->currentText()};
+    };
+    EXPECT_EQ(shown(), (QStringList{"16", "Not Allowed", "User side", ""}));
+    EXPECT_EQ(Entries(page.switchTypeCombo()), kE1Names);
+    EXPECT_EQ(page.arrowButton()->text(), QString::fromUtf8("——>"));
+
+    PRI_SPAN_D_CHANNEL_CFG_INFO info;
+    info.cfg.ts = 7;
+    info.cfg.l2 = 2;
+    info.cfg.nf = 1;
+    info.cfg.swt = 26;
+    page.clickedTableRecordInfoProc(&info);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&page, &change);
+    EXPECT_EQ(shown(), (QStringList{"7", "Physical layer access", "Network side", "NI2"}));
+    EXPECT_EQ(Entries(page.switchTypeCombo()), kT1Names);
 }
 
 TEST_F(PriTabTest, ShowAllSpanReportsEveryChange)

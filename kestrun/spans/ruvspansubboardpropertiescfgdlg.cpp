@@ -138,7 +138,6 @@ void RuvSpanSubBoardPropertiesCfgDlg::build()
     resourceButton_ = new QPushButton(bar);
     // Off until the node's signal and resource board dialogs exist.
     signalButton_->setEnabled(false);
-    resourceButton_->setEnabled(false);
     barLayout->addWidget(nodeLabel_);
     barLayout->addWidget(nodeEdit_);
     barLayout->addWidget(signalButton_);

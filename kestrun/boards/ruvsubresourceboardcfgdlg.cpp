@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFont>
-#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,24 +69,13 @@ RuvSubResourceBoardCfgDlg::RuvSubResourceBoardCfgDlg(QWidget *parent, const char
 
 void RuvSubResourceBoardCfgDlg::build()
 {
-    const Qt::WindowFlags flags = Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (QWidget *top = mainWindowParent())
-        setParent(top, flags);
-    else
-        setWindowFlags(flags);
-    setSizeGripEnabled(true);
-    setMinimumSize(900, 620);
+    makeTopLevel(900, 620);
     auto *outer = new QVBoxLayout(this);
 
     auto *bar = new QWidget(this);
     bar->setMaximumSize(350, 40);
-    auto *barLayout = new QHBoxLayout(bar);
-    nodeLabel_ = new QLabel(bar);
-    nodeEdit_ = new QLineEdit(bar);
-    nodeEdit_->setMaximumWidth(60);
+    QHBoxLayout *barLayout = makeNodeBar(bar, nodeLabel_, nodeEdit_, 60);
     spanButton_ = new QPushButton(bar);
-    barLayout->addWidget(nodeLabel_);
-    barLayout->addWidget(nodeEdit_);
     barLayout->addWidget(spanButton_);
     outer->addWidget(bar);
 
@@ -100,31 +88,16 @@ void RuvSubResourceBoardCfgDlg::build()
     bodyLayout->addWidget(splitter);
     outer->addWidget(body);
 
-    auto *left = new QGraphicsView(splitter);
-    left->setBackgroundRole(QPalette::Window);
-    left->setMinimumSize(100, 500);
-    auto *leftLayout = new QVBoxLayout(left);
-    tree_ = new RuvSubResourceBoardTreeWidget(left);
-    tree_->setHeaderHidden(true);
-    leftLayout->addWidget(tree_);
-    auto *legend = new QGraphicsView(left);
+    tree_ = new RuvSubResourceBoardTreeWidget;
+    // The legend shows the "Uninstall" picture unmasked.
+    QList<QPixmap> icons;
+    for (int code : RuvBoardStatusTable::legendOrder())
+        icons << QPixmap(QString::fromLatin1(RuvBoardStatusTable::entry(code).image));
+    QGraphicsView *legend = makeTreePane(splitter, tree_, icons, legendTexts_.data());
     legend->setFrameShape(QFrame::Panel);
     legend->setFrameShadow(QFrame::Sunken);
     legend->setMinimumHeight(210);
-    auto *scene = new QGraphicsScene(legend);
-    scene->setBackgroundBrush(QColor(255, 255, 233));
-    legend->setScene(scene);
-    const QVector<int> order = RuvBoardStatusTable::legendOrder();
-    for (int i = 0; i < kLegendRows; ++i) {
-        const int code = order.at(i);
-        auto *icon = new QLabel(legend->viewport());
-        // The legend shows the "Uninstall" picture unmasked.
-        icon->setPixmap(QPixmap(QString::fromLatin1(RuvBoardStatusTable::entry(code).image)));
-        icon->move(5, 5 + 20 * i);
-        legendTexts_[i] = new QLabel(legend->viewport());
-        legendTexts_[i]->move(25, 5 + 20 * i);
-    }
-    leftLayout->addWidget(legend);
+    legend->parentWidget()->setMinimumSize(100, 500);
 
     auto *right = new QWidget(splitter);
     right->setBackgroundRole(QPalette::Window);
@@ -157,6 +130,8 @@ void RuvSubResourceBoardCfgDlg::build()
     rightLayout->addWidget(tabs_);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 4);
+    // Wide enough for the board names.
+    splitter->setSizes({200, 700});
 
     generalPage_ = new RuvSubBoardGeneralInfoTabPage(right);
     routePage_ = new Ruv4000ResourceBrdRouteTableTabPage(right);

@@ -651,6 +651,15 @@ TEST_F(ResourceBoardWindowTest, NodeMenusAndSlotIconsOpenTheDialogOnTheirBoard)
         EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(1));
         EXPECT_EQ(dialog->boardItem(1)->brdInfo->brdType, node->cSlotIcons[1]->boardRecord.brdType);
         EXPECT_EQ(node->refreshUsers(), 1);
+        // A failed stop also leaves a red line in the message log.
+        mcsim::Control control(rig.mc);
+        ASSERT_EQ(control.execute("refuse 1401 -301").rfind("ok", 0), 0u);
+        dialog->tree()->pressedItem = dialog->boardItem(0);
+        dialog->tree()->stopAction()->trigger();
+        ASSERT_FALSE(window->moduleStateMsgList.isEmpty());
+        EXPECT_TRUE(window->moduleStateMsgList.first().startsWith(QStringLiteral("<font color=red>")));
+        EXPECT_TRUE(window->moduleStateMsgList.first().contains(QStringLiteral("Error: failed to stop the board[0] [")));
+
         dialog->close();
         EXPECT_EQ(node->refreshUsers(), 0);
     }

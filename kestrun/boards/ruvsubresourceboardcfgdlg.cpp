@@ -131,7 +131,7 @@ void RuvSubResourceBoardCfgDlg::build()
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 4);
     // Wide enough for the board names.
-    splitter->setSizes({200, 700});
+    splitter->setSizes({260, 640});
 
     generalPage_ = new RuvSubBoardGeneralInfoTabPage(right);
     routePage_ = new Ruv4000ResourceBrdRouteTableTabPage(right);

@@ -576,6 +576,20 @@ TEST_F(ResourceBoardTest, OutOfRangeBoardsAndAMissingNodeDialogSelectNothing)
     orphan->close();
 }
 
+TEST_F(ResourceBoardTest, DuringThePollingPauseTheTreeKeepsItsTextsButTheChosenBoardIsShown)
+{
+    auto *dialog = make();
+    pauseStatusPolling();
+    dialog->selectBoard(kXoip);
+    resumeStatusPolling();
+    EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]Uninstall"));
+    EXPECT_EQ(dialog->boardItem(kDsp)->brdInfo->brdType, 0);
+    EXPECT_EQ(dialog->boardItem(kXoip)->brdInfo->brdType, BRD_TYPE_XOIP);
+    EXPECT_EQ(tabTexts(dialog->tabWidget()), kMixTabs);
+    dialog->selectBoard(kXoip);
+    EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]XOIP Board"));
+}
+
 TEST_F(ResourceBoardTest, SpanAndResourceButtonsOpenEachOther)
 {
     auto *spans = new RuvSpanSubBoardPropertiesCfgDlg(&context);

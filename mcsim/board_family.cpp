@@ -20,7 +20,9 @@ BoardSettings &BoardSettingsOf(BoardCtl &ctl, uint8_t node, uint8_t bt, uint8_t 
         s.hdVer = "HD1." + std::to_string(bt);
         s.brVer = "BR2.0";
         s.fwVer = "FW3.4." + std::to_string(b);
-        s.serial = "TV" + std::to_string(node) + "-" + std::to_string(bt) + "-" + std::to_string(b) + "-0001";
+        // A DSP board's serial follows its capture mark (see SerialOf).
+        if (bt != kBrdDsp)
+            s.serial = "TV" + std::to_string(node) + "-" + std::to_string(bt) + "-" + std::to_string(b) + "-0001";
     }
     return it->second;
 }
@@ -147,10 +149,24 @@ void GetSntp(Call &call)
     });
 }
 
+// The serial a board answers: the one set for it, else for a DSP board one
+// beginning with "DSP", or with "CAP" while it answers as a capture board
+// (the console picks the statistics view by that prefix).
+std::string SerialOf(const Node &node, const BoardAt &at, const BoardSettings &s)
+{
+    if (!s.serial.empty() || at.type != kBrdDsp)
+        return s.serial;
+    const bool capture = node.stats.captureBoards.count(at.board) != 0;
+    return std::string(capture ? "CAP" : "DSP") + std::to_string(at.node) + "-" + std::to_string(at.board) + "-0001";
+}
+
 void GetBrdInfo(Call &call)
 {
-    OnBoard(call, [&](Node &, BoardSettings &s, Reader &) {
-        call.reply.body.text(s.hdVer, 12).text(s.brVer, 12).text(s.fwVer, 12).text(s.serial, 32).fill(4, 0);
+    Reader peek(call.request.body());
+    const BoardAt at = ReadBoard(peek);
+    OnBoard(call, [&](Node &node, BoardSettings &s, Reader &) {
+        call.reply.body.text(s.hdVer, 12).text(s.brVer, 12).text(s.fwVer, 12).text(SerialOf(node, at, s), 32).fill(
+            4, 0);
     });
 }
 

@@ -46,7 +46,9 @@
 // activation state (0 deactive, 1 activation failure, 2 active) and its
 // "status" (link-set, route-set and route availability, link state bits)
 // is 1 when it is active unless given. Unknown keys a,
-// DSP board answer its statistics as a capture board. A board's "versions"
+// DSP board answer its statistics as a capture board; a DSP board without a
+// serial of its own reports one beginning with "DSP", or "CAP" as a capture
+// board. A board's "versions"
 // ({ "hd", "br", "fw", "serial" }) are the texts its board information
 // answers. A "spans" entry without "span" sets all eight spans of the
 // board; later entries override earlier ones. "dChannels" puts D-channels

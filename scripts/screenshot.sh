@@ -12,7 +12,9 @@
 # English run changes only its language.
 # Then, in the English run, docs/ruv6000-node-dialog.png: the RUV6000 node's
 # property dialog, opened by a double click on its icon (found on screen by
-# its picture), and docs/ruv6000-mother-board-dialog.png from node 0's menu.
+# its picture), docs/ruv6000-mother-board-dialog.png from node 0's menu and
+# docs/ruv6000-resource-board-dialog.png (its resource board dialog on the
+# XOIP board).
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
@@ -270,11 +272,46 @@ mother_board() {
   shoot_window "Ruv6000 Mother Board Property" ruv6000-mother-board-dialog.png
 }
 
+# ---- the RUV6000 resource board dialog --------------------------------------------
+# docs/ruv6000-resource-board-dialog.png: node 0's resource daughter-board
+# dialog from its node menu, moved to its XOIP board (C1), the tree's second
+# row: the first working-state icon drawn plain (C0 is selected, its icon
+# tinted), checked by the next row's icon below it.
+resource_board() {
+  local title="RUV6000 Resource Daughter Board Property(DSP/XOIP)" id x y0 y1 X Y
+  xdotool windowunmap --sync "$(window_of "Ruv6000 Mother Board Property")"
+  # A left click first: the main window takes the pointer back from the
+  # window that went away.
+  xdotool mousemove $((nx + 4)) $((ny + 4)) click 1 sleep 0.5 click 3 sleep 0.5 key x sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$title"; then
+    echo "screenshot: the resource board dialog did not open" >&2
+    [ -z "${KESTRUN_SHOT_DEBUG:-}" ] || import -window root "$KESTRUN_SHOT_DEBUG"
+    exit 1
+  fi
+  id=$(window_of "$title")
+  xdotool windowraise "$id" sleep 1
+  # On the screen, within the dialog's left pane (the main window below
+  # it has green of its own).
+  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y)=')"
+  import -window root "$work/resource.png"
+  read -r x y0 y1 < <(convert "$work/resource.png" txt:- | awk -v left="$X" -v top="$Y" -F'[,: ]+' '
+    index($0, "#1EA032") && $1 >= left && $1 < left + 250 && $2 > top + 40 {
+      if (!n) { x = $1; y = $2; n = 1 } else if ($2 > y + 12) { print x, y, $2; exit } }') || true
+  if [ -z "${y1:-}" ]; then
+    echo "screenshot: no board rows in the resource board dialog" >&2
+    exit 1
+  fi
+  xdotool mousemove $((x + 2)) $((y0 + 2)) click 1 mousemove 1100 850
+  shoot_window "$title" ruv6000-resource-board-dialog.png
+}
+# ---- end of the resource board dialog ----------------------------------------------
+
 # Dialogs, in English.
 dialogs() {
   node_dialog
   span_watchers
   mother_board
+  resource_board
 }
 
 # The default configuration is written by the first run (Chinese); the

@@ -1,5 +1,6 @@
 #include "ruv4000nodepropertydlg.h"
 
+#include "boards/ruv4000subresourceboardcfgdlg.h"
 #include "mother/ruv4000motherbrdcfgdlg.h"
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 
@@ -41,6 +42,8 @@ Ruv4000NodePropertyDlg::Ruv4000NodePropertyDlg(QWidget *parent) : RuvChassisNode
 
 RuvBoardDialog *Ruv4000NodePropertyDlg::makeBoardDialog(BoardRole role)
 {
+    if (role == ResourceBoards)
+        return new Ruv4000SubResourceBoardCfgDlg(this);
     if (role == SpanBoards)
         return new RuvSpanSubBoardPropertiesCfgDlg(this);
     return nullptr;

@@ -1,5 +1,6 @@
 #include "ruv6000nodepropertydlg.h"
 
+#include "boards/ruv6000subresourceboardcfgdlg.h"
 #include "mother/ruv6000motherbrdcfgdlg.h"
 #include "spans/ruv6000spansubboardpropertiescfgdlg.h"
 
@@ -41,6 +42,8 @@ Ruv6000NodePropertyDlg::Ruv6000NodePropertyDlg(QWidget *parent) : RuvChassisNode
 
 RuvBoardDialog *Ruv6000NodePropertyDlg::makeBoardDialog(BoardRole role)
 {
+    if (role == ResourceBoards)
+        return new Ruv6000SubResourceBoardCfgDlg(this);
     if (role == SpanBoards)
         return new Ruv6000SpanSubBoardPropertiesCfgDlg(this);
     return nullptr;

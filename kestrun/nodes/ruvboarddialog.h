@@ -5,6 +5,15 @@
 #define KESTRUN_RUVBOARDDIALOG_H
 
 #include <QDialog>
+#include <QList>
+#include <QPixmap>
+
+class QGraphicsView;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QTreeWidget;
 
 class RuvBoardDialog : public QDialog {
     Q_OBJECT
@@ -17,6 +26,19 @@ public:
 
 public slots:
     virtual void execute() = 0;
+
+protected:
+    // What every board dialog's frame has. A top-level window under the
+    // main window's parent with minimize and close buttons and a size grip.
+    void makeTopLevel(int minWidth, int minHeight);
+    // The top bar's node label and node number edit (at most editWidth
+    // wide); the caller adds its buttons to the returned layout.
+    static QHBoxLayout *makeNodeBar(QWidget *bar, QLabel *&label, QLineEdit *&edit, int editWidth);
+    // The splitter's left pane: the tree (header hidden) above the legend,
+    // one icon and one text label per row, 20 px apart on a pale scene.
+    // The text labels go to texts (one per icon); returns the legend.
+    static QGraphicsView *makeTreePane(QSplitter *splitter, QTreeWidget *tree, const QList<QPixmap> &icons,
+                                       QLabel **texts);
 };
 
 #endif

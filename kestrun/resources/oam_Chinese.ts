@@ -6638,6 +6638,142 @@
     </message>
 </context>
 <context>
+    <name>RuvSubResourceBoardCfgDlg</name>
+    <message>
+        <source>RUV4000 Resource Daughter Board Property(DSP/XOIP)</source>
+        <translation>RUV4000资源子板属性(DSP/XOIP)</translation>
+    </message>
+    <message>
+        <source>RUV6000 Resource Daughter Board Property(DSP/XOIP)</source>
+        <translation>RUV6000资源子板属性(DSP/XOIP)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>IP Route Info</source>
+        <translation>IP路由信息</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>混音</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>Statistical Info</source>
+        <translation>统计信息</translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <source>RUV Node#:</source>
+        <translation>RUV节点号:</translation>
+    </message>
+    <message>
+        <source>[E1/T1/J1]Config</source>
+        <translation>[E1/T1/J1]配置</translation>
+    </message>
+    <message>
+        <source>ConnectIP:</source>
+        <translation>连接IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>Status&gt; </source>
+        <translation>状态&gt; </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>DSP Board</source>
+        <translation>DSP板</translation>
+    </message>
+    <message>
+        <source>XOIP Board</source>
+        <translation>XOIP板</translation>
+    </message>
+    <message>
+        <source>Unknown Board</source>
+        <translation>未知单板</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSubResourceBoardTreeWidget</name>
+    <message>
+        <source>&amp;Update Firmware...</source>
+        <translation>升级固件(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>复位(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Virtual</source>
+        <translation>虚拟(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;DSP Board</source>
+        <translation>DSP板(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;XOIP Board</source>
+        <translation>XOIP板(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Set Connect&amp;IP</source>
+        <translation>设置连接IP(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Warning:if you stop this sub board all functions of it will be disabled !
+you  must reset the board to enable it . are you sure continue !</source>
+        <translation>警告：停止该子板后其所有功能将被禁用！
+必须复位该单板才能重新启用。确定继续吗？</translation>
+    </message>
+    <message>
+        <source>Error: failed to stop the board</source>
+        <translation>错误：停止单板失败</translation>
+    </message>
+    <message>
+        <source>Info: success stop the board</source>
+        <translation>信息：停止单板成功</translation>
+    </message>
+    <message>
+        <source>Warning:if you reset this sub board, the connection whith MC will be lost and all commands to it will fail ! are you sure continue !</source>
+        <translation>警告：复位该子板后与MC的连接将断开，发往它的所有命令都将失败！确定继续吗？</translation>
+    </message>
+    <message>
+        <source>Error: failed to reset the board </source>
+        <translation>错误：复位单板失败 </translation>
+    </message>
+    <message>
+        <source>Info: success reset the board</source>
+        <translation>信息：复位单板成功</translation>
+    </message>
+</context>
+<context>
     <name>RuvToolBar</name>
     <message>
         <source>%1</source>

@@ -1,7 +1,6 @@
 #include "ruvspansubboardpropertiescfgdlg.h"
 
 #include <QCloseEvent>
-#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -119,28 +118,16 @@ RuvSpanSubBoardPropertiesCfgDlg::RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent
 
 void RuvSpanSubBoardPropertiesCfgDlg::build()
 {
-    const Qt::WindowFlags flags = Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-    if (QWidget *top = mainWindowParent())
-        setParent(top, flags);
-    else
-        setWindowFlags(flags);
-    setSizeGripEnabled(true);
-    setMinimumSize(752, 470);
+    makeTopLevel(752, 470);
     auto *outer = new QVBoxLayout(this);
 
     auto *bar = new QWidget(this);
     bar->setMaximumSize(500, 40);
-    auto *barLayout = new QHBoxLayout(bar);
-    nodeLabel_ = new QLabel(bar);
-    nodeEdit_ = new QLineEdit(bar);
-    nodeEdit_->setMaximumWidth(70);
+    QHBoxLayout *barLayout = makeNodeBar(bar, nodeLabel_, nodeEdit_, 70);
     signalButton_ = new QPushButton(bar);
     resourceButton_ = new QPushButton(bar);
     // Off until the node's signal and resource board dialogs exist.
     signalButton_->setEnabled(false);
-    resourceButton_->setEnabled(false);
-    barLayout->addWidget(nodeLabel_);
-    barLayout->addWidget(nodeEdit_);
     barLayout->addWidget(signalButton_);
     barLayout->addWidget(resourceButton_);
     if (!ruv6000_) {
@@ -153,27 +140,14 @@ void RuvSpanSubBoardPropertiesCfgDlg::build()
     splitter->setMinimumSize(720, 400);
     outer->addWidget(splitter);
 
-    auto *left = new QGraphicsView(splitter);
-    left->setBackgroundRole(QPalette::Window);
-    auto *leftLayout = new QVBoxLayout(left);
-    tree_ = new RuvSpanSubBoardTreeWidget(left);
-    tree_->setHeaderHidden(true);
-    leftLayout->addWidget(tree_);
-    auto *legend = new QGraphicsView(left);
-    legend->setMaximumHeight(150);
-    auto *scene = new QGraphicsScene(legend);
-    scene->setBackgroundBrush(QColor(255, 255, 233));
-    legend->setScene(scene);
+    tree_ = new RuvSpanSubBoardTreeWidget;
+    QList<QPixmap> icons;
     for (int i = 0; i < 6; ++i) {
-        auto *icon = new QLabel(legend->viewport());
         const QString path = QString::fromLatin1(kLegend[i].icon);
         // nonexist.bmp is drawn on black, which its users hide.
-        icon->setPixmap(i == kUnknownRow ? RuvPixmap::blackMasked(path) : QPixmap(path));
-        icon->move(5, 5 + 20 * i);
-        legendTexts_[i] = new QLabel(legend->viewport());
-        legendTexts_[i]->move(25, 5 + 20 * i);
+        icons << (i == kUnknownRow ? RuvPixmap::blackMasked(path) : QPixmap(path));
     }
-    leftLayout->addWidget(legend);
+    makeTreePane(splitter, tree_, icons, legendTexts_.data())->setMaximumHeight(150);
 
     auto *right = new QGraphicsView(splitter);
     right->setBackgroundRole(QPalette::Window);

@@ -474,6 +474,9 @@ RuvChassisNodeContextMenu::RuvChassisNodeContextMenu(QWidget *parent, Family fam
     });
     connect(action(EntryProperty), &QAction::triggered, this, &RuvChassisNodeContextMenu::resourceModuleProperty);
     setEntryAvailable(EntryProperty, true);
+    connect(action(EntryDspXoipConfig), &QAction::triggered, this,
+            &RuvChassisNodeContextMenu::DSP_XOIP_DaughterBoardConfigActionModule);
+    setEntryAvailable(EntryDspXoipConfig, true);
     connect(action(EntryTrunkConfig), &QAction::triggered, this,
             &RuvChassisNodeContextMenu::trunkInterfaceDaughterBoardConfigActionModule);
     setEntryAvailable(EntryTrunkConfig, true);
@@ -498,6 +501,13 @@ RuvChassisNodeDialog *RuvChassisNodeContextMenu::currentNodeDialog(QWidget *pare
     RuvChassisNodeDialog *dlg = nodePropertyDlgs_.obtain(item->nodeNo(), created);
     createParent_ = nullptr;
     return dlg;
+}
+
+void RuvChassisNodeContextMenu::DSP_XOIP_DaughterBoardConfigActionModule(bool)
+{
+    bool created = false;
+    if (RuvChassisNodeDialog *dlg = currentNodeDialog(nullptr, &created))
+        dlg->executeRuvSubResourceBrdCfgDlg(0);
 }
 
 void RuvChassisNodeContextMenu::trunkInterfaceDaughterBoardConfigActionModule(bool)

@@ -168,6 +168,7 @@ public slots:
     void deleteResourceModule(bool checked = false);
     void resetActionMotherBoard(bool checked = false);
     void resourceModuleProperty(bool checked = false);
+    void DSP_XOIP_DaughterBoardConfigActionModule(bool checked = false);
     void trunkInterfaceDaughterBoardConfigActionModule(bool checked = false);
     void motherBoardConfigureActionModule(bool checked = false);
 

@@ -267,7 +267,7 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             // The RUV4000 and RUV6000 node property dialogs with their span
             // board and mother-board dialogs are there.
             const bool chassis = (entry == M::EntryProperty || entry == M::EntryTrunkConfig ||
-                                  entry == M::EntryMotherBoardConfig) &&
+                                  entry == M::EntryMotherBoardConfig || entry == M::EntryDspXoipConfig) &&
                                  !isSmall(type);
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||

@@ -87,6 +87,11 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
         } else {
             EXPECT_EQ(n.mobileBoard, 0);
         }
+        // The chassis models have a board of each resource type to show.
+        if (n.type == mcsim::kRuv4000 || n.type == mcsim::kRuv6000) {
+            EXPECT_GE(CountBoards(n, {mcsim::kBrdXoip}), 1u);
+            EXPECT_GE(CountBoards(n, {mcsim::kBrdM3g}), 1u);
+        }
         if (n.type == mcsim::kRuv6000) {
             EXPECT_EQ(n.fiber, mcsim::kBrdFiberTrunk);
             EXPECT_GE(CountBoards(n, {mcsim::kBrdM3g}), 1u);

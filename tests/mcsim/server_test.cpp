@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "control.h"
 #include "families.h"
 #include "raw_client.h"
 #include "server.h"
@@ -614,6 +615,52 @@ TEST_F(McsimTest, StopsWithConnectionsOpenAndStartsAgain)
     mc.start();
     Client d = open();
     EXPECT_TRUE(untilMarker(d).empty());
+}
+
+// ---------------------------------------------------------------------------
+// Board information
+
+// The serial a board reports tells the console which statistics view a DSP
+// board has: "DSP..." for a DSP board, "CAP..." while it answers as a
+// capture board; a serial set for the board wins.
+TEST_F(McsimTest, DspBoardSerialFollowsItsCaptureMark)
+{
+    mc.network().loadDemo();
+    mcsim::Control control(mc);
+    Client c = open();
+    ASSERT_TRUE(c->send(Msg(MT_API_REGISTER, 1, {15, 0, 0, 0, 0, 1, 1})));
+    untilMarker(c);
+    const struct {
+        const char *name;
+        std::function<void()> setup;
+        std::array<uint8_t, 3> board;  // node, board, type
+        std::string serial;
+    } cases[] = {
+        {"DSP board", {}, {1, 0, 1}, "DSP1-0-0001"},
+        {"capture switched on", [&] { EXPECT_EQ(control.execute("board capture 1 C0 on").rfind("ok", 0), 0u); },
+         {1, 0, 1}, "CAP1-0-0001"},
+        {"and off again", [&] { EXPECT_EQ(control.execute("board capture 1 C0 off").rfind("ok", 0), 0u); },
+         {1, 0, 1}, "DSP1-0-0001"},
+        {"other board types", {}, {1, 1, 2}, "TV1-2-1-0001"},
+        {"serial of its own",
+         [&] {
+             mc.network().updateNode(1, [](mcsim::Node &n) { mcsim::BoardSettingsOf(n.boardCtl, 1, 1, 0).serial = "dsp-7"; });
+         },
+         {1, 0, 1}, "dsp-7"},
+    };
+    uint32_t sn = 100;
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        if (tc.setup)
+            tc.setup();
+        ASSERT_TRUE(c->send(Msg(0x1407, ++sn, {tc.board[0], tc.board[1], tc.board[2]})));
+        const std::vector<Bytes> got = untilMarker(c);
+        ASSERT_EQ(got.size(), 1u);
+        ASSERT_EQ(RetOf(got[0]), 0);
+        ASSERT_GE(got[0].size(), 14u + 36u + 32u);
+        const char *serial = reinterpret_cast<const char *>(got[0].data() + 14 + 36);
+        EXPECT_EQ(std::string(serial, strnlen(serial, 32)), tc.serial);
+    }
 }
 
 }  // namespace

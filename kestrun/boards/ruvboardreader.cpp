@@ -1,0 +1,75 @@
+#include "ruvboardreader.h"
+
+#include <QLineEdit>
+
+#include <cstring>
+
+#include "ruv.h"
+#include "ruv4000resourcebrdroutetabletabpage.h"
+#include "ruvsubboardroutepathtablewidget.h"
+#include "widgets/ruvrefreshpassguard.h"
+
+namespace {
+
+unsigned char logFlag() { return static_cast<unsigned char>(log2FileFlag); }
+
+}  // namespace
+
+QString RuvBoardReader::fieldText(const char *field, size_t size)
+{
+    return QString::fromLatin1(field, static_cast<int>(strnlen(field, size)));
+}
+
+bool RuvBoardReader::readVersions(RuvRefreshPassGuard &guard, int node, int brd, int type, COM_BOARD_INFO *info)
+{
+    COM_BOARD_INFO scratch{};
+    if (guard.call([&] { return OAM_com_getbrdinfo(node, brd, type, &scratch, logFlag()); }) != 0)
+        return false;
+    *info = scratch;
+    return true;
+}
+
+void RuvBoardReader::showSntp(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *server,
+                              QLineEdit *interval)
+{
+    char address[OAM_BRD_TEXT_SIZE] = {};
+    int32_t seconds = 255;
+    if (guard.call([&] { return OAM_com_getsntpparm(node, brd, type, address, &seconds, logFlag()); }) == 0) {
+        server->setText(fieldText(address, sizeof address));
+        interval->setText(QString::number(seconds));
+    } else {
+        server->clear();
+        interval->clear();
+    }
+}
+
+void RuvBoardReader::showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
+                                    QLineEdit *mask)
+{
+    char address[OAM_BRD_TEXT_SIZE] = {};
+    char netmask[OAM_BRD_TEXT_SIZE] = {};
+    if (guard.call([&] { return OAM_com_getnet2cfg(node, brd, type, address, netmask, logFlag()); }) == 0) {
+        ip->setText(fieldText(address, sizeof address));
+        mask->setText(fieldText(netmask, sizeof netmask));
+    } else {
+        ip->clear();
+        mask->clear();
+    }
+}
+
+void RuvBoardReader::showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page)
+{
+    int32_t size = 255;
+    if (guard.call([&] { return OAM_com_getroutetabsize(node, brd, type, &size, logFlag()); }) == 0)
+        page.routeTableSizeEdit->setText(QString::number(size));
+    if (size == 0) {
+        page.routeTable->clearRouteTable();
+        return;
+    }
+    ROUTE_ITEM routes[OAM_ROUTE_MAX];
+    std::memset(routes, 0, sizeof routes);
+    for (ROUTE_ITEM &r : routes)
+        r.i = 255;
+    if (guard.call([&] { return OAM_com_getroute(node, brd, type, 0, OAM_ROUTE_MAX, routes, logFlag()); }) == 0)
+        page.routeTable->updateRouteTable(routes);
+}

@@ -1,0 +1,37 @@
+// The reads every board dialog shows the same way: version texts, SNTP
+// server, second network port and IP routes of one board, each through the
+// caller's refresh-pass guard so a silent MC costs one time-out per pass.
+#ifndef KESTRUN_RUVBOARDREADER_H
+#define KESTRUN_RUVBOARDREADER_H
+
+#include <QString>
+
+#include <cstddef>
+
+#include "telvord.h"
+
+class QLineEdit;
+class RuvRefreshPassGuard;
+struct ROUTE_PAGE_INFO;
+
+class RuvBoardReader {
+public:
+    // A NUL-padded text field that need not end in a NUL.
+    static QString fieldText(const char *field, size_t size);
+
+    // Board information into info; true on success (info is left alone on
+    // failure).
+    static bool readVersions(RuvRefreshPassGuard &guard, int node, int brd, int type, COM_BOARD_INFO *info);
+    // Server and interval, both emptied when the read fails.
+    static void showSntp(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *server,
+                         QLineEdit *interval);
+    // Address and netmask, both emptied when the read fails.
+    static void showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
+                               QLineEdit *mask);
+    // The route count into the page's size field (unchanged when the read
+    // fails); then the routes, unless the count is 0, which empties the
+    // table. A failed route read leaves the table as it was.
+    static void showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page);
+};
+
+#endif

@@ -1,0 +1,529 @@
+#include "ruvsubresourceboardcfgdlg.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "maintenance/ruvgetnet1configthread.h"
+#include "nodes/ruvnodedialogcontext.h"
+#include "oammainwindow.h"
+#include "ruv.h"
+#include "ruv4000resourcebrdgatewaytabpage.h"
+#include "ruv4000resourcebrdroutetabletabpage.h"
+#include "ruv_xoip_brdmixturecfgtabpage.h"
+#include "ruvboardreader.h"
+#include "ruvboardstatustable.h"
+#include "ruvpingtabpage.h"
+#include "ruvresetboardcontext.h"
+#include "ruvstatinfotabpage.h"
+#include "ruvsubboardgeneralinfotabpage.h"
+#include "ruvsubboardroutepathtablewidget.h"
+#include "ruvsubresourceboardtreewidget.h"
+#include "ruvtreewidgetitem.h"
+
+namespace {
+
+constexpr unsigned char kNoBoard = 255;
+
+bool mixes(int type) { return type == BRD_TYPE_XOIP || type == BRD_TYPE_M3G; }
+
+// Codes 0 and unknown are drawn on black, which the tree hides; the other
+// pictures are shown as they are.
+QPixmap stateIcon(int code)
+{
+    const RuvBoardStatusTable::Entry &e = RuvBoardStatusTable::entry(code);
+    return e.blackTransparent ? RuvBoardStatusTable::icon(code) : QPixmap(QString::fromLatin1(e.image));
+}
+
+}  // namespace
+
+RuvSubResourceBoardCfgDlg::RuvSubResourceBoardCfgDlg(QWidget *parent, const char *title)
+    : RuvBoardDialog(parent), title_(title), context_(dynamic_cast<RuvNodeDialogContext *>(parent)), hold_(context_)
+{
+    build();
+    if (OamMainWindow *main = mainWindow()) {
+        connect(main, &OamMainWindow::closeAllWindows, this, &QWidget::close);
+        connect(main, &OamMainWindow::boardStatusChange, this, &RuvSubResourceBoardCfgDlg::boardStatusChangeSlot);
+    }
+    connect(spanButton_, &QPushButton::clicked, this, &RuvSubResourceBoardCfgDlg::executeSpanCfgDlg);
+    connect(refreshButton_, &QPushButton::clicked, this, &RuvSubResourceBoardCfgDlg::refreshWorkState);
+    connect(tree_, &RuvSubResourceBoardTreeWidget::clickedBoard, this,
+            qOverload<const RuvTreeWidgetItem *>(&RuvSubResourceBoardCfgDlg::storeSelectedBoard));
+    connect(RuvGetNet1ConfigThread::instance(), &RuvGetNet1ConfigThread::sendCetNet1ConfigData, this,
+            &RuvSubResourceBoardCfgDlg::updateCurrentNet1ConfigData);
+    generalInfo_ = generalPage_->generalPageInfo;
+    routeInfo_ = routePage_->routePageInfo;
+    retranslateUi();
+    initBoardItems();
+}
+
+void RuvSubResourceBoardCfgDlg::build()
+{
+    makeTopLevel(900, 620);
+    auto *outer = new QVBoxLayout(this);
+
+    auto *bar = new QWidget(this);
+    bar->setMaximumSize(350, 40);
+    QHBoxLayout *barLayout = makeNodeBar(bar, nodeLabel_, nodeEdit_, 60);
+    spanButton_ = new QPushButton(bar);
+    barLayout->addWidget(spanButton_);
+    outer->addWidget(bar);
+
+    auto *body = new QWidget(this);
+    body->setMinimumSize(800, 500);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    auto *splitter = new QSplitter(Qt::Horizontal, body);
+    splitter->setMinimumSize(878, 550);
+    bodyLayout->addWidget(splitter);
+    outer->addWidget(body);
+
+    tree_ = new RuvSubResourceBoardTreeWidget;
+    // The legend shows the "Uninstall" picture unmasked.
+    QList<QPixmap> icons;
+    for (int code : RuvBoardStatusTable::legendOrder())
+        icons << QPixmap(QString::fromLatin1(RuvBoardStatusTable::entry(code).image));
+    QGraphicsView *legend = makeTreePane(splitter, tree_, icons, legendTexts_.data());
+    legend->setFrameShape(QFrame::Panel);
+    legend->setFrameShadow(QFrame::Sunken);
+    legend->setMinimumHeight(210);
+    legend->parentWidget()->setMinimumSize(100, 500);
+
+    auto *right = new QWidget(splitter);
+    right->setBackgroundRole(QPalette::Window);
+    right->setMinimumSize(300, 500);
+    auto *rightLayout = new QVBoxLayout(right);
+    auto *statusBox = new QGroupBox(right);
+    auto *statusLayout = new QHBoxLayout(statusBox);
+    statusLabel_ = new QLabel(statusBox);
+    QFont font(QStringLiteral("Times"), 10);
+    font.setWeight(87);
+    statusLabel_->setFont(font);
+    connectIpLabel_ = new QLabel(statusBox);
+    connectIpEdit_ = new QLineEdit(statusBox);
+    connectIpEdit_->setReadOnly(true);
+    portLabel_ = new QLabel(statusBox);
+    portEdit_ = new QLineEdit(statusBox);
+    portEdit_->setReadOnly(true);
+    refreshButton_ = new QPushButton(statusBox);
+    refreshButton_->setMaximumWidth(60);
+    statusLayout->addWidget(statusLabel_);
+    statusLayout->addStretch();
+    statusLayout->addWidget(connectIpLabel_);
+    statusLayout->addWidget(connectIpEdit_);
+    statusLayout->addWidget(portLabel_);
+    statusLayout->addWidget(portEdit_);
+    statusLayout->addStretch();
+    statusLayout->addWidget(refreshButton_);
+    rightLayout->addWidget(statusBox);
+    tabs_ = new QTabWidget(right);
+    rightLayout->addWidget(tabs_);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 4);
+    // Wide enough for the board names.
+    splitter->setSizes({260, 640});
+
+    generalPage_ = new RuvSubBoardGeneralInfoTabPage(right);
+    routePage_ = new Ruv4000ResourceBrdRouteTableTabPage(right);
+    gatewayPage_ = new Ruv4000ResourceBrdGatewayTabPage(right);
+    mixPage_ = new Ruv_XOIP_BrdMixtureCfgTabPage(right);
+    statPage_ = new RuvStatinfoTabPage(right);
+    pingPage_ = new RuvPingTabPage(right);
+    for (QWidget *page : {static_cast<QWidget *>(generalPage_), static_cast<QWidget *>(routePage_),
+                          static_cast<QWidget *>(gatewayPage_), static_cast<QWidget *>(mixPage_),
+                          static_cast<QWidget *>(statPage_), static_cast<QWidget *>(pingPage_)}) {
+        page->move(-100, -100);
+        page->hide();
+    }
+    for (QWidget *page : {static_cast<QWidget *>(generalPage_), static_cast<QWidget *>(statPage_),
+                          static_cast<QWidget *>(pingPage_)})
+        tabs_->addTab(page, QString());
+}
+
+RuvSubResourceBoardCfgDlg::~RuvSubResourceBoardCfgDlg()
+{
+    statPage_->stopRefreshTimer();
+    pingPage_->stopPing();
+    // Destroyed with the node dialog: its count is left alone.
+    hold_.drop();
+    tree_->pressedItem = nullptr;
+    selectedItem_ = nullptr;
+    qDeleteAll(boardItems_);
+    boardItems_.clear();
+}
+
+QString RuvSubResourceBoardCfgDlg::tabTitle(QWidget *page, bool retranslating) const
+{
+    if (page == generalPage_)
+        return tr("General");
+    if (page == routePage_)
+        return tr("IP Route Info");
+    if (page == gatewayPage_)
+        return tr("Gateway");
+    if (page == mixPage_)
+        return retranslating ? tr("Mix") : tr("Capacity");
+    if (page == statPage_)
+        return tr("Statistical Info");
+    return tr("Ping");
+}
+
+void RuvSubResourceBoardCfgDlg::retranslateUi()
+{
+    nodeLabel_->setText(tr("RUV Node#:"));
+    spanButton_->setText(tr("[E1/T1/J1]Config"));
+    const QVector<int> order = RuvBoardStatusTable::legendOrder();
+    for (int i = 0; i < kLegendRows; ++i)
+        legendTexts_[i]->setText(RuvBoardStatusTable::legendText(order.at(i)));
+    for (int i = 0; i < tabs_->count(); ++i)
+        tabs_->setTabText(i, tabTitle(tabs_->widget(i), true));
+    connectIpLabel_->setText(tr("ConnectIP:"));
+    portLabel_->setText(tr("Port:"));
+    statusLabel_->setText(tr("Status> "));
+    refreshButton_->setText(tr("Refresh"));
+    setWindowTitle(tr(title_));
+}
+
+void RuvSubResourceBoardCfgDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+void RuvSubResourceBoardCfgDlg::initBoardItems()
+{
+    const QPixmap uninstall = stateIcon(0);
+    const QString text = RuvBoardStatusTable::legendText(0);
+    const bool fresh = boardItems_.isEmpty();
+    for (int n = 0; n < kBoards; ++n) {
+        if (fresh) {
+            auto *item = new RuvTreeWidgetItem(nullptr, {QStringLiteral("[%1] NODE").arg(n)}, 0);
+            item->setIcon(0, QIcon(uninstall));
+            boardItems_.append(item);
+            tree_->addTopLevelItem(item);
+        }
+        boardItems_[n]->setText(0, QStringLiteral("[%1]").arg(n) + text);
+    }
+}
+
+QString RuvSubResourceBoardCfgDlg::boardName(const RUVBOARD &rec, bool fromStatusChange) const
+{
+    switch (rec.brdType) {
+    case BRD_TYPE_DSP:
+        return tr("DSP Board");
+    case BRD_TYPE_XOIP:
+        return tr("XOIP Board");
+    case BRD_TYPE_M3G:
+        return m3gBoardSubTypeName(rec.nodeNo, rec.brdNo);
+    default:
+        return fromStatusChange ? tr("Unknown Board") : RuvBoardStatusTable::legendText(0);
+    }
+}
+
+void RuvSubResourceBoardCfgDlg::showBoardOnItem(int slot, const RUVBOARD &rec, bool fromStatusChange)
+{
+    RuvTreeWidgetItem *item = boardItems_[slot];
+    *item->brdInfo = rec;
+    item->setIcon(0, QIcon(stateIcon(rec.brdStatus)));
+    item->setText(0, QStringLiteral("[%1]").arg(slot) + boardName(rec, fromStatusChange));
+}
+
+void RuvSubResourceBoardCfgDlg::updateBrdState()
+{
+    if (getStatusPollCounter() < 3 || !context_)
+        return;
+    resourceBoards_ = context_->cSlotBoards();
+    nodeEdit_->setText(QString::number(context_->nodeNo()));
+    const int count = std::min<int>(resourceBoards_.size(), kBoards);
+    for (int w = 0; w < count; ++w) {
+        RUVBOARD *rec = resourceBoards_[w];
+        const RUVBOARD *item = boardItems_[w]->brdInfo;
+        // An empty slot the operator marked stays the virtual board.
+        rec->virtualFlag = 0;
+        if (rec->brdType == kNoBoard && item->virtualFlag) {
+            rec->brdType = item->brdType;
+            rec->virtualFlag = 1;
+        }
+        if (rec->brdType == BRD_TYPE_M3G)
+            rec->iconRefresh = 1;
+        showBoardOnItem(w, *rec, false);
+    }
+}
+
+void RuvSubResourceBoardCfgDlg::boardStatusChangeSlot(unsigned char nodeno, unsigned char brdno,
+                                                      unsigned char brdtype, unsigned char brdStatus)
+{
+    if (!dialogActive_ || !context_)
+        return;
+    resourceBoards_ = context_->cSlotBoards();
+    if (brdno >= resourceBoards_.size() || brdno >= kBoards)
+        return;
+    RUVBOARD *rec = resourceBoards_[brdno];
+    if (rec->nodeNo != nodeno || rec->brdNo != brdno || rec->brdType != brdtype || rec->brdStatus == brdStatus)
+        return;
+    rec->brdStatus = brdStatus;
+    showBoardOnItem(brdno, *rec, true);
+}
+
+void RuvSubResourceBoardCfgDlg::selectBoard(int brdNo)
+{
+    if (!context_)
+        return;
+    resourceBoards_ = context_->cSlotBoards();
+    updateBrdState();
+    if (brdNo < 0 || brdNo >= kBoards || brdNo >= resourceBoards_.size())
+        return;
+    RuvTreeWidgetItem *item = boardItems_[brdNo];
+    *item->brdInfo = *resourceBoards_[brdNo];
+    nodeEdit_->setText(QString::number(item->brdInfo->nodeNo));
+    storeSelectedBoard(item, true);
+    tree_->setCurrentItem(item);
+}
+
+void RuvSubResourceBoardCfgDlg::storeSelectedBoard(const RuvTreeWidgetItem *item)
+{
+    storeSelectedBoard(item, false);
+}
+
+void RuvSubResourceBoardCfgDlg::storeSelectedBoard(const RuvTreeWidgetItem *item, bool isRefresh)
+{
+    if (item == selectedItem_ && !isRefresh)
+        return;
+    const int index = boardItems_.indexOf(const_cast<RuvTreeWidgetItem *>(item));
+    if (index < 0) {
+        selectedItem_ = nullptr;
+        return;
+    }
+    selectedItem_ = boardItems_[index];
+    guard_.beginPass();
+    const RUVBOARD rec = *selectedItem_->brdInfo;
+    if (rec.brdType == kNoBoard) {
+        showConnectAddress(QString(), 0);
+        return;
+    }
+    requestNet1Config(&rec);
+    RuvBoardReader::showSntp(guard_, rec.nodeNo, rec.brdNo, rec.brdType, generalInfo_->sntpServerEdit,
+                             generalInfo_->sntpIntervalEdit);
+    RuvBoardReader::showSecondPort(guard_, rec.nodeNo, rec.brdNo, rec.brdType, generalInfo_->secondIpEdit,
+                                   generalInfo_->secondNetmaskEdit);
+    routeInfo_->routeTable->clearRouteTable();
+    if (mixes(rec.brdType)) {
+        mixPage_->board = rec;
+        mixPage_->requestMixtureCfg();
+    }
+    // Shown at once: a Net1 read that never answers must not leave the
+    // previous board on show.
+    manipulateCurrentBoard();
+}
+
+void RuvSubResourceBoardCfgDlg::requestNet1Config(const RUVBOARD *board)
+{
+    RuvGetNet1ConfigThread::request(board->nodeNo, board->brdNo, board->brdType);
+}
+
+void RuvSubResourceBoardCfgDlg::updateCurrentNet1ConfigData(int nodeno, int brdno, int brdtype, QString ip,
+                                                            ulong port)
+{
+    if (!selectedItem_) {
+        showConnectAddress(QString(), 0);
+        return;
+    }
+    const RUVBOARD &rec = *selectedItem_->brdInfo;
+    if (nodeno != rec.nodeNo || brdno != rec.brdNo || brdtype != rec.brdType)
+        return;
+    guard_.beginPass();
+    showConnectAddress(ip, port);
+}
+
+void RuvSubResourceBoardCfgDlg::showConnectAddress(const QString &ip, qulonglong port)
+{
+    connectIpEdit_->setText(ip);
+    portEdit_->setText(QString::number(port));
+    manipulateCurrentBoard();
+}
+
+bool RuvSubResourceBoardCfgDlg::boardResetting(int node, int board) const
+{
+    const QList<RESET_MB_INFO *> mb = resetMotherBoardInfoList();
+    const QList<RESET_BRD_INFO *> cSlots = resetCslotBoardInfoList();
+    return std::any_of(mb.begin(), mb.end(), [&](const RESET_MB_INFO *e) { return e->node == node; }) ||
+           std::any_of(cSlots.begin(), cSlots.end(),
+                       [&](const RESET_BRD_INFO *e) { return e->node == node && e->slot == board; });
+}
+
+void RuvSubResourceBoardCfgDlg::manipulateCurrentBoard()
+{
+    if (!selectedItem_)
+        return;
+    tree_->setCurrentItem(selectedItem_);
+    const RUVBOARD rec = *selectedItem_->brdInfo;
+    pingPage_->updateBrdInfo(rec.nodeNo, rec.brdNo, rec.brdType);
+    statusLabel_->setText(RuvBoardStatusTable::statusText(rec.brdStatus));
+    for (QLineEdit *edit : {generalInfo_->hdVerEdit, generalInfo_->brVerEdit, generalInfo_->fwVerEdit,
+                            generalInfo_->serialNoEdit})
+        edit->clear();
+    if (rec.brdType == kNoBoard) {
+        showEmptySlot();
+        return;
+    }
+    if (boardResetting(rec.nodeNo, rec.brdNo))
+        return;
+    if (RuvBoardReader::readVersions(guard_, rec.nodeNo, rec.brdNo, rec.brdType, &boardInfo_)) {
+        generalInfo_->hdVerEdit->setText(RuvBoardReader::fieldText(boardInfo_.HDVer, sizeof boardInfo_.HDVer));
+        generalInfo_->brVerEdit->setText(RuvBoardReader::fieldText(boardInfo_.BRVer, sizeof boardInfo_.BRVer));
+        generalInfo_->fwVerEdit->setText(RuvBoardReader::fieldText(boardInfo_.FWVer, sizeof boardInfo_.FWVer));
+        generalInfo_->serialNoEdit->setText(
+            RuvBoardReader::fieldText(boardInfo_.SerialNo, sizeof boardInfo_.SerialNo));
+    }
+    arrangeTabs(rec);
+    if (rec.brdType != BRD_TYPE_M3G)
+        RuvBoardReader::showRoutes(guard_, rec.nodeNo, rec.brdNo, rec.brdType, *routeInfo_);
+    for (int *field : {&generalInfo_->nodeNo, &routeInfo_->nodeNo})
+        *field = rec.nodeNo;
+    for (int *field : {&generalInfo_->brdNo, &routeInfo_->brdNo})
+        *field = rec.brdNo;
+    for (int *field : {&generalInfo_->brdType, &routeInfo_->brdType})
+        *field = rec.brdType;
+    gatewayPage_->updateBrdInfo(rec.nodeNo, rec.brdNo, rec.brdType);
+    retargetStatistics(rec);
+}
+
+void RuvSubResourceBoardCfgDlg::showEmptySlot()
+{
+    for (QLineEdit *edit : {generalInfo_->sntpServerEdit, generalInfo_->sntpIntervalEdit, generalInfo_->secondIpEdit,
+                            generalInfo_->secondNetmaskEdit})
+        edit->clear();
+    generalPage_->disableControls();
+    statPage_->stopRefreshTimer();
+    pingPage_->stopPing();
+    while (tabs_->count() > 1)
+        tabs_->removeTab(tabs_->count() - 1);
+}
+
+bool RuvSubResourceBoardCfgDlg::isTab(QWidget *page) const { return tabs_->indexOf(page) >= 0; }
+
+void RuvSubResourceBoardCfgDlg::insertPage(int index, QWidget *page)
+{
+    removePage(page);
+    tabs_->insertTab(index, page, tabTitle(page, false));
+}
+
+void RuvSubResourceBoardCfgDlg::removePage(QWidget *page)
+{
+    const int index = tabs_->indexOf(page);
+    if (index >= 0)
+        tabs_->removeTab(index);
+}
+
+// Tabs in the order "General", "IP Route Info", "Capacity" (XOIP and M3G),
+// "Gateway" (all but DSP), "Statistical Info", "Ping". After construction
+// or an empty slot they are laid out afresh; otherwise the previous
+// board's set is changed in place, which puts "Capacity" after "Gateway"
+// when only "Capacity" was missing.
+void RuvSubResourceBoardCfgDlg::arrangeTabs(const RUVBOARD &rec)
+{
+    const int type = rec.brdType;
+    if (generalPage_->controlsEnabled == 0) {
+        generalPage_->enableControls();
+        QList<QWidget *> pages{routePage_};
+        if (mixes(type))
+            pages << mixPage_;
+        if (type != BRD_TYPE_DSP)
+            pages << gatewayPage_;
+        pages << statPage_ << pingPage_;
+        for (QWidget *page : pages)
+            insertPage(tabs_->count(), page);
+        if (mixes(type))
+            mixPage_->setControlsEnabled(rec.virtualFlag == 0);
+        statPage_->restartRefreshTimer();
+        return;
+    }
+    const int s = isTab(statPage_) ? tabs_->indexOf(statPage_) : tabs_->count();
+    if (type == BRD_TYPE_DSP) {
+        const int route = tabs_->indexOf(routePage_);
+        for (int i = s - 1; route >= 0 && i > route; --i)
+            tabs_->removeTab(i);
+        removePage(mixPage_);
+        return;
+    }
+    if (!isTab(gatewayPage_))
+        insertPage(s, gatewayPage_);
+    if (mixes(type)) {
+        if (!isTab(mixPage_))
+            insertPage(s, mixPage_);
+        mixPage_->setControlsEnabled(rec.virtualFlag == 0);
+    } else {
+        removePage(mixPage_);
+    }
+}
+
+void RuvSubResourceBoardCfgDlg::retargetStatistics(const RUVBOARD &rec)
+{
+    const int n = rec.nodeNo, b = rec.brdNo;
+    switch (rec.brdType) {
+    case BRD_TYPE_DSP: {
+        const QString serial = RuvBoardReader::fieldText(boardInfo_.SerialNo, sizeof boardInfo_.SerialNo);
+        statPage_->updateBrdInfo(n, b, kDspStatType, serial.startsWith(QLatin1String("DSP")) ? 0 : 1);
+        break;
+    }
+    case BRD_TYPE_XOIP:
+        statPage_->updateBrdInfo(n, b, kXoipStatType, -1);
+        break;
+    case BRD_TYPE_M3G:
+        statPage_->updateBrdInfo(n, b, kM3gStatType, -1);
+        break;
+    default:
+        statPage_->updateBrdInfo(-1, -1, -1, -1);
+        break;
+    }
+}
+
+void RuvSubResourceBoardCfgDlg::refreshWorkState(bool)
+{
+    updateBrdState();
+    if (auto *item = dynamic_cast<RuvTreeWidgetItem *>(tree_->currentItem())) {
+        storeSelectedBoard(item, true);
+        statPage_->requestStatinfo();
+    }
+}
+
+void RuvSubResourceBoardCfgDlg::executeSpanCfgDlg(bool)
+{
+    if (!context_)
+        return;
+    if (RuvBoardDialog *spans = context_->spanSubBoardDialog()) {
+        spans->selectBoard(0);
+        spans->close();
+        spans->execute();
+    }
+}
+
+void RuvSubResourceBoardCfgDlg::execute()
+{
+    hide();
+    setWindowState(Qt::WindowNoState);
+    move(200, 125);
+    show();
+    hold_.take(1000);
+    statPage_->restartRefreshTimer();
+    dialogActive_ = true;
+}
+
+void RuvSubResourceBoardCfgDlg::closeEvent(QCloseEvent *event)
+{
+    QDialog::closeEvent(event);
+    statPage_->stopRefreshTimer();
+    pingPage_->stopPing();
+    hold_.giveBack();
+    dialogActive_ = false;
+}

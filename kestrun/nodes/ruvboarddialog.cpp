@@ -1,0 +1,57 @@
+#include "ruvboarddialog.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ruv.h"
+
+void RuvBoardDialog::makeTopLevel(int minWidth, int minHeight)
+{
+    const Qt::WindowFlags flags = Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (QWidget *top = mainWindowParent())
+        setParent(top, flags);
+    else
+        setWindowFlags(flags);
+    setSizeGripEnabled(true);
+    setMinimumSize(minWidth, minHeight);
+}
+
+QHBoxLayout *RuvBoardDialog::makeNodeBar(QWidget *bar, QLabel *&label, QLineEdit *&edit, int editWidth)
+{
+    auto *layout = new QHBoxLayout(bar);
+    label = new QLabel(bar);
+    edit = new QLineEdit(bar);
+    edit->setMaximumWidth(editWidth);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    return layout;
+}
+
+QGraphicsView *RuvBoardDialog::makeTreePane(QSplitter *splitter, QTreeWidget *tree, const QList<QPixmap> &icons,
+                                            QLabel **texts)
+{
+    auto *left = new QGraphicsView(splitter);
+    left->setBackgroundRole(QPalette::Window);
+    auto *leftLayout = new QVBoxLayout(left);
+    tree->setHeaderHidden(true);
+    leftLayout->addWidget(tree);
+    auto *legend = new QGraphicsView(left);
+    auto *scene = new QGraphicsScene(legend);
+    scene->setBackgroundBrush(QColor(255, 255, 233));
+    legend->setScene(scene);
+    for (int i = 0; i < icons.size(); ++i) {
+        auto *icon = new QLabel(legend->viewport());
+        icon->setPixmap(icons.at(i));
+        icon->move(5, 5 + 20 * i);
+        texts[i] = new QLabel(legend->viewport());
+        texts[i]->move(25, 5 + 20 * i);
+    }
+    leftLayout->addWidget(legend);
+    return legend;
+}

@@ -1,0 +1,682 @@
+// The resource daughter-board dialogs of both models against mcsim's demo
+// node 1: tab sets, statistics targets, board reads, the Net1 answer, the
+// board tree's actions and states, status changes and the node hold; then
+// the node menus, node dialogs and span dialog that open them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "boards/ruv4000resourcebrdroutetabletabpage.h"
+#include "boards/ruv4000subresourceboardcfgdlg.h"
+#include "boards/ruv6000subresourceboardcfgdlg.h"
+#include "boards/ruv_xoip_brdmixturecfgtabpage.h"
+#include "boards/ruvpingtabpage.h"
+#include "boards/ruvstatinfotabpage.h"
+#include "boards/ruvsubboardgeneralinfotabpage.h"
+#include "boards/ruvsubboardroutepathtablewidget.h"
+#include "boards/ruvsubresourceboardtreewidget.h"
+#include "boards/ruvtreewidgetitem.h"
+#include "chassis_rig.h"
+#include "maintenance/ruvgetnet1configthread.h"
+#include "nodes/ruvboardtagicon.h"
+#include "nodes/ruvchassisnodedialog.h"
+#include "ruvresetboardcontext.h"
+#include "span_dialog_rig.h"
+#include "spans/ruvspansubboardpropertiescfgdlg.h"
+#include "topology/ruvnodecontextmenu.h"
+#include "topology/ruvresworkview.h"
+
+namespace {
+
+constexpr int kDeadlineMs = 5000;
+constexpr uint16_t kMtStopHd = 0x1401;
+constexpr uint16_t kMtGetBrdInfo = 0x1407;
+constexpr uint16_t kMtGetRouteSize = 0x1408;
+
+// Slots of the stand-in node: a DSP, an XOIP and an M3G board, a board of
+// another type, the rest empty.
+constexpr int kDsp = 0, kXoip = 1, kM3g = 2, kOther = 3, kEmpty = 5;
+
+QStringList tabTexts(const QTabWidget *tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+const QStringList kDspTabs{"General", "IP Route Info", "Statistical Info", "Ping"};
+const QStringList kMixTabs{"General", "IP Route Info", "Capacity", "Gateway", "Statistical Info", "Ping"};
+const QStringList kMixAfterGatewayTabs{"General", "IP Route Info", "Gateway", "Capacity", "Statistical Info", "Ping"};
+const QStringList kOtherTabs{"General", "IP Route Info", "Gateway", "Statistical Info", "Ping"};
+const QStringList kEmptyTabs{"General"};
+const QStringList kFirstTabs{"General", "Statistical Info", "Ping"};
+
+class ResourceBoardTest : public krig::SpanTest {
+protected:
+    void SetUp() override
+    {
+        SpanTest::SetUp();
+        setResetClock([this] { return clockNow; });
+        const unsigned char types[] = {BRD_TYPE_DSP, BRD_TYPE_XOIP, BRD_TYPE_M3G, BRD_TYPE_SIP};
+        for (int i = 0; i < 4; ++i) {
+            context.cSlots[i].brdType = types[i];
+            context.cSlots[i].brdStatus = 4;
+        }
+    }
+
+    void TearDown() override
+    {
+        dialogs.clear();
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+        clockNow += 100;
+        resets.removeInfo();
+        setResetClock({});
+        SpanTest::TearDown();
+    }
+
+    template <class Dialog = Ruv4000SubResourceBoardCfgDlg>
+    Dialog *make()
+    {
+        auto *dialog = new Dialog(&context);
+        dialogs.emplace_back(dialog);
+        return dialog;
+    }
+
+    template <class Dialog = Ruv4000SubResourceBoardCfgDlg>
+    Dialog *open(int board)
+    {
+        Dialog *dialog = make<Dialog>();
+        dialog->selectBoard(board);
+        dialog->execute();
+        return dialog;
+    }
+
+    void setSerial(int board, const char *serial)
+    {
+        rig.mc.network().updateNode(kNode, [&](mcsim::Node &n) {
+            mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdDsp, static_cast<uint8_t>(board)).serial = serial;
+        });
+    }
+
+    uint32_t clockNow = 2000000;
+    RuvResetBoardContext resets;
+    std::vector<std::unique_ptr<RuvSubResourceBoardCfgDlg>> dialogs;
+};
+
+// ---- selection and tabs ------------------------------------------------------------------
+
+struct TabCase {
+    const char *name;
+    int from;  // -1: the first board shown since construction
+    int to;
+    QStringList tabs;
+};
+
+TEST_F(ResourceBoardTest, TabSetsFollowTheBoardTypeFromEverySet)
+{
+    const std::vector<TabCase> cases = {
+        {"first layout, DSP", -1, kDsp, kDspTabs},
+        {"first layout, XOIP", -1, kXoip, kMixTabs},
+        {"first layout, other", -1, kOther, kOtherTabs},
+        {"first layout, empty slot", -1, kEmpty, kEmptyTabs},
+        {"empty slot, M3G", kEmpty, kM3g, kMixTabs},
+        {"empty slot, DSP", kEmpty, kDsp, kDspTabs},
+        {"DSP, XOIP", kDsp, kXoip, kMixTabs},
+        {"DSP, M3G", kDsp, kM3g, kMixTabs},
+        {"DSP, other", kDsp, kOther, kOtherTabs},
+        {"DSP, empty slot", kDsp, kEmpty, kEmptyTabs},
+        {"XOIP, DSP", kXoip, kDsp, kDspTabs},
+        {"XOIP, M3G", kXoip, kM3g, kMixTabs},
+        {"XOIP, other", kXoip, kOther, kOtherTabs},
+        {"M3G, DSP", kM3g, kDsp, kDspTabs},
+        {"other, XOIP: Capacity after Gateway", kOther, kXoip, kMixAfterGatewayTabs},
+        {"other, M3G: Capacity after Gateway", kOther, kM3g, kMixAfterGatewayTabs},
+        {"other, DSP", kOther, kDsp, kDspTabs},
+    };
+    for (bool ruv6000 : {false, true}) {
+        for (const TabCase &c : cases) {
+            SCOPED_TRACE(std::string(ruv6000 ? "RUV6000 " : "RUV4000 ") + c.name);
+            RuvSubResourceBoardCfgDlg *dialog = ruv6000 ? static_cast<RuvSubResourceBoardCfgDlg *>(
+                                                              make<Ruv6000SubResourceBoardCfgDlg>())
+                                                        : make<Ruv4000SubResourceBoardCfgDlg>();
+            EXPECT_EQ(tabTexts(dialog->tabWidget()), kFirstTabs);
+            if (c.from >= 0)
+                dialog->selectBoard(c.from);
+            dialog->selectBoard(c.to);
+            EXPECT_EQ(tabTexts(dialog->tabWidget()), c.tabs);
+            EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(c.to));
+            dialogs.clear();
+        }
+    }
+}
+
+TEST_F(ResourceBoardTest, SelectionShowsTheBoardsStatusVersionsAndSettings)
+{
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
+        mcsim::BoardSettings &s = mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdXoip, kXoip);
+        s.sntpServer = "192.0.2.123";
+        s.sntpInterval = 60;
+        s.net2Ip = "192.0.2.51";
+        s.net2Mask = "255.255.255.0";
+        s.routes = {{"203.0.113.0", "192.0.2.1"}, {"198.51.100.0", "192.0.2.1"}};
+    });
+    context.cSlots[kXoip].brdStatus = 7;
+    auto *dialog = open<Ruv6000SubResourceBoardCfgDlg>(kXoip);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("RUV6000 Resource Daughter Board Property(DSP/XOIP)"));
+    EXPECT_EQ(dialog->nodeEdit()->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Dsp chip fatal error"));
+    const GENERAL_PAGE_INFO &general = *dialog->generalPage()->generalPageInfo;
+    EXPECT_EQ(general.hdVerEdit->text(), QStringLiteral("HD1.2"));
+    EXPECT_EQ(general.fwVerEdit->text(), QStringLiteral("FW3.4.1"));
+    EXPECT_EQ(general.serialNoEdit->text(), QStringLiteral("TV1-2-1-0001"));
+    EXPECT_EQ(general.sntpServerEdit->text(), QStringLiteral("192.0.2.123"));
+    EXPECT_EQ(general.sntpIntervalEdit->text(), QStringLiteral("60"));
+    EXPECT_EQ(general.secondIpEdit->text(), QStringLiteral("192.0.2.51"));
+    EXPECT_EQ(general.secondNetmaskEdit->text(), QStringLiteral("255.255.255.0"));
+    EXPECT_EQ(general.brdType, BRD_TYPE_XOIP);
+    const ROUTE_PAGE_INFO &routes = *dialog->routePage()->routePageInfo;
+    EXPECT_EQ(routes.routeTableSizeEdit->text(), QStringLiteral("2"));
+    EXPECT_EQ(routes.routeTable->rowCount(), 2);
+    EXPECT_EQ(dialog->mixPage()->board.brdNo, kXoip);
+    EXPECT_EQ(dialog->pingPage()->board(), RuvBoardAddress::of(kNode, kXoip, BRD_TYPE_XOIP));
+    EXPECT_EQ(dialog->tree()->currentItem(), dialog->boardItem(kXoip));
+    EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]XOIP Board"));
+    EXPECT_EQ(dialog->boardItem(kDsp)->text(0), QStringLiteral("[0]DSP Board"));
+    EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]Uninstall"));
+    // The Net1 answer fills the connect address: the node's address and
+    // mcsim's default port of the board.
+    ASSERT_TRUE(krig::waitFor([&] { return !dialog->portEdit()->text().isEmpty(); }, kDeadlineMs));
+    EXPECT_EQ(dialog->portEdit()->text(), QString::number(mcsim::kNet1DefaultPort + kXoip));
+    EXPECT_EQ(dialog->connectIpEdit()->text(), QString::fromStdString(rig.mc.network().node(kNode)->ip));
+
+    // An empty slot: only "General", emptied fields, no address.
+    dialog->selectBoard(kEmpty);
+    EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Uninstall"));
+    for (QLineEdit *edit : {general.hdVerEdit, general.serialNoEdit, general.sntpServerEdit, general.secondIpEdit})
+        EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_TRUE(dialog->connectIpEdit()->text().isEmpty());
+    EXPECT_EQ(dialog->portEdit()->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialog->generalPage()->controlsEnabled, 0);
+}
+
+struct StatCase {
+    const char *name;
+    int board;
+    std::function<void()> setup;
+    int statType;
+    int kind;
+};
+
+TEST_F(ResourceBoardTest, StatisticsFollowTheBoardTypeAndSerialPrefix)
+{
+    const std::vector<StatCase> cases = {
+        {"DSP serial", kDsp, [] {}, 21, 0},
+        {"lower-case dsp serial", kDsp, [&] { setSerial(kDsp, "dsp-0042"); }, 21, 1},
+        {"capture board", kDsp, [&] { mc("board capture 1 C0 on"); }, 21, 1},
+        {"XOIP", kXoip, [] {}, 22, -1},
+        {"M3G", kM3g, [] {}, 23, -1},
+        {"other type", kOther, [] {}, -1, -1},
+    };
+    for (const StatCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setup();
+        const size_t routeReads = received(kMtGetRouteSize);
+        auto *dialog = open(c.board);
+        EXPECT_EQ(dialog->statPage()->statType(), c.statType);
+        EXPECT_EQ(dialog->statPage()->boardKind(), c.kind);
+        EXPECT_EQ(dialog->statPage()->brdNo(), c.statType < 0 ? -1 : c.board);
+        // No routes are read for an M3G board.
+        EXPECT_EQ(received(kMtGetRouteSize) > routeReads, c.board != kM3g);
+        dialogs.clear();
+    }
+}
+
+TEST_F(ResourceBoardTest, ABoardUnderResetIsNotAsked)
+{
+    const struct {
+        const char *name;
+        std::function<void()> reset;
+    } cases[] = {
+        {"board reset", [] { addResetCslotBoardInfo(kNode, kXoip); }},
+        {"mother board reset", [] { addResetMotherBoardInfo(kNode); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *dialog = open(kDsp);
+        c.reset();
+        const size_t infoReads = received(kMtGetBrdInfo);
+        const size_t routeReads = received(kMtGetRouteSize);
+        dialog->selectBoard(kXoip);
+        EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Working"));
+        EXPECT_TRUE(dialog->generalPage()->generalPageInfo->hdVerEdit->text().isEmpty());
+        EXPECT_EQ(received(kMtGetBrdInfo), infoReads);
+        EXPECT_EQ(received(kMtGetRouteSize), routeReads);
+        EXPECT_EQ(tabTexts(dialog->tabWidget()), kDspTabs);  // the previous set stays
+        dialogs.clear();
+        clockNow += 100;
+        resets.removeInfo();
+    }
+}
+
+TEST_F(ResourceBoardTest, Net1AnswersCountOnlyForTheSelectedBoard)
+{
+    auto *dialog = make();
+    // Nothing selected: an answer empties the address.
+    dialog->connectIpEdit()->setText("stale");
+    dialog->updateCurrentNet1ConfigData(kNode, kDsp, BRD_TYPE_DSP, "192.0.2.9", 7000);
+    EXPECT_TRUE(dialog->connectIpEdit()->text().isEmpty());
+    EXPECT_EQ(dialog->portEdit()->text(), QStringLiteral("0"));
+
+    dialog->selectBoard(kDsp);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9000"); }, kDeadlineMs));
+    const struct {
+        int node, board, type;
+    } others[] = {{kNode, kXoip, BRD_TYPE_DSP}, {kNode, kDsp, BRD_TYPE_XOIP}, {kNode + 1, kDsp, BRD_TYPE_DSP}};
+    for (const auto &o : others) {
+        dialog->updateCurrentNet1ConfigData(o.node, o.board, o.type, "192.0.2.9", 7000);
+        EXPECT_EQ(dialog->portEdit()->text(), QStringLiteral("9000"));
+    }
+    dialog->updateCurrentNet1ConfigData(kNode, kDsp, BRD_TYPE_DSP, "192.0.2.9", 7000);
+    EXPECT_EQ(dialog->connectIpEdit()->text(), QStringLiteral("192.0.2.9"));
+    EXPECT_EQ(dialog->portEdit()->text(), QStringLiteral("7000"));
+}
+
+TEST_F(ResourceBoardTest, WithoutANet1AnswerTheSelectedBoardIsStillShown)
+{
+    mc("refuse 1415 -1 always");
+    auto *dialog = open(kDsp);
+    context.cSlots[kXoip].brdStatus = 1;
+    dialog->selectBoard(kXoip);
+    EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Link failure"));
+    EXPECT_EQ(dialog->generalPage()->generalPageInfo->hdVerEdit->text(), QStringLiteral("HD1.2"));
+    EXPECT_EQ(tabTexts(dialog->tabWidget()), kMixTabs);
+    EXPECT_EQ(dialog->statPage()->statType(), 22);
+    ASSERT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog->portEdit()->text().isEmpty());
+}
+
+TEST_F(ResourceBoardTest, LanguageChangeTitlesTheMixingTabMix)
+{
+    auto *dialog = open(kXoip);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog, &change);
+    EXPECT_EQ(dialog->tabWidget()->tabText(2), QStringLiteral("Mix"));
+    EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> "));
+    dialog->selectBoard(kDsp);
+    dialog->selectBoard(kXoip);
+    EXPECT_EQ(dialog->tabWidget()->tabText(2), QStringLiteral("Capacity"));
+}
+
+// ---- the board tree ---------------------------------------------------------------------
+
+TEST_F(ResourceBoardTest, MenuEntriesFollowTheBoardsState)
+{
+    const struct {
+        const char *name;
+        unsigned char type, status, virtualFlag;
+        bool stop, connectIp;
+    } cases[] = {
+        {"working", BRD_TYPE_DSP, 4, 0, true, true},
+        {"not working", BRD_TYPE_DSP, 1, 0, false, true},
+        {"virtual", BRD_TYPE_XOIP, 4, 1, false, true},
+        {"empty slot", 255, 4, 0, false, false},
+    };
+    auto *dialog = open(kDsp);
+    RuvSubResourceBoardTreeWidget *tree = dialog->tree();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RuvTreeWidgetItem *item = dialog->boardItem(kEmpty);
+        item->brdInfo->brdType = c.type;
+        item->brdInfo->brdStatus = c.status;
+        item->brdInfo->virtualFlag = c.virtualFlag;
+        tree->pressedItem = item;
+        tree->stopAction()->setEnabled(!c.stop);  // whatever it was before
+        tree->prepareMenu();
+        EXPECT_EQ(tree->stopAction()->isEnabled(), c.stop);
+        EXPECT_EQ(tree->setNet1Action()->isEnabled(), c.connectIp);
+        EXPECT_TRUE(tree->resetAction()->isEnabled());
+        EXPECT_TRUE(tree->virtualMenu()->isEnabled());
+        EXPECT_FALSE(tree->updateFirmwareAction()->isEnabled());
+    }
+}
+
+TEST_F(ResourceBoardTest, PressesSelectBoardsAndOnlyItemsOpenTheMenu)
+{
+    auto *dialog = open(kDsp);
+    RuvSubResourceBoardTreeWidget *tree = dialog->tree();
+    const QRect xoip = tree->visualItemRect(dialog->boardItem(kXoip));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, xoip.center());
+    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(kXoip));
+    EXPECT_EQ(tabTexts(dialog->tabWidget()), kMixTabs);
+    EXPECT_FALSE(tree->menu()->isVisible());
+
+    const QPoint below(5, tree->visualItemRect(dialog->boardItem(RuvSubResourceBoardCfgDlg::kBoards - 1)).bottom() + 20);
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, below);
+    EXPECT_EQ(tree->pressedItem, nullptr);
+    EXPECT_FALSE(tree->menu()->isVisible());
+
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, xoip.center());
+    EXPECT_EQ(tree->pressedItem, dialog->boardItem(kXoip));
+    EXPECT_TRUE(tree->menu()->isVisible());
+    tree->menu()->hide();
+}
+
+TEST_F(ResourceBoardTest, ResetSendsTheComponentAndRegistersIt)
+{
+    const struct {
+        const char *name;
+        int slot;
+        unsigned char type;
+        int refused;
+        int component;
+        bool cSlotEntry, rSlotEntry;
+    } cases[] = {
+        {"DSP board", 3, BRD_TYPE_DSP, 0, 35, true, false},
+        {"XOIP board", 4, BRD_TYPE_XOIP, 0, 36, true, false},
+        {"SIP board", 2, BRD_TYPE_SIP, 0, 18, false, true},
+        {"PRI board", 1, BRD_TYPE_PRI, 0, 17, false, true},
+        {"refused", 6, BRD_TYPE_DSP, -301, 38, false, false},
+    };
+    auto *dialog = open(kDsp);
+    RuvSubResourceBoardTreeWidget *tree = dialog->tree();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused)
+            mc("refuse 143c " + std::to_string(c.refused));
+        const size_t resetsBefore = rig.mc.network().node(kNode)->mb.resets.size();
+        boxes.shown.clear();
+        RuvTreeWidgetItem *item = dialog->boardItem(c.slot);
+        item->brdInfo->nodeNo = kNode;
+        item->brdInfo->brdNo = static_cast<unsigned char>(c.slot);
+        item->brdInfo->brdType = c.type;
+        tree->pressedItem = item;
+        tree->resetAction()->trigger();
+        const auto resets = rig.mc.network().node(kNode)->mb.resets;
+        if (!c.refused) {
+            ASSERT_EQ(resets.size(), resetsBefore + 1);
+            EXPECT_EQ(resets.back(), c.component);
+        }
+        const auto has = [&](const QList<RESET_BRD_INFO *> &list) {
+            return std::any_of(list.begin(), list.end(),
+                               [&](const RESET_BRD_INFO *e) { return e->node == kNode && e->slot == c.slot; });
+        };
+        EXPECT_EQ(has(resetCslotBoardInfoList()), c.cSlotEntry);
+        EXPECT_EQ(has(resetRslotBoardInfoList()), c.rSlotEntry);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        const QString last = c.refused ? QStringLiteral("Error: failed to reset the board [%1] [%2]!")
+                                             .arg(c.slot)
+                                             .arg(errorText(OAM_sr_lasterr()))
+                                       : QStringLiteral("Info: success reset the board[%1]").arg(c.slot);
+        EXPECT_EQ(boxes.shown[1].text, last);
+    }
+}
+
+TEST_F(ResourceBoardTest, StopReachesTheMcAndDisablesStopUntilTheMenuOpensAgain)
+{
+    auto *dialog = open(kDsp);
+    RuvSubResourceBoardTreeWidget *tree = dialog->tree();
+    tree->pressedItem = dialog->boardItem(kDsp);
+    tree->prepareMenu();
+    ASSERT_TRUE(tree->stopAction()->isEnabled());
+
+    // Declined: nothing sent.
+    boxes.answer = QMessageBox::Cancel;
+    tree->stopAction()->trigger();
+    EXPECT_EQ(received(kMtStopHd), 0u);
+    boxes.answer = QMessageBox::Ok;
+
+    mc("refuse 1401 -301");
+    tree->stopAction()->trigger();
+    ASSERT_NE(OAM_sr_lasterr(), 0);
+    EXPECT_EQ(boxes.shown.back().text,
+              QStringLiteral("Error: failed to stop the board[0] [%1]!").arg(errorText(OAM_sr_lasterr())));
+    EXPECT_TRUE(tree->stopAction()->isEnabled());
+
+    tree->stopAction()->trigger();
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: success stop the board[0]"));
+    EXPECT_EQ(rig.mc.network().node(kNode)->boards.at({mcsim::SlotGroup::C, kDsp}).status, 2);
+    EXPECT_FALSE(tree->stopAction()->isEnabled());
+}
+
+TEST_F(ResourceBoardTest, AVirtualMarkIsCarriedWhileTheSlotStaysEmpty)
+{
+    auto *dialog = open(kEmpty);
+    RuvSubResourceBoardTreeWidget *tree = dialog->tree();
+    tree->pressedItem = dialog->boardItem(kEmpty);
+    tree->virtualXoipAction()->trigger();
+    // The selected item's repeated click changes nothing on the right.
+    EXPECT_EQ(tabTexts(dialog->tabWidget()), kEmptyTabs);
+    EXPECT_EQ(context.cSlots[kEmpty].brdType, 255);
+
+    dialog->refreshButton()->click();
+    EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]XOIP Board"));
+    EXPECT_EQ(context.cSlots[kEmpty].brdType, BRD_TYPE_XOIP);
+    EXPECT_EQ(context.cSlots[kEmpty].virtualFlag, 1);
+    EXPECT_EQ(tabTexts(dialog->tabWidget()), kMixTabs);
+    EXPECT_FALSE(dialog->mixPage()->mixTypeCombo()->isEnabled());
+
+    // The node dialog's refresh finds the slot still empty.
+    context.cSlots[kEmpty].brdType = 255;
+    dialog->refreshWorkState();
+    EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]XOIP Board"));
+    EXPECT_EQ(context.cSlots[kEmpty].brdType, BRD_TYPE_XOIP);
+
+    // A board arrives: the mark is dropped.
+    context.cSlots[kEmpty].brdType = BRD_TYPE_DSP;
+    dialog->refreshWorkState();
+    EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]DSP Board"));
+    EXPECT_EQ(context.cSlots[kEmpty].virtualFlag, 0);
+    EXPECT_EQ(dialog->boardItem(kEmpty)->brdInfo->virtualFlag, 0);
+    EXPECT_EQ(tabTexts(dialog->tabWidget()), kDspTabs);
+
+    // Cancel turns the item back into an empty slot until the next refresh.
+    tree->virtualCancelAction()->trigger();
+    EXPECT_EQ(dialog->boardItem(kEmpty)->brdInfo->brdType, 255);
+    dialog->refreshWorkState();
+    EXPECT_EQ(dialog->boardItem(kEmpty)->brdInfo->brdType, BRD_TYPE_DSP);
+}
+
+TEST_F(ResourceBoardTest, StatusChangesCountWhileShownForAMatchingRecord)
+{
+    auto *dialog = make();
+    dialog->selectBoard(kDsp);
+    const QString labelBefore = dialog->statusLabel()->text();
+    // Hidden: ignored.
+    dialog->boardStatusChangeSlot(kNode, kXoip, BRD_TYPE_XOIP, 1);
+    EXPECT_EQ(context.cSlots[kXoip].brdStatus, 4);
+    dialog->execute();
+
+    const struct {
+        const char *name;
+        unsigned char node, board, type, status;
+        bool taken;
+    } cases[] = {
+        {"same status", kNode, kXoip, BRD_TYPE_XOIP, 4, false},
+        {"other node", kNode + 1, kXoip, BRD_TYPE_XOIP, 1, false},
+        {"other type", kNode, kXoip, BRD_TYPE_DSP, 1, false},
+        {"beyond the slots", kNode, 16, BRD_TYPE_XOIP, 1, false},
+        {"matching", kNode, kXoip, BRD_TYPE_XOIP, 1, true},
+        {"the selected board", kNode, kDsp, BRD_TYPE_DSP, 3, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const unsigned char before = c.board < 16 ? context.cSlots[c.board].brdStatus : 0;
+        dialog->boardStatusChangeSlot(c.node, c.board, c.type, c.status);
+        if (c.board < 16) {
+            EXPECT_EQ(context.cSlots[c.board].brdStatus, c.taken ? c.status : before);
+        }
+        if (c.taken) {
+            EXPECT_EQ(dialog->boardItem(c.board)->brdInfo->brdStatus, c.status);
+        }
+    }
+    // The status label waits for "Refresh".
+    EXPECT_EQ(dialog->statusLabel()->text(), labelBefore);
+    dialog->refreshWorkState();
+    EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Stoped"));
+
+    // A type the dialog does not name: "Unknown Board" here, "Uninstall"
+    // at the slot refresh.
+    dialog->boardStatusChangeSlot(kNode, kOther, BRD_TYPE_SIP, 2);
+    EXPECT_EQ(dialog->boardItem(kOther)->text(0), QStringLiteral("[3]Unknown Board"));
+    dialog->updateBrdState();
+    EXPECT_EQ(dialog->boardItem(kOther)->text(0), QStringLiteral("[3]Uninstall"));
+}
+
+TEST_F(ResourceBoardTest, TheHoldCountsOnceAndTheLastCloseEndsTheNodeDialog)
+{
+    auto *dialog = open(kXoip);
+    dialog->statPage()->intervalEdit()->setText(QStringLiteral("5"));
+    dialog->statPage()->settingRefreshInterval();
+    dialog->close();
+    dialog->execute();
+    dialog->execute();
+    EXPECT_EQ(context.hold.users(), 1);
+    EXPECT_TRUE(dialog->statPage()->refreshTimer()->isActive());
+    dialog->pingPage()->destinationEdit()->setText(QStringLiteral("192.0.2.7"));
+    ASSERT_TRUE(dialog->pingPage()->startPing());
+    ASSERT_TRUE(dialog->pingPage()->isRunning());
+
+    dialog->close();
+    EXPECT_EQ(context.hold.users(), 0);
+    EXPECT_EQ(context.destroySelfCount, 2);
+    EXPECT_FALSE(dialog->statPage()->refreshTimer()->isActive());
+    EXPECT_FALSE(dialog->pingPage()->isRunning());
+    EXPECT_FALSE(dialog->dialogActive());
+    dialog->close();
+    EXPECT_EQ(context.destroySelfCount, 2);
+}
+
+TEST_F(ResourceBoardTest, OutOfRangeBoardsAndAMissingNodeDialogSelectNothing)
+{
+    auto *dialog = make();
+    for (int board : {-1, 16, 40}) {
+        dialog->selectBoard(board);
+        EXPECT_EQ(dialog->selectedItem(), nullptr) << board;
+    }
+    auto orphan = std::make_unique<Ruv4000SubResourceBoardCfgDlg>(nullptr);
+    orphan->selectBoard(kDsp);
+    orphan->execute();
+    orphan->executeSpanCfgDlg();
+    EXPECT_EQ(orphan->selectedItem(), nullptr);
+    EXPECT_EQ(orphan->boardItem(kDsp)->text(0), QStringLiteral("[0]Uninstall"));
+    orphan->close();
+}
+
+TEST_F(ResourceBoardTest, DuringThePollingPauseTheTreeKeepsItsTextsButTheChosenBoardIsShown)
+{
+    auto *dialog = make();
+    pauseStatusPolling();
+    dialog->selectBoard(kXoip);
+    resumeStatusPolling();
+    EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]Uninstall"));
+    EXPECT_EQ(dialog->boardItem(kDsp)->brdInfo->brdType, 0);
+    EXPECT_EQ(dialog->boardItem(kXoip)->brdInfo->brdType, BRD_TYPE_XOIP);
+    EXPECT_EQ(tabTexts(dialog->tabWidget()), kMixTabs);
+    dialog->selectBoard(kXoip);
+    EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]XOIP Board"));
+}
+
+TEST_F(ResourceBoardTest, SpanAndResourceButtonsOpenEachOther)
+{
+    auto *spans = new RuvSpanSubBoardPropertiesCfgDlg(&context);
+    std::unique_ptr<RuvSpanSubBoardPropertiesCfgDlg> spansOwner(spans);
+    auto *dialog = make();
+    context.spanDialog = spans;
+    context.resourceDialog = dialog;
+
+    spans->selectBoard(1);
+    spans->execute();
+    ASSERT_TRUE(spans->resourceButton()->isEnabled());
+    spans->resourceButton()->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(0));
+
+    dialog->spanButton()->click();
+    EXPECT_TRUE(spans->isVisible());
+    EXPECT_EQ(spans->currentItem(), spans->boardItem(0));
+    dialog->close();
+    spans->close();
+    context.spanDialog = nullptr;
+    context.resourceDialog = nullptr;
+}
+
+// ---- the node menus and node dialogs -----------------------------------------------------
+
+class ResourceBoardWindowTest : public krig::ChassisWindowTest {
+protected:
+    ResourceBoardWindowTest() : krig::ChassisWindowTest("resourceboard") {}
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+        ChassisWindowTest::TearDown();
+    }
+};
+
+TEST_F(ResourceBoardWindowTest, NodeMenusAndSlotIconsOpenTheDialogOnTheirBoard)
+{
+    link();
+    RuvResWorkView *view = window->workView;
+    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    const struct {
+        RuvChassisNodeContextMenu *menu;
+        int node;
+        const char *title;
+    } families[] = {{view->ruv6000Menu(), 0, "RUV6000 Resource Daughter Board Property(DSP/XOIP)"},
+                    {view->ruv4000Menu(), 1, "RUV4000 Resource Daughter Board Property(DSP/XOIP)"}};
+    for (const auto &f : families) {
+        SCOPED_TRACE(f.title);
+        for (RuvResourceModule *item : view->moduleList())
+            if (item->nodeNo() == f.node && isNodeModuleType(item->moduleType()))
+                view->setCurrentModule(item);
+        f.menu->applyPopupStates();
+        QAction *entry = f.menu->action(RuvNodeContextMenu::EntryDspXoipConfig);
+        ASSERT_TRUE(entry->isEnabled());
+        entry->trigger();
+        RuvChassisNodeDialog *node = f.menu->nodePropertyDlg(f.node);
+        ASSERT_NE(node, nullptr);
+        auto *dialog = dynamic_cast<RuvSubResourceBoardCfgDlg *>(node->subResourceBoardDialog());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(f.title));
+        EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(0));
+        EXPECT_EQ(dialog->boardItem(0)->text(0), QStringLiteral("[0]DSP Board"));
+        EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Working"));
+        EXPECT_EQ(dialog->nodeEdit()->text(), QString::number(f.node));
+        EXPECT_EQ(node->refreshUsers(), 1);
+
+        // A C-slot icon opens it on its board, with the node's own records.
+        ASSERT_GE(node->cSlotIcons.size(), 2);
+        emit node->cSlotIcons[1]->ruvSubResourceBoardPressed(1);
+        EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(1));
+        EXPECT_EQ(dialog->boardItem(1)->brdInfo->brdType, node->cSlotIcons[1]->boardRecord.brdType);
+        EXPECT_EQ(node->refreshUsers(), 1);
+        // A failed stop also leaves a red line in the message log.
+        mcsim::Control control(rig.mc);
+        ASSERT_EQ(control.execute("refuse 1401 -301").rfind("ok", 0), 0u);
+        dialog->tree()->pressedItem = dialog->boardItem(0);
+        dialog->tree()->stopAction()->trigger();
+        ASSERT_FALSE(window->moduleStateMsgList.isEmpty());
+        EXPECT_TRUE(window->moduleStateMsgList.first().startsWith(QStringLiteral("<font color=red>")));
+        EXPECT_TRUE(window->moduleStateMsgList.first().contains(QStringLiteral("Error: failed to stop the board[0] [")));
+
+        dialog->close();
+        EXPECT_EQ(node->refreshUsers(), 0);
+    }
+}
+
+}  // namespace

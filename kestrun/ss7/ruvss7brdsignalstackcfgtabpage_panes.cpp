@@ -30,12 +30,14 @@ namespace {
 using Page = RuvSS7BrdSignalStackCfgTabPage;
 using Cic = RuvSS7CicGroupForm;
 
-#define PAGE_TEXT(t) QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", t)
-
-const char *const kLinkSetStates[] = {PAGE_TEXT("Link set unavailable"), PAGE_TEXT("Link set available"),
-                                      PAGE_TEXT("Transfer prohibit"), PAGE_TEXT("Transfer restricted")};
-const char *const kRouteSetStates[] = {PAGE_TEXT("Destination Unaccessible"), PAGE_TEXT("Destination Accessible")};
-const char *const kRouteStates[] = {PAGE_TEXT("Route Unavailable"), PAGE_TEXT("Route Available")};
+const char *const kLinkSetStates[] = {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Link set unavailable"),
+                                      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Link set available"),
+                                      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Transfer prohibit"),
+                                      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Transfer restricted")};
+const char *const kRouteSetStates[] = {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Destination Unaccessible"),
+                                       QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Destination Accessible")};
+const char *const kRouteStates[] = {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Route Unavailable"),
+                                    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Route Available")};
 
 // A value's text from its table; keep: leave the field as it was for a value
 // outside the table (else it is emptied).
@@ -65,8 +67,14 @@ void ShowPointCode(QLineEdit *const fields[3], int code, int format)
         fields[i]->setText(texts[i]);
 }
 
-QLineEdit *CicEdit(QWidget *const *fields, Cic::Field f) { return static_cast<QLineEdit *>(fields[f]); }
-QComboBox *CicCombo(QWidget *const *fields, Cic::Field f) { return static_cast<QComboBox *>(fields[f]); }
+QLineEdit *CicEdit(QWidget *const *fields, Cic::Field f)
+{
+    return static_cast<QLineEdit *>(fields[f]);
+}
+QComboBox *CicCombo(QWidget *const *fields, Cic::Field f)
+{
+    return static_cast<QComboBox *>(fields[f]);
+}
 
 constexpr int kLastTimeSlot = 31;
 constexpr int kMaxSlc = 15;
@@ -108,34 +116,34 @@ void RuvSS7BrdSignalStackCfgTabPage::clickedSS7BrdSignalStackItemProc(const RuvS
     if (!p.found)
         return;
     switch (item->itemType) {
-    case kSs7ItemStack:
-        currentStack_ = p.stack;
-        fillStackPane(p.stack);
-        showPane(stackPane_);
-        break;
-    case kSs7ItemLinkSet:
-        fillLinkSetPane(p.linkSet);
-        showPane(linkSetPane_);
-        break;
-    case kSs7ItemLink:
-        fillLinkPane(p.link);
-        showPane(linkPane_);
-        break;
-    case kSs7ItemRouteSet:
-        *routeSetPane_->entityInfo = Ss7RouteSetContext(*p.stack);
-        fillRouteSetPane(p.routeSet);
-        showPane(routeSetPane_);
-        break;
-    case kSs7ItemRoute:
-        fillRoutePane(p.route);
-        showPane(routePane_);
-        break;
-    case kSs7ItemCicGroup:
-        showPane(cicGroupPane_);
-        fillCicGroupPane(p.cicGroup);
-        break;
-    default:
-        break;
+        case kSs7ItemStack:
+            currentStack_ = p.stack;
+            fillStackPane(p.stack);
+            showPane(stackPane_);
+            break;
+        case kSs7ItemLinkSet:
+            fillLinkSetPane(p.linkSet);
+            showPane(linkSetPane_);
+            break;
+        case kSs7ItemLink:
+            fillLinkPane(p.link);
+            showPane(linkPane_);
+            break;
+        case kSs7ItemRouteSet:
+            *routeSetPane_->entityInfo = Ss7RouteSetContext(*p.stack);
+            fillRouteSetPane(p.routeSet);
+            showPane(routeSetPane_);
+            break;
+        case kSs7ItemRoute:
+            fillRoutePane(p.route);
+            showPane(routePane_);
+            break;
+        case kSs7ItemCicGroup:
+            showPane(cicGroupPane_);
+            fillCicGroupPane(p.cicGroup);
+            break;
+        default:
+            break;
     }
 }
 
@@ -342,8 +350,9 @@ void RuvSS7BrdSignalStackCfgTabPage::fillCicGroupPane(const SS7_CICGRP_INFO *g)
     // board the operator picks refills it.
     disconnect(cicBoardConnection_);
     Select(boards, g->trunkBrdNo);
-    cicBoardConnection_ = connect(boards, QOverload<int>::of(&QComboBox::currentIndexChanged), tab,
-                                  [tab, boards](int index) { tab->boardNumberComboCurrentIndexChanged(boards->itemText(index)); });
+    cicBoardConnection_ =
+        connect(boards, QOverload<int>::of(&QComboBox::currentIndexChanged), tab,
+                [tab, boards](int index) { tab->boardNumberComboCurrentIndexChanged(boards->itemText(index)); });
     QComboBox *spans = CicCombo(f, Cic::kSpan);
     spans->clear();
     spans->addItem(QString::number(g->spanNo));

@@ -22,11 +22,9 @@ namespace {
 using Tree = RuvSS7BrdSignalStackTreeWidget;
 using Slot = void (Tree::*)(bool);
 
-#define TREE_TEXT(t) QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", t)
-
-const char *const kExpandText = TREE_TEXT("Ex&pand ALL");
-const char *const kCollapseText = TREE_TEXT("&Collapse All");
-const char *const kBatchText = TREE_TEXT("&Batch Circuit Group Config");
+const char *const kExpandText = QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Ex&pand ALL");
+const char *const kCollapseText = QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Collapse All");
+const char *const kBatchText = QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Batch Circuit Group Config");
 
 // One menu line: an entry with its slot, a separator (no text), the shared
 // refresh and expand entries, or a batch entry (present, disabled, and
@@ -41,39 +39,69 @@ constexpr Entry Sep{Entry::Separator};
 constexpr Entry Refresh{Entry::Refresh};
 constexpr Entry Expand{Entry::Expand};
 constexpr Entry BatchEntry{Entry::Batch, kBatchText};
-constexpr Entry Act(const char *text, Slot slot) { return Entry{Entry::Action, text, slot}; }
+constexpr Entry Act(const char *text, Slot slot)
+{
+    return Entry{Entry::Action, text, slot};
+}
 
 const std::vector<Entry> &MenuEntries(int menu)
 {
     static const std::vector<Entry> kMenus[] = {
-        {Act(TREE_TEXT("&Add Stack"), &Tree::addStackActionProc), BatchEntry, Sep, Refresh, Expand},
-        {Act(TREE_TEXT("Add &Link Set"), &Tree::addLinkSetActionProc),
-         Act(TREE_TEXT("Add Ro&ute Set"), &Tree::addRouteSetActionProc),
-         Act(TREE_TEXT("Add C&IC Group"), &Tree::addCICGroupActionProc), BatchEntry, Sep,
-         Act(TREE_TEXT("&Active Stack"), &Tree::activeStackActionProc),
-         Act(TREE_TEXT("D&eactive Stack"), &Tree::deactiveStackActionProc), Sep,
-         Act(TREE_TEXT("&Delete Stack"), &Tree::deleteStackActionProc), Sep, Refresh, Expand},
-        {Act(TREE_TEXT("Add &Link"), &Tree::addLinkActionProc), Sep,
-         Act(TREE_TEXT("&Activate Link Set"), &Tree::activeLinkSetActionProc),
-         Act(TREE_TEXT("D&eactivate Link Set"), &Tree::deactiveLinkSetActionProc), Sep,
-         Act(TREE_TEXT("&Delete Link Set"), &Tree::deleteLinkSetActionProc), Sep, Refresh, Expand},
-        {Act(TREE_TEXT("&Activate Link"), &Tree::activeLinkActionProc),
-         Act(TREE_TEXT("D&eactivate Link"), &Tree::deactiveLinkActionProc), Sep,
-         Act(TREE_TEXT("&Delete Link"), &Tree::deleteLinkActionProc), Sep, Refresh, Expand, Sep,
-         Act(TREE_TEXT("&OK HDLC State"), &Tree::okHDLCStatusActionProc)},
-        {Act(TREE_TEXT("Add Signal Rou&te"), &Tree::addSignalRouteActionProc), Sep,
-         Act(TREE_TEXT("&Activate Signal Route Set"), &Tree::activateSignalRouteSetActionProc),
-         Act(TREE_TEXT("D&eactivate Signal Route Set"), &Tree::deactivateSignalRouteSetActionProc), Sep,
-         Act(TREE_TEXT("&Delete Signal Route Set"), &Tree::deleteSignalRouteSetActionProc), Sep, Refresh, Expand},
-        {Act(TREE_TEXT("&Activate Signal Route"), &Tree::activateSignalRouteActionProc),
-         Act(TREE_TEXT("D&eactivate Signal Route"), &Tree::deactivateSignalRouteActionProc), Sep,
-         Act(TREE_TEXT("&Delete Signal Route"), &Tree::deleteSignalRouteActionProc), Sep, Refresh, Expand},
-        {Act(TREE_TEXT("&Activate CIC Group"), &Tree::activateCICGroupActionProc),
-         Act(TREE_TEXT("D&eactivate CIC Group"), &Tree::deactivateCICGroupActionProc), Sep,
-         Act(TREE_TEXT("&Block Circuit Group"), &Tree::blockCircuitGroupActionProc),
-         Act(TREE_TEXT("&Unblock Circuit Group"), &Tree::unblockCircuitGroupActionProc),
-         Act(TREE_TEXT("Re&set Circuit Group"), &Tree::resetCircuitGroupActionProc), Sep,
-         Act(TREE_TEXT("&Delete Circuit Group"), &Tree::deleteCICGroupActionProc), Sep, Refresh, Expand},
+        {Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Add Stack"), &Tree::addStackActionProc), BatchEntry,
+         Sep, Refresh, Expand},
+        {Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Add &Link Set"), &Tree::addLinkSetActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Add Ro&ute Set"), &Tree::addRouteSetActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Add C&IC Group"), &Tree::addCICGroupActionProc),
+         BatchEntry, Sep,
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Active Stack"), &Tree::activeStackActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "D&eactive Stack"), &Tree::deactiveStackActionProc),
+         Sep, Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Delete Stack"), &Tree::deleteStackActionProc),
+         Sep, Refresh, Expand},
+        {Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Add &Link"), &Tree::addLinkActionProc), Sep,
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Activate Link Set"), &Tree::activeLinkSetActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "D&eactivate Link Set"),
+             &Tree::deactiveLinkSetActionProc),
+         Sep,
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Delete Link Set"), &Tree::deleteLinkSetActionProc),
+         Sep, Refresh, Expand},
+        {Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Activate Link"), &Tree::activeLinkActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "D&eactivate Link"), &Tree::deactiveLinkActionProc),
+         Sep, Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Delete Link"), &Tree::deleteLinkActionProc),
+         Sep, Refresh, Expand, Sep,
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&OK HDLC State"), &Tree::okHDLCStatusActionProc)},
+        {Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Add Signal Rou&te"), &Tree::addSignalRouteActionProc),
+         Sep,
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Activate Signal Route Set"),
+             &Tree::activateSignalRouteSetActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "D&eactivate Signal Route Set"),
+             &Tree::deactivateSignalRouteSetActionProc),
+         Sep,
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Delete Signal Route Set"),
+             &Tree::deleteSignalRouteSetActionProc),
+         Sep, Refresh, Expand},
+        {Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Activate Signal Route"),
+             &Tree::activateSignalRouteActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "D&eactivate Signal Route"),
+             &Tree::deactivateSignalRouteActionProc),
+         Sep,
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Delete Signal Route"),
+             &Tree::deleteSignalRouteActionProc),
+         Sep, Refresh, Expand},
+        {Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Activate CIC Group"),
+             &Tree::activateCICGroupActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "D&eactivate CIC Group"),
+             &Tree::deactivateCICGroupActionProc),
+         Sep,
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Block Circuit Group"),
+             &Tree::blockCircuitGroupActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Unblock Circuit Group"),
+             &Tree::unblockCircuitGroupActionProc),
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Re&set Circuit Group"),
+             &Tree::resetCircuitGroupActionProc),
+         Sep,
+         Act(QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Delete Circuit Group"),
+             &Tree::deleteCICGroupActionProc),
+         Sep, Refresh, Expand},
     };
     return kMenus[menu];
 }
@@ -113,33 +141,33 @@ void RuvSS7BrdSignalStackTreeWidget::buildContextMenus()
     expandCollapseAction_ = new QAction(this);
     connect(refreshAction_, &QAction::triggered, this, &Tree::refreshActionProc);
     connect(expandCollapseAction_, &QAction::triggered, this, &Tree::expandOrCollapseTreeActionProc);
-    actionTexts_.emplace_back(refreshAction_, TREE_TEXT("&Refresh"));
+    actionTexts_.emplace_back(refreshAction_, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "&Refresh"));
     for (int m = 0; m < Menus; ++m) {
         menus_[m] = new QMenu(this);
         for (const Entry &e : MenuEntries(m)) {
             switch (e.kind) {
-            case Entry::Separator:
-                menus_[m]->addSeparator();
-                break;
-            case Entry::Refresh:
-                menus_[m]->addAction(refreshAction_);
-                break;
-            case Entry::Expand:
-                menus_[m]->addAction(expandCollapseAction_);
-                break;
-            case Entry::Batch:
-            case Entry::Action: {
-                auto *a = new QAction(this);
-                menus_[m]->addAction(a);
-                actionTexts_.emplace_back(a, e.text);
-                if (e.slot)
-                    connect(a, &QAction::triggered, this, e.slot);
-                if (e.kind == Entry::Batch) {
-                    a->setEnabled(false);
-                    (m == RootMenu ? rootBatchAction_ : stackBatchAction_) = a;
+                case Entry::Separator:
+                    menus_[m]->addSeparator();
+                    break;
+                case Entry::Refresh:
+                    menus_[m]->addAction(refreshAction_);
+                    break;
+                case Entry::Expand:
+                    menus_[m]->addAction(expandCollapseAction_);
+                    break;
+                case Entry::Batch:
+                case Entry::Action: {
+                    auto *a = new QAction(this);
+                    menus_[m]->addAction(a);
+                    actionTexts_.emplace_back(a, e.text);
+                    if (e.slot)
+                        connect(a, &QAction::triggered, this, e.slot);
+                    if (e.kind == Entry::Batch) {
+                        a->setEnabled(false);
+                        (m == RootMenu ? rootBatchAction_ : stackBatchAction_) = a;
+                    }
+                    break;
                 }
-                break;
-            }
             }
         }
     }
@@ -178,8 +206,8 @@ void RuvSS7BrdSignalStackTreeWidget::mousePressEvent(QMouseEvent *event)
     pressedItem_ = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(itemAt(event->pos()));
     if (pressedItem_) {
         if (stackPage_) {
-            pressedStack_ = Ss7Find(stackPage_->stackList(),
-                                    [this](const SS7_STACK_INFO &s) { return s.item == pressedItem_; });
+            pressedStack_ =
+                Ss7Find(stackPage_->stackList(), [this](const SS7_STACK_INFO &s) { return s.item == pressedItem_; });
             if (pressedStack_)
                 emit propagateCurrentStackID(pressedStack_->stackId);
         }
@@ -221,7 +249,10 @@ void RuvSS7BrdSignalStackTreeWidget::refreshActionProc(bool)
     setTreeExpanded(true);
 }
 
-void RuvSS7BrdSignalStackTreeWidget::expandOrCollapseTreeActionProc(bool) { setTreeExpanded(!treeExpanded_); }
+void RuvSS7BrdSignalStackTreeWidget::expandOrCollapseTreeActionProc(bool)
+{
+    setTreeExpanded(!treeExpanded_);
+}
 
 void RuvSS7BrdSignalStackTreeWidget::reload()
 {

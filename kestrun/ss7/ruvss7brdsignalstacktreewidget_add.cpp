@@ -94,7 +94,8 @@ void RuvSS7BrdSignalStackTreeWidget::addStackActionProc(bool)
 
 void RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc(bool)
 {
-    const Ss7ItemPath p = stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemStack) : Ss7ItemPath{};
+    const Ss7ItemPath p =
+        stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemStack) : Ss7ItemPath{};
     if (!p.found)
         return;
     const SS7_STACK_INFO &s = *p.stack;
@@ -113,7 +114,8 @@ void RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc(bool)
 
 void RuvSS7BrdSignalStackTreeWidget::addRouteSetActionProc(bool)
 {
-    const Ss7ItemPath p = stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemStack) : Ss7ItemPath{};
+    const Ss7ItemPath p =
+        stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemStack) : Ss7ItemPath{};
     if (!p.found)
         return;
     const SS7_STACK_INFO &s = *p.stack;
@@ -208,7 +210,8 @@ void RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc(bool)
 
 void RuvSS7BrdSignalStackTreeWidget::addCICGroupActionProc(bool)
 {
-    const Ss7ItemPath p = stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemStack) : Ss7ItemPath{};
+    const Ss7ItemPath p =
+        stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemStack) : Ss7ItemPath{};
     if (!p.found)
         return;
     const SS7_STACK_INFO &s = *p.stack;
@@ -288,10 +291,10 @@ void RuvSS7BrdSignalStackTreeWidget::okHDLCStatusActionProc(bool)
         if (OAM_com_hdlcstat(l.ss7Brd.nodeNo, l.ss7Brd.brdNo, BRD_TYPE_SS7, l.linkInfo.link.SignalCh[2], &stat,
                              static_cast<uint8_t>(log2FileFlag)) != 0)
             continue;
-        hdlcStateDlg_->showCounters(tr("Signal Channel HDLC State @SS7(%1.%2.%3)")
-                                        .arg(QString::number(l.ss7Brd.nodeNo), QString::number(l.ss7Brd.brdNo),
-                                             QString::number(l.linkId)),
-                                    stat);
+        hdlcStateDlg_->showCounters(
+            tr("Signal Channel HDLC State @SS7(%1.%2.%3)")
+                .arg(QString::number(l.ss7Brd.nodeNo), QString::number(l.ss7Brd.brdNo), QString::number(l.linkId)),
+            stat);
         hdlcStateDlg_->move(kDialogX, kDialogY);
         hdlcStateDlg_->exec();
         return;

@@ -21,8 +21,6 @@ namespace {
 
 using Tree = RuvSS7BrdSignalStackTreeWidget;
 
-#define TREE_TEXT(t) QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", t)
-
 enum Op { Activate, Deactivate, Delete };
 
 struct StateAction {
@@ -35,71 +33,117 @@ struct StateAction {
 
 // Indexed by the slots below, in their order.
 const StateAction kStateActions[] = {
-    {kSs7ItemStack, Activate, TREE_TEXT("Error: active stack[%1] failure for device may be activated !"),
-     TREE_TEXT("Info: active stack[%1] success !\n"), TREE_TEXT("Error: active stack[%1] failure [%2]!")},
-    {kSs7ItemStack, Deactivate, TREE_TEXT("Error: deactive stack[%1] failure for device may be deactivated !"),
-     TREE_TEXT("Info: deactive stack[%1] success !\n"), TREE_TEXT("Error: deactive stack[%1] failure [%2]!")},
-    {kSs7ItemStack, Delete, TREE_TEXT("Error: delete stack[%1] failure for device may be activated !"),
-     TREE_TEXT("Info: delete stack[%1] success !\n"), TREE_TEXT("Error: delete stack[%1] failure [%2]!")},
+    {kSs7ItemStack, Activate,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: active stack[%1] failure for device may be activated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: active stack[%1] success !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: active stack[%1] failure [%2]!")},
+    {kSs7ItemStack, Deactivate,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: deactive stack[%1] failure for device may be deactivated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: deactive stack[%1] success !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: deactive stack[%1] failure [%2]!")},
+    {kSs7ItemStack, Delete,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: delete stack[%1] failure for device may be activated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: delete stack[%1] success !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: delete stack[%1] failure [%2]!")},
     {kSs7ItemLinkSet, Activate,
-     TREE_TEXT("Error: activate link set [%1.%2] failure for device is  activated now !"),
-     TREE_TEXT("Info: activate link set [%1.%2] successful !\n"),
-     TREE_TEXT("Error: activate link set [%1.%2] failure [%3]!\n")},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: activate link set [%1.%2] failure for device is  activated now !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: activate link set [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: activate link set [%1.%2] failure [%3]!\n")},
     {kSs7ItemLinkSet, Deactivate,
-     TREE_TEXT("Error: deactivate link set [%1.%2] failure for device is  deactivated now !"),
-     TREE_TEXT("Info: deactivate link set [%1.%2] successful !\n"),
-     TREE_TEXT("Error: deactivate link set [%1.%2] failure [%3]!\n")},
-    {kSs7ItemLinkSet, Delete, TREE_TEXT("Error: delete link set [%1.%2] failure for device may be activated !"),
-     TREE_TEXT("Info: delete link set [%1.%2] successful !\n"),
-     TREE_TEXT("Error: delete link set [%1.%2] failure [%3]!\n")},
-    {kSs7ItemLink, Activate, TREE_TEXT("Error: activate link [%1.%2.%3] failure for device may be activated !"),
-     TREE_TEXT("Info: activate link [%1.%2.%3] successful !\n"),
-     TREE_TEXT("Error: activate link [%1.%2.%3] failure [%4]!\n")},
-    {kSs7ItemLink, Deactivate, TREE_TEXT("Error: deactivate link [%1.%2.%3] failure for device may be activated !"),
-     TREE_TEXT("Info: deactivate link [%1.%2.%3] successful !\n"),
-     TREE_TEXT("Error: deactivate link [%1.%2.%3] failure [%4]!\n")},
-    {kSs7ItemLink, Delete, TREE_TEXT("Error: delete link [%1.%2.%3] failure for device may be activated !"),
-     TREE_TEXT("Info: delete link [%1.%2.%3] successful !\n"),
-     TREE_TEXT("Error: delete link [%1.%2.%3] failure [%4]!\n")},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: deactivate link set [%1.%2] failure for device is  deactivated now !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: deactivate link set [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: deactivate link set [%1.%2] failure [%3]!\n")},
+    {kSs7ItemLinkSet, Delete,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: delete link set [%1.%2] failure for device may be activated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: delete link set [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: delete link set [%1.%2] failure [%3]!\n")},
+    {kSs7ItemLink, Activate,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: activate link [%1.%2.%3] failure for device may be activated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: activate link [%1.%2.%3] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: activate link [%1.%2.%3] failure [%4]!\n")},
+    {kSs7ItemLink, Deactivate,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: deactivate link [%1.%2.%3] failure for device may be activated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: deactivate link [%1.%2.%3] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: deactivate link [%1.%2.%3] failure [%4]!\n")},
+    {kSs7ItemLink, Delete,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: delete link [%1.%2.%3] failure for device may be activated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: delete link [%1.%2.%3] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: delete link [%1.%2.%3] failure [%4]!\n")},
     {kSs7ItemRouteSet, Activate,
-     TREE_TEXT("Error: activate route set [%1.%2] failure for device may be activated now!"),
-     TREE_TEXT("Info: activate route set [%1.%2] successful !\n"),
-     TREE_TEXT("Error: activate route set [%1.%2] failure [%3]!\n")},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: activate route set [%1.%2] failure for device may be activated now!"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: activate route set [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: activate route set [%1.%2] failure [%3]!\n")},
     {kSs7ItemRouteSet, Deactivate,
-     TREE_TEXT("Error: deactivate route set [%1.%2] failure for device may be deactivated now!"),
-     TREE_TEXT("Info: deactivate route set [%1.%2] successful !\n"),
-     TREE_TEXT("Error: deactivate route set [%1.%2] failure [%3]!\n")},
-    {kSs7ItemRouteSet, Delete, TREE_TEXT("Error: delete route set [%1.%2] failure for device may be activated !"),
-     TREE_TEXT("Info: delete route set [%1.%2] successful !\n"),
-     TREE_TEXT("Error: delete route set [%1.%2] failure [%3]!\n")},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: deactivate route set [%1.%2] failure for device may be deactivated now!"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: deactivate route set [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: deactivate route set [%1.%2] failure [%3]!\n")},
+    {kSs7ItemRouteSet, Delete,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: delete route set [%1.%2] failure for device may be activated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: delete route set [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: delete route set [%1.%2] failure [%3]!\n")},
     {kSs7ItemRoute, Activate,
-     TREE_TEXT("Error: activate route [%1.%2.%3] failure for device may be activated now !"),
-     TREE_TEXT("Info: activate route [%1.%2.%3] successful !\n"),
-     TREE_TEXT("Error: activate route [%1.%2.%3] failure [%4]!\n")},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: activate route [%1.%2.%3] failure for device may be activated now !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: activate route [%1.%2.%3] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: activate route [%1.%2.%3] failure [%4]!\n")},
     {kSs7ItemRoute, Deactivate,
-     TREE_TEXT("Error: deactivate route [%1.%2.%3] failure for device may be deactivated now !"),
-     TREE_TEXT("Info: deactivate route [%1.%2.%3] successful !\n"),
-     TREE_TEXT("Error: deactivate route [%1.%2.%3] failure [%4]!\n")},
-    {kSs7ItemRoute, Delete, TREE_TEXT("Error: delete route [%1.%2.%3] failure for device may be activated !"),
-     TREE_TEXT("Info: delete route [%1.%2.%3] successful !\n"),
-     TREE_TEXT("Error: delete route [%1.%2.%3] failure [%4]!\n")},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: deactivate route [%1.%2.%3] failure for device may be deactivated now !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: deactivate route [%1.%2.%3] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: deactivate route [%1.%2.%3] failure [%4]!\n")},
+    {kSs7ItemRoute, Delete,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: delete route [%1.%2.%3] failure for device may be activated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: delete route [%1.%2.%3] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: delete route [%1.%2.%3] failure [%4]!\n")},
     {kSs7ItemCicGroup, Activate,
-     TREE_TEXT("Error: activate cic group [%1.%2] failure for device may be deactivated !"),
-     TREE_TEXT("Info: activate cic group [%1.%2] successful !\n"),
-     TREE_TEXT("Error: activate cic group [%1.%2] failure [%3]!\n")},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: activate cic group [%1.%2] failure for device may be deactivated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: activate cic group [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: activate cic group [%1.%2] failure [%3]!\n")},
     {kSs7ItemCicGroup, Deactivate,
-     TREE_TEXT("Error: deactivate cic group [%1.%2] failure for device may be deactivated !"),
-     TREE_TEXT("Info: deactivate cic group [%1.%2] successful !\n"),
-     TREE_TEXT("Error: deactivate cic group [%1.%2] failure [%3]!\n")},
-    {kSs7ItemCicGroup, Delete, TREE_TEXT("Error: delete cic group [%1.%2] failure for device may be activated !"),
-     TREE_TEXT("Info: delete cic group [%1.%2] successful !\n"),
-     TREE_TEXT("Error: delete cic group [%1.%2] failure [%3]!\n")},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: deactivate cic group [%1.%2] failure for device may be deactivated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: deactivate cic group [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: deactivate cic group [%1.%2] failure [%3]!\n")},
+    {kSs7ItemCicGroup, Delete,
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
+                       "Error: delete cic group [%1.%2] failure for device may be activated !"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: delete cic group [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: delete cic group [%1.%2] failure [%3]!\n")},
 };
 
 enum StateSlot {
-    ActiveStack, DeactiveStack, DeleteStack, ActiveLinkSet, DeactiveLinkSet, DeleteLinkSet, ActiveLink, DeactiveLink,
-    DeleteLink, ActiveRouteSet, DeactiveRouteSet, DeleteRouteSet, ActiveRoute, DeactiveRoute, DeleteRoute,
-    ActiveCicGroup, DeactiveCicGroup, DeleteCicGroup
+    ActiveStack,
+    DeactiveStack,
+    DeleteStack,
+    ActiveLinkSet,
+    DeactiveLinkSet,
+    DeleteLinkSet,
+    ActiveLink,
+    DeactiveLink,
+    DeleteLink,
+    ActiveRouteSet,
+    DeactiveRouteSet,
+    DeleteRouteSet,
+    ActiveRoute,
+    DeactiveRoute,
+    DeleteRoute,
+    ActiveCicGroup,
+    DeactiveCicGroup,
+    DeleteCicGroup
 };
 
 // One entity a state action sends a request for.
@@ -117,8 +161,8 @@ Target CicTarget(const SS7_CICGRP_INFO &g)
     const BRD_VALUE brd = g.ss7Brd.value();
     const unsigned char stack = g.stackId;
     const uint16_t id = g.cicGrpId;
-    return {g.ss7Brd, g.activeState, {stack, id}, SS7_ENTITY_CICGRP, Ss7CicEntity(stack, id),
-            [=] { return OAM_ss7_delcicgrp(brd, stack, id); }};
+    return {g.ss7Brd,          g.activeState,           {stack, id},
+            SS7_ENTITY_CICGRP, Ss7CicEntity(stack, id), [=] { return OAM_ss7_delcicgrp(brd, stack, id); }};
 }
 
 // The entities behind one selected item for records of kind (a CIC group
@@ -133,52 +177,57 @@ std::vector<Target> TargetsOf(const Ss7List<SS7_STACK_INFO> &stacks, const RuvSS
     if (!p.found)
         return {};
     switch (type) {
-    case kSs7ItemStack: {
-        const SS7_STACK_INFO &s = *p.stack;
-        const BRD_VALUE brd = s.ss7Brd.value();
-        const unsigned char id = s.stackId;
-        return {{s.ss7Brd, s.activeState, {id}, SS7_ENTITY_STACK, Ss7Entity(id),
-                 [=] { return OAM_ss7_delstack(brd, id); }}};
-    }
-    case kSs7ItemLinkSet: {
-        const SS7_LINKSET_INFO &ls = *p.linkSet;
-        const BRD_VALUE brd = ls.ss7Brd.value();
-        const unsigned char stack = ls.stackId, id = ls.linkSetId;
-        return {{ls.ss7Brd, ls.activeState, {stack, id}, SS7_ENTITY_LINKSET, Ss7Entity(stack, id),
-                 [=] { return OAM_ss7_dellinkset(brd, stack, id); }}};
-    }
-    case kSs7ItemLink: {
-        const SS7_LINK_INFO &l = *p.link;
-        const BRD_VALUE brd = l.ss7Brd.value();
-        const unsigned char stack = l.stackId, set = l.linkSetId, id = l.linkId;
-        // A link is deleted by its stack and its own id: link ids are unique on the board.
-        return {{l.ss7Brd, l.activeState, {stack, set, id}, SS7_ENTITY_LINK, Ss7Entity(stack, set, id),
-                 [=] { return OAM_ss7_dellink(brd, stack, id); }}};
-    }
-    case kSs7ItemRouteSet: {
-        const SS7_ROUTESET_INFO &rs = *p.routeSet;
-        const BRD_VALUE brd = rs.ss7Brd.value();
-        const unsigned char stack = rs.stackId, id = rs.routeSetId;
-        return {{rs.ss7Brd, rs.activeState, {stack, id}, SS7_ENTITY_ROUTESET, Ss7Entity(stack, id),
-                 [=] { return OAM_ss7_delrouteset(brd, stack, id); }}};
-    }
-    case kSs7ItemRoute: {
-        const SS7_ROUTE_INFO &r = *p.route;
-        const BRD_VALUE brd = r.ss7Brd.value();
-        const unsigned char stack = r.stackId, set = r.routeSetId, id = r.routeId;
-        return {{r.ss7Brd, r.activeState, {stack, set, id}, SS7_ENTITY_ROUTE, Ss7Entity(stack, set, id),
-                 [=] { return OAM_ss7_delroute(brd, stack, set, id); }}};
-    }
-    case kSs7ItemCicGroup:
-        return {CicTarget(*p.cicGroup)};
-    case kSs7ItemCicGroupSet: {
-        std::vector<Target> out;
-        for (const auto &g : p.cicGroupSet->cicGroups)
-            out.push_back(CicTarget(*g));
-        return out;
-    }
-    default:
-        return {};
+        case kSs7ItemStack: {
+            const SS7_STACK_INFO &s = *p.stack;
+            const BRD_VALUE brd = s.ss7Brd.value();
+            const unsigned char id = s.stackId;
+            return {{s.ss7Brd, s.activeState, {id}, SS7_ENTITY_STACK, Ss7Entity(id), [=] {
+                         return OAM_ss7_delstack(brd, id);
+                     }}};
+        }
+        case kSs7ItemLinkSet: {
+            const SS7_LINKSET_INFO &ls = *p.linkSet;
+            const BRD_VALUE brd = ls.ss7Brd.value();
+            const unsigned char stack = ls.stackId, id = ls.linkSetId;
+            return {{ls.ss7Brd, ls.activeState, {stack, id}, SS7_ENTITY_LINKSET, Ss7Entity(stack, id), [=] {
+                         return OAM_ss7_dellinkset(brd, stack, id);
+                     }}};
+        }
+        case kSs7ItemLink: {
+            const SS7_LINK_INFO &l = *p.link;
+            const BRD_VALUE brd = l.ss7Brd.value();
+            const unsigned char stack = l.stackId, set = l.linkSetId, id = l.linkId;
+            // A link is deleted by its stack and its own id: link ids are unique on the board.
+            return {{l.ss7Brd, l.activeState, {stack, set, id}, SS7_ENTITY_LINK, Ss7Entity(stack, set, id), [=] {
+                         return OAM_ss7_dellink(brd, stack, id);
+                     }}};
+        }
+        case kSs7ItemRouteSet: {
+            const SS7_ROUTESET_INFO &rs = *p.routeSet;
+            const BRD_VALUE brd = rs.ss7Brd.value();
+            const unsigned char stack = rs.stackId, id = rs.routeSetId;
+            return {{rs.ss7Brd, rs.activeState, {stack, id}, SS7_ENTITY_ROUTESET, Ss7Entity(stack, id), [=] {
+                         return OAM_ss7_delrouteset(brd, stack, id);
+                     }}};
+        }
+        case kSs7ItemRoute: {
+            const SS7_ROUTE_INFO &r = *p.route;
+            const BRD_VALUE brd = r.ss7Brd.value();
+            const unsigned char stack = r.stackId, set = r.routeSetId, id = r.routeId;
+            return {{r.ss7Brd, r.activeState, {stack, set, id}, SS7_ENTITY_ROUTE, Ss7Entity(stack, set, id), [=] {
+                         return OAM_ss7_delroute(brd, stack, set, id);
+                     }}};
+        }
+        case kSs7ItemCicGroup:
+            return {CicTarget(*p.cicGroup)};
+        case kSs7ItemCicGroupSet: {
+            std::vector<Target> out;
+            for (const auto &g : p.cicGroupSet->cicGroups)
+                out.push_back(CicTarget(*g));
+            return out;
+        }
+        default:
+            return {};
     }
 }
 
@@ -186,11 +235,11 @@ std::vector<Target> TargetsOf(const Ss7List<SS7_STACK_INFO> &stacks, const RuvSS
 bool Warns(Op op, unsigned char state)
 {
     switch (op) {
-    case Activate:
-    case Delete:
-        return state == kSs7Active;
-    case Deactivate:
-        return state != kSs7Active && state != kSs7ReadRefused;
+        case Activate:
+        case Delete:
+            return state == kSs7Active;
+        case Deactivate:
+            return state != kSs7Active && state != kSs7ReadRefused;
     }
     return false;
 }
@@ -250,24 +299,78 @@ void RuvSS7BrdSignalStackTreeWidget::runStateAction(int index)
     reload();
 }
 
-void RuvSS7BrdSignalStackTreeWidget::activeStackActionProc(bool) { runStateAction(ActiveStack); }
-void RuvSS7BrdSignalStackTreeWidget::deactiveStackActionProc(bool) { runStateAction(DeactiveStack); }
-void RuvSS7BrdSignalStackTreeWidget::deleteStackActionProc(bool) { runStateAction(DeleteStack); }
-void RuvSS7BrdSignalStackTreeWidget::activeLinkSetActionProc(bool) { runStateAction(ActiveLinkSet); }
-void RuvSS7BrdSignalStackTreeWidget::deactiveLinkSetActionProc(bool) { runStateAction(DeactiveLinkSet); }
-void RuvSS7BrdSignalStackTreeWidget::deleteLinkSetActionProc(bool) { runStateAction(DeleteLinkSet); }
-void RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc(bool) { runStateAction(ActiveLink); }
-void RuvSS7BrdSignalStackTreeWidget::deactiveLinkActionProc(bool) { runStateAction(DeactiveLink); }
-void RuvSS7BrdSignalStackTreeWidget::deleteLinkActionProc(bool) { runStateAction(DeleteLink); }
-void RuvSS7BrdSignalStackTreeWidget::activateSignalRouteSetActionProc(bool) { runStateAction(ActiveRouteSet); }
-void RuvSS7BrdSignalStackTreeWidget::deactivateSignalRouteSetActionProc(bool) { runStateAction(DeactiveRouteSet); }
-void RuvSS7BrdSignalStackTreeWidget::deleteSignalRouteSetActionProc(bool) { runStateAction(DeleteRouteSet); }
-void RuvSS7BrdSignalStackTreeWidget::activateSignalRouteActionProc(bool) { runStateAction(ActiveRoute); }
-void RuvSS7BrdSignalStackTreeWidget::deactivateSignalRouteActionProc(bool) { runStateAction(DeactiveRoute); }
-void RuvSS7BrdSignalStackTreeWidget::deleteSignalRouteActionProc(bool) { runStateAction(DeleteRoute); }
-void RuvSS7BrdSignalStackTreeWidget::activateCICGroupActionProc(bool) { runStateAction(ActiveCicGroup); }
-void RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc(bool) { runStateAction(DeactiveCicGroup); }
-void RuvSS7BrdSignalStackTreeWidget::deleteCICGroupActionProc(bool) { runStateAction(DeleteCicGroup); }
+void RuvSS7BrdSignalStackTreeWidget::activeStackActionProc(bool)
+{
+    runStateAction(ActiveStack);
+}
+void RuvSS7BrdSignalStackTreeWidget::deactiveStackActionProc(bool)
+{
+    runStateAction(DeactiveStack);
+}
+void RuvSS7BrdSignalStackTreeWidget::deleteStackActionProc(bool)
+{
+    runStateAction(DeleteStack);
+}
+void RuvSS7BrdSignalStackTreeWidget::activeLinkSetActionProc(bool)
+{
+    runStateAction(ActiveLinkSet);
+}
+void RuvSS7BrdSignalStackTreeWidget::deactiveLinkSetActionProc(bool)
+{
+    runStateAction(DeactiveLinkSet);
+}
+void RuvSS7BrdSignalStackTreeWidget::deleteLinkSetActionProc(bool)
+{
+    runStateAction(DeleteLinkSet);
+}
+void RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc(bool)
+{
+    runStateAction(ActiveLink);
+}
+void RuvSS7BrdSignalStackTreeWidget::deactiveLinkActionProc(bool)
+{
+    runStateAction(DeactiveLink);
+}
+void RuvSS7BrdSignalStackTreeWidget::deleteLinkActionProc(bool)
+{
+    runStateAction(DeleteLink);
+}
+void RuvSS7BrdSignalStackTreeWidget::activateSignalRouteSetActionProc(bool)
+{
+    runStateAction(ActiveRouteSet);
+}
+void RuvSS7BrdSignalStackTreeWidget::deactivateSignalRouteSetActionProc(bool)
+{
+    runStateAction(DeactiveRouteSet);
+}
+void RuvSS7BrdSignalStackTreeWidget::deleteSignalRouteSetActionProc(bool)
+{
+    runStateAction(DeleteRouteSet);
+}
+void RuvSS7BrdSignalStackTreeWidget::activateSignalRouteActionProc(bool)
+{
+    runStateAction(ActiveRoute);
+}
+void RuvSS7BrdSignalStackTreeWidget::deactivateSignalRouteActionProc(bool)
+{
+    runStateAction(DeactiveRoute);
+}
+void RuvSS7BrdSignalStackTreeWidget::deleteSignalRouteActionProc(bool)
+{
+    runStateAction(DeleteRoute);
+}
+void RuvSS7BrdSignalStackTreeWidget::activateCICGroupActionProc(bool)
+{
+    runStateAction(ActiveCicGroup);
+}
+void RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc(bool)
+{
+    runStateAction(DeactiveCicGroup);
+}
+void RuvSS7BrdSignalStackTreeWidget::deleteCICGroupActionProc(bool)
+{
+    runStateAction(DeleteCicGroup);
+}
 
 // ---- Circuit groups ------------------------------------------------------------------------
 
@@ -283,21 +386,23 @@ struct CircuitAction {
 };
 
 const CircuitAction kCircuitActions[] = {
-    {TREE_TEXT("Info: block cic group successful !\n"), TREE_TEXT("Error: block cic group failure [%1]!\n"),
-     TREE_TEXT("Info: block cic group [%1.%2] successful !\n"),
-     TREE_TEXT("Error: block cic group[%1.%2] failure [%3]!\n")},
-    {TREE_TEXT("Info: unblock cic group successful !\n"), TREE_TEXT("Error: unblock cic group failure [%1]!\n"),
-     TREE_TEXT("Info: unblock cic group [%1.%2] successful !\n"),
-     TREE_TEXT("Error: unblock cic group[%1.%2] failure [%3]!\n")},
-    {TREE_TEXT("Info: reset cic group successful !\n"), TREE_TEXT("Error: reset cic group failure [%1]!\n"),
-     TREE_TEXT("Info: reset cic group [%1.%2] successful !\n"),
-     TREE_TEXT("Error: reset cic group[%1.%2] failure [%3]!\n")},
+    {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: block cic group successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: block cic group failure [%1]!\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: block cic group [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: block cic group[%1.%2] failure [%3]!\n")},
+    {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: unblock cic group successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: unblock cic group failure [%1]!\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: unblock cic group [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: unblock cic group[%1.%2] failure [%3]!\n")},
+    {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: reset cic group successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: reset cic group failure [%1]!\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: reset cic group [%1.%2] successful !\n"),
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: reset cic group[%1.%2] failure [%3]!\n")},
 };
 
 CIC_GROUP Range(const SS7_CICGRP_INFO &g)
 {
-    return CIC_GROUP{g.trunkNodeNo, g.trunkBrdNo, g.spanNo, g.timeSlot,
-                     static_cast<uint8_t>(g.timeSlot + g.tsNum - 1)};
+    return CIC_GROUP{g.trunkNodeNo, g.trunkBrdNo, g.spanNo, g.timeSlot, static_cast<uint8_t>(g.timeSlot + g.tsNum - 1)};
 }
 
 // One request for groups: reset entries are the range alone, block and
@@ -360,6 +465,15 @@ void RuvSS7BrdSignalStackTreeWidget::runCircuitAction(int index)
     reload();
 }
 
-void RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc(bool) { runCircuitAction(Block); }
-void RuvSS7BrdSignalStackTreeWidget::unblockCircuitGroupActionProc(bool) { runCircuitAction(Unblock); }
-void RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc(bool) { runCircuitAction(Reset); }
+void RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc(bool)
+{
+    runCircuitAction(Block);
+}
+void RuvSS7BrdSignalStackTreeWidget::unblockCircuitGroupActionProc(bool)
+{
+    runCircuitAction(Unblock);
+}
+void RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc(bool)
+{
+    runCircuitAction(Reset);
+}

@@ -339,27 +339,32 @@ TEST_F(Ss7TreeTest, ARightReleaseOpensTheMenuOfThePressedKind)
         QStringList entries;  // separators as "-"
     };
     const QStringList tail{"&Refresh", "Ex&pand ALL"};
-    const QStringList cicMenu = QStringList{"&Activate CIC Group", "D&eactivate CIC Group", "-", "&Block Circuit Group",
-                                            "&Unblock Circuit Group", "Re&set Circuit Group", "-",
-                                            "&Delete Circuit Group", "-"} +
+    const QStringList cicMenu = QStringList{"&Activate CIC Group",
+                                            "D&eactivate CIC Group",
+                                            "-",
+                                            "&Block Circuit Group",
+                                            "&Unblock Circuit Group",
+                                            "Re&set Circuit Group",
+                                            "-",
+                                            "&Delete Circuit Group",
+                                            "-"} +
                                 tail;
     const std::vector<Case> cases = {
         {nullptr, QStringList{"&Add Stack", "&Batch Circuit Group Config", "-"} + tail},
-        {stackRec(0)->item, QStringList{"Add &Link Set", "Add Ro&ute Set", "Add C&IC Group",
-                                        "&Batch Circuit Group Config", "-", "&Active Stack", "D&eactive Stack", "-",
-                                        "&Delete Stack", "-"} +
-                                tail},
-        {linkSetRec(0, 0)->item, QStringList{"Add &Link", "-", "&Activate Link Set", "D&eactivate Link Set", "-",
-                                             "&Delete Link Set", "-"} +
-                                     tail},
+        {stackRec(0)->item,
+         QStringList{"Add &Link Set", "Add Ro&ute Set", "Add C&IC Group", "&Batch Circuit Group Config", "-",
+                     "&Active Stack", "D&eactive Stack", "-", "&Delete Stack", "-"} +
+             tail},
+        {linkSetRec(0, 0)->item,
+         QStringList{"Add &Link", "-", "&Activate Link Set", "D&eactivate Link Set", "-", "&Delete Link Set", "-"} +
+             tail},
         {linkRec(0, 0, 0)->item, QStringList{"&Activate Link", "D&eactivate Link", "-", "&Delete Link", "-"} + tail +
                                      QStringList{"-", "&OK HDLC State"}},
         {routeSetRec(0, 0)->item, QStringList{"Add Signal Rou&te", "-", "&Activate Signal Route Set",
                                               "D&eactivate Signal Route Set", "-", "&Delete Signal Route Set", "-"} +
                                       tail},
-        {routeRec(0, 0, 0)->item, QStringList{"&Activate Signal Route", "D&eactivate Signal Route", "-",
-                                              "&Delete Signal Route", "-"} +
-                                      tail},
+        {routeRec(0, 0, 0)->item,
+         QStringList{"&Activate Signal Route", "D&eactivate Signal Route", "-", "&Delete Signal Route", "-"} + tail},
         {cicSetRec(0, 1)->item, cicMenu},
         {cicRec(0, 1)->item, cicMenu},
     };
@@ -405,8 +410,7 @@ TEST_F(Ss7TreeTest, APressTellsTheStackAndTheItemInThatOrder)
         std::vector<std::string> said;
         SS7_STACK_INFO *pressedStack;
     };
-    for (const Case &c : {Case{stackRec(2)->item, {"stack 2", "item 1"}, stackRec(2)},
-                          Case{nullptr, {}, stackRec(2)},
+    for (const Case &c : {Case{stackRec(2)->item, {"stack 2", "item 1"}, stackRec(2)}, Case{nullptr, {}, stackRec(2)},
                           Case{linkSetRec(2, 0)->item, {"item 2"}, nullptr}}) {
         said.clear();
         press(c.item);
@@ -584,7 +588,8 @@ TEST_F(Ss7TreeTest, ACicGroupIsPresetOnTheFirstBoardWithAFreeSpan)
         QString span;
         QString baseCic;
     };
-    for (const Case &c : {Case{"no group", {}, "0", "257"}, Case{"spans 0 and 1 taken", {{0, 0}, {300, 1}}, "2", "321"}}) {
+    for (const Case &c :
+         {Case{"no group", {}, "0", "257"}, Case{"spans 0 and 1 taken", {{0, 0}, {300, 1}}, "2", "321"}}) {
         SCOPED_TRACE(c.name);
         seed([&](mcsim::Ss7Board &b) {
             b.stacks[0] = Stack();
@@ -624,8 +629,9 @@ TEST_F(Ss7TreeTest, HdlcCountersShowTheFirstReadableSelectedLink)
         int seen;
         QString heading;
     };
-    for (const Case &c : {Case{{linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item}, 1, "Signal Channel HDLC State @SS7(0.1.1)"},
-                          Case{{linkSetRec(0, 0)->item}, 0, ""}, Case{{}, 0, ""}}) {
+    for (const Case &c :
+         {Case{{linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item}, 1, "Signal Channel HDLC State @SS7(0.1.1)"},
+          Case{{linkSetRec(0, 0)->item}, 0, ""}, Case{{}, 0, ""}}) {
         tree->clearSelection();
         for (QTreeWidgetItem *i : c.selected)
             i->setSelected(true);
@@ -661,8 +667,9 @@ TEST_F(Ss7TreeTest, StacksCollectEveryOutcomeInOneSummary)
     tree->activeStackActionProc(false);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
-    EXPECT_EQ(boxes.shown[0].text, "Error: active stack[0] failure for device may be activated !"
-                                   "Info: active stack[0] success !\nInfo: active stack[1] success !\n");
+    EXPECT_EQ(boxes.shown[0].text,
+              "Error: active stack[0] failure for device may be activated !"
+              "Info: active stack[0] success !\nInfo: active stack[1] success !\n");
     EXPECT_EQ(mcBoard().stacks.at(1).active, mcsim::kSs7Active);
     EXPECT_TRUE(reloadPending());
 
@@ -706,31 +713,42 @@ TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
         std::function<void(const mcsim::Ss7Board &)> check;
     };
     const std::vector<Case> cases = {
-        {"the second of three links is active", {linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item,
-                                                 linkRec(0, 0, 2)->item},
-         &RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc, std::nullopt, MsgBoxKind::Error,
+        {"the second of three links is active",
+         {linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item, linkRec(0, 0, 2)->item},
+         &RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc,
+         std::nullopt,
+         MsgBoxKind::Error,
          "Error: activate link [0.0.1] failure for device may be activated !",
          [](const mcsim::Ss7Board &b) {
              EXPECT_EQ(b.stacks.at(0).linkSets.at(0).links.at(0).active, mcsim::kSs7Active);
              EXPECT_EQ(b.stacks.at(0).linkSets.at(0).links.at(2).active, mcsim::kSs7Deactive);
          }},
-        {"a set's third group is refused", {cicSetRec(0, 3)->item},
+        {"a set's third group is refused",
+         {cicSetRec(0, 3)->item},
          &RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc,
-         mcsim::Script{.mt = kMtDeactive, .skip = 2, .times = 1, .ret = -1}, MsgBoxKind::Error,
+         mcsim::Script{.mt = kMtDeactive, .skip = 2, .times = 1, .ret = -1},
+         MsgBoxKind::Error,
          "Error: deactivate cic group [0.12] failure [",
          [](const mcsim::Ss7Board &b) {
              EXPECT_EQ(b.stacks.at(0).cicGrps.at(11).active, mcsim::kSs7Deactive);
              EXPECT_EQ(b.stacks.at(0).cicGrps.at(13).active, mcsim::kSs7Active);
          }},
-        {"a route's numbers are stack, route set, route", {routeRec(0, 2, 5)->item},
-         &RuvSS7BrdSignalStackTreeWidget::activateSignalRouteActionProc, std::nullopt, MsgBoxKind::Info,
+        {"a route's numbers are stack, route set, route",
+         {routeRec(0, 2, 5)->item},
+         &RuvSS7BrdSignalStackTreeWidget::activateSignalRouteActionProc,
+         std::nullopt,
+         MsgBoxKind::Info,
          "Info: activate route [0.2.5] successful !\n",
          [](const mcsim::Ss7Board &b) {
              EXPECT_EQ(b.stacks.at(0).routeSets.at(2).routes.at(5).active, mcsim::kSs7Active);
          }},
-        {"a link is deactivated", {linkRec(0, 0, 0)->item},
-         &RuvSS7BrdSignalStackTreeWidget::deactiveLinkActionProc, std::nullopt, MsgBoxKind::Info,
-         "Info: deactivate link [0.0.0] successful !\n", [](const mcsim::Ss7Board &) {}},
+        {"a link is deactivated",
+         {linkRec(0, 0, 0)->item},
+         &RuvSS7BrdSignalStackTreeWidget::deactiveLinkActionProc,
+         std::nullopt,
+         MsgBoxKind::Info,
+         "Info: deactivate link [0.0.0] successful !\n",
+         [](const mcsim::Ss7Board &) {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -829,15 +847,27 @@ TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
         return out;
     };
     const std::vector<Case> cases = {
-        {"a set in one request", {cicSetRec(0, 3)->item}, &RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc,
-         kMtCgb, {join({sup(g7), sup(g8), sup(g9)})}, "Info: block cic group successful !\n", true},
-        {"a group's reset entry has five bytes", {cicRec(0, 7)->item},
-         &RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc, kMtGrs, {g7},
-         "Info: reset cic group [0.7] successful !\n", false},
-        {"a set and its own group", {cicSetRec(0, 3)->item, cicRec(0, 8)->item},
-         &RuvSS7BrdSignalStackTreeWidget::unblockCircuitGroupActionProc, kMtCgu,
+        {"a set in one request",
+         {cicSetRec(0, 3)->item},
+         &RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc,
+         kMtCgb,
+         {join({sup(g7), sup(g8), sup(g9)})},
+         "Info: block cic group successful !\n",
+         true},
+        {"a group's reset entry has five bytes",
+         {cicRec(0, 7)->item},
+         &RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc,
+         kMtGrs,
+         {g7},
+         "Info: reset cic group [0.7] successful !\n",
+         false},
+        {"a set and its own group",
+         {cicSetRec(0, 3)->item, cicRec(0, 8)->item},
+         &RuvSS7BrdSignalStackTreeWidget::unblockCircuitGroupActionProc,
+         kMtCgu,
          {join({sup(g7), sup(g8), sup(g9)}), sup(g8)},
-         "Info: unblock cic group successful !\nInfo: unblock cic group [0.8] successful !\n", false},
+         "Info: unblock cic group successful !\nInfo: unblock cic group [0.8] successful !\n",
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -873,7 +903,8 @@ TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
     EXPECT_EQ(requests(kMtCgb, from).size(), 2u);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: block cic group[0.8] failure [")) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: block cic group[0.8] failure ["))
+        << boxes.shown[0].text.toStdString();
     EXPECT_FALSE(reloadPending());
 }
 

@@ -66,6 +66,26 @@ void SelectText(QComboBox *list, int number)
     list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
 }
 
+
+// The record of kind behind the tree's pressed item.
+Ss7ItemPath Pressed(const RuvSS7BrdSignalStackTreeWidget *tree, int kind)
+{
+    return tree->stackPage() ? Ss7FindItem(tree->stackPage()->stackList(), tree->pressedItem(), kind) : Ss7ItemPath{};
+}
+
+// Link sets and route sets: the pressed stack's free set ids and its id;
+// the stack, or null when there is none or the MC's list cannot be read.
+const SS7_STACK_INFO *PresetSetIds(const RuvSS7BrdSignalStackTreeWidget *tree, unsigned char type, Ss7SetForm &form)
+{
+    const Ss7ItemPath p = Pressed(tree, kSs7ItemStack);
+    std::vector<int> used;
+    if (!p.found || !IdsInUse(p.stack->ss7Brd, type, Ss7Entity(p.stack->stackId), &used))
+        return nullptr;
+    RuvSS7LinkChoices::fillIds(form.idList, 0, kMaxSetId, used);
+    form.stackIdEdit->setText(QString::number(p.stack->stackId));
+    return p.stack;
+}
+
 }  // namespace
 
 bool RuvSS7BrdSignalStackTreeWidget::runAddDialog(QDialog *dialog, const QCheckBox *refresh)
@@ -94,46 +114,31 @@ void RuvSS7BrdSignalStackTreeWidget::addStackActionProc(bool)
 
 void RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc(bool)
 {
-    const Ss7ItemPath p =
-        stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemStack) : Ss7ItemPath{};
-    if (!p.found)
-        return;
-    const SS7_STACK_INFO &s = *p.stack;
-    std::vector<int> used;
-    if (!IdsInUse(s.ss7Brd, SS7_ENTITY_LINKSET, Ss7Entity(s.stackId), &used))
-        return;
     RuvSS7BrdSignalStackLinkSetAddWidget *d = linkSetAddDlg_;
-    RuvSS7LinkChoices::fillIds(d->form.idList, 0, kMaxSetId, used);
-    d->form.stackIdEdit->setText(QString::number(s.stackId));
-    d->entityInfo->dpclen = s.dpcLen;
-    d->entityInfo->stackid = s.stackId;
-    d->entityInfo->ss7brd = s.ss7Brd;
+    const SS7_STACK_INFO *s = PresetSetIds(this, SS7_ENTITY_LINKSET, d->form);
+    if (!s)
+        return;
+    d->entityInfo->dpclen = s->dpcLen;
+    d->entityInfo->stackid = s->stackId;
+    d->entityInfo->ss7brd = s->ss7Brd;
     if (runAddDialog(d, d->refreshCheckBox))
         reload();
 }
 
 void RuvSS7BrdSignalStackTreeWidget::addRouteSetActionProc(bool)
 {
-    const Ss7ItemPath p =
-        stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemStack) : Ss7ItemPath{};
-    if (!p.found)
-        return;
-    const SS7_STACK_INFO &s = *p.stack;
-    std::vector<int> used;
-    if (!IdsInUse(s.ss7Brd, SS7_ENTITY_ROUTESET, Ss7Entity(s.stackId), &used))
-        return;
     RuvSS7BrdSignalStackRouteSetAddWidget *d = routeSetAddDlg_;
-    RuvSS7LinkChoices::fillIds(d->form.idList, 0, kMaxSetId, used);
-    d->form.stackIdEdit->setText(QString::number(s.stackId));
-    *d->entityInfo = Ss7RouteSetContext(s);
+    const SS7_STACK_INFO *s = PresetSetIds(this, SS7_ENTITY_ROUTESET, d->form);
+    if (!s)
+        return;
+    *d->entityInfo = Ss7RouteSetContext(*s);
     if (runAddDialog(d, d->refreshCheckBox))
         reload();
 }
 
 void RuvSS7BrdSignalStackTreeWidget::addLinkActionProc(bool)
 {
-    const Ss7ItemPath p =
-        stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemLinkSet) : Ss7ItemPath{};
+    const Ss7ItemPath p = Pressed(this, kSs7ItemLinkSet);
     if (!p.found)
         return;
     const SS7_LINKSET_INFO &ls = *p.linkSet;
@@ -180,8 +185,7 @@ void RuvSS7BrdSignalStackTreeWidget::removeModifyLinkSS7LinkId()
 
 void RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc(bool)
 {
-    const Ss7ItemPath p =
-        stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemRouteSet) : Ss7ItemPath{};
+    const Ss7ItemPath p = Pressed(this, kSs7ItemRouteSet);
     if (!p.found)
         return;
     const SS7_ROUTESET_INFO &rs = *p.routeSet;
@@ -210,8 +214,7 @@ void RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc(bool)
 
 void RuvSS7BrdSignalStackTreeWidget::addCICGroupActionProc(bool)
 {
-    const Ss7ItemPath p =
-        stackPage_ ? Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemStack) : Ss7ItemPath{};
+    const Ss7ItemPath p = Pressed(this, kSs7ItemStack);
     if (!p.found)
         return;
     const SS7_STACK_INFO &s = *p.stack;

@@ -116,34 +116,34 @@ void RuvSS7BrdSignalStackCfgTabPage::clickedSS7BrdSignalStackItemProc(const RuvS
     if (!p.found)
         return;
     switch (item->itemType) {
-        case kSs7ItemStack:
-            currentStack_ = p.stack;
-            fillStackPane(p.stack);
-            showPane(stackPane_);
-            break;
-        case kSs7ItemLinkSet:
-            fillLinkSetPane(p.linkSet);
-            showPane(linkSetPane_);
-            break;
-        case kSs7ItemLink:
-            fillLinkPane(p.link);
-            showPane(linkPane_);
-            break;
-        case kSs7ItemRouteSet:
-            *routeSetPane_->entityInfo = Ss7RouteSetContext(*p.stack);
-            fillRouteSetPane(p.routeSet);
-            showPane(routeSetPane_);
-            break;
-        case kSs7ItemRoute:
-            fillRoutePane(p.route);
-            showPane(routePane_);
-            break;
-        case kSs7ItemCicGroup:
-            showPane(cicGroupPane_);
-            fillCicGroupPane(p.cicGroup);
-            break;
-        default:
-            break;
+    case kSs7ItemStack:
+        currentStack_ = p.stack;
+        fillStackPane(p.stack);
+        showPane(stackPane_);
+        break;
+    case kSs7ItemLinkSet:
+        fillLinkSetPane(p.linkSet);
+        showPane(linkSetPane_);
+        break;
+    case kSs7ItemLink:
+        fillLinkPane(p.link);
+        showPane(linkPane_);
+        break;
+    case kSs7ItemRouteSet:
+        *routeSetPane_->entityInfo = Ss7RouteSetContext(*p.stack);
+        fillRouteSetPane(p.routeSet);
+        showPane(routeSetPane_);
+        break;
+    case kSs7ItemRoute:
+        fillRoutePane(p.route);
+        showPane(routePane_);
+        break;
+    case kSs7ItemCicGroup:
+        showPane(cicGroupPane_);
+        fillCicGroupPane(p.cicGroup);
+        break;
+    default:
+        break;
     }
 }
 

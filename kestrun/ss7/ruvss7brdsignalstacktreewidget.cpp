@@ -2,10 +2,12 @@
 #include "ruvss7brdsignalstacktreewidget.h"
 
 #include <QCursor>
-#include <algorithm>
 #include <QEvent>
 #include <QMenu>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <vector>
 
 #include "ss7/ruvhdlc_statedlg.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
@@ -146,28 +148,28 @@ void RuvSS7BrdSignalStackTreeWidget::buildContextMenus()
         menus_[m] = new QMenu(this);
         for (const Entry &e : MenuEntries(m)) {
             switch (e.kind) {
-                case Entry::Separator:
-                    menus_[m]->addSeparator();
-                    break;
-                case Entry::Refresh:
-                    menus_[m]->addAction(refreshAction_);
-                    break;
-                case Entry::Expand:
-                    menus_[m]->addAction(expandCollapseAction_);
-                    break;
-                case Entry::Batch:
-                case Entry::Action: {
-                    auto *a = new QAction(this);
-                    menus_[m]->addAction(a);
-                    actionTexts_.emplace_back(a, e.text);
-                    if (e.slot)
-                        connect(a, &QAction::triggered, this, e.slot);
-                    if (e.kind == Entry::Batch) {
-                        a->setEnabled(false);
-                        (m == RootMenu ? rootBatchAction_ : stackBatchAction_) = a;
-                    }
-                    break;
+            case Entry::Separator:
+                menus_[m]->addSeparator();
+                break;
+            case Entry::Refresh:
+                menus_[m]->addAction(refreshAction_);
+                break;
+            case Entry::Expand:
+                menus_[m]->addAction(expandCollapseAction_);
+                break;
+            case Entry::Batch:
+            case Entry::Action: {
+                auto *a = new QAction(this);
+                menus_[m]->addAction(a);
+                actionTexts_.emplace_back(a, e.text);
+                if (e.slot)
+                    connect(a, &QAction::triggered, this, e.slot);
+                if (e.kind == Entry::Batch) {
+                    a->setEnabled(false);
+                    (m == RootMenu ? rootBatchAction_ : stackBatchAction_) = a;
                 }
+                break;
+            }
             }
         }
     }

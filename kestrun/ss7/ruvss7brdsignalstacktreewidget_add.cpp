@@ -66,7 +66,6 @@ void SelectText(QComboBox *list, int number)
     list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
 }
 
-
 // The record of kind behind the tree's pressed item.
 Ss7ItemPath Pressed(const RuvSS7BrdSignalStackTreeWidget *tree, int kind)
 {

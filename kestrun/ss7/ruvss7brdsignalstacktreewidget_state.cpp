@@ -177,57 +177,57 @@ std::vector<Target> TargetsOf(const Ss7List<SS7_STACK_INFO> &stacks, const RuvSS
     if (!p.found)
         return {};
     switch (type) {
-        case kSs7ItemStack: {
-            const SS7_STACK_INFO &s = *p.stack;
-            const BRD_VALUE brd = s.ss7Brd.value();
-            const unsigned char id = s.stackId;
-            return {{s.ss7Brd, s.activeState, {id}, SS7_ENTITY_STACK, Ss7Entity(id), [=] {
-                         return OAM_ss7_delstack(brd, id);
-                     }}};
-        }
-        case kSs7ItemLinkSet: {
-            const SS7_LINKSET_INFO &ls = *p.linkSet;
-            const BRD_VALUE brd = ls.ss7Brd.value();
-            const unsigned char stack = ls.stackId, id = ls.linkSetId;
-            return {{ls.ss7Brd, ls.activeState, {stack, id}, SS7_ENTITY_LINKSET, Ss7Entity(stack, id), [=] {
-                         return OAM_ss7_dellinkset(brd, stack, id);
-                     }}};
-        }
-        case kSs7ItemLink: {
-            const SS7_LINK_INFO &l = *p.link;
-            const BRD_VALUE brd = l.ss7Brd.value();
-            const unsigned char stack = l.stackId, set = l.linkSetId, id = l.linkId;
-            // A link is deleted by its stack and its own id: link ids are unique on the board.
-            return {{l.ss7Brd, l.activeState, {stack, set, id}, SS7_ENTITY_LINK, Ss7Entity(stack, set, id), [=] {
-                         return OAM_ss7_dellink(brd, stack, id);
-                     }}};
-        }
-        case kSs7ItemRouteSet: {
-            const SS7_ROUTESET_INFO &rs = *p.routeSet;
-            const BRD_VALUE brd = rs.ss7Brd.value();
-            const unsigned char stack = rs.stackId, id = rs.routeSetId;
-            return {{rs.ss7Brd, rs.activeState, {stack, id}, SS7_ENTITY_ROUTESET, Ss7Entity(stack, id), [=] {
-                         return OAM_ss7_delrouteset(brd, stack, id);
-                     }}};
-        }
-        case kSs7ItemRoute: {
-            const SS7_ROUTE_INFO &r = *p.route;
-            const BRD_VALUE brd = r.ss7Brd.value();
-            const unsigned char stack = r.stackId, set = r.routeSetId, id = r.routeId;
-            return {{r.ss7Brd, r.activeState, {stack, set, id}, SS7_ENTITY_ROUTE, Ss7Entity(stack, set, id), [=] {
-                         return OAM_ss7_delroute(brd, stack, set, id);
-                     }}};
-        }
-        case kSs7ItemCicGroup:
-            return {CicTarget(*p.cicGroup)};
-        case kSs7ItemCicGroupSet: {
-            std::vector<Target> out;
-            for (const auto &g : p.cicGroupSet->cicGroups)
-                out.push_back(CicTarget(*g));
-            return out;
-        }
-        default:
-            return {};
+    case kSs7ItemStack: {
+        const SS7_STACK_INFO &s = *p.stack;
+        const BRD_VALUE brd = s.ss7Brd.value();
+        const unsigned char id = s.stackId;
+        return {{s.ss7Brd, s.activeState, {id}, SS7_ENTITY_STACK, Ss7Entity(id), [=] {
+                     return OAM_ss7_delstack(brd, id);
+                 }}};
+    }
+    case kSs7ItemLinkSet: {
+        const SS7_LINKSET_INFO &ls = *p.linkSet;
+        const BRD_VALUE brd = ls.ss7Brd.value();
+        const unsigned char stack = ls.stackId, id = ls.linkSetId;
+        return {{ls.ss7Brd, ls.activeState, {stack, id}, SS7_ENTITY_LINKSET, Ss7Entity(stack, id), [=] {
+                     return OAM_ss7_dellinkset(brd, stack, id);
+                 }}};
+    }
+    case kSs7ItemLink: {
+        const SS7_LINK_INFO &l = *p.link;
+        const BRD_VALUE brd = l.ss7Brd.value();
+        const unsigned char stack = l.stackId, set = l.linkSetId, id = l.linkId;
+        // A link is deleted by its stack and its own id: link ids are unique on the board.
+        return {{l.ss7Brd, l.activeState, {stack, set, id}, SS7_ENTITY_LINK, Ss7Entity(stack, set, id), [=] {
+                     return OAM_ss7_dellink(brd, stack, id);
+                 }}};
+    }
+    case kSs7ItemRouteSet: {
+        const SS7_ROUTESET_INFO &rs = *p.routeSet;
+        const BRD_VALUE brd = rs.ss7Brd.value();
+        const unsigned char stack = rs.stackId, id = rs.routeSetId;
+        return {{rs.ss7Brd, rs.activeState, {stack, id}, SS7_ENTITY_ROUTESET, Ss7Entity(stack, id), [=] {
+                     return OAM_ss7_delrouteset(brd, stack, id);
+                 }}};
+    }
+    case kSs7ItemRoute: {
+        const SS7_ROUTE_INFO &r = *p.route;
+        const BRD_VALUE brd = r.ss7Brd.value();
+        const unsigned char stack = r.stackId, set = r.routeSetId, id = r.routeId;
+        return {{r.ss7Brd, r.activeState, {stack, set, id}, SS7_ENTITY_ROUTE, Ss7Entity(stack, set, id), [=] {
+                     return OAM_ss7_delroute(brd, stack, set, id);
+                 }}};
+    }
+    case kSs7ItemCicGroup:
+        return {CicTarget(*p.cicGroup)};
+    case kSs7ItemCicGroupSet: {
+        std::vector<Target> out;
+        for (const auto &g : p.cicGroupSet->cicGroups)
+            out.push_back(CicTarget(*g));
+        return out;
+    }
+    default:
+        return {};
     }
 }
 
@@ -235,11 +235,11 @@ std::vector<Target> TargetsOf(const Ss7List<SS7_STACK_INFO> &stacks, const RuvSS
 bool Warns(Op op, unsigned char state)
 {
     switch (op) {
-        case Activate:
-        case Delete:
-            return state == kSs7Active;
-        case Deactivate:
-            return state != kSs7Active && state != kSs7ReadRefused;
+    case Activate:
+    case Delete:
+        return state == kSs7Active;
+    case Deactivate:
+        return state != kSs7Active && state != kSs7ReadRefused;
     }
     return false;
 }

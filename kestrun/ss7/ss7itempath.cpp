@@ -47,8 +47,7 @@ Ss7ItemPath Ss7FindItem(const Ss7List<SS7_STACK_INFO> &stacks, const QTreeWidget
             break;
         case kSs7ItemLinkSet:
         case kSs7ItemLink:
-            found = MatchIn(s->linkSets, &SS7_LINKSET_INFO::links, item, itemType == kSs7ItemLink, &p.linkSet,
-                            &p.link);
+            found = MatchIn(s->linkSets, &SS7_LINKSET_INFO::links, item, itemType == kSs7ItemLink, &p.linkSet, &p.link);
             break;
         case kSs7ItemRouteSet:
         case kSs7ItemRoute:

@@ -239,6 +239,9 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
         b.stacks[1] = Stack();
     });
     ASSERT_TRUE(load());
+    // The load fills the stack pane from the stack it makes current.
+    EXPECT_EQ(page->currentStack(), stackRec(0));
+    EXPECT_EQ(page->stackPane()->form.stackIdEdit->text(), "0");
     const auto linkTab = page->linkPane()->generalTab();
     const RuvSS7LinkForm &lf = *linkTab->form();
     QWidget *const *cic = page->cicGroupPane()->generalTab()->fieldWidgets();

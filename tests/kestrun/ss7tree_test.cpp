@@ -210,6 +210,12 @@ protected:
     }
     std::size_t mark() const { return rig.mc.recorder().size(); }
 
+    // A menu slot of the tree as a call (tables hold calls, not member pointers).
+    std::function<void()> slot(void (RuvSS7BrdSignalStackTreeWidget::*s)(bool))
+    {
+        return [this, s] { std::invoke(s, tree, false); };
+    }
+
     QWidget host;
     RuvSS7BrdSignalStackCfgTabPage *page = nullptr;  // owned by host
     RuvSS7BrdSignalStackTreeWidget *tree = nullptr;
@@ -484,37 +490,37 @@ TEST_F(Ss7TreeTest, AddDialogsOfferTheFreeIds)
         b.stacks[2].linkSets[4].links[5] = Link(5, 0, {0, 3, 0, 1});
     });
     ASSERT_TRUE(load());
-    const auto *tr = tree;
+    auto *tr = tree;
     struct Case {
         const char *name;
         QTreeWidgetItem *pressed;
-        void (RuvSS7BrdSignalStackTreeWidget::*action)(bool);
+        std::function<void()> action;
         QDialog *dialog;
         std::function<void()> check;  // runs while the dialog is open
     };
     const std::vector<Case> cases = {
-        {"stacks 0 and 2 leave 1 and 3", nullptr, &RuvSS7BrdSignalStackTreeWidget::addStackActionProc,
+        {"stacks 0 and 2 leave 1 and 3", nullptr, slot(&RuvSS7BrdSignalStackTreeWidget::addStackActionProc),
          tr->stackAddDlg(),
          [tr] {
              EXPECT_EQ(Entries(tr->stackAddDlg()->form.stackIdList), (QStringList{"1", "3"}));
              EXPECT_EQ(tr->stackAddDlg()->form.stackIdList->currentText(), "1");
              EXPECT_EQ(tr->stackAddDlg()->entityInfo->ss7brd, (SS7_BRD{kNode, kBoard}));
          }},
-        {"link sets 0, 1, 3 leave 2 and 4 on", stackRec(0)->item, &RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc,
-         tr->linkSetAddDlg(),
+        {"link sets 0, 1, 3 leave 2 and 4 on", stackRec(0)->item,
+         slot(&RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc), tr->linkSetAddDlg(),
          [tr] {
              EXPECT_EQ(Entries(tr->linkSetAddDlg()->form.idList), Range(2, 31, {3}));
              EXPECT_EQ(tr->linkSetAddDlg()->form.idList->currentText(), "2");
              EXPECT_EQ(tr->linkSetAddDlg()->form.stackIdEdit->text(), "0");
          }},
-        {"route sets of stack 0", stackRec(0)->item, &RuvSS7BrdSignalStackTreeWidget::addRouteSetActionProc,
+        {"route sets of stack 0", stackRec(0)->item, slot(&RuvSS7BrdSignalStackTreeWidget::addRouteSetActionProc),
          tr->routeSetAddDlg(),
          [tr] {
              EXPECT_EQ(Entries(tr->routeSetAddDlg()->form.idList), Range(1, 31));
              EXPECT_EQ(tr->routeSetAddDlg()->entityInfo->apcnum, 3);
          }},
         {"link ids of every stack and the link set's SLCs", linkSetRec(0, 0)->item,
-         &RuvSS7BrdSignalStackTreeWidget::addLinkActionProc, tr->linkAddDlg(),
+         slot(&RuvSS7BrdSignalStackTreeWidget::addLinkActionProc), tr->linkAddDlg(),
          [tr] {
              RuvSS7LinkForm &f = *tr->linkAddDlg()->form();
              EXPECT_EQ(Entries(static_cast<QComboBox *>(f.linkIdField)), Range(0, 63, {0, 1, 5}));
@@ -531,7 +537,7 @@ TEST_F(Ss7TreeTest, AddDialogsOfferTheFreeIds)
              EXPECT_EQ(f.chCombo->currentText(), "16");
          }},
         {"routes 0 and 1 leave 2 on; used link sets are not offered", routeSetRec(0, 0)->item,
-         &RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc, tr->routeAddDlg(),
+         slot(&RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc), tr->routeAddDlg(),
          [tr] {
              EXPECT_EQ(Entries(tr->routeAddDlg()->form.routeIdList), Range(2, 15));
              EXPECT_EQ(Entries(tr->routeAddDlg()->form.linkSetList), QStringList{"0"});
@@ -547,7 +553,7 @@ TEST_F(Ss7TreeTest, AddDialogsOfferTheFreeIds)
             c.check();
             return int(QDialog::Rejected);
         });
-        (tree->*c.action)(false);
+        c.action();
         EXPECT_EQ(catcher.seen, 1);
         EXPECT_FALSE(reloadPending());
     }
@@ -709,7 +715,7 @@ TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
     struct Case {
         const char *name;
         std::vector<QTreeWidgetItem *> selected;
-        void (RuvSS7BrdSignalStackTreeWidget::*action)(bool);
+        std::function<void()> action;
         std::optional<mcsim::Script> script;
         MsgBoxKind kind;
         QString text;  // the one box; a failure's text up to its reason
@@ -718,7 +724,7 @@ TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
     const std::vector<Case> cases = {
         {"the second of three links is active",
          {linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item, linkRec(0, 0, 2)->item},
-         &RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc,
+         slot(&RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc),
          std::nullopt,
          MsgBoxKind::Error,
          "Error: activate link [0.0.1] failure for device may be activated !",
@@ -728,7 +734,7 @@ TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
          }},
         {"a set's third group is refused",
          {cicSetRec(0, 3)->item},
-         &RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc,
+         slot(&RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc),
          mcsim::Script{.mt = kMtDeactive, .skip = 2, .times = 1, .ret = -1},
          MsgBoxKind::Error,
          "Error: deactivate cic group [0.12] failure [",
@@ -738,7 +744,7 @@ TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
          }},
         {"a route's numbers are stack, route set, route",
          {routeRec(0, 2, 5)->item},
-         &RuvSS7BrdSignalStackTreeWidget::activateSignalRouteActionProc,
+         slot(&RuvSS7BrdSignalStackTreeWidget::activateSignalRouteActionProc),
          std::nullopt,
          MsgBoxKind::Info,
          "Info: activate route [0.2.5] successful !\n",
@@ -747,7 +753,7 @@ TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
          }},
         {"a link is deactivated",
          {linkRec(0, 0, 0)->item},
-         &RuvSS7BrdSignalStackTreeWidget::deactiveLinkActionProc,
+         slot(&RuvSS7BrdSignalStackTreeWidget::deactiveLinkActionProc),
          std::nullopt,
          MsgBoxKind::Info,
          "Info: deactivate link [0.0.0] successful !\n",
@@ -762,7 +768,7 @@ TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
         if (c.script)
             rig.mc.script(*c.script);
         boxes.shown.clear();
-        (tree->*c.action)(false);
+        c.action();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, c.kind);
         EXPECT_TRUE(boxes.shown[0].text.startsWith(c.text)) << boxes.shown[0].text.toStdString();
@@ -797,19 +803,19 @@ TEST_F(Ss7TreeTest, CicGroup300IsActivatedAndDeletedByItsWholeId)
     });
     ASSERT_TRUE(load());
     struct Step {
-        void (RuvSS7BrdSignalStackTreeWidget::*action)(bool);
+        std::function<void()> action;
         QString summary;
     };
-    for (const Step &s : {Step{&RuvSS7BrdSignalStackTreeWidget::activateCICGroupActionProc,
+    for (const Step &s : {Step{slot(&RuvSS7BrdSignalStackTreeWidget::activateCICGroupActionProc),
                                "Info: activate cic group [0.300] successful !\n"},
-                          Step{&RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc,
+                          Step{slot(&RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc),
                                "Info: deactivate cic group [0.300] successful !\n"},
-                          Step{&RuvSS7BrdSignalStackTreeWidget::deleteCICGroupActionProc,
+                          Step{slot(&RuvSS7BrdSignalStackTreeWidget::deleteCICGroupActionProc),
                                "Info: delete cic group [0.300] successful !\n"}}) {
         ASSERT_TRUE(load());
         select({cicRec(0, 300)->item});
         boxes.shown.clear();
-        (tree->*s.action)(false);
+        s.action();
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown.back().text, s.summary);
     }
@@ -832,7 +838,7 @@ TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
     struct Case {
         const char *name;
         std::vector<QTreeWidgetItem *> selected;
-        void (RuvSS7BrdSignalStackTreeWidget::*action)(bool);
+        std::function<void()> action;
         uint16_t mt;
         std::vector<std::vector<int>> entries;  // per request
         QString summary;
@@ -852,21 +858,21 @@ TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
     const std::vector<Case> cases = {
         {"a set in one request",
          {cicSetRec(0, 3)->item},
-         &RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc,
+         slot(&RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc),
          kMtCgb,
          {join({sup(g7), sup(g8), sup(g9)})},
          "Info: block cic group successful !\n",
          true},
         {"a group's reset entry has five bytes",
          {cicRec(0, 7)->item},
-         &RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc,
+         slot(&RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc),
          kMtGrs,
          {g7},
          "Info: reset cic group [0.7] successful !\n",
          false},
         {"a set and its own group",
          {cicSetRec(0, 3)->item, cicRec(0, 8)->item},
-         &RuvSS7BrdSignalStackTreeWidget::unblockCircuitGroupActionProc,
+         slot(&RuvSS7BrdSignalStackTreeWidget::unblockCircuitGroupActionProc),
          kMtCgu,
          {join({sup(g7), sup(g8), sup(g9)}), sup(g8)},
          "Info: unblock cic group successful !\nInfo: unblock cic group [0.8] successful !\n",
@@ -880,7 +886,7 @@ TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
             i->setSelected(true);
         boxes.shown.clear();
         const std::size_t from = mark();
-        (tree->*c.action)(false);
+        c.action();
         const auto sent = requests(c.mt, from);
         ASSERT_EQ(sent.size(), c.entries.size());
         for (std::size_t r = 0; r < sent.size(); ++r) {
@@ -918,13 +924,13 @@ TEST_F(Ss7TreeTest, ASelectionWithoutTheKindGivesAnEmptySummaryAndReloads)
         b.stacks[0].linkSets[0] = LinkSet();
     });
     ASSERT_TRUE(load());
-    for (auto action : {&RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc,
-                        &RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc}) {
+    for (auto action : {slot(&RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc),
+                        slot(&RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc)}) {
         ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
         select({linkSetRec(0, 0)->item, stackRec(0)->item});
         boxes.shown.clear();
         const std::size_t from = mark();
-        (tree->*action)(false);
+        action();
         EXPECT_TRUE(requests(kMtActive, from).empty());
         EXPECT_TRUE(requests(kMtGrs, from).empty());
         ASSERT_EQ(boxes.shown.size(), 1u);

@@ -402,6 +402,30 @@ TEST_F(Ss7TreeTest, ARightReleaseOpensTheMenuOfThePressedKind)
     EXPECT_EQ(tree->contextMenu(kSs7ItemCicGroupSet), tree->contextMenu(kSs7ItemCicGroup));
 }
 
+TEST_F(Ss7TreeTest, ATreeOutsideAPageShowsMenusAndActsOnNothing)
+{
+    RuvSS7BrdSignalStackTreeWidget alone(&host);
+    alone.show();
+    QTest::mousePress(alone.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(alone.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(alone.contextMenu(0)->isVisible());
+    alone.contextMenu(0)->hide();
+    const std::size_t from = mark();
+    ks7::ModalCatcher catcher([](QDialog *) { return int(QDialog::Rejected); });
+    for (auto action : {&RuvSS7BrdSignalStackTreeWidget::addStackActionProc,
+                        &RuvSS7BrdSignalStackTreeWidget::refreshActionProc,
+                        &RuvSS7BrdSignalStackTreeWidget::activeStackActionProc,
+                        &RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc})
+        std::invoke(action, alone, false);
+    EXPECT_EQ(catcher.seen, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+    mcsim::Match sent;
+    sent.kind = mcsim::RecordKind::Received;
+    sent.from = from;
+    for (const mcsim::Record &r : rig.mc.recorder().find(sent))
+        EXPECT_FALSE(r.mt >= 0x14A0 && r.mt <= 0x14BB) << r.mt;  // no SS7 request
+}
+
 TEST_F(Ss7TreeTest, APressTellsTheStackAndTheItemInThatOrder)
 {
     seed([](mcsim::Ss7Board &b) {

@@ -4371,6 +4371,38 @@
         <source>Device Busy [Unknown]</source>
         <translation>设备忙 [未知]</translation>
     </message>
+    <message>
+        <source>Link set unavailable</source>
+        <translation>链路集不可用</translation>
+    </message>
+    <message>
+        <source>Link set available</source>
+        <translation>链路集可用</translation>
+    </message>
+    <message>
+        <source>Transfer prohibit</source>
+        <translation>禁止传递</translation>
+    </message>
+    <message>
+        <source>Transfer restricted</source>
+        <translation>限制传递</translation>
+    </message>
+    <message>
+        <source>Destination Unaccessible</source>
+        <translation>目的地不可达</translation>
+    </message>
+    <message>
+        <source>Destination Accessible</source>
+        <translation>目的地可达</translation>
+    </message>
+    <message>
+        <source>Route Unavailable</source>
+        <translation>路由不可用</translation>
+    </message>
+    <message>
+        <source>Route Available</source>
+        <translation>路由可用</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackLinkAddWidget</name>
@@ -4858,6 +4890,503 @@
     <message>
         <source>Not Setup</source>
         <translation>未建立</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSS7BrdSignalStackTreeWidget</name>
+    <message>
+        <source>Ex&amp;pand ALL</source>
+        <translation>全部展开(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse All</source>
+        <translation>全部折叠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Circuit Group Config</source>
+        <translation>批量配置电路群(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Stack</source>
+        <translation>添加协议栈(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link Set</source>
+        <translation>添加链路集(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Add Ro&amp;ute Set</source>
+        <translation>添加路由集(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Add C&amp;IC Group</source>
+        <translation>添加CIC群(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Active Stack</source>
+        <translation>激活协议栈(&amp;A)</translation>
+    </message>
+    <message>
+        <source>D&amp;eactive Stack</source>
+        <translation>去激活协议栈(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Stack</source>
+        <translation>删除协议栈(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Link</source>
+        <translation>添加链路(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Activate Link Set</source>
+        <translation>激活链路集(&amp;A)</translation>
+    </message>
+    <message>
+        <source>D&amp;eactivate Link Set</source>
+        <translation>去激活链路集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Link Set</source>
+        <translation>删除链路集(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Activate Link</source>
+        <translation>激活链路(&amp;A)</translation>
+    </message>
+    <message>
+        <source>D&amp;eactivate Link</source>
+        <translation>去激活链路(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Link</source>
+        <translation>删除链路(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;OK HDLC State</source>
+        <translation>HDLC状态(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Add Signal Rou&amp;te</source>
+        <translation>添加信令路由(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Activate Signal Route Set</source>
+        <translation>激活信令路由集(&amp;A)</translation>
+    </message>
+    <message>
+        <source>D&amp;eactivate Signal Route Set</source>
+        <translation>去激活信令路由集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Signal Route Set</source>
+        <translation>删除信令路由集(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Activate Signal Route</source>
+        <translation>激活信令路由(&amp;A)</translation>
+    </message>
+    <message>
+        <source>D&amp;eactivate Signal Route</source>
+        <translation>去激活信令路由(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Signal Route</source>
+        <translation>删除信令路由(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Activate CIC Group</source>
+        <translation>激活CIC群(&amp;A)</translation>
+    </message>
+    <message>
+        <source>D&amp;eactivate CIC Group</source>
+        <translation>去激活CIC群(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Block Circuit Group</source>
+        <translation>闭塞电路群(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Unblock Circuit Group</source>
+        <translation>解除闭塞电路群(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Re&amp;set Circuit Group</source>
+        <translation>复原电路群(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Circuit Group</source>
+        <translation>删除电路群(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>刷新(&amp;R)</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Signal Channel HDLC State @SS7(%1.%2.%3)</source>
+        <translation>信令信道HDLC状态 @SS7(%1.%2.%3)</translation>
+    </message>
+    <message>
+        <source>Error: active stack[%1] failure for device may be activated !</source>
+        <translation>错误：激活协议栈[%1]失败，设备可能已激活！</translation>
+    </message>
+    <message>
+        <source>Info: active stack[%1] success !
+</source>
+        <translation>提示：激活协议栈[%1]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: active stack[%1] failure [%2]!</source>
+        <translation>错误：激活协议栈[%1]失败 [%2]！</translation>
+    </message>
+    <message>
+        <source>Error: deactive stack[%1] failure for device may be deactivated !</source>
+        <translation>错误：去激活协议栈[%1]失败，设备可能已去激活！</translation>
+    </message>
+    <message>
+        <source>Info: deactive stack[%1] success !
+</source>
+        <translation>提示：去激活协议栈[%1]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactive stack[%1] failure [%2]!</source>
+        <translation>错误：去激活协议栈[%1]失败 [%2]！</translation>
+    </message>
+    <message>
+        <source>Error: delete stack[%1] failure for device may be activated !</source>
+        <translation>错误：删除协议栈[%1]失败，设备可能已激活！</translation>
+    </message>
+    <message>
+        <source>Info: delete stack[%1] success !
+</source>
+        <translation>提示：删除协议栈[%1]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete stack[%1] failure [%2]!</source>
+        <translation>错误：删除协议栈[%1]失败 [%2]！</translation>
+    </message>
+    <message>
+        <source>Error: activate link set [%1.%2] failure for device is  activated now !</source>
+        <translation>错误：激活链路集[%1.%2]失败，设备现已激活！</translation>
+    </message>
+    <message>
+        <source>Info: activate link set [%1.%2] successful !
+</source>
+        <translation>提示：激活链路集[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: activate link set [%1.%2] failure [%3]!
+</source>
+        <translation>错误：激活链路集[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate link set [%1.%2] failure for device is  deactivated now !</source>
+        <translation>错误：去激活链路集[%1.%2]失败，设备现已去激活！</translation>
+    </message>
+    <message>
+        <source>Info: deactivate link set [%1.%2] successful !
+</source>
+        <translation>提示：去激活链路集[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate link set [%1.%2] failure [%3]!
+</source>
+        <translation>错误：去激活链路集[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete link set [%1.%2] failure for device may be activated !</source>
+        <translation>错误：删除链路集[%1.%2]失败，设备可能已激活！</translation>
+    </message>
+    <message>
+        <source>Info: delete link set [%1.%2] successful !
+</source>
+        <translation>提示：删除链路集[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete link set [%1.%2] failure [%3]!
+</source>
+        <translation>错误：删除链路集[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Error: activate link [%1.%2.%3] failure for device may be activated !</source>
+        <translation>错误：激活链路[%1.%2.%3]失败，设备可能已激活！</translation>
+    </message>
+    <message>
+        <source>Info: activate link [%1.%2.%3] successful !
+</source>
+        <translation>提示：激活链路[%1.%2.%3]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: activate link [%1.%2.%3] failure [%4]!
+</source>
+        <translation>错误：激活链路[%1.%2.%3]失败 [%4]！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate link [%1.%2.%3] failure for device may be activated !</source>
+        <translation>错误：去激活链路[%1.%2.%3]失败，设备可能已激活！</translation>
+    </message>
+    <message>
+        <source>Info: deactivate link [%1.%2.%3] successful !
+</source>
+        <translation>提示：去激活链路[%1.%2.%3]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate link [%1.%2.%3] failure [%4]!
+</source>
+        <translation>错误：去激活链路[%1.%2.%3]失败 [%4]！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete link [%1.%2.%3] failure for device may be activated !</source>
+        <translation>错误：删除链路[%1.%2.%3]失败，设备可能已激活！</translation>
+    </message>
+    <message>
+        <source>Info: delete link [%1.%2.%3] successful !
+</source>
+        <translation>提示：删除链路[%1.%2.%3]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete link [%1.%2.%3] failure [%4]!
+</source>
+        <translation>错误：删除链路[%1.%2.%3]失败 [%4]！
+</translation>
+    </message>
+    <message>
+        <source>Error: activate route set [%1.%2] failure for device may be activated now!</source>
+        <translation>错误：激活路由集[%1.%2]失败，设备现已激活！</translation>
+    </message>
+    <message>
+        <source>Info: activate route set [%1.%2] successful !
+</source>
+        <translation>提示：激活路由集[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: activate route set [%1.%2] failure [%3]!
+</source>
+        <translation>错误：激活路由集[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate route set [%1.%2] failure for device may be deactivated now!</source>
+        <translation>错误：去激活路由集[%1.%2]失败，设备现已去激活！</translation>
+    </message>
+    <message>
+        <source>Info: deactivate route set [%1.%2] successful !
+</source>
+        <translation>提示：去激活路由集[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate route set [%1.%2] failure [%3]!
+</source>
+        <translation>错误：去激活路由集[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete route set [%1.%2] failure for device may be activated !</source>
+        <translation>错误：删除路由集[%1.%2]失败，设备可能已激活！</translation>
+    </message>
+    <message>
+        <source>Info: delete route set [%1.%2] successful !
+</source>
+        <translation>提示：删除路由集[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete route set [%1.%2] failure [%3]!
+</source>
+        <translation>错误：删除路由集[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Error: activate route [%1.%2.%3] failure for device may be activated now !</source>
+        <translation>错误：激活信令路由[%1.%2.%3]失败，设备现已激活！</translation>
+    </message>
+    <message>
+        <source>Info: activate route [%1.%2.%3] successful !
+</source>
+        <translation>提示：激活信令路由[%1.%2.%3]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: activate route [%1.%2.%3] failure [%4]!
+</source>
+        <translation>错误：激活信令路由[%1.%2.%3]失败 [%4]！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate route [%1.%2.%3] failure for device may be deactivated now !</source>
+        <translation>错误：去激活信令路由[%1.%2.%3]失败，设备现已去激活！</translation>
+    </message>
+    <message>
+        <source>Info: deactivate route [%1.%2.%3] successful !
+</source>
+        <translation>提示：去激活信令路由[%1.%2.%3]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate route [%1.%2.%3] failure [%4]!
+</source>
+        <translation>错误：去激活信令路由[%1.%2.%3]失败 [%4]！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete route [%1.%2.%3] failure for device may be activated !</source>
+        <translation>错误：删除信令路由[%1.%2.%3]失败，设备可能已激活！</translation>
+    </message>
+    <message>
+        <source>Info: delete route [%1.%2.%3] successful !
+</source>
+        <translation>提示：删除信令路由[%1.%2.%3]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete route [%1.%2.%3] failure [%4]!
+</source>
+        <translation>错误：删除信令路由[%1.%2.%3]失败 [%4]！
+</translation>
+    </message>
+    <message>
+        <source>Error: activate cic group [%1.%2] failure for device may be deactivated !</source>
+        <translation>错误：激活CIC群[%1.%2]失败，设备可能已去激活！</translation>
+    </message>
+    <message>
+        <source>Info: activate cic group [%1.%2] successful !
+</source>
+        <translation>提示：激活CIC群[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: activate cic group [%1.%2] failure [%3]!
+</source>
+        <translation>错误：激活CIC群[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate cic group [%1.%2] failure for device may be deactivated !</source>
+        <translation>错误：去激活CIC群[%1.%2]失败，设备可能已去激活！</translation>
+    </message>
+    <message>
+        <source>Info: deactivate cic group [%1.%2] successful !
+</source>
+        <translation>提示：去激活CIC群[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: deactivate cic group [%1.%2] failure [%3]!
+</source>
+        <translation>错误：去激活CIC群[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete cic group [%1.%2] failure for device may be activated !</source>
+        <translation>错误：删除CIC群[%1.%2]失败，设备可能已激活！</translation>
+    </message>
+    <message>
+        <source>Info: delete cic group [%1.%2] successful !
+</source>
+        <translation>提示：删除CIC群[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: delete cic group [%1.%2] failure [%3]!
+</source>
+        <translation>错误：删除CIC群[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Warning: Confirm to do this ?</source>
+        <translation>警告：确认执行此操作？</translation>
+    </message>
+    <message>
+        <source>Info: block cic group successful !
+</source>
+        <translation>提示：闭塞CIC群成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: block cic group failure [%1]!
+</source>
+        <translation>错误：闭塞CIC群失败 [%1]！
+</translation>
+    </message>
+    <message>
+        <source>Info: block cic group [%1.%2] successful !
+</source>
+        <translation>提示：闭塞CIC群[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: block cic group[%1.%2] failure [%3]!
+</source>
+        <translation>错误：闭塞CIC群[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Info: unblock cic group successful !
+</source>
+        <translation>提示：解除闭塞CIC群成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: unblock cic group failure [%1]!
+</source>
+        <translation>错误：解除闭塞CIC群失败 [%1]！
+</translation>
+    </message>
+    <message>
+        <source>Info: unblock cic group [%1.%2] successful !
+</source>
+        <translation>提示：解除闭塞CIC群[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: unblock cic group[%1.%2] failure [%3]!
+</source>
+        <translation>错误：解除闭塞CIC群[%1.%2]失败 [%3]！
+</translation>
+    </message>
+    <message>
+        <source>Info: reset cic group successful !
+</source>
+        <translation>提示：复原CIC群成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: reset cic group failure [%1]!
+</source>
+        <translation>错误：复原CIC群失败 [%1]！
+</translation>
+    </message>
+    <message>
+        <source>Info: reset cic group [%1.%2] successful !
+</source>
+        <translation>提示：复原CIC群[%1.%2]成功！
+</translation>
+    </message>
+    <message>
+        <source>Error: reset cic group[%1.%2] failure [%3]!
+</source>
+        <translation>错误：复原CIC群[%1.%2]失败 [%3]！
+</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,7 @@ RuvSS7BrdSignalStackCfgTabPage::RuvSS7BrdSignalStackCfgTabPage(QWidget *parent)
     connect(loadTimer_, &QTimer::timeout, this, &RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2);
     setLayout(mainLayout_);
     fillVariantNames();
+    connectPanes();
 }
 
 RuvSS7BrdSignalStackCfgTabPage::~RuvSS7BrdSignalStackCfgTabPage()

@@ -21,6 +21,7 @@
 #include "ss7/ss7stackmodel.h"
 #include "widgets/ruvrefreshpassguard.h"
 
+class CRuvDevManager;
 class QProgressBar;
 class QSplitter;
 class QTimer;
@@ -69,6 +70,9 @@ public:
     RuvSS7BrdSignalStackRouteModifyWidget *routePane() const { return routePane_; }
     RuvSS7BrdSignalStackCICGroupModifyWidget *cicGroupPane() const { return cicGroupPane_; }
 
+    // The device model the panes and the tree's dialogs read (null: the main window's).
+    void setDevManager(CRuvDevManager *manager);
+
 public slots:
     void clickedSS7SignalBoardProc(const RuvSignalBoardTreeWidgetItem *item);
     void updateSS7SiganlStackStatusProc(const RuvSignalBoardTreeWidgetItem *item);
@@ -79,6 +83,11 @@ public slots:
     void updateSS7SignalRouteStatusProc(int stackId, int routesetId, int routeId);
     void updateSS7SignalRouteSetStatusPorc(int stackId, int routesetId);
     void updateSS7SignalCicGroupStatusPorc(int stackId, int cicgrpId);
+    // Shows and fills the pane of a clicked entity.
+    void clickedSS7BrdSignalStackItemProc(const RuvSS7BrdSignalStackTreeWidgetItem *item);
+    // The link pane's time slots and host link ids that other links use.
+    void removeModifyLinkChannelNo();
+    void removeModifyLinkSS7LinkId();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -156,6 +165,16 @@ private:
     QString cicGroupLabel(const SS7_CICGRP_INFO &group, const QString &state) const;
 
     SS7_STACK_INFO *findStack(int stackId) const;
+
+    // ---- Panes
+    void connectPanes();
+    void showPane(QWidget *pane);
+    void fillStackPane(const SS7_STACK_INFO *stack);
+    void fillLinkSetPane(const SS7_LINKSET_INFO *linkSet);
+    void fillLinkPane(const SS7_LINK_INFO *link);
+    void fillRouteSetPane(const SS7_ROUTESET_INFO *routeSet);
+    void fillRoutePane(const SS7_ROUTE_INFO *route);
+    void fillCicGroupPane(const SS7_CICGRP_INFO *group);
     void fillVariantNames();
 
     const RuvSignalBoardTreeWidgetItem *boardItem_ = nullptr;
@@ -178,6 +197,8 @@ private:
     RuvSS7BrdSignalStackCICGroupModifyWidget *cicGroupPane_;
     QProgressBar *loadProgressBar_;
     QTimer *loadTimer_;
+    CRuvDevManager *devManager_ = nullptr;
+    QMetaObject::Connection cicBoardConnection_;  // the CIC pane's board choice to its span list
 };
 
 #endif

@@ -191,6 +191,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
         treeWidget_->setCurrentItem(currentStack_->item);
         treeWidget_->expandAll();
     }
+    fillStackPane(currentStack_);
     syncStackItems(ss7Brd_, stacks);
     loadTimer_->stop();
     treeWidget_->expandAll();

@@ -1,13 +1,30 @@
 // The SS7 page's tree. The page fills it with its model's items; the tree
 // never creates or deletes items. It remembers the item and stack pressed
 // last, which the page clears at the start of every full load because the
-// load may delete them.
+// load may delete them. A right-button release opens the menu of the
+// pressed item's kind; its entries add entities through the tree's own
+// dialogs, activate, deactivate, delete, block, unblock or reset the
+// selected entities, and reload the page when they are done.
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKTREEWIDGET_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKTREEWIDGET_H
 
 #include <QTreeWidget>
 
+#include <utility>
+#include <vector>
+
+class CRuvDevManager;
+class QAction;
+class QCheckBox;
+class QMenu;
+class RuvHDLC_StateDlg;
+class RuvSS7BrdSignalStackAddWidget;
+class RuvSS7BrdSignalStackCICGroupAddWidget;
 class RuvSS7BrdSignalStackCfgTabPage;
+class RuvSS7BrdSignalStackLinkAddWidget;
+class RuvSS7BrdSignalStackLinkSetAddWidget;
+class RuvSS7BrdSignalStackRouteAddWidget;
+class RuvSS7BrdSignalStackRouteSetAddWidget;
 class RuvSS7BrdSignalStackTreeWidgetItem;
 struct SS7_STACK_INFO;
 
@@ -22,13 +39,99 @@ public:
     RuvSS7BrdSignalStackTreeWidgetItem *pressedItem() const { return pressedItem_; }
     void clearPressed();
 
+    // The device model the add dialogs read (null: the main window's).
+    void setDevManager(CRuvDevManager *manager);
+
+    // The menu of an itemType (0: empty space); null for another kind.
+    QMenu *contextMenu(int itemType) const;
+    bool treeExpanded() const { return treeExpanded_; }
+
+    RuvSS7BrdSignalStackAddWidget *stackAddDlg() const { return stackAddDlg_; }
+    RuvSS7BrdSignalStackLinkSetAddWidget *linkSetAddDlg() const { return linkSetAddDlg_; }
+    RuvSS7BrdSignalStackLinkAddWidget *linkAddDlg() const { return linkAddDlg_; }
+    RuvHDLC_StateDlg *hdlcStateDlg() const { return hdlcStateDlg_; }
+    RuvSS7BrdSignalStackRouteSetAddWidget *routeSetAddDlg() const { return routeSetAddDlg_; }
+    RuvSS7BrdSignalStackRouteAddWidget *routeAddDlg() const { return routeAddDlg_; }
+    RuvSS7BrdSignalStackCICGroupAddWidget *cicGroupAddDlg() const { return cicGroupAddDlg_; }
+
 signals:
     void clickedSS7BrdSignalStackItem(const RuvSS7BrdSignalStackTreeWidgetItem *item);
+    void propagateCurrentStackID(int stackId);
+
+public slots:
+    void addStackActionProc(bool);
+    void refreshActionProc(bool);
+    void expandOrCollapseTreeActionProc(bool);
+    void addLinkSetActionProc(bool);
+    void addRouteSetActionProc(bool);
+    void addCICGroupActionProc(bool);
+    void activeStackActionProc(bool);
+    void deactiveStackActionProc(bool);
+    void deleteStackActionProc(bool);
+    void addLinkActionProc(bool);
+    void activeLinkSetActionProc(bool);
+    void deactiveLinkSetActionProc(bool);
+    void deleteLinkSetActionProc(bool);
+    void activeLinkActionProc(bool);
+    void deactiveLinkActionProc(bool);
+    void deleteLinkActionProc(bool);
+    void okHDLCStatusActionProc(bool);
+    void addSignalRouteActionProc(bool);
+    void activateSignalRouteSetActionProc(bool);
+    void deactivateSignalRouteSetActionProc(bool);
+    void deleteSignalRouteSetActionProc(bool);
+    void activateSignalRouteActionProc(bool);
+    void deactivateSignalRouteActionProc(bool);
+    void deleteSignalRouteActionProc(bool);
+    void activateCICGroupActionProc(bool);
+    void deactivateCICGroupActionProc(bool);
+    void blockCircuitGroupActionProc(bool);
+    void unblockCircuitGroupActionProc(bool);
+    void resetCircuitGroupActionProc(bool);
+    void deleteCICGroupActionProc(bool);
+    void removeAddLinkChannelNo();
+    void removeModifyLinkSS7LinkId();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    enum Menu { RootMenu, StackMenu, LinkSetMenu, LinkMenu, RouteSetMenu, RouteMenu, CicGroupMenu, Menus };
+    void buildContextMenus();
+    void retranslateMenus();
+    void popupMenu(Menu menu);
+    void setTreeExpanded(bool expanded);
+
+    // Activate, deactivate, delete (one row of the state table) over the selection.
+    void runStateAction(int action);
+    // Block, unblock or reset the selected CIC groups and sets.
+    void runCircuitAction(int action);
+    // Runs an add dialog at its place; true when it was accepted with "Refresh" ticked.
+    bool runAddDialog(QDialog *dialog, const QCheckBox *refresh);
+    void reload();
+
     RuvSS7BrdSignalStackCfgTabPage *stackPage_;
     SS7_STACK_INFO *pressedStack_ = nullptr;
     RuvSS7BrdSignalStackTreeWidgetItem *pressedItem_ = nullptr;
+    CRuvDevManager *devManager_ = nullptr;
+    bool treeExpanded_ = false;
+
+    RuvSS7BrdSignalStackAddWidget *stackAddDlg_;
+    RuvSS7BrdSignalStackLinkSetAddWidget *linkSetAddDlg_;
+    RuvSS7BrdSignalStackLinkAddWidget *linkAddDlg_;
+    RuvHDLC_StateDlg *hdlcStateDlg_;
+    RuvSS7BrdSignalStackRouteSetAddWidget *routeSetAddDlg_;
+    RuvSS7BrdSignalStackRouteAddWidget *routeAddDlg_;
+    RuvSS7BrdSignalStackCICGroupAddWidget *cicGroupAddDlg_;
+
+    QMenu *menus_[Menus] = {};
+    QAction *refreshAction_ = nullptr;
+    QAction *expandCollapseAction_ = nullptr;
+    QAction *rootBatchAction_ = nullptr;
+    QAction *stackBatchAction_ = nullptr;
+    std::vector<std::pair<QAction *, const char *>> actionTexts_;  // every action but expand/collapse
 };
 
 #endif

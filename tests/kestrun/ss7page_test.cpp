@@ -26,6 +26,7 @@
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "mc_rig.h"
 #include "scenario.h"
+#include "ss7_rig.h"
 #include "ss7/ruvss7brdsignalstackaboutalarmtabpage.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
@@ -50,67 +51,13 @@ constexpr uint8_t kOtherBoard = 3;  // a second SS7 board the tests add
 constexpr uint16_t kMtGetStack = 0x14A1, kMtGetLinkSet = 0x14A3, kMtGetLink = 0x14A5, kMtGetCic = 0x14A9,
                    kMtGetRouteSet = 0x14B3, kMtGetRoute = 0x14B5, kMtGetIds = 0x14B1;
 
-mcsim::Ss7Stack Stack(int32_t opc = 582, uint8_t active = mcsim::kSs7Active)
-{
-    mcsim::Ss7Stack s;
-    s.opc = opc;
-    s.active = active;
-    s.modules = {{0, 1}};
-    return s;
-}
-
-mcsim::Ss7Link Link(uint8_t id, uint8_t slc, std::array<uint8_t, 4> channel)
-{
-    mcsim::Ss7Link l;
-    l.rec = {id, 2, 0, slc, 0, 0, 0, 0, 0, 0, 0, 0, channel[0], channel[1], channel[2], channel[3]};
-    l.active = mcsim::kSs7Active;
-    l.st = 1;
-    return l;
-}
-
-mcsim::Ss7Link HostLink(uint8_t id, uint8_t slc, uint8_t node, uint8_t board, uint8_t link)
-{
-    mcsim::Ss7Link l;
-    l.rec = {id, 3, node, board, link, slc, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    return l;
-}
-
-mcsim::Ss7LinkSet LinkSet(int32_t apc = 582)
-{
-    mcsim::Ss7LinkSet ls;
-    ls.apc = apc;
-    ls.active = mcsim::kSs7Active;
-    ls.st = 1;
-    return ls;
-}
-
-mcsim::Ss7RouteSet RouteSet(int32_t dpc = 582)
-{
-    mcsim::Ss7RouteSet rs;
-    rs.dpc = dpc;
-    rs.active = mcsim::kSs7Active;
-    rs.dpcst = 1;
-    return rs;
-}
-
-mcsim::Ss7Route Route(uint8_t linkSet)
-{
-    mcsim::Ss7Route r;
-    r.sid = linkSet;
-    r.active = mcsim::kSs7Active;
-    r.st = 1;
-    return r;
-}
-
-mcsim::Ss7CicGrp Cic(uint8_t trunkBoard, uint16_t baseCic = 1, uint8_t span = 0)
-{
-    mcsim::Ss7CicGrp g;
-    g.dpc = 582;
-    g.basecic = baseCic;
-    g.v = {kNode, trunkBoard, span, 1, 15, 0, 2, 0};
-    g.active = mcsim::kSs7Active;
-    return g;
-}
+using ks7::Cic;
+using ks7::HostLink;
+using ks7::Link;
+using ks7::LinkSet;
+using ks7::Route;
+using ks7::RouteSet;
+using ks7::Stack;
 
 QImage IconImage(const QIcon &icon)
 {

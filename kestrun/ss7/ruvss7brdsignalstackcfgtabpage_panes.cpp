@@ -1,0 +1,384 @@
+// The pane of the entity the operator clicked: which one shows, and what
+// the page writes into its record and fields. The link pane's time-slot
+// and host-link-id lists leave out what the other links use.
+#include "ruvss7brdsignalstackcfgtabpage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSplitter>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "ruv.h"
+#include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
+#include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
+#include "ss7/ruvss7brdsignalstacklinksetmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackroutemodifywidget.h"
+#include "ss7/ruvss7brdsignalstackroutesetmodifywidget.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
+#include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
+#include "ss7/ruvss7linkchoices.h"
+#include "ss7/ss7itempath.h"
+#include "widgets/ruvconsolewindow.h"
+
+namespace {
+
+using Page = RuvSS7BrdSignalStackCfgTabPage;
+using Cic = RuvSS7CicGroupForm;
+
+const char *const kLinkSetStates[] = {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Link set unavailable"),
+                                      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Link set available"),
+                                      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Transfer prohibit"),
+                                      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Transfer restricted")};
+const char *const kRouteSetStates[] = {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Destination Unaccessible"),
+                                       QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Destination Accessible")};
+const char *const kRouteStates[] = {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Route Unavailable"),
+                                    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Route Available")};
+
+// A value's text from its table; keep: leave the field as it was for a value
+// outside the table (else it is emptied).
+template <std::size_t N>
+void ShowState(QLineEdit *field, unsigned value, const char *const (&texts)[N], bool keep)
+{
+    if (value < N)
+        field->setText(Page::tr(texts[value]));
+    else if (!keep)
+        field->clear();
+}
+
+// Selects the entry reading number; false when there is none.
+bool Select(QComboBox *list, int number)
+{
+    const int at = list->findText(QString::number(number));
+    if (at >= 0)
+        list->setCurrentIndex(at);
+    return at >= 0;
+}
+
+void ShowPointCode(QLineEdit *const fields[3], int code, int format)
+{
+    QString texts[3];
+    pointCodeToText(code, format, texts);
+    for (int i = 0; i < 3; ++i)
+        fields[i]->setText(texts[i]);
+}
+
+QLineEdit *CicEdit(QWidget *const *fields, Cic::Field f)
+{
+    return static_cast<QLineEdit *>(fields[f]);
+}
+QComboBox *CicCombo(QWidget *const *fields, Cic::Field f)
+{
+    return static_cast<QComboBox *>(fields[f]);
+}
+
+constexpr int kLastTimeSlot = 31;
+constexpr int kMaxSlc = 15;
+
+}  // namespace
+
+void RuvSS7BrdSignalStackCfgTabPage::connectPanes()
+{
+    connect(treeWidget_, &RuvSS7BrdSignalStackTreeWidget::clickedSS7BrdSignalStackItem, this,
+            &Page::clickedSS7BrdSignalStackItemProc);
+    RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage *tab = linkPane_->generalTab();
+    connect(tab, &RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::isChangeChannelSig, this,
+            &Page::removeModifyLinkChannelNo);
+    connect(tab, &RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::removeLinkSS7LinkId, this,
+            &Page::removeModifyLinkSS7LinkId);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::setDevManager(CRuvDevManager *manager)
+{
+    devManager_ = manager;
+    linkPane_->generalTab()->form()->devManager = manager;
+    cicGroupPane_->generalTab()->setDevManager(manager);
+    treeWidget_->setDevManager(manager);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::showPane(QWidget *pane)
+{
+    splitter_->addWidget(pane);  // a pane already there moves to the end
+    pane->show();
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::clickedSS7BrdSignalStackItemProc(const RuvSS7BrdSignalStackTreeWidgetItem *item)
+{
+    if (!item || item->itemType == kSs7ItemCicGroupSet)
+        return;
+    for (int i = splitter_->count() - 1; i >= 1; --i)
+        splitter_->widget(i)->hide();
+    const Ss7ItemPath p = Ss7FindItem(stackList_, item, item->itemType);
+    if (!p.found)
+        return;
+    switch (item->itemType) {
+    case kSs7ItemStack:
+        currentStack_ = p.stack;
+        fillStackPane(p.stack);
+        showPane(stackPane_);
+        break;
+    case kSs7ItemLinkSet:
+        fillLinkSetPane(p.linkSet);
+        showPane(linkSetPane_);
+        break;
+    case kSs7ItemLink:
+        fillLinkPane(p.link);
+        showPane(linkPane_);
+        break;
+    case kSs7ItemRouteSet:
+        *routeSetPane_->entityInfo = Ss7RouteSetContext(*p.stack);
+        fillRouteSetPane(p.routeSet);
+        showPane(routeSetPane_);
+        break;
+    case kSs7ItemRoute:
+        fillRoutePane(p.route);
+        showPane(routePane_);
+        break;
+    case kSs7ItemCicGroup:
+        showPane(cicGroupPane_);
+        fillCicGroupPane(p.cicGroup);
+        break;
+    default:
+        break;
+    }
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::fillStackPane(const SS7_STACK_INFO *stack)
+{
+    if (stack)
+        stackPane_->loadStack(*stack);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::fillLinkSetPane(const SS7_LINKSET_INFO *ls)
+{
+    SS7_LINKSET_EDIT_INFO &rec = *linkSetPane_->entityInfo;
+    const int32_t apc = ls->linkSetInfo.apc;
+    rec.apc = apc;
+    rec.dpclen = ls->dpcLen;
+    rec.stackid = ls->stackId;
+    rec.linksetid = ls->linkSetId;
+    rec.ss7brd = ls->ss7Brd;
+    Ss7SetForm &f = linkSetPane_->form;
+    f.idEdit->setText(QString::number(ls->linkSetId));
+    f.stackIdEdit->setText(QString::number(ls->stackId));
+    ShowPointCode(f.pointCode, apc, ls->dpcLen);
+    ShowState(f.status, ls->linkSetInfo.st, kLinkSetStates, false);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::fillRouteSetPane(const SS7_ROUTESET_INFO *rs)
+{
+    SS7_ROUTESET_EDIT_INFO &rec = *routeSetPane_->entityInfo;
+    const int32_t dpc = rs->routeSetInfo.dpc;
+    rec.routeset.ID = rs->routeSetInfo.ID;
+    rec.routeset.dpc = dpc;
+    rec.routeset.rta = rs->routeSetInfo.rta;
+    Ss7SetForm &f = routeSetPane_->form;
+    f.stackIdEdit->setText(QString::number(rs->stackId));
+    f.idEdit->setText(QString::number(rs->routeSetId));
+    ShowPointCode(f.pointCode, dpc, rs->dpcLen);
+    ShowState(f.status, rs->routeSetInfo.dpcst, kRouteSetStates, true);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::fillRoutePane(const SS7_ROUTE_INFO *r)
+{
+    SS7_ROUTE_EDIT_INFO &rec = *routePane_->entityInfo;
+    rec.stackid = r->stackId;
+    rec.routesetid = r->routeSetId;
+    rec.ss7brd = r->ss7Brd;
+    rec.route.ID = r->routeInfo.ID;
+    rec.route.SID = r->routeInfo.SID;
+    rec.route.Priority = r->routeInfo.Priority;
+    Ss7RouteForm &f = routePane_->form;
+    f.stackIdEdit->setText(QString::number(r->stackId));
+    f.routeSetIdEdit->setText(QString::number(r->routeSetId));
+    f.routeIdEdit->setText(QString::number(r->routeId));
+    f.linkSetList->clear();
+    if (r->stackLinkSets)
+        for (const auto &ls : *r->stackLinkSets)
+            f.linkSetList->addItem(QString::number(ls->linkSetId));
+    Select(f.linkSetList, r->routeInfo.SID);
+    f.priority->setText(QString::number(r->routeInfo.Priority));
+    ShowState(f.status, r->routeInfo.st, kRouteStates, true);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::fillLinkPane(const SS7_LINK_INFO *l)
+{
+    RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage *tab = linkPane_->generalTab();
+    RuvSS7LinkForm &form = *tab->form();
+    const SS7_LINK &link = l->linkInfo.link;
+    const uint8_t *b = RuvSS7LinkChoices::bytes(link);
+    const bool host = RuvSS7LinkChoices::isHost(link);
+
+    SS7_LINK_EDIT_INFO &rec = *tab->entityInfo;
+    rec.stackId = l->stackId;
+    rec.linkSetId = l->linkSetId;
+    rec.ss7BrdNode = l->ss7Brd.nodeNo;
+    rec.ss7BrdNo = l->ss7Brd.brdNo;
+    std::memcpy(&rec.link, &link, sizeof rec.link);
+    static_cast<QLineEdit *>(form.linkIdField)->setText(QString::number(l->linkId));
+    form.stackIdEdit->setText(QString::number(l->stackId));
+    form.linkSetIdEdit->setText(QString::number(l->linkSetId));
+    if (link.LssuLen == 1 || link.LssuLen == 2)
+        Select(form.lssuCombo, link.LssuLen);
+
+    form.nodeCombo->clear();
+    form.nodeCombo->addItems(RuvSS7LinkChoices::presentNodes(devManager_));
+    form.slcCombo->clear();
+    for (int slc = kMaxSlc; slc >= 0; --slc)
+        form.slcCombo->addItem(QString::number(slc));
+
+    // SLCs of the link set's other links, a link of the same kind with the
+    // edited link's SLC excepted (that is the edited link's own).
+    const auto pruneSlcs = [&] {
+        const SS7_STACK_INFO *s =
+            Ss7Find(stackList_, [l](const SS7_STACK_INFO &st) { return st.stackId == l->stackId; });
+        const SS7_LINKSET_INFO *ls =
+            s ? Ss7Find(s->linkSets, [l](const SS7_LINKSET_INFO &x) { return x.linkSetId == l->linkSetId; }) : nullptr;
+        if (!ls)
+            return;
+        const int own = RuvSS7LinkChoices::slcOf(link);
+        for (const auto &other : ls->links) {
+            const SS7_LINK &o = other->linkInfo.link;
+            const int slc = RuvSS7LinkChoices::slcOf(o);
+            if (RuvSS7LinkChoices::isHost(o) == host && slc == own)
+                continue;
+            const int at = form.slcCombo->findText(QString::number(slc));
+            if (at >= 0)
+                form.slcCombo->removeItem(at);
+        }
+    };
+
+    if (host) {
+        using H = RuvSS7LinkChoices;
+        Select(form.nodeCombo, b[H::kHostNode]);
+        tab->changeLinkType(RuvSS7LinkForm::kHost, true);
+        tab->updateSS7BrdNo(b[H::kHostNode]);
+        Select(form.ss7BoardCombo, b[H::kHostBoard]);
+        Select(form.ss7LinkIdCombo, b[H::kHostLinkId]);
+        pruneSlcs();
+        Select(form.slcCombo, b[H::kHostSlc]);
+        form.priorityEdit->setText(QString::number(b[H::kHostPriority]));
+    } else {
+        pruneSlcs();
+        Select(form.slcCombo, link.LinkSLC);
+        form.priorityEdit->setText(QString::number(link.LinkProri));
+        form.emergAermEdit->setText(QString::number(link.sdTie));
+        form.normalAermEdit->setText(QString::number(link.sdTin));
+        const uint16_t sdT = link.sdT;
+        form.suermEdit->setText(QString::number(sdT));
+        Select(form.nodeCombo, link.SignalCh[0]);
+        tab->changeLinkType(RuvSS7LinkForm::kSs7, false);
+        Select(form.boardCombo, link.SignalCh[1]);
+        Select(form.spanCombo, link.SignalCh[2]);
+        removeModifyLinkChannelNo();
+        Select(form.chCombo, link.SignalCh[3]);
+        if (link.ErrorType <= 1) {
+            form.errorTypeCombo->setCurrentIndex(link.ErrorType);
+            tab->changeErrorTypeComboProc(link.ErrorType);
+        }
+        if (link.ErrorType == 1) {
+            const uint16_t sdN2 = link.sdN2;
+            form.maxMsuEdit->setText(QString::number(link.sdN1));
+            form.maxMsuOctetsEdit->setText(QString::number(sdN2));
+        }
+    }
+    linkPane_->statusTab()->showLinkState(l->linkInfo.st, l->linkInfo.cnt);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::removeModifyLinkChannelNo()
+{
+    const SS7_LINK &own = linkPane_->generalTab()->entityInfo->link;
+    RuvSS7LinkChoices::rebuildChannels(*linkPane_->generalTab()->form(), stackList_,
+                                       RuvSS7LinkChoices::isHost(own) ? nullptr : own.SignalCh);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::removeModifyLinkSS7LinkId()
+{
+    const SS7_LINK &own = linkPane_->generalTab()->entityInfo->link;
+    RuvSS7LinkChoices::pruneHostLinkIds(
+        *linkPane_->generalTab()->form(), stackList_,
+        RuvSS7LinkChoices::isHost(own) ? RuvSS7LinkChoices::bytes(own) + RuvSS7LinkChoices::kHostNode : nullptr);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::fillCicGroupPane(const SS7_CICGRP_INFO *g)
+{
+    RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage *tab = cicGroupPane_->generalTab();
+    SS7_CICGRP_EDIT_INFO &e = tab->entityInfo;
+    e.stackId = g->stackId;
+    e.cicGrpKey = g->cicGrpKey;
+    e.cicGrpId = g->cicGrpId;
+    e.dpcLen = g->dpcLen;
+    e.dpc = g->dpc;
+    e.baseCic = g->baseCic;
+    e.trunkNodeNo = g->trunkNodeNo;
+    e.trunkBrdNo = g->trunkBrdNo;
+    e.spanNo = g->spanNo;
+    e.timeSlot = g->timeSlot;
+    e.tsNum = g->tsNum;
+    e.userPart = g->userPart;
+    e.typeControl = g->typeControl;
+    e.contCheckReq = g->contCheckReq;
+    e.ss7Brd = g->ss7Brd;
+    e.stackPage = this;
+
+    QWidget *const *f = tab->fieldWidgets();
+    // The whole id: groups above 255 are as much the operator's as the others.
+    CicEdit(f, Cic::kCicGroupId)->setText(QString::number(g->cicGrpId));
+    CicEdit(f, Cic::kStackId)->setText(QString::number(g->stackId));
+    QLineEdit *const dpc[3] = {CicEdit(f, Cic::kDpc0), CicEdit(f, Cic::kDpc1), CicEdit(f, Cic::kDpc2)};
+    ShowPointCode(dpc, g->dpc, g->dpcLen);
+    CicEdit(f, Cic::kBaseCic)->setText(QString::number(g->baseCic));
+    // The choices list their codes in order.
+    const std::pair<Cic::Field, unsigned char> choices[] = {
+        {Cic::kUserPart, g->userPart}, {Cic::kTypeControl, g->typeControl}, {Cic::kContCheck, g->contCheckReq}};
+    for (const auto &[field, code] : choices)
+        if (code < CicCombo(f, field)->count())
+            CicCombo(f, field)->setCurrentIndex(code);
+
+    QComboBox *nodes = CicCombo(f, Cic::kNode);
+    nodes->clear();
+    nodes->addItems(RuvSS7LinkChoices::presentNodes(devManager_));
+    Select(nodes, g->trunkNodeNo);
+    QComboBox *boards = CicCombo(f, Cic::kBoard);
+    boards->clear();
+    boards->addItems(Cic::trunkBoards(g->trunkNodeNo, RuvConsoleWindow::devManager(devManager_)));
+    // The span list below holds the group's span alone; from now on a
+    // board the operator picks refills it.
+    disconnect(cicBoardConnection_);
+    Select(boards, g->trunkBrdNo);
+    cicBoardConnection_ =
+        connect(boards, QOverload<int>::of(&QComboBox::currentIndexChanged), tab,
+                [tab, boards](int index) { tab->boardNumberComboCurrentIndexChanged(boards->itemText(index)); });
+    QComboBox *spans = CicCombo(f, Cic::kSpan);
+    spans->clear();
+    spans->addItem(QString::number(g->spanNo));
+
+    RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage *clli = cicGroupPane_->clliTab();
+    const std::pair<const char *, std::size_t> texts[] = {{g->trunkNumber, sizeof g->trunkNumber},
+                                                          {g->localClli, sizeof g->localClli},
+                                                          {g->remoteClli, sizeof g->remoteClli}};
+    for (int i = 0; i < 3; ++i)
+        clli->clliWidgets()[i]->setText(fromConsoleField(texts[i].first, texts[i].second));
+    clli->clliCfg.ss7Brd = g->ss7Brd;
+    clli->clliCfg.stackId = g->stackId;
+    clli->clliCfg.cicGrpId = g->cicGrpId;
+    std::memcpy(clli->clliCfg.trunkNumber, g->trunkNumber, sizeof g->trunkNumber);
+    std::memcpy(clli->clliCfg.localClli, g->localClli, sizeof g->localClli);
+    std::memcpy(clli->clliCfg.remoteClli, g->remoteClli, sizeof g->remoteClli);
+
+    CicEdit(f, Cic::kStartTimeSlot)->setText(QString::number(g->timeSlot));
+    CicEdit(f, Cic::kTimeSlotNumber)->setText(QString::number(g->tsNum));
+
+    RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage *status = cicGroupPane_->statusTab();
+    status->statusRecord = SS7_CICGRP_STATUS::from(*g);
+    QComboBox *slotList = status->timeSlotCombo();
+    slotList->clear();
+    const int last = std::min(g->timeSlot + g->tsNum - 1, kLastTimeSlot);
+    for (int t = g->timeSlot; t <= last; ++t)
+        slotList->addItem(QString::number(t));
+    Select(slotList, g->timeSlot);
+}

@@ -1,0 +1,966 @@
+// The SS7 page's tree against the stand-in MC, page and tree hosted alone:
+// node 0 of the device model has trunk boards in T-slots 1 and 3, a fibre
+// trunk board with two fibres and the SS7 board in R-slot 1; mcsim's SS7
+// board is seeded per test, loaded, and the tree is pressed, released and
+// acted on. Message boxes are recorded, modal dialogs answered.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "boards/ruvsignalboardtreewidgetitem.h"
+#include "span_rig.h"
+#include "ss7/ruvhdlc_statedlg.h"
+#include "ss7/ruvss7brdsignalstackaddwidget.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ruvss7brdsignalstackcicgroupaddwidget.h"
+#include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
+#include "ss7/ruvss7brdsignalstacklinkaddwidget.h"
+#include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
+#include "ss7/ruvss7brdsignalstacklinksetaddwidget.h"
+#include "ss7/ruvss7brdsignalstacklinksetmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackrouteaddwidget.h"
+#include "ss7/ruvss7brdsignalstackroutemodifywidget.h"
+#include "ss7/ruvss7brdsignalstackroutesetaddwidget.h"
+#include "ss7/ruvss7brdsignalstackroutesetmodifywidget.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
+#include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
+#include "ss7_rig.h"
+
+namespace {
+
+using ks7::Cic;
+using ks7::HostLink;
+using ks7::Link;
+using ks7::LinkSet;
+using ks7::ModalCatcher;
+using ks7::Route;
+using ks7::RouteSet;
+using ks7::Stack;
+using Item = RuvSS7BrdSignalStackTreeWidgetItem;
+using Form = RuvSS7CicGroupForm;
+
+constexpr uint8_t kNode = 0;
+constexpr uint8_t kBoard = 1;
+constexpr int kDeadlineMs = 5000;
+constexpr int kHeader = 12;  // a request's body starts after it
+constexpr uint16_t kMtCgu = 0x14A6, kMtActive = 0x14AC, kMtDeactive = 0x14AD, kMtCgb = 0x14AE, kMtGrs = 0x14AF,
+                   kMtGetIds = 0x14B1, kMtTransX = 0x1411;
+
+QStringList Entries(const QComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+QStringList Range(int from, int to, std::initializer_list<int> without = {})
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        if (std::find(without.begin(), without.end(), i) == without.end())
+            out << QString::number(i);
+    return out;
+}
+
+QStringList Descending(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i >= to; --i)
+        out << QString::number(i);
+    return out;
+}
+
+class Ss7TreeTest : public krig::SpanRigTest {
+protected:
+    Ss7TreeTest() : SpanRigTest("ss7tree") {}
+
+    void SetUp() override
+    {
+        SpanRigTest::SetUp();
+        setNode(kNode, 2, 1, {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}}, {{kBoard, BRD_TYPE_SS7}});
+        mcNode(kNode, [](mcsim::Node &n) {
+            n.fiber = BRD_TYPE_FIBERTRUNK;
+            n.opt.fibers.resize(2);
+            n.ss7.boards[kBoard] = mcsim::Ss7Board{};
+        });
+        connectMc();
+        ASSERT_TRUE(waitForFiberType(kNode, BRD_TYPE_FIBERTRUNK));
+        page = new RuvSS7BrdSignalStackCfgTabPage(&host);
+        page->setDevManager(&manager);
+        page->resize(800, 900);
+        tree = page->treeWidget();
+        board = std::make_unique<RuvSignalBoardTreeWidgetItem>(nullptr, QStringList(QStringLiteral("board")));
+        board->brdInfo.nodeNo = kNode;
+        board->brdInfo.brdNo = kBoard;
+        board->brdInfo.brdType = BRD_TYPE_SS7;
+        host.resize(820, 920);
+        host.show();
+    }
+
+    void TearDown() override
+    {
+        for (int kind = 0; tree && kind <= kSs7ItemCicGroup; ++kind)
+            tree->contextMenu(kind)->hide();
+        OAM_sr_settimeout(22000);
+        SpanRigTest::TearDown();
+    }
+
+    void seed(const std::function<void(mcsim::Ss7Board &)> &change)
+    {
+        mcNode(kNode, [&](mcsim::Node &n) { change(n.ss7.boards[kBoard]); });
+    }
+    mcsim::Ss7Board mcBoard() { return rig.mc.network().node(kNode)->ss7.boards.at(kBoard); }
+
+    bool load()
+    {
+        page->updateSS7SiganlStackStatusProc(board.get());
+        return krig::waitFor([&] { return !page->loadTimer()->isActive(); }, kDeadlineMs);
+    }
+    bool reloadPending() const { return page->loadTimer()->isActive(); }
+
+    // ---- Records of the page's model
+    SS7_STACK_INFO *stackRec(int id) const
+    {
+        return Ss7Find(page->stackList(), [id](const SS7_STACK_INFO &s) { return s.stackId == id; });
+    }
+    SS7_LINKSET_INFO *linkSetRec(int stack, int id) const
+    {
+        return Ss7Find(stackRec(stack)->linkSets, [id](const SS7_LINKSET_INFO &r) { return r.linkSetId == id; });
+    }
+    SS7_LINK_INFO *linkRec(int stack, int set, int id) const
+    {
+        return Ss7Find(linkSetRec(stack, set)->links, [id](const SS7_LINK_INFO &r) { return r.linkId == id; });
+    }
+    SS7_ROUTESET_INFO *routeSetRec(int stack, int id) const
+    {
+        return Ss7Find(stackRec(stack)->routeSets, [id](const SS7_ROUTESET_INFO &r) { return r.routeSetId == id; });
+    }
+    SS7_ROUTE_INFO *routeRec(int stack, int set, int id) const
+    {
+        return Ss7Find(routeSetRec(stack, set)->routes, [id](const SS7_ROUTE_INFO &r) { return r.routeId == id; });
+    }
+    SS7_CICGRPSET_INFO *cicSetRec(int stack, int trunkBoard) const
+    {
+        return Ss7Find(stackRec(stack)->cicGroupSets,
+                       [trunkBoard](const SS7_CICGRPSET_INFO &r) { return r.trunkBrdNo == trunkBoard; });
+    }
+    SS7_CICGRP_INFO *cicRec(int stack, int id) const
+    {
+        for (const auto &set : stackRec(stack)->cicGroupSets)
+            if (auto *g = Ss7Find(set->cicGroups, [id](const SS7_CICGRP_INFO &r) { return r.cicGrpId == id; }))
+                return g;
+        return nullptr;
+    }
+
+    // ---- Mouse and selection
+    QPoint at(QTreeWidgetItem *item) const
+    {
+        if (!item)
+            return QPoint(5, tree->viewport()->height() - 5);  // below every item
+        tree->scrollToItem(item);
+        return tree->visualItemRect(item).center();
+    }
+    void press(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(tree->viewport(), button, {}, at(item));
+    }
+    void release(QTreeWidgetItem *item, Qt::MouseButton button)
+    {
+        QTest::mouseRelease(tree->viewport(), button, {}, at(item));
+    }
+    void select(std::initializer_list<QTreeWidgetItem *> items)
+    {
+        tree->clearSelection();
+        for (QTreeWidgetItem *i : items)
+            i->setSelected(true);
+    }
+    QMenu *openMenu() const
+    {
+        for (int kind = 0; kind <= kSs7ItemCicGroupSet; ++kind)
+            if (tree->contextMenu(kind)->isVisible())
+                return tree->contextMenu(kind);
+        return nullptr;
+    }
+
+    std::vector<mcsim::Record> requests(uint16_t mt, std::size_t from) const
+    {
+        mcsim::Match m;
+        m.kind = mcsim::RecordKind::Received;
+        m.mt = mt;
+        m.from = from;
+        return rig.mc.recorder().find(m);
+    }
+    std::size_t mark() const { return rig.mc.recorder().size(); }
+
+    // A menu slot of the tree as a call (tables hold calls, not member pointers).
+    std::function<void()> slot(void (RuvSS7BrdSignalStackTreeWidget::*s)(bool))
+    {
+        return [this, s] { std::invoke(s, tree, false); };
+    }
+
+    QWidget host;
+    RuvSS7BrdSignalStackCfgTabPage *page = nullptr;  // owned by host
+    RuvSS7BrdSignalStackTreeWidget *tree = nullptr;
+    std::unique_ptr<RuvSignalBoardTreeWidgetItem> board;
+    krig::BoxRecorder boxes;
+};
+
+// ---- Panes ---------------------------------------------------------------------------------
+
+TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].ssf = 4;
+        auto &ls0 = b.stacks[0].linkSets[0] = LinkSet();
+        ls0.st = 2;
+        ls0.links[0] = Link(0, 0, {0, 1, 2, 5});
+        ls0.links[1] = Link(1, 1, {0, 1, 2, 16});
+        ls0.links[2] = HostLink(2, 2, kNode, kBoard, 0);
+        auto &ls1 = b.stacks[0].linkSets[1] = LinkSet();
+        ls1.st = 5;
+        ls1.links[3] = HostLink(3, 0, kNode, kBoard, 1);
+        b.stacks[0].routeSets[0] = RouteSet();
+        b.stacks[0].routeSets[0].routes[0] = Route(1);
+        b.stacks[0].cicGrps[300] = Cic(1, 33, 4);
+        b.stacks[0].cicGrps[300].v[4] = 30;
+        b.stacks[1] = Stack();
+    });
+    ASSERT_TRUE(load());
+    // The load fills the stack pane from the stack it makes current.
+    EXPECT_EQ(page->currentStack(), stackRec(0));
+    EXPECT_EQ(page->stackPane()->form.stackIdEdit->text(), "0");
+    const auto linkTab = page->linkPane()->generalTab();
+    const RuvSS7LinkForm &lf = *linkTab->form();
+    QWidget *const *cic = page->cicGroupPane()->generalTab()->fieldWidgets();
+    const auto cicCombo = [cic](Form::Field f) { return static_cast<QComboBox *>(cic[f]); };
+    const auto cicEdit = [cic](Form::Field f) { return static_cast<QLineEdit *>(cic[f])->text(); };
+    const QStringList boards = QStringList{"1", "3"} + Range(8, 15) + Range(19, 26);
+
+    struct Case {
+        const char *name;
+        QTreeWidgetItem *item;
+        QWidget *pane;  // the pane shown after the click
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {"a stack becomes current; an SSF of 4 selects nothing", stackRec(1)->item, page->stackPane(),
+         [&] {
+             EXPECT_EQ(page->currentStack(), stackRec(1));
+             press(stackRec(0)->item);
+             EXPECT_EQ(page->currentStack(), stackRec(0));
+             EXPECT_EQ(page->stackPane()->form.stackIdEdit->text(), "0");
+             EXPECT_EQ(page->stackPane()->form.ssfList->currentIndex(), -1);
+         }},
+        {"link set state 2", linkSetRec(0, 0)->item, page->linkSetPane(),
+         [&] {
+             EXPECT_EQ(page->linkSetPane()->form.status->text(), "Transfer prohibit");
+             EXPECT_EQ(page->linkSetPane()->entityInfo->linksetid, 0);
+         }},
+        {"link set state 5 is empty", linkSetRec(0, 1)->item, page->linkSetPane(),
+         [&] { EXPECT_EQ(page->linkSetPane()->form.status->text(), ""); }},
+        {"an SS7 link: SLCs and time slots other links use are left out", linkRec(0, 0, 0)->item, page->linkPane(),
+         [&] {
+             EXPECT_EQ(Entries(lf.slcCombo), Descending(15, 3) << "0");
+             EXPECT_EQ(lf.slcCombo->currentText(), "0");
+             EXPECT_EQ(lf.boardCombo->currentText(), "1");
+             EXPECT_EQ(lf.spanCombo->currentText(), "2");
+             EXPECT_EQ(Entries(lf.chCombo), Range(0, 31, {16}));
+             EXPECT_EQ(lf.chCombo->currentText(), "5");
+         }},
+        {"a host link: another host link's borrowed id is left out", linkRec(0, 0, 2)->item, page->linkPane(),
+         [&] {
+             EXPECT_EQ(lf.linkType(), RuvSS7LinkForm::kHost);
+             EXPECT_EQ(Entries(lf.ss7LinkIdCombo), QStringList{"0"});
+             EXPECT_EQ(Entries(lf.slcCombo), Descending(15, 2));
+             EXPECT_EQ(lf.slcCombo->currentText(), "2");
+         }},
+        {"a route lists its stack's link sets", routeRec(0, 0, 0)->item, page->routePane(),
+         [&] {
+             EXPECT_EQ(Entries(page->routePane()->form.linkSetList), (QStringList{"0", "1"}));
+             EXPECT_EQ(page->routePane()->form.linkSetList->currentText(), "1");
+             EXPECT_EQ(page->routePane()->form.status->text(), "Route Available");
+         }},
+        {"a route set", routeSetRec(0, 0)->item, page->routeSetPane(),
+         [&] {
+             EXPECT_EQ(page->routeSetPane()->form.status->text(), "Destination Accessible");
+             EXPECT_EQ(page->routeSetPane()->entityInfo->apcnum, 2);
+         }},
+        {"CIC group 300 by its whole id, with the fibre boards", cicRec(0, 300)->item, page->cicGroupPane(),
+         [&] {
+             EXPECT_EQ(cicEdit(Form::kCicGroupId), "300");
+             EXPECT_EQ(page->cicGroupPane()->generalTab()->entityInfo.cicGrpId, 300);
+             EXPECT_EQ(Entries(cicCombo(Form::kBoard)), boards);
+             EXPECT_EQ(cicCombo(Form::kBoard)->currentText(), "1");
+             EXPECT_EQ(Entries(cicCombo(Form::kSpan)), QStringList{"4"});
+             EXPECT_EQ(Entries(page->cicGroupPane()->statusTab()->timeSlotCombo()), Range(1, 30));
+             // From now on a board the operator picks refills the spans.
+             cicCombo(Form::kBoard)->setCurrentText("3");
+             EXPECT_EQ(Entries(cicCombo(Form::kSpan)), Range(0, 7));
+         }},
+        {"a CIC group set leaves the pane shown", cicSetRec(0, 1)->item, page->cicGroupPane(), [] {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        press(c.item);
+        // Below the tree only the clicked entity's pane shows (the progress bar is hidden too).
+        QSplitter *splitter = page->splitter();
+        EXPECT_EQ(c.pane->parentWidget(), splitter);
+        for (int i = 1; i < splitter->count(); ++i)
+            EXPECT_EQ(splitter->widget(i)->isVisible(), splitter->widget(i) == c.pane) << i;
+        c.check();
+    }
+}
+
+// ---- Menus, presses and releases -------------------------------------------------------------
+
+TEST_F(Ss7TreeTest, ARightReleaseOpensTheMenuOfThePressedKind)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].linkSets[0] = LinkSet();
+        b.stacks[0].linkSets[0].links[0] = Link(0, 0, {0, 1, 0, 16});
+        b.stacks[0].routeSets[0] = RouteSet();
+        b.stacks[0].routeSets[0].routes[0] = Route(0);
+        b.stacks[0].cicGrps[1] = Cic(1);
+    });
+    ASSERT_TRUE(load());
+    struct Case {
+        QTreeWidgetItem *item;
+        QStringList entries;  // separators as "-"
+    };
+    const QStringList tail{"&Refresh", "Ex&pand ALL"};
+    const QStringList cicMenu = QStringList{"&Activate CIC Group",
+                                            "D&eactivate CIC Group",
+                                            "-",
+                                            "&Block Circuit Group",
+                                            "&Unblock Circuit Group",
+                                            "Re&set Circuit Group",
+                                            "-",
+                                            "&Delete Circuit Group",
+                                            "-"} +
+                                tail;
+    const std::vector<Case> cases = {
+        {nullptr, QStringList{"&Add Stack", "&Batch Circuit Group Config", "-"} + tail},
+        {stackRec(0)->item,
+         QStringList{"Add &Link Set", "Add Ro&ute Set", "Add C&IC Group", "&Batch Circuit Group Config", "-",
+                     "&Active Stack", "D&eactive Stack", "-", "&Delete Stack", "-"} +
+             tail},
+        {linkSetRec(0, 0)->item,
+         QStringList{"Add &Link", "-", "&Activate Link Set", "D&eactivate Link Set", "-", "&Delete Link Set", "-"} +
+             tail},
+        {linkRec(0, 0, 0)->item, QStringList{"&Activate Link", "D&eactivate Link", "-", "&Delete Link", "-"} + tail +
+                                     QStringList{"-", "&OK HDLC State"}},
+        {routeSetRec(0, 0)->item, QStringList{"Add Signal Rou&te", "-", "&Activate Signal Route Set",
+                                              "D&eactivate Signal Route Set", "-", "&Delete Signal Route Set", "-"} +
+                                      tail},
+        {routeRec(0, 0, 0)->item,
+         QStringList{"&Activate Signal Route", "D&eactivate Signal Route", "-", "&Delete Signal Route", "-"} + tail},
+        {cicSetRec(0, 1)->item, cicMenu},
+        {cicRec(0, 1)->item, cicMenu},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entries.front().toStdString());
+        press(c.item, Qt::RightButton);
+        release(c.item, Qt::RightButton);
+        QMenu *menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        QStringList entries;
+        for (QAction *a : menu->actions()) {
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            // Only the batch entries are disabled.
+            EXPECT_EQ(a->isEnabled(), a->text() != "&Batch Circuit Group Config");
+        }
+        EXPECT_EQ(entries, c.entries);
+        menu->hide();
+
+        // A left release, or a right press ended by another button, opens none.
+        press(c.item);
+        release(c.item, Qt::LeftButton);
+        press(c.item, Qt::RightButton);
+        release(c.item, Qt::MiddleButton);
+        EXPECT_EQ(openMenu(), nullptr);
+    }
+    EXPECT_EQ(tree->contextMenu(kSs7ItemCicGroupSet), tree->contextMenu(kSs7ItemCicGroup));
+}
+
+TEST_F(Ss7TreeTest, ATreeOutsideAPageShowsMenusAndActsOnNothing)
+{
+    RuvSS7BrdSignalStackTreeWidget alone(&host);
+    alone.show();
+    QTest::mousePress(alone.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(alone.viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(alone.contextMenu(0)->isVisible());
+    alone.contextMenu(0)->hide();
+    const std::size_t from = mark();
+    ks7::ModalCatcher catcher([](QDialog *) { return int(QDialog::Rejected); });
+    for (auto action : {&RuvSS7BrdSignalStackTreeWidget::addStackActionProc,
+                        &RuvSS7BrdSignalStackTreeWidget::refreshActionProc,
+                        &RuvSS7BrdSignalStackTreeWidget::activeStackActionProc,
+                        &RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc})
+        std::invoke(action, alone, false);
+    EXPECT_EQ(catcher.seen, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+    mcsim::Match sent;
+    sent.kind = mcsim::RecordKind::Received;
+    sent.from = from;
+    for (const mcsim::Record &r : rig.mc.recorder().find(sent))
+        EXPECT_FALSE(r.mt >= 0x14A0 && r.mt <= 0x14BB) << r.mt;  // no SS7 request
+}
+
+TEST_F(Ss7TreeTest, APressTellsTheStackAndTheItemInThatOrder)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[2] = Stack();
+        b.stacks[2].linkSets[0] = LinkSet();
+    });
+    ASSERT_TRUE(load());
+    std::vector<std::string> said;
+    QObject::connect(tree, &RuvSS7BrdSignalStackTreeWidget::propagateCurrentStackID,
+                     [&](int id) { said.push_back("stack " + std::to_string(id)); });
+    QObject::connect(tree, &RuvSS7BrdSignalStackTreeWidget::clickedSS7BrdSignalStackItem,
+                     [&](const Item *item) { said.push_back("item " + std::to_string(item->itemType)); });
+    struct Case {
+        QTreeWidgetItem *item;
+        std::vector<std::string> said;
+        SS7_STACK_INFO *pressedStack;
+    };
+    for (const Case &c : {Case{stackRec(2)->item, {"stack 2", "item 1"}, stackRec(2)}, Case{nullptr, {}, stackRec(2)},
+                          Case{linkSetRec(2, 0)->item, {"item 2"}, nullptr}}) {
+        said.clear();
+        press(c.item);
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(tree->pressedStack(), c.pressedStack);
+        EXPECT_EQ(static_cast<QTreeWidgetItem *>(tree->pressedItem()), c.item);
+    }
+}
+
+TEST_F(Ss7TreeTest, RefreshExpandsAndTheEntryFollows)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].linkSets[0] = LinkSet();
+    });
+    ASSERT_TRUE(load());
+    QAction *expand = tree->contextMenu(0)->actions().last();
+    ASSERT_EQ(expand->text(), "Ex&pand ALL");
+    tree->refreshActionProc(false);
+    EXPECT_TRUE(reloadPending());
+    EXPECT_EQ(expand->text(), "&Collapse All");
+    EXPECT_EQ(tree->contextMenu(kSs7ItemRoute)->actions().last(), expand);  // one action in every menu
+    tree->expandOrCollapseTreeActionProc(false);
+    EXPECT_FALSE(stackRec(0)->item->isExpanded());
+    EXPECT_EQ(expand->text(), "Ex&pand ALL");
+    tree->expandOrCollapseTreeActionProc(false);
+    EXPECT_TRUE(stackRec(0)->item->isExpanded());
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(tree, &change);
+    EXPECT_EQ(expand->text(), "&Collapse All");
+}
+
+TEST_F(Ss7TreeTest, AReloadDroppingThePressedItemLeavesNoStaleMenu)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].linkSets[0] = LinkSet();
+        b.stacks[0].linkSets[0].links[0] = Link(0, 0, {0, 1, 0, 16});
+    });
+    ASSERT_TRUE(load());
+    QTreeWidgetItem *link = linkRec(0, 0, 0)->item;
+    const QPoint where = at(link);
+    QTest::mousePress(tree->viewport(), Qt::RightButton, {}, where);
+    ASSERT_EQ(static_cast<QTreeWidgetItem *>(tree->pressedItem()), link);
+    seed([](mcsim::Ss7Board &b) { b.stacks[0].linkSets.clear(); });
+    ASSERT_TRUE(load());
+    EXPECT_EQ(tree->pressedItem(), nullptr);
+    EXPECT_EQ(tree->pressedStack(), nullptr);
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, {}, where);
+    EXPECT_EQ(openMenu(), tree->contextMenu(0));
+}
+
+// ---- Add actions -----------------------------------------------------------------------------
+
+TEST_F(Ss7TreeTest, AddDialogsOfferTheFreeIds)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        for (uint8_t id : {0, 1, 3})
+            b.stacks[0].linkSets[id] = LinkSet();
+        b.stacks[0].linkSets[0].links[0] = Link(0, 0, {0, 1, 2, 16});
+        b.stacks[0].linkSets[0].links[1] = Link(1, 1, {0, 1, 2, 17});
+        b.stacks[0].routeSets[0] = RouteSet();
+        b.stacks[0].routeSets[0].routes[0] = Route(1);
+        b.stacks[0].routeSets[0].routes[1] = Route(3);
+        b.stacks[2] = Stack();
+        b.stacks[2].linkSets[4] = LinkSet();
+        b.stacks[2].linkSets[4].links[5] = Link(5, 0, {0, 3, 0, 1});
+    });
+    ASSERT_TRUE(load());
+    auto *tr = tree;
+    struct Case {
+        const char *name;
+        QTreeWidgetItem *pressed;
+        std::function<void()> action;
+        QDialog *dialog;
+        std::function<void()> check;  // runs while the dialog is open
+    };
+    const std::vector<Case> cases = {
+        {"stacks 0 and 2 leave 1 and 3", nullptr, slot(&RuvSS7BrdSignalStackTreeWidget::addStackActionProc),
+         tr->stackAddDlg(),
+         [tr] {
+             EXPECT_EQ(Entries(tr->stackAddDlg()->form.stackIdList), (QStringList{"1", "3"}));
+             EXPECT_EQ(tr->stackAddDlg()->form.stackIdList->currentText(), "1");
+             EXPECT_EQ(tr->stackAddDlg()->entityInfo->ss7brd, (SS7_BRD{kNode, kBoard}));
+         }},
+        {"link sets 0, 1, 3 leave 2 and 4 on", stackRec(0)->item,
+         slot(&RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc), tr->linkSetAddDlg(),
+         [tr] {
+             EXPECT_EQ(Entries(tr->linkSetAddDlg()->form.idList), Range(2, 31, {3}));
+             EXPECT_EQ(tr->linkSetAddDlg()->form.idList->currentText(), "2");
+             EXPECT_EQ(tr->linkSetAddDlg()->form.stackIdEdit->text(), "0");
+         }},
+        {"route sets of stack 0", stackRec(0)->item, slot(&RuvSS7BrdSignalStackTreeWidget::addRouteSetActionProc),
+         tr->routeSetAddDlg(),
+         [tr] {
+             EXPECT_EQ(Entries(tr->routeSetAddDlg()->form.idList), Range(1, 31));
+             EXPECT_EQ(tr->routeSetAddDlg()->entityInfo->apcnum, 3);
+         }},
+        {"link ids of every stack and the link set's SLCs", linkSetRec(0, 0)->item,
+         slot(&RuvSS7BrdSignalStackTreeWidget::addLinkActionProc), tr->linkAddDlg(),
+         [tr] {
+             RuvSS7LinkForm &f = *tr->linkAddDlg()->form();
+             EXPECT_EQ(Entries(static_cast<QComboBox *>(f.linkIdField)), Range(0, 63, {0, 1, 5}));
+             EXPECT_EQ(Entries(f.slcCombo), Range(2, 15));
+             EXPECT_EQ(f.nodeCombo->currentText(), "0");
+             // "CH" follows the chosen span: 16 and 17 are in use on span 2 of board 1.
+             f.boardCombo->setCurrentText("1");
+             f.spanCombo->setCurrentText("2");
+             tr->linkAddDlg()->changeChannelProc(0);
+             EXPECT_EQ(Entries(f.chCombo), Range(0, 31, {16, 17}));
+             f.spanCombo->setCurrentText("3");
+             tr->linkAddDlg()->changeChannelProc(0);
+             EXPECT_EQ(Entries(f.chCombo), Range(0, 31));
+             EXPECT_EQ(f.chCombo->currentText(), "16");
+         }},
+        {"routes 0 and 1 leave 2 on; used link sets are not offered", routeSetRec(0, 0)->item,
+         slot(&RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc), tr->routeAddDlg(),
+         [tr] {
+             EXPECT_EQ(Entries(tr->routeAddDlg()->form.routeIdList), Range(2, 15));
+             EXPECT_EQ(Entries(tr->routeAddDlg()->form.linkSetList), QStringList{"0"});
+             EXPECT_EQ(tr->routeAddDlg()->form.priority->text(), "0");
+             EXPECT_TRUE(tr->routeAddDlg()->options.okBnt->isEnabled());
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        press(c.pressed);
+        ModalCatcher catcher([&](QDialog *d) {
+            EXPECT_EQ(d, c.dialog);
+            c.check();
+            return int(QDialog::Rejected);
+        });
+        c.action();
+        EXPECT_EQ(catcher.seen, 1);
+        EXPECT_FALSE(reloadPending());
+    }
+
+    // A failed id query opens nothing.
+    rig.mc.script({.mt = kMtGetIds, .times = 1, .ret = -1});
+    ModalCatcher catcher([](QDialog *) { return int(QDialog::Rejected); });
+    tree->addStackActionProc(false);
+    EXPECT_EQ(catcher.seen, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Ss7TreeTest, AnAddDialogReloadsOnlyWhenAcceptedWithRefresh)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].routeSets[0] = RouteSet();
+    });
+    struct Case {
+        int result;
+        bool refresh;
+        bool reloads;
+    };
+    for (const Case &c : {Case{QDialog::Accepted, true, true}, Case{QDialog::Accepted, false, false},
+                          Case{QDialog::Rejected, true, false}}) {
+        ASSERT_TRUE(load());
+        press(routeSetRec(0, 0)->item);
+        tree->routeAddDlg()->refreshCheckBox->setChecked(c.refresh);
+        ModalCatcher catcher([&](QDialog *) { return c.result; });
+        tree->addSignalRouteActionProc(false);
+        EXPECT_EQ(catcher.seen, 1);
+        EXPECT_EQ(reloadPending(), c.reloads);
+    }
+}
+
+TEST_F(Ss7TreeTest, ACicGroupIsPresetOnTheFirstBoardWithAFreeSpan)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::pair<uint16_t, uint8_t>> groups;  // id, span on board 1
+        QString span;
+        QString baseCic;
+    };
+    for (const Case &c :
+         {Case{"no group", {}, "0", "257"}, Case{"spans 0 and 1 taken", {{0, 0}, {300, 1}}, "2", "321"}}) {
+        SCOPED_TRACE(c.name);
+        seed([&](mcsim::Ss7Board &b) {
+            b.stacks[0] = Stack();
+            for (const auto &[id, span] : c.groups)
+                b.stacks[0].cicGrps[id] = Cic(1, 1, span);
+        });
+        ASSERT_TRUE(load());
+        press(stackRec(0)->item);
+        QWidget *const *f = tree->cicGroupAddDlg()->generalTab()->fieldWidgets();
+        const auto combo = [f](Form::Field field) { return static_cast<QComboBox *>(f[field]); };
+        ModalCatcher catcher([&](QDialog *) {
+            EXPECT_EQ(combo(Form::kBoard)->currentText(), "1");
+            EXPECT_EQ(combo(Form::kSpan)->currentText(), c.span);
+            EXPECT_EQ(static_cast<QLineEdit *>(f[Form::kBaseCic])->text(), c.baseCic);
+            QStringList ids = Range(0, 1023);
+            for (const auto &g : c.groups)
+                ids.removeOne(QString::number(g.first));
+            EXPECT_EQ(Entries(combo(Form::kCicGroupId)), ids);
+            return int(QDialog::Rejected);
+        });
+        tree->addCICGroupActionProc(false);
+        EXPECT_EQ(catcher.seen, 1);
+    }
+}
+
+TEST_F(Ss7TreeTest, HdlcCountersShowTheFirstReadableSelectedLink)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].linkSets[0] = LinkSet();
+        b.stacks[0].linkSets[0].links[0] = Link(0, 0, {0, 1, 2, 16});
+        b.stacks[0].linkSets[0].links[1] = Link(1, 1, {0, 1, 3, 16});
+    });
+    ASSERT_TRUE(load());
+    struct Case {
+        std::vector<QTreeWidgetItem *> selected;
+        int seen;
+        QString heading;
+    };
+    for (const Case &c :
+         {Case{{linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item}, 1, "Signal Channel HDLC State @SS7(0.1.1)"},
+          Case{{linkSetRec(0, 0)->item}, 0, ""}, Case{{}, 0, ""}}) {
+        tree->clearSelection();
+        for (QTreeWidgetItem *i : c.selected)
+            i->setSelected(true);
+        rig.mc.script({.mt = kMtTransX, .times = 1, .ret = -1});  // the first read fails
+        QString heading, first;
+        ModalCatcher catcher([&](QDialog *d) {
+            EXPECT_EQ(d, tree->hdlcStateDlg());
+            heading = tree->hdlcStateDlg()->heading()->text();
+            first = tree->hdlcStateDlg()->valueField(0)->text();
+            return int(QDialog::Accepted);
+        });
+        tree->okHDLCStatusActionProc(false);
+        rig.mc.clearScripts();
+        EXPECT_EQ(catcher.seen, c.seen);
+        EXPECT_EQ(heading, c.heading);
+        if (c.seen) {
+            EXPECT_EQ(first, "4");  // first read of span 3's channel: 1 + 3
+        }
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+// ---- State actions ---------------------------------------------------------------------------
+
+TEST_F(Ss7TreeTest, StacksCollectEveryOutcomeInOneSummary)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[1] = Stack(582, mcsim::kSs7Deactive);
+    });
+    ASSERT_TRUE(load());
+    select({stackRec(0)->item, stackRec(1)->item});
+    tree->activeStackActionProc(false);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
+    EXPECT_EQ(boxes.shown[0].text,
+              "Error: active stack[0] failure for device may be activated !"
+              "Info: active stack[0] success !\nInfo: active stack[1] success !\n");
+    EXPECT_EQ(mcBoard().stacks.at(1).active, mcsim::kSs7Active);
+    EXPECT_TRUE(reloadPending());
+
+    ASSERT_TRUE(load());
+    boxes.shown.clear();
+    select({stackRec(0)->item, stackRec(1)->item});
+    rig.mc.script({.mt = kMtDeactive, .times = 1, .ret = -1});
+    tree->deactiveStackActionProc(false);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString summary = boxes.shown[0].text;
+    EXPECT_TRUE(summary.startsWith("Error: deactive stack[0] failure [")) << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith("]!Info: deactive stack[1] success !\n")) << summary.toStdString();
+    EXPECT_EQ(mcBoard().stacks.at(0).active, mcsim::kSs7Active);
+    EXPECT_EQ(mcBoard().stacks.at(1).active, mcsim::kSs7Deactive);
+    EXPECT_TRUE(reloadPending());
+}
+
+TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        auto &ls = b.stacks[0].linkSets[0] = LinkSet();
+        for (uint8_t id : {0, 1, 2}) {
+            ls.links[id] = Link(id, id, {0, 1, 0, static_cast<uint8_t>(16 + id)});
+            ls.links[id].active = id == 1 ? mcsim::kSs7Active : mcsim::kSs7Deactive;
+        }
+        b.stacks[0].routeSets[2] = RouteSet();
+        b.stacks[0].routeSets[2].routes[5] = Route(0);
+        b.stacks[0].routeSets[2].routes[5].active = mcsim::kSs7Deactive;
+        for (uint16_t id : {10, 11, 12, 13})
+            b.stacks[0].cicGrps[id] = Cic(3, 1, static_cast<uint8_t>(id - 10));
+    });
+    ASSERT_TRUE(load());
+    struct Case {
+        const char *name;
+        std::vector<QTreeWidgetItem *> selected;
+        std::function<void()> action;
+        std::optional<mcsim::Script> script;
+        MsgBoxKind kind;
+        QString text;  // the one box; a failure's text up to its reason
+        std::function<void(const mcsim::Ss7Board &)> check;
+    };
+    const std::vector<Case> cases = {
+        {"the second of three links is active",
+         {linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item, linkRec(0, 0, 2)->item},
+         slot(&RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc),
+         std::nullopt,
+         MsgBoxKind::Error,
+         "Error: activate link [0.0.1] failure for device may be activated !",
+         [](const mcsim::Ss7Board &b) {
+             EXPECT_EQ(b.stacks.at(0).linkSets.at(0).links.at(0).active, mcsim::kSs7Active);
+             EXPECT_EQ(b.stacks.at(0).linkSets.at(0).links.at(2).active, mcsim::kSs7Deactive);
+         }},
+        {"a set's third group is refused",
+         {cicSetRec(0, 3)->item},
+         slot(&RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc),
+         mcsim::Script{.mt = kMtDeactive, .skip = 2, .times = 1, .ret = -1},
+         MsgBoxKind::Error,
+         "Error: deactivate cic group [0.12] failure [",
+         [](const mcsim::Ss7Board &b) {
+             EXPECT_EQ(b.stacks.at(0).cicGrps.at(11).active, mcsim::kSs7Deactive);
+             EXPECT_EQ(b.stacks.at(0).cicGrps.at(13).active, mcsim::kSs7Active);
+         }},
+        {"a route's numbers are stack, route set, route",
+         {routeRec(0, 2, 5)->item},
+         slot(&RuvSS7BrdSignalStackTreeWidget::activateSignalRouteActionProc),
+         std::nullopt,
+         MsgBoxKind::Info,
+         "Info: activate route [0.2.5] successful !\n",
+         [](const mcsim::Ss7Board &b) {
+             EXPECT_EQ(b.stacks.at(0).routeSets.at(2).routes.at(5).active, mcsim::kSs7Active);
+         }},
+        {"a link is deactivated",
+         {linkRec(0, 0, 0)->item},
+         slot(&RuvSS7BrdSignalStackTreeWidget::deactiveLinkActionProc),
+         std::nullopt,
+         MsgBoxKind::Info,
+         "Info: deactivate link [0.0.0] successful !\n",
+         [](const mcsim::Ss7Board &) {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(load());
+        tree->clearSelection();
+        for (QTreeWidgetItem *i : c.selected)
+            i->setSelected(true);
+        if (c.script)
+            rig.mc.script(*c.script);
+        boxes.shown.clear();
+        c.action();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, c.kind);
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(c.text)) << boxes.shown[0].text.toStdString();
+        EXPECT_EQ(reloadPending(), c.kind == MsgBoxKind::Info);
+        c.check(mcBoard());
+        rig.mc.clearScripts();
+    }
+
+    // Delete: Cancel sends nothing; OK deletes the link by stack and link id.
+    ASSERT_TRUE(load());
+    select({linkRec(0, 0, 0)->item});
+    boxes.answer = QMessageBox::Cancel;
+    boxes.shown.clear();
+    std::size_t from = mark();
+    tree->deleteLinkActionProc(false);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(requests(0x14A4, from).empty());
+    EXPECT_FALSE(reloadPending());
+    boxes.answer = QMessageBox::Ok;
+    tree->deleteLinkActionProc(false);
+    EXPECT_EQ(mcBoard().stacks.at(0).linkSets.at(0).links.count(0), 0u);
+    EXPECT_EQ(boxes.shown.back().text, "Info: delete link [0.0.0] successful !\n");
+}
+
+TEST_F(Ss7TreeTest, CicGroup300IsActivatedAndDeletedByItsWholeId)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].cicGrps[300] = Cic(1);
+        b.stacks[0].cicGrps[300].active = mcsim::kSs7Deactive;
+        b.stacks[0].cicGrps[44] = Cic(1, 1, 1);  // 300's low byte
+    });
+    ASSERT_TRUE(load());
+    struct Step {
+        std::function<void()> action;
+        QString summary;
+    };
+    for (const Step &s : {Step{slot(&RuvSS7BrdSignalStackTreeWidget::activateCICGroupActionProc),
+                               "Info: activate cic group [0.300] successful !\n"},
+                          Step{slot(&RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc),
+                               "Info: deactivate cic group [0.300] successful !\n"},
+                          Step{slot(&RuvSS7BrdSignalStackTreeWidget::deleteCICGroupActionProc),
+                               "Info: delete cic group [0.300] successful !\n"}}) {
+        ASSERT_TRUE(load());
+        select({cicRec(0, 300)->item});
+        boxes.shown.clear();
+        s.action();
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.back().text, s.summary);
+    }
+    const mcsim::Ss7Board b = mcBoard();
+    EXPECT_EQ(b.stacks.at(0).cicGrps.count(300), 0u);
+    EXPECT_EQ(b.stacks.at(0).cicGrps.at(44).active, mcsim::kSs7Active);
+}
+
+// ---- Block, unblock, reset -------------------------------------------------------------------
+
+TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        for (uint16_t id : {7, 8, 9})
+            b.stacks[0].cicGrps[id] = Cic(3, 1, static_cast<uint8_t>(id - 7));
+        b.stacks[0].cicGrps[7].v[4] = 30;  // slots 1 to 30
+    });
+    ASSERT_TRUE(load());
+    struct Case {
+        const char *name;
+        std::vector<QTreeWidgetItem *> selected;
+        std::function<void()> action;
+        uint16_t mt;
+        std::vector<std::vector<int>> entries;  // per request
+        QString summary;
+        bool blocked;  // slot 30 of span 0 then blocked in mcsim's circuits
+    };
+    const std::vector<int> g7{0, 3, 0, 1, 30}, g8{0, 3, 1, 1, 15}, g9{0, 3, 2, 1, 15};
+    const auto sup = [](std::vector<int> e) {
+        e.push_back(0);
+        return e;
+    };
+    const auto join = [](std::initializer_list<std::vector<int>> parts) {
+        std::vector<int> out;
+        for (const auto &p : parts)
+            out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {"a set in one request",
+         {cicSetRec(0, 3)->item},
+         slot(&RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc),
+         kMtCgb,
+         {join({sup(g7), sup(g8), sup(g9)})},
+         "Info: block cic group successful !\n",
+         true},
+        {"a group's reset entry has five bytes",
+         {cicRec(0, 7)->item},
+         slot(&RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc),
+         kMtGrs,
+         {g7},
+         "Info: reset cic group [0.7] successful !\n",
+         false},
+        {"a set and its own group",
+         {cicSetRec(0, 3)->item, cicRec(0, 8)->item},
+         slot(&RuvSS7BrdSignalStackTreeWidget::unblockCircuitGroupActionProc),
+         kMtCgu,
+         {join({sup(g7), sup(g8), sup(g9)}), sup(g8)},
+         "Info: unblock cic group successful !\nInfo: unblock cic group [0.8] successful !\n",
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(load());
+        tree->clearSelection();
+        for (QTreeWidgetItem *i : c.selected)
+            i->setSelected(true);
+        boxes.shown.clear();
+        const std::size_t from = mark();
+        c.action();
+        const auto sent = requests(c.mt, from);
+        ASSERT_EQ(sent.size(), c.entries.size());
+        for (std::size_t r = 0; r < sent.size(); ++r) {
+            const mcsim::Bytes &b = sent[r].bytes;
+            const std::size_t per = c.mt == kMtGrs ? 5 : 6;
+            ASSERT_EQ(b[kHeader + 2] * per, c.entries[r].size());
+            EXPECT_EQ(std::vector<int>(b.begin() + kHeader + 3, b.begin() + kHeader + 3 + c.entries[r].size()),
+                      c.entries[r]);
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.summary);
+        EXPECT_TRUE(reloadPending());
+        EXPECT_EQ((rig.mc.network().node(kNode)->ss7.spans[{3, 0}].local[30] & mcsim::kCicLmb) != 0, c.blocked);
+    }
+
+    // A failure on the second of three groups stops the run.
+    ASSERT_TRUE(load());
+    select({cicRec(0, 7)->item, cicRec(0, 8)->item, cicRec(0, 9)->item});
+    rig.mc.script({.mt = kMtCgb, .skip = 1, .times = 1, .ret = -1});
+    boxes.shown.clear();
+    const std::size_t from = mark();
+    tree->blockCircuitGroupActionProc(false);
+    EXPECT_EQ(requests(kMtCgb, from).size(), 2u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: block cic group[0.8] failure ["))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(reloadPending());
+}
+
+TEST_F(Ss7TreeTest, ASelectionWithoutTheKindGivesAnEmptySummaryAndReloads)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].linkSets[0] = LinkSet();
+    });
+    ASSERT_TRUE(load());
+    for (auto action : {slot(&RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc),
+                        slot(&RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc)}) {
+        ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+        select({linkSetRec(0, 0)->item, stackRec(0)->item});
+        boxes.shown.clear();
+        const std::size_t from = mark();
+        action();
+        EXPECT_TRUE(requests(kMtActive, from).empty());
+        EXPECT_TRUE(requests(kMtGrs, from).empty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "");
+        EXPECT_TRUE(reloadPending());
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "ruv4000nodepropertydlg.h"
 
+#include "boards/ruv4000signalbrdcfgdlg.h"
 #include "mother/ruv4000motherbrdcfgdlg.h"
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 
@@ -43,6 +44,8 @@ RuvBoardDialog *Ruv4000NodePropertyDlg::makeBoardDialog(BoardRole role)
 {
     if (role == SpanBoards)
         return new RuvSpanSubBoardPropertiesCfgDlg(this);
+    if (role == SignalBoards)
+        return new Ruv4000SignalBrdCfgDlg(this);
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "ruv6000nodepropertydlg.h"
 
+#include "boards/ruv6000signalbrdcfgdlg.h"
 #include "mother/ruv6000motherbrdcfgdlg.h"
 #include "spans/ruv6000spansubboardpropertiescfgdlg.h"
 
@@ -43,6 +44,8 @@ RuvBoardDialog *Ruv6000NodePropertyDlg::makeBoardDialog(BoardRole role)
 {
     if (role == SpanBoards)
         return new Ruv6000SpanSubBoardPropertiesCfgDlg(this);
+    if (role == SignalBoards)
+        return new Ruv6000SignalBrdCfgDlg(this);
     return nullptr;
 }
 

@@ -136,8 +136,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::build()
     nodeEdit_->setMaximumWidth(70);
     signalButton_ = new QPushButton(bar);
     resourceButton_ = new QPushButton(bar);
-    // Off until the node's signal and resource board dialogs exist.
-    signalButton_->setEnabled(false);
+    // Off until the node's resource board dialog exists.
     resourceButton_->setEnabled(false);
     barLayout->addWidget(nodeLabel_);
     barLayout->addWidget(nodeEdit_);

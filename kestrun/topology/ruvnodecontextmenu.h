@@ -170,6 +170,7 @@ public slots:
     void resourceModuleProperty(bool checked = false);
     void trunkInterfaceDaughterBoardConfigActionModule(bool checked = false);
     void motherBoardConfigureActionModule(bool checked = false);
+    void signalingBoardConfigActionModule(bool checked = false);
 
 protected:
     RuvChassisNodeContextMenu(QWidget *parent, Family family);

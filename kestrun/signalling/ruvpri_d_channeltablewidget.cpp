@@ -1,0 +1,576 @@
+#include "ruvpri_d_channeltablewidget.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSet>
+
+#include <algorithm>
+#include <cstring>
+
+#include "ruv.h"
+#include "ruvprid_channeltreewidget.h"
+#include "ruvprid_channeltreewidgetitem.h"
+#include "ruvspan_d_channel_configureinfoloaddlg.h"
+#include "ss7/ruvhdlc_statedlg.h"
+#include "widgets/ruvsquarepanel.h"
+
+namespace {
+
+constexpr int kRowHeight = 20;
+constexpr unsigned char kStateUnread = 255;
+const char *const kStoppedIcon = ":/images/stop_.bmp";
+
+QString StateIcon(unsigned char state)
+{
+    static const char *const kIcons[] = {kStoppedIcon, ":/images/active_fail.PNG", ":/images/active_link_error_.bmp",
+                                         ":/images/active_connect-ok_.bmp"};
+    return QString::fromLatin1(state < 4 ? kIcons[state] : ":/images/Null.bmp");
+}
+
+QString SpanTypeText(unsigned char spanType)
+{
+    return spanType == 1 ? QStringLiteral("T1") : spanType == 2 ? QStringLiteral("J1") : QStringLiteral("E1");
+}
+
+DCH_VALUE DchOf(const DCH_CFG_ITEM &item)
+{
+    DCH_VALUE v{};
+    v.nodeno = item.ch.nodeno;
+    v.brdno = item.ch.brdno;
+    v.spanno = item.ch.spanno;
+    return v;
+}
+
+// Fills each "%d" in turn, then "%1" with the reason: a finished text that
+// never becomes a format.
+QString WithNumbers(QString text, std::initializer_list<int> numbers, const QString &reason = QString())
+{
+    for (int n : numbers) {
+        const int at = text.indexOf(QLatin1String("%d"));
+        if (at < 0)
+            break;
+        text.replace(at, 2, QString::number(n));
+    }
+    return reason.isNull() ? text : text.arg(reason);
+}
+
+QString LastErrorText()
+{
+    return errorText(OAM_sr_lasterr());
+}
+
+}  // namespace
+
+// How activate, deactivate and delete treat one row.
+struct RuvPri_D_ChannelTableWidget::RowActionTexts {
+    enum Kind { Activate, Deactivate, Delete } kind;
+    const char *success;
+    const char *failure;
+};
+
+RuvPri_D_ChannelTableWidget::RuvPri_D_ChannelTableWidget(QWidget *parent)
+    : QTableWidget(parent),
+      dchs_(new DCH_CFG_ITEM[OAM_DCH_LIST_MAX]),
+      ids_(new int32_t[OAM_DCH_LIST_MAX]),
+      paramDlg_(new RuvSpan_D_Channel_ConfigureInfoLoadDlg(nullptr)),
+      hdlcDlg_(new RuvHDLC_StateDlg(this)),
+      menu_(new QMenu(this)),
+      actions_{}
+{
+    setAcceptDrops(true);
+    createContextMenu();
+    retranslateUi();
+}
+
+RuvPri_D_ChannelTableWidget::~RuvPri_D_ChannelTableWidget()
+{
+    delete[] dchs_;
+    delete[] ids_;
+    delete paramDlg_;
+    qDeleteAll(rows_);
+}
+
+void RuvPri_D_ChannelTableWidget::createContextMenu()
+{
+    static constexpr void (RuvPri_D_ChannelTableWidget::*kSlots[kMenuActions])(bool) = {
+        &RuvPri_D_ChannelTableWidget::activeActionProc, &RuvPri_D_ChannelTableWidget::deactiveActionProc,
+        &RuvPri_D_ChannelTableWidget::ok_HDLC_StateActionProc, &RuvPri_D_ChannelTableWidget::deleteActionProc,
+        &RuvPri_D_ChannelTableWidget::defaultActionProc};
+    for (int i = 0; i < kMenuActions; ++i) {
+        actions_[i] = new QAction(this);
+        connect(actions_[i], &QAction::triggered, this, kSlots[i]);
+    }
+    menu_->addAction(actions_[ActiveAction]);
+    menu_->addAction(actions_[DeactiveAction]);
+    menu_->addSeparator();
+    menu_->addAction(actions_[HdlcAction]);
+    menu_->addSeparator();
+    menu_->addAction(actions_[DeleteAction]);
+    menu_->addAction(actions_[DefaultAction]);
+}
+
+void RuvPri_D_ChannelTableWidget::retranslateUi()
+{
+    actions_[ActiveAction]->setText(tr("&Active"));
+    actions_[DeactiveAction]->setText(tr("D&eactive"));
+    actions_[HdlcAction]->setText(tr("&Ok HDLC State"));
+    actions_[DeleteAction]->setText(tr("&Delete"));
+    actions_[DefaultAction]->setText(tr("De&fault"));
+}
+
+void RuvPri_D_ChannelTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTableWidget::changeEvent(event);
+}
+
+// ---- Rows -----------------------------------------------------------------
+
+TABLE_D_CHANNEL_INFO *RuvPri_D_ChannelTableWidget::rowOfId(int id) const
+{
+    const auto it = std::find_if(rows_.begin(), rows_.end(), [id](const TABLE_D_CHANNEL_INFO *r) { return r->id == id; });
+    return it == rows_.end() ? nullptr : *it;
+}
+
+BRD_VALUE RuvPri_D_ChannelTableWidget::priBrdOf(const PRI_SPAN_D_CHANNEL_CFG_INFO &info) const
+{
+    BRD_VALUE v{};
+    v.nodeno = info.priNodeNo;
+    v.brdno = info.priBrdNo;
+    return v;
+}
+
+void RuvPri_D_ChannelTableWidget::showRowTexts(TABLE_D_CHANNEL_INFO *row, int32_t counter)
+{
+    const DCH_CFG_ITEM &c = row->info.cfg;
+    const int values[TABLE_D_CHANNEL_INFO::kItems] = {c.Id, c.ch.nodeno, c.ch.brdno, c.ch.spanno, board_.brdNo, counter};
+    for (int k = 0; k < TABLE_D_CHANNEL_INFO::kItems; ++k)
+        row->items[k]->setText(QString::number(values[k]));
+}
+
+void RuvPri_D_ChannelTableWidget::insertD_ChannelRow(const DCH_CFG_ITEM &item, const RUVBOARD &board)
+{
+    QString typeText = SpanTypeText(0);
+    if (OAM_mb_getspancfg(item.ch.nodeno, item.ch.brdno, item.ch.spanno, &spanCfg_, static_cast<unsigned char>(log2FileFlag)) == 0)
+        typeText = SpanTypeText(spanCfg_.spantype);
+    const auto after = std::find_if(rows_.begin(), rows_.end(),
+                                    [&item](const TABLE_D_CHANNEL_INFO *r) { return r->id > item.Id; });
+    const int at = static_cast<int>(after - rows_.begin());
+    insertRow(at);
+    setRowHeight(at, kRowHeight);
+    auto *row = new TABLE_D_CHANNEL_INFO;
+    row->id = item.Id;
+    row->typeCell = new RuvSquarePanelForDisplayText(typeText, this);
+    row->stateCell = new RuvSquarePanelForDisplayText(this);
+    row->stateCell->setPixmap(QPixmap(kStoppedIcon));
+    row->info.priNodeNo = board.nodeNo;
+    row->info.priBrdNo = board.brdNo;
+    row->info.cfg = item;
+    for (auto &cell : row->items)
+        cell = new QTableWidgetItem;
+    setCellWidget(at, TypeColumn, row->typeCell);
+    setCellWidget(at, StateColumn, row->stateCell);
+    for (int k = 0; k < TABLE_D_CHANNEL_INFO::kItems; ++k)
+        setItem(at, IdColumn + k, row->items[k]);
+    rows_.insert(at, row);
+    showRowTexts(row, 0);
+}
+
+void RuvPri_D_ChannelTableWidget::updateD_ChannelRow(const DCH_CFG_ITEM &item, const RUVBOARD &board)
+{
+    TABLE_D_CHANNEL_INFO *row = rowOfId(item.Id);
+    if (!row)
+        return;
+    row->info.priNodeNo = board.nodeNo;
+    row->info.priBrdNo = board.brdNo;
+    row->info.cfg = item;
+    row->stateCell->setPixmap(QPixmap(kStoppedIcon));
+    showRowTexts(row, 0);
+}
+
+void RuvPri_D_ChannelTableWidget::removeRowAt(int row)
+{
+    // removeRow takes the row's items and cell widgets with it.
+    delete rows_.takeAt(row);
+    removeRow(row);
+}
+
+void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
+{
+    if (!board)
+        return;
+    board_ = *board;
+    pribrd_ = BRD_VALUE{};
+    pribrd_.nodeno = board->nodeNo;
+    pribrd_.brdno = board->brdNo;
+    std::memset(dchs_, 0, sizeof(DCH_CFG_ITEM) * OAM_DCH_LIST_MAX);
+    std::memset(ids_, 0, sizeof(int32_t) * OAM_DCH_LIST_MAX);
+    int32_t count = 0;
+    if (OAM_pri_getalldchcfg(pribrd_, 0, &count, dchs_, static_cast<unsigned char>(log2FileFlag)) != 0)
+        return;
+    count = std::clamp<int32_t>(count, 0, OAM_DCH_LIST_MAX);
+    for (int i = 0; i < count; ++i) {
+        ids_[i] = dchs_[i].Id;
+        if (rowOfId(dchs_[i].Id))
+            updateD_ChannelRow(dchs_[i], board_);
+        else
+            insertD_ChannelRow(dchs_[i], board_);
+    }
+    for (int r = rows_.size() - 1; r >= 0; --r)
+        if (std::find(ids_, ids_ + count, rows_[r]->id) == ids_ + count)
+            removeRowAt(r);
+
+    for (int i = 0; i < count; ++i) {
+        const DCH_CFG_ITEM &item = dchs_[i];
+        uint8_t state = 0;
+        int32_t counter = 0;
+        if (OAM_pri_getdchstatus(pribrd_, DchOf(item), &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0)
+            continue;
+        TABLE_D_CHANNEL_INFO *row = rowOfId(item.Id);
+        if (!row)
+            continue;
+        const QPixmap icon(StateIcon(state));
+        // An unreadable span configuration reads as E1, as the insert shows it.
+        const bool spanRead = OAM_mb_getspancfg(item.ch.nodeno, item.ch.brdno, item.ch.spanno, &spanCfg_,
+                                                static_cast<unsigned char>(log2FileFlag)) == 0;
+        row->typeCell->setText(SpanTypeText(spanRead ? spanCfg_.spantype : 0));
+        row->stateCell->setPixmap(icon);
+        row->stateCell->state = state;
+        row->id = item.Id;
+        showRowTexts(row, counter);
+    }
+}
+
+// ---- Mouse and menu -------------------------------------------------------
+
+void RuvPri_D_ChannelTableWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        return;
+    const int r = rowAt(event->pos().y());
+    if (r >= 0 && r < rows_.size()) {
+        TABLE_D_CHANNEL_INFO *row = rows_[r];
+        if (OAM_pri_getdchcfg(priBrdOf(row->info), DchOf(row->info.cfg), 0, &row->info.cfg,
+                              static_cast<unsigned char>(log2FileFlag)) == 0) {
+            current_ = row->info;
+            haveCurrent_ = true;
+            emit clickedTableRecordInfo(&current_);
+        }
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void RuvPri_D_ChannelTableWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        popupContextMenu();
+        QTableWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (!selectionModel()->hasSelection())
+        return;
+    // The view settles a press on an already selected row only at its
+    // release, so the rows are taken after it.
+    QTableWidget::mouseReleaseEvent(event);
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    selectedRows_.clear();
+    for (const QModelIndex &index : selected)
+        if (!selectedRows_.contains(index.row()))
+            selectedRows_.append(index.row());
+}
+
+void RuvPri_D_ChannelTableWidget::updateMenuEnabling()
+{
+    // Active, Deactive, HDLC, Delete, Default.
+    static constexpr bool kNone[kMenuActions] = {false, false, false, false, false};
+    static constexpr bool kOneStopped[kMenuActions] = {true, false, true, true, true};
+    static constexpr bool kOneActive[kMenuActions] = {false, true, true, false, false};
+    static constexpr bool kSeveral[kMenuActions] = {true, true, false, true, true};
+    QList<int> valid;
+    for (int r : selectedRows_)
+        if (r < rows_.size())
+            valid.append(r);
+    const bool *enabling = valid.isEmpty() ? kNone : kSeveral;
+    if (valid.size() == 1) {
+        const PRI_SPAN_D_CHANNEL_CFG_INFO &info = rows_[valid.first()]->info;
+        uint8_t state = 0;
+        int32_t counter = 0;
+        if (OAM_pri_getdchstatus(priBrdOf(info), DchOf(info.cfg), &state, &counter,
+                                 static_cast<unsigned char>(log2FileFlag)) != 0)
+            return;
+        enabling = state == 0 ? kOneStopped : kOneActive;
+    }
+    for (int i = 0; i < kMenuActions; ++i)
+        actions_[i]->setEnabled(enabling[i]);
+}
+
+void RuvPri_D_ChannelTableWidget::popupContextMenu()
+{
+    updateMenuEnabling();
+    menu_->popup(QCursor::pos());
+}
+
+// ---- Menu actions ---------------------------------------------------------
+
+void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
+{
+    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
+        return;
+    QString report;
+    uint8_t state = kStateUnread;  // keeps the last value read, as the MC left it
+    for (int r : selectedRows_) {
+        if (r >= rows_.size())
+            continue;  // the row went with a refresh since the selection
+        const PRI_SPAN_D_CHANNEL_CFG_INFO info = rows_[r]->info;
+        const BRD_VALUE pri = priBrdOf(info);
+        const DCH_VALUE dch = DchOf(info.cfg);
+        const auto line = [&](const char *text) {
+            return tr(text).arg(info.priBrdNo).arg(info.cfg.ch.nodeno).arg(info.cfg.ch.brdno).arg(info.cfg.ch.spanno);
+        };
+        int32_t counter = 0;
+        const bool read = OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) == 0;
+        int ret = 0;
+        switch (texts.kind) {
+        case RowActionTexts::Activate:
+            if (state == 2 || state == 3)
+                continue;
+            ret = OAM_pri_activedch(pri, dch);
+            break;
+        case RowActionTexts::Deactivate:
+            if (state == 0)
+                continue;
+            ret = OAM_pri_deactivedch(pri, dch);
+            break;
+        case RowActionTexts::Delete:
+            if (!read) {
+                report += line(texts.failure).arg(LastErrorText());
+                continue;
+            }
+            if (state != 0) {
+                report += line(QT_TR_NOOP("Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for status error."));
+                continue;
+            }
+            ret = OAM_pri_deldch(pri, dch);
+            break;
+        }
+        report += ret == 0 ? line(texts.success) : line(texts.failure).arg(LastErrorText());
+    }
+    if (!report.isEmpty())
+        infoMsgBoxText(report);
+    refreshD_ChannelTable(&board_);
+}
+
+void RuvPri_D_ChannelTableWidget::activeActionProc(bool)
+{
+    runRowAction({RowActionTexts::Activate, QT_TR_NOOP("Info:[Board#%1] active D-Channel(%2.%3.%4) success !\n"),
+                  QT_TR_NOOP("Error:[Board#%1] active D-Channel(%2.%3.%4) failure ! for [%5]")});
+}
+
+void RuvPri_D_ChannelTableWidget::deactiveActionProc(bool)
+{
+    runRowAction({RowActionTexts::Deactivate, QT_TR_NOOP("Info:[Board#%1] deactive D-Channel(%2.%3.%4) success !\n"),
+                  QT_TR_NOOP("Error:[Board#%1] deactive D-Channel(%2.%3.%4) failure ! for [%5]")});
+}
+
+void RuvPri_D_ChannelTableWidget::deleteActionProc(bool)
+{
+    runRowAction({RowActionTexts::Delete, QT_TR_NOOP("Info:[Board#%1] delete D-Channel(%2.%3.%4) success !\n"),
+                  QT_TR_NOOP("Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for [%5]")});
+}
+
+void RuvPri_D_ChannelTableWidget::defaultActionProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
+        return;
+    unsigned char lastBoard = board_.brdNo;
+    for (int r : selectedRows_) {
+        if (r >= rows_.size())
+            continue;
+        TABLE_D_CHANNEL_INFO *row = rows_[r];
+        const PRI_SPAN_D_CHANNEL_CFG_INFO &info = row->info;
+        lastBoard = info.priBrdNo;
+        const BRD_VALUE pri = priBrdOf(info);
+        const DCH_VALUE dch = DchOf(info.cfg);
+        const auto failed = [&] {
+            errorMsgBoxText(WithNumbers(tr("Error:[Board#%d] default D-Channel(%d.%d.%d) failure [%1]!"),
+                                        {info.priBrdNo, info.cfg.ch.nodeno, info.cfg.ch.brdno, info.cfg.ch.spanno},
+                                        LastErrorText()));
+        };
+        uint8_t state = 0;
+        int32_t counter = 0;
+        if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0)
+            continue;
+        if (state != 0) {
+            failed();
+            return;
+        }
+        DCH_CFG_ITEM defaults{};
+        if (OAM_pri_getdchcfg(pri, dch, 1, &defaults, static_cast<unsigned char>(log2FileFlag)) != 0)
+            continue;
+        if (OAM_pri_modifydch(pri, defaults) != 0) {
+            failed();
+            return;
+        }
+        row->info.cfg = defaults;
+    }
+    infoMsgBoxText(WithNumbers(tr("Info:[Board#%d] default D-Channel success !"), {lastBoard}));
+}
+
+void RuvPri_D_ChannelTableWidget::ok_HDLC_StateActionProc(bool)
+{
+    // Nothing to ask about before a row's configuration was read.
+    HM_HDLC_STAT stat{};
+    if (haveCurrent_ && OAM_com_hdlcstat(current_.priNodeNo, current_.priBrdNo, 3, current_.cfg.ch.spanno, &stat,
+                                         static_cast<uint8_t>(log2FileFlag)) == 0)
+        hdlcDlg_->showCounters(tr("Signal Channel HDLC State @PRI(%1.%2.%3)")
+                                   .arg(current_.priNodeNo)
+                                   .arg(current_.priBrdNo)
+                                   .arg(current_.cfg.ch.brdno * 8 + current_.cfg.ch.spanno),
+                               stat);
+    hdlcDlg_->exec();
+}
+
+// ---- Drops ----------------------------------------------------------------
+
+void RuvPri_D_ChannelTableWidget::draged_D_ChannelItemProc(const QList<QTreeWidgetItem *> items)
+{
+    dragged_.clear();
+    for (QTreeWidgetItem *item : items)
+        dragged_.append(dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(item));
+}
+
+void RuvPri_D_ChannelTableWidget::removeDraggedItems(const QList<QTreeWidgetItem *> &items)
+{
+    dragged_.erase(std::remove_if(dragged_.begin(), dragged_.end(),
+                                  [&items](const RuvPriD_ChannelTreeWidgetItem *item) {
+                                      return item && isAmongOrUnder(item, items);
+                                  }),
+                   dragged_.end());
+}
+
+void RuvPri_D_ChannelTableWidget::clearAddedMarks()
+{
+    for (RuvPriD_ChannelTreeWidgetItem *item : qAsConst(dragged_)) {
+        if (!item)
+            continue;
+        item->setAddedMark(0);
+        for (int j = 0; j < item->childCount(); ++j)
+            if (auto *span = dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(item->child(j)))
+                span->setAddedMark(0);
+    }
+}
+
+void RuvPri_D_ChannelTableWidget::myDropEvent()
+{
+    const int n = dragged_.size();
+    if (n == 0)
+        return;
+    for (int i = n - 1; i >= 0; --i) {
+        RuvPriD_ChannelTreeWidgetItem *item = dragged_[i];
+        if (!item)
+            continue;
+        RuvPriD_ChannelTreeWidgetItem *spanItem = item;
+        if (item->kind() != RuvPriD_ChannelTreeWidgetItem::SpanItem) {
+            // A board item stands for its first span; one without spans adds nothing.
+            spanItem = item->childCount() > 0 ? dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(item->child(0)) : nullptr;
+            if (!spanItem)
+                continue;
+        }
+        const PRI_SPAN_TREE_ITEM_INFO *rec = spanItem->info();
+        if (rec->spanBrd.brdNo > 7)
+            continue;
+        paramDlg_->setSpanType(rec->spanCfg[0]);
+        uint16_t alarm = 0;
+        uint8_t active = 0;
+        int32_t sslip = 0, rslip = 0;
+        const bool read = OAM_mb_getspanstatus(rec->spanBrd.nodeNo, rec->spanBrd.brdNo, rec->span, &alarm, &active,
+                                               &sslip, &rslip, static_cast<unsigned char>(log2FileFlag)) == 0;
+        if (read && active <= 2)
+            continue;
+        if (n == 1) {
+            errorMsgBoxText(read ? tr("Error: span not configure !") : LastErrorText());
+            return;
+        }
+        dragged_.removeAt(i);
+    }
+    if (paramDlg_->exec() != QDialog::Accepted)
+        return;
+    const DCH_PARAM param = paramDlg_->param();
+    clearAddedMarks();
+    QString errors;
+    for (RuvPriD_ChannelTreeWidgetItem *item : qAsConst(dragged_))
+        errors += addD_ChannelsOfItem(param, item);
+    if (!errors.isEmpty())
+        errorMsgBoxText(errors);
+    clearAddedMarks();
+    refreshD_ChannelTable(&board_);
+}
+
+QString RuvPri_D_ChannelTableWidget::addD_ChannelsOfItem(const DCH_PARAM &param, RuvPriD_ChannelTreeWidgetItem *item)
+{
+    if (!item)
+        return QString();
+    const PRI_SPAN_TREE_ITEM_INFO *rec = item->info();
+    BRD_VALUE pri{};
+    pri.nodeno = rec->priBrd.nodeNo;
+    pri.brdno = rec->priBrd.brdNo;
+    QString errors;
+    // Virtual span boards carry their displayed number, which is the one the MC knows.
+    const auto add = [&](RuvPriD_ChannelTreeWidgetItem *spanItem, unsigned char span) {
+        if (!spanItem || spanItem->addedMark())
+            return;
+        spanItem->setAddedMark(1);
+        DCH_CFG_ITEM cfg{};
+        cfg.ch.nodeno = rec->spanBrd.nodeNo;
+        cfg.ch.brdno = rec->spanBrd.brdNo;
+        cfg.ch.spanno = span;
+        cfg.ts = param.ts;
+        cfg.l2 = param.l2;
+        cfg.nf = param.nf;
+        cfg.swt = param.swt;
+        if (OAM_pri_adddch(pri, cfg) != 0)
+            errors += tr("Error: [Board#%1] add D-Channel(%2.%3.%4)failure! for [%5] !\n")
+                          .arg(rec->priBrd.brdNo)
+                          .arg(cfg.ch.nodeno)
+                          .arg(cfg.ch.brdno)
+                          .arg(span)
+                          .arg(LastErrorText());
+    };
+    if (item->kind() == RuvPriD_ChannelTreeWidgetItem::SpanItem) {
+        add(item, rec->span);
+    } else {
+        for (int j = 0; j < item->childCount(); ++j)
+            add(dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(item->child(j)), static_cast<unsigned char>(j));
+    }
+    return errors;
+}
+
+void RuvPri_D_ChannelTableWidget::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->acceptProposedAction();
+}
+
+void RuvPri_D_ChannelTableWidget::dragMoveEvent(QDragMoveEvent *)
+{
+}
+
+void RuvPri_D_ChannelTableWidget::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    QTableWidget::dragLeaveEvent(event);
+}
+
+void RuvPri_D_ChannelTableWidget::dropEvent(QDropEvent *event)
+{
+    myDropEvent();
+    event->acceptProposedAction();
+}

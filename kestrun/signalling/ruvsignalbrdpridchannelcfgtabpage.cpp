@@ -1,0 +1,289 @@
+#include "ruvsignalbrdpridchannelcfgtabpage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+
+#include "ruv.h"
+#include "ruvprid_channeltreewidget.h"
+#include "widgets/ruvpixmap.h"
+
+namespace {
+
+// A framed panel with the window's background, as both panes are.
+QGraphicsView *Pane(QWidget *parent)
+{
+    auto *pane = new QGraphicsView(parent);
+    pane->setBackgroundRole(QPalette::Window);
+    return pane;
+}
+
+QString WithBoard(QString text, int board)
+{
+    const int at = text.indexOf(QLatin1String("%d"));
+    if (at >= 0)
+        text.replace(at, 2, QString::number(board));
+    return text;
+}
+
+struct LegendLine {
+    const char *icon;
+    int y;
+};
+constexpr LegendLine kLegend[] = {
+    {":/images/stop_.bmp", 117},
+    {":/images/active_fail.PNG", 137},
+    {":/images/active_link_error_.bmp", 157},
+    {":/images/active_connect-ok_.bmp", 177},
+};
+
+}  // namespace
+
+RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *parent)
+    : QWidget(parent),
+      topLine_(new QFrame(this)),
+      container_(new QWidget(this)),
+      splitter_(new QSplitter(container_)),
+      fields_(nullptr, nullptr, nullptr, nullptr)
+{
+    topLine_->setFrameShape(QFrame::Panel);
+    topLine_->setFrameShadow(QFrame::Raised);
+    topLine_->setMaximumHeight(5);
+
+    QGraphicsView *left = Pane(splitter_);
+    spanListLabel_ = new QLabel(left);
+    showAll_ = new QCheckBox(left);
+    tree_ = new RuvPriD_ChannelTreeWidget(left);
+    arrow_ = new QPushButton(left);
+    auto *leftLayout = new QVBoxLayout(left);
+    auto *listRow = new QHBoxLayout;
+    listRow->addWidget(spanListLabel_);
+    listRow->addWidget(showAll_);
+    leftLayout->addLayout(listRow);
+    leftLayout->addWidget(tree_);
+    leftLayout->addWidget(arrow_);
+
+    QGraphicsView *right = Pane(splitter_);
+    right->setMinimumWidth(300);
+    dchListLabel_ = new QLabel(right);
+    table_ = new RuvPri_D_ChannelTableWidget(right);
+    description_ = new QGroupBox(right);
+    description_->setMinimumWidth(180);
+    static constexpr const char *kFixedTexts[] = {"N:DCH.nodeno", "B:DCH.brdno", "S:DCH.prino",
+                                                  "P:for ISDN-PRI board#", "C:DCH up counter"};
+    int y = 15;
+    for (const char *text : kFixedTexts) {
+        auto *label = new QLabel(QString::fromLatin1(text), description_);
+        label->move(5, y);
+        y += 15;
+    }
+    auto *statusLabel = new QLabel(description_);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->move(5, 100);
+    for (int i = 0; i < kLegendLines; ++i) {
+        auto *icon = new QLabel(description_);
+        icon->setPixmap(RuvPixmap::whiteMasked(QString::fromLatin1(kLegend[i].icon)));
+        icon->move(5, kLegend[i].y);
+        legend_[i] = new QLabel(description_);
+        legend_[i]->move(25, kLegend[i].y + 3);
+    }
+
+    auto *editor = new QGridLayout;
+    timeSlot_ = new QComboBox(right);
+    layer_ = new QComboBox(right);
+    networkFlag_ = new QComboBox(right);
+    switchTypeBox_ = new QComboBox(right);
+    QComboBox *const combos[kEditorRows] = {timeSlot_, layer_, networkFlag_, switchTypeBox_};
+    for (int i = 0; i < kEditorRows; ++i) {
+        editorLabels_[i] = new QLabel(right);
+        editor->addWidget(editorLabels_[i], i, 0);
+        editor->addWidget(combos[i], i, 1);
+    }
+    save_ = new QPushButton(right);
+    save_->setMaximumWidth(100);
+    editor->addWidget(save_, kEditorRows, 1);
+    fields_ = DchParamFields(timeSlot_, layer_, networkFlag_, switchTypeBox_);
+
+    auto *describe = new QVBoxLayout;
+    describe->addWidget(description_, 1);
+    describe->addLayout(editor);
+    auto *tableRow = new QHBoxLayout;
+    tableRow->addWidget(table_, 1);
+    tableRow->addLayout(describe);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->addWidget(dchListLabel_);
+    rightLayout->addLayout(tableRow);
+
+    splitter_->setMinimumSize(750, 485);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(topLine_);
+    layout->addWidget(container_, 1);
+
+    table_->setColumnCount(RuvPri_D_ChannelTableWidget::kColumns);
+    table_->setHorizontalHeader(new QHeaderView(Qt::Horizontal, table_));
+    table_->horizontalHeader()->setEnabled(false);
+    static constexpr const char *kHeaders[RuvPri_D_ChannelTableWidget::kColumns] = {"", "", "ID", "N",
+                                                                                     "B", "S", "P", "C"};
+    static constexpr int kWidths[RuvPri_D_ChannelTableWidget::kColumns] = {30, 20, 40, 40, 40, 40, 40, 60};
+    for (int c = 0; c < RuvPri_D_ChannelTableWidget::kColumns; ++c) {
+        headers_[c] = new QTableWidgetItem(QString::fromLatin1(kHeaders[c]));
+        table_->setHorizontalHeaderItem(c, headers_[c]);
+        table_->setColumnWidth(c, kWidths[c]);
+    }
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->hide();
+
+    connect(tree_, &RuvPriD_ChannelTreeWidget::draged_D_ChannelItem, table_,
+            &RuvPri_D_ChannelTableWidget::draged_D_ChannelItemProc);
+    connect(table_, &RuvPri_D_ChannelTableWidget::clickedTableRecordInfo, this,
+            &RuvSignalBrdPriDChannelCfgTabPage::clickedTableRecordInfoProc);
+    connect(arrow_, &QPushButton::clicked, table_, &RuvPri_D_ChannelTableWidget::myDropEvent);
+    connect(save_, &QPushButton::clicked, this, &RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo);
+    connect(showAll_, &QCheckBox::stateChanged, this, &RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSlots);
+
+    retranslateUi();
+    built_ = true;
+}
+
+RuvSignalBrdPriDChannelCfgTabPage::~RuvSignalBrdPriDChannelCfgTabPage() = default;
+
+bool RuvSignalBrdPriDChannelCfgTabPage::isShowAllSpanChecked() const
+{
+    return showAll_->isChecked();
+}
+
+unsigned char RuvSignalBrdPriDChannelCfgTabPage::switchTypeCode() const
+{
+    return fields_.switchTypeCode();
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::fillSwitchTypeCombo(unsigned char code)
+{
+    switchType_ = code;
+    fields_.fillSwitchTypes(DchParamFields::isT1SwitchCode(code));
+    fields_.showSwitchType(code);
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::forgetSpanTreeItems(const QList<QTreeWidgetItem *> &items)
+{
+    tree_->forgetItems(items);
+    table_->removeDraggedItems(items);
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::updatePriBoardInfoProc(const RUVBOARD *brdinfo)
+{
+    table_->refreshD_ChannelTable(brdinfo);
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::clickedTableRecordInfoProc(const PRI_SPAN_D_CHANNEL_CFG_INFO *info)
+{
+    if (!info)
+        return;
+    fields_.showTimeSlot(info->cfg.ts);
+    fields_.showLayer(info->cfg.l2);
+    fields_.showNetworkFlag(info->cfg.nf);
+    fillSwitchTypeCombo(info->cfg.swt);
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
+{
+    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
+        return;
+    QList<PRI_SPAN_D_CHANNEL_CFG_INFO> &records = table_->editedRecordList();
+    records.clear();
+    const QList<TABLE_D_CHANNEL_INFO *> &rows = table_->rowList();
+    for (int r : table_->selectedRowList())
+        if (r < rows.size())
+            records.append(rows[r]->info);
+    if (records.isEmpty()) {
+        errorMsgBoxText(tr("Error: Modify D-Channel failure,for have no choice channel!"));
+        return;
+    }
+    const DCH_PARAM chosen = fields_.values();
+    for (PRI_SPAN_D_CHANNEL_CFG_INFO &record : records) {
+        BRD_VALUE pri{};
+        pri.nodeno = record.priNodeNo;
+        pri.brdno = record.priBrdNo;
+        DCH_VALUE dch{};
+        dch.nodeno = record.cfg.ch.nodeno;
+        dch.brdno = record.cfg.ch.brdno;
+        dch.spanno = record.cfg.ch.spanno;
+        uint8_t state = 0;
+        int32_t counter = 0;
+        if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0)
+            continue;
+        if (state != 0) {
+            errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel failure, for D-Channel is active now !"),
+                                      record.priBrdNo));
+            return;
+        }
+        record.cfg.ts = chosen.ts;
+        record.cfg.l2 = chosen.l2;
+        record.cfg.nf = chosen.nf;
+        record.cfg.swt = chosen.swt;
+        if (OAM_pri_modifydch(pri, record.cfg) != 0) {
+            errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel is failure [%1]!"), record.priBrdNo)
+                                .arg(errorText(OAM_sr_lasterr())));
+            return;
+        }
+    }
+    infoMsgBoxText(WithBoard(tr("Info: [Board#%d] Modify D-Channel Success !"), records.first().priBrdNo));
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSlots(int)
+{
+    emit showAllSpanStateChangedSignals(true);
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::resizeEvent(QResizeEvent *event)
+{
+    splitter_->resize(width() - 24, height() - 75);
+    QWidget::resizeEvent(event);
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::retranslateUi()
+{
+    // A language change keeps what the operator has chosen in the editor.
+    const DCH_PARAM chosen = fields_.values();
+    arrow_->setText(tr("——>"));
+    spanListLabel_->setText(tr("Span List"));
+    showAll_->setText(tr("Show All Span"));
+    dchListLabel_->setText(tr("D-Channel List"));
+    description_->setTitle(tr("Description"));
+    description_->findChild<QLabel *>(QStringLiteral("statusLabel"))->setText(tr("D-Channel Status:"));
+    legend_[0]->setText(tr("Dactive"));
+    legend_[1]->setText(tr("Activation Failed"));
+    legend_[2]->setText(tr("Active but link failed"));
+    legend_[3]->setText(tr("Active and link success"));
+    editorLabels_[0]->setText(tr("Time Slot"));
+    editorLabels_[1]->setText(tr("Layer to access"));
+    editorLabels_[2]->setText(tr("Network flag"));
+    editorLabels_[3]->setText(tr("Switch type"));
+    save_->setText(tr("Save Setting"));
+    fields_.fillDefaults();
+    fillSwitchTypeCombo(switchType_);
+    if (built_)
+        fields_.show(chosen);
+}

@@ -1,0 +1,363 @@
+// The PRI D-channel tab hosted standalone against mcsim: the editor, the
+// D-channel table's refresh, menu and actions, the drops from the span tree
+// and the parameters dialog. mcsim's model is read back after each change.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QMessageBox>
+#include <QMenu>
+#include <QTest>
+
+#include <array>
+#include <optional>
+
+#include "pri_rig.h"
+#include "signalling/ruvpri_d_channeltablewidget.h"
+#include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
+#include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
+#include "ss7/ruvhdlc_statedlg.h"
+#include "widgets/ruvsquarepanel.h"
+
+namespace {
+
+using krig::ModelDch;
+
+const QStringList kE1Names = {"1TR6", "CCITT", "DASS2", "NET5", "NET5SW", "QSIGMASTER", "QSIGSLAVE", "TS014", "VN"};
+const QStringList kT1Names = {"4ESS", "5ESS", "5ESSSYM", "DMS100", "KDD", "NTT", "NI2", "GR303", "T1QSIGMASTER",
+                              "T1QSIGSLAVE"};
+
+QStringList Entries(const QComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+class PriTabTest : public krig::PriRigTest {
+protected:
+    PriTabTest() : PriRigTest("pritab") {}
+
+    // Three D-channels on trunk board 0: ids 0..2 on spans 0..2.
+    void threeDchs(uint8_t state0, uint8_t state1, uint8_t state2)
+    {
+        setDchs({{0, 0, 5, 1, 1, 20, 0, state0}, {0, 1, 6, 1, 1, 21, 1, state1}, {0, 2, 7, 1, 1, 22, 2, state2}});
+        refresh();
+        ASSERT_EQ(table()->rowCount(), 3);
+    }
+
+    std::vector<bool> enabling() const
+    {
+        std::vector<bool> out;
+        for (int a = 0; a < RuvPri_D_ChannelTableWidget::kMenuActions; ++a)
+            out.push_back(table()->menuAction(static_cast<RuvPri_D_ChannelTableWidget::MenuAction>(a))->isEnabled());
+        return out;
+    }
+
+    const mcsim::DChannel *modelDch(uint8_t span)
+    {
+        model_ = modelDchs();
+        const auto it = model_.find({0, span});
+        return it == model_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<mcsim::DchAt, mcsim::DChannel> model_;
+};
+
+TEST_F(PriTabTest, ClickedRecordFillsTheEditor)
+{
+    struct Case {
+        uint8_t ts, l2, nf, swt;
+        QStringList names;
+        QString slot, layer, flag, switchType;
+    };
+    const Case cases[] = {
+        {5, 1, 1, 25, kT1Names, "5", "Second layer access", "Network side", "NTT"},
+        {16, 0, 0, 34, kE1Names, "16", "Not Allowed", "User side", "NET5"},
+        {31, 2, 0, 39, kE1Names, "31", "Physical layer access", "User side", "VN"},
+        {0, 255, 255, 20, kT1Names, "0", "", "", "4ESS"},
+        {40, 3, 2, 30, kE1Names, "", "", "", ""},
+        {1, 0, 0, 255, kE1Names, "1", "Not Allowed", "User side", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.swt);
+        PRI_SPAN_D_CHANNEL_CFG_INFO info;
+        info.cfg.ts = c.ts;
+        info.cfg.l2 = c.l2;
+        info.cfg.nf = c.nf;
+        info.cfg.swt = c.swt;
+        page.clickedTableRecordInfoProc(&info);
+        EXPECT_EQ(Entries(page.switchTypeCombo()), c.names);
+        EXPECT_EQ(page.timeSlotCombo()->currentText(), c.slot);
+        EXPECT_EQ(page.layerCombo()->currentText(), c.layer);
+        EXPECT_EQ(page.networkFlagCombo()->currentText(), c.flag);
+        EXPECT_EQ(page.switchTypeCombo()->currentText(), c.switchType);
+        EXPECT_EQ(page.switchTypeCode(), c.switchType.isEmpty() ? 255 : c.swt);
+        EXPECT_EQ(page.storedSwitchTypeCode(), c.swt);
+    }
+}
+
+TEST_F(PriTabTest, ShowAllSpanReportsEveryChange)
+{
+    QSignalSpy spy(&page, &RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSignals);
+    page.showAllSpanCheckBox()->setChecked(true);
+    EXPECT_TRUE(page.isShowAllSpanChecked());
+    page.showAllSpanCheckBox()->setChecked(false);
+    EXPECT_FALSE(page.isShowAllSpanChecked());
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_TRUE(spy[0][0].toBool());
+    EXPECT_TRUE(spy[1][0].toBool());
+}
+
+TEST_F(PriTabTest, RefreshKeepsRowsByAscendingId)
+{
+    setSpan(krig::kPriNode, 1, 2, 2, 1);  // a T1 span
+    setSpan(krig::kPriNode, 1, 3, 2, 2);  // a J1 span
+    setDchs({{0, 4, 16, 0, 0, 34, 5, 3, 7}, {1, 2, 23, 2, 1, 23, 1, 0, 0}, {0, 0, 16, 0, 0, 34, 3, 2, 1}});
+    refresh();
+    EXPECT_EQ(rows(), (std::vector<QStringList>{{"1", "0", "1", "2", "0", "0", "T1"},
+                                                {"3", "0", "0", "0", "0", "1", "E1"},
+                                                {"5", "0", "0", "4", "0", "7", "E1"}}));
+    EXPECT_EQ(table()->rowList()[0]->stateCell->state, 0);
+    EXPECT_EQ(table()->rowList()[2]->stateCell->state, 3);
+
+    // Id 3 goes, 2 comes between 1 and 5, 5 moves to another span.
+    setDchs({{0, 6, 16, 0, 0, 34, 5, 0, 0}, {1, 2, 23, 2, 1, 23, 1, 0, 0}, {1, 3, 16, 0, 0, 20, 2, 1, 0}});
+    refresh();
+    EXPECT_EQ(rows(), (std::vector<QStringList>{{"1", "0", "1", "2", "0", "0", "T1"},
+                                                {"2", "0", "1", "3", "0", "0", "J1"},
+                                                {"5", "0", "0", "6", "0", "0", "E1"}}));
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(table()->rowList()[r]->id, rows()[r][0].toInt());
+
+    setDchs({});
+    refresh();
+    EXPECT_EQ(table()->rowCount(), 0);
+    EXPECT_TRUE(table()->rowList().isEmpty());
+}
+
+TEST_F(PriTabTest, TwoHundredDChannelsShownWhole)
+{
+    std::vector<ModelDch> dchs;
+    for (int i = 0; i < 200; ++i)
+        dchs.push_back({static_cast<uint8_t>(i / 8), static_cast<uint8_t>(i % 8), 16, 0, 0, 34,
+                        static_cast<uint8_t>(199 - i)});
+    setDchs(dchs);
+    refresh();
+    ASSERT_EQ(table()->rowCount(), 200);
+    for (int r = 0; r < 200; ++r)
+        ASSERT_EQ(table()->item(r, RuvPri_D_ChannelTableWidget::IdColumn)->text(), QString::number(r));
+}
+
+TEST_F(PriTabTest, MenuFollowsTheSelectedRows)
+{
+    struct Case {
+        std::vector<int> rows;
+        std::vector<bool> enabled;  // Active, Deactive, HDLC, Delete, Default
+    };
+    const Case cases[] = {
+        {{}, {false, false, false, false, false}},
+        {{0}, {true, false, true, true, true}},
+        {{1}, {false, true, true, false, false}},
+        {{2}, {false, true, true, false, false}},
+        {{0, 1}, {true, true, false, true, true}},
+        {{2, 1, 0}, {true, true, false, true, true}},
+    };
+    threeDchs(0, 1, 3);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows.size());
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const QRect rect = table()->visualItemRect(table()->item(c.rows[i], RuvPri_D_ChannelTableWidget::IdColumn));
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier,
+                              rect.center());
+        }
+        EXPECT_EQ(table()->selectedRowList(), QList<int>(c.rows.begin(), c.rows.end()));
+        table()->updateMenuEnabling();
+        EXPECT_EQ(enabling(), c.enabled);
+    }
+
+    // A single row whose state cannot be read keeps the last enabling.
+    select({0});
+    table()->updateMenuEnabling();
+    setDchs({});
+    table()->updateMenuEnabling();
+    EXPECT_EQ(enabling(), (std::vector<bool>{true, false, true, true, true}));
+}
+
+TEST_F(PriTabTest, RightClickKeepsTheSelectionOfTheLastRelease)
+{
+    threeDchs(0, 0, 0);
+    select({0, 2});
+    const QRect middle = table()->visualItemRect(table()->item(1, RuvPri_D_ChannelTableWidget::IdColumn));
+    QTest::mouseClick(table()->viewport(), Qt::RightButton, Qt::NoModifier, middle.center());
+    EXPECT_EQ(table()->selectedRowList(), (QList<int>{0, 2}));
+    EXPECT_TRUE(krig::waitFor([this] { return table()->contextMenu()->isVisible(); }));
+    table()->contextMenu()->close();
+    EXPECT_EQ(enabling(), (std::vector<bool>{true, true, false, true, true}));
+}
+
+TEST_F(PriTabTest, RowActionsReportEveryRowInOneBox)
+{
+    using Slot = void (RuvPri_D_ChannelTableWidget::*)(bool);
+    struct Case {
+        const char *name;
+        Slot slot;
+        QStringList lines;  // the box's text, an error line ending at its reason
+        std::vector<std::optional<uint8_t>> states;  // spans 0..2 afterwards (nullopt: gone)
+    };
+    const Case cases[] = {
+        {"activate", &RuvPri_D_ChannelTableWidget::activeActionProc,
+         {"Error:[Board#0] active D-Channel(0.0.2) failure ! for [",
+          "Info:[Board#0] active D-Channel(0.0.0) success !\n"},
+         {3, 3, std::nullopt}},
+        {"deactivate", &RuvPri_D_ChannelTableWidget::deactiveActionProc,
+         {"Error:[Board#0] deactive D-Channel(0.0.2) failure ! for [",
+          "Info:[Board#0] deactive D-Channel(0.0.1) success !\n"},
+         {0, 0, std::nullopt}},
+        {"delete", &RuvPri_D_ChannelTableWidget::deleteActionProc,
+         {"Error:[Board#0] delete D-Channel(0.0.2) failure ! for [",
+          "Info:[Board#0] delete D-Channel(0.0.0) success !\n",
+          "Error:[Board#0] delete D-Channel(0.0.1) failure ! for status error."},
+         {std::nullopt, 3, std::nullopt}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        threeDchs(0, 3, 0);
+        select({2, 0, 1});
+        setDchs({{0, 0, 5, 1, 1, 20, 0, 0}, {0, 1, 6, 1, 1, 21, 1, 3}});  // span 2 goes behind the table's back
+        krig::BoxRecorder boxes;
+        (table()->*c.slot)(false);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].text, "Warning: confirm to do this ?");
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Info);
+        QString pattern;
+        for (const QString &line : c.lines)  // an error's reason is the MC's, whatever it says
+            pattern += QRegularExpression::escape(line) + (line.endsWith('[') ? ".*?\\]" : "");
+        const QRegularExpression whole("^" + pattern + "$", QRegularExpression::DotMatchesEverythingOption);
+        EXPECT_TRUE(whole.match(boxes.shown[1].text).hasMatch()) << boxes.shown[1].text.toStdString();
+        for (uint8_t span = 0; span < 3; ++span) {
+            const mcsim::DChannel *d = modelDch(span);
+            EXPECT_EQ(d ? std::optional<uint8_t>(d->state) : std::nullopt, c.states[span]) << int(span);
+        }
+        // The table was read again: one row per D-channel left.
+        EXPECT_EQ(table()->rowCount(), static_cast<int>(modelDchs().size()));
+    }
+}
+
+TEST_F(PriTabTest, RowActionsAskFirst)
+{
+    threeDchs(0, 0, 0);
+    select({0});
+    krig::BoxRecorder boxes;
+    boxes.answer = QMessageBox::Cancel;
+    table()->activeActionProc(false);
+    table()->deleteActionProc(false);
+    table()->defaultActionProc(false);
+    page.saveSpan_D_Channel_CfgInfo(false);
+    EXPECT_EQ(boxes.shown.size(), 4u);
+    EXPECT_EQ(modelDch(0)->state, 0);
+    EXPECT_EQ(modelDchs().size(), 3u);
+    EXPECT_EQ(modelDch(0)->ts, 5);
+}
+
+// "De&fault" and "Save Setting" both stop at the first active D-channel.
+TEST_F(PriTabTest, DefaultAndSaveStopAtTheFirstActiveDChannel)
+{
+    struct Case {
+        const char *name;
+        bool save;
+        std::vector<uint8_t> states;
+        QString lastBox;
+        std::vector<bool> changed;
+    };
+    const Case cases[] = {
+        {"default", false, {0, 2, 0}, "Error:[Board#0] default D-Channel(0.0.1) failure [", {true, false, false}},
+        {"default all", false, {0, 0, 0}, "Info:[Board#0] default D-Channel success !", {true, true, true}},
+        {"save", true, {0, 1, 0}, "Error: [Board#0] Modify D-Channel failure, for D-Channel is active now !",
+         {true, false, false}},
+        {"save all", true, {0, 0, 0}, "Info: [Board#0] Modify D-Channel Success !", {true, true, true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        threeDchs(c.states[0], c.states[1], c.states[2]);
+        select({0, 1, 2});
+        page.timeSlotCombo()->setCurrentText("23");
+        page.layerCombo()->setCurrentText("Physical layer access");
+        page.networkFlagCombo()->setCurrentText("Network side");
+        page.fillSwitchTypeCombo(23);
+        krig::BoxRecorder boxes;
+        if (c.save)
+            page.saveSpan_D_Channel_CfgInfo(false);
+        else
+            table()->defaultActionProc(false);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_TRUE(boxes.shown[1].text.startsWith(c.lastBox)) << boxes.shown[1].text.toStdString();
+        // Saved: the editor's values; defaulted: the board's defaults.
+        const std::array<uint8_t, 4> want = c.save ? std::array<uint8_t, 4>{23, 2, 1, 23}
+                                                   : std::array<uint8_t, 4>{16, 0, 0, 0};
+        for (uint8_t span = 0; span < 3; ++span) {
+            const mcsim::DChannel *d = modelDch(span);
+            ASSERT_NE(d, nullptr);
+            const std::array<uint8_t, 4> got{d->ts, d->l2, d->nf, d->swt};
+            const std::array<uint8_t, 4> old{static_cast<uint8_t>(5 + span), 1, 1, static_cast<uint8_t>(20 + span)};
+            EXPECT_EQ(got, c.changed[span] ? want : old) << int(span);
+        }
+    }
+}
+
+TEST_F(PriTabTest, SaveWithoutSelectionCallsNothing)
+{
+    threeDchs(0, 0, 0);
+    krig::BoxRecorder boxes;
+    page.saveSpan_D_Channel_CfgInfo(false);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "Error: Modify D-Channel failure,for have no choice channel!");
+    EXPECT_EQ(received(mcsim::kMtGetDchStatus), 3u);  // the refresh's state pass only
+}
+
+TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
+{
+    qRegisterMetaType<const PRI_SPAN_D_CHANNEL_CFG_INFO *>();
+    RuvHDLC_StateDlg *dlg = table()->hdlcDialog();
+    // Before any row was read: the dialog opens empty and nothing is asked.
+    krig::whenShown(dlg, [dlg] { dlg->reject(); });
+    table()->ok_HDLC_StateActionProc(false);
+    EXPECT_TRUE(dlg->valueField(0)->text().isEmpty());
+    EXPECT_EQ(received(mcsim::kMtTransX), 0u);
+
+    setDchs({{1, 2, 16, 0, 0, 34, 4}});
+    refresh();
+    QSignalSpy clicked(table(), &RuvPri_D_ChannelTableWidget::clickedTableRecordInfo);
+    select({0});
+    ASSERT_EQ(clicked.count(), 1);
+    krig::whenShown(dlg, [dlg] { dlg->reject(); });
+    table()->ok_HDLC_StateActionProc(false);
+    EXPECT_EQ(dlg->heading()->text(), "Signal Channel HDLC State @PRI(0.0.10)");
+    for (int k = 0; k < RuvHDLC_StateDlg::kCounters; ++k)
+        EXPECT_EQ(dlg->valueField(k)->text(), QString::number(k + 1 + 2)) << k;  // first read of channel 2
+
+    // A failed read still opens the dialog, with the last values.
+    mcsim::Script fail;
+    fail.mt = mcsim::kMtTransX;
+    fail.ret = -1;
+    rig.mc.script(fail);
+    bool opened = false;
+    krig::whenShown(dlg, [dlg, &opened] {
+        opened = true;
+        dlg->reject();
+    });
+    table()->ok_HDLC_StateActionProc(false);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(dlg->valueField(16)->text(), QString::number(17 + 2));
+}
+
+}  // namespace

@@ -29,6 +29,8 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
+#include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
+#include "signalling/ruvsignalbrdprispantree.h"
 #include "signalling/ruvsipbrdsipstacktabpage.h"
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
 #include "ss7/ruvss7brdsignalstackaboutalarmtabpage.h"
@@ -109,6 +111,11 @@ RuvSignalBrdCfgDlg::RuvSignalBrdCfgDlg(QWidget *parent, int minimumHeight)
             &RuvSignalBrdCfgDlg::updateSS7SiganlStackStatusProc);
     connect(RuvGetNet1ConfigThread::instance(), &RuvGetNet1ConfigThread::sendCetNet1ConfigData, this,
             &RuvSignalBrdCfgDlg::updateCurrentNet1ConfigData);
+    connect(this, &RuvSignalBrdCfgDlg::updatePriBoardInfo, priPage_,
+            &RuvSignalBrdPriDChannelCfgTabPage::updatePriBoardInfoProc);
+    connect(priPage_, &RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSignals, this,
+            &RuvSignalBrdCfgDlg::brdWorkStateRefreshBntProc);
+    priSpans_ = std::make_unique<RuvSignalBrdPriSpanTree>(priPage_);
     retranslateUi();
 }
 
@@ -200,13 +207,14 @@ void RuvSignalBrdCfgDlg::buildPages(QWidget *pane)
     routePage_ = new Ruv4000ResourceBrdRouteTableTabPage(pane);
     gatewayPage_ = new Ruv4000ResourceBrdGatewayTabPage(pane);
     sipPage_ = new RuvSIPBrdSIPstackTabPage(pane);
+    priPage_ = new RuvSignalBrdPriDChannelCfgTabPage(pane);
     ss7Page_ = new RuvSS7BrdSignalStackCfgTabPage(pane);
     ss7AlarmPage_ = new RuvSS7BrdSignalStackAboutAlarmTabPage(pane);
     // The dialog owns every page; a page in no tab is parked and hidden.
     statPage_ = new RuvStatinfoTabPage(pane);
     sipTrunkPage_ = new RuvSipTrunkStatinfoTabpage(pane);
     pingPage_ = new RuvPingTabPage(pane);
-    for (QWidget *page : std::initializer_list<QWidget *>{gatewayPage_, sipPage_, sipTrunkPage_, ss7Page_,
+    for (QWidget *page : std::initializer_list<QWidget *>{gatewayPage_, sipPage_, sipTrunkPage_, priPage_, ss7Page_,
                                                           ss7AlarmPage_, pingPage_, statPage_}) {
         page->move(-100, -100);
         page->hide();
@@ -219,6 +227,7 @@ RuvSignalBrdCfgDlg::~RuvSignalBrdCfgDlg()
 {
     statPage_->stopRefreshTimer();
     hold_.drop();
+    priSpans_.reset();
     // The pages that keep a board item go before the items.
     delete ss7Page_;
     delete sipPage_;
@@ -244,6 +253,7 @@ QString RuvSignalBrdCfgDlg::tabText(QWidget *page) const
         {gatewayPage_, QT_TR_NOOP("Gateway")},
         {sipPage_, QT_TR_NOOP("SIP stack")},
         {sipTrunkPage_, QT_TR_NOOP("SIP Trunk Statistical Info")},
+        {priPage_, QT_TR_NOOP("D-Channel config")},
         {ss7Page_, QT_TR_NOOP("Stack")},
         {ss7AlarmPage_, QT_TR_NOOP("About Alarm...")},
     };
@@ -341,6 +351,7 @@ void RuvSignalBrdCfgDlg::updateSignalBoardTreeWidget()
         if (!item->treeWidget())
             tree_->addTopLevelItem(item);
     }
+    priSpans_->fill(context_->nodeNo(), context_->tSlotBoards(), current_->brdInfo, guard_);
 }
 
 const QPixmap &RuvSignalBrdCfgDlg::statusChangePicture(int status) const
@@ -413,6 +424,11 @@ void RuvSignalBrdCfgDlg::selectBoard(int brdNo)
             tabs_->setCurrentWidget(ss7Page_);
             setSecondPortEnabled(false);
             emit updateSS7SignalStackStatus(current_);
+            break;
+        case BRD_TYPE_PRI:
+            insertTab(tabs_->count(), priPage_);
+            setSecondPortEnabled(false);
+            emit updatePriBoardInfo(&board);
             break;
         default:
             break;
@@ -490,6 +506,13 @@ void RuvSignalBrdCfgDlg::showBoardTabs(const RUVBOARD &b)
     setSecondPortEnabled(true);
     // The type's own pages go before the statistics.
     switch (b.brdType) {
+    case BRD_TYPE_PRI:
+        insertTab(tabs_->count() - 1, priPage_);
+        setSecondPortEnabled(false);
+        statPage_->updateBrdInfo(b.nodeNo, b.brdNo, kPriStatType, -1);
+        emit updatePriBoardInfo(&b);
+        priSpans_->updateSpans(b, guard_);
+        break;
     case BRD_TYPE_SIP:
         insertTab(tabs_->count() - 1, sipPage_);
         insertTab(tabs_->count() - 1, gatewayPage_);

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 #include "boards/ruvboard.h"
 #include "nodes/ruvboarddialog.h"
@@ -32,6 +33,8 @@ class RuvPingTabPage;
 class RuvSIPBrdSIPstackTabPage;
 class RuvSS7BrdSignalStackAboutAlarmTabPage;
 class RuvSS7BrdSignalStackCfgTabPage;
+class RuvSignalBrdPriDChannelCfgTabPage;
+class RuvSignalBrdPriSpanTree;
 class RuvSignalBoardTreeWidget;
 class RuvSignalBoardTreeWidgetItem;
 class RuvSipTrunkStatinfoTabpage;
@@ -75,6 +78,9 @@ public:
     Ruv4000ResourceBrdRouteTableTabPage *routePage() const { return routePage_; }
     Ruv4000ResourceBrdGatewayTabPage *gatewayPage() const { return gatewayPage_; }
     RuvSIPBrdSIPstackTabPage *sipPage() const { return sipPage_; }
+    RuvSignalBrdPriDChannelCfgTabPage *priPage() const { return priPage_; }
+    // The D-channel tab's span tree and its items.
+    RuvSignalBrdPriSpanTree *priSpanTree() const { return priSpans_.get(); }
     RuvSS7BrdSignalStackCfgTabPage *ss7Page() const { return ss7Page_; }
     RuvSS7BrdSignalStackAboutAlarmTabPage *ss7AlarmPage() const { return ss7AlarmPage_; }
     RuvStatinfoTabPage *statPage() const { return statPage_; }
@@ -167,6 +173,8 @@ private:
     Ruv4000ResourceBrdRouteTableTabPage *routePage_ = nullptr;
     Ruv4000ResourceBrdGatewayTabPage *gatewayPage_ = nullptr;
     RuvSIPBrdSIPstackTabPage *sipPage_ = nullptr;
+    RuvSignalBrdPriDChannelCfgTabPage *priPage_ = nullptr;
+    std::unique_ptr<RuvSignalBrdPriSpanTree> priSpans_;
     RuvSS7BrdSignalStackCfgTabPage *ss7Page_ = nullptr;
     RuvSS7BrdSignalStackAboutAlarmTabPage *ss7AlarmPage_ = nullptr;
     RuvStatinfoTabPage *statPage_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -35,6 +36,11 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
+#include "signalling/ruvpri_d_channeltablewidget.h"
+#include "signalling/ruvprid_channeltreewidget.h"
+#include "signalling/ruvprid_channeltreewidgetitem.h"
+#include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
+#include "signalling/ruvsignalbrdprispantree.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "widgets/ruvpixmap.h"
 
@@ -45,7 +51,7 @@ namespace {
 
 using krig::waitFor;
 
-constexpr uint16_t kMtGetBrdInfo = 0x1407, kMtGetSntp = 0x1404, kMtGetNet2 = 0x1421, kMtGetRouteSize = 0x1408;
+constexpr uint16_t kMtGetSpanStatus = 0x143B, kMtGetBrdInfo = 0x1407, kMtGetSntp = 0x1404, kMtGetNet2 = 0x1421, kMtGetRouteSize = 0x1408;
 
 QStringList tabTexts(const QTabWidget *tabs)
 {
@@ -68,8 +74,22 @@ protected:
         initImages();
         setMainWindowParent(&hiddenParent);
         krig::McRig::useFreshLogDir("signal");
+        // Node 0 has a fibre trunk board with two fibres; node 1 a SIP board in R-slot 1.
+        rig.mc.network().updateNode(0, [](mcsim::Node &n) { n.fiber = mcsim::kBrdFiberTrunk; });
+        rig.mc.network().updateNode(1, [](mcsim::Node &n) {
+            n.boards[{mcsim::SlotGroup::R, 1}] = mcsim::Board{mcsim::kBrdSip, mcsim::kBrdWorking, 0};
+        });
         ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
         ASSERT_TRUE(krig::waitLinkOk());
+        // Telvord's board cache answers the fibre queries once a node list was asked for.
+        int32_t count = 0;
+        I_NODE_INFO_EX nodes[8];
+        OAM_mc_getallnode(&count, nodes, 0);
+        ASSERT_TRUE(waitFor([] {
+            uint8_t fiber = 0;
+            return OAM_com_chkbrdexistEx(0, &fiber, 0) == 0 && fiber == mcsim::kBrdFiberTrunk &&
+                   OAM_com_chkbrdexistEx(1, &fiber, 0) == 0;
+        }));
         // The demo's R-slots, all working.
         for (auto [ctx, types] : {std::pair{&node0, std::array<unsigned char, 4>{3, 4, 6, 255}},
                                   std::pair{&node1, std::array<unsigned char, 4>{3, 6, 255, 255}}})
@@ -77,6 +97,10 @@ protected:
                 ctx->rSlots[n].brdType = types[n];
                 ctx->rSlots[n].brdStatus = types[n] == 255 ? 0 : 4;
             }
+        // Trunk boards in T-slot 0 (the fibre trunk board in node 0's T-slot 1
+        // has no span board picture: the node dialog shows it as empty).
+        node0.tSlots[0].brdType = BRD_TYPE_TRUNK;
+        node1.tSlots[0].brdType = BRD_TYPE_TRUNK;
     }
 
     void TearDown() override
@@ -165,6 +189,7 @@ TEST_F(SignalBoardTest, BothModelsBuildTheWindowWithItsLegendAndSplitter)
 
 TEST_F(SignalBoardTest, SelectingABoardShowsTheTabsOfItsType)
 {
+    const QStringList pri{"Gneneral", "IP route info", "D-Channel config", "Statistical Info", "Ping"};
     const QStringList ss7{"Gneneral", "IP route info", "Stack", "About Alarm...", "Statistical Info", "Ping"};
     const QStringList sip{"Gneneral",         "IP route info", "SIP stack", "Gateway", "Statistical Info",
                           "SIP Trunk Statistical Info", "Ping"};
@@ -176,6 +201,8 @@ TEST_F(SignalBoardTest, SelectingABoardShowsTheTabsOfItsType)
         bool secondPort;
     };
     const Case cases[] = {
+        {0, 0, pri, "Gneneral", false},
+        {1, 0, pri, "Gneneral", false},
         {0, 1, ss7, "Stack", false},
         {0, 2, sip, "Gneneral", true},
         {1, 1, sip, "Gneneral", true},
@@ -210,7 +237,10 @@ TEST_F(SignalBoardTest, SelectingABoardShowsTheTabsOfItsType)
 TEST_F(SignalBoardTest, AnotherBoardKeepsTheCurrentTabIndexAndTheSameBoardIsOnlyRebuiltByRefresh)
 {
     RuvSignalBrdCfgDlg *dlg = open(node0, 2);
-    dlg->tabWidget()->setCurrentIndex(3);  // "Gateway" of the SIP board
+    dlg->tabWidget()->setCurrentIndex(4);  // "Statistical Info" of the SIP board
+    dlg->clickedSignalBoardProc(dlg->boardItem(0));
+    EXPECT_EQ(dlg->tabWidget()->tabText(dlg->tabWidget()->currentIndex()), "Ping");
+    dlg->tabWidget()->setCurrentIndex(3);
     dlg->clickedSignalBoardProc(dlg->boardItem(1));
     EXPECT_EQ(dlg->tabWidget()->tabText(dlg->tabWidget()->currentIndex()), "About Alarm...");
 
@@ -518,6 +548,162 @@ TEST_F(SignalBoardTest, ResetAndStopAskFirstAndReportTheOutcome)
         }
         mc("unscript");
     }
+}
+
+// ---- the PRI span tree ----------------------------------------------------------------
+
+QStringList topLevelTexts(const QTreeWidget *tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts << tree->topLevelItem(i)->text(0);
+    return texts;
+}
+
+QStringList virtualBoardTexts(std::initializer_list<int> boards)
+{
+    QStringList texts;
+    for (int b : boards)
+        texts << QStringLiteral("[%1]Virtual Trunk Board").arg(b);
+    return texts;
+}
+
+const QStringList kTrunkSlots{"[0] Trunk interface board", "[1] Uninstall", "[2] Uninstall", "[3] Uninstall",
+                              "[4] Uninstall",             "[5] Uninstall", "[6] Uninstall", "[7] Uninstall"};
+const QStringList kFirstFibre = virtualBoardTexts({8, 9, 10, 11, 12, 13, 14, 15});
+const QStringList kSecondFibre = virtualBoardTexts({19, 20, 21, 22, 23, 24, 25, 26});
+
+TEST_F(SignalBoardTest, ThePriSpanTreeShowsTheVirtualTrunkBoardsOfTheFibres)
+{
+    struct Case {
+        int fibres;
+        QStringList virtualBoards;
+    };
+    const Case cases[] = {
+        {2, kFirstFibre + kSecondFibre},
+        {1, kFirstFibre},  // boards 19-26 leave the tree
+        {0, {}},
+        {3, kFirstFibre + kSecondFibre},  // no more than two fibres
+    };
+    RuvSignalBrdCfgDlg *dlg = open(node0, 0);
+    QTreeWidget *tree = dlg->priPage()->spanTreeWidget();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fibres);
+        rig.mc.network().updateNode(0, [&](mcsim::Node &n) { n.opt.fibers.resize(static_cast<size_t>(c.fibres)); });
+        dlg->refreshButton()->click();
+        ASSERT_EQ(topLevelTexts(tree), kTrunkSlots + c.virtualBoards);
+        for (int i = 0; i < c.virtualBoards.size(); ++i) {
+            auto *board = static_cast<RuvPriD_ChannelTreeWidgetItem *>(tree->topLevelItem(8 + i));
+            const int boardNo = RuvSignalBrdPriSpanTree::virtualBoardNo(i);
+            EXPECT_EQ(board->info()->spanBrd.brdNo, boardNo);
+            // Board 15 carries seven spans.
+            ASSERT_EQ(board->childCount(), boardNo == 15 ? 7 : 8) << boardNo;
+            for (int s = 0; s < board->childCount(); ++s) {
+                auto *span = static_cast<RuvPriD_ChannelTreeWidgetItem *>(board->child(s));
+                EXPECT_EQ(span->text(0), QStringLiteral("[%1]Virtual Trunk span").arg(s));
+                EXPECT_EQ(span->kind(), RuvPriD_ChannelTreeWidgetItem::SpanItem);
+                EXPECT_EQ(span->info()->spanBrd.brdNo, boardNo);
+                EXPECT_EQ(span->info()->span, s);
+                EXPECT_EQ(span->info()->priBrd.brdType, BRD_TYPE_PRI);
+            }
+        }
+    }
+
+    // A failed fibre query leaves the virtual boards of the last fill.
+    mc("refuse 14F8 -1 always");
+    rig.mc.network().updateNode(0, [&](mcsim::Node &n) { n.opt.fibers.resize(0); });
+    dlg->refreshButton()->click();
+    EXPECT_EQ(topLevelTexts(tree), kTrunkSlots + kFirstFibre + kSecondFibre);
+    mc("unscript");
+
+    // "Show All Span": every trunk slot as a trunk board, every virtual board.
+    dlg->refreshButton()->click();
+    ASSERT_EQ(tree->topLevelItemCount(), 8);
+    dlg->priPage()->showAllSpanCheckBox()->setChecked(true);
+    QStringList allSlots;
+    for (int t = 0; t < 8; ++t)
+        allSlots << QStringLiteral("[%1] Trunk interface board").arg(t);
+    EXPECT_EQ(topLevelTexts(tree), allSlots + kFirstFibre + kSecondFibre);
+    const QImage normal = image(RuvPixmap::whiteMasked(":/images/trunk_brd_normal.bmp"));
+    for (int t = 0; t < 8; ++t) {
+        auto *item = static_cast<RuvPriD_ChannelTreeWidgetItem *>(tree->topLevelItem(t));
+        EXPECT_EQ(item->info()->spanBrd.brdType, BRD_TYPE_TRUNK);
+        EXPECT_EQ(item->info()->spanBrd.brdNo, t);
+        EXPECT_EQ(image(item->icon(0)), normal);
+        EXPECT_EQ(item->childCount(), 8);  // the spans are read for every slot
+    }
+}
+
+TEST_F(SignalBoardTest, TrunkSpansShowLineTypeAliasAndStateForThePriBoard)
+{
+    rig.mc.network().updateNode(0, [](mcsim::Node &n) {
+        mcsim::MbSpan &three = n.mb.spans[mcsim::SpanAddr{0, 3}];
+        three.cfg[0] = 1;  // T1
+        three.alias = "to PBX";
+        three.active = 2;
+        three.sslip = 4;
+        n.mb.spans[mcsim::SpanAddr{0, 4}].cfg[0] = 2;  // J1, no alias
+        n.spanAlarms[mcsim::SpanAddr{0, 3}] = 0x0010;
+    });
+    addResetSpanInfo(0, 0, 6);
+    RuvSignalBrdCfgDlg *dlg = open(node0, 0);
+    RuvPriD_ChannelTreeWidgetItem *trunk = dlg->priSpanTree()->trunkItem(0);
+    ASSERT_EQ(trunk->childCount(), 8);
+    EXPECT_EQ(trunk->child(3)->text(0), "[3]T1:to PBX");
+    EXPECT_EQ(trunk->child(4)->text(0), "[4]J1");
+    EXPECT_EQ(trunk->child(0)->text(0), "[0]E1");
+    auto *three = static_cast<RuvPriD_ChannelTreeWidgetItem *>(trunk->child(3));
+    const PRI_SPAN_TREE_ITEM_INFO &rec = *three->info();
+    EXPECT_EQ(rec.span, 3);
+    EXPECT_EQ(rec.active, 2);
+    EXPECT_EQ(rec.alarm, 0x0010);
+    EXPECT_EQ(rec.sslip, 4);
+    EXPECT_EQ(rec.spanCfg[0], 1);
+    EXPECT_EQ(rec.spanBrd.nodeNo, 0);
+    EXPECT_EQ(rec.spanBrd.brdNo, 0);
+    EXPECT_EQ(rec.priBrd.brdNo, 0);
+    EXPECT_EQ(rec.priBrd.brdType, BRD_TYPE_PRI);
+    EXPECT_EQ(image(three->icon(0)), image(RuvPixmap::whiteMasked(":/images/pri_d_channel.bmp")));
+    // A resetting span is not read: no icon, zeros.
+    auto *six = static_cast<RuvPriD_ChannelTreeWidgetItem *>(trunk->child(6));
+    EXPECT_TRUE(six->icon(0).isNull());
+    EXPECT_EQ(six->info()->span, 6);
+    EXPECT_EQ(six->info()->active, 0);
+    // Empty slots have no spans.
+    EXPECT_EQ(dlg->priSpanTree()->trunkItem(1)->childCount(), 0);
+}
+
+TEST_F(SignalBoardTest, AnEmptiedTrunkSlotLosesItsSpansAndTheTableForgetsThem)
+{
+    RuvSignalBrdCfgDlg *dlg = open(node0, 0);
+    RuvPriD_ChannelTreeWidgetItem *trunk = dlg->priSpanTree()->trunkItem(0);
+    ASSERT_EQ(trunk->childCount(), 8);
+    RuvPri_D_ChannelTableWidget *table = dlg->priPage()->dChannelTableWidget();
+    table->draged_D_ChannelItemProc({trunk->child(2), trunk->child(5)});
+    ASSERT_EQ(table->draggedItemList().size(), 2);
+
+    node0.tSlots[0].brdType = 255;
+    dlg->refreshButton()->click();
+    EXPECT_EQ(trunk->childCount(), 0);
+    EXPECT_TRUE(table->draggedItemList().isEmpty());
+    EXPECT_EQ(trunk->text(0), "[0] Uninstall");
+
+    node0.tSlots[0].brdType = BRD_TYPE_TRUNK_MIX;
+    dlg->refreshButton()->click();
+    EXPECT_EQ(trunk->childCount(), 8);
+    EXPECT_EQ(trunk->text(0), "[0] Trunk interface board");
+    EXPECT_EQ(image(trunk->icon(0)), image(RuvPixmap::whiteMasked(":/images/trunk_brd_mix.bmp")));
+}
+
+TEST_F(SignalBoardTest, ASilentSpanReadCostsOneTimeOutPerRefresh)
+{
+    RuvSignalBrdCfgDlg *dlg = open(node0, 0);
+    OAM_sr_settimeout(300);
+    mc("silence 143B always");
+    const size_t reads = received(kMtGetSpanStatus), infos = received(kMtGetBrdInfo);
+    dlg->refreshButton()->click();
+    EXPECT_EQ(received(kMtGetSpanStatus) - reads, 1u);
+    EXPECT_EQ(received(kMtGetBrdInfo), infos);
 }
 
 // ---- opening, closing, the span button ---------------------------------------------------

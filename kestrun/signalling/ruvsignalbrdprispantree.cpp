@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "nodes/ruvchassisrules.h"
 #include "ruv.h"
 #include "ruvprid_channeltreewidget.h"
 #include "ruvprid_channeltreewidgetitem.h"
@@ -11,6 +12,7 @@
 #include "telvord.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvrefreshpassguard.h"
+#include "widgets/ruvtreeitems.h"
 
 namespace {
 
@@ -21,22 +23,11 @@ constexpr int kMissingVirtualSpan = 63;
 
 using Item = RuvPriD_ChannelTreeWidgetItem;
 
+// The picture of a trunk board kind; null for anything else.
 const char *trunkPicture(unsigned char type)
 {
-    switch (type) {
-    case BRD_TYPE_TRUNK:
-        return ":/images/trunk_brd_normal.bmp";
-    case BRD_TYPE_TRUNK_LAW:
-        return ":/images/trunk_brd_au.bmp";
-    case BRD_TYPE_TRUNK_MIX:
-        return ":/images/trunk_brd_mix.bmp";
-    case BRD_TYPE_TRUNK_LAW_MIX:
-        return ":/images/trunk_brd_au_mix.bmp";
-    case BRD_TYPE_TRUNK_HIIMP_MIX:
-        return ":/images/trunk_brd_hrmix.bmp";
-    default:
-        return nullptr;
-    }
+    const RuvChassisRules::SlotPicture picture = RuvChassisRules::spanPicture(type);
+    return picture.keepsType ? picture.path : nullptr;
 }
 
 QIcon whiteMaskedIcon(const char *path) { return QIcon(RuvPixmap::whiteMasked(QString::fromLatin1(path))); }
@@ -268,12 +259,7 @@ void RuvSignalBrdPriSpanTree::readSpanConfigs(Item *board, RuvRefreshPassGuard &
 
 void RuvSignalBrdPriSpanTree::removeSpanItems(Item *board)
 {
-    if (board->childCount() == 0)
-        return;
-    QList<QTreeWidgetItem *> gone;
-    for (int s = 0; s < board->childCount(); ++s)
-        gone << board->child(s);
     // Nobody may keep a span item past this point.
-    page_->forgetSpanTreeItems(gone);
-    qDeleteAll(board->takeChildren());
+    RuvTreeItems::deleteChildren(board,
+                                 [this](const QList<QTreeWidgetItem *> &gone) { page_->forgetSpanTreeItems(gone); });
 }

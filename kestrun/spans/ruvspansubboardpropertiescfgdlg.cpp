@@ -28,6 +28,7 @@
 #include "telvord.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvrefreshpassguard.h"
+#include "widgets/ruvtreeitems.h"
 
 namespace {
 
@@ -377,14 +378,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::refreshBoardSpans(RuvSpanChannelTreeWidget
 
 void RuvSpanSubBoardPropertiesCfgDlg::removeSpanItems(RuvSpanChannelTreeWidgetItem *board)
 {
-    if (board->childCount() == 0)
-        return;
-    // Everyone who may keep a span item lets go of it before it goes.
-    QList<QTreeWidgetItem *> gone;
-    for (int j = 0; j < board->childCount(); ++j)
-        gone << board->child(j);
-    forgetItems(gone);
-    qDeleteAll(board->takeChildren());
+    RuvTreeItems::deleteChildren(board, [this](const QList<QTreeWidgetItem *> &gone) { forgetItems(gone); });
 }
 
 void RuvSpanSubBoardPropertiesCfgDlg::forgetItems(const QList<QTreeWidgetItem *> &gone)

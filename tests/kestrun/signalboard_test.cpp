@@ -29,7 +29,6 @@
 #include "boards/ruvsignalboardtreewidget.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "boards/ruvsubboardgeneralinfotabpage.h"
-#include "control.h"
 #include "fake_node_context.h"
 #include "families.h"
 #include "mc_rig.h"
@@ -131,18 +130,11 @@ protected:
 
     void mc(const std::string &line)
     {
-        mcsim::Control control(rig.mc);
-        const std::string reply = control.execute(line);
+        const std::string reply = rig.control(line);
         ASSERT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
     }
 
-    size_t received(uint16_t mt) const
-    {
-        mcsim::Match match;
-        match.kind = mcsim::RecordKind::Received;
-        match.mt = mt;
-        return rig.mc.recorder().count(match);
-    }
+    size_t received(uint16_t mt) const { return rig.received(mt); }
 
     std::vector<uint8_t> node0Resets() { return rig.mc.network().node(0)->mb.resets; }
 

@@ -151,6 +151,8 @@ void RuvSignalBrdCfgDlg::build(int minimumHeight)
 
     auto *left = new QGraphicsView(splitter_);
     left->setBackgroundRole(QPalette::Window);
+    // Room for the legend's longest text.
+    left->setMinimumWidth(250);
     auto *leftLayout = new QVBoxLayout(left);
     tree_ = new RuvSignalBoardTreeWidget(left);
     tree_->setHeaderHidden(true);

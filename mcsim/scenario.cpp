@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include "alarms.h"
 #include "families.h"
 
 #include <arpa/inet.h>
@@ -13,6 +14,7 @@
 #include <set>
 #include <span>
 #include <sstream>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -278,7 +280,7 @@ private:
     {
         keys(j, at,
              {"number", "model", "ip", "state", "ext", "fiber", "boards", "analog", "mobile", "spanAlarms",
-              "lowPaths", "ss7", "spans", "mb"},
+              "lowPaths", "ss7", "spans", "mb", "dChannels"},
              {"number", "model", "ip"});
         Node n;
         n.number = static_cast<uint8_t>(integer(j["number"], join(at, "number"), 0, kMaxNodes - 1));
@@ -359,6 +361,7 @@ private:
                   });
         lowPaths(j, at, n);
         ss7(j, at, n);
+        dChannels(j, at, n);
         forEachAt(j, "spans", join(at, "spans"), kSpanBoards * kSpansPerBoard,
                   [&](const Json &a, const std::string &aat) { spanSettings(a, aat, n); });
         if (j.contains("mb"))
@@ -585,6 +588,53 @@ private:
                                                     it->second + ")");
                       fn(id, e, eat);
                   });
+    }
+
+    // The D-channels of the node's PRI boards: "pri" names the R-slot, then
+    // the trunk board and span that carry it and its settings; an id left
+    // out is the lowest one the PRI board has free, as an add gets.
+    void dChannels(const Json &j, const std::string &at, Node &n) const
+    {
+        std::map<std::tuple<uint8_t, uint8_t, uint8_t>, std::string> seenAt;
+        std::map<std::pair<uint8_t, uint8_t>, std::string> seenId;
+        forEachAt(j, "dChannels", join(at, "dChannels"), kRSlots * kDchItemsMax, [&](const Json &d, const std::string &dat) {
+            keys(d, dat, {"pri", "board", "span", "ts", "l2", "nf", "swt", "id", "state", "linkUps"},
+                 {"pri", "board", "span"});
+            const auto pri = static_cast<uint8_t>(integer(d["pri"], join(dat, "pri"), 0, kRSlots - 1));
+            const auto slot = n.boards.find({SlotGroup::R, pri});
+            if (slot == n.boards.end() || slot->second.type != kBrdPri)
+                fail(join(dat, "pri"), "R-slot " + std::to_string(pri) + " holds no PRI board");
+            const DchAt where{static_cast<uint8_t>(integer(d["board"], join(dat, "board"), 0, kSpanBoards - 1)),
+                              static_cast<uint8_t>(integer(d["span"], join(dat, "span"), 0, kSpansPerBoard - 1))};
+            auto [atIt, freshAt] = seenAt.emplace(std::tuple{pri, where.board, where.span}, dat);
+            if (!freshAt)
+                fail(dat, "D-channel " + std::to_string(where.board) + "." + std::to_string(where.span) +
+                              " of PRI board " + std::to_string(pri) + " is given twice (first at " + atIt->second +
+                              ")");
+            auto &dchs = n.voip.pri[pri].dchs;
+            DChannel c;
+            c.ts = d.contains("ts") ? byte(d["ts"], join(dat, "ts")) : 16;
+            constexpr std::pair<std::string_view, uint8_t DChannel::*> kSettings[] = {
+                {"l2", &DChannel::l2}, {"nf", &DChannel::nf}, {"swt", &DChannel::swt}};
+            for (const auto &[key, field] : kSettings)
+                if (d.contains(key))
+                    c.*field = byte(d[std::string(key)], join(dat, key));
+            if (d.contains("state"))
+                c.state = static_cast<uint8_t>(integer(d["state"], join(dat, "state"), kDchDeactivated, kDchLinkUp));
+            if (d.contains("linkUps"))
+                c.linkUps = static_cast<uint32_t>(integer(d["linkUps"], join(dat, "linkUps"), 0, 0xFFFFFFFF));
+            if (d.contains("id")) {
+                c.id = static_cast<uint8_t>(integer(d["id"], join(dat, "id"), 0, 254));
+            } else {
+                c.id = 0;
+                while (seenId.count({pri, c.id}))
+                    ++c.id;
+            }
+            auto [idIt, freshId] = seenId.emplace(std::pair{pri, c.id}, dat);
+            if (!freshId)
+                fail(join(dat, "id"), "id " + std::to_string(c.id) + " is given twice (first at " + idIt->second + ")");
+            dchs[where] = c;
+        });
     }
 
     void ss7(const Json &j, const std::string &at, Node &n) const

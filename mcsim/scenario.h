@@ -25,6 +25,8 @@
 //               "routeSets": [ { "id": 0, "dpc": 582, "routes": [ { "id": 0, "linkSet": 0 } ] } ],
 //               "cicGroups": [ { "id": 300, "dpc": 582, "baseCic": 1, "trunk": [0, 0, 0],
 //                                "timeSlot": 1, "count": 15, "trunkNumber": "T0" } ] } ] } ],
+//           "dChannels": [ { "pri": 0, "board": 0, "span": 0, "ts": 16, "l2": 1, "nf": 0, "swt": 34,
+//                            "id": 0, "state": 3, "linkUps": 1 } ],
 //           "spans": [ { "board": 0, "active": 2 },
 //                      { "board": 0, "span": 1, "alarm": 16, "alias": "to PBX", "sslip": 3,
 //                        "rslip": 1, "cfg": [ 0, 0, 0, 0, 0, 0, 0, 0 ] } ] }
@@ -47,7 +49,10 @@
 // DSP board answer its statistics as a capture board. A board's "versions"
 // ({ "hd", "br", "fw", "serial" }) are the texts its board information
 // answers. A "spans" entry without "span" sets all eight spans of the
-// board; later entries override earlier ones. Unknown keys are
+// board; later entries override earlier ones. "dChannels" puts D-channels
+// on the node's PRI boards ("pri": the R-slot holding one) on a trunk board
+// and span; time slot 16, settings 0 and state 0 (deactivated) unless
+// given, and without "id" the lowest id the PRI board has free. Unknown keys are
 // refused, so a misspelt key is not silently ignored.
 #pragma once
 

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DchParamFields</name>
+    <message>
+        <source>Not Allowed</source>
+        <translation>不允许</translation>
+    </message>
+    <message>
+        <source>Second layer access</source>
+        <translation>第二层接入</translation>
+    </message>
+    <message>
+        <source>Physical layer access</source>
+        <translation>物理层接入</translation>
+    </message>
+    <message>
+        <source>User side</source>
+        <translation>用户侧</translation>
+    </message>
+    <message>
+        <source>Network side</source>
+        <translation>网络侧</translation>
+    </message>
+    <message>
+        <source>1TR6</source>
+        <translation>1TR6</translation>
+    </message>
+    <message>
+        <source>CCITT</source>
+        <translation>CCITT</translation>
+    </message>
+    <message>
+        <source>DASS2</source>
+        <translation>DASS2</translation>
+    </message>
+    <message>
+        <source>NET5</source>
+        <translation>NET5</translation>
+    </message>
+    <message>
+        <source>NET5SW</source>
+        <translation>NET5SW</translation>
+    </message>
+    <message>
+        <source>QSIGMASTER</source>
+        <translation>QSIGMASTER</translation>
+    </message>
+    <message>
+        <source>QSIGSLAVE</source>
+        <translation>QSIGSLAVE</translation>
+    </message>
+    <message>
+        <source>TS014</source>
+        <translation>TS014</translation>
+    </message>
+    <message>
+        <source>VN</source>
+        <translation>VN</translation>
+    </message>
+    <message>
+        <source>4ESS</source>
+        <translation>4ESS</translation>
+    </message>
+    <message>
+        <source>5ESS</source>
+        <translation>5ESS</translation>
+    </message>
+    <message>
+        <source>5ESSSYM</source>
+        <translation>5ESSSYM</translation>
+    </message>
+    <message>
+        <source>DMS100</source>
+        <translation>DMS100</translation>
+    </message>
+    <message>
+        <source>KDD</source>
+        <translation>KDD</translation>
+    </message>
+    <message>
+        <source>NTT</source>
+        <translation>NTT</translation>
+    </message>
+    <message>
+        <source>NI2</source>
+        <translation>NI2</translation>
+    </message>
+    <message>
+        <source>GR303</source>
+        <translation>GR303</translation>
+    </message>
+    <message>
+        <source>T1QSIGMASTER</source>
+        <translation>T1QSIGMASTER</translation>
+    </message>
+    <message>
+        <source>T1QSIGSLAVE</source>
+        <translation>T1QSIGSLAVE</translation>
+    </message>
+</context>
+<context>
     <name>M3gcStatinfoTabPage</name>
     <message>
         <source>Voice Number </source>
@@ -3160,6 +3259,89 @@
     </message>
 </context>
 <context>
+    <name>RuvPri_D_ChannelTableWidget</name>
+    <message>
+        <source>&amp;Active</source>
+        <translation>激活(&amp;A)</translation>
+    </message>
+    <message>
+        <source>D&amp;eactive</source>
+        <translation>去激活(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Ok HDLC State</source>
+        <translation>HDLC状态(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>De&amp;fault</source>
+        <translation>恢复默认(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to do this ?</source>
+        <translation>警告：确认执行此操作？</translation>
+    </message>
+    <message>
+        <source>Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for status error.</source>
+        <translation>错误：[板卡#%1] 删除D通道(%2.%3.%4)失败！D通道状态错误。</translation>
+    </message>
+    <message>
+        <source>Info:[Board#%1] active D-Channel(%2.%3.%4) success !
+</source>
+        <translation>信息：[板卡#%1] 激活D通道(%2.%3.%4)成功！
+</translation>
+    </message>
+    <message>
+        <source>Error:[Board#%1] active D-Channel(%2.%3.%4) failure ! for [%5]</source>
+        <translation>错误：[板卡#%1] 激活D通道(%2.%3.%4)失败！原因：[%5]</translation>
+    </message>
+    <message>
+        <source>Info:[Board#%1] deactive D-Channel(%2.%3.%4) success !
+</source>
+        <translation>信息：[板卡#%1] 去激活D通道(%2.%3.%4)成功！
+</translation>
+    </message>
+    <message>
+        <source>Error:[Board#%1] deactive D-Channel(%2.%3.%4) failure ! for [%5]</source>
+        <translation>错误：[板卡#%1] 去激活D通道(%2.%3.%4)失败！原因：[%5]</translation>
+    </message>
+    <message>
+        <source>Info:[Board#%1] delete D-Channel(%2.%3.%4) success !
+</source>
+        <translation>信息：[板卡#%1] 删除D通道(%2.%3.%4)成功！
+</translation>
+    </message>
+    <message>
+        <source>Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for [%5]</source>
+        <translation>错误：[板卡#%1] 删除D通道(%2.%3.%4)失败！原因：[%5]</translation>
+    </message>
+    <message>
+        <source>Error:[Board#%d] default D-Channel(%d.%d.%d) failure [%1]!</source>
+        <translation>错误：[板卡#%d] D通道(%d.%d.%d)恢复默认配置失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info:[Board#%d] default D-Channel success !</source>
+        <translation>信息：[板卡#%d] D通道恢复默认配置成功！</translation>
+    </message>
+    <message>
+        <source>Signal Channel HDLC State @PRI(%1.%2.%3)</source>
+        <translation>信令信道HDLC状态 @PRI(%1.%2.%3)</translation>
+    </message>
+    <message>
+        <source>Error: span not configure !</source>
+        <translation>错误：该中继未配置！</translation>
+    </message>
+    <message>
+        <source>Error: [Board#%1] add D-Channel(%2.%3.%4)failure! for [%5] !
+</source>
+        <translation>错误：[板卡#%1] 添加D通道(%2.%3.%4)失败！原因：[%5]！
+</translation>
+    </message>
+</context>
+<context>
     <name>RuvResWorkView</name>
     <message>
         <source>MC</source>
@@ -5481,6 +5663,89 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
 </context>
 <context>
+    <name>RuvSignalBrdPriDChannelCfgTabPage</name>
+    <message>
+        <source>Warning: confirm to do this ?</source>
+        <translation>警告：确认执行此操作？</translation>
+    </message>
+    <message>
+        <source>Error: Modify D-Channel failure,for have no choice channel!</source>
+        <translation>错误：修改D通道失败，未选择任何通道！</translation>
+    </message>
+    <message>
+        <source>Error: [Board#%d] Modify D-Channel failure, for D-Channel is active now !</source>
+        <translation>错误：[板卡#%d] 修改D通道失败，D通道当前处于激活状态！</translation>
+    </message>
+    <message>
+        <source>Error: [Board#%d] Modify D-Channel is failure [%1]!</source>
+        <translation>错误：[板卡#%d] 修改D通道失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: [Board#%d] Modify D-Channel Success !</source>
+        <translation>信息：[板卡#%d] 修改D通道成功！</translation>
+    </message>
+    <message>
+        <source>——&gt;</source>
+        <translation>——&gt;</translation>
+    </message>
+    <message>
+        <source>Span List</source>
+        <translation>中继列表</translation>
+    </message>
+    <message>
+        <source>Show All Span</source>
+        <translation>显示所有中继</translation>
+    </message>
+    <message>
+        <source>D-Channel List</source>
+        <translation>D通道列表</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>图例说明</translation>
+    </message>
+    <message>
+        <source>D-Channel Status:</source>
+        <translation>D通道状态：</translation>
+    </message>
+    <message>
+        <source>Dactive</source>
+        <translation>未激活</translation>
+    </message>
+    <message>
+        <source>Activation Failed</source>
+        <translation>激活失败</translation>
+    </message>
+    <message>
+        <source>Active but link failed</source>
+        <translation>已激活，链路故障</translation>
+    </message>
+    <message>
+        <source>Active and link success</source>
+        <translation>已激活，链路正常</translation>
+    </message>
+    <message>
+        <source>Time Slot</source>
+        <translation>时隙</translation>
+    </message>
+    <message>
+        <source>Layer to access</source>
+        <translation>接入层</translation>
+    </message>
+    <message>
+        <source>Network flag</source>
+        <translation>网络标志</translation>
+    </message>
+    <message>
+        <source>Switch type</source>
+        <translation>交换机类型</translation>
+    </message>
+    <message>
+        <source>Save Setting</source>
+        <translation>保存设置</translation>
+    </message>
+</context>
+<context>
     <name>RuvSignalBrdPriSpanTree</name>
     <message>
         <source>[%1]Virtual Trunk Board</source>
@@ -6288,6 +6553,33 @@ you  must reset the board to enable it . are you sure continue !</source>
     <message>
         <source>Info: reset successful !</source>
         <translation>信息：复位成功 !</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSpan_D_Channel_ConfigureInfoLoadDlg</name>
+    <message>
+        <source>Time slot</source>
+        <translation>时隙</translation>
+    </message>
+    <message>
+        <source>Layer to access</source>
+        <translation>接入层</translation>
+    </message>
+    <message>
+        <source>Network flag</source>
+        <translation>网络标志</translation>
+    </message>
+    <message>
+        <source>Switch type</source>
+        <translation>交换机类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -90,9 +90,8 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
         label->move(5, y);
         y += 15;
     }
-    auto *statusLabel = new QLabel(description_);
-    statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel->move(5, 100);
+    statusLabel_ = new QLabel(description_);
+    statusLabel_->move(5, 100);
     for (int i = 0; i < kLegendLines; ++i) {
         auto *icon = new QLabel(description_);
         icon->setPixmap(RuvPixmap::whiteMasked(QString::fromLatin1(kLegend[i].icon)));
@@ -272,7 +271,7 @@ void RuvSignalBrdPriDChannelCfgTabPage::retranslateUi()
     showAll_->setText(tr("Show All Span"));
     dchListLabel_->setText(tr("D-Channel List"));
     description_->setTitle(tr("Description"));
-    description_->findChild<QLabel *>(QStringLiteral("statusLabel"))->setText(tr("D-Channel Status:"));
+    statusLabel_->setText(tr("D-Channel Status:"));
     legend_[0]->setText(tr("Dactive"));
     legend_[1]->setText(tr("Activation Failed"));
     legend_[2]->setText(tr("Active but link failed"));

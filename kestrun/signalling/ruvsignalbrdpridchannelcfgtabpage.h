@@ -82,6 +82,7 @@ private:
     QLabel *dchListLabel_;
     RuvPri_D_ChannelTableWidget *table_;
     QGroupBox *description_;
+    QLabel *statusLabel_;
     QLabel *legend_[kLegendLines];
     QLabel *editorLabels_[kEditorRows];
     QComboBox *timeSlot_;

@@ -36,23 +36,34 @@ inline RUVBOARD PriBoard()
     return b;
 }
 
-// Runs act once w is shown (a modal exec started); gives up after the deadline.
-inline void whenShown(QWidget *w, std::function<void()> act, int deadlineMs = 5000)
-{
-    auto *timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, w, act = std::move(act), clock, deadlineMs] {
-        const bool shown = w->isVisible();
-        if (!shown && clock->elapsed() < deadlineMs)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (shown)
-            act();
-    });
-    timer->start(10);
-}
+// Runs act once w is shown (a modal exec started), polling until the
+// deadline; lives in the scope of the call that may show w, so no watch
+// outlives its step.
+class OnShown {
+public:
+    OnShown(QWidget *w, std::function<void()> act, int deadlineMs = 5000) : w_(w), act_(std::move(act))
+    {
+        clock_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this, deadlineMs] {
+            const bool shown = w_->isVisible();
+            if (!shown && clock_.elapsed() < deadlineMs)
+                return;
+            timer_.stop();
+            fired_ = shown;
+            if (shown)
+                act_();
+        });
+        timer_.start(10);
+    }
+    bool fired() const { return fired_; }
+
+private:
+    QWidget *w_;
+    std::function<void()> act_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    bool fired_ = false;
+};
 
 // A D-channel in mcsim's model: trunk board, span, settings, id, state.
 struct ModelDch {

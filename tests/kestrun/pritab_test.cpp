@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <optional>
 
 #include "pri_rig.h"
+#include "scenario.h"
 #include "signalling/ruvpri_d_channeltablewidget.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
@@ -106,6 +108,28 @@ TEST_F(PriTabTest, ClickedRecordFillsTheEditor)
     }
 }
 
+TEST_F(PriTabTest, EditorStartsEmptyAndKeepsItsChoicesOverALanguageChange)
+{
+    const auto shown = [this] {
+        return QStringList{page.timeSlotCombo()->currentText(), page.layerCombo()->currentText(),
+                           page.networkFlagCombo()->currentText(), page.switchTypeCombo()->currentText()};
+    };
+    EXPECT_EQ(shown(), (QStringList{"16", "Not Allowed", "User side", ""}));
+    EXPECT_EQ(Entries(page.switchTypeCombo()), kE1Names);
+    EXPECT_EQ(page.arrowButton()->text(), QString::fromUtf8("——>"));
+
+    PRI_SPAN_D_CHANNEL_CFG_INFO info;
+    info.cfg.ts = 7;
+    info.cfg.l2 = 2;
+    info.cfg.nf = 1;
+    info.cfg.swt = 26;
+    page.clickedTableRecordInfoProc(&info);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&page, &change);
+    EXPECT_EQ(shown(), (QStringList{"7", "Physical layer access", "Network side", "NI2"}));
+    EXPECT_EQ(Entries(page.switchTypeCombo()), kT1Names);
+}
+
 TEST_F(PriTabTest, ShowAllSpanReportsEveryChange)
 {
     QSignalSpy spy(&page, &RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSignals);
@@ -116,6 +140,16 @@ TEST_F(PriTabTest, ShowAllSpanReportsEveryChange)
     ASSERT_EQ(spy.count(), 2);
     EXPECT_TRUE(spy[0][0].toBool());
     EXPECT_TRUE(spy[1][0].toBool());
+}
+
+TEST_F(PriTabTest, TheShippedDemoShowsItsDChannel)
+{
+    const auto demo = mcsim::FindDemoScenario(QCoreApplication::applicationDirPath().toStdString());
+    ASSERT_TRUE(demo);
+    mcsim::LoadScenario(*demo, rig.mc.network());
+    refresh();
+    EXPECT_EQ(rows(), (std::vector<QStringList>{{"0", "0", "0", "0", "0", "1", "E1"}}));
+    EXPECT_EQ(table()->rowList()[0]->stateCell->state, 3);
 }
 
 TEST_F(PriTabTest, RefreshKeepsRowsByAscendingId)
@@ -329,8 +363,11 @@ TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
     qRegisterMetaType<const PRI_SPAN_D_CHANNEL_CFG_INFO *>();
     RuvHDLC_StateDlg *dlg = table()->hdlcDialog();
     // Before any row was read: the dialog opens empty and nothing is asked.
-    krig::whenShown(dlg, [dlg] { dlg->reject(); });
-    table()->ok_HDLC_StateActionProc(false);
+    {
+        krig::OnShown close(dlg, [dlg] { dlg->reject(); });
+        table()->ok_HDLC_StateActionProc(false);
+        EXPECT_TRUE(close.fired());
+    }
     EXPECT_TRUE(dlg->valueField(0)->text().isEmpty());
     EXPECT_EQ(received(mcsim::kMtTransX), 0u);
 
@@ -339,8 +376,10 @@ TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
     QSignalSpy clicked(table(), &RuvPri_D_ChannelTableWidget::clickedTableRecordInfo);
     select({0});
     ASSERT_EQ(clicked.count(), 1);
-    krig::whenShown(dlg, [dlg] { dlg->reject(); });
-    table()->ok_HDLC_StateActionProc(false);
+    {
+        krig::OnShown close(dlg, [dlg] { dlg->reject(); });
+        table()->ok_HDLC_StateActionProc(false);
+    }
     EXPECT_EQ(dlg->heading()->text(), "Signal Channel HDLC State @PRI(0.0.10)");
     for (int k = 0; k < RuvHDLC_StateDlg::kCounters; ++k)
         EXPECT_EQ(dlg->valueField(k)->text(), QString::number(k + 1 + 2)) << k;  // first read of channel 2
@@ -350,13 +389,9 @@ TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
     fail.mt = mcsim::kMtTransX;
     fail.ret = -1;
     rig.mc.script(fail);
-    bool opened = false;
-    krig::whenShown(dlg, [dlg, &opened] {
-        opened = true;
-        dlg->reject();
-    });
+    krig::OnShown close(dlg, [dlg] { dlg->reject(); });
     table()->ok_HDLC_StateActionProc(false);
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(close.fired());
     EXPECT_EQ(dlg->valueField(16)->text(), QString::number(17 + 2));
 }
 

@@ -1,0 +1,322 @@
+// Spans dropped from the PRI span tree onto the D-channel table against
+// mcsim: the span tree's press, the parameters dialog, the checks before it
+// and the adds after it, and forgetting items before they are deleted.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+
+#include "pri_rig.h"
+#include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
+
+namespace {
+
+using Dlg = RuvSpan_D_Channel_ConfigureInfoLoadDlg;
+using Item = RuvPriD_ChannelTreeWidgetItem;
+
+const QStringList kT1Names = {"4ESS", "5ESS", "5ESSSYM", "DMS100", "KDD", "NTT", "NI2", "GR303", "T1QSIGMASTER",
+                              "T1QSIGSLAVE"};
+const QStringList kE1Names = {"1TR6", "CCITT", "DASS2", "NET5", "NET5SW", "QSIGMASTER", "QSIGSLAVE", "TS014", "VN"};
+
+QStringList Entries(const QComboBox *combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+// A drop as Qt delivers it: the target takes the drag's entry first.
+void sendDrop(QWidget *target, const QPoint &pos, const QMimeData *mime)
+{
+    QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+// The span tree with its drag loop replaced by a record of the drag.
+class RecordingTree : public RuvPriD_ChannelTreeWidget {
+public:
+    using RuvPriD_ChannelTreeWidget::RuvPriD_ChannelTreeWidget;
+    int drags = 0;
+    QStringList formats;
+
+protected:
+    void execDrag(QDrag *drag) override
+    {
+        ++drags;
+        formats = drag->mimeData()->formats();
+        drag->deleteLater();
+    }
+};
+
+TEST(PriParamDialogTest, GivesTheChosenValues)
+{
+    struct Case {
+        unsigned char spanType;
+        QStringList names;
+        QString defaultName;
+        QString slot, layer, flag, switchType;  // empty: keep what the last use left
+        std::array<unsigned char, 4> want;      // ts, l2, nf, swt
+    };
+    const Case cases[] = {
+        {0, kE1Names, "NET5", "", "", "", "", {16, 0, 0, 34}},
+        {1, kT1Names, "4ESS", "23", "Physical layer access", "Network side", "DMS100", {23, 2, 1, 23}},
+        {2, kT1Names, "4ESS", "0", "Second layer access", "", "T1QSIGSLAVE", {0, 1, 1, 29}},
+        {7, kE1Names, "NET5", "31", "", "User side", "VN", {31, 1, 0, 39}},  // keeps the last use's layer
+    };
+    Dlg dlg(nullptr);
+    EXPECT_EQ(dlg.param().ts, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.spanType));
+        dlg.setSpanType(c.spanType);
+        EXPECT_EQ(Entries(dlg.switchTypeCombo()), c.names);
+        EXPECT_EQ(dlg.switchTypeCombo()->currentText(), c.defaultName);
+        const std::pair<QComboBox *, QString> choices[] = {{dlg.timeSlotCombo(), c.slot},
+                                                           {dlg.layerCombo(), c.layer},
+                                                           {dlg.networkFlagCombo(), c.flag},
+                                                           {dlg.switchTypeCombo(), c.switchType}};
+        for (const auto &[combo, text] : choices)
+            if (!text.isEmpty())
+                combo->setCurrentIndex(combo->findText(text));
+        dlg.okButton()->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        const DCH_PARAM p = dlg.param();
+        EXPECT_EQ((std::array<unsigned char, 4>{p.ts, p.l2, p.nf, p.swt}), c.want);
+    }
+    // Cancel keeps what the last OK gave.
+    dlg.setSpanType(0);
+    dlg.cancelButton()->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_EQ(dlg.param().swt, 39);
+}
+
+TEST(PriParamDialogTest, LanguageChangeKeepsTheChoices)
+{
+    Dlg dlg(nullptr);
+    dlg.setSpanType(1);
+    dlg.timeSlotCombo()->setCurrentText("3");
+    dlg.layerCombo()->setCurrentText("Physical layer access");
+    dlg.networkFlagCombo()->setCurrentText("Network side");
+    dlg.switchTypeCombo()->setCurrentText("NTT");
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dlg, &change);
+    EXPECT_EQ(Entries(dlg.switchTypeCombo()), kT1Names);
+    EXPECT_EQ(dlg.timeSlotCombo()->count(), 32);
+    const QStringList shown = {dlg.timeSlotCombo()->currentText(), dlg.layerCombo()->currentText(),
+                               dlg.networkFlagCombo()->currentText(), dlg.switchTypeCombo()->currentText()};
+    EXPECT_EQ(shown, (QStringList{"3", "Physical layer access", "Network side", "NTT"}));
+}
+
+class PriDropTest : public krig::PriRigTest {
+protected:
+    PriDropTest() : PriRigTest("pridrop") {}
+
+    void SetUp() override
+    {
+        PriRigTest::SetUp();
+        setDchs({});
+        QObject::connect(&tree, &RuvPriD_ChannelTreeWidget::draged_D_ChannelItem, table(),
+                         &RuvPri_D_ChannelTableWidget::draged_D_ChannelItemProc);
+        refresh();
+    }
+
+    // Ctrl-presses the first item with the rest selected, as an operator
+    // starts a drag of several items.
+    void press(const std::vector<QTreeWidgetItem *> &items)
+    {
+        tree.clearSelection();
+        for (QTreeWidgetItem *item : items) {
+            if (item->parent())
+                item->parent()->setExpanded(true);
+            item->setSelected(item != items.front());
+        }
+        tree.resize(300, 600);
+        const QRect rect = tree.visualItemRect(items.front());
+        QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+        QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+    }
+
+    // Drops on the table (or presses the arrow), accepting the parameters
+    // dialog with time slot 16 when it shows; true when it showed.
+    bool drop(bool byArrow = false)
+    {
+        Dlg *dlg = table()->paramDialog();
+        krig::OnShown accept(dlg, [dlg] { dlg->okButton()->click(); });
+        if (byArrow) {
+            page.arrowButton()->click();
+        } else {
+            QMimeData mime;
+            mime.setData(RuvPriD_ChannelTreeWidget::kMimeFormat, QByteArray());
+            sendDrop(table()->viewport(), QPoint(5, 5), &mime);
+        }
+        return accept.fired();
+    }
+
+    std::vector<std::pair<int, int>> modelSpans()
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const auto &[at, d] : modelDchs())
+            out.emplace_back(at.board, at.span);
+        return out;
+    }
+
+    RecordingTree tree{&hiddenParent};
+};
+
+TEST_F(PriDropTest, PressReportsTheSelectedItemsOfATrunkBoard)
+{
+    Item *t0 = boardItem(&tree, 0, 0);
+    Item *t1 = boardItem(&tree, 0, 1);
+    Item *none = boardItem(&tree, 0, 2, 0, 0);
+    none->info()->spanBrd.brdType = 255;
+    QSignalSpy spy(&tree, &RuvPriD_ChannelTreeWidget::draged_D_ChannelItem);
+
+    press({none});
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(tree.drags, 0);
+    EXPECT_EQ(tree.pressedItem(), none);
+
+    press({spanOf(t1, 4), spanOf(t0, 1), t1});
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(tree.drags, 1);
+    EXPECT_EQ(tree.formats, QStringList{"QTreeWidgetItem"});
+    const auto &reported = table()->draggedItemList();
+    EXPECT_EQ(QSet<Item *>(reported.begin(), reported.end()), (QSet<Item *>{spanOf(t1, 4), spanOf(t0, 1), t1}));
+}
+
+TEST_F(PriDropTest, DropBackOnTheTreeLeavesAPictureOnly)
+{
+    boardItem(&tree, 0, 0);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    QPixmap red(30, 30);
+    red.fill(Qt::red);
+    out << QIcon(red) << QPoint(10, 4);
+    QMimeData mime;
+    mime.setData(RuvPriD_ChannelTreeWidget::kMimeFormat, bytes);
+    sendDrop(tree.viewport(), QPoint(50, 40), &mime);
+    const QList<QLabel *> pictures = tree.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures[0]->pos(), QPoint(40, 36));
+    EXPECT_FALSE(pictures[0]->pixmap(Qt::ReturnByValue).isNull());
+    EXPECT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 8);
+}
+
+TEST_F(PriDropTest, BoardAndItsOwnSpansAreAddedOnce)
+{
+    Item *t0 = boardItem(&tree, 0, 0);
+    Item *t1 = boardItem(&tree, 0, 1);
+    press({spanOf(t0, 3), t0, spanOf(t0, 0), spanOf(t1, 6)});
+    ASSERT_TRUE(drop());
+    std::vector<std::pair<int, int>> want;
+    for (int s = 0; s < 8; ++s)
+        want.emplace_back(0, s);
+    want.emplace_back(1, 6);
+    EXPECT_EQ(modelSpans(), want);
+    EXPECT_EQ(received(mcsim::kMtAddDch), 9u);
+    EXPECT_EQ(table()->rowCount(), 9);
+    for (const auto &[at, d] : modelDchs())
+        EXPECT_EQ((std::array<int, 4>{d.ts, d.l2, d.nf, d.swt}), (std::array<int, 4>{16, 0, 0, 34}));
+    // The marks are cleared after the add.
+    for (int s = 0; s < 8; ++s)
+        EXPECT_EQ(spanOf(t0, s)->addedMark(), 0);
+}
+
+TEST_F(PriDropTest, ArrowOffersTheSameSpansAgain)
+{
+    Item *t1 = boardItem(&tree, 0, 1, 1);
+    press({spanOf(t1, 2)});
+    krig::BoxRecorder boxes;
+    ASSERT_TRUE(drop(true));
+    EXPECT_EQ(table()->paramDialog()->spanType(), 1);
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_TRUE(drop(true));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: [Board#0] add D-Channel(0.1.2)failure! for ["))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.endsWith("] !\n"));
+    EXPECT_EQ(modelSpans(), (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
+{
+    Item *t0 = boardItem(&tree, 0, 0);
+    Item *lost = boardItem(&tree, 6, 0);  // node 6 does not answer
+    setSpan(0, 0, 5, 3, 0);               // span 5 is not configured
+    struct Case {
+        const char *name;
+        std::vector<QTreeWidgetItem *> items;
+        QString box;  // empty: the dialog opens
+        std::vector<std::pair<int, int>> added;
+    };
+    const Case cases[] = {
+        {"unconfigured alone", {spanOf(t0, 5)}, "Error: span not configure !", {}},
+        {"unreadable alone", {spanOf(lost, 1)}, "*", {}},
+        {"left out among several", {spanOf(t0, 5), spanOf(t0, 4), spanOf(lost, 1)}, "", {{0, 4}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setDchs({});
+        press(c.items);
+        krig::BoxRecorder boxes;
+        EXPECT_EQ(drop(), c.box.isEmpty());
+        if (c.box.isEmpty()) {
+            EXPECT_TRUE(boxes.shown.empty());
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+            if (c.box != "*") {
+                EXPECT_EQ(boxes.shown[0].text, c.box);
+            }
+        }
+        EXPECT_EQ(modelSpans(), c.added);
+    }
+}
+
+TEST_F(PriDropTest, VirtualBoardSpanIsAddedOnItsOwnNumber)
+{
+    Item *virtualBoard = boardItem(&tree, 0, 19);
+    press({spanOf(virtualBoard, 0)});
+    ASSERT_TRUE(drop());
+    EXPECT_EQ(modelSpans(), (std::vector<std::pair<int, int>>{{19, 0}}));
+}
+
+TEST_F(PriDropTest, BoardWithoutSpansAddsNothing)
+{
+    Item *empty = boardItem(&tree, 0, 0, 0, 0);
+    press({empty});
+    EXPECT_TRUE(drop());
+    EXPECT_EQ(received(mcsim::kMtAddDch), 0u);
+}
+
+TEST_F(PriDropTest, ForgottenItemsLeaveTheArrowHarmless)
+{
+    Item *t0 = boardItem(&tree, 0, 0);
+    Item *t1 = boardItem(&tree, 0, 1);
+    press({spanOf(t1, 2), t1, spanOf(t0, 1)});
+    // The owning dialog rebuilds the tree: it forgets board 1 before deleting it.
+    page.forgetSpanTreeItems({t1});  // the page's own tree and the table
+    tree.forgetItems({t1});
+    EXPECT_EQ(tree.pressedItem(), nullptr);
+    delete t1;
+    EXPECT_EQ(table()->draggedItemList().size(), 1);
+    ASSERT_TRUE(drop(true));
+    EXPECT_EQ(modelSpans(), (std::vector<std::pair<int, int>>{{0, 1}}));
+
+    page.forgetSpanTreeItems({t0});
+    delete t0;
+    EXPECT_FALSE(drop(true));
+    EXPECT_TRUE(table()->draggedItemList().isEmpty());
+}
+
+}  // namespace

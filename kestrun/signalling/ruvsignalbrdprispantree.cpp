@@ -5,12 +5,11 @@
 
 #include "nodes/ruvchassisrules.h"
 #include "ruv.h"
+#include "spans/ruvspanstatusreader.h"
 #include "ruvprid_channeltreewidget.h"
 #include "ruvprid_channeltreewidgetitem.h"
-#include "ruvresetboardcontext.h"
 #include "ruvsignalbrdpridchannelcfgtabpage.h"
 #include "telvord.h"
-#include "widgets/ruvpixmap.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvtreeitems.h"
 
@@ -30,7 +29,6 @@ const char *trunkPicture(unsigned char type)
     return picture.keepsType ? picture.path : nullptr;
 }
 
-QIcon whiteMaskedIcon(const char *path) { return QIcon(RuvPixmap::whiteMasked(QString::fromLatin1(path))); }
 
 Item *makeItem(const QString &text, unsigned char kind)
 {
@@ -39,22 +37,13 @@ Item *makeItem(const QString &text, unsigned char kind)
     return item;
 }
 
-bool resetting(unsigned char node, unsigned char board, int span)
-{
-    for (const RESET_MB_INFO *r : resetMotherBoardInfoList())
-        if (r->node == node)
-            return true;
-    for (const RESET_SPAN_INFO *r : resetSpanInfoList())
-        if (r->node == node && r->board == board && r->span == span)
-            return true;
-    return false;
-}
-
 }  // namespace
+
+int RuvSignalBrdPriSpanTree::virtualBoardNo(int i) { return RuvSpanStatusReader::virtualBoardNumber(kTrunkBoards + i); }
 
 RuvSignalBrdPriSpanTree::RuvSignalBrdPriSpanTree(RuvSignalBrdPriDChannelCfgTabPage *page) : page_(page)
 {
-    const QIcon spanIcon = whiteMaskedIcon(":/images/pri_d_channel.bmp");
+    const QIcon spanIcon = RuvSpanStatusReader::icon(":/images/pri_d_channel.bmp");
     for (QIcon &icon : spanIcons_)
         icon = spanIcon;
     for (int t = 0; t < kTrunkBoards; ++t) {
@@ -64,7 +53,7 @@ RuvSignalBrdPriSpanTree::RuvSignalBrdPriSpanTree(RuvSignalBrdPriDChannelCfgTabPa
         item->info()->spanBrd.brdType = kNoBoard;
         trunkItems_.append(item);
     }
-    const QIcon boardIcon = whiteMaskedIcon(":/images/RIO_BRD-4000.bmp");
+    const QIcon boardIcon = RuvSpanStatusReader::icon(":/images/RIO_BRD-4000.bmp");
     for (int i = 0; i < kVirtualBoards; ++i) {
         // Spans carry their board's number, as the board items show it.
         const auto boardNo = static_cast<unsigned char>(virtualBoardNo(i));
@@ -119,10 +108,10 @@ void RuvSignalBrdPriSpanTree::fill(int node, const QList<RUVBOARD *> &tSlots, co
             b.brdType = BRD_TYPE_TRUNK;
         }
         if (const char *picture = trunkPicture(b.brdType)) {
-            item->setIcon(0, whiteMaskedIcon(picture));
+            item->setIcon(0, RuvSpanStatusReader::icon(picture));
             item->setText(0, tr("[%1] Trunk interface board").arg(t));
         } else {
-            item->setIcon(0, whiteMaskedIcon(":/images/Null.bmp"));
+            item->setIcon(0, RuvSpanStatusReader::icon(":/images/Null.bmp"));
             item->setText(0, tr("[%1] Uninstall").arg(t));
         }
         item->setSizeHint(0, QSize(100, 18));
@@ -200,34 +189,24 @@ void RuvSignalBrdPriSpanTree::refreshTrunkSpans(Item *board, const RUVBOARD &pri
             span->info()->spanBrd = b;
             board->addChild(span);
         }
-    const auto logFlag = static_cast<unsigned char>(log2FileFlag);
+    const RuvSpanStatusReader reader(b.nodeNo, &guard);
     for (int s = 0; s < kSpans && s < board->childCount(); ++s) {
         auto *span = static_cast<Item *>(board->child(s));
-        uint16_t alarm = 0;
-        uint8_t active = 0;
-        int32_t sslip = 0;
-        int32_t rslip = 0;
-        if (!resetting(b.nodeNo, b.brdNo, s) &&
-            guard.call([&] {
-                return OAM_mb_getspanstatus(b.nodeNo, b.brdNo, s, &alarm, &active, &sslip, &rslip, logFlag);
-            }) == 0) {
-            // Only boards 0..7 have span icons.
-            if (b.brdNo < kTrunkBoards)
-                span->setIcon(0, spanIcons_[kSpans * b.brdNo + s]);
-        } else {
-            alarm = 0;
-            active = 0;
-            sslip = rslip = 0;
-        }
+        // A resetting span is not asked; a failed read gives zeros.
+        const RuvTrunkSpanStatus status =
+            reader.spanResetting(b.brdNo, s) ? RuvTrunkSpanStatus{} : reader.readTrunkSpan(b.brdNo, s);
+        // Only boards 0..7 have span icons.
+        if (status.read && b.brdNo < kTrunkBoards)
+            span->setIcon(0, spanIcons_[kSpans * b.brdNo + s]);
         PRI_SPAN_TREE_ITEM_INFO &rec = *span->info();
         rec.priBrd = pri;
         rec.spanBrd.nodeNo = b.nodeNo;
         rec.spanBrd.brdNo = b.brdNo;
         rec.span = static_cast<unsigned char>(s);
-        rec.active = active;
-        rec.alarm = alarm;
-        rec.sslip = sslip;
-        rec.rslip = rslip;
+        rec.active = status.active;
+        rec.alarm = status.alarm;
+        rec.sslip = status.txSlip;
+        rec.rslip = status.rxSlip;
     }
 }
 

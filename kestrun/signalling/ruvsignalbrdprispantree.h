@@ -45,7 +45,7 @@ public:
     // Virtual span s of virtual board i is item 8i + s.
     RuvPriD_ChannelTreeWidgetItem *virtualSpanItem(int k) const { return virtualSpanItems_.value(k); }
     // Board number of virtual board i: 8..15, then 19..26.
-    static int virtualBoardNo(int i) { return i < 8 ? 8 + i : 11 + i; }
+    static int virtualBoardNo(int i);
 
 private:
     void addVirtualBoards(int count, int node, const RUVBOARD &current);

@@ -5,10 +5,10 @@
 
 #include "nodes/ruvchassisrules.h"
 #include "ruv.h"
-#include "spans/ruvspanstatusreader.h"
 #include "ruvprid_channeltreewidget.h"
 #include "ruvprid_channeltreewidgetitem.h"
 #include "ruvsignalbrdpridchannelcfgtabpage.h"
+#include "spans/ruvspanstatusreader.h"
 #include "telvord.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvtreeitems.h"
@@ -28,7 +28,6 @@ const char *trunkPicture(unsigned char type)
     const RuvChassisRules::SlotPicture picture = RuvChassisRules::spanPicture(type);
     return picture.keepsType ? picture.path : nullptr;
 }
-
 
 Item *makeItem(const QString &text, unsigned char kind)
 {

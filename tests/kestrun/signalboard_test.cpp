@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "boards/ruvsignalboardtreewidget.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "boards/ruvsubboardgeneralinfotabpage.h"
+#include "maintenance/ruvsetnet1configdlg.h"
 #include "fake_node_context.h"
 #include "families.h"
 #include "mc_rig.h"
@@ -540,6 +542,37 @@ TEST_F(SignalBoardTest, ResetAndStopAskFirstAndReportTheOutcome)
         }
         mc("unscript");
     }
+}
+
+TEST_F(SignalBoardTest, SetConnectIpOpensTheNet1DialogForThePressedBoard)
+{
+    RuvSignalBrdCfgDlg *dlg = open(node0, 0);
+    RuvSignalBoardTreeWidget *tree = dlg->tree();
+    tree->pressedItem = dlg->boardItem(2);
+    QStringList seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *net1 = qobject_cast<RuvSetNet1ConfigDlg *>(QApplication::activeModalWidget())) {
+            seen << net1->nodeEdit()->text() << net1->boardEdit()->text();
+            net1->reject();
+        }
+    });
+    poll.start(10);
+    tree->setNet1ConfigAction()->trigger();
+    EXPECT_EQ(seen, QStringList({"0", "2"}));
+}
+
+TEST_F(SignalBoardTest, ALanguageChangeKeepsTheTabsAndNamesTheFirstAgain)
+{
+    RuvSignalBrdCfgDlg *dlg = open(node0, 3);
+    ASSERT_EQ(tabTexts(dlg->tabWidget()), QStringList({"General"}));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(dlg, &change);
+    EXPECT_EQ(tabTexts(dlg->tabWidget()), QStringList({"Gneneral"}));
+    dlg->clickedSignalBoardProc(dlg->boardItem(2));
+    QApplication::sendEvent(dlg, &change);
+    EXPECT_EQ(tabTexts(dlg->tabWidget()).size(), 7);
+    EXPECT_EQ(dlg->statusLabel()->text(), "Status>");
 }
 
 // ---- the PRI span tree ----------------------------------------------------------------

@@ -12,9 +12,10 @@
 # English run changes only its language.
 # Then, in the English run, docs/ruv6000-node-dialog.png: the RUV6000 node's
 # property dialog, opened by a double click on its icon (found on screen by
-# its picture), docs/ruv6000-mother-board-dialog.png from node 0's menu and
+# its picture), docs/ruv6000-mother-board-dialog.png from node 0's menu,
 # docs/ruv6000-resource-board-dialog.png (its resource board dialog on the
-# XOIP board).
+# XOIP board), then the signal board dialog from the same menu on its PRI
+# and SS7 boards.
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
@@ -306,12 +307,36 @@ resource_board() {
 }
 # ---- end of the resource board dialog ----------------------------------------------
 
+# ---- the RUV6000 signal board dialog -----------------------------------------------
+# From node 0's menu ("PR&I/SS7/SIP Signaling Board Config...", key i): the
+# dialog opens on the PRI board in R-slot 0, shown on its "D-Channel config"
+# tab (docs/ruv6000-signal-board-pri.png); a click on the SS7 board, the
+# tree's second row, then shows its "Stack" tab with the demo's stacks
+# (docs/ruv6000-signal-board-ss7.png).
+signal_board() {
+  local title="Signal board property(PRI/SS7/SIP)" id
+  xdotool windowunmap --sync "$(window_of "RUV6000 Resource Daughter Board Property(DSP/XOIP)")"
+  # A first click on the view's empty part gives the main window the pointer back.
+  xdotool mousemove 900 600 click 1 sleep 0.5 mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key i \
+    sleep 0.5 mousemove 1100 850
+  wait_until 30 shown "$title" || true
+  id=$(window_of "$title")
+  # Its third tab, "D-Channel config", with the spans and the D-channel.
+  xdotool windowraise "$id" sleep 1 mousemove --window "$id" 512 146 click 1 sleep 2 mousemove 1100 850
+  shoot_window "$title" ruv6000-signal-board-pri.png
+  # The tree's rows are about 20 pixels high, below the splitter's top at 63;
+  # the SS7 board keeps the tab index: its third tab is "Stack".
+  xdotool mousemove --window "$id" 60 106 click 1 sleep 2 mousemove 1100 850
+  shoot_window "$title" ruv6000-signal-board-ss7.png
+}
+
 # Dialogs, in English.
 dialogs() {
   node_dialog
   span_watchers
   mother_board
   resource_board
+  signal_board
 }
 
 # The default configuration is written by the first run (Chinese); the

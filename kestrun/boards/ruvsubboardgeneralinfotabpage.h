@@ -46,6 +46,8 @@ public:
     QCheckBox *forcedSettingCheck() const { return forcedCheck_; }
     QPushButton *sntpSetButton() const { return sntpSetButton_; }
     QPushButton *secondIpSetButton() const { return secondIpSetButton_; }
+    // The "Second Port IP config" group, which owners disable on its own.
+    QGroupBox *secondPortBox() const { return secondBox_; }
 
 public slots:
     void settingSntpParam(bool checked = false);

@@ -1,6 +1,7 @@
 #include "ruv4000nodepropertydlg.h"
 
 #include "boards/ruv4000subresourceboardcfgdlg.h"
+#include "boards/ruv4000signalbrdcfgdlg.h"
 #include "mother/ruv4000motherbrdcfgdlg.h"
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 
@@ -46,6 +47,8 @@ RuvBoardDialog *Ruv4000NodePropertyDlg::makeBoardDialog(BoardRole role)
         return new Ruv4000SubResourceBoardCfgDlg(this);
     if (role == SpanBoards)
         return new RuvSpanSubBoardPropertiesCfgDlg(this);
+    if (role == SignalBoards)
+        return new Ruv4000SignalBrdCfgDlg(this);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "ruv6000nodepropertydlg.h"
 
 #include "boards/ruv6000subresourceboardcfgdlg.h"
+#include "boards/ruv6000signalbrdcfgdlg.h"
 #include "mother/ruv6000motherbrdcfgdlg.h"
 #include "spans/ruv6000spansubboardpropertiescfgdlg.h"
 
@@ -46,6 +47,8 @@ RuvBoardDialog *Ruv6000NodePropertyDlg::makeBoardDialog(BoardRole role)
         return new Ruv6000SubResourceBoardCfgDlg(this);
     if (role == SpanBoards)
         return new Ruv6000SpanSubBoardPropertiesCfgDlg(this);
+    if (role == SignalBoards)
+        return new Ruv6000SignalBrdCfgDlg(this);
     return nullptr;
 }
 

@@ -5992,6 +5992,206 @@
     </message>
 </context>
 <context>
+    <name>RuvSignalBoardTreeWidget</name>
+    <message>
+        <source>&amp;Update Firmware...</source>
+        <translation>升级固件(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>复位(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Virtual</source>
+        <translation>虚拟(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;PRI Board</source>
+        <translation>PRI板(&amp;P)</translation>
+    </message>
+    <message>
+        <source>SS&amp;7 Board</source>
+        <translation>SS7板(&amp;7)</translation>
+    </message>
+    <message>
+        <source>&amp;SIP Board</source>
+        <translation>SIP板(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Set Connect&amp;IP</source>
+        <translation>设置连接IP(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Warning:if you reset this sub board, the connection whith MC will be lost and all commands to it will fail ! are you sure continue !</source>
+        <translation>警告:复位该子板后，与MC的连接将断开，发往该子板的所有命令都将失败！确定继续吗！</translation>
+    </message>
+    <message>
+        <source>Error: failed to reset the board</source>
+        <translation>错误: 复位单板失败</translation>
+    </message>
+    <message>
+        <source>Info: success reset the board</source>
+        <translation>信息: 复位单板成功</translation>
+    </message>
+    <message>
+        <source>Warning:if you stop this sub board all functions of it will be disabled !
+you  must reset the board to enable it . are you sure continue !</source>
+        <translation>警告:停止该子板后，其所有功能都将失效！
+必须复位该单板才能重新启用。确定继续吗！</translation>
+    </message>
+    <message>
+        <source>Error: failed to stop the board</source>
+        <translation>错误: 停止单板失败</translation>
+    </message>
+    <message>
+        <source>Info: success stop the board</source>
+        <translation>信息: 停止单板成功</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSignalBrdCfgDlg</name>
+    <message>
+        <source>Uninstall</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>Link failure</source>
+        <translation>链路故障</translation>
+    </message>
+    <message>
+        <source>User request stop</source>
+        <translation>用户请求停止</translation>
+    </message>
+    <message>
+        <source>Stoped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Boot failure[TFFS ERROR]</source>
+        <translation>启动失败[TFFS错误]</translation>
+    </message>
+    <message>
+        <source>Boot failure[LOAD APP ERROR]</source>
+        <translation>启动失败[加载应用错误]</translation>
+    </message>
+    <message>
+        <source>Statistical Info</source>
+        <translation>统计信息</translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation>Ping</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Gneneral</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>IP route info</source>
+        <translation>IP路由信息</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>SIP stack</source>
+        <translation>SIP协议栈</translation>
+    </message>
+    <message>
+        <source>SIP Trunk Statistical Info</source>
+        <translation>SIP中继统计信息</translation>
+    </message>
+    <message>
+        <source>D-Channel config</source>
+        <translation>D通道配置</translation>
+    </message>
+    <message>
+        <source>Stack</source>
+        <translation>协议栈</translation>
+    </message>
+    <message>
+        <source>About Alarm...</source>
+        <translation>告警相关...</translation>
+    </message>
+    <message>
+        <source>RUV Node#:</source>
+        <translation>RUV节点号:</translation>
+    </message>
+    <message>
+        <source>[E1/T1/J1]Configure</source>
+        <translation>[E1/T1/J1]配置</translation>
+    </message>
+    <message>
+        <source>Status&gt;</source>
+        <translation>状态&gt;</translation>
+    </message>
+    <message>
+        <source>ConnectIP:</source>
+        <translation>连接IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Signal board property(PRI/SS7/SIP)</source>
+        <translation>信令板属性(PRI/SS7/SIP)</translation>
+    </message>
+    <message>
+        <source>[%1]PRI Board</source>
+        <translation>[%1]PRI板</translation>
+    </message>
+    <message>
+        <source>[%1]SIP Board</source>
+        <translation>[%1]SIP板</translation>
+    </message>
+    <message>
+        <source>[%1]SS7 Board</source>
+        <translation>[%1]SS7板</translation>
+    </message>
+    <message>
+        <source>[%1]Uninstall</source>
+        <translation>[%1]未安装</translation>
+    </message>
+    <message>
+        <source>PRI Board</source>
+        <translation>PRI板</translation>
+    </message>
+    <message>
+        <source>SS7 Board</source>
+        <translation>SS7板</translation>
+    </message>
+    <message>
+        <source>SIP Board</source>
+        <translation>SIP板</translation>
+    </message>
+    <message>
+        <source>Unknown Board</source>
+        <translation>未知板</translation>
+    </message>
+</context>
+<context>
     <name>RuvSignalBrdPriDChannelCfgTabPage</name>
     <message>
         <source>Warning: confirm to do this ?</source>
@@ -6072,6 +6272,25 @@
     <message>
         <source>Save Setting</source>
         <translation>保存设置</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSignalBrdPriSpanTree</name>
+    <message>
+        <source>[%1]Virtual Trunk Board</source>
+        <translation>[%1]虚拟中继板</translation>
+    </message>
+    <message>
+        <source>[%1]Virtual Trunk span</source>
+        <translation>[%1]虚拟中继span</translation>
+    </message>
+    <message>
+        <source>[%1] Trunk interface board</source>
+        <translation>[%1] 中继接口板</translation>
+    </message>
+    <message>
+        <source>[%1] Uninstall</source>
+        <translation>[%1] 未安装</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@
 #include "telvord.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvrefreshpassguard.h"
+#include "widgets/ruvtreeitems.h"
 
 namespace {
 
@@ -126,8 +127,6 @@ void RuvSpanSubBoardPropertiesCfgDlg::build()
     QHBoxLayout *barLayout = makeNodeBar(bar, nodeLabel_, nodeEdit_, 70);
     signalButton_ = new QPushButton(bar);
     resourceButton_ = new QPushButton(bar);
-    // Off until the node's signal and resource board dialogs exist.
-    signalButton_->setEnabled(false);
     barLayout->addWidget(signalButton_);
     barLayout->addWidget(resourceButton_);
     if (!ruv6000_) {
@@ -352,14 +351,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::refreshBoardSpans(RuvSpanChannelTreeWidget
 
 void RuvSpanSubBoardPropertiesCfgDlg::removeSpanItems(RuvSpanChannelTreeWidgetItem *board)
 {
-    if (board->childCount() == 0)
-        return;
-    // Everyone who may keep a span item lets go of it before it goes.
-    QList<QTreeWidgetItem *> gone;
-    for (int j = 0; j < board->childCount(); ++j)
-        gone << board->child(j);
-    forgetItems(gone);
-    qDeleteAll(board->takeChildren());
+    RuvTreeItems::deleteChildren(board, [this](const QList<QTreeWidgetItem *> &gone) { forgetItems(gone); });
 }
 
 void RuvSpanSubBoardPropertiesCfgDlg::forgetItems(const QList<QTreeWidgetItem *> &gone)

@@ -483,6 +483,9 @@ RuvChassisNodeContextMenu::RuvChassisNodeContextMenu(QWidget *parent, Family fam
     connect(action(EntryMotherBoardConfig), &QAction::triggered, this,
             &RuvChassisNodeContextMenu::motherBoardConfigureActionModule);
     setEntryAvailable(EntryMotherBoardConfig, true);
+    connect(action(EntrySignalingConfig), &QAction::triggered, this,
+            &RuvChassisNodeContextMenu::signalingBoardConfigActionModule);
+    setEntryAvailable(EntrySignalingConfig, true);
 }
 
 RuvChassisNodeContextMenu::~RuvChassisNodeContextMenu() = default;
@@ -515,6 +518,13 @@ void RuvChassisNodeContextMenu::trunkInterfaceDaughterBoardConfigActionModule(bo
     bool created = false;
     if (RuvChassisNodeDialog *dlg = currentNodeDialog(nullptr, &created))
         dlg->executeRuvSubSpanBrdCfgDlg(0);
+}
+
+void RuvChassisNodeContextMenu::signalingBoardConfigActionModule(bool)
+{
+    bool created = false;
+    if (RuvChassisNodeDialog *dlg = currentNodeDialog(nullptr, &created))
+        dlg->executeRuvSubSignalBrdCfgDlg(0);
 }
 
 void RuvChassisNodeContextMenu::motherBoardConfigureActionModule(bool)

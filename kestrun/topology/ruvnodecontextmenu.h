@@ -171,6 +171,7 @@ public slots:
     void DSP_XOIP_DaughterBoardConfigActionModule(bool checked = false);
     void trunkInterfaceDaughterBoardConfigActionModule(bool checked = false);
     void motherBoardConfigureActionModule(bool checked = false);
+    void signalingBoardConfigActionModule(bool checked = false);
 
 protected:
     RuvChassisNodeContextMenu(QWidget *parent, Family family);

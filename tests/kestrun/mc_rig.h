@@ -23,6 +23,7 @@
 
 #include "oameventprocessor.h"
 #include "ruv.h"
+#include "control.h"
 #include "server.h"
 
 namespace krig {
@@ -95,6 +96,22 @@ public:
         for (const char *user : {"admin", "guest"})
             mc.network().mc().setOperator(
                 user, QCryptographicHash::hash(user, QCryptographicHash::Md5).toHex().toStdString());
+    }
+
+    // Runs an mcsim control command; its reply starts "ok" when it worked.
+    std::string control(const std::string &line)
+    {
+        mcsim::Control c(mc);
+        return c.execute(line);
+    }
+
+    // Whole messages of type mt the MC has received so far.
+    size_t received(uint16_t mt) const
+    {
+        mcsim::Match match;
+        match.kind = mcsim::RecordKind::Received;
+        match.mt = mt;
+        return mc.recorder().count(match);
     }
 
     const char *host() const { return mc.host().c_str(); }

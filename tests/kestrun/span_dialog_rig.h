@@ -50,18 +50,11 @@ protected:
     // Runs an mcsim control command; it must succeed.
     void mc(const std::string &line)
     {
-        mcsim::Control control(rig.mc);
-        const std::string reply = control.execute(line);
+        const std::string reply = rig.control(line);
         ASSERT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
     }
 
-    size_t received(uint16_t mt) const
-    {
-        mcsim::Match match;
-        match.kind = mcsim::RecordKind::Received;
-        match.mt = mt;
-        return rig.mc.recorder().count(match);
-    }
+    size_t received(uint16_t mt) const { return rig.received(mt); }
 
     mcsim::MbSpan span(int board, int s)
     {

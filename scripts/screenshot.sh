@@ -323,6 +323,8 @@ signal_board() {
   id=$(window_of "$title")
   # Its third tab, "D-Channel config", with the spans and the D-channel.
   xdotool windowraise "$id" sleep 1 mousemove --window "$id" 512 146 click 1 sleep 2 mousemove 1100 850
+  # At its minimum size the tab is wider than its pane: the operator widens the window.
+  xdotool windowmove --sync "$id" 0 0 windowsize --sync "$id" 1180 760 sleep 1
   shoot_window "$title" ruv6000-signal-board-pri.png
   # The tree's rows are about 20 pixels high, below the splitter's top at 63;
   # the SS7 board keeps the tab index: its third tab is "Stack".

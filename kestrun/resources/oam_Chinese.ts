@@ -2102,6 +2102,25 @@
     </message>
 </context>
 <context>
+    <name>RuvBoardSlotCfgDlg</name>
+    <message>
+        <source>RUV Node#:</source>
+        <translation>RUV节点号:</translation>
+    </message>
+    <message>
+        <source>ConnectIP:</source>
+        <translation>连接IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
     <name>RuvBoardSlotTreeWidget</name>
     <message>
         <source>&amp;Update Firmware...</source>
@@ -6134,28 +6153,12 @@ you  must reset the board to enable it . are you sure continue !</source>
         <translation>告警相关...</translation>
     </message>
     <message>
-        <source>RUV Node#:</source>
-        <translation>RUV节点号:</translation>
-    </message>
-    <message>
         <source>[E1/T1/J1]Configure</source>
         <translation>[E1/T1/J1]配置</translation>
     </message>
     <message>
         <source>Status&gt;</source>
         <translation>状态&gt;</translation>
-    </message>
-    <message>
-        <source>ConnectIP:</source>
-        <translation>连接IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口:</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
     </message>
     <message>
         <source>Signal board property(PRI/SS7/SIP)</source>
@@ -7427,28 +7430,12 @@ you  must reset the board to enable it . are you sure continue !</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <source>RUV Node#:</source>
-        <translation>RUV节点号:</translation>
-    </message>
-    <message>
         <source>[E1/T1/J1]Config</source>
         <translation>[E1/T1/J1]配置</translation>
     </message>
     <message>
-        <source>ConnectIP:</source>
-        <translation>连接IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口:</translation>
-    </message>
-    <message>
         <source>Status&gt; </source>
         <translation>状态&gt; </translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
     </message>
     <message>
         <source>DSP Board</source>

@@ -44,6 +44,7 @@ constexpr int kDeadlineMs = 5000;
 constexpr uint16_t kMtStopHd = 0x1401;
 constexpr uint16_t kMtGetBrdInfo = 0x1407;
 constexpr uint16_t kMtGetRouteSize = 0x1408;
+constexpr uint16_t kMtGetRoute = 0x1409;
 
 // Slots of the stand-in node: a DSP, an XOIP and an M3G board, a board of
 // another type, the rest empty.
@@ -242,6 +243,19 @@ TEST_F(ResourceBoardTest, StatisticsFollowTheBoardTypeAndSerialPrefix)
         EXPECT_EQ(received(kMtGetRouteSize) > routeReads, c.board != kM3g);
         dialogs.clear();
     }
+}
+
+TEST_F(ResourceBoardTest, AFailedRouteCountStillReadsTheRoutes)
+{
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
+        mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdXoip, kXoip).routes = {{"203.0.113.0", "192.0.2.1"}};
+    });
+    auto *dialog = open(kDsp);
+    mc("refuse 1408 -1");
+    const size_t routeReads = received(kMtGetRoute);
+    dialog->selectBoard(kXoip);
+    EXPECT_EQ(received(kMtGetRoute) - routeReads, 1u);
+    EXPECT_EQ(dialog->routePage()->routePageInfo->routeTable->rowCount(), 1);
 }
 
 TEST_F(ResourceBoardTest, ABoardUnderResetIsNotAsked)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCodec>
 
 #include <functional>
 #include <memory>
@@ -243,6 +244,20 @@ TEST_F(ResourceBoardTest, StatisticsFollowTheBoardTypeAndSerialPrefix)
         EXPECT_EQ(received(kMtGetRouteSize) > routeReads, c.board != kM3g);
         dialogs.clear();
     }
+}
+
+TEST_F(ResourceBoardTest, BoardTextsAreReadInTheConsolesCodec)
+{
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    ASSERT_NE(gbk, nullptr);
+    setSerial(kDsp, "DSP\xb0\xe5-7");  // "DSP板-7"
+    setConsoleCodec(gbk);
+    auto *dialog = open(kDsp);
+    const QString serial = dialog->generalPage()->generalPageInfo->serialNoEdit->text();
+    setConsoleCodec(nullptr);
+    EXPECT_EQ(serial.toStdString(), "DSP\u677f-7");
+    // Still the DSP statistics view: the prefix is read from the same text.
+    EXPECT_EQ(dialog->statPage()->boardKind(), 0);
 }
 
 TEST_F(ResourceBoardTest, AFailedRouteCountStillReadsTheRoutes)

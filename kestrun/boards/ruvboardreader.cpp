@@ -17,7 +17,7 @@ unsigned char logFlag() { return static_cast<unsigned char>(log2FileFlag); }
 
 QString RuvBoardReader::fieldText(const char *field, size_t size)
 {
-    return QString::fromLatin1(field, static_cast<int>(strnlen(field, size)));
+    return fromConsoleField(field, size);
 }
 
 bool RuvBoardReader::readVersions(RuvRefreshPassGuard &guard, int node, int brd, int type, COM_BOARD_INFO *info)
@@ -57,11 +57,14 @@ void RuvBoardReader::showSecondPort(RuvRefreshPassGuard &guard, int node, int br
     }
 }
 
-void RuvBoardReader::showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page)
+void RuvBoardReader::showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page,
+                                OnCountFailure onCountFailure)
 {
     int32_t size = 255;
     if (guard.call([&] { return OAM_com_getroutetabsize(node, brd, type, &size, logFlag()); }) == 0)
         page.routeTableSizeEdit->setText(QString::number(size));
+    else if (onCountFailure == OnCountFailure::KeepTable)
+        return;
     if (size == 0) {
         page.routeTable->clearRouteTable();
         return;

@@ -16,7 +16,8 @@ struct ROUTE_PAGE_INFO;
 
 class RuvBoardReader {
 public:
-    // A NUL-padded text field that need not end in a NUL.
+    // A NUL-padded text field that need not end in a NUL, in the console's
+    // codec.
     static QString fieldText(const char *field, size_t size);
 
     // Board information into info; true on success (info is left alone on
@@ -28,10 +29,14 @@ public:
     // Address and netmask, both emptied when the read fails.
     static void showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
                                QLineEdit *mask);
+    // What a failed route count read leaves: the routes still read, or the
+    // table as it was.
+    enum class OnCountFailure { ReadRoutes, KeepTable };
     // The route count into the page's size field (unchanged when the read
     // fails); then the routes, unless the count is 0, which empties the
     // table. A failed route read leaves the table as it was.
-    static void showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page);
+    static void showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page,
+                           OnCountFailure onCountFailure = OnCountFailure::ReadRoutes);
 };
 
 #endif

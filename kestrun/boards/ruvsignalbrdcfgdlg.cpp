@@ -1,33 +1,25 @@
 #include "ruvsignalbrdcfgdlg.h"
 
-#include <QCloseEvent>
-#include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <cstring>
 
 #include "boards/ruv4000resourcebrdgatewaytabpage.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
+#include "boards/ruvboardreader.h"
 #include "boards/ruvboardstatustable.h"
 #include "boards/ruvpingtabpage.h"
 #include "boards/ruvsignalboardtreewidget.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "boards/ruvstatinfotabpage.h"
 #include "boards/ruvsubboardgeneralinfotabpage.h"
-#include "boards/ruvsubboardroutepathtablewidget.h"
-#include "maintenance/ruvgetnet1configthread.h"
 #include "nodes/ruvnodedialogcontext.h"
 #include "oammainwindow.h"
-#include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvsignalbrdprispantree.h"
@@ -35,7 +27,6 @@
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
 #include "ss7/ruvss7brdsignalstackaboutalarmtabpage.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
-#include "telvord.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
@@ -79,7 +70,11 @@ QIcon treeIcon(int status)
     return k < 0 ? QIcon(nullPicture()) : QIcon(QStringLiteral(":/images/") + QLatin1String(kLegend[k].picture));
 }
 
-QString fieldText(const char *field, std::size_t size) { return fromConsoleField(field, size); }
+const RuvBoardSlotCfgDlg::Slots kRslots{RuvSignalBrdCfgDlg::kSlots, &RuvNodeDialogContext::rSlotBoards,
+                                        resetRslotBoardInfoList,
+                                        // Status changes come from the status monitor: handle them on the
+                                        // GUI thread, after the emitter is done.
+                                        Qt::QueuedConnection};
 
 }  // namespace
 
@@ -91,17 +86,9 @@ RuvSignalBrdCfgDlg::Pass::Pass(RuvSignalBrdCfgDlg *dlg) : dlg_(dlg)
 
 RuvSignalBrdCfgDlg::Pass::~Pass() { --dlg_->passDepth_; }
 
-RuvSignalBrdCfgDlg::RuvSignalBrdCfgDlg(QWidget *parent, int minimumHeight)
-    : RuvBoardDialog(parent), context_(dynamic_cast<RuvNodeDialogContext *>(parent)), hold_(context_)
+RuvSignalBrdCfgDlg::RuvSignalBrdCfgDlg(QWidget *parent, int minimumHeight) : RuvBoardSlotCfgDlg(parent, kRslots)
 {
     build(minimumHeight);
-    if (OamMainWindow *main = mainWindow()) {
-        connect(main, &OamMainWindow::closeAllWindows, this, &QWidget::close);
-        // Status changes come from the status monitor: handle them on the
-        // GUI thread, after the emitter is done.
-        connect(main, &OamMainWindow::boardStatusChange, this, &RuvSignalBrdCfgDlg::boardStatusChangeSlot,
-                Qt::QueuedConnection);
-    }
     connect(spanButton_, &QPushButton::clicked, this, &RuvSignalBrdCfgDlg::executeSpanBrdCfgDlg);
     connect(refreshButton_, &QPushButton::clicked, this, &RuvSignalBrdCfgDlg::brdWorkStateRefreshBntProc);
     createSignalBoardItems();
@@ -109,8 +96,6 @@ RuvSignalBrdCfgDlg::RuvSignalBrdCfgDlg(QWidget *parent, int minimumHeight)
             QOverload<const RuvSignalBoardTreeWidgetItem *>::of(&RuvSignalBrdCfgDlg::clickedSignalBoardProc));
     connect(this, &RuvSignalBrdCfgDlg::updateSS7SignalStackStatus, this,
             &RuvSignalBrdCfgDlg::updateSS7SiganlStackStatusProc);
-    connect(RuvGetNet1ConfigThread::instance(), &RuvGetNet1ConfigThread::sendCetNet1ConfigData, this,
-            &RuvSignalBrdCfgDlg::updateCurrentNet1ConfigData);
     connect(this, &RuvSignalBrdCfgDlg::updatePriBoardInfo, priPage_,
             &RuvSignalBrdPriDChannelCfgTabPage::updatePriBoardInfoProc);
     connect(priPage_, &RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSignals, this,
@@ -121,27 +106,10 @@ RuvSignalBrdCfgDlg::RuvSignalBrdCfgDlg(QWidget *parent, int minimumHeight)
 
 void RuvSignalBrdCfgDlg::build(int minimumHeight)
 {
-    const Qt::WindowFlags flags =
-        Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-    if (QWidget *top = mainWindowParent())
-        setParent(top, flags);
-    else
-        setWindowFlags(flags);
-    setSizeGripEnabled(true);
-    setMinimumSize(970, minimumHeight);
+    makeTopLevel(970, minimumHeight, Qt::WindowMaximizeButtonHint);
 
     auto *outer = new QVBoxLayout(this);
-    auto *bar = new QWidget(this);
-    bar->setMaximumSize(300, 40);
-    auto *barLayout = new QHBoxLayout(bar);
-    nodeLabel_ = new QLabel(bar);
-    nodeEdit_ = new QLineEdit(bar);
-    nodeEdit_->setMaximumWidth(50);
-    spanButton_ = new QPushButton(bar);
-    barLayout->addWidget(nodeLabel_);
-    barLayout->addWidget(nodeEdit_);
-    barLayout->addWidget(spanButton_);
-    outer->addWidget(bar);
+    outer->addWidget(makeBar(300, 50));
     outer->addStretch();
 
     // Not in the layout: resizeEvent sizes it.
@@ -149,52 +117,22 @@ void RuvSignalBrdCfgDlg::build(int minimumHeight)
     splitter_->setMinimumSize(800, 600);
     splitter_->move(12, 63);
 
-    auto *left = new QGraphicsView(splitter_);
-    left->setBackgroundRole(QPalette::Window);
-    // Room for the legend's longest text.
-    left->setMinimumWidth(250);
-    auto *leftLayout = new QVBoxLayout(left);
-    tree_ = new RuvSignalBoardTreeWidget(left);
-    tree_->setHeaderHidden(true);
-    leftLayout->addWidget(tree_);
-    auto *legend = new QGraphicsView(left);
-    legend->setMaximumHeight(220);
-    auto *scene = new QGraphicsScene(legend);
-    scene->setBackgroundBrush(QColor(255, 255, 233));
-    legend->setScene(scene);
+    tree_ = new RuvSignalBoardTreeWidget;
+    QList<QPixmap> pictures;
     for (int k = 0; k < kLegendRows; ++k) {
         legendPictures_[k] = QPixmap(QStringLiteral(":images/") + QLatin1String(kLegend[k].picture));
-        legendIcons_[k] = new QLabel(legend->viewport());
-        legendIcons_[k]->setPixmap(legendPictures_[k]);
-        legendIcons_[k]->move(5, 5 + 20 * k);
-        legendTexts_[k] = new QLabel(legend->viewport());
-        legendTexts_[k]->move(25, 5 + 20 * k);
+        pictures << legendPictures_[k];
     }
+    QGraphicsView *legend = makeTreePane(splitter_, tree_, pictures, legendTexts_.data(), legendIcons_.data());
+    legend->setMaximumHeight(220);
+    // Room for the legend's longest text.
+    legend->parentWidget()->setMinimumWidth(250);
     uninstallPicture_ = RuvPixmap::blackMasked(QStringLiteral(":images/") + QLatin1String(kLegend[0].picture));
-    leftLayout->addWidget(legend);
 
     auto *right = new QGraphicsView(splitter_);
     right->setBackgroundRole(QPalette::Window);
     auto *rightLayout = new QVBoxLayout(right);
-    auto *statusBox = new QGroupBox(right);
-    auto *statusLayout = new QHBoxLayout(statusBox);
-    statusLabel_ = new QLabel(statusBox);
-    ipLabel_ = new QLabel(statusBox);
-    ipEdit_ = new QLineEdit(statusBox);
-    portLabel_ = new QLabel(statusBox);
-    portEdit_ = new QLineEdit(statusBox);
-    ipEdit_->setReadOnly(true);
-    portEdit_->setReadOnly(true);
-    refreshButton_ = new QPushButton(statusBox);
-    statusLayout->addWidget(statusLabel_);
-    statusLayout->addStretch();
-    statusLayout->addWidget(ipLabel_);
-    statusLayout->addWidget(ipEdit_);
-    statusLayout->addWidget(portLabel_);
-    statusLayout->addWidget(portEdit_);
-    statusLayout->addStretch();
-    statusLayout->addWidget(refreshButton_);
-    rightLayout->addWidget(statusBox);
+    rightLayout->addWidget(makeStatusBox(right));
     tabs_ = new QTabWidget(right);
     rightLayout->addWidget(tabs_);
     splitter_->setStretchFactor(0, 1);
@@ -205,30 +143,20 @@ void RuvSignalBrdCfgDlg::build(int minimumHeight)
 
 void RuvSignalBrdCfgDlg::buildPages(QWidget *pane)
 {
-    generalPage_ = new RuvSubBoardGeneralInfoTabPage(pane);
-    routePage_ = new Ruv4000ResourceBrdRouteTableTabPage(pane);
-    gatewayPage_ = new Ruv4000ResourceBrdGatewayTabPage(pane);
+    makePages(pane);
     sipPage_ = new RuvSIPBrdSIPstackTabPage(pane);
     priPage_ = new RuvSignalBrdPriDChannelCfgTabPage(pane);
     ss7Page_ = new RuvSS7BrdSignalStackCfgTabPage(pane);
     ss7AlarmPage_ = new RuvSS7BrdSignalStackAboutAlarmTabPage(pane);
-    // The dialog owns every page; a page in no tab is parked and hidden.
-    statPage_ = new RuvStatinfoTabPage(pane);
     sipTrunkPage_ = new RuvSipTrunkStatinfoTabpage(pane);
-    pingPage_ = new RuvPingTabPage(pane);
-    for (QWidget *page : std::initializer_list<QWidget *>{gatewayPage_, sipPage_, sipTrunkPage_, priPage_, ss7Page_,
-                                                          ss7AlarmPage_, pingPage_, statPage_}) {
-        page->move(-100, -100);
-        page->hide();
-    }
+    // The dialog owns every page.
+    parkPages({sipPage_, sipTrunkPage_, priPage_, ss7Page_, ss7AlarmPage_});
     for (QWidget *page : std::initializer_list<QWidget *>{generalPage_, routePage_, gatewayPage_, statPage_, pingPage_})
         tabs_->addTab(page, QString());
 }
 
 RuvSignalBrdCfgDlg::~RuvSignalBrdCfgDlg()
 {
-    statPage_->stopRefreshTimer();
-    hold_.drop();
     priSpans_.reset();
     // The pages that keep a board item go before the items.
     delete ss7Page_;
@@ -267,25 +195,15 @@ QString RuvSignalBrdCfgDlg::tabText(QWidget *page) const
 
 void RuvSignalBrdCfgDlg::retranslateUi()
 {
-    nodeLabel_->setText(tr("RUV Node#:"));
+    RuvBoardSlotCfgDlg::retranslateUi();
     spanButton_->setText(tr("[E1/T1/J1]Configure"));
     for (int k = 0; k < kLegendRows; ++k)
         legendTexts_[k]->setText(tr(kLegend[k].text));
     statusLabel_->setText(tr("Status>"));
-    ipLabel_->setText(tr("ConnectIP:"));
-    portLabel_->setText(tr("Port:"));
-    refreshButton_->setText(tr("Refresh"));
     generalTitledGeneral_ = false;
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->setTabText(i, tabText(tabs_->widget(i)));
     setWindowTitle(tr("Signal board property(PRI/SS7/SIP)"));
-}
-
-void RuvSignalBrdCfgDlg::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QWidget::changeEvent(event);
 }
 
 void RuvSignalBrdCfgDlg::resizeEvent(QResizeEvent *event)
@@ -311,11 +229,6 @@ void RuvSignalBrdCfgDlg::createSignalBoardItems()
     }
 }
 
-QList<RUVBOARD *> RuvSignalBrdCfgDlg::slotRecords() const
-{
-    return context_ ? context_->rSlotBoards() : QList<RUVBOARD *>();
-}
-
 void RuvSignalBrdCfgDlg::updateSignalBoardTreeWidget()
 {
     if (getStatusPollCounter() <= 2 || !context_ || !current_)
@@ -326,12 +239,7 @@ void RuvSignalBrdCfgDlg::updateSignalBoardTreeWidget()
     for (int n = 0; n < records.size() && n < kSlots; ++n) {
         RUVBOARD &rec = *records[n];
         RuvSignalBoardTreeWidgetItem *item = boardItems_[n];
-        rec.virtualFlag = 0;
-        // A virtual board marked in the tree lives on while the slot is empty.
-        if (rec.brdType == kNoBoard && item->brdInfo.virtualFlag) {
-            rec.brdType = item->brdInfo.brdType;
-            rec.virtualFlag = 1;
-        }
+        carryVirtualMark(rec, item->brdInfo);
         QString text;
         switch (rec.brdType) {
         case BRD_TYPE_PRI:
@@ -362,20 +270,10 @@ const QPixmap &RuvSignalBrdCfgDlg::statusChangePicture(int status) const
     return k < 0 ? uninstallPicture_ : legendPictures_[k];
 }
 
-void RuvSignalBrdCfgDlg::boardStatusChangeSlot(unsigned char nodeno, unsigned char brdno, unsigned char brdtype,
-                                               unsigned char brdStatus)
+void RuvSignalBrdCfgDlg::showStatusChange(int slot, const RUVBOARD &rec)
 {
-    if (!shown_)
-        return;
-    const QList<RUVBOARD *> records = slotRecords();
-    if (brdno >= records.size() || brdno >= kSlots)
-        return;
-    RUVBOARD &rec = *records[brdno];
-    if (rec.nodeNo != nodeno || rec.brdNo != brdno || rec.brdType != brdtype || rec.brdStatus == brdStatus)
-        return;
-    rec.brdStatus = brdStatus;
     QString type;
-    switch (brdtype) {
+    switch (rec.brdType) {
     case BRD_TYPE_PRI:
         type = tr("PRI Board");
         break;
@@ -389,10 +287,10 @@ void RuvSignalBrdCfgDlg::boardStatusChangeSlot(unsigned char nodeno, unsigned ch
         type = tr("Unknown Board");
         break;
     }
-    RuvSignalBoardTreeWidgetItem *item = boardItems_[brdno];
+    RuvSignalBoardTreeWidgetItem *item = boardItems_[slot];
     item->brdInfo = rec;
-    item->setIcon(0, QIcon(statusChangePicture(brdStatus)));
-    item->setText(0, QStringLiteral("[%1]").arg(brdno) + type);
+    item->setIcon(0, QIcon(statusChangePicture(rec.brdStatus)));
+    item->setText(0, QStringLiteral("[%1]").arg(slot) + type);
     if (!item->treeWidget())
         tree_->addTopLevelItem(item);
 }
@@ -468,8 +366,7 @@ void RuvSignalBrdCfgDlg::clickedSignalBoardProc(const RuvSignalBoardTreeWidgetIt
     const int remembered = tabs_->currentIndex();
     for (int i = tabs_->count() - 1; i >= 1; --i)
         tabs_->removeTab(i);
-    for (QLineEdit *field : {general.hdVerEdit, general.brVerEdit, general.fwVerEdit, general.serialNoEdit})
-        field->clear();
+    clearVersions();
 
     if (b.brdType == kNoBoard)
         showEmptySlot();
@@ -481,22 +378,17 @@ void RuvSignalBrdCfgDlg::clickedSignalBoardProc(const RuvSignalBoardTreeWidgetIt
 
 void RuvSignalBrdCfgDlg::showEmptySlot()
 {
-    GENERAL_PAGE_INFO &general = *generalPage_->generalPageInfo;
     tabs_->clear();
     generalTitledGeneral_ = true;
     tabs_->addTab(generalPage_, tabText(generalPage_));
-    for (QLineEdit *field :
-         {general.sntpServerEdit, general.sntpIntervalEdit, general.secondIpEdit, general.secondNetmaskEdit})
-        field->clear();
+    clearForEmptySlot();
     generalPage_->setEnabled(false);
-    statPage_->stopRefreshTimer();
-    pingPage_->stopPing();
     setConnectInfo(QString(), 0);
 }
 
 void RuvSignalBrdCfgDlg::showBoardTabs(const RUVBOARD &b)
 {
-    RuvGetNet1ConfigThread::request(b.nodeNo, b.brdNo, b.brdType);
+    requestNet1Config(b);
     readGeneralSettings(b);
 
     generalPage_->setEnabled(true);
@@ -545,31 +437,6 @@ void RuvSignalBrdCfgDlg::insertTab(int index, QWidget *page)
 
 void RuvSignalBrdCfgDlg::setSecondPortEnabled(bool on) { generalPage_->secondPortBox()->setEnabled(on); }
 
-void RuvSignalBrdCfgDlg::readGeneralSettings(const RUVBOARD &b)
-{
-    GENERAL_PAGE_INFO &general = *generalPage_->generalPageInfo;
-    const auto logFlag = static_cast<unsigned char>(log2FileFlag);
-    char server[32] = {};
-    int32_t interval = 255;
-    if (guard_.call([&] { return OAM_com_getsntpparm(b.nodeNo, b.brdNo, b.brdType, server, &interval, logFlag); }) ==
-        0) {
-        general.sntpServerEdit->setText(fieldText(server, sizeof server));
-        general.sntpIntervalEdit->setText(QString::number(interval));
-    } else {
-        general.sntpServerEdit->clear();
-        general.sntpIntervalEdit->clear();
-    }
-    char ip[32] = {};
-    char mask[32] = {};
-    if (guard_.call([&] { return OAM_com_getnet2cfg(b.nodeNo, b.brdNo, b.brdType, ip, mask, logFlag); }) == 0) {
-        general.secondIpEdit->setText(fieldText(ip, sizeof ip));
-        general.secondNetmaskEdit->setText(fieldText(mask, sizeof mask));
-    } else {
-        general.secondIpEdit->clear();
-        general.secondNetmaskEdit->clear();
-    }
-}
-
 void RuvSignalBrdCfgDlg::updateSS7SiganlStackStatusProc(const RuvSignalBoardTreeWidgetItem *item)
 {
     if (tabs_->indexOf(ss7Page_) > 0)
@@ -587,72 +454,19 @@ void RuvSignalBrdCfgDlg::updateCurrentSignalBoardStatusInfo()
     const RUVBOARD b = current_->brdInfo;
     statusLabel_->setText(RuvBoardStatusTable::statusText(b.brdStatus, kLastStatus));
 
-    bool resetting = false;
-    for (const RESET_MB_INFO *r : resetMotherBoardInfoList())
-        resetting = resetting || r->node == b.nodeNo;
-    for (const RESET_BRD_INFO *r : resetRslotBoardInfoList())
-        resetting = resetting || (r->node == b.nodeNo && r->slot == b.brdNo);
     // A resetting board answers nothing sensible.
-    if (!resetting) {
+    if (!boardResetting(b.nodeNo, b.brdNo)) {
         COM_BOARD_INFO info{};
-        const auto logFlag = static_cast<unsigned char>(log2FileFlag);
-        if (guard_.call([&] { return OAM_com_getbrdinfo(b.nodeNo, b.brdNo, b.brdType, &info, logFlag); }) == 0) {
-            GENERAL_PAGE_INFO &general = *generalPage_->generalPageInfo;
-            general.hdVerEdit->setText(fieldText(info.HDVer, sizeof info.HDVer));
-            general.brVerEdit->setText(fieldText(info.BRVer, sizeof info.BRVer));
-            general.fwVerEdit->setText(fieldText(info.FWVer, sizeof info.FWVer));
-            general.serialNoEdit->setText(fieldText(info.SerialNo, sizeof info.SerialNo));
-        }
-        readRoutes(b);
+        showVersions(b, &info);
+        RuvBoardReader::showRoutes(guard_, b.nodeNo, b.brdNo, b.brdType, *routePage_->routePageInfo,
+                                   RuvBoardReader::OnCountFailure::KeepTable);
     }
-    ROUTE_PAGE_INFO &route = *routePage_->routePageInfo;
-    route.nodeNo = b.nodeNo;
-    route.brdNo = b.brdNo;
-    route.brdType = b.brdType;
-    gatewayPage_->updateBrdInfo(b.nodeNo, b.brdNo, b.brdType);
-}
-
-void RuvSignalBrdCfgDlg::readRoutes(const RUVBOARD &b)
-{
-    ROUTE_PAGE_INFO &route = *routePage_->routePageInfo;
-    const auto logFlag = static_cast<unsigned char>(log2FileFlag);
-    int32_t size = 255;
-    if (guard_.call([&] { return OAM_com_getroutetabsize(b.nodeNo, b.brdNo, b.brdType, &size, logFlag); }) != 0)
-        return;
-    route.routeTableSizeEdit->setText(QString::number(size));
-    if (size == 0) {
-        route.routeTable->clearRouteTable();
-        return;
-    }
-    ROUTE_ITEM routes[OAM_ROUTE_MAX];
-    std::memset(routes, 0, sizeof routes);
-    if (guard_.call([&] {
-            return OAM_com_getroute(b.nodeNo, b.brdNo, b.brdType, 0, OAM_ROUTE_MAX, routes, logFlag);
-        }) == 0)
-        route.routeTable->updateRouteTable(routes);
-}
-
-// ---- Net1 connect address ----------------------------------------------------------------
-
-void RuvSignalBrdCfgDlg::updateCurrentNet1ConfigData(int nodeno, int brdno, int brdtype, QString ip, ulong port)
-{
-    if (!current_) {
-        setConnectInfo(QString(), 0);
-        return;
-    }
-    const RUVBOARD &b = current_->brdInfo;
-    if (nodeno != b.nodeNo || brdno != b.brdNo || brdtype != b.brdType)
-        return;
-    setConnectInfo(ip, static_cast<int>(port));
-}
-
-void RuvSignalBrdCfgDlg::setConnectInfo(const QString &ip, int port)
-{
-    ipEdit_->setText(ip);
-    portEdit_->setText(QString::number(port));
+    pointRouteAndGatewayAt(b);
 }
 
 // ---- buttons, opening and closing -----------------------------------------------------------
+
+const RUVBOARD *RuvSignalBrdCfgDlg::currentBoard() const { return current_ ? &current_->brdInfo : nullptr; }
 
 void RuvSignalBrdCfgDlg::brdWorkStateRefreshBntProc(bool)
 {
@@ -668,31 +482,5 @@ void RuvSignalBrdCfgDlg::brdWorkStateRefreshBntProc(bool)
         sipPage_->updateSipStackStatusProc();
 }
 
-void RuvSignalBrdCfgDlg::executeSpanBrdCfgDlg(bool)
-{
-    if (!context_)
-        return;
-    if (RuvBoardDialog *dialog = context_->spanSubBoardDialog()) {
-        dialog->selectBoard(0);
-        dialog->execute();
-    }
-}
-
-void RuvSignalBrdCfgDlg::execute()
-{
-    hide();
-    setWindowState(Qt::WindowNoState);
-    show();
-    move(200, 125);
-    shown_ = true;
-    hold_.take(1000);
-}
-
-void RuvSignalBrdCfgDlg::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    statPage_->stopRefreshTimer();
-    pingPage_->stopPing();
-    hold_.giveBack();
-    shown_ = false;
-}
+// This window stays open beside the span board dialog.
+void RuvSignalBrdCfgDlg::executeSpanBrdCfgDlg(bool) { openSpanDialog(false); }

@@ -1,12 +1,9 @@
 #include "ruvsubresourceboardcfgdlg.h"
 
-#include <QCloseEvent>
 #include <QFont>
 #include <QGraphicsView>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -14,7 +11,6 @@
 
 #include <algorithm>
 
-#include "maintenance/ruvgetnet1configthread.h"
 #include "nodes/ruvnodedialogcontext.h"
 #include "oammainwindow.h"
 #include "ruv.h"
@@ -45,22 +41,19 @@ QPixmap stateIcon(int code)
     return e.blackTransparent ? RuvBoardStatusTable::icon(code) : QPixmap(QString::fromLatin1(e.image));
 }
 
+const RuvBoardSlotCfgDlg::Slots kCslots{RuvSubResourceBoardCfgDlg::kBoards, &RuvNodeDialogContext::cSlotBoards,
+                                        resetCslotBoardInfoList, Qt::AutoConnection};
+
 }  // namespace
 
 RuvSubResourceBoardCfgDlg::RuvSubResourceBoardCfgDlg(QWidget *parent, const char *title)
-    : RuvBoardDialog(parent), title_(title), context_(dynamic_cast<RuvNodeDialogContext *>(parent)), hold_(context_)
+    : RuvBoardSlotCfgDlg(parent, kCslots), title_(title)
 {
     build();
-    if (OamMainWindow *main = mainWindow()) {
-        connect(main, &OamMainWindow::closeAllWindows, this, &QWidget::close);
-        connect(main, &OamMainWindow::boardStatusChange, this, &RuvSubResourceBoardCfgDlg::boardStatusChangeSlot);
-    }
     connect(spanButton_, &QPushButton::clicked, this, &RuvSubResourceBoardCfgDlg::executeSpanCfgDlg);
     connect(refreshButton_, &QPushButton::clicked, this, &RuvSubResourceBoardCfgDlg::refreshWorkState);
     connect(tree_, &RuvSubResourceBoardTreeWidget::clickedBoard, this,
             qOverload<const RuvTreeWidgetItem *>(&RuvSubResourceBoardCfgDlg::storeSelectedBoard));
-    connect(RuvGetNet1ConfigThread::instance(), &RuvGetNet1ConfigThread::sendCetNet1ConfigData, this,
-            &RuvSubResourceBoardCfgDlg::updateCurrentNet1ConfigData);
     generalInfo_ = generalPage_->generalPageInfo;
     routeInfo_ = routePage_->routePageInfo;
     retranslateUi();
@@ -72,12 +65,7 @@ void RuvSubResourceBoardCfgDlg::build()
     makeTopLevel(900, 620);
     auto *outer = new QVBoxLayout(this);
 
-    auto *bar = new QWidget(this);
-    bar->setMaximumSize(350, 40);
-    QHBoxLayout *barLayout = makeNodeBar(bar, nodeLabel_, nodeEdit_, 60);
-    spanButton_ = new QPushButton(bar);
-    barLayout->addWidget(spanButton_);
-    outer->addWidget(bar);
+    outer->addWidget(makeBar(350, 60));
 
     auto *body = new QWidget(this);
     body->setMinimumSize(800, 500);
@@ -103,29 +91,11 @@ void RuvSubResourceBoardCfgDlg::build()
     right->setBackgroundRole(QPalette::Window);
     right->setMinimumSize(300, 500);
     auto *rightLayout = new QVBoxLayout(right);
-    auto *statusBox = new QGroupBox(right);
-    auto *statusLayout = new QHBoxLayout(statusBox);
-    statusLabel_ = new QLabel(statusBox);
+    rightLayout->addWidget(makeStatusBox(right));
     QFont font(QStringLiteral("Times"), 10);
     font.setWeight(87);
     statusLabel_->setFont(font);
-    connectIpLabel_ = new QLabel(statusBox);
-    connectIpEdit_ = new QLineEdit(statusBox);
-    connectIpEdit_->setReadOnly(true);
-    portLabel_ = new QLabel(statusBox);
-    portEdit_ = new QLineEdit(statusBox);
-    portEdit_->setReadOnly(true);
-    refreshButton_ = new QPushButton(statusBox);
     refreshButton_->setMaximumWidth(60);
-    statusLayout->addWidget(statusLabel_);
-    statusLayout->addStretch();
-    statusLayout->addWidget(connectIpLabel_);
-    statusLayout->addWidget(connectIpEdit_);
-    statusLayout->addWidget(portLabel_);
-    statusLayout->addWidget(portEdit_);
-    statusLayout->addStretch();
-    statusLayout->addWidget(refreshButton_);
-    rightLayout->addWidget(statusBox);
     tabs_ = new QTabWidget(right);
     rightLayout->addWidget(tabs_);
     splitter->setStretchFactor(0, 1);
@@ -133,18 +103,9 @@ void RuvSubResourceBoardCfgDlg::build()
     // Wide enough for the board names.
     splitter->setSizes({260, 640});
 
-    generalPage_ = new RuvSubBoardGeneralInfoTabPage(right);
-    routePage_ = new Ruv4000ResourceBrdRouteTableTabPage(right);
-    gatewayPage_ = new Ruv4000ResourceBrdGatewayTabPage(right);
+    makePages(right);
     mixPage_ = new Ruv_XOIP_BrdMixtureCfgTabPage(right);
-    statPage_ = new RuvStatinfoTabPage(right);
-    pingPage_ = new RuvPingTabPage(right);
-    for (QWidget *page : {static_cast<QWidget *>(generalPage_), static_cast<QWidget *>(routePage_),
-                          static_cast<QWidget *>(gatewayPage_), static_cast<QWidget *>(mixPage_),
-                          static_cast<QWidget *>(statPage_), static_cast<QWidget *>(pingPage_)}) {
-        page->move(-100, -100);
-        page->hide();
-    }
+    parkPages({mixPage_});
     for (QWidget *page : {static_cast<QWidget *>(generalPage_), static_cast<QWidget *>(statPage_),
                           static_cast<QWidget *>(pingPage_)})
         tabs_->addTab(page, QString());
@@ -152,10 +113,6 @@ void RuvSubResourceBoardCfgDlg::build()
 
 RuvSubResourceBoardCfgDlg::~RuvSubResourceBoardCfgDlg()
 {
-    statPage_->stopRefreshTimer();
-    pingPage_->stopPing();
-    // Destroyed with the node dialog: its count is left alone.
-    hold_.drop();
     tree_->pressedItem = nullptr;
     selectedItem_ = nullptr;
     qDeleteAll(boardItems_);
@@ -179,25 +136,15 @@ QString RuvSubResourceBoardCfgDlg::tabTitle(QWidget *page, bool retranslating) c
 
 void RuvSubResourceBoardCfgDlg::retranslateUi()
 {
-    nodeLabel_->setText(tr("RUV Node#:"));
+    RuvBoardSlotCfgDlg::retranslateUi();
     spanButton_->setText(tr("[E1/T1/J1]Config"));
     const QVector<int> order = RuvBoardStatusTable::legendOrder();
     for (int i = 0; i < kLegendRows; ++i)
         legendTexts_[i]->setText(RuvBoardStatusTable::legendText(order.at(i)));
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->setTabText(i, tabTitle(tabs_->widget(i), true));
-    connectIpLabel_->setText(tr("ConnectIP:"));
-    portLabel_->setText(tr("Port:"));
     statusLabel_->setText(tr("Status> "));
-    refreshButton_->setText(tr("Refresh"));
     setWindowTitle(tr(title_));
-}
-
-void RuvSubResourceBoardCfgDlg::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    QDialog::changeEvent(event);
 }
 
 void RuvSubResourceBoardCfgDlg::initBoardItems()
@@ -247,33 +194,14 @@ void RuvSubResourceBoardCfgDlg::updateBrdState()
     const int count = std::min<int>(resourceBoards_.size(), kBoards);
     for (int w = 0; w < count; ++w) {
         RUVBOARD *rec = resourceBoards_[w];
-        const RUVBOARD *item = boardItems_[w]->brdInfo;
-        // An empty slot the operator marked stays the virtual board.
-        rec->virtualFlag = 0;
-        if (rec->brdType == kNoBoard && item->virtualFlag) {
-            rec->brdType = item->brdType;
-            rec->virtualFlag = 1;
-        }
+        carryVirtualMark(*rec, *boardItems_[w]->brdInfo);
         if (rec->brdType == BRD_TYPE_M3G)
             rec->iconRefresh = 1;
         showBoardOnItem(w, *rec, false);
     }
 }
 
-void RuvSubResourceBoardCfgDlg::boardStatusChangeSlot(unsigned char nodeno, unsigned char brdno,
-                                                      unsigned char brdtype, unsigned char brdStatus)
-{
-    if (!dialogActive_ || !context_)
-        return;
-    resourceBoards_ = context_->cSlotBoards();
-    if (brdno >= resourceBoards_.size() || brdno >= kBoards)
-        return;
-    RUVBOARD *rec = resourceBoards_[brdno];
-    if (rec->nodeNo != nodeno || rec->brdNo != brdno || rec->brdType != brdtype || rec->brdStatus == brdStatus)
-        return;
-    rec->brdStatus = brdStatus;
-    showBoardOnItem(brdno, *rec, true);
-}
+void RuvSubResourceBoardCfgDlg::showStatusChange(int slot, const RUVBOARD &rec) { showBoardOnItem(slot, rec, true); }
 
 void RuvSubResourceBoardCfgDlg::selectBoard(int brdNo)
 {
@@ -311,11 +239,8 @@ void RuvSubResourceBoardCfgDlg::storeSelectedBoard(const RuvTreeWidgetItem *item
         showConnectAddress(QString(), 0);
         return;
     }
-    requestNet1Config(&rec);
-    RuvBoardReader::showSntp(guard_, rec.nodeNo, rec.brdNo, rec.brdType, generalInfo_->sntpServerEdit,
-                             generalInfo_->sntpIntervalEdit);
-    RuvBoardReader::showSecondPort(guard_, rec.nodeNo, rec.brdNo, rec.brdType, generalInfo_->secondIpEdit,
-                                   generalInfo_->secondNetmaskEdit);
+    requestNet1Config(rec);
+    readGeneralSettings(rec);
     routeInfo_->routeTable->clearRouteTable();
     if (mixes(rec.brdType)) {
         mixPage_->board = rec;
@@ -326,39 +251,21 @@ void RuvSubResourceBoardCfgDlg::storeSelectedBoard(const RuvTreeWidgetItem *item
     manipulateCurrentBoard();
 }
 
-void RuvSubResourceBoardCfgDlg::requestNet1Config(const RUVBOARD *board)
+const RUVBOARD *RuvSubResourceBoardCfgDlg::currentBoard() const
 {
-    RuvGetNet1ConfigThread::request(board->nodeNo, board->brdNo, board->brdType);
+    return selectedItem_ ? selectedItem_->brdInfo : nullptr;
 }
 
-void RuvSubResourceBoardCfgDlg::updateCurrentNet1ConfigData(int nodeno, int brdno, int brdtype, QString ip,
-                                                            ulong port)
+void RuvSubResourceBoardCfgDlg::showNet1Answer(const QString &ip, qulonglong port)
 {
-    if (!selectedItem_) {
-        showConnectAddress(QString(), 0);
-        return;
-    }
-    const RUVBOARD &rec = *selectedItem_->brdInfo;
-    if (nodeno != rec.nodeNo || brdno != rec.brdNo || brdtype != rec.brdType)
-        return;
     guard_.beginPass();
     showConnectAddress(ip, port);
 }
 
 void RuvSubResourceBoardCfgDlg::showConnectAddress(const QString &ip, qulonglong port)
 {
-    connectIpEdit_->setText(ip);
-    portEdit_->setText(QString::number(port));
+    setConnectInfo(ip, port);
     manipulateCurrentBoard();
-}
-
-bool RuvSubResourceBoardCfgDlg::boardResetting(int node, int board) const
-{
-    const QList<RESET_MB_INFO *> mb = resetMotherBoardInfoList();
-    const QList<RESET_BRD_INFO *> cSlots = resetCslotBoardInfoList();
-    return std::any_of(mb.begin(), mb.end(), [&](const RESET_MB_INFO *e) { return e->node == node; }) ||
-           std::any_of(cSlots.begin(), cSlots.end(),
-                       [&](const RESET_BRD_INFO *e) { return e->node == node && e->slot == board; });
 }
 
 void RuvSubResourceBoardCfgDlg::manipulateCurrentBoard()
@@ -369,43 +276,28 @@ void RuvSubResourceBoardCfgDlg::manipulateCurrentBoard()
     const RUVBOARD rec = *selectedItem_->brdInfo;
     pingPage_->updateBrdInfo(rec.nodeNo, rec.brdNo, rec.brdType);
     statusLabel_->setText(RuvBoardStatusTable::statusText(rec.brdStatus));
-    for (QLineEdit *edit : {generalInfo_->hdVerEdit, generalInfo_->brVerEdit, generalInfo_->fwVerEdit,
-                            generalInfo_->serialNoEdit})
-        edit->clear();
+    clearVersions();
     if (rec.brdType == kNoBoard) {
         showEmptySlot();
         return;
     }
     if (boardResetting(rec.nodeNo, rec.brdNo))
         return;
-    if (RuvBoardReader::readVersions(guard_, rec.nodeNo, rec.brdNo, rec.brdType, &boardInfo_)) {
-        generalInfo_->hdVerEdit->setText(RuvBoardReader::fieldText(boardInfo_.HDVer, sizeof boardInfo_.HDVer));
-        generalInfo_->brVerEdit->setText(RuvBoardReader::fieldText(boardInfo_.BRVer, sizeof boardInfo_.BRVer));
-        generalInfo_->fwVerEdit->setText(RuvBoardReader::fieldText(boardInfo_.FWVer, sizeof boardInfo_.FWVer));
-        generalInfo_->serialNoEdit->setText(
-            RuvBoardReader::fieldText(boardInfo_.SerialNo, sizeof boardInfo_.SerialNo));
-    }
+    showVersions(rec, &boardInfo_);
     arrangeTabs(rec);
     if (rec.brdType != BRD_TYPE_M3G)
         RuvBoardReader::showRoutes(guard_, rec.nodeNo, rec.brdNo, rec.brdType, *routeInfo_);
-    for (int *field : {&generalInfo_->nodeNo, &routeInfo_->nodeNo})
-        *field = rec.nodeNo;
-    for (int *field : {&generalInfo_->brdNo, &routeInfo_->brdNo})
-        *field = rec.brdNo;
-    for (int *field : {&generalInfo_->brdType, &routeInfo_->brdType})
-        *field = rec.brdType;
-    gatewayPage_->updateBrdInfo(rec.nodeNo, rec.brdNo, rec.brdType);
+    generalInfo_->nodeNo = rec.nodeNo;
+    generalInfo_->brdNo = rec.brdNo;
+    generalInfo_->brdType = rec.brdType;
+    pointRouteAndGatewayAt(rec);
     retargetStatistics(rec);
 }
 
 void RuvSubResourceBoardCfgDlg::showEmptySlot()
 {
-    for (QLineEdit *edit : {generalInfo_->sntpServerEdit, generalInfo_->sntpIntervalEdit, generalInfo_->secondIpEdit,
-                            generalInfo_->secondNetmaskEdit})
-        edit->clear();
+    clearForEmptySlot();
     generalPage_->disableControls();
-    statPage_->stopRefreshTimer();
-    pingPage_->stopPing();
     while (tabs_->count() > 1)
         tabs_->removeTab(tabs_->count() - 1);
 }
@@ -497,33 +389,6 @@ void RuvSubResourceBoardCfgDlg::refreshWorkState(bool)
     }
 }
 
-void RuvSubResourceBoardCfgDlg::executeSpanCfgDlg(bool)
-{
-    if (!context_)
-        return;
-    if (RuvBoardDialog *spans = context_->spanSubBoardDialog()) {
-        spans->selectBoard(0);
-        spans->close();
-        spans->execute();
-    }
-}
+void RuvSubResourceBoardCfgDlg::executeSpanCfgDlg(bool) { openSpanDialog(true); }
 
-void RuvSubResourceBoardCfgDlg::execute()
-{
-    hide();
-    setWindowState(Qt::WindowNoState);
-    move(200, 125);
-    show();
-    hold_.take(1000);
-    statPage_->restartRefreshTimer();
-    dialogActive_ = true;
-}
-
-void RuvSubResourceBoardCfgDlg::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    statPage_->stopRefreshTimer();
-    pingPage_->stopPing();
-    hold_.giveBack();
-    dialogActive_ = false;
-}
+void RuvSubResourceBoardCfgDlg::opened() { statPage_->restartRefreshTimer(); }

@@ -11,9 +11,10 @@
 
 #include "ruv.h"
 
-void RuvBoardDialog::makeTopLevel(int minWidth, int minHeight)
+void RuvBoardDialog::makeTopLevel(int minWidth, int minHeight, Qt::WindowFlags extraHints)
 {
-    const Qt::WindowFlags flags = Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags =
+        Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | extraHints;
     if (QWidget *top = mainWindowParent())
         setParent(top, flags);
     else
@@ -34,7 +35,7 @@ QHBoxLayout *RuvBoardDialog::makeNodeBar(QWidget *bar, QLabel *&label, QLineEdit
 }
 
 QGraphicsView *RuvBoardDialog::makeTreePane(QSplitter *splitter, QTreeWidget *tree, const QList<QPixmap> &icons,
-                                            QLabel **texts)
+                                            QLabel **texts, QLabel **iconLabels)
 {
     auto *left = new QGraphicsView(splitter);
     left->setBackgroundRole(QPalette::Window);
@@ -49,6 +50,8 @@ QGraphicsView *RuvBoardDialog::makeTreePane(QSplitter *splitter, QTreeWidget *tr
         auto *icon = new QLabel(legend->viewport());
         icon->setPixmap(icons.at(i));
         icon->move(5, 5 + 20 * i);
+        if (iconLabels)
+            iconLabels[i] = icon;
         texts[i] = new QLabel(legend->viewport());
         texts[i]->move(25, 5 + 20 * i);
     }

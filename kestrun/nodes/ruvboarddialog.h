@@ -29,16 +29,18 @@ public slots:
 
 protected:
     // What every board dialog's frame has. A top-level window under the
-    // main window's parent with minimize and close buttons and a size grip.
-    void makeTopLevel(int minWidth, int minHeight);
+    // main window's parent with minimize and close buttons (and the extra
+    // hints) and a size grip.
+    void makeTopLevel(int minWidth, int minHeight, Qt::WindowFlags extraHints = {});
     // The top bar's node label and node number edit (at most editWidth
     // wide); the caller adds its buttons to the returned layout.
     static QHBoxLayout *makeNodeBar(QWidget *bar, QLabel *&label, QLineEdit *&edit, int editWidth);
     // The splitter's left pane: the tree (header hidden) above the legend,
     // one icon and one text label per row, 20 px apart on a pale scene.
-    // The text labels go to texts (one per icon); returns the legend.
+    // The text labels go to texts (one per icon), the icon labels to
+    // iconLabels when given; returns the legend.
     static QGraphicsView *makeTreePane(QSplitter *splitter, QTreeWidget *tree, const QList<QPixmap> &icons,
-                                       QLabel **texts);
+                                       QLabel **texts, QLabel **iconLabels = nullptr);
 };
 
 #endif

@@ -2102,6 +2102,74 @@
     </message>
 </context>
 <context>
+    <name>RuvBoardSlotCfgDlg</name>
+    <message>
+        <source>RUV Node#:</source>
+        <translation>RUV节点号:</translation>
+    </message>
+    <message>
+        <source>ConnectIP:</source>
+        <translation>连接IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>RuvBoardSlotTreeWidget</name>
+    <message>
+        <source>&amp;Update Firmware...</source>
+        <translation>升级固件(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>复位(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Virtual</source>
+        <translation>虚拟(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Set Connect&amp;IP</source>
+        <translation>设置连接IP(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Warning:if you stop this sub board all functions of it will be disabled !
+you  must reset the board to enable it . are you sure continue !</source>
+        <translation>警告：停止该子板后其所有功能将被禁用！
+必须复位该单板才能重新启用。确定继续吗？</translation>
+    </message>
+    <message>
+        <source>Error: failed to stop the board</source>
+        <translation>错误：停止单板失败</translation>
+    </message>
+    <message>
+        <source>Info: success stop the board</source>
+        <translation>信息：停止单板成功</translation>
+    </message>
+    <message>
+        <source>Warning:if you reset this sub board, the connection whith MC will be lost and all commands to it will fail ! are you sure continue !</source>
+        <translation>警告：复位该子板后与MC的连接将断开，发往它的所有命令都将失败！确定继续吗？</translation>
+    </message>
+    <message>
+        <source>Info: success reset the board</source>
+        <translation>信息：复位单板成功</translation>
+    </message>
+</context>
+<context>
     <name>RuvBoardStatusTable</name>
     <message>
         <source>Status&gt; Uninstall</source>
@@ -5994,22 +6062,6 @@
 <context>
     <name>RuvSignalBoardTreeWidget</name>
     <message>
-        <source>&amp;Update Firmware...</source>
-        <translation>升级固件(&amp;U)...</translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <translation>复位(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Stop</source>
-        <translation>停止(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Virtual</source>
-        <translation>虚拟(&amp;V)</translation>
-    </message>
-    <message>
         <source>&amp;PRI Board</source>
         <translation>PRI板(&amp;P)</translation>
     </message>
@@ -6022,38 +6074,8 @@
         <translation>SIP板(&amp;S)</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>取消(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Set Connect&amp;IP</source>
-        <translation>设置连接IP(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Warning:if you reset this sub board, the connection whith MC will be lost and all commands to it will fail ! are you sure continue !</source>
-        <translation>警告:复位该子板后，与MC的连接将断开，发往该子板的所有命令都将失败！确定继续吗！</translation>
-    </message>
-    <message>
         <source>Error: failed to reset the board</source>
         <translation>错误: 复位单板失败</translation>
-    </message>
-    <message>
-        <source>Info: success reset the board</source>
-        <translation>信息: 复位单板成功</translation>
-    </message>
-    <message>
-        <source>Warning:if you stop this sub board all functions of it will be disabled !
-you  must reset the board to enable it . are you sure continue !</source>
-        <translation>警告:停止该子板后，其所有功能都将失效！
-必须复位该单板才能重新启用。确定继续吗！</translation>
-    </message>
-    <message>
-        <source>Error: failed to stop the board</source>
-        <translation>错误: 停止单板失败</translation>
-    </message>
-    <message>
-        <source>Info: success stop the board</source>
-        <translation>信息: 停止单板成功</translation>
     </message>
 </context>
 <context>
@@ -6131,28 +6153,12 @@ you  must reset the board to enable it . are you sure continue !</source>
         <translation>告警相关...</translation>
     </message>
     <message>
-        <source>RUV Node#:</source>
-        <translation>RUV节点号:</translation>
-    </message>
-    <message>
         <source>[E1/T1/J1]Configure</source>
         <translation>[E1/T1/J1]配置</translation>
     </message>
     <message>
         <source>Status&gt;</source>
         <translation>状态&gt;</translation>
-    </message>
-    <message>
-        <source>ConnectIP:</source>
-        <translation>连接IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口:</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
     </message>
     <message>
         <source>Signal board property(PRI/SS7/SIP)</source>
@@ -7424,28 +7430,12 @@ you  must reset the board to enable it . are you sure continue !</source>
         <translation>Ping</translation>
     </message>
     <message>
-        <source>RUV Node#:</source>
-        <translation>RUV节点号:</translation>
-    </message>
-    <message>
         <source>[E1/T1/J1]Config</source>
         <translation>[E1/T1/J1]配置</translation>
     </message>
     <message>
-        <source>ConnectIP:</source>
-        <translation>连接IP:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>端口:</translation>
-    </message>
-    <message>
         <source>Status&gt; </source>
         <translation>状态&gt; </translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
     </message>
     <message>
         <source>DSP Board</source>
@@ -7463,22 +7453,6 @@ you  must reset the board to enable it . are you sure continue !</source>
 <context>
     <name>RuvSubResourceBoardTreeWidget</name>
     <message>
-        <source>&amp;Update Firmware...</source>
-        <translation>升级固件(&amp;U)...</translation>
-    </message>
-    <message>
-        <source>&amp;Reset</source>
-        <translation>复位(&amp;R)</translation>
-    </message>
-    <message>
-        <source>&amp;Stop</source>
-        <translation>停止(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Virtual</source>
-        <translation>虚拟(&amp;V)</translation>
-    </message>
-    <message>
         <source>&amp;DSP Board</source>
         <translation>DSP板(&amp;D)</translation>
     </message>
@@ -7487,38 +7461,8 @@ you  must reset the board to enable it . are you sure continue !</source>
         <translation>XOIP板(&amp;X)</translation>
     </message>
     <message>
-        <source>&amp;Cancel</source>
-        <translation>取消(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Set Connect&amp;IP</source>
-        <translation>设置连接IP(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Warning:if you stop this sub board all functions of it will be disabled !
-you  must reset the board to enable it . are you sure continue !</source>
-        <translation>警告：停止该子板后其所有功能将被禁用！
-必须复位该单板才能重新启用。确定继续吗？</translation>
-    </message>
-    <message>
-        <source>Error: failed to stop the board</source>
-        <translation>错误：停止单板失败</translation>
-    </message>
-    <message>
-        <source>Info: success stop the board</source>
-        <translation>信息：停止单板成功</translation>
-    </message>
-    <message>
-        <source>Warning:if you reset this sub board, the connection whith MC will be lost and all commands to it will fail ! are you sure continue !</source>
-        <translation>警告：复位该子板后与MC的连接将断开，发往它的所有命令都将失败！确定继续吗？</translation>
-    </message>
-    <message>
         <source>Error: failed to reset the board </source>
         <translation>错误：复位单板失败 </translation>
-    </message>
-    <message>
-        <source>Info: success reset the board</source>
-        <translation>信息：复位单板成功</translation>
     </message>
 </context>
 <context>

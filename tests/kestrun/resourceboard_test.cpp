@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCodec>
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,7 @@ constexpr int kDeadlineMs = 5000;
 constexpr uint16_t kMtStopHd = 0x1401;
 constexpr uint16_t kMtGetBrdInfo = 0x1407;
 constexpr uint16_t kMtGetRouteSize = 0x1408;
+constexpr uint16_t kMtGetRoute = 0x1409;
 
 // Slots of the stand-in node: a DSP, an XOIP and an M3G board, a board of
 // another type, the rest empty.
@@ -242,6 +244,33 @@ TEST_F(ResourceBoardTest, StatisticsFollowTheBoardTypeAndSerialPrefix)
         EXPECT_EQ(received(kMtGetRouteSize) > routeReads, c.board != kM3g);
         dialogs.clear();
     }
+}
+
+TEST_F(ResourceBoardTest, BoardTextsAreReadInTheConsolesCodec)
+{
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    ASSERT_NE(gbk, nullptr);
+    setSerial(kDsp, "DSP\xb0\xe5-7");  // "DSP板-7"
+    setConsoleCodec(gbk);
+    auto *dialog = open(kDsp);
+    const QString serial = dialog->generalPage()->generalPageInfo->serialNoEdit->text();
+    setConsoleCodec(nullptr);
+    EXPECT_EQ(serial.toStdString(), "DSP\u677f-7");
+    // Still the DSP statistics view: the prefix is read from the same text.
+    EXPECT_EQ(dialog->statPage()->boardKind(), 0);
+}
+
+TEST_F(ResourceBoardTest, AFailedRouteCountStillReadsTheRoutes)
+{
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
+        mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdXoip, kXoip).routes = {{"203.0.113.0", "192.0.2.1"}};
+    });
+    auto *dialog = open(kDsp);
+    mc("refuse 1408 -1");
+    const size_t routeReads = received(kMtGetRoute);
+    dialog->selectBoard(kXoip);
+    EXPECT_EQ(received(kMtGetRoute) - routeReads, 1u);
+    EXPECT_EQ(dialog->routePage()->routePageInfo->routeTable->rowCount(), 1);
 }
 
 TEST_F(ResourceBoardTest, ABoardUnderResetIsNotAsked)

@@ -24,12 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruv4000signalbrdcfgdlg.h"
 #include "boards/ruv6000signalbrdcfgdlg.h"
 #include "boards/ruvpingtabpage.h"
 #include "boards/ruvsignalboardtreewidget.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "boards/ruvsubboardgeneralinfotabpage.h"
+#include "boards/ruvsubboardroutepathtablewidget.h"
 #include "maintenance/ruvsetnet1configdlg.h"
 #include "fake_node_context.h"
 #include "families.h"
@@ -53,6 +55,7 @@ namespace {
 using krig::waitFor;
 
 constexpr uint16_t kMtGetSpanStatus = 0x143B, kMtGetBrdInfo = 0x1407, kMtGetSntp = 0x1404, kMtGetNet2 = 0x1421, kMtGetRouteSize = 0x1408;
+constexpr uint16_t kMtGetRoute = 0x1409;
 
 QStringList tabTexts(const QTabWidget *tabs)
 {
@@ -300,6 +303,22 @@ TEST_F(SignalBoardTest, AResettingBoardOrMotherBoardIsNotRead)
         EXPECT_EQ(received(kMtGetRouteSize) - sizes, c.read ? 1u : 0u);
         EXPECT_EQ(dlg->statusLabel()->text(), "Status> Working");
     }
+}
+
+TEST_F(SignalBoardTest, AFailedRouteCountKeepsTheRouteTable)
+{
+    rig.mc.network().updateNode(0, [](mcsim::Node &n) {
+        mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdSs7, 1).routes = {{"203.0.113.0", "192.0.2.1"}};
+    });
+    RuvSignalBrdCfgDlg *dlg = open(node0, 1);
+    const ROUTE_PAGE_INFO &routes = *dlg->routePage()->routePageInfo;
+    ASSERT_EQ(routes.routeTable->rowCount(), 1);
+    mc("refuse 1408 -1");
+    const size_t routeReads = received(kMtGetRoute);
+    dlg->refreshButton()->click();
+    EXPECT_EQ(received(kMtGetRoute), routeReads);
+    EXPECT_EQ(routes.routeTable->rowCount(), 1);
+    EXPECT_EQ(routes.routeTableSizeEdit->text(), "1");
 }
 
 TEST_F(SignalBoardTest, AfterATimeOutARefreshAsksNothingMore)

@@ -1,0 +1,189 @@
+#include "ruvboardslottreewidget.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include "eventlines.h"
+#include "maintenance/ruvsetnet1configdlg.h"
+#include "oammainwindow.h"
+#include "ruv.h"
+#include "ruvresetboardcontext.h"
+#include "telvord.h"
+
+namespace {
+
+constexpr unsigned char kNoBoard = 255;
+// Components below this one are the R-slot boards.
+constexpr int kFirstCslotComponent = 32;
+
+}  // namespace
+
+RuvBoardSlotTreeWidget::RuvBoardSlotTreeWidget(const Rules &rules, QWidget *parent)
+    : QTreeWidget(parent), rules_(rules)
+{
+    createMenu();
+    retranslateUi();
+}
+
+void RuvBoardSlotTreeWidget::createMenu()
+{
+    menu_ = new QMenu(this);
+    updateFirmwareAction_ = menu_->addAction(QString());
+    menu_->addSeparator();
+    resetAction_ = menu_->addAction(QString());
+    stopAction_ = menu_->addAction(QString());
+    menu_->addSeparator();
+    virtualMenu_ = menu_->addMenu(QString());
+    for (const VirtualEntry &entry : rules_.virtualEntries) {
+        QAction *action = virtualMenu_->addAction(QString());
+        const unsigned char type = entry.brdType;
+        connect(action, &QAction::triggered, this, [this, type] { markVirtual(type, 1); });
+        virtualActions_.append(action);
+    }
+    virtualMenu_->addSeparator();
+    virtualCancelAction_ = virtualMenu_->addAction(QString());
+    menu_->addSeparator();
+    setNet1Action_ = menu_->addAction(QString());
+    connect(updateFirmwareAction_, &QAction::triggered, this, &RuvBoardSlotTreeWidget::updateFirmware);
+    connect(resetAction_, &QAction::triggered, this, &RuvBoardSlotTreeWidget::resetBoard);
+    connect(stopAction_, &QAction::triggered, this, &RuvBoardSlotTreeWidget::stopBoard);
+    connect(virtualCancelAction_, &QAction::triggered, this, &RuvBoardSlotTreeWidget::virtualCancel);
+    connect(setNet1Action_, &QAction::triggered, this, &RuvBoardSlotTreeWidget::setNet1ConfigProc);
+    updateFirmwareAction_->setEnabled(false);
+}
+
+void RuvBoardSlotTreeWidget::retranslateUi()
+{
+    updateFirmwareAction_->setText(tr("&Update Firmware..."));
+    resetAction_->setText(tr("&Reset"));
+    stopAction_->setText(tr("&Stop"));
+    virtualMenu_->setTitle(tr("&Virtual"));
+    for (int i = 0; i < virtualActions_.size(); ++i)
+        virtualActions_[i]->setText(QCoreApplication::translate(rules_.context, rules_.virtualEntries[i].text));
+    virtualCancelAction_->setText(tr("&Cancel"));
+    setNet1Action_->setText(tr("Set Connect&IP"));
+}
+
+void RuvBoardSlotTreeWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTreeWidget::changeEvent(event);
+}
+
+void RuvBoardSlotTreeWidget::mousePressEvent(QMouseEvent *event)
+{
+    QTreeWidget::mousePressEvent(event);
+    QTreeWidgetItem *item = itemAt(event->pos());
+    pressedItem = item && boardOf(item) ? item : nullptr;
+    if (pressedItem)
+        emitClicked(pressedItem);
+}
+
+void RuvBoardSlotTreeWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (rules_.releaseToBase)
+        QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton && pressedItem)
+        showContextMenu();
+}
+
+void RuvBoardSlotTreeWidget::prepareMenu()
+{
+    const RUVBOARD *rec = pressedBoard();
+    if (!rec)
+        return;
+    // The firmware entry waits for the firmware dialog.
+    updateFirmwareAction_->setEnabled(false);
+    stopAction_->setEnabled(rec->brdType != kNoBoard && rules_.stoppable(*rec));
+    setNet1Action_->setEnabled(rec->brdType != kNoBoard);
+    resetAction_->setEnabled(true);
+    virtualMenu_->setEnabled(true);
+}
+
+void RuvBoardSlotTreeWidget::showContextMenu()
+{
+    prepareMenu();
+    menu_->popup(QCursor::pos());
+}
+
+// Disabled until the firmware dialog is part of the console.
+void RuvBoardSlotTreeWidget::updateFirmware(bool) {}
+
+const RUVBOARD *RuvBoardSlotTreeWidget::confirmed(const QString &warning) const
+{
+    if (!pressedBoard() || warningMsgBoxText(warning) != QMessageBox::Ok)
+        return nullptr;
+    return pressedBoard();
+}
+
+void RuvBoardSlotTreeWidget::reportFailure(const QString &what, int board)
+{
+    const QString text = what + QStringLiteral("[%1] [%2]!").arg(board).arg(errorText(OAM_sr_lasterr()));
+    if (OamMainWindow *window = mainWindow())
+        window->appendMsgToModuleStateBrowser(text.toHtmlEscaped(), eventlines::kRed);
+    errorMsgBoxText(text);
+}
+
+void RuvBoardSlotTreeWidget::stopBoard(bool)
+{
+    const RUVBOARD *pressed =
+        confirmed(tr("Warning:if you stop this sub board all functions of it will be disabled !\nyou  must "
+                     "reset the board to enable it . are you sure continue !"));
+    if (!pressed)
+        return;
+    const RUVBOARD rec = *pressed;
+    if (OAM_com_stopbrd(rec.nodeNo, rec.brdNo, rec.brdType) != 0) {
+        reportFailure(tr("Error: failed to stop the board"), rec.brdNo);
+        return;
+    }
+    updateFirmwareAction_->setEnabled(false);
+    stopAction_->setEnabled(false);
+    infoMsgBoxText(tr("Info: success stop the board") + QStringLiteral("[%1]").arg(rec.brdNo));
+}
+
+void RuvBoardSlotTreeWidget::resetBoard(bool)
+{
+    const RUVBOARD *pressed = confirmed(tr("Warning:if you reset this sub board, the connection whith MC will be "
+                                           "lost and all commands to it will fail ! are you sure continue !"));
+    if (!pressed)
+        return;
+    const RUVBOARD rec = *pressed;
+    const int component = rules_.resetComponent(rec);
+    if (OAM_mb_resetcomponent(rec.nodeNo, component) != 0) {
+        reportFailure(QCoreApplication::translate(rules_.context, rules_.resetFailedText), rec.brdNo);
+        return;
+    }
+    if (component < kFirstCslotComponent)
+        addResetRslotBoardInfo(rec.nodeNo, rec.brdNo);
+    else
+        addResetCslotBoardInfo(rec.nodeNo, rec.brdNo);
+    infoMsgBoxText(tr("Info: success reset the board") + QStringLiteral("[%1]").arg(rec.brdNo));
+}
+
+void RuvBoardSlotTreeWidget::markVirtual(unsigned char type, unsigned char flag)
+{
+    RUVBOARD *rec = pressedBoard();
+    if (!rec)
+        return;
+    rec->brdType = type;
+    rec->virtualFlag = flag;
+    emitClicked(pressedItem);
+}
+
+void RuvBoardSlotTreeWidget::virtualCancel(bool) { markVirtual(kNoBoard, 0); }
+
+void RuvBoardSlotTreeWidget::setNet1ConfigProc(bool)
+{
+    const RUVBOARD *pressed = pressedBoard();
+    if (!pressed)
+        return;
+    const RUVBOARD rec = *pressed;
+    RuvSetNet1ConfigDlg dialog(this);
+    dialog.exec(rec.nodeNo, rec.brdNo, rec.brdType);
+}

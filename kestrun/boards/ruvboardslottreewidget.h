@@ -1,0 +1,108 @@
+// What the board trees of the daughter-board dialogs share: one item per
+// slot (the owning dialog makes and fills them), the pressed item, and the
+// context menu "&Update Firmware...", "&Reset", "&Stop", "&Virtual" (the
+// types an empty slot may be marked as, then "&Cancel") and
+// "Set Connect&IP". A subclass names its item class and gives the rules
+// that differ (virtual types, when a board may be stopped, its reset
+// component). The firmware entry stays disabled until the console has its
+// firmware dialog.
+#ifndef KESTRUN_RUVBOARDSLOTTREEWIDGET_H
+#define KESTRUN_RUVBOARDSLOTTREEWIDGET_H
+
+#include <QList>
+#include <QTreeWidget>
+
+#include <vector>
+
+#include "ruvboard.h"
+
+class QAction;
+class QMenu;
+
+class RuvBoardSlotTreeWidget : public QTreeWidget {
+    Q_OBJECT
+public:
+    struct VirtualEntry {
+        const char *text;  // in the rules' translation context
+        unsigned char brdType;
+    };
+
+    struct Rules {
+        // Context of the texts below (the subclass's class name).
+        const char *context;
+        // The sub-menu's entries above its separator and "&Cancel".
+        std::vector<VirtualEntry> virtualEntries;
+        // "&Stop" is offered for a board of which this holds.
+        bool (*stoppable)(const RUVBOARD &board);
+        // The OAM_mb_resetcomponent number; below 32 it is an R-slot.
+        int (*resetComponent)(const RUVBOARD &board);
+        // The reason-less part of the reset failure text.
+        const char *resetFailedText;
+        // The mouse release goes on to the base tree before the menu.
+        bool releaseToBase;
+    };
+
+    // The item under the last mouse press, null when it hit none of the
+    // subclass's items; every menu entry acts on its record.
+    QTreeWidgetItem *pressedItem = nullptr;
+
+    // Sets the entries' enabled states for the pressed item's record (done
+    // before every popup).
+    void prepareMenu();
+
+    QMenu *menu() const { return menu_; }
+    QMenu *virtualMenu() const { return virtualMenu_; }
+    QAction *updateFirmwareAction() const { return updateFirmwareAction_; }
+    QAction *resetAction() const { return resetAction_; }
+    QAction *stopAction() const { return stopAction_; }
+    // Entry i of the rules' virtual entries.
+    QAction *virtualAction(int i) const { return virtualActions_.value(i); }
+    QAction *virtualCancelAction() const { return virtualCancelAction_; }
+    QAction *setNet1Action() const { return setNet1Action_; }
+
+public slots:
+    void updateFirmware(bool checked = false);
+    void resetBoard(bool checked = false);
+    void stopBoard(bool checked = false);
+    void virtualCancel(bool checked = false);
+    void setNet1ConfigProc(bool checked = false);
+
+protected:
+    RuvBoardSlotTreeWidget(const Rules &rules, QWidget *parent);
+
+    // The record of item when it is one of the subclass's items, else null.
+    virtual RUVBOARD *boardOf(QTreeWidgetItem *item) const = 0;
+    // Emits the subclass's item signal for item (one of its items).
+    virtual void emitClicked(QTreeWidgetItem *item) = 0;
+
+    // Marks the pressed item's record, then reports the item; the owning
+    // dialog takes the mark up at its next board refresh.
+    void markVirtual(unsigned char type, unsigned char flag);
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createMenu();
+    void retranslateUi();
+    void showContextMenu();
+    RUVBOARD *pressedBoard() const { return pressedItem ? boardOf(pressedItem) : nullptr; }
+    // After the warning box: the pressed record, if any, when the operator
+    // answered OK.
+    const RUVBOARD *confirmed(const QString &warning) const;
+    // The failure of a stop or reset: error box and a red message-log line.
+    void reportFailure(const QString &what, int board);
+
+    const Rules rules_;
+    QMenu *menu_ = nullptr;
+    QMenu *virtualMenu_ = nullptr;
+    QAction *updateFirmwareAction_ = nullptr;
+    QAction *resetAction_ = nullptr;
+    QAction *stopAction_ = nullptr;
+    QList<QAction *> virtualActions_;
+    QAction *virtualCancelAction_ = nullptr;
+    QAction *setNet1Action_ = nullptr;
+};
+
+#endif

@@ -265,7 +265,7 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             if (!a)
                 continue;
             // The RUV4000 and RUV6000 node property dialogs with their span
-            // board, mother-board and signal board dialogs are there.
+            // board, mother-board, resource and signal board dialogs are there.
             const bool chassis = (entry == M::EntryProperty || entry == M::EntryTrunkConfig ||
                                   entry == M::EntryMotherBoardConfig || entry == M::EntryDspXoipConfig ||
                                   entry == M::EntrySignalingConfig) &&

@@ -16,6 +16,8 @@
 # docs/ruv6000-resource-board-dialog.png (its resource board dialog on the
 # XOIP board), then the signal board dialog from the same menu on its PRI
 # and SS7 boards.
+# The Chinese run takes docs/ruv6000-signal-board-zh.png: that dialog on
+# node 0's PRI board.
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
@@ -341,9 +343,27 @@ dialogs() {
   signal_board
 }
 
+# ---- the signal board dialog in Chinese ---------------------------------------------
+# docs/ruv6000-signal-board-zh.png: in the Chinese run, node 0's signal board
+# dialog from its node menu (found by its icon), on the PRI board's first tab.
+signal_board_zh() {
+  local title="信令板属性(PRI/SS7/SIP)" at id
+  at=$(find_icon) || { echo "screenshot: no RUV6000 icon on screen" >&2; exit 1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click 3 sleep 0.5 key i sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$title"; then
+    echo "screenshot: the Chinese signal board dialog did not open" >&2
+    exit 1
+  fi
+  id=$(window_of "$title")
+  xdotool windowraise "$id" sleep 1
+  shoot_window "$title" ruv6000-signal-board-zh.png
+}
+# ---- end of the Chinese signal board dialog ----------------------------------------
+
 # The default configuration is written by the first run (Chinese); the
 # English run takes a copy of it with the other language.
-shoot 1 main-window-zh.png
+shoot 1 main-window-zh.png signal_board_zh
 shoot 0 main-window.png dialogs
 
 # The span board dialog of node 0, drawn offscreen by its own small program.

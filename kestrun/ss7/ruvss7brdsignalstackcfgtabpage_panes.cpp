@@ -374,7 +374,7 @@ void RuvSS7BrdSignalStackCfgTabPage::fillCicGroupPane(const SS7_CICGRP_INFO *g)
     CicEdit(f, Cic::kTimeSlotNumber)->setText(QString::number(g->tsNum));
 
     RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage *status = cicGroupPane_->statusTab();
-    status->statusRecord = SS7_CICGRP_STATUS::from(*g);
+    status->statusRecord = SS7_CICGRP_STATUS(*g);
     QComboBox *slotList = status->timeSlotCombo();
     slotList->clear();
     const int last = std::min(g->timeSlot + g->tsNum - 1, kLastTimeSlot);

@@ -96,9 +96,9 @@ struct SS7_ROUTESET_INFO {
     Ss7List<SS7_ROUTE_INFO> routes;
 };
 
-struct SS7_CICGRP_INFO {
-    int treeIndex = 0;
-    RuvSS7BrdSignalStackTreeWidgetItem *item = nullptr;
+// A CIC group from the stack id on: what its status tab and time-slot
+// watch keep of it.
+struct SS7_CICGRP_STATUS {
     unsigned char stackId = 0;
     unsigned char cicGrpKey = 0;  // low byte of cicGrpId; records are keyed by the whole id
     uint16_t cicGrpId = 0;
@@ -119,6 +119,11 @@ struct SS7_CICGRP_INFO {
     char localClli[OAM_SS7_CLLI_SIZE] = {};
     char remoteClli[OAM_SS7_CLLI_SIZE] = {};
     SS7_BRD ss7Brd;
+};
+
+struct SS7_CICGRP_INFO : SS7_CICGRP_STATUS {
+    int treeIndex = 0;
+    RuvSS7BrdSignalStackTreeWidgetItem *item = nullptr;
 };
 
 struct SS7_CICGRPSET_INFO {

@@ -486,7 +486,7 @@ TEST_F(CicGroupTest, StatusTabDecodesTheChosenTimeSlot)
 {
     RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
     StatusTab *tab = pane.statusTab();
-    tab->statusRecord = SS7_CICGRP_STATUS::from(modelGroup(1));
+    tab->statusRecord = SS7_CICGRP_STATUS(modelGroup(1));
     tab->statusRecord.cicStates[4] = 0x08;
     tab->statusRecord.cicStates[5] = 0x04;
     QComboBox *timeSlots = tab->timeSlotCombo();
@@ -537,7 +537,7 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
     Watch *watch = tab->watchAllDlg();
 
     // Slot 1 with 31 circuits (the demo's group 1 read as 31 slots), then slot 16 with 16.
-    tab->statusRecord = SS7_CICGRP_STATUS::from(modelGroup(1));
+    tab->statusRecord = SS7_CICGRP_STATUS(modelGroup(1));
     seedStack0([](mcsim::Ss7Stack &s) { s.cicGrps[1].v[4] = 31; });
     tab->watchAllDlgProc(false);
     EXPECT_TRUE(watch->timer()->isActive());
@@ -547,7 +547,7 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
     EXPECT_EQ(watch->slotText(31), QStringLiteral("0-0-0-31-(31)"));
     EXPECT_TRUE(watch->slotCheckBox(31)->isEnabled());
 
-    tab->statusRecord = SS7_CICGRP_STATUS::from(modelGroup(700));
+    tab->statusRecord = SS7_CICGRP_STATUS(modelGroup(700));
     watch->refreshBntProc(false);
     EXPECT_EQ(watch->slotText(15), QStringLiteral("0-1-5-15-(-1)"));
     EXPECT_EQ(watch->slotText(16), QStringLiteral("0-1-5-16-(100)"));

@@ -1,10 +1,10 @@
 #include "shell/startup.h"
 
-#include <QApplication>
+#include "shell/ruvapplication.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    RuvApplication app(argc, argv);
     Q_INIT_RESOURCE(images);  // the pictures live in the console's static library
     return runConsole(app);
 }

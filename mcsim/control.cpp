@@ -219,7 +219,8 @@ std::string HexMt(uint16_t mt)
 
 std::string ScriptText(uint32_t id, const Script &s, const std::string &what)
 {
-    return "ok script " + std::to_string(id) + ": " + TimesText(s.times) + " of " + HexMt(s.mt) + " " + what;
+    const std::string type = s.everyRequest ? std::string("any type") : HexMt(s.mt);
+    return "ok script " + std::to_string(id) + ": " + TimesText(s.times) + " of " + type + " " + what;
 }
 
 std::string Sent(std::size_t messages) { return "sent " + std::to_string(messages) + " message(s)"; }
@@ -491,9 +492,15 @@ std::string Refuse(Ctx &c, const Args &a)
 std::string Silence(Ctx &c, const Args &a)
 {
     Script s;
-    s.mt = MessageType(a[0], 0x7FFF);
     s.silent = true;
-    s.times = Times(a, 1);
+    if (SameName("all", a[0])) {
+        // A connected but silent MC: the link's keep-alive still answers.
+        s.everyRequest = true;
+        s.times = a.size() > 1 ? Times(a, 1) : -1;
+    } else {
+        s.mt = MessageType(a[0], 0x7FFF);
+        s.times = Times(a, 1);
+    }
     return ScriptText(c.server.script(s), s, "left unanswered");
 }
 
@@ -597,7 +604,9 @@ const std::vector<Command> &Commands()
              [](Ctx &c, const Args &a) { return Detector(c, a, true); }},
             {"refuse", "MT RESULT [COUNT|always]", 2, 3,
              "answers the next COUNT (1) requests of type MT (hex) with RESULT, applying none of them", Refuse},
-            {"silence", "MT [COUNT|always]", 1, 2, "leaves the next COUNT (1) requests of type MT unanswered",
+            {"silence", "MT|all [COUNT|always]", 1, 2,
+             "leaves the next COUNT (1) requests of type MT unanswered; all: every request but the link's own, "
+             "until unscript",
              Silence},
             {"unscript", "", 0, 0, "forgets every refuse and silence still pending",
              [](Ctx &c, const Args &) {

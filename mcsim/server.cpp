@@ -518,7 +518,8 @@ std::optional<Script> Server::takeScript(ConnId conn, uint16_t mt)
     // Newest first; a script for this very connection beats one for all.
     auto pick = scripts_.rend();
     for (auto it = scripts_.rbegin(); it != scripts_.rend(); ++it) {
-        if (it->s.mt != mt || (it->s.conn != kAnyConn && it->s.conn != conn))
+        const bool typeMatches = it->s.everyRequest ? !IsLinkRequest(mt) : it->s.mt == mt;
+        if (!typeMatches || (it->s.conn != kAnyConn && it->s.conn != conn))
             continue;
         if (pick == scripts_.rend() || (it->s.conn != kAnyConn && pick->s.conn == kAnyConn))
             pick = it;

@@ -69,6 +69,7 @@ using Handler = std::function<void(Call &)>;
 // handler's answer as it is.
 struct Script {
     uint16_t mt = 0;              // request type
+    bool everyRequest = false;    // any request but the link's own (register, keep-alive, login), whatever mt says
     ConnId conn = kAnyConn;       // one connection, or all
     uint32_t skip = 0;            // let this many matching requests pass untouched first
     int32_t times = -1;           // then act on this many (-1: for ever); spent scripts go away

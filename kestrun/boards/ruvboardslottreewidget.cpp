@@ -124,10 +124,7 @@ const RUVBOARD *RuvBoardSlotTreeWidget::confirmed(const QString &warning) const
 
 void RuvBoardSlotTreeWidget::reportFailure(const QString &what, int board)
 {
-    const QString text = what + QStringLiteral("[%1] [%2]!").arg(board).arg(errorText(OAM_sr_lasterr()));
-    if (OamMainWindow *window = mainWindow())
-        window->appendMsgToModuleStateBrowser(text.toHtmlEscaped(), eventlines::kRed);
-    errorMsgBoxText(text);
+    reportFailureText(what + QStringLiteral("[%1] [%2]!").arg(board).arg(errorText(OAM_sr_lasterr())));
 }
 
 void RuvBoardSlotTreeWidget::stopBoard(bool)

@@ -18,7 +18,7 @@
 
 RuvWatchallStatinfoDlg::RuvWatchallStatinfoDlg(QWidget *parent, Texts texts, QVector<Column> columns, int minWidth,
                                                int minHeight)
-    : QDialog(parent), texts_(texts), columns_(std::move(columns))
+    : RuvDialog(parent), texts_(texts), columns_(std::move(columns))
 {
     setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                       Qt::WindowCloseButtonHint);

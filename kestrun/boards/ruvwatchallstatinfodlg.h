@@ -5,6 +5,7 @@
 #ifndef KESTRUN_RUVWATCHALLSTATINFODLG_H
 #define KESTRUN_RUVWATCHALLSTATINFODLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QVector>
 
@@ -13,7 +14,7 @@ class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
 
-class RuvWatchallStatinfoDlg : public QDialog {
+class RuvWatchallStatinfoDlg : public RuvDialog {
     Q_OBJECT
 public:
     // Texts are untranslated: the title and captions are translated in the

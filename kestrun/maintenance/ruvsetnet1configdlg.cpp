@@ -27,7 +27,7 @@ QLineEdit *filteredEdit(QWidget *parent, const char *pattern)
 
 }  // namespace
 
-RuvSetNet1ConfigDlg::RuvSetNet1ConfigDlg(QWidget *parent) : QDialog(parent)
+RuvSetNet1ConfigDlg::RuvSetNet1ConfigDlg(QWidget *parent) : RuvDialog(parent)
 {
     prepareInputDialog(this);
     for (QLabel *&label : labels_)

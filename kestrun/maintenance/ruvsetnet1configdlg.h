@@ -3,6 +3,7 @@
 #ifndef KESTRUN_RUVSETNET1CONFIGDLG_H
 #define KESTRUN_RUVSETNET1CONFIGDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QString>
 
@@ -10,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class RuvSetNet1ConfigDlg : public QDialog {
+class RuvSetNet1ConfigDlg : public RuvDialog {
     Q_OBJECT
 public:
     explicit RuvSetNet1ConfigDlg(QWidget *parent = nullptr);

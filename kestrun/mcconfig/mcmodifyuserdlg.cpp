@@ -20,7 +20,7 @@ namespace {
 constexpr int kPasswordFieldSize = OAM_AUTH_PWD_SIZE;
 }  // namespace
 
-McModifyUserDlg::McModifyUserDlg(QWidget *parent) : QDialog(parent)
+McModifyUserDlg::McModifyUserDlg(QWidget *parent) : RuvDialog(parent)
 {
     prepareInputDialog(this);
 

@@ -3,6 +3,7 @@
 #ifndef KESTRUN_MCMODIFYUSERDLG_H
 #define KESTRUN_MCMODIFYUSERDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 
 #include "telvord.h"
@@ -15,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class McModifyUserDlg : public QDialog {
+class McModifyUserDlg : public RuvDialog {
     Q_OBJECT
 public:
     explicit McModifyUserDlg(QWidget *parent);

@@ -11,7 +11,7 @@
 
 #include "mcconfig/inputdialog.h"
 
-McUserAuthSetDlg::McUserAuthSetDlg(QWidget *parent) : QDialog(parent)
+McUserAuthSetDlg::McUserAuthSetDlg(QWidget *parent) : RuvDialog(parent)
 {
     prepareInputDialog(this);
 

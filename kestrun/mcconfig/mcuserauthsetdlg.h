@@ -3,6 +3,7 @@
 #ifndef KESTRUN_MCUSERAUTHSETDLG_H
 #define KESTRUN_MCUSERAUTHSETDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QString>
 
@@ -13,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class McUserAuthSetDlg : public QDialog {
+class McUserAuthSetDlg : public RuvDialog {
     Q_OBJECT
 public:
     explicit McUserAuthSetDlg(QWidget *parent);

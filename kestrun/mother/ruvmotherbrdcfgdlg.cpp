@@ -60,7 +60,7 @@ QString RuvMotherBrdCfgDlg::statusText(int status)
 }
 
 RuvMotherBrdCfgDlg::RuvMotherBrdCfgDlg(QWidget *parent, const Model &model, MotherGeneralTab *generalTab)
-    : QDialog(parent), defaultStatType_(model.defaultStatType), net1NeedsDebugFlag_(model.net1NeedsDebugFlag),
+    : RuvDialog(parent), defaultStatType_(model.defaultStatType), net1NeedsDebugFlag_(model.net1NeedsDebugFlag),
       hold_(dynamic_cast<RuvNodeDialogContext *>(parent))
 {
     if (QWidget *invisible = mainWindowParent())

@@ -6,6 +6,7 @@
 #ifndef KESTRUN_RUVMOTHERBRDCFGDLG_H
 #define KESTRUN_RUVMOTHERBRDCFGDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QString>
 #include <QTimer>
@@ -25,7 +26,7 @@ class RuvMbStatinfoPage;
 class RuvNodeDialogContext;
 class RuvPingTabPage;
 
-class RuvMotherBrdCfgDlg : public QDialog {
+class RuvMotherBrdCfgDlg : public RuvDialog {
     Q_OBJECT
 public:
     static constexpr int kRefreshMs = 2000;

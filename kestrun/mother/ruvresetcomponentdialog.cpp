@@ -11,7 +11,7 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 
-RuvResetComponentDialog::RuvResetComponentDialog(QWidget *parent) : QDialog(parent)
+RuvResetComponentDialog::RuvResetComponentDialog(QWidget *parent) : RuvDialog(parent)
 {
     if (OamMainWindow *main = mainWindow()) {
         setParent(main, windowFlags());

@@ -3,6 +3,7 @@
 #ifndef KESTRUN_RUVRESETCOMPONENTDIALOG_H
 #define KESTRUN_RUVRESETCOMPONENTDIALOG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 
 class QLabel;
@@ -10,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class RuvResetComponentTreeView;
 
-class RuvResetComponentDialog : public QDialog {
+class RuvResetComponentDialog : public RuvDialog {
     Q_OBJECT
 public:
     explicit RuvResetComponentDialog(QWidget *parent = nullptr);

@@ -18,7 +18,7 @@ constexpr int kCardMs = 1000;
 }  // namespace
 
 RuvBoardCard::RuvBoardCard(QWidget *parent, const Traits &traits, Qt::WindowFlags f)
-    : QDialog(parent, f), traits_(traits), cardTimer_(this)
+    : RuvDialog(parent, f), traits_(traits), cardTimer_(this)
 {
     setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (OamMainWindow *window = mainWindow())

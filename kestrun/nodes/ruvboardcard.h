@@ -5,6 +5,7 @@
 #ifndef KESTRUN_RUVBOARDCARD_H
 #define KESTRUN_RUVBOARDCARD_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -16,7 +17,7 @@ class QCloseEvent;
 class QEvent;
 class RuvMainBoardIcon;
 
-class RuvBoardCard : public QDialog {
+class RuvBoardCard : public RuvDialog {
     Q_OBJECT
 public:
     // What tells the cards apart.

@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUVBOARDDIALOG_H
 #define KESTRUN_RUVBOARDDIALOG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -15,10 +16,10 @@ class QLineEdit;
 class QSplitter;
 class QTreeWidget;
 
-class RuvBoardDialog : public QDialog {
+class RuvBoardDialog : public RuvDialog {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    using RuvDialog::RuvDialog;
 
     // Makes board brdNo current; a number beyond the dialog's slots selects
     // nothing.

@@ -67,7 +67,7 @@ void fillDot(QPainter &painter, const QPoint &at, int size, int value)
 }  // namespace
 
 RuvChassisNodeDialog::RuvChassisNodeDialog(QWidget *parent, const Model &model)
-    : QDialog(parent), model_(model), refreshHold_(this), ownShare_(this)
+    : RuvDialog(parent), model_(model), refreshHold_(this), ownShare_(this)
 {
     setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     if (OamMainWindow *window = mainWindow())

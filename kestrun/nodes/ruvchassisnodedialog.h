@@ -7,6 +7,7 @@
 #ifndef KESTRUN_RUVCHASSISNODEDIALOG_H
 #define KESTRUN_RUVCHASSISNODEDIALOG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -37,7 +38,7 @@ struct NODE_BOARD_INFO;
 
 class RuvMotherBrdCfgDlg;
 
-class RuvChassisNodeDialog : public QDialog, public RuvNodeDialogContext {
+class RuvChassisNodeDialog : public RuvDialog, public RuvNodeDialogContext {
     Q_OBJECT
 public:
     // What the two models differ in.

@@ -14,7 +14,7 @@
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
 
-McIpSetDlg::McIpSetDlg(QWidget *parent) : QDialog(parent)
+McIpSetDlg::McIpSetDlg(QWidget *parent) : RuvDialog(parent)
 {
     prepareInputDialog(this);
 

@@ -3,6 +3,7 @@
 #ifndef KESTRUN_MCIPSETDLG_H
 #define KESTRUN_MCIPSETDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QString>
 
@@ -13,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class McIpSetDlg : public QDialog {
+class McIpSetDlg : public RuvDialog {
     Q_OBJECT
 public:
     explicit McIpSetDlg(QWidget *parent);

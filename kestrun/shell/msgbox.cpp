@@ -3,7 +3,12 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include "eventlines.h"
+#include "oammainwindow.h"
 
 #include <cstdarg>
 #include <vector>
@@ -58,6 +63,23 @@ int formatAndShow(MsgBoxKind kind, const char *format, va_list args)
 }  // namespace
 
 void setMsgBoxHook(MsgBoxHook hook) { g_hook = std::move(hook); }
+
+void postMsgBoxText(MsgBoxKind kind, const QString &text)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [kind, text] { showBox(kind, text); });
+}
+
+void logFailureText(const QString &text)
+{
+    if (OamMainWindow *window = mainWindow())
+        window->appendMsgToModuleStateBrowser(text.toHtmlEscaped(), eventlines::kRed);
+}
+
+int reportFailureText(const QString &text)
+{
+    logFailureText(text);
+    return errorMsgBoxText(text);
+}
 
 #define KESTRUN_PRINTF_BOX(name, kind)                        \
     int name(const char *format, ...)                         \

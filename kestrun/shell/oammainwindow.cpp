@@ -22,7 +22,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDialog>
+#include "widgets/ruvdialog.h"
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -562,7 +562,7 @@ void OamMainWindow::show() { QMainWindow::show(); }
 
 void OamMainWindow::about()
 {
-    QPointer<QDialog> box = new QDialog(this);
+    QPointer<QDialog> box = new RuvDialog(this);
     box->setWindowTitle(QString());
 
     auto *picture = new QLabel(box);

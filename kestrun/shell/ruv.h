@@ -51,6 +51,17 @@ int infoConfirmMsgBoxText(const QString &text);
 
 enum class MsgBoxKind { Error, Warning, Info, InfoConfirm };
 
+// A box shown once the slot that asks for it has returned (never inside a
+// slot that another thread waits for, such as a blocking event slot). The
+// text is finished; nothing is answered.
+void postMsgBoxText(MsgBoxKind kind, const QString &text);
+
+// A failure the operator should find again later: a red line in the main
+// window's message log (when there is one), then, for reportFailureText,
+// the error box with the same text.
+void logFailureText(const QString &text);
+int reportFailureText(const QString &text);
+
 // Test seam: while a hook is set, boxes are not shown; the hook gets the
 // kind and the final text and its answer is the box's result.
 using MsgBoxHook = std::function<int(MsgBoxKind kind, const QString &text)>;

@@ -27,7 +27,7 @@ const char *const kColumnTitles[RuvSipTrunkSetConfigDlg::kColumns] = {
 
 }  // namespace
 
-RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : QDialog(parent), timer_(this)
+RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : RuvDialog(parent), timer_(this)
 {
     setParent(mainWindowParent(), Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     if (OamMainWindow *window = mainWindow())

@@ -7,6 +7,7 @@
 #ifndef KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
 #define KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QList>
 #include <QTimer>
@@ -18,7 +19,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class OamEventProcessor;
 
-class RuvSipTrunkSetConfigDlg : public QDialog {
+class RuvSipTrunkSetConfigDlg : public RuvDialog {
     Q_OBJECT
 public:
     static constexpr int kRows = OAM_SIP_TRUNK_ITEM_MAX;

@@ -12,7 +12,7 @@
 #include "widgets/ruvpixmap.h"
 
 RuvSpan_D_Channel_ConfigureInfoLoadDlg::RuvSpan_D_Channel_ConfigureInfoLoadDlg(QWidget *parent)
-    : QDialog(parent),
+    : RuvDialog(parent),
       labels_{new QLabel(this), new QLabel(this), new QLabel(this), new QLabel(this)},
       timeSlot_(new QComboBox(this)),
       layer_(new QComboBox(this)),

@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUVSPAN_D_CHANNEL_CONFIGUREINFOLOADDLG_H
 #define KESTRUN_RUVSPAN_D_CHANNEL_CONFIGUREINFOLOADDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 
 #include "dchparamfields.h"
@@ -12,7 +13,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-class RuvSpan_D_Channel_ConfigureInfoLoadDlg : public QDialog {
+class RuvSpan_D_Channel_ConfigureInfoLoadDlg : public RuvDialog {
     Q_OBJECT
 public:
     explicit RuvSpan_D_Channel_ConfigureInfoLoadDlg(QWidget *parent);

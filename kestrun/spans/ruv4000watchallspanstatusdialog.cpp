@@ -45,7 +45,7 @@ QString rowHeaderText(int number) { return QStringLiteral("T%1").arg(number); }
 
 }  // namespace
 
-Ruv4000WatchAllSpanStatusDialog::Ruv4000WatchAllSpanStatusDialog(QWidget *parent) : QDialog(parent)
+Ruv4000WatchAllSpanStatusDialog::Ruv4000WatchAllSpanStatusDialog(QWidget *parent) : RuvDialog(parent)
 {
     RuvConsoleWindow::adopt(this);
 

@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUV4000WATCHALLSPANSTATUSDIALOG_H
 #define KESTRUN_RUV4000WATCHALLSPANSTATUSDIALOG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QStringList>
 #include <QVector>
@@ -25,7 +26,7 @@ class RuvAllTrunkBrdSpanStatusWidget;
 class RuvAllVirtualTrunkBrdSpanStatusWidget;
 class RuvSpanStateLegend;
 
-class Ruv4000WatchAllSpanStatusDialog : public QDialog {
+class Ruv4000WatchAllSpanStatusDialog : public RuvDialog {
     Q_OBJECT
 public:
     static constexpr int kRows = 24;

@@ -64,7 +64,7 @@ QWidget *pane(QWidget *parent, QVBoxLayout **layout)
 
 }  // namespace
 
-RuvSpanGroupManageDlg::RuvSpanGroupManageDlg(QWidget *parent) : QDialog(parent)
+RuvSpanGroupManageDlg::RuvSpanGroupManageDlg(QWidget *parent) : RuvDialog(parent)
 {
     RuvConsoleWindow::adopt(this);
 

@@ -5,6 +5,7 @@
 #ifndef KESTRUN_RUVSPANGROUPMANAGEDLG_H
 #define KESTRUN_RUVSPANGROUPMANAGEDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 
 #include <telvord.h>
@@ -22,7 +23,7 @@ class RuvSpanGroupManageTrunkTreeWidget;
 class RuvSpanStateLegend;
 class RuvSpanStatusReader;
 
-class RuvSpanGroupManageDlg : public QDialog {
+class RuvSpanGroupManageDlg : public RuvDialog {
     Q_OBJECT
 public:
     static constexpr int kNodes = 8;

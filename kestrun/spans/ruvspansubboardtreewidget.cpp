@@ -2,7 +2,7 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QDialog>
+#include "widgets/ruvdialog.h"
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +38,7 @@ RuvSpanSubBoardTreeWidget::RuvSpanSubBoardTreeWidget(QWidget *parent) : QTreeWid
     resetAct_ = new QAction(this);
     aliasAct_ = new QAction(this);
 
-    aliasDlg_ = new QDialog(this);
+    aliasDlg_ = new RuvDialog(this);
     auto *column = new QVBoxLayout(aliasDlg_);
     auto *row = new QHBoxLayout;
     aliasLabel_ = new QLabel(aliasDlg_);

@@ -34,7 +34,7 @@ const char *const kCounterNames[RuvHDLC_StateDlg::kCounters] = {
 
 }  // namespace
 
-RuvHDLC_StateDlg::RuvHDLC_StateDlg(QWidget *parent) : QDialog(parent), heading_(new QLabel(this))
+RuvHDLC_StateDlg::RuvHDLC_StateDlg(QWidget *parent) : RuvDialog(parent), heading_(new QLabel(this))
 {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);

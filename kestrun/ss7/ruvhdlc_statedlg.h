@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUVHDLC_STATEDLG_H
 #define KESTRUN_RUVHDLC_STATEDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QVector>
 
@@ -12,7 +13,7 @@
 class QLabel;
 class QLineEdit;
 
-class RuvHDLC_StateDlg : public QDialog {
+class RuvHDLC_StateDlg : public RuvDialog {
     Q_OBJECT
 public:
     static constexpr int kCounters = 17;

@@ -10,7 +10,7 @@
 #include "ss7/ruvss7stackformslots.h"
 
 RuvSS7BrdSignalStackAddWidget::RuvSS7BrdSignalStackAddWidget(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : RuvDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form(this, RuvSS7StackForm::AddDialog),
       fieldWidgets(form.fieldWidgets),
       entityInfo(std::make_unique<SS7_STACK_EDIT_INFO>()),

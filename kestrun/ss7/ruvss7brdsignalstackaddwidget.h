@@ -6,6 +6,7 @@
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKADDWIDGET_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKADDWIDGET_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QModelIndex>
 
@@ -14,7 +15,7 @@
 #include "ss7/ruvss7stackform.h"
 #include "ss7/ss7entityeditor.h"
 
-class RuvSS7BrdSignalStackAddWidget : public QDialog {
+class RuvSS7BrdSignalStackAddWidget : public RuvDialog {
     Q_OBJECT
 public:
     explicit RuvSS7BrdSignalStackAddWidget(QWidget *parent);

@@ -15,6 +15,7 @@
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7staterule.h"
+#include "widgets/ruvmcpass.h"
 
 // ---- Calls -----------------------------------------------------------------------
 
@@ -124,6 +125,9 @@ QString RuvSS7BrdSignalStackCfgTabPage::cicGroupLabel(const SS7_CICGRP_INFO &gro
 
 void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
 {
+    // The timer only carries out what the operator asked (a board chosen,
+    // Refresh): it asks even while the MC counts as silent.
+    RuvMcPass operatorsLoad(RuvMcGate::Kind::Operator);
     if (!boardItem_ || boardItem_->brdInfo.brdType != BRD_TYPE_SS7) {
         loadProgressBar_->hide();
         loadTimer_->stop();

@@ -24,7 +24,7 @@ QIcon ButtonIcon(const char *path)
 }  // namespace
 
 RuvSS7BrdSignalStackCICGroupAddWidget::RuvSS7BrdSignalStackCICGroupAddWidget(QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : RuvDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       tabWidget_(nullptr),
       generalTab_(nullptr),
       clliTab_(nullptr),

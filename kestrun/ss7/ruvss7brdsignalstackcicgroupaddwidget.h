@@ -5,6 +5,7 @@
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKCICGROUPADDWIDGET_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKCICGROUPADDWIDGET_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidgetcllitabpage.h"
@@ -15,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-class RuvSS7BrdSignalStackCICGroupAddWidget : public QDialog {
+class RuvSS7BrdSignalStackCICGroupAddWidget : public RuvDialog {
     Q_OBJECT
 public:
     explicit RuvSS7BrdSignalStackCICGroupAddWidget(QWidget *parent);

@@ -13,7 +13,7 @@
 #include "ss7/ss7stackmodel.h"
 
 RuvSS7BrdSignalStackLinkAddWidget::RuvSS7BrdSignalStackLinkAddWidget(QWidget *parent)
-    : QDialog(parent),
+    : RuvDialog(parent),
       form_(std::make_unique<RuvSS7LinkForm>(this, RuvSS7LinkForm::Variant::AddDialog)),
       showAllSpan_(new QCheckBox(this)),
       active_(new QCheckBox(this)),

@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKLINKADDWIDGET_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKLINKADDWIDGET_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 
 #include <memory>
@@ -14,7 +15,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class RuvSS7BrdSignalStackLinkAddWidget : public QDialog {
+class RuvSS7BrdSignalStackLinkAddWidget : public RuvDialog {
     Q_OBJECT
 public:
     explicit RuvSS7BrdSignalStackLinkAddWidget(QWidget *parent);

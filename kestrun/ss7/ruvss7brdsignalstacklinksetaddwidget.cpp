@@ -8,7 +8,7 @@
 #include "ss7/ss7editorlayout.h"
 
 RuvSS7BrdSignalStackLinkSetAddWidget::RuvSS7BrdSignalStackLinkSetAddWidget(QWidget *parent)
-    : QDialog(parent, kSs7AddDialogFlags),
+    : RuvDialog(parent, kSs7AddDialogFlags),
       form(this, true, 150, 45, 150),
       fieldWidgets(form.fieldWidgets),
       entityInfo(std::make_unique<SS7_LINKSET_EDIT_INFO>()),

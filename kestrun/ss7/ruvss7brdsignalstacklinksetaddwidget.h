@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKLINKSETADDWIDGET_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKLINKSETADDWIDGET_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 
 #include <memory>
@@ -11,7 +12,7 @@
 #include "ss7/ss7entityeditor.h"
 #include "ss7/ss7entityforms.h"
 
-class RuvSS7BrdSignalStackLinkSetAddWidget : public QDialog {
+class RuvSS7BrdSignalStackLinkSetAddWidget : public RuvDialog {
     Q_OBJECT
 public:
     explicit RuvSS7BrdSignalStackLinkSetAddWidget(QWidget *parent);

@@ -9,7 +9,7 @@
 #include "ss7/ss7editorlayout.h"
 
 RuvSS7BrdSignalStackRouteAddWidget::RuvSS7BrdSignalStackRouteAddWidget(QWidget *parent)
-    : QDialog(parent, kSs7AddDialogFlags),
+    : RuvDialog(parent, kSs7AddDialogFlags),
       form(this, true),
       fieldWidgets(form.fieldWidgets),
       entityInfo(std::make_unique<SS7_ROUTE_EDIT_INFO>()),

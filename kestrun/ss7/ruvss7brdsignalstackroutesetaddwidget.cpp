@@ -8,7 +8,7 @@
 #include "ss7/ss7editorlayout.h"
 
 RuvSS7BrdSignalStackRouteSetAddWidget::RuvSS7BrdSignalStackRouteSetAddWidget(QWidget *parent)
-    : QDialog(parent, kSs7AddDialogFlags),
+    : RuvDialog(parent, kSs7AddDialogFlags),
       form(this, true, 200, 55, 180),
       fieldWidgets(form.fieldWidgets),
       entityInfo(std::make_unique<SS7_ROUTESET_EDIT_INFO>()),

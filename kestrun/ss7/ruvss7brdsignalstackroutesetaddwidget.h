@@ -5,6 +5,7 @@
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKROUTESETADDWIDGET_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKROUTESETADDWIDGET_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 
 #include <memory>
@@ -12,7 +13,7 @@
 #include "ss7/ss7entityeditor.h"
 #include "ss7/ss7entityforms.h"
 
-class RuvSS7BrdSignalStackRouteSetAddWidget : public QDialog {
+class RuvSS7BrdSignalStackRouteSetAddWidget : public RuvDialog {
     Q_OBJECT
 public:
     explicit RuvSS7BrdSignalStackRouteSetAddWidget(QWidget *parent);

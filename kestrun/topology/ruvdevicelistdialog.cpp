@@ -124,7 +124,7 @@ void RuvDeviceListTableWidget::mousePressEvent(QMouseEvent *event)
 
 // ---- dialog -------------------------------------------------------------------
 
-RuvDeviceListDialog::RuvDeviceListDialog(QWidget *parent) : QDialog(parent)
+RuvDeviceListDialog::RuvDeviceListDialog(QWidget *parent) : RuvDialog(parent)
 {
     if (auto *window = qobject_cast<OamMainWindow *>(parent) ? qobject_cast<OamMainWindow *>(parent) : mainWindow())
         connect(window, &OamMainWindow::closeAllWindows, this, &RuvDeviceListDialog::close);

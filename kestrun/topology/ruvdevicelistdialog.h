@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUVDEVICELISTDIALOG_H
 #define KESTRUN_RUVDEVICELISTDIALOG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
@@ -56,7 +57,7 @@ struct TABLE_MODULELIST_INFO {
 };
 using TABLE_NODELIST_INFO = TABLE_MODULELIST_INFO;
 
-class RuvDeviceListDialog : public QDialog
+class RuvDeviceListDialog : public RuvDialog
 {
     Q_OBJECT
 

@@ -243,7 +243,7 @@ void RuvUnitContextMenu::runStateAction(Action action)
 
 RuvPrdContextMenu::RuvPrdContextMenu(RuvResWorkView *parent)
     : RuvUnitContextMenu(parent,
-                         {"RuvPrdContextMenu", &OAM_mc_activeprd, &OAM_mc_deactiveprd, &OAM_mc_delprd, false, false,
+                         {"RuvPrdContextMenu", OAM_mc_activeprd, OAM_mc_deactiveprd, OAM_mc_delprd, false, false,
                           QT_TRANSLATE_NOOP("QObject", "Warning：Confirm to do this?"),
                           QT_TRANSLATE_NOOP("QObject", "Warning：Stop this PRD, all functions of this PRD will be disabled! Do you continue?"),
                           QT_TRANSLATE_NOOP("QObject", "Warning：Delete this PRD, all the config data with it will be "
@@ -262,7 +262,7 @@ RuvPrdContextMenu::RuvPrdContextMenu(RuvResWorkView *parent)
 RuvM3gcContextMenu::RuvM3gcContextMenu(RuvResWorkView *parent)
     : RuvUnitContextMenu(
           parent,
-          {"RuvM3gcContextMenu", &OAM_mc_activem3gc, &OAM_mc_deactivem3gc, &OAM_mc_delm3gc, true, true,
+          {"RuvM3gcContextMenu", OAM_mc_activem3gc, OAM_mc_deactivem3gc, OAM_mc_delm3gc, true, true,
            QT_TRANSLATE_NOOP("QObject", "Warning: Confirm to do this?"),
            QT_TRANSLATE_NOOP("QObject", "Warning: Stop this M3GC, all of functions of this M3GC will be disabled! Do you continue?"),
            QT_TRANSLATE_NOOP("QObject", "Warning: Delete this M3GC, all of the config data with it will be lost forever! Do you continue?"),

@@ -76,7 +76,7 @@ QRegularExpressionValidator *filter(const char *pattern, QObject *owner)
 }  // namespace
 
 RuvUnitInfoLoadDlg::RuvUnitInfoLoadDlg(const UnitInfoDlgLook &look, QWidget *parent)
-    : QDialog(parent), look_(look), pool_(look.poolSize)
+    : RuvDialog(parent), look_(look), pool_(look.poolSize)
 {
     numberLabel = new QLabel(this);
     numberLabel->setObjectName(QStringLiteral("numberLabel"));

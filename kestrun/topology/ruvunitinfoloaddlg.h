@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUVUNITINFOLOADDLG_H
 #define KESTRUN_RUVUNITINFOLOADDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -57,7 +58,7 @@ struct UnitInfoDlgLook {
     bool ipFromHost;            // the IP field shows the host's address on every open
 };
 
-class RuvUnitInfoLoadDlg : public QDialog {
+class RuvUnitInfoLoadDlg : public RuvDialog {
     Q_OBJECT
 public:
     ~RuvUnitInfoLoadDlg() override;

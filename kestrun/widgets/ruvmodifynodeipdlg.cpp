@@ -15,7 +15,7 @@
 #include "ruv.h"
 #include "telvord.h"
 
-RuvModifyNodeIpDlg::RuvModifyNodeIpDlg(QWidget *parent) : QDialog(parent)
+RuvModifyNodeIpDlg::RuvModifyNodeIpDlg(QWidget *parent) : RuvDialog(parent)
 {
     prepareInputDialog(this);
 

@@ -2,6 +2,7 @@
 #ifndef KESTRUN_RUVMODIFYNODEIPDLG_H
 #define KESTRUN_RUVMODIFYNODEIPDLG_H
 
+#include "widgets/ruvdialog.h"
 #include <QDialog>
 
 class QDialogButtonBox;
@@ -13,7 +14,7 @@ class QLineEdit;
 // Openers create it without a parent, call setNodeAddress, exec() it and
 // delete it. OK sends the request and keeps the dialog open; only Cancel or
 // the close button end exec().
-class RuvModifyNodeIpDlg : public QDialog
+class RuvModifyNodeIpDlg : public RuvDialog
 {
     Q_OBJECT
 

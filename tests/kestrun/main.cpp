@@ -1,7 +1,7 @@
 // Console tests run inside one offscreen QApplication.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "shell/ruvapplication.h"
 
 #include "ruvdevmanager.h"
 #include "telvord.h"
@@ -15,7 +15,7 @@ extern "C" const char *__lsan_default_suppressions()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    RuvApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     // A test may leave Telvord connected (the console never shuts it down);

@@ -20,6 +20,7 @@
 
 #include "chassis_rig.h"
 #include "mythread.h"
+#include "widgets/ruvmcpass.h"
 #include "nodes/ruv4000nodepropertydlg.h"
 #include "nodes/ruv6000mainboardcard.h"
 #include "nodes/ruv6000mainboardicon.h"
@@ -272,7 +273,9 @@ TEST_F(NodeDialogTest, TheResetRegistryTakesPrecedenceOverTheMc)
     EXPECT_EQ(pixel(mainStrip(dlg), QPoint(242, 6)), kGreen);
 }
 
-TEST_F(NodeDialogTest, ASilencedSpanReadCostsOneTimeOutPerPaint)
+// The lights are painted each second: the first paint against a silent MC
+// waits out one time-out, the next ones ask nothing until the MC answers.
+TEST_F(NodeDialogTest, ASilencedSpanReadCostsOneTimeOutThenTheTicksWait)
 {
     prepareNode0();
     link();
@@ -285,8 +288,9 @@ TEST_F(NodeDialogTest, ASilencedSpanReadCostsOneTimeOutPerPaint)
     silent.mt = mcsim::kMtMbGetSpanStatus;
     silent.silent = true;
     rig.mc.script(silent);
+    const size_t before = received(mcsim::kMtMbGetSpanStatus);
     for (size_t paint = 1; paint <= 2; ++paint) {
-        const size_t before = received(mcsim::kMtMbGetSpanStatus);
+        RuvMcPass tick(RuvMcGate::Kind::Periodic);
         dlg.paintStateLights();
         EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) >= before + 1; }, 2000));
         EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before + 1) << "paint " << paint;

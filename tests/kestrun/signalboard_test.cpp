@@ -327,14 +327,15 @@ TEST_F(SignalBoardTest, AfterATimeOutARefreshAsksNothingMore)
     OAM_sr_settimeout(300);
     mc("silence 1404 always");
     const size_t sntp = received(kMtGetSntp), infos = received(kMtGetBrdInfo), sizes = received(kMtGetRouteSize);
-    dlg->refreshButton()->click();
+    // Each press of Refresh is the operator's own pass.
+    QTest::mouseClick(dlg->refreshButton(), Qt::LeftButton);
     EXPECT_EQ(received(kMtGetSntp) - sntp, 1u);
     EXPECT_EQ(received(kMtGetBrdInfo), infos);
     EXPECT_EQ(received(kMtGetRouteSize), sizes);
     EXPECT_EQ(dlg->generalPage()->generalPageInfo->sntpServerEdit->text(), "");
     // The next pass asks again.
     mc("unscript");
-    dlg->refreshButton()->click();
+    QTest::mouseClick(dlg->refreshButton(), Qt::LeftButton);
     EXPECT_EQ(received(kMtGetBrdInfo) - infos, 1u);
 }
 

@@ -340,6 +340,9 @@ TEST_F(McsimControlLive, RefuseAndSilenceBendTheNextRequests)
         {"refuse 1473 -7 always", {-7, -7, -7}},
         {"silence 1473", {std::nullopt, 0}},
         {"silence 1473 2", {std::nullopt, std::nullopt, 0}},
+        // Every request, until unscript; the keep-alive marker still answers.
+        {"silence all", {std::nullopt, std::nullopt, std::nullopt}},
+        {"silence all 1", {std::nullopt, 0}},
         {"refuse 1407 -301", {0}},  // another type is left alone
     };
     auto c = open();

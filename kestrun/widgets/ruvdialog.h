@@ -1,0 +1,23 @@
+// What every console dialog shares:
+// - Escape closes the dialog as its close button does, so what closeEvent
+//   releases (holds, timers, ticks) is released either way; a closeEvent
+//   that refuses keeps the dialog open.
+// - Enter presses only a button made default on purpose: no button is an
+//   auto-default one, and a destructive button is never made default.
+#ifndef KESTRUN_RUVDIALOG_H
+#define KESTRUN_RUVDIALOG_H
+
+#include <QDialog>
+
+class RuvDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit RuvDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    void setVisible(bool visible) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+#endif

@@ -1,0 +1,95 @@
+// The gate every Telvord call of the console passes. The build puts
+// ruvmcgatecalls.h in front of every console source, which makes each
+// operation name (OAM_mb_getspancfg, ...) a RuvMcGated object: calls, and
+// function pointers taken from the names, go through here.
+//
+// On the GUI thread calls belong to a pass: RuvApplication opens one per
+// operator input (mouse, keys), per timer tick and per queued call, and
+// RuvMcPass opens one explicitly. After the first time-out (-4096) in a
+// pass the rest of it is not asked and reads as timed out, so a silent MC
+// costs one time-out per pass. That time-out also marks the MC silent:
+// periodic passes (ticks, queued calls) then ask nothing until some call,
+// on any thread, gets an answer again (the pollers' next answer ends it),
+// while an operator's own action still asks.
+#ifndef KESTRUN_RUVMCGATE_H
+#define KESTRUN_RUVMCGATE_H
+
+#include <QEvent>
+
+#include <optional>
+
+class RuvMcGate {
+public:
+    enum class Kind { Operator, Periodic };
+
+    // False when the call must not be made (the caller returns -1 and
+    // lastError() reads -4096).
+    static bool admit();
+    // After a call that was made: its result.
+    static void settle(int result);
+    // OAM_sr_lasterr for the console: -4096 after a call the gate left out.
+    static int lastError();
+    // A call that never asks the MC (the board-status cache readers) was
+    // made: the last error is the library's again.
+    static void madeWithoutGate();
+
+    // The MC let a GUI-thread call time out and has not answered since.
+    static bool mcSilent();
+    // The current pass on the GUI thread is periodic and the MC is silent:
+    // a refresh skips its tick (keeps what it shows).
+    static bool periodicSkipped();
+    // The current pass on the GUI thread already timed out.
+    static bool passTimedOut();
+
+    // Which pass an event opens on the GUI thread; none: it joins the
+    // pass it is dispatched in.
+    static std::optional<Kind> passKindOf(QEvent::Type type, bool spontaneous);
+
+    // Pass bookkeeping (RuvMcPass and RuvApplication). An event opens a
+    // pass of its own; an explicit pass inside an open one joins it (an
+    // operator's Refresh that runs the periodic refresh still asks).
+    static void beginPass(Kind kind, bool joinOpenPass);
+    static void endPass();
+
+    // Calls made outside every dispatched event (start-up, tests) form one
+    // pass until the event loop turns again.
+    static void endOutsidePass();
+
+    // Tests: forget the silence and every pass state.
+    static void reset();
+};
+
+// An operation name seen by the console: callable like the function,
+// convertible to a function pointer that calls the same way. Operations
+// that ask the MC go through the gate; the board-status cache readers ask
+// the MC nothing and are never held back, but they are the thread's last
+// call for OAM_sr_lasterr.
+template <auto Fn, bool AsksMc>
+struct RuvMcCall;
+
+template <class... P, int (*Fn)(P...), bool AsksMc>
+struct RuvMcCall<Fn, AsksMc> {
+    using Pointer = int (*)(P...);
+    static int call(P... params)
+    {
+        if constexpr (AsksMc) {
+            if (!RuvMcGate::admit())
+                return -1;
+            const int result = Fn(params...);
+            RuvMcGate::settle(result);
+            return result;
+        } else {
+            RuvMcGate::madeWithoutGate();
+            return Fn(params...);
+        }
+    }
+    int operator()(P... params) const { return call(params...); }
+    constexpr operator Pointer() const { return &call; }
+};
+
+template <auto Fn>
+using RuvMcGated = RuvMcCall<Fn, true>;
+template <auto Fn>
+using RuvMcCacheRead = RuvMcCall<Fn, false>;
+
+#endif

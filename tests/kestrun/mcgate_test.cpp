@@ -1,0 +1,181 @@
+// The console's MC gate: a silent MC costs one time-out per pass, periodic
+// passes ask nothing until the MC answers again, an operator still asks.
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QTimer>
+
+#include <thread>
+
+#include "families.h"
+#include "mc_rig.h"
+#include "telvord.h"
+#include "widgets/ruvmcgate.h"
+#include "widgets/ruvmcpass.h"
+
+namespace {
+
+using Kind = RuvMcGate::Kind;
+
+class McGateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RuvMcGate::reset();
+        krig::McRig::useFreshLogDir("mcgate");
+        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
+        ASSERT_TRUE(krig::waitLinkOk());
+    }
+    void TearDown() override
+    {
+        OAM_sr_settimeout(22000);
+        OAM_Api_Uninit();
+        RuvMcGate::reset();
+    }
+
+    // One span status read through the gate, as console code makes it.
+    static int read()
+    {
+        uint16_t alarm = 0;
+        uint8_t active = 0;
+        int32_t sslip = 0, rslip = 0;
+        return RuvMcGated<&OAM_mb_getspanstatus>::call(1, 0, 0, &alarm, &active, &sslip, &rslip, 0);
+    }
+    size_t asked() const { return rig.received(mcsim::kMtMbGetSpanStatus); }
+
+    void silence()
+    {
+        OAM_sr_settimeout(200);
+        ASSERT_EQ(rig.control("silence all").rfind("ok", 0), 0u);
+    }
+    void answerAgain() { ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u); }
+
+    krig::McRig rig;
+};
+
+TEST_F(McGateTest, SilentMcCostsOneTimeOutPerPassAndMutesPeriodicPasses)
+{
+    silence();
+    {
+        RuvMcPass operatorPass(Kind::Operator);
+        EXPECT_EQ(read(), -1);
+        EXPECT_EQ(RuvMcGate::lastError(), -4096);
+        EXPECT_EQ(read(), -1);  // the rest of the pass is not asked
+        EXPECT_EQ(RuvMcGate::lastError(), -4096);
+    }
+    EXPECT_EQ(asked(), 1u);
+    EXPECT_TRUE(RuvMcGate::mcSilent());
+
+    {
+        RuvMcPass tick(Kind::Periodic);
+        EXPECT_TRUE(tick.skipped());
+        EXPECT_EQ(read(), -1);
+        EXPECT_EQ(RuvMcGate::lastError(), -4096);
+    }
+    EXPECT_EQ(asked(), 1u);
+
+    {
+        RuvMcPass operatorPass(Kind::Operator);  // the operator still asks, once
+        EXPECT_FALSE(operatorPass.skipped());
+        EXPECT_EQ(read(), -1);
+        EXPECT_EQ(read(), -1);
+    }
+    EXPECT_EQ(asked(), 2u);
+
+    // The MC answers again: a call from another thread (a poller) ends the silence.
+    answerAgain();
+    int polled = -1;
+    std::thread poller([&] { polled = read(); });
+    poller.join();
+    EXPECT_EQ(polled, 0);
+    EXPECT_FALSE(RuvMcGate::mcSilent());
+    {
+        RuvMcPass tick(Kind::Periodic);
+        EXPECT_FALSE(tick.skipped());
+        EXPECT_EQ(read(), 0);
+    }
+    EXPECT_EQ(asked(), 4u);
+}
+
+TEST_F(McGateTest, RefusalsAreAnswersAndWorkerThreadsAreNeverHeldBack)
+{
+    silence();
+    {
+        RuvMcPass operatorPass(Kind::Operator);
+        EXPECT_EQ(read(), -1);
+    }
+    ASSERT_TRUE(RuvMcGate::mcSilent());
+    // A worker's call is made even while the MC counts as silent.
+    int polled = 0;
+    std::thread poller([&] { polled = read(); });
+    poller.join();
+    EXPECT_EQ(polled, -1);
+    EXPECT_EQ(asked(), 2u);
+    EXPECT_TRUE(RuvMcGate::mcSilent());
+
+    answerAgain();
+    ASSERT_EQ(rig.control("refuse 143B -301").rfind("ok", 0), 0u);
+    {
+        RuvMcPass operatorPass(Kind::Operator);
+        EXPECT_EQ(read(), -1);  // refused: an answer
+    }
+    EXPECT_FALSE(RuvMcGate::mcSilent());
+}
+
+// Which pass each dispatched event opens, and that an explicit pass inside
+// an open one joins it: an operator's Refresh running the periodic refresh asks.
+TEST_F(McGateTest, EventsOpenTheirPassesAndExplicitPassesJoin)
+{
+    struct Case {
+        QEvent::Type type;
+        bool spontaneous;
+        std::optional<Kind> kind;
+    };
+    const Case cases[] = {
+        {QEvent::MouseButtonRelease, true, Kind::Operator},
+        {QEvent::KeyPress, true, Kind::Operator},
+        {QEvent::Shortcut, false, Kind::Operator},
+        {QEvent::Close, true, Kind::Operator},
+        {QEvent::Close, false, std::nullopt},
+        {QEvent::Timer, false, Kind::Periodic},
+        {QEvent::MetaCall, false, Kind::Periodic},
+        {QEvent::Paint, true, std::nullopt},
+        {QEvent::Show, false, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(RuvMcGate::passKindOf(c.type, c.spontaneous), c.kind);
+    }
+
+    silence();
+    {
+        RuvMcPass operatorPass(Kind::Operator);
+        EXPECT_EQ(read(), -1);
+    }
+    ASSERT_TRUE(RuvMcGate::mcSilent());
+    answerAgain();
+    OAM_sr_settimeout(22000);
+
+    // A timer tick while silent: skipped, nothing asked.
+    bool tickSkipped = false;
+    QTimer::singleShot(0, [&] {
+        RuvMcPass pass(Kind::Periodic);
+        tickSkipped = pass.skipped();
+        if (!tickSkipped)
+            read();
+    });
+    ASSERT_TRUE(krig::waitFor([&] { return tickSkipped; }, 5000));
+    EXPECT_EQ(asked(), 1u);
+
+    // An operator pass that runs the periodic refresh: it joins and asks.
+    {
+        RuvMcPass operatorPass(Kind::Operator);
+        RuvMcPass refresh(Kind::Periodic);
+        EXPECT_FALSE(refresh.skipped());
+        EXPECT_EQ(read(), 0);
+    }
+    EXPECT_FALSE(RuvMcGate::mcSilent());
+    EXPECT_EQ(asked(), 2u);
+}
+
+}  // namespace

@@ -24,15 +24,16 @@ bool SetLinkCtrl(Network &net, uint8_t node, Reader &r, Writer &)
     return r.ok() && net.updateNode(node, [&](Node &n) { n.agLink[{src, dst}] = ctrl; });
 }
 
+// 0xFFFF sets every board and is kept as an entry of its own: the
+// console's memory loop-back reads it back.
 bool SetLoopCtrl(Network &net, uint8_t node, Reader &r, Writer &)
 {
     const uint16_t brd = r.u16();
     const uint8_t ctrl = r.u8();
     return r.ok() && net.updateNode(node, [&](Node &n) {
-        if (brd != kAgBrdAll) {
-            n.agLoop[brd] = ctrl;
+        n.agLoop[brd] = ctrl;
+        if (brd != kAgBrdAll)
             return;
-        }
         for (uint16_t b = 0; b < n.analog.size(); ++b)
             n.agLoop[b] = ctrl;
         for (auto &entry : n.agLoop)

@@ -18,6 +18,10 @@
 # and SS7 boards.
 # The Chinese run takes docs/ruv6000-signal-board-zh.png: that dialog on
 # node 0's PRI board.
+# Then, in the English run, docs/ruv1000-node-dialog.png: the RUV1000
+# node's property dialog, opened by a double click on its icon (found by
+# its picture), and docs/ruv1000-front-view.png: its mother board's front
+# view, opened by a click on the dialog's lower light strip.
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
@@ -191,11 +195,12 @@ span_watchers() {
 }
 
 # ---- the RUV6000 node property dialog ---------------------------------------------
-# The icon's centre on screen: where the picture's non-white pixels match
-# (white is transparent on the view).
+# The centre on screen of the icon whose picture is $1 (a file name in
+# kestrun/resources/images, ruv6000_active.bmp by default): where the
+# picture's non-white pixels match (white is transparent on the view).
 find_icon() {
   import -window root -depth 8 "ppm:$work/screen.ppm"
-  python3 - "$work/screen.ppm" "$here/kestrun/resources/images/ruv6000_active.bmp" <<'PY'
+  python3 - "$work/screen.ppm" "$here/kestrun/resources/images/${1:-ruv6000_active.bmp}" <<'PY'
 import struct, sys
 def ppm(path):
     data = open(path, "rb").read()
@@ -334,6 +339,38 @@ signal_board() {
   shoot_window "$title" ruv6000-signal-board-ss7.png
 }
 
+# ---- the RUV1000 node property dialog and its front view -------------------------
+# A double click on the RUV1000 icon opens the node dialog; the lower of its
+# two light strips (the first found by its ground colour is the upper one,
+# 38 pixels above) opens the mother board's front view.
+ruv1000_node() {
+  local title="RUV1000 Node property" view="RUV1000 Mother Board" at id X Y sx sy
+  xdotool windowunmap --sync "$(window_of "Signal board property(PRI/SS7/SIP)")"
+  xdotool mousemove 900 600 click 1 sleep 0.5
+  at=$(find_icon ruv1000_active.bmp) || { echo "screenshot: no RUV1000 icon on screen" >&2; exit 1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click --repeat 2 --delay 80 1 mousemove 1100 850
+  if ! wait_until 15 shown "$title"; then
+    echo "screenshot: the RUV1000 node dialog did not open" >&2
+    exit 1
+  fi
+  id=$(window_of "$title")
+  xdotool windowraise "$id" sleep 2
+  shoot_window "$title" ruv1000-node-dialog.png
+  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(X|Y)=')"
+  import -window root "$work/ruv1000.png"
+  read -r sx sy < <(convert "$work/ruv1000.png" txt:- | awk -v left="$X" -v top="$Y" -F'[,: ]+' '
+    index($0, "#34383E") && $1 >= left && $2 > top + 40 { print $1, $2; exit }') || true
+  if [ -z "${sy:-}" ]; then
+    echo "screenshot: no light strip in the RUV1000 node dialog" >&2
+    exit 1
+  fi
+  xdotool mousemove $((sx + 60)) $((sy + 38 + 8)) click 1 sleep 0.5 mousemove 1100 850
+  wait_until 30 shown "$view" || true
+  xdotool windowraise "$(window_of "$view")" sleep 1
+  shoot_window "$view" ruv1000-front-view.png
+}
+
 # Dialogs, in English.
 dialogs() {
   node_dialog
@@ -341,6 +378,7 @@ dialogs() {
   mother_board
   resource_board
   signal_board
+  ruv1000_node
 }
 
 # ---- the signal board dialog in Chinese ---------------------------------------------

@@ -4,13 +4,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -27,8 +25,8 @@
 #include "ruvchassisrules.h"
 #include "ruvdevmanager.h"
 #include "ruvfrontstatelight.h"
+#include "ruvnodemodel.h"
 #include "ruvresetboardcontext.h"
-#include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
@@ -40,7 +38,6 @@ constexpr QPoint kFibreAt(64, 197);
 constexpr int kRSlotY = 173;
 constexpr int kRSlotFirstX = 65;
 constexpr int kRSlotStep = 125;
-constexpr int kTopRowHeight = 34;
 constexpr int kCSlots = 16;
 constexpr int kRSlots = 4;
 constexpr int kTSlots = 8;
@@ -74,24 +71,17 @@ RuvChassisNodeDialog::RuvChassisNodeDialog(QWidget *parent, const Model &model)
         connect(window, &OamMainWindow::closeAllWindows, this, &QDialog::close);
     setSizeGripEnabled(true);
 
-    nodeNoLabel_ = new QLabel(this);
-    nodeNoEdit_ = new QLineEdit(this);
-    statusLabel_ = new QLabel(this);
-    statusEdit_ = new QLineEdit(this);
-    ipLabel_ = new QLabel(this);
-    ipEdit_ = new QLineEdit(this);
-    netmaskLabel_ = new QLabel(this);
-    netmaskEdit_ = new QLineEdit(this);
-    modifyButton_ = new QPushButton(this);
-    for (QLineEdit *edit : {nodeNoEdit_, statusEdit_, ipEdit_, netmaskEdit_})
+    topRow_ = new RuvNodeTopRow(this);
+    const RuvNodeTopRow &row = *topRow_;
+    for (QLineEdit *edit : {row.nodeNoEdit, row.statusEdit, row.ipEdit, row.netmaskEdit})
         edit->setEnabled(false);
-    for (QLineEdit *edit : {nodeNoEdit_, statusEdit_, ipEdit_})
+    for (QLineEdit *edit : {row.nodeNoEdit, row.statusEdit, row.ipEdit})
         edit->setReadOnly(true);
     // Room for a whole address.
     const int addressWidth = fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + 16;
-    ipEdit_->setMinimumWidth(addressWidth);
-    netmaskEdit_->setMinimumWidth(addressWidth);
-    statusEdit_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Deactive ")) + 16);
+    row.ipEdit->setMinimumWidth(addressWidth);
+    row.netmaskEdit->setMinimumWidth(addressWidth);
+    row.statusEdit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Deactive ")) + 16);
 
     frontPicture_ = QPixmap(QString::fromLatin1(model_.frontPicture));
     backPicture_ = QPixmap(QString::fromLatin1(model_.backPicture));
@@ -116,8 +106,9 @@ RuvChassisNodeDialog::RuvChassisNodeDialog(QWidget *parent, const Model &model)
     frontButton_ = new QPushButton(this);
     backButton_ = new QPushButton(this);
     auto *top = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{nodeNoLabel_, nodeNoEdit_, statusLabel_, statusEdit_, ipLabel_,
-                                                       ipEdit_, netmaskLabel_, netmaskEdit_, modifyButton_})
+    for (QWidget *w : std::initializer_list<QWidget *>{row.nodeNoLabel, row.nodeNoEdit, row.statusLabel, row.statusEdit,
+                                                       row.ipLabel, row.ipEdit, row.netmaskLabel, row.netmaskEdit,
+                                                       row.modifyButton})
         top->addWidget(w);
     auto *picture = new QHBoxLayout;
     picture->addWidget(chassisLabel_);
@@ -133,21 +124,16 @@ RuvChassisNodeDialog::RuvChassisNodeDialog(QWidget *parent, const Model &model)
     rows->addLayout(buttons);
     setMaximumSize(300, 150);
 
-    nodeMenu_ = new QMenu(this);
-    activeAction_ = nodeMenu_->addAction(QString());
-    deactiveAction_ = nodeMenu_->addAction(QString());
-    nodeMenu_->addSeparator();
-    modifyIpAction_ = nodeMenu_->addAction(QString());
-    connect(activeAction_, &QAction::triggered, this, &RuvChassisNodeDialog::activeActionSlot);
-    connect(deactiveAction_, &QAction::triggered, this, &RuvChassisNodeDialog::deactiveActionSlot);
-    connect(modifyIpAction_, &QAction::triggered, this, &RuvChassisNodeDialog::modifyIpActionSlot);
+    connect(row.activeAction, &QAction::triggered, this, &RuvChassisNodeDialog::activeActionSlot);
+    connect(row.deactiveAction, &QAction::triggered, this, &RuvChassisNodeDialog::deactiveActionSlot);
+    connect(row.modifyIpAction, &QAction::triggered, this, &RuvChassisNodeDialog::modifyIpActionSlot);
 
     connect(refreshHold_.timer(), &QTimer::timeout, this, &RuvChassisNodeDialog::updateMainBoardFrontStateLight);
     connect(frontButton_, &QPushButton::pressed, this, &RuvChassisNodeDialog::showFrontSurface);
     connect(backButton_, &QPushButton::pressed, this, &RuvChassisNodeDialog::showBcakSurface);
     connect(fiberIcon_, &RuvBoardTagIcon::ruvSubFiberBoardPressed, this,
             &RuvChassisNodeDialog::executeRuvSubFiberBrdCfgDlg);
-    connect(modifyButton_, &QPushButton::clicked, this, &RuvChassisNodeDialog::modifyRuvNodeIp);
+    connect(row.modifyButton, &QPushButton::clicked, this, &RuvChassisNodeDialog::modifyRuvNodeIp);
     events_ = OamEventProcessor::instance();
     connect(events_, &OamEventProcessor::Ruv_EVT_COM_NET1_CFG, this, &RuvChassisNodeDialog::ProcNet1CfgEvt,
             Qt::BlockingQueuedConnection);
@@ -192,15 +178,8 @@ QList<RUVBOARD *> RuvChassisNodeDialog::records(const QList<RuvBoardTagIcon *> &
 
 void RuvChassisNodeDialog::retranslateUi()
 {
-    nodeNoLabel_->setText(tr("RUV Node No"));
-    statusLabel_->setText(tr("Status>"));
-    ipLabel_->setText(tr("IP:"));
-    netmaskLabel_->setText(tr("NetMask:"));
-    modifyButton_->setText(tr("Modify IP Address"));
+    topRow_->retranslateUi();
     setWindowTitle(tr(model_.title));
-    activeAction_->setText(tr("&Activate"));
-    deactiveAction_->setText(tr("&Deactivate"));
-    modifyIpAction_->setText(tr("&Modify IP"));
     frontButton_->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/left.bmp"))));
     backButton_->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/right.bmp"))));
     frontButton_->setIconSize(QSize(32, 21));
@@ -211,10 +190,10 @@ void RuvChassisNodeDialog::retranslateUi()
 void RuvChassisNodeDialog::showStatus()
 {
     if (nodeInfo_.st == kNodeActive) {
-        statusEdit_->setText(tr("Active "));
+        topRow_->statusEdit->setText(tr("Active "));
     } else {
-        statusEdit_->setText(tr("Deactive "));
-        modifyButton_->setEnabled(false);
+        topRow_->statusEdit->setText(tr("Deactive "));
+        topRow_->modifyButton->setEnabled(false);
     }
 }
 
@@ -247,13 +226,13 @@ void RuvChassisNodeDialog::execute()
 
     if (nodeNo_ < 0 || OAM_mc_getnode(static_cast<unsigned char>(nodeNo_), &nodeInfo_,
                                       static_cast<unsigned char>(log2FileFlag)) != 0) {
-        modifyButton_->setEnabled(false);
+        topRow_->modifyButton->setEnabled(false);
     } else {
-        modifyButton_->setEnabled(true);
-        nodeNoEdit_->setText(QStringLiteral("%1").arg(nodeNo_));
+        topRow_->modifyButton->setEnabled(true);
+        topRow_->nodeNoEdit->setText(QStringLiteral("%1").arg(nodeNo_));
         nodeInfo_.ip[sizeof nodeInfo_.ip - 1] = '\0';
         showStatus();
-        ipEdit_->setText(QStringLiteral("%1").arg(QString::fromLatin1(nodeInfo_.ip)));
+        topRow_->ipEdit->setText(QStringLiteral("%1").arg(QString::fromLatin1(nodeInfo_.ip)));
     }
     updateMainBoardFrontStateLight();
     paintStateLights();
@@ -314,20 +293,11 @@ void RuvChassisNodeDialog::showBcakSurface()
 
 // ---- the top-row menu --------------------------------------------------------------------
 
-void RuvChassisNodeDialog::prepareNodeMenu()
-{
-    const bool active = nodeInfo_.st == kNodeActive;
-    activeAction_->setEnabled(!active);
-    deactiveAction_->setEnabled(active);
-    modifyIpAction_->setEnabled(active);
-}
+void RuvChassisNodeDialog::prepareNodeMenu() { topRow_->prepareMenu(nodeInfo_.st == kNodeActive); }
 
 void RuvChassisNodeDialog::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton && event->pos().y() <= kTopRowHeight) {
-        prepareNodeMenu();
-        nodeMenu_->popup(QCursor::pos());
-    }
+    topRow_->popupFor(event, nodeInfo_.st == kNodeActive);
     QWidget::mousePressEvent(event);
 }
 
@@ -337,29 +307,12 @@ void RuvChassisNodeDialog::deactiveActionSlot() { emit deactiveResourceModuleSig
 
 void RuvChassisNodeDialog::modifyIpActionSlot() { modifyRuvNodeIp(false); }
 
-void RuvChassisNodeDialog::modifyRuvNodeIp(bool)
-{
-    RuvModifyNodeIpDlg dialog;
-    nodeInfo_.ip[sizeof nodeInfo_.ip - 1] = '\0';
-    const QByteArray mask = netmaskEdit_->text().toLatin1();
-    dialog.setNodeAddress(nodeInfo_.n, nodeInfo_.ip, mask.constData());
-    dialog.exec();
-}
+void RuvChassisNodeDialog::modifyRuvNodeIp(bool) { topRow_->modifyIp(nodeInfo_); }
 
 void RuvChassisNodeDialog::ProcNet1CfgEvt(const OAM_EVT_DATA *pEvtData)
 {
-    if (!pEvtData || pEvtData->nodeNo != nodeInfo_.n || pEvtData->brdType != 0)
-        return;
-    const auto *config = static_cast<const NET1_CONFIG *>(pEvtData->payload);
-    if (!config) {
-        netmaskEdit_->setText(QString());
-        return;
-    }
-    char mask[sizeof config->netmask + 1] = {};
-    std::memcpy(mask, config->netmask, sizeof config->netmask);
-    netmaskEdit_->setText(QStringLiteral("%1").arg(QString::fromLatin1(mask)));
-    if (motherDlg_)
-        motherDlg_->updateNet1Mask(netmaskEdit_->text());
+    if (topRow_->takeNet1(pEvtData, nodeInfo_.n) && pEvtData->payload && motherDlg_)
+        motherDlg_->updateNet1Mask(netmaskEdit()->text());
 }
 
 // ---- board dialogs --------------------------------------------------------------------
@@ -402,7 +355,7 @@ void RuvChassisNodeDialog::executeMainBrdCfgDlg(int)
     if (!motherDlg_)
         return;
     motherDlg_->updateNodeNo(static_cast<unsigned char>(nodeInfo_.n), model_.devType);
-    motherDlg_->updateNet1Mask(netmaskEdit_->text());
+    motherDlg_->updateNet1Mask(topRow_->netmaskEdit->text());
     motherDlg_->execute();
 }
 
@@ -410,13 +363,7 @@ void RuvChassisNodeDialog::executeMainBrdCfgDlg(int)
 
 bool RuvChassisNodeDialog::readModel(MODULE_INFO *node, NODE_BOARD_INFO *boards) const
 {
-    OamMainWindow *window = mainWindow();
-    if (!window || !window->devManager || !window->devManager->nodeInfo || nodeNo_ < 0 || nodeNo_ > 7)
-        return false;
-    const auto n = static_cast<unsigned char>(nodeNo_);
-    *node = window->devManager->nodeInfo->nodeSnapshot(n);
-    *boards = window->devManager->nodeInfo->boardSnapshot(n);
-    return true;
+    return readNodeModel(nodeNo_, node, boards);
 }
 
 void RuvChassisNodeDialog::createSlotIcons()
@@ -596,12 +543,12 @@ void RuvChassisNodeDialog::updateMainBoardFrontStateLight()
     }
 
     if (nodeInfo_.st == kNodeActive) {
-        statusEdit_->setText(tr("Active "));
-        modifyButton_->setEnabled(true);
+        topRow_->statusEdit->setText(tr("Active "));
+        topRow_->modifyButton->setEnabled(true);
         OAM_com_getnet1cfg(nodeNo_, 0, 0, nullptr, static_cast<unsigned char>(log2FileFlag));
     } else {
-        statusEdit_->setText(tr("Deactive "));
-        modifyButton_->setEnabled(false);
+        topRow_->statusEdit->setText(tr("Deactive "));
+        topRow_->modifyButton->setEnabled(false);
     }
     if (nodeInfo_.st != kNodeActive || mbStatus != kWorking) {
         showEmptySlots();

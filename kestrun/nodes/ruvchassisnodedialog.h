@@ -19,6 +19,7 @@
 #include "ruvboardtagicon.h"
 #include "ruvnodedialogcontext.h"
 #include "ruvnodeholdshare.h"
+#include "ruvnodetoprow.h"
 #include "ruvrefreshhold.h"
 #include "widgets/ruvrefreshpassguard.h"
 
@@ -90,21 +91,21 @@ public:
     QList<RuvBoardTagIcon *> rSlotIcons;
     QList<RuvBoardTagIcon *> tSlotIcons;
 
-    QLineEdit *nodeNoEdit() const { return nodeNoEdit_; }
-    QLineEdit *statusEdit() const { return statusEdit_; }
-    QLineEdit *ipEdit() const { return ipEdit_; }
-    QLineEdit *netmaskEdit() const { return netmaskEdit_; }
-    QPushButton *modifyButton() const { return modifyButton_; }
+    QLineEdit *nodeNoEdit() const { return topRow_->nodeNoEdit; }
+    QLineEdit *statusEdit() const { return topRow_->statusEdit; }
+    QLineEdit *ipEdit() const { return topRow_->ipEdit; }
+    QLineEdit *netmaskEdit() const { return topRow_->netmaskEdit; }
+    QPushButton *modifyButton() const { return topRow_->modifyButton; }
     QPushButton *frontButton() const { return frontButton_; }
     QPushButton *backButton() const { return backButton_; }
     QLabel *chassisLabel() const { return chassisLabel_; }
     RuvFrontStateLight *mainBoardLight() const { return mainBoardLight_; }
     RuvFrontStateLight *extendBoardLight() const { return extendBoardLight_; }
     RuvBoardTagIcon *fiberIcon() const { return fiberIcon_; }
-    QMenu *nodeMenu() const { return nodeMenu_; }
-    QAction *activeAction() const { return activeAction_; }
-    QAction *deactiveAction() const { return deactiveAction_; }
-    QAction *modifyIpAction() const { return modifyIpAction_; }
+    QMenu *nodeMenu() const { return topRow_->nodeMenu; }
+    QAction *activeAction() const { return topRow_->activeAction; }
+    QAction *deactiveAction() const { return topRow_->deactiveAction; }
+    QAction *modifyIpAction() const { return topRow_->modifyIpAction; }
 
     // The state dots of both light strips, the C-slots and the R-slots.
     void paintStateLights();
@@ -180,25 +181,13 @@ private:
     RuvMotherBrdCfgDlg *motherDlg_ = nullptr;
     QPixmap frontPicture_, backPicture_, mainLightPicture_, extendLightPicture_, ioPicture_;
 
-    QLabel *nodeNoLabel_ = nullptr;
-    QLineEdit *nodeNoEdit_ = nullptr;
-    QLabel *statusLabel_ = nullptr;
-    QLineEdit *statusEdit_ = nullptr;
-    QLabel *ipLabel_ = nullptr;
-    QLineEdit *ipEdit_ = nullptr;
-    QLabel *netmaskLabel_ = nullptr;
-    QLineEdit *netmaskEdit_ = nullptr;
-    QPushButton *modifyButton_ = nullptr;
+    RuvNodeTopRow *topRow_ = nullptr;
     QLabel *chassisLabel_ = nullptr;
     RuvFrontStateLight *mainBoardLight_ = nullptr;
     RuvFrontStateLight *extendBoardLight_ = nullptr;
     RuvBoardTagIcon *fiberIcon_ = nullptr;
     QPushButton *frontButton_ = nullptr;
     QPushButton *backButton_ = nullptr;
-    QMenu *nodeMenu_ = nullptr;
-    QAction *activeAction_ = nullptr;
-    QAction *deactiveAction_ = nullptr;
-    QAction *modifyIpAction_ = nullptr;
 };
 
 #endif

@@ -669,6 +669,133 @@ def clock_source_pictures():
     write(rcs_icon(), "rcs.bmp", "BMP")
 
 
+# ---- RUV1000 and RUV300: chassis, light strips, board views and modules --------
+# Chassis fronts 640 x 230 with the light-strip bays where the node dialog
+# puts its strips (RUV1000: extend strip at (70, 120), main strip at (70,
+# 158); RUV300: main strip at (216, 165)); strips 192 x 16 (RUV1000, also
+# the extend board's) and 204 x 16 (RUV300) with a socket under every
+# light; the board views' pictures with outlines where their position icons
+# go; analogue modules 80 x 72; mobile modules 92 x 152 with a dark field
+# on which the view draws the signal bars of the four channels; the memory
+# 164 x 22.
+SMALL_CHASSIS = {  # picture: (size, colour, label, strip bays (x, y, w, h))
+    "ruv1000.jpg": ((640, 230), (40, 90, 56), "RUV1000", [(70, 120, 192, 16), (70, 158, 192, 16)]),
+    "ruv300.bmp": ((640, 230), (150, 92, 30), "RUV300", [(216, 165, 204, 16)]),
+}
+# Sockets: (x, rows) of every light column a strip carries.
+RUV1000_LIGHT_X = [1 + 10 * c for c in range(4)] + [45 + 10 * s for s in range(8)] + \
+    [132 + 10 * k for k in range(4)] + [184] + [1 + 10 * c for c in range(11)]
+RUV300_LIGHT_X = [8 + 30 * g + 7 * k for g in range(4) for k in range(4)] + [136] + \
+    [152 + 7 * k for k in range(5)] + [196]
+PCB = (22, 92, 52)
+PCB_LINE = (120, 170, 120)
+PCB_TEXT = (230, 230, 200)
+
+
+def small_chassis(size, colour, label, bays):
+    w, h = size
+    img, d = canvas(w, h, colour)
+    d.rectangle((0, 0, w - 1, h - 1), outline=shade(colour, 0.4), width=3)
+    d.text((14, 10), label, font=bold(16), fill=PAPER)
+    for x in range(300, w - 30, 22):  # front ports
+        d.rectangle((x, 40, x + 14, 52), fill=(25, 25, 28), outline=shade(colour, 1.4))
+        d.rectangle((x, 60, x + 14, 72), fill=(25, 25, 28), outline=shade(colour, 1.4))
+    for x, y, bw, bh in bays:
+        d.rectangle((x - 3, y - 3, x + bw + 2, y + bh + 2), fill=(20, 20, 24))
+    d.text((14, h - 24), "POWER", font=narrow(12), fill=shade(colour, 1.6))
+    d.ellipse((64, h - 22, 74, h - 12), fill=(60, 220, 60), outline=INK)
+    return img
+
+
+def small_strip(width, xs):
+    img, d = canvas(width, 16, (52, 56, 62))
+    for x in xs:
+        for y in (1, 10):
+            d.ellipse((x - 1, y - 1, x + 5, y + 5), fill=(30, 32, 36))
+    return img
+
+
+def pcb(w, h, title, outlines):
+    img, d = canvas(w, h, PCB)
+    d.rectangle((0, 0, w - 1, h - 1), outline=(10, 50, 28), width=2)
+    d.text((8, 6), title, font=bold(12), fill=PCB_TEXT)
+    for x, y, bw, bh in outlines:
+        d.rectangle((x - 2, y - 2, x + bw + 1, y + bh + 1), outline=PCB_LINE)
+    return img
+
+
+def analog_module(kind, linked):
+    colours = {"FXO": (30, 110, 170), "FXS": (40, 140, 70), "AHR": (150, 90, 40)}
+    img, d = canvas(80, 72)
+    if kind is None:  # an empty position: the bare socket
+        d.rectangle((0, 0, 79, 71), fill=(205, 205, 210), outline=(150, 150, 155))
+        d.rectangle((28, 26, 51, 45), fill=(170, 170, 175), outline=(120, 120, 125))
+        return img
+    c = colours[kind]
+    d.rectangle((0, 0, 79, 71), fill=(70, 72, 78), outline=(30, 30, 34))
+    d.rectangle((3, 4, 76, 24), fill=c)
+    centred_text(d, (3, 4, 77, 25), kind, narrow(15), PAPER)
+    for i in range(2):  # the two line jacks
+        d.rectangle((10 + 34 * i, 34, 34 + 34 * i, 52), fill=(25, 25, 28), outline=(130, 130, 135))
+    if linked:  # a chain between the jacks
+        for i in range(3):
+            d.ellipse((28 + 9 * i, 56, 40 + 9 * i, 66), outline=(250, 210, 40), width=2)
+    return img
+
+
+def mobile_module(label, linked):
+    img, d = canvas(92, 152, (40, 44, 52))
+    d.rectangle((0, 0, 91, 151), outline=(20, 20, 24), width=2)
+    for i in range(4):  # the channels' fields; the view draws their bars
+        d.rectangle((4, 8 + 28 * i, 87, 34 + 28 * i), outline=(70, 74, 84))
+    d.rectangle((4, 124, 87, 146), fill=(110, 56, 170) if not linked else (170, 110, 30))
+    centred_text(d, (4, 124, 88, 147), label + (" LINK" if linked else ""), narrow(12), PAPER)
+    return img
+
+
+def memory_plate(looped):
+    img, d = canvas(164, 22, (60, 64, 70))
+    d.rectangle((0, 0, 163, 21), outline=(20, 20, 24))
+    d.text((6, 4), "MEMORY", font=narrow(12), fill=PAPER)
+    for i in range(6):
+        d.rectangle((60 + 12 * i, 5, 68 + 12 * i, 16), fill=(25, 25, 28))
+    if looped:
+        d.arc((134, 3, 158, 19), 30, 330, fill=(250, 210, 40), width=2)
+        d.polygon([(156, 4), (160, 10), (152, 9)], fill=(250, 210, 40))
+    return img
+
+
+def ruv1000_pictures():
+    for name, (size, colour, label, bays) in SMALL_CHASSIS.items():
+        write(small_chassis(size, colour, label, bays), name, "JPEG" if name.endswith(".jpg") else "BMP")
+    write(small_strip(192, RUV1000_LIGHT_X), "ruv1000_light.bmp", "BMP")
+    write(small_strip(204, RUV300_LIGHT_X), "ruv300_light.bmp", "BMP")
+    ag = (80, 72)
+    main_analog = [(41 + 84 * (i % 2), [30, 105, 181, 257][i // 2]) + ag for i in range(8)]
+    write(pcb(540, 400, "RUV1000 MAIN BOARD",
+              main_analog + [(282, 5, 240, 262), (41, 334, 164, 22)]), "RUV1000_main_brd.bmp", "BMP")
+    write(pcb(240, 262, "MOTHER BOARD", [(13, 25, 82, 109), (97, 25, 82, 109), (13, 142, 82, 109),
+                                         (97, 142, 82, 109), (191, 25, 40, 110), (191, 143, 40, 110)]),
+          "RUV1000_Mother_brd.bmp", "BMP")
+    r300_analog = [([36, 132, 229, 325][i % 4], [50, 130][i // 4]) + ag for i in range(8)]
+    write(pcb(560, 410, "RUV300 MAIN BOARD", r300_analog + [(474, 52, 40, 110), (15, 238, 524, 160)]),
+          "RUV300_main_brd.bmp", "BMP")
+    write(pcb(524, 160, "MOTHER BOARD", [(11 + 84 * i, 39, 82, 109) for i in range(6)]), "RUV300_Mother_brd.bmp", "BMP")
+    ex = [([59, 144, 228, 312, 397][i % 5], [30, 105, 181, 257, 332][i // 5]) + ag for i in range(22)]
+    write(pcb(545, 420, "RUV1000 EXTEND BOARD", ex), "RUV1000_main_brd_ex.bmp", "BMP")
+    for kind, name in (("FXO", "ag_o1"), ("FXS", "ag_s1"), ("AHR", "ag_r1")):
+        write(analog_module(kind, False), name + ".bmp", "BMP")
+        write(analog_module(kind, True), name + "_link.bmp", "BMP")
+    write(analog_module(None, False), "ag_null.bmp", "BMP")
+    for label, name in (("GSM", "gsm"), ("CDMA", "cdma"), ("WCDMA", "wcdma"), ("4G LTE", "4clte")):
+        write(mobile_module(label, False), "mobile_%s.bmp" % name, "BMP")
+        write(mobile_module(label, True), "mobile_%s_link.bmp" % name, "BMP")
+    write(memory_plate(False), "memory.bmp", "BMP")
+    write(memory_plate(True), "memory_loopback.bmp", "BMP")
+# ---- end of RUV1000 and RUV300 ---------------------------------------------------
+
+
 if __name__ == "__main__":
     main()
     chassis_pictures()
+    ruv1000_pictures()

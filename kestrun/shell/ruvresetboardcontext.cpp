@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 constexpr uint32_t kResetShowSeconds = 20;
 
@@ -64,6 +66,35 @@ QList<RESET_MB_INFO *> resetMotherBoardInfoList() { return g_mbList; }
 QList<RESET_SPAN_INFO *> resetSpanInfoList() { return g_spanList; }
 QList<RESET_BRD_INFO *> resetRslotBoardInfoList() { return g_rSlotList; }
 QList<RESET_BRD_INFO *> resetCslotBoardInfoList() { return g_cSlotList; }
+
+namespace {
+template <typename T, typename Match>
+bool anyEntry(const QList<T *> &list, Match match)
+{
+    return std::any_of(list.begin(), list.end(), [&](const T *e) { return match(*e); });
+}
+
+bool slotIn(const QList<RESET_BRD_INFO *> &list, unsigned char node, unsigned char slot)
+{
+    return anyEntry(list, [&](const RESET_BRD_INFO &e) { return e.node == node && e.slot == slot; });
+}
+}  // namespace
+
+bool motherBoardResetting(unsigned char node)
+{
+    return anyEntry(g_mbList, [&](const RESET_MB_INFO &e) { return e.node == node; });
+}
+
+bool cslotBoardResetting(unsigned char node, unsigned char slot) { return slotIn(g_cSlotList, node, slot); }
+
+bool rslotBoardResetting(unsigned char node, unsigned char slot) { return slotIn(g_rSlotList, node, slot); }
+
+bool spanResetting(unsigned char node, unsigned char board, unsigned char span)
+{
+    return anyEntry(g_spanList, [&](const RESET_SPAN_INFO &e) {
+        return e.node == node && e.board == board && e.span == span;
+    });
+}
 
 RuvResetBoardContext::RuvResetBoardContext(QWidget *parent) : QWidget(parent), timer(new QTimer(this))
 {

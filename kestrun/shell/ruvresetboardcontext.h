@@ -41,6 +41,12 @@ QList<RESET_SPAN_INFO *> resetSpanInfoList();
 QList<RESET_BRD_INFO *> resetRslotBoardInfoList();
 QList<RESET_BRD_INFO *> resetCslotBoardInfoList();
 
+// Whether the registry holds an entry for the component now.
+bool motherBoardResetting(unsigned char node);
+bool cslotBoardResetting(unsigned char node, unsigned char slot);
+bool rslotBoardResetting(unsigned char node, unsigned char slot);
+bool spanResetting(unsigned char node, unsigned char board, unsigned char span);
+
 // The registry's clock in seconds since 1970; an empty function restores
 // the system clock (tests inject their own).
 using ResetClock = std::function<uint32_t()>;

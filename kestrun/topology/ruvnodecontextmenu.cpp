@@ -624,6 +624,7 @@ void Ruv6000ContextMenu::destroyRuv6000NodePropertyDialog(const Ruv6000NodePrope
 Ruv1000ContextMenu::Ruv1000ContextMenu(QWidget *parent, RUVMODULETYPE ownType)
     : RuvNodeContextMenu(parent, Family::Ruv1000), ownType_(ownType)
 {
+    attachNodeDialogs();
     retranslateUi();
     if (view_)
         connect(view_, &RuvResWorkView::ruv1000PropertyProcess, this, &Ruv1000ContextMenu::resourceModuleProperty);
@@ -652,4 +653,5 @@ void Ruv1000ContextMenu::resourceModuleProperty(bool)
         return;
     }
     openNodeProperty();
+    openNodeDialog();
 }

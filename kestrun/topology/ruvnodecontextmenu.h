@@ -17,6 +17,7 @@
 
 class QAction;
 class QEvent;
+class Ruv1000NodePropertyDlg;
 class Ruv4000NodePropertyDlg;
 class Ruv6000NodePropertyDlg;
 class RuvResWorkView;
@@ -223,18 +224,39 @@ public:
     explicit Ruv1000ContextMenu(QWidget *parent, RUVMODULETYPE ownType = RUV_MODULE_RUV1000);
     RUVMODULETYPE ownType() const { return ownType_; }
 
+    // The kept node property dialogs (one per node, for the menu's life),
+    // in the order of creation.
+    QList<Ruv1000NodePropertyDlg *> nodePropertyDlgs() const;
+    Ruv1000NodePropertyDlg *nodePropertyDlg(int node) const;
+
 public slots:
     void activeActionProc(bool checked = false);
     void deactiveActionProc(bool checked = false);
     void deleteActionProc(bool checked = false);
     void resetActionProc(bool checked = false);
     void resourceModuleProperty(bool checked = false);
+    void motherBrdCfgActionProc(bool checked = false);
+    void dsp_xoip_pri_ss7_CfgActionProc(bool checked = false);
+    void trunkInterfaceBrdCfgActionProc(bool checked = false);
+    void destroyRuv1000NodePropertyDialog(Ruv1000NodePropertyDlg *dlg);
 
 protected:
     bool servesType(int moduleType) const override;
 
 private:
+    // Keeps the node property dialogs and connects the entries that open
+    // them (their own file).
+    void attachNodeDialogs();
+    // The current node's dialog, found or made, when the current module is
+    // of this instance's type; shown by the Property path.
+    Ruv1000NodePropertyDlg *currentNodeDialog();
+    Ruv1000NodePropertyDlg *findOrCreateNodePropertyDialog(int node, int moduleType);
+    Ruv1000NodePropertyDlg *createNodePropertyDialog(int node, int moduleType);
+    void openNodeDialog();
+
     RUVMODULETYPE ownType_;
+    std::shared_ptr<RuvMenuDialogKeeper<Ruv1000NodePropertyDlg>> nodePropertyDlgs_;
+    int createType_ = 0;
 };
 
 #endif

@@ -5,10 +5,12 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 
-void RuvConsoleWindow::adopt(QDialog *dialog)
+void RuvConsoleWindow::adopt(QDialog *dialog, bool maximizable)
 {
-    dialog->setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                              Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (maximizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    dialog->setParent(mainWindowParent(), flags);
     if (OamMainWindow *window = mainWindow())
         QObject::connect(window, &OamMainWindow::closeAllWindows, dialog, &QDialog::close);
     dialog->setSizeGripEnabled(true);

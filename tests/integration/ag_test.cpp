@@ -275,12 +275,13 @@ TEST_F(AgTest, LoopControlReadsBack)
     EXPECT_EQ(+o.loops[0].brdno, 29);
     EXPECT_EQ(+o.loops[0].state, 5);
 
-    // Every board: the node's three analogue boards and board 29.
+    // Every board: the node's three analogue boards, board 29 and the
+    // 0xFFFF entry itself.
     ASSERT_EQ(OAM_ag_setloopback(kNode, OAM_AG_BRDNO_ALL, 2), 0);
     ASSERT_EQ(OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 1), 0);
-    ASSERT_EQ(o.num, 4);
-    const int16_t boards[] = {0, 1, 2, 29};
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(o.num, 5);
+    const int16_t boards[] = {0, 1, 2, 29, -1};
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(+o.loops[i].brdno, boards[i]);
         EXPECT_EQ(+o.loops[i].state, 2);
     }

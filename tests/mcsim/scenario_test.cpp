@@ -76,10 +76,16 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
 
     for (const auto &n : nodes) {
         SCOPED_TRACE("node " + std::to_string(n.number));
-        const std::size_t agInSlots = CountBoards(n, {mcsim::kBrdAgFxo, mcsim::kBrdAgFxs, mcsim::kBrdAgAhr});
-        EXPECT_EQ(n.analog.size(), agInSlots);  // the analogue list agrees with the slots
+        // Analogue modules are positions of their own, never slot boards
+        // (the node views take T-slot boards for trunk boards).
+        EXPECT_EQ(CountBoards(n, {mcsim::kBrdAgFxo, mcsim::kBrdAgFxs, mcsim::kBrdAgAhr}), 0u);
         if (n.type == mcsim::kRuv1000) {
-            EXPECT_GT(n.analog.size(), 0u);
+            // Past the mother board's eight positions onto the extend board,
+            // beside two trunk boards.
+            EXPECT_GT(n.analog.size(), 8u);
+            EXPECT_EQ(CountBoards(n, {mcsim::kBrdTrunk}), 2u);
+        } else {
+            EXPECT_TRUE(n.analog.empty());
         }
         if (n.type == mcsim::kRuv300) {
             EXPECT_NE(n.mobileBoard, 0);

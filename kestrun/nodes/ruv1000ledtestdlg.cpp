@@ -1,0 +1,116 @@
+#include "ruv1000ledtestdlg.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+#include <optional>
+
+#include <telvord.h>
+
+#include "ruv.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvsetgate.h"
+
+namespace {
+
+constexpr int kFieldWidth = 100;
+constexpr int kDurationBytes = 4;
+
+// Decimal text as a number; 0 when it is none.
+int decimal(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+}  // namespace
+
+Ruv1000LedTestDlg::Ruv1000LedTestDlg(QWidget *parent) : RuvDialog(parent)
+{
+    setSizeGripEnabled(true);
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    typeLabel_ = new QLabel(this);
+    typeBox_ = new RuvCodeCombo(this);
+    spareLabel_ = new QLabel(this);
+    timesLabel_ = new QLabel(this);
+    timesEdit_ = new QLineEdit(this);
+    timesUnit_ = new QLabel(this);
+    durationLabel_ = new QLabel(this);
+    durationEdit_ = new QLineEdit(this);
+    durationUnit_ = new QLabel(this);
+    startButton_ = new QPushButton(this);
+
+    auto *rows = new QVBoxLayout(this);
+    for (const auto &row : {std::initializer_list<QWidget *>{typeLabel_, typeBox_, spareLabel_},
+                            std::initializer_list<QWidget *>{timesLabel_, timesEdit_, timesUnit_},
+                            std::initializer_list<QWidget *>{durationLabel_, durationEdit_, durationUnit_}}) {
+        auto *line = new QHBoxLayout;
+        for (QWidget *w : row)
+            line->addWidget(w, 1);
+        rows->addLayout(line, 0);
+    }
+    auto *last = new QHBoxLayout;
+    last->addWidget(startButton_);
+    rows->addLayout(last, 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{typeLabel_, timesLabel_, durationLabel_, typeBox_, timesEdit_,
+                                                       durationEdit_, startButton_})
+        w->setFixedWidth(kFieldWidth);
+
+    typeBox_->setSourceItems("Ruv1000LedTestDlg", {{0, QT_TRANSLATE_NOOP("Ruv1000LedTestDlg", "LED Testing")}});
+    typeBox_->selectCode(0);
+    timesEdit_->setText(QStringLiteral("10"));
+    durationEdit_->setText(QStringLiteral("1000"));
+    new RuvSetGate(startButton_, {typeBox_}, this);
+    connect(startButton_, &QPushButton::clicked, this, &Ruv1000LedTestDlg::StartBtnProc);
+    retranslateUi();
+}
+
+void Ruv1000LedTestDlg::retranslateUi()
+{
+    setWindowTitle(tr("LED Testing"));
+    typeLabel_->setText(tr("Type-"));
+    timesLabel_->setText(tr("Times-"));
+    timesUnit_->setText(tr("-th"));
+    durationLabel_->setText(tr("Continous time-"));
+    durationUnit_->setText(tr("-ms"));
+    startButton_->setText(tr("Start"));
+}
+
+void Ruv1000LedTestDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+int Ruv1000LedTestDlg::exec(uint nodeno)
+{
+    nodeNo_ = static_cast<unsigned char>(nodeno);
+    return QDialog::exec();
+}
+
+void Ruv1000LedTestDlg::StartBtnProc()
+{
+    const std::optional<int> type = typeBox_->code();
+    if (!type)
+        return;
+    testType_ = static_cast<uint8_t>(*type);
+    times_ = decimal(timesEdit_->text());
+    paramLength_ = kDurationBytes;
+    duration_ = decimal(durationEdit_->text());
+    // Telvord puts the duration in network order for test type 0.
+    uint8_t param[kDurationBytes];
+    std::memcpy(param, &duration_, sizeof param);
+    if (OAM_ag_testmsg(nodeNo_, testType_, static_cast<uint32_t>(times_), paramLength_, param) != 0) {
+        errorMsgBoxText(tr("Error: OAM_ag_testmsg [%1] !").arg(errorText(OAM_sr_lasterr())));
+        return;
+    }
+    infoMsgBoxText(tr("OAM_ag_testmsg succeed!"));
+}

@@ -1,0 +1,468 @@
+// The RUV1000 and RUV300 node property dialog against the stand-in MC: the
+// top row, the board lists each tick fills, the front lights of both
+// models, the refresh hold it shares with its views, the node menus that
+// keep it, and a silent MC.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <cstring>
+#include <vector>
+
+#include "mother/motherboardrcsptcfgframe.h"
+#include "mother/motherrcspttab.h"
+#include "mother/ruv1000motherbrdcfgdlg.h"
+#include "mother/ruvmotherbrdrcspttreewidget.h"
+#include "mythread.h"
+#include "nodes/ruv1000extendboarddialog.h"
+#include "nodes/ruv1000iconbutton.h"
+#include "nodes/ruv1000mainboarddialog.h"
+#include "nodes/ruv1000mainboardstateiconbutton.h"
+#include "nodes/ruv300mainboarddialog.h"
+#include "nodes/ruvnodeholdshare.h"
+#include "nodes/ruvnodetoprow.h"
+#include "ruv1000_rig.h"
+#include "topology/ruvnodecontextmenu.h"
+#include "topology/ruvresworkview.h"
+#include "widgets/ruvmcpass.h"
+
+namespace {
+
+const QColor kGreen(Qt::green), kDarkGreen(Qt::darkGreen), kRed(Qt::red), kDarkRed(Qt::darkRed),
+    kGrey(Qt::lightGray);
+
+class Ruv1000NodeTest : public krig::Ruv1000Test {
+protected:
+    Ruv1000NodeTest() : krig::Ruv1000Test("ruv1000node") {}
+
+    QPixmap mainStrip(Ruv1000NodePropertyDlg &dlg) { return dlg.mainBoardStateButton()->savedPixmap(); }
+    QPixmap extendStrip(Ruv1000NodePropertyDlg &dlg) { return dlg.extendBoardStateButton()->savedPixmap(); }
+};
+
+TEST_F(Ruv1000NodeTest, TheDialogShowsItsNodeAndFillsTheBoardLists)
+{
+    linkSeeded();
+    Ruv1000NodePropertyDlg dlg(Ruv1000NodePropertyDlg::kRuv1000);
+    dlg.setNodeNo(kNode1000);
+    dlg.show();
+    EXPECT_EQ(dlg.pos(), QPoint(200, 125));
+    EXPECT_EQ(dlg.size(), QSize(672, 300));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("RUV1000 Node property"));
+    // The refresh comes with the tick.
+    EXPECT_TRUE(dlg.topRow()->nodeNoEdit->text().isEmpty());
+    ASSERT_TRUE(refreshUntil(dlg, [&] { return analogTypes(dlg) == padded(kAnalog); }));
+    const RuvNodeTopRow &row = *dlg.topRow();
+    EXPECT_EQ(row.nodeNoEdit->text(), QStringLiteral("2"));
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Active "));
+    EXPECT_EQ(row.ipEdit->text(), QStringLiteral("192.168.10.12"));
+    EXPECT_TRUE(row.modifyButton->isEnabled());
+    EXPECT_TRUE(krig::waitFor([&] { return row.netmaskEdit->text() == QStringLiteral("255.255.255.0"); }));
+    EXPECT_TRUE(row.netmaskEdit->isEnabled());
+
+    struct Entry {
+        const std::vector<RUVBOARD> *list;
+        size_t index;
+        int kind, board, type, status;
+    };
+    for (const Entry &e : std::vector<Entry>{{&dlg.resourceBoardList, 0, 5, 0, 1, 4},
+                                             {&dlg.resourceBoardList, 2, 5, 2, 4, 3},
+                                             {&dlg.resourceBoardList, 15, 5, 15, 255, 0},
+                                             {&dlg.signalBoardList, 0, 6, 4, 3, 0},  // types are fixed
+                                             {&dlg.signalBoardList, 1, 6, 5, 4, 0},
+                                             {&dlg.signalBoardList, 3, 6, 7, 255, 0},
+                                             {&dlg.spanBoardList, 1, 7, 1, 12, 255},
+                                             {&dlg.analogBoardList, 3, 8, 3, 16, 255}}) {
+        ASSERT_LT(e.index, e.list->size());
+        const RUVBOARD &r = e.list->at(e.index);
+        EXPECT_EQ(r.iconKind, e.kind) << e.kind << "/" << e.index;
+        EXPECT_EQ(r.nodeNo, kNode1000) << e.kind << "/" << e.index;
+        EXPECT_EQ(r.brdNo, e.board) << e.kind << "/" << e.index;
+        EXPECT_EQ(r.brdType, e.type) << e.kind << "/" << e.index;
+        EXPECT_EQ(r.brdStatus, e.status) << e.kind << "/" << e.index;
+        EXPECT_EQ(r.virtualFlag, 0);  // never a virtual mark of its own
+    }
+    // The lists are what the node dialog hands its board dialogs.
+    EXPECT_EQ(dlg.cSlotBoards().at(2), &dlg.resourceBoardList[2]);
+    EXPECT_EQ(dlg.tSlotBoards().size(), 8);
+
+    // A resetting slot shows as such; the whole mother board too.
+    addResetCslotBoardInfo(kNode1000, 0);
+    addResetRslotBoardInfo(kNode1000, 5);
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(dlg.resourceBoardList[0].brdStatus, 1);
+    EXPECT_EQ(dlg.resourceBoardList[5].brdStatus, 1);
+    EXPECT_EQ(dlg.signalBoardList[1].brdStatus, 1);  // board 5
+    EXPECT_EQ(dlg.resourceBoardList[1].brdStatus, 4);
+    addResetMotherBoardInfo(kNode1000);
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(dlg.resourceBoardList[1].brdStatus, 1);
+    EXPECT_EQ(dlg.signalBoardList[3].brdStatus, 1);
+
+    // Polling paused: nothing changes.
+    rig.mc.network().setNodeState(kNode1000, mcsim::kNodeDeactivated);
+    ASSERT_TRUE(krig::waitFor([&] { return window->devManager->nodeInfo->nodeSnapshot(kNode1000).st != 2; }));
+    pauseStatusPolling();
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Active "));
+    resumeStatusPolling();
+
+    // An inactive node clears every list, types 255 and status 0, for good
+    // for the signal boards' types.
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("deactive "));
+    EXPECT_FALSE(row.modifyButton->isEnabled());
+    for (const std::vector<RUVBOARD> *list :
+         {&dlg.resourceBoardList, &dlg.signalBoardList, &dlg.spanBoardList, &dlg.analogBoardList})
+        for (const RUVBOARD &r : *list) {
+            EXPECT_EQ(r.brdType, 255) << r.iconKind << "/" << int(r.brdNo);
+            EXPECT_EQ(r.brdStatus, 0) << r.iconKind << "/" << int(r.brdNo);
+        }
+    rig.mc.network().setNodeState(kNode1000, mcsim::kNodeActive);
+    ASSERT_TRUE(refreshUntil(dlg, [&] { return dlg.analogBoardList[0].brdType == 11; }));
+    EXPECT_EQ(dlg.signalBoardList[0].brdType, 255);
+
+    // A node gone from the model: the lists stay, the top row is cleared.
+    rig.mc.network().removeNode(kNode1000);
+    ASSERT_TRUE(krig::waitFor([&] { return !window->devManager->nodeInfo->nodeSnapshot(kNode1000).exist; }));
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(row.nodeNoEdit->text(), QStringLiteral("0"));
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("deactive "));
+    EXPECT_TRUE(row.ipEdit->text().isEmpty());
+    EXPECT_EQ(dlg.analogBoardList[0].brdType, 11);
+    EXPECT_EQ(light(mainStrip(dlg), 184, 1), kDarkRed);  // no record: paint value 255
+    EXPECT_EQ(light(mainStrip(dlg), 184, 10), kDarkGreen);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Which sub-boards fill the analogue list: an RUV1000 always reads its
+// analogue boards; an RUV300 reads its mobile modules only while its mobile
+// board answers 1. Positions past the count are empty; at most 30 are read.
+TEST_F(Ruv1000NodeTest, TheAnalogueListFollowsTheSubBoardQueryOfTheModel)
+{
+    linkSeeded();
+    struct Case {
+        const char *what;
+        uint8_t node;
+        int nodeType;
+        uint8_t mobileBoard;
+        std::vector<uint8_t> analog, modules;
+        std::vector<uint8_t> listed;
+    };
+    const std::vector<uint8_t> many(32, 18);
+    const std::vector<Case> cases = {
+        {"RUV1000", kNode1000, 4, 0, kAnalog, {}, kAnalog},
+        {"RUV1000 with a mobile board", kNode1000, 4, 1, {10, 11}, {17}, {10, 11}},
+        {"RUV1000, fewer positions than before", kNode1000, 4, 0, {16}, {}, {16}},
+        {"RUV300, mobile board 1", kNode300, 5, 1, {10, 11}, {17, 17, 19, 20}, {17, 17, 19, 20}},
+        {"RUV300, no mobile board", kNode300, 5, 0, {10, 11, 16}, {17}, {10, 11, 16}},
+        {"RUV300, 32 modules", kNode300, 5, 1, {}, many, std::vector<uint8_t>(30, 18)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.mc.network().updateNode(c.node, [&](mcsim::Node &n) {
+            n.mobileBoard = c.mobileBoard;
+            n.analog = c.analog;
+            n.mobileModules = c.modules;
+        });
+        Ruv1000NodePropertyDlg dlg(c.nodeType);
+        dlg.setNodeNo(c.node);
+        EXPECT_TRUE(refreshUntil(dlg, [&] { return analogTypes(dlg) == padded(c.listed); }))
+            << "listed " << ::testing::PrintToString(analogTypes(dlg));
+    }
+}
+
+// The lights of both models, painted each tick on the strips.
+TEST_F(Ruv1000NodeTest, TheStripsShowTheLightsOfBothModels)
+{
+    linkSeeded();
+    rig.mc.network().updateNode(kNode1000, [](mcsim::Node &n) {
+        n.spanAlarms[mcsim::SpanAddr{0, 1}] = 0x0010;
+        n.mb.spans[mcsim::SpanAddr{1, 2}].active = 0;
+    });
+    struct Light {
+        int x, y;
+        QColor colour;
+    };
+    struct Case {
+        int nodeType;
+        uint8_t node;
+        std::vector<Light> main, extend;
+    };
+    const std::vector<Case> cases = {
+        {4, kNode1000,
+         {{1, 1, kGreen}, {1, 10, kGreen}, {31, 1, kGreen},  // analogue positions 0, 1, 6
+          {45, 1, kGreen}, {45, 10, kGreen},                 // span 0 of boards 1 and 0
+          {55, 1, kGreen}, {55, 10, kDarkGreen},             // span 1 of board 0 alarmed
+          {65, 1, kDarkGreen},                               // span 2 of board 1 down
+          {132, 1, kDarkRed}, {132, 10, kGreen},             // C0 working
+          {152, 1, kRed}, {152, 10, kDarkGreen},             // C2 stopped
+          {162, 1, kDarkRed}, {162, 10, kDarkGreen},         // C3 empty
+          {184, 1, kDarkRed}, {184, 10, kGreen}},            // mother board working
+         {{1, 1, kGreen}, {11, 10, kGreen}, {21, 1, kDarkGreen}, {101, 10, kDarkGreen}}},
+        {5, kNode300,
+         {{8, 1, kGreen}, {29, 1, kGreen}, {29, 10, kGreen}, {68, 1, kDarkGreen},
+          {136, 1, kDarkRed}, {136, 10, kGreen},  // span 0 clear
+          {152, 10, kGreen}, {159, 10, kDarkGreen}, {196, 1, kDarkRed}, {196, 10, kGreen}},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nodeType);
+        Ruv1000NodePropertyDlg dlg(c.nodeType);
+        dlg.setNodeNo(c.node);
+        dlg.show();
+        ASSERT_TRUE(refreshUntil(dlg, [&] { return dlg.analogBoardList[0].brdType != 255; }));
+        for (const Light &l : c.main)
+            EXPECT_EQ(light(mainStrip(dlg), l.x, l.y), l.colour) << "main " << l.x << "," << l.y;
+        for (const Light &l : c.extend)
+            EXPECT_EQ(light(extendStrip(dlg), l.x, l.y), l.colour) << "extend " << l.x << "," << l.y;
+        EXPECT_EQ(dlg.extendBoardStateButton()->isVisible(), c.nodeType == 4);
+        EXPECT_EQ(dlg.mainBoardStateButton()->pos(), c.nodeType == 4 ? QPoint(70, 158) : QPoint(216, 165));
+    }
+
+    // A resetting span asks neither board; the whole mother board, no span.
+    Ruv1000NodePropertyDlg dlg(4);
+    dlg.setNodeNo(kNode1000);
+    dlg.show();
+    ASSERT_TRUE(refreshUntil(dlg, [&] { return dlg.spanBoardList[1].brdType == 12; }));
+    size_t before = received(mcsim::kMtMbGetSpanStatus);
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before + 16);
+    addResetSpanInfo(kNode1000, 0, 4);
+    before = received(mcsim::kMtMbGetSpanStatus);
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before + 14);
+    EXPECT_EQ(light(mainStrip(dlg), 85, 1), kDarkRed);
+    EXPECT_EQ(light(mainStrip(dlg), 85, 10), kDarkGreen);
+    EXPECT_EQ(light(mainStrip(dlg), 75, 10), kGreen);
+    // A hidden dialog paints nothing and asks the MC nothing.
+    dlg.close();
+    before = received(mcsim::kMtMbGetSpanStatus);
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before);
+    dlg.show();
+    addResetMotherBoardInfo(kNode1000);
+    before = received(mcsim::kMtMbGetSpanStatus);
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before);
+    for (int s = 0; s < 8; ++s)
+        EXPECT_EQ(light(mainStrip(dlg), 45 + 10 * s, 1), kDarkRed) << s;
+
+    // A node whose mother board is not working: lists cleared, the mother
+    // board's alarm light red while the node is active.
+    rig.mc.network().updateNode(kNode1000, [](mcsim::Node &n) { n.boardCtl.mbStatus = 2; });
+    ASSERT_TRUE(krig::waitFor([&] { return boards(kNode1000).mbStatus == 2; }));
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(dlg.resourceBoardList[0].brdType, 255);
+    EXPECT_EQ(light(mainStrip(dlg), 184, 1), kRed);
+    EXPECT_EQ(light(mainStrip(dlg), 184, 10), kDarkGreen);
+    EXPECT_EQ(light(mainStrip(dlg), 132, 10), kDarkGreen);
+
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The hold: the dialog, its main-board view (with the board dialogs' holds
+// on it) and its extend-board view; the last release emits destroyMyself
+// once and deletes nothing.
+TEST_F(Ruv1000NodeTest, TheRefreshHoldCountsEachWindowOnce)
+{
+    linkSeeded();
+    Ruv1000NodePropertyDlg dlg(4);
+    dlg.setNodeNo(kNode1000);
+    int destroyed = 0;
+    QObject::connect(&dlg, &Ruv1000NodePropertyDlg::destroyMyself, [&](Ruv1000NodePropertyDlg *self) {
+        EXPECT_EQ(self, &dlg);
+        ++destroyed;
+    });
+    Ruv1000FrontView *view = dlg.mainBoardView();
+    Ruv1000ExtendBoardDialog *extend = dlg.extendBoardDialog();
+    ASSERT_EQ(view, dlg.ruv1000MainBoardDialog());
+    const auto escape = [](QWidget *w) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &key);
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        int nodeUsers, viewUsers, destroyed;
+        bool extendTimer;
+    };
+    const std::vector<Step> steps = {
+        {"dialog shown", [&] { dlg.show(); }, 1, 0, 0, false},
+        {"dialog shown again", [&] { dlg.show(); }, 1, 0, 0, false},
+        {"main strip pressed", [&] { mouse(dlg.mainBoardStateButton(), QEvent::MouseButtonPress); }, 2, 1, 0, false},
+        {"main view shown again", [&] { view->show(); }, 2, 1, 0, false},
+        {"a board dialog holds the view", [&] { view->acquireRefreshTimer(1000); }, 2, 2, 0, false},
+        {"extend strip pressed", [&] { mouse(dlg.extendBoardStateButton(), QEvent::MouseButtonPress); }, 3, 1, 0, true},
+        {"extend view shown again", [&] { extend->show(); }, 3, 1, 0, true},
+        {"arrow back to the main view", [&] { mouse(extend->mainBoardButton(), QEvent::MouseButtonPress); }, 2, 2, 0,
+         false},
+        {"arrow to the extend view", [&] { mouse(view->extendBoardButton(), QEvent::MouseButtonPress); }, 3, 1, 0,
+         true},
+        {"dialog closed by Escape", [&] { escape(&dlg); }, 2, 1, 0, true},
+        {"dialog closed again", [&] { dlg.close(); }, 2, 1, 0, true},
+        {"extend view closed", [&] { extend->close(); }, 1, 1, 0, false},
+        {"main view closed while not shown", [&] { view->close(); }, 1, 1, 0, false},
+        {"the board dialog lets go", [&] { view->releaseRefreshTimer(); }, 0, 0, 1, false},
+        {"a release with nobody holding", [&] { view->releaseRefreshTimer(); dlg.releaseRefreshTimer(); }, 0, 0, 1,
+         false},
+        {"dialog shown once more", [&] { dlg.show(); }, 1, 0, 1, false},
+        {"and closed", [&] { dlg.close(); }, 0, 0, 2, false},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(dlg.refreshUsers(), s.nodeUsers);
+        EXPECT_EQ(dlg.refreshTimer()->isActive(), s.nodeUsers > 0);
+        EXPECT_EQ(view->refreshUsers(), s.viewUsers);
+        EXPECT_EQ(view->refreshTimer()->isActive(), s.viewUsers > 0);
+        EXPECT_EQ(destroyed, s.destroyed);
+        EXPECT_EQ(extend->refreshTimer()->isActive(), s.extendTimer);
+    }
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_FALSE(extend->isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
+{
+    seedNodes();
+    link();
+    RuvResWorkView *view = window->workView;
+    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    const auto itemOf = [&](int node) -> RuvResourceModule * {
+        for (RuvResourceModule *item : view->moduleList())
+            if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))
+                return item;
+        return nullptr;
+    };
+    struct Family {
+        Ruv1000ContextMenu *menu, *other;
+        int node;
+        const char *title, *mother;
+    };
+    for (const Family &f : std::vector<Family>{
+             {view->ruv1000Menu(), view->ruv300Menu(), kNode1000, "RUV1000 Node property", "Ruv1000 Mother Board Property"},
+             {view->ruv300Menu(), view->ruv1000Menu(), kNode300, "RUV300 Node property", "Ruv300 Mother Board Property"}}) {
+        SCOPED_TRACE(f.title);
+        ASSERT_NE(itemOf(f.node), nullptr);
+        view->setCurrentModule(itemOf(f.node));
+        f.menu->applyPopupStates();
+        QAction *property = f.menu->action(RuvNodeContextMenu::EntryProperty);
+        ASSERT_TRUE(property->isEnabled());
+        EXPECT_TRUE(f.menu->action(RuvNodeContextMenu::EntryMotherBoardConfig)->isEnabled());
+        // The board entries wait for their dialogs.
+        EXPECT_FALSE(f.menu->action(RuvNodeContextMenu::EntryDspXoipConfig)->isEnabled());
+        EXPECT_FALSE(f.menu->action(RuvNodeContextMenu::EntryTrunkConfig)->isEnabled());
+        property->trigger();
+        ASSERT_EQ(f.menu->nodePropertyDlgs().size(), 1);
+        Ruv1000NodePropertyDlg *dlg = f.menu->nodePropertyDlg(f.node);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->windowTitle(), QString::fromLatin1(f.title));
+        ASSERT_NE(dlg->myThread(), nullptr);
+        EXPECT_TRUE(dlg->myThread()->isRunning());
+        // The tick refreshes the dialog.
+        EXPECT_TRUE(krig::waitFor([&] { return dlg->topRow()->nodeNoEdit->text() == QString::number(f.node); }));
+        // The double click reaches both menus; only the one of the icon's type opens.
+        emit view->ruv1000PropertyProcess(true);
+        EXPECT_EQ(f.menu->nodePropertyDlgs().size(), 1);
+        EXPECT_EQ(f.other->nodePropertyDlg(f.node), nullptr);
+        EXPECT_EQ(dlg->refreshUsers(), 1);
+
+        dlg->close();
+        EXPECT_FALSE(dlg->myThread()->isRunning());
+        EXPECT_EQ(f.menu->nodePropertyDlg(f.node), dlg);
+        property->trigger();
+        EXPECT_EQ(f.menu->nodePropertyDlg(f.node), dlg);
+        EXPECT_TRUE(dlg->myThread()->isRunning());
+        EXPECT_TRUE(dlg->isVisible());
+        dlg->close();
+
+        // The mother-board entry: the node's mother-board dialog with the
+        // first three clock sources.
+        f.menu->action(RuvNodeContextMenu::EntryMotherBoardConfig)->trigger();
+        Ruv1000MotherBrdCfgDlg *mother = dlg->motherBoardDialog();
+        ASSERT_NE(mother, nullptr);
+        EXPECT_TRUE(mother->isVisible());
+        EXPECT_EQ(mother->windowTitle(), QString::fromLatin1(f.mother));
+        EXPECT_EQ(mother->nodeNo(), f.node);
+        EXPECT_EQ(mother->clockTab()->rcsptFrame->sourceTree->topLevelItemCount(), 3);
+        EXPECT_TRUE(dlg->myThread()->isRunning());
+        EXPECT_EQ(dlg->refreshUsers(), 1);
+        mother->close();
+        EXPECT_FALSE(dlg->myThread()->isRunning());
+        // The mother-board picture's double click opens the same one.
+        mouse(dlg->mainBoardView()->motherBoardButton(), QEvent::MouseButtonDblClick);
+        EXPECT_EQ(dlg->motherBoardDialog(), mother);
+        EXPECT_TRUE(mother->isVisible());
+        mother->close();
+        EXPECT_EQ(f.menu->nodePropertyDlgs().size(), 1);
+    }
+
+    // Activate and Deactivate act on the dialog's own node, whatever the
+    // operator clicked since.
+    Ruv1000NodePropertyDlg *dlg = view->ruv1000Menu()->nodePropertyDlg(kNode1000);
+    view->setCurrentModule(itemOf(1));
+    boxes.shown.clear();
+    dlg->topRow()->deactiveAction->trigger();
+    EXPECT_EQ(rig.mc.network().node(kNode1000)->state, mcsim::kNodeDeactivated);
+    EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeActive);
+    dlg->topRow()->activeAction->trigger();
+    EXPECT_EQ(rig.mc.network().node(kNode1000)->state, mcsim::kNodeActive);
+    ASSERT_EQ(boxes.shown.size(), 1u);  // the deactivation's question
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+}
+
+// The tick against a silent MC: one time-out, then the ticks wait.
+TEST_F(Ruv1000NodeTest, ASilencedSpanReadCostsOneTimeOutPerTick)
+{
+    linkSeeded();
+    Ruv1000NodePropertyDlg dlg(4);
+    dlg.setNodeNo(kNode1000);
+    dlg.show();
+    ASSERT_TRUE(refreshUntil(dlg, [&] { return dlg.spanBoardList[1].brdType == 12; }));
+    OAM_sr_settimeout(200);
+    mcsim::Script silent;
+    silent.mt = mcsim::kMtMbGetSpanStatus;
+    silent.silent = true;
+    rig.mc.script(silent);
+    const size_t before = received(mcsim::kMtMbGetSpanStatus);
+    for (int tick = 1; tick <= 2; ++tick) {
+        dlg.myTimeOutProc();
+        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) >= before + 1; }, 2000));
+        EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before + 1) << "tick " << tick;
+    }
+    // The span lights show the failed reads.
+    EXPECT_EQ(light(mainStrip(dlg), 45, 1), kDarkRed);
+}
+
+TEST_F(Ruv1000NodeTest, ALanguageChangeRetitlesAndKeepsTheNodesWords)
+{
+    linkSeeded();
+    Ruv1000NodePropertyDlg dlg(5);
+    dlg.setNodeNo(kNode300);
+    dlg.show();
+    ASSERT_TRUE(refreshUntil(dlg, [&] { return dlg.topRow()->statusEdit->text() == QStringLiteral("Active "); }));
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("RUV300 节点属性"));
+    EXPECT_EQ(dlg.ledTestButton()->text(), QStringLiteral("LED测试"));
+    EXPECT_EQ(dlg.topRow()->nodeNoLabel->text(), QStringLiteral("RUV 节点号"));
+    EXPECT_EQ(dlg.mainBoardView()->windowTitle(), QStringLiteral("RUV300 母板"));
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(dlg.topRow()->statusEdit->text(), QStringLiteral("Active "));  // as the node reports it
+    QApplication::removeTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("RUV300 Node property"));
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "mc_model.h"
+#include "mother/ruv1000motherbrdcfgdlg.h"
 #include "nodes/ruv1000extendboarddialog.h"
 #include "nodes/ruv1000iconbutton.h"
 #include "nodes/ruv1000ledtestdlg.h"
@@ -440,8 +441,9 @@ TEST_F(Ruv1000ViewsTest, TheMotherBoardPictureAsksActsAndReports)
         EXPECT_EQ(config.count(), g.config) << g.button->role() << " " << g.type;
         EXPECT_EQ(toMain.count(), g.back) << g.button->role() << " " << g.type;
         EXPECT_EQ(toExtend.count(), g.extend) << g.button->role() << " " << g.type;
-        if (g.config)
+        if (g.config) {
             EXPECT_EQ(config.at(0).at(0).toInt(), kNode1000);
+        }
         dlg->extendBoardDialog()->close();
         dlg->mainBoardView()->close();
     }
@@ -547,8 +549,8 @@ TEST_F(Ruv1000ViewsTest, TheLedTestSendsTypeTimesAndDurationInNetworkOrder)
             led->startButton()->click();
             EXPECT_EQ(lastBody(), c.body);
             EXPECT_EQ(led->paramLength(), 4);
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown[0].text, c.refused ? QStringLiteral("Error: OAM_ag_testmsg [") +
+            EXPECT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown.empty() ? QString() : boxes.shown[0].text, c.refused ? QStringLiteral("Error: OAM_ag_testmsg [") +
                                                            errorText(OAM_sr_lasterr()) + QStringLiteral("] !")
                                                      : QStringLiteral("OAM_ag_testmsg succeed!"));
             // It stays open for another start, with its values.

@@ -70,6 +70,12 @@ int OMcCom_CountKeepAlive(uint8_t n);
 uint32_t OMcCom_GetSocket(uint8_t n);
 int OMcCom_PutSendMsg(uint8_t n, const void *bytes, uint32_t length);
 int OMcCom_SignalSend(uint8_t n);
+// Sends a message as PutSendMsg + SignalSend would, but writes it to the
+// socket at once on the calling thread when nothing waits ahead of it (queued,
+// held by the send thread, or the register message of a new connection);
+// otherwise, or when the socket takes none of it, it is queued for the send
+// thread. 0 when written or queued, -1 when the queue refused it.
+int OMcCom_SendMsg(uint8_t n, const void *bytes, uint32_t length);
 // Next received message (network order) into buffer (NETCOM_MSG_MAX bytes):
 // its length, or -1 when there is none or no receive queue.
 int OMcCom_GetRecvMsg(uint8_t n, void *buffer);

@@ -16,6 +16,7 @@
 #include <apr_network_io.h>
 #include <apr_portable.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -711,6 +712,15 @@ ConnPtr CONetCom::OpenSocket(const char *addr, uint16_t port)
         return ConnPtr();  // stopped while connecting: nothing to report
     if (rv != APR_SUCCESS)
         return fail("apr_socket_connect()->%d/%s\n", rv);
+    // Connected: reads and the send thread's writes block, for one socket
+    // wait at most (a time-out is no failure), so that a message wakes its
+    // reader straight out of the read. Callers' own writes never block.
+    const timeval ioWait{0, kIoWaitMs * 1000};
+    ::setsockopt(conn->fd, SOL_SOCKET, SO_RCVTIMEO, &ioWait, sizeof ioWait);
+    ::setsockopt(conn->fd, SOL_SOCKET, SO_SNDTIMEO, &ioWait, sizeof ioWait);
+    const int flags = ::fcntl(conn->fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(conn->fd, F_SETFL, flags & ~O_NONBLOCK);
     return conn;
 }
 
@@ -1120,7 +1130,6 @@ void CONetCom::RecvMsgThread()
     auto cutter = std::make_unique<FrameCutter>();
     uint32_t cutterConn = 0;
     uint8_t buf[NETCOM_MSG_MAX];
-    bool drained = false;  // the last read emptied the socket: wait before the next
     while (!m_cStop) {
         const uint64_t seen = WakeSeen();
         const ConnPtr conn = m_cState == LINK_UP ? CurrentConn() : nullptr;
@@ -1131,19 +1140,11 @@ void CONetCom::RecvMsgThread()
         if (conn->id != cutterConn) {  // bytes of an earlier connection never join this one's
             cutter->Reset();
             cutterConn = conn->id;
-            drained = false;
         }
-        if (drained) {
-            const Io io = WaitIo(conn->fd, POLLIN);
-            if (io == Io::Stopped)
-                break;  // the stop flag ends a read without a failure
-            if (io == Io::Idle)
-                continue;
-            drained = false;
-        }
+        // Blocks for one socket wait at most; stopping shuts the socket down,
+        // which ends the read at once.
         const ssize_t rc = ::recv(conn->fd, buf, sizeof buf, 0);
         if (rc > 0) {
-            drained = static_cast<size_t>(rc) < sizeof buf;
             int32_t unsignalled = 0;
             const bool good = cutter->FeedAll(std::span<const uint8_t>(buf, static_cast<size_t>(rc)),
                                               [&](std::span<const uint8_t> f) { QueueReceived(f, unsignalled); });
@@ -1159,12 +1160,10 @@ void CONetCom::RecvMsgThread()
             }
             continue;
         }
-        if (rc < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-            drained = errno != EINTR;
-            continue;
-        }
+        if (rc < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            continue;  // nothing within the socket wait
         if (m_cStop)
-            break;
+            break;  // the stop flag ends a read without a failure
         const std::string rv = AprText(rc == 0 ? APR_EOF : errno);
         const int count = CountFailure(m_cTryRecvCounter, conn->id);
         const uint32_t level = LOG_MOD_SYS | LOG_ERR | LOG_LINK(No());

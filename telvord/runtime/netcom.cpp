@@ -277,6 +277,11 @@ std::recursive_mutex &McLock()
 }
 thread_local int t_mcLockDepth = 0;
 
+// OMcCom_SendLater of this thread: how many are held, and the links with
+// messages queued meanwhile whose send threads are still to be woken.
+thread_local int t_sendLaterDepth = 0;
+thread_local bool t_sendLaterLinks[NETCOM_LINK_COUNT] = {};
+
 // At exit, links still running are stopped before the rest of the library
 // goes away (registered at the first start, so it runs before the log's
 // static destructor).
@@ -507,6 +512,12 @@ int CONetCom::SendMsg(const void *bytes, uint32_t length)
     if (!bytes || length == 0 || length > NETCOM_MSG_MAX)
         return -1;
     const auto *p = static_cast<const uint8_t *>(bytes);
+    if (t_sendLaterDepth > 0) {
+        if (PutSendMsg(bytes, length) != 0)
+            return -1;
+        t_sendLaterLinks[this - Table()] = true;
+        return 0;
+    }
     {
         // A caller that would wait for another's write queues instead: under
         // load the send thread then writes many with one call.
@@ -1333,6 +1344,20 @@ int OMcCom_SendMsg(uint8_t n, const void *bytes, uint32_t length)
 {
     CONetCom *l = Link(n);
     return l ? l->SendMsg(bytes, length) : -1;
+}
+
+OMcCom_SendLater::OMcCom_SendLater() { ++t_sendLaterDepth; }
+
+OMcCom_SendLater::~OMcCom_SendLater()
+{
+    if (--t_sendLaterDepth > 0)
+        return;
+    for (unsigned i = 0; i < NETCOM_LINK_COUNT; ++i) {
+        if (t_sendLaterLinks[i]) {
+            t_sendLaterLinks[i] = false;
+            Table()[i].SignalSend();
+        }
+    }
 }
 
 int OMcCom_GetRecvMsg(uint8_t n, void *buffer)

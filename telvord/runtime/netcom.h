@@ -76,6 +76,19 @@ int OMcCom_SignalSend(uint8_t n);
 // otherwise, or when the socket takes none of it, it is queued for the send
 // thread. 0 when written or queued, -1 when the queue refused it.
 int OMcCom_SendMsg(uint8_t n, const void *bytes, uint32_t length);
+
+// While a thread holds one, its OMcCom_SendMsg calls only queue, in order;
+// the send threads of those links are woken when the last one goes. The
+// dispatcher holds one around an indication's handler: the general response
+// is queued first as ever, and the events are out before anyone is woken
+// to write it.
+class OMcCom_SendLater {
+public:
+    OMcCom_SendLater();
+    ~OMcCom_SendLater();
+    OMcCom_SendLater(const OMcCom_SendLater &) = delete;
+    OMcCom_SendLater &operator=(const OMcCom_SendLater &) = delete;
+};
 // Next received message (network order) into buffer (NETCOM_MSG_MAX bytes):
 // its length, or -1 when there is none or no receive queue.
 int OMcCom_GetRecvMsg(uint8_t n, void *buffer);

@@ -619,7 +619,10 @@ int COWtRespTab::DispatchOne(uint8_t link, const uint8_t *msg, uint32_t len, boo
             SendGeneralResp(link, GENERAL_RESP_REJECT, mt, sn);
             return 0;
         }
-        row->fn(link, msg, len);
+        {
+            const OMcCom_SendLater later;  // the events first, then the send thread's wake-up
+            row->fn(link, msg, len);
+        }
         return 0;
     }
 

@@ -1127,6 +1127,8 @@ void CONetCom::QueueReceived(std::span<const uint8_t> frame, int32_t &unsignalle
                 return;  // no queue to hold it, or stopping: the message is dropped
         }
         SignalReceived(unsignalled);  // the dispatcher makes room only for what it knows of
+        if (wt)
+            wt->WakeCallers(1);       // callers answered before the queue filled up
         SleepMs(kTurnMs);             // full: the socket is not read meanwhile
     }
     ++unsignalled;

@@ -4,7 +4,11 @@
 // Each running link has three threads: check-alive (connect, register,
 // keep-alive, loss), send and receive. Whole messages travel between the
 // link's two queues and the socket; received messages are counted on the
-// receive semaphore, which the dispatcher waits on.
+// receive semaphore, which the dispatcher waits on. Two short cuts keep the
+// order of everything: a caller writes its own request when nothing waits
+// ahead of it in the send queue (OMcCom_SendMsg), and the receive thread
+// completes the answer a synchronous caller waits for when nothing of its
+// link is queued ahead of it (COWtRespTab::DispatchWaiting).
 #pragma once
 
 #include <cstddef>

@@ -116,6 +116,7 @@ TEST_F(InterleaveTest, AnswersReachTheirCallersAndEachThreadsRequestsLeaveInItsO
     quickRc.reserve(100000);
     std::atomic<bool> slowDone{false};
     std::atomic<int> slowStarted{0};
+    std::atomic<uint32_t> quickAnswered{0};
     uint32_t asyncOut = 0;
     int asyncRc = -100;
 
@@ -126,6 +127,10 @@ TEST_F(InterleaveTest, AnswersReachTheirCallersAndEachThreadsRequestsLeaveInItsO
             WAIT_SLOT ctx{};
             ctx.ctx.pOut = &slowOut[static_cast<size_t>(k)];
             slowRc[static_cast<size_t>(k)] = OApi_SendAndWait(1, kMtEcho, nullptr, &r, sizeof r, &ctx, SEND_RAW, 0);
+            // The other thread's turn: two of its calls answered from here on,
+            // so the second went out after this one and before the next.
+            const uint32_t from = quickAnswered;
+            rig::WaitUntil([&] { return quickAnswered >= from + 2; }, 5s);
         }
         slowDone = true;
     });
@@ -139,6 +144,7 @@ TEST_F(InterleaveTest, AnswersReachTheirCallersAndEachThreadsRequestsLeaveInItsO
             WAIT_SLOT ctx{};
             ctx.ctx.pOut = &quickOut.back();
             quickRc.push_back(OApi_SendAndWait(1, kMtEcho, nullptr, &r, sizeof r, &ctx, SEND_RAW, 0));
+            ++quickAnswered;
         }
     });
     // The third caller and the MC's indication come while both are busy.

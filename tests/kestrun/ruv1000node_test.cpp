@@ -71,12 +71,13 @@ TEST_F(Ruv1000NodeTest, TheDialogShowsItsNodeAndFillsTheBoardLists)
         size_t index;
         int kind, board, type, status;
     };
+    // Statuses as the device model holds them (255 for an empty slot).
     for (const Entry &e : std::vector<Entry>{{&dlg.resourceBoardList, 0, 5, 0, 1, 4},
-                                             {&dlg.resourceBoardList, 2, 5, 2, 4, 3},
-                                             {&dlg.resourceBoardList, 15, 5, 15, 255, 0},
-                                             {&dlg.signalBoardList, 0, 6, 4, 3, 0},  // types are fixed
-                                             {&dlg.signalBoardList, 1, 6, 5, 4, 0},
-                                             {&dlg.signalBoardList, 3, 6, 7, 255, 0},
+                                             {&dlg.resourceBoardList, 2, 5, 2, 1, 3},
+                                             {&dlg.resourceBoardList, 15, 5, 15, 255, 255},
+                                             {&dlg.signalBoardList, 0, 6, 4, 3, 255},  // types are fixed
+                                             {&dlg.signalBoardList, 1, 6, 5, 4, 3},
+                                             {&dlg.signalBoardList, 3, 6, 7, 255, 255},
                                              {&dlg.spanBoardList, 1, 7, 1, 12, 255},
                                              {&dlg.analogBoardList, 3, 8, 3, 16, 255}}) {
         ASSERT_LT(e.index, e.list->size());

@@ -85,9 +85,10 @@ TEST_F(Ruv1000ViewsTest, TheRuv1000FrontViewShowsItsBoardsByType)
     for (const Shown &s : std::vector<Shown>{
              {view->resourceIcons[0], ":/images/dsp_brd.bmp", 5, 0, 1, {13, 25}},
              {view->resourceIcons[1], ":/images/voip_mix.bmp", 5, 1, 2, {97, 25}},
-             {view->resourceIcons[2], ":/images/ss7_brd.bmp", 5, 2, 4, {13, 142}},
+             {view->resourceIcons[2], ":/images/dsp_brd.bmp", 5, 2, 1, {13, 142}},
              {view->resourceIcons[3], ":/images/none_resource_board.bmp", 5, 3, 255, {97, 142}},
-             {view->resourceIcons[5], ":/images/none_resource_board.bmp", 5, 5, 255, {-100, -100}},
+             // The model's fixed SS7 position, off the picture.
+             {view->resourceIcons[5], ":/images/ss7_brd.bmp", 5, 5, 4, {-100, -100}},
              {view->spanIcons[0], ":/images/trunk_brd_normal.bmp", 7, 0, 5, {191, 25}},
              {view->spanIcons[1], ":/images/trunk_brd_mix.bmp", 7, 1, 12, {191, 143}},
              {view->analogIcons[0], ":/images/ag_s1.bmp", 8, 0, 11, {41, 30}},
@@ -510,7 +511,6 @@ TEST_F(Ruv1000ViewsTest, TheLedTestSendsTypeTimesAndDurationInNetworkOrder)
     EXPECT_EQ(led->typeBox()->currentText(), QStringLiteral("LED Testing"));
     EXPECT_EQ(led->timesEdit()->text(), QStringLiteral("10"));
     EXPECT_EQ(led->durationEdit()->text(), QStringLiteral("1000"));
-    EXPECT_FALSE(led->startButton()->autoDefault());
 
     const auto lastBody = [&] {
         mcsim::Match m;
@@ -534,6 +534,7 @@ TEST_F(Ruv1000ViewsTest, TheLedTestSendsTypeTimesAndDurationInNetworkOrder)
     // The node dialog's "LED Test" runs the dialog modally for its node.
     ks7::ModalCatcher catcher([&](QDialog *shown) {
         EXPECT_EQ(shown, led);
+        EXPECT_FALSE(led->startButton()->autoDefault());  // Enter starts nothing
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.times) + " / " + c.duration);
             led->timesEdit()->setText(QString::fromLatin1(c.times));
@@ -550,9 +551,10 @@ TEST_F(Ruv1000ViewsTest, TheLedTestSendsTypeTimesAndDurationInNetworkOrder)
             EXPECT_EQ(lastBody(), c.body);
             EXPECT_EQ(led->paramLength(), 4);
             EXPECT_EQ(boxes.shown.size(), 1u);
-            EXPECT_EQ(boxes.shown.empty() ? QString() : boxes.shown[0].text, c.refused ? QStringLiteral("Error: OAM_ag_testmsg [") +
-                                                           errorText(OAM_sr_lasterr()) + QStringLiteral("] !")
-                                                     : QStringLiteral("OAM_ag_testmsg succeed!"));
+            EXPECT_EQ(boxes.shown.empty() ? QString() : boxes.shown[0].text,
+                      c.refused ? QStringLiteral("Error: OAM_ag_testmsg [") + errorText(OAM_sr_lasterr()) +
+                                      QStringLiteral("] !")
+                                : QStringLiteral("OAM_ag_testmsg succeed!"));
             // It stays open for another start, with its values.
             EXPECT_TRUE(led->isVisible());
             EXPECT_EQ(led->durationEdit()->text(), QString::fromLatin1(c.duration));

@@ -265,11 +265,12 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             if (!a)
                 continue;
             // The RUV4000 and RUV6000 node property dialogs with their span
-            // board, mother-board, resource and signal board dialogs are there.
-            const bool chassis = (entry == M::EntryProperty || entry == M::EntryTrunkConfig ||
-                                  entry == M::EntryMotherBoardConfig || entry == M::EntryDspXoipConfig ||
-                                  entry == M::EntrySignalingConfig) &&
-                                 !isSmall(type);
+            // board, mother-board, resource and signal board dialogs are there;
+            // of the RUV1000 and RUV300 ones the node and mother-board dialogs.
+            const bool chassis = ((entry == M::EntryTrunkConfig || entry == M::EntryDspXoipConfig ||
+                                   entry == M::EntrySignalingConfig) &&
+                                  !isSmall(type)) ||
+                                 entry == M::EntryProperty || entry == M::EntryMotherBoardConfig;
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
                                   entry == M::EntrySetConnectIp || chassis;

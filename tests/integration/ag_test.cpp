@@ -545,7 +545,7 @@ TEST_F(AgTest, LinesOfTheCalls)
                   Fmt("  ag_getloopback >>> params: n=2, lpstnump=0x%x, loopstatusp=0x%x \r\n", P(&o.num),
                       P(o.loops.data())),
                   "  [AG][Resp] ag_getloopback >>> n=2, ret=0 \r\n",
-                  "  ag_getloopback >>> Ok. n=2, Ret[num=3, loopstatus<0(b=0,st=1) 1(b=1,st=1) 2(b=2,st=1) >] \r\n",
+                  "  ag_getloopback >>> Ok. n=2, Ret[num=4, loopstatus<0(b=0,st=1) 1(b=1,st=1) 2(b=2,st=1) 3(b=-1,st=1) >] \r\n",
                   Fmt("  ag_getlinkctrl >>> params: n=2, lkstnump=0x%x, linkstatusp=0x%x \r\n", P(&o.num),
                       P(o.links.data())),
                   "  ag_getlinkctrl >>> Ok. n=2, num=1, linkstatus<0(b1=1,b2=2,st=3) >\r\n",

@@ -111,6 +111,7 @@ Ruv1000NodePropertyDlg::Ruv1000NodePropertyDlg(int nodeType, QWidget *parent)
     extendBoardStateButton_->move(70, 120);
 
     auto *top = new QHBoxLayout;
+    top->setSpacing(3);
     top->addWidget(row.nodeNoLabel);
     top->addWidget(row.nodeNoEdit);
     top->addWidget(row.statusLabel);
@@ -334,7 +335,10 @@ void Ruv1000NodePropertyDlg::modifyRuvNodeIpBtnProc(bool) { topRow_->modifyIp(no
 
 void Ruv1000NodePropertyDlg::ProcNet1CfgEvt(const OAM_EVT_DATA *pEvtData)
 {
-    if (topRow_->takeNet1(pEvtData, nodeInfo_.n) && motherDlg_)
+    if (!topRow_->takeNet1(pEvtData, nodeInfo_.n))
+        return;
+    topRow_->netmaskEdit->setCursorPosition(0);
+    if (motherDlg_)
         motherDlg_->updateNet1Mask(topRow_->netmaskEdit->text());
 }
 
@@ -482,4 +486,8 @@ void Ruv1000NodePropertyDlg::showNodeInfo()
     // As the node reports it, in every language.
     row.statusEdit->setText(nodeActive() ? QStringLiteral("Active ") : QStringLiteral("deactive "));
     row.ipEdit->setText(QString::fromLatin1(nodeInfo_.ip));
+    // The row is narrow beside "LED Test": a text too long for its box
+    // shows its beginning, not its end.
+    for (QLineEdit *edit : {row.nodeNoEdit, row.statusEdit, row.ipEdit})
+        edit->setCursorPosition(0);
 }

@@ -28,6 +28,7 @@
 #include "ruvdevmanager.h"
 #include "ruvfrontstatelight.h"
 #include "ruvresetboardcontext.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvpixmap.h"
 
@@ -575,8 +576,10 @@ void RuvChassisNodeDialog::updateMainBoardFrontStateLight()
 {
     if (getStatusPollCounter() < 3)
         return;
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the lights keep what they show
     createSlotIcons();
-    passGuard_.beginPass();
 
     MODULE_INFO module;
     NODE_BOARD_INFO boards;
@@ -638,7 +641,6 @@ void RuvChassisNodeDialog::updateMainBoardFrontStateLight()
 
 void RuvChassisNodeDialog::paintStateLights()
 {
-    passGuard_.beginPass();
     const auto node = static_cast<unsigned char>(nodeNo_);
     const bool mbResetting = motherBoardResetting();
     const QList<RESET_BRD_INFO *> cResets = resetCslotBoardInfoList();

@@ -194,7 +194,8 @@ TEST_F(CicGroupTest, PaneBoardListFreeSpansAndBaseCic)
     EXPECT_FALSE(tab->modifyButton()->isEnabled());
     EXPECT_TRUE(Items(Field<QComboBox>(f, Form::kBoard)).isEmpty());
     tab->ruvNodeNumberComboCurrentIndexChanged(QStringLiteral("0"));
-    EXPECT_TRUE(tab->modifyButton()->isEnabled());
+    // The node is accepted, but no board is chosen yet: Modify waits for one.
+    EXPECT_FALSE(tab->modifyButton()->isEnabled());
     EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + Range(8, 15) + Range(19, 26));
 
     // The demo's groups sit on span 0 of boards 0 and 1; the stack and node are not compared.
@@ -437,7 +438,8 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesOrEndsRejected)
 
     // No CLLI text: none sent. A failed activation leaves the group written.
     dialog->clliTab()->clliWidgets()[0]->clear();
-    Field<QComboBox>(f, Form::kCicGroupId)->setItemText(0, QStringLiteral("401"));
+    Field<RuvCodeCombo>(f, Form::kCicGroupId)->setNumbers({401});
+    Field<RuvCodeCombo>(f, Form::kCicGroupId)->selectCode(401);
     rig.mc.script({.mt = kMtActive, .times = 1, .ret = -301});
     from = mark();
     boxes.shown.clear();
@@ -449,7 +451,8 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesOrEndsRejected)
     EXPECT_EQ(mcGroup(401).active, mcsim::kSs7Deactive);
 
     // A refused set: nothing activated.
-    Field<QComboBox>(f, Form::kCicGroupId)->setItemText(0, QStringLiteral("402"));
+    Field<RuvCodeCombo>(f, Form::kCicGroupId)->setNumbers({402});
+    Field<RuvCodeCombo>(f, Form::kCicGroupId)->selectCode(402);
     rig.mc.script({.mt = kMtSetCic, .times = 1, .ret = -301});
     from = mark();
     dialog->okProc(false);

@@ -52,6 +52,14 @@ public:
         return board ? Opened{board, board->statPage()->refreshTimer()} : Opened{};
     }
 
+    // Before the main window goes: it parents the reset dialog.
+    void TearDown() override
+    {
+        resets.reset();
+        trunks.reset();
+        krig::NodeWindowTest::TearDown();
+    }
+
     std::unique_ptr<RuvSipTrunkSetConfigDlg> trunks;
     std::unique_ptr<RuvResetComponentDialog> resets;
 };
@@ -124,7 +132,10 @@ TEST_P(DialogKeysTest, EscapeClosesAndReleasesEnterPressesNothing)
     }
 
     // No button takes Enter: none is default, none auto-default.
+    // (Dialogs it owns but has not opened are windows of their own.)
     for (QPushButton *button : o.window->findChildren<QPushButton *>()) {
+        if (button->window() != o.window)
+            continue;
         SCOPED_TRACE(button->text().toStdString());
         EXPECT_FALSE(button->isDefault());
         EXPECT_FALSE(button->autoDefault());

@@ -360,7 +360,17 @@ TEST_F(PriTabTest, DefaultAndSaveStopAtTheFirstActiveDChannel)
 TEST_F(PriTabTest, SaveWithoutSelectionCallsNothing)
 {
     threeDchs(0, 0, 0);
+    // Nothing clicked yet: the boxes show nothing, so Save stays off and asks nothing.
+    EXPECT_FALSE(page.saveButton()->isEnabled());
     krig::BoxRecorder boxes;
+    page.saveSpan_D_Channel_CfgInfo(false);
+    EXPECT_TRUE(boxes.shown.empty());
+    // Values chosen, but no row selected: the error box.
+    page.timeSlotCombo()->setCurrentText("23");
+    page.layerCombo()->setCurrentText("Physical layer access");
+    page.networkFlagCombo()->setCurrentText("Network side");
+    page.fillSwitchTypeCombo(23);
+    EXPECT_TRUE(page.saveButton()->isEnabled());
     page.saveSpan_D_Channel_CfgInfo(false);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, "Error: Modify D-Channel failure,for have no choice channel!");

@@ -30,6 +30,7 @@
 #include "boards/ruvsubboardroutepathtablewidget.h"
 #include "boards/ruvsubresourceboardtreewidget.h"
 #include "boards/ruvtreewidgetitem.h"
+#include "widgets/ruvcodecombo.h"
 #include "chassis_rig.h"
 #include "maintenance/ruvgetnet1configthread.h"
 #include "nodes/ruvboardtagicon.h"

@@ -181,7 +181,6 @@ TEST_P(SilentMcTest, OneTimeOutThenQuietTicksThenARefreshOnceTheMcAnswers)
 
     ASSERT_NO_FATAL_FAILURE(silence());
     const RuvMcGate::GuiCalls before = RuvMcGate::guiCalls();
-    const QString shown = w.shows ? w.shows() : QString();
     if (w.operatorButton) {
         // The operator's click asks, and waits out one time-out.
         QTest::mouseClick(w.operatorButton, Qt::LeftButton);
@@ -190,8 +189,10 @@ TEST_P(SilentMcTest, OneTimeOutThenQuietTicksThenARefreshOnceTheMcAnswers)
     EXPECT_EQ(RuvMcGate::guiCalls().timedOut, before.timedOut + 1);
     EXPECT_TRUE(RuvMcGate::mcSilent());
 
-    // Later ticks ask nothing at all, and the window keeps what it shows.
+    // Later ticks ask nothing at all, and the window keeps what it shows
+    // after that first pass.
     const RuvMcGate::GuiCalls silent = RuvMcGate::guiCalls();
+    const QString shown = w.shows ? w.shows() : QString();
     sent = requests(w.refreshMt);
     ASSERT_TRUE(waitTicks(4));
     EXPECT_EQ(RuvMcGate::guiCalls().asked, silent.asked);

@@ -3,6 +3,7 @@
 // board (node 0, R-slot 2; node 0 is an RUV6000 at 192.168.10.10).
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTabWidget>
 
 #include <QComboBox>
@@ -619,16 +620,21 @@ TEST_F(SipMcTest, AClosedOrHiddenTrunkStatisticsPageSendsNothing)
         {"the dialog hidden", [&] { dialog.hide(); }, [&] { dialog.show(); }},
         {"the dialog closed", [&] { dialog.close(); }, [&] { dialog.show(); }},
     };
+    QSignalSpy ticks(timer, &QTimer::timeout);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         c.leave();
         EXPECT_FALSE(timer->isActive());
+        ticks.clear();
         const size_t at = received(mcsim::kMtDevStatInfo);
-        // Ten intervals on, nothing more has been asked.
-        EXPECT_FALSE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > at; }, 10 * timer->interval()));
+        // Ten intervals on, no tick and nothing more asked (but the one
+        // request already on its way when the page went).
+        EXPECT_FALSE(krig::waitFor([&] { return !ticks.isEmpty(); }, 10 * timer->interval()));
+        const size_t quiet = received(mcsim::kMtDevStatInfo);
+        EXPECT_LE(quiet, at + 1);
         c.back();
         EXPECT_TRUE(timer->isActive());
-        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > at; }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > quiet; }, kDeadlineMs));
     }
 }
 

@@ -94,9 +94,8 @@ void Ruv4000ResourceBrdGatewayTabPage::GetGatewayInfoSlot(bool)
         char symbol[16] = {};
         getBoardTypeSymbol(board_.brdType, symbol);
         errorMsgBoxText(tr("Error: %1[%2.%3] Get gateway status info failed!")
-                            .arg(QString::fromLatin1(symbol))
-                            .arg(board_.nodeNo)
-                            .arg(board_.brdNo));
+                            .arg(QString::fromLatin1(symbol), QString::number(board_.nodeNo),
+                                 QString::number(board_.brdNo)));
     }
 }
 
@@ -108,7 +107,8 @@ void Ruv4000ResourceBrdGatewayTabPage::ProcGetGatewayInfoResultSlot(const OAM_EV
     for (int i = 0; i < info->Num; ++i) {
         const GATEWAY_STATUS &entry = info->StatusInfos[i];
         const QString ip = fromConsole(QByteArray(entry.Ip, static_cast<int>(strnlen(entry.Ip, sizeof entry.Ip))));
-        statusBrowser_->append(tr("IP:%1 Staus:%2").arg(ip).arg(entry.State));
+        // One arg() call: the MC's address is never substituted into.
+        statusBrowser_->append(tr("IP:%1 Staus:%2").arg(ip, QString::number(entry.State)));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ruv_xoip_brdmixturecfgtabpage.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +11,7 @@
 #include "boards/ruvboardaddress.h"
 #include "oameventprocessor.h"
 #include "ruv.h"
+#include "widgets/ruvcodecombo.h"
 
 namespace {
 
@@ -19,6 +19,12 @@ constexpr unsigned char kDsp = 1;
 constexpr unsigned char kXoip = 2;
 constexpr unsigned char kM3g = 14;
 constexpr int kMixTypes = 4;  // 0 no mix .. 3 record and play
+const QVector<RuvCodeCombo::SourceItem> kMixItems = {
+    {0, QT_TRANSLATE_NOOP("Ruv_XOIP_BrdMixtureCfgTabPage", "No Mix")},
+    {1, QT_TRANSLATE_NOOP("Ruv_XOIP_BrdMixtureCfgTabPage", "Mix for record")},
+    {2, QT_TRANSLATE_NOOP("Ruv_XOIP_BrdMixtureCfgTabPage", "Mix for play")},
+    {3, QT_TRANSLATE_NOOP("Ruv_XOIP_BrdMixtureCfgTabPage", "Mix for record/play")},
+};
 constexpr int kAsync = 0x8000;
 
 QTableWidgetItem *fixedItem(const QString &text)
@@ -33,7 +39,10 @@ QTableWidgetItem *fixedItem(const QString &text)
 Ruv_XOIP_BrdMixtureCfgTabPage::Ruv_XOIP_BrdMixtureCfgTabPage(QWidget *parent) : QWidget(parent)
 {
     label_ = new QLabel(this);
-    combo_ = new QComboBox(this);
+    combo_ = new RuvCodeCombo(this);
+    // Translated again by the list itself: a language change keeps the type.
+    combo_->setSourceItems("Ruv_XOIP_BrdMixtureCfgTabPage", kMixItems);
+    combo_->selectCode(0);
     setButton_ = new QPushButton(this);
     table_ = new QTableWidget(this);
     table_->setColumnCount(2);
@@ -76,7 +85,7 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::requestMixtureCfg()
     MIX_PARAM mix{};
     if (OAM_com_getmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, static_cast<unsigned char>(log2FileFlag),
                            kAsync, 0) < 0)
-        combo_->setCurrentIndex(0);
+        combo_->selectCode(0);
     showTwoTrackCap();
 }
 
@@ -107,8 +116,7 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::showTwoTrackCap()
 void Ruv_XOIP_BrdMixtureCfgTabPage::setXOIPMixture(bool)
 {
     MIX_PARAM mix{};
-    const int chosen = combo_->currentIndex();
-    mix.MixType = static_cast<uint8_t>(chosen >= 0 && chosen < kMixTypes ? chosen : 0);
+    mix.MixType = static_cast<uint8_t>(combo_->codeOr(0));
     if (OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, kAsync, 0) < 0) {
         const QString text = board.brdType == kM3g ? tr("Info: Set M3G[%1.%2] Mix failure!")
                                                    : tr("Info: Set XOIP[%1.%2] Mix failure!");
@@ -122,21 +130,24 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_GETMIXPARM(const OAM_EVT_DAT
     if (!shown.owns(pEvtData) || !pEvtData->payload)
         return;
     const uint8_t mixType = static_cast<const MIX_PARAM *>(pEvtData->payload)->MixType;
-    combo_->setCurrentIndex(mixType < kMixTypes ? mixType : 0);
+    combo_->selectCode(mixType < kMixTypes ? mixType : 0);
 }
 
 void Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_SETMIXPARM(const OAM_EVT_DATA *pEvtData)
 {
     if (!pEvtData)
         return;
-    // Every page reports every answer, whichever board it is about.
+    // Every page reports every answer, whichever board it is about; the
+    // event thread waits for this slot, so the box comes after it returns.
     const bool m3g = pEvtData->brdType == kM3g;
+    const QString node = QString::number(pEvtData->nodeNo);
+    const QString brd = QString::number(pEvtData->brdNo);
     if (pEvtData->result != 0) {
         const QString text = m3g ? tr("Info: Set M3G[%1.%2] Mix failure!") : tr("Info: Set XOIP[%1.%2] Mix failure!");
-        errorMsgBoxText(text.arg(pEvtData->nodeNo).arg(pEvtData->brdNo));
+        postMsgBoxText(MsgBoxKind::Error, text.arg(node, brd));
     } else {
         const QString text = m3g ? tr("Info: Set M3G[%1.%2] Mix Success!") : tr("Info: Set XOIP[%1.%2] Mix Success!");
-        infoMsgBoxText(text.arg(pEvtData->nodeNo).arg(pEvtData->brdNo));
+        postMsgBoxText(MsgBoxKind::Info, text.arg(node, brd));
     }
 }
 
@@ -144,11 +155,6 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::retranslateUi()
 {
     label_->setText(tr("Mix Type"));
     setButton_->setText(tr("Set"));
-    // The type chosen survives a language change.
-    const int chosen = combo_->currentIndex();
-    combo_->clear();
-    combo_->addItems({tr("No Mix"), tr("Mix for record"), tr("Mix for play"), tr("Mix for record/play")});
-    combo_->setCurrentIndex(chosen > 0 ? chosen : 0);
 }
 
 void Ruv_XOIP_BrdMixtureCfgTabPage::changeEvent(QEvent *event)

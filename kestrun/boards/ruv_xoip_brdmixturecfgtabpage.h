@@ -9,7 +9,7 @@
 #include "boards/ruvboard.h"
 #include "telvord.h"
 
-class QComboBox;
+class RuvCodeCombo;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -33,7 +33,7 @@ public:
     void requestMixtureCfg();
     void retranslateUi();
 
-    QComboBox *mixTypeCombo() const { return combo_; }
+    RuvCodeCombo *mixTypeCombo() const { return combo_; }
     QPushButton *setButton() const { return setButton_; }
     QTableWidget *capabilityTable() const { return table_; }
 
@@ -49,7 +49,7 @@ private:
     void showTwoTrackCap();
 
     QLabel *label_ = nullptr;
-    QComboBox *combo_ = nullptr;
+    RuvCodeCombo *combo_ = nullptr;
     QPushButton *setButton_ = nullptr;
     QTableWidget *table_ = nullptr;
 };

@@ -15,6 +15,7 @@
 
 #include "oameventprocessor.h"
 #include "ruv.h"
+#include "widgets/ruvmcpass.h"
 
 namespace {
 
@@ -143,17 +144,21 @@ bool RuvPingTabPage::switchPing(bool run)
     options.Interval = parameters_.Interval;
     options.Timeout = parameters_.Timeout;
     if (OAM_com_ping(board_.nodeNo, board_.brdNo, board_.brdType, networkNo_, destination_, &options, mode, 0) < 0) {
-        // The two texts name the board differently.
-        QString text;
+        // The two texts name the board differently. One arg() call: a "%"
+        // in the destination is never substituted into.
+        const QString node = QString::number(board_.nodeNo);
+        const QString brd = QString::number(board_.brdNo);
+        const QString destination = fromConsole(destination_);
+        const QString modeText = QString::number(mode);
         if (run) {
             char symbol[16] = {};
             getBoardTypeSymbol(board_.brdType, symbol);
-            text = tr("Error: %1[%2.%3] Start Ping IP:%4 mode=%5 failed!").arg(QString::fromLatin1(symbol));
+            errorMsgBoxText(tr("Error: %1[%2.%3] Start Ping IP:%4 mode=%5 failed!")
+                                .arg(QString::fromLatin1(symbol), node, brd, destination, modeText));
         } else {
-            text = tr("Error: %1[%2.%3] Stop Ping IP:%4 mode=%5 failed!").arg(board_.nodeNo);
+            errorMsgBoxText(tr("Error: %1[%2.%3] Stop Ping IP:%4 mode=%5 failed!")
+                                .arg(node, brd, QString::number(board_.brdType), destination, modeText));
         }
-        text = run ? text.arg(board_.nodeNo).arg(board_.brdNo) : text.arg(board_.brdNo).arg(board_.brdType);
-        errorMsgBoxText(text.arg(fromConsole(destination_)).arg(mode));
         return false;
     }
     running_ = run;
@@ -215,7 +220,7 @@ void RuvPingTabPage::ProcPingSlot(const OAM_EVT_DATA *pEvtData)
     uint8_t mode = 0;
     std::memcpy(&mode, &pEvtData->payload, sizeof mode);
     const QString lead = mode == kStart ? tr("Start Ping ") : mode == kStop ? tr("Stop Ping ") : QString();
-    appendLine(lead + tr("%1 %2 bytes of data.").arg(fromConsole(destination_)).arg(parameters_.Size));
+    appendLine(lead + tr("%1 %2 bytes of data.").arg(fromConsole(destination_), QString::number(parameters_.Size)));
 }
 
 void RuvPingTabPage::ProcPingResultSlot(const OAM_EVT_DATA *pEvtData)
@@ -223,18 +228,18 @@ void RuvPingTabPage::ProcPingResultSlot(const OAM_EVT_DATA *pEvtData)
     if (!board_.owns(pEvtData) || !pEvtData->payload)
         return;
     const auto *result = static_cast<const NET_PING_RESULT *>(pEvtData->payload);
-    QString line;
+    // One arg() call: the MC's address is never substituted into.
+    const QString from = eventText(result->DestIP, sizeof result->DestIP);
+    const QString size = QString::number(result->Size);
+    const QString ttl = QString::number(result->TTL);
     if (result->TripTime != 0) {
-        line = tr("from %1: bytes=%2 ttl=%3 time=%4ms");
-    } else {
-        // The text carries the less-than sign as a markup entity.
-        line = tr("from %1: bytes=%2 ttl=%3 time&lt;1ms");
-        line.replace(QLatin1String("&lt;"), QLatin1String("<"));
+        appendLine(tr("from %1: bytes=%2 ttl=%3 time=%4ms").arg(from, size, ttl, QString::number(result->TripTime)));
+        return;
     }
-    line = line.arg(eventText(result->DestIP, sizeof result->DestIP)).arg(result->Size).arg(result->TTL);
-    if (result->TripTime != 0)
-        line = line.arg(result->TripTime);
-    appendLine(line);
+    // The text carries the less-than sign as a markup entity.
+    QString line = tr("from %1: bytes=%2 ttl=%3 time&lt;1ms");
+    line.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    appendLine(line.arg(from, size, ttl));
 }
 
 void RuvPingTabPage::ProcPingStatinfoSlot(const OAM_EVT_DATA *pEvtData)
@@ -250,8 +255,16 @@ void RuvPingTabPage::ProcPingStatinfoSlot(const OAM_EVT_DATA *pEvtData)
         appendLine(tr("Round Trip Time(ms):"));
         appendLine(tr("    Min = %1ms, Max = %2ms, Avage = %3ms").arg(stat->Min).arg(stat->Max).arg(stat->Avage));
     }
-    // The run is over even when its figures could not be carried.
-    stopPing();
+    // The run is over even when its figures could not be carried. The event
+    // thread waits for this slot: the stop (a call that waits for the MC, and
+    // its failure box) comes after the slot returned, as the operator's.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            RuvMcPass pass(RuvMcGate::Kind::Operator);
+            stopPing();
+        },
+        Qt::QueuedConnection);
 }
 
 void RuvPingTabPage::retranslateUi()

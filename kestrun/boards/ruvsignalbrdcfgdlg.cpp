@@ -78,14 +78,6 @@ const RuvBoardSlotCfgDlg::Slots kRslots{RuvSignalBrdCfgDlg::kSlots, &RuvNodeDial
 
 }  // namespace
 
-RuvSignalBrdCfgDlg::Pass::Pass(RuvSignalBrdCfgDlg *dlg) : dlg_(dlg)
-{
-    if (dlg_->passDepth_++ == 0)
-        dlg_->guard_.beginPass();
-}
-
-RuvSignalBrdCfgDlg::Pass::~Pass() { --dlg_->passDepth_; }
-
 RuvSignalBrdCfgDlg::RuvSignalBrdCfgDlg(QWidget *parent, int minimumHeight) : RuvBoardSlotCfgDlg(parent, kRslots)
 {
     build(minimumHeight);
@@ -233,7 +225,6 @@ void RuvSignalBrdCfgDlg::updateSignalBoardTreeWidget()
 {
     if (getStatusPollCounter() <= 2 || !context_ || !current_)
         return;
-    Pass pass(this);
     nodeEdit_->setText(QString::number(context_->nodeNo()));
     const QList<RUVBOARD *> records = slotRecords();
     for (int n = 0; n < records.size() && n < kSlots; ++n) {
@@ -301,7 +292,6 @@ void RuvSignalBrdCfgDlg::selectBoard(int brdNo)
 {
     if (!context_ || brdNo < 0 || brdNo >= kSlots)
         return;
-    Pass pass(this);
     tabs_->clear();
     generalTitledGeneral_ = false;
     tabs_->addTab(generalPage_, tabText(generalPage_));
@@ -349,7 +339,6 @@ void RuvSignalBrdCfgDlg::clickedSignalBoardProc(const RuvSignalBoardTreeWidgetIt
     const int index = boardItems_.indexOf(const_cast<RuvSignalBoardTreeWidgetItem *>(item));
     if (index < 0)
         return;
-    Pass pass(this);
     sipPage_->updateSipStackStatusProc(item, true);
     updateSS7SiganlStackStatusProc(item);
 
@@ -450,7 +439,6 @@ void RuvSignalBrdCfgDlg::updateCurrentSignalBoardStatusInfo()
 {
     if (!current_)
         return;
-    Pass pass(this);
     const RUVBOARD b = current_->brdInfo;
     statusLabel_->setText(RuvBoardStatusTable::statusText(b.brdStatus, kLastStatus));
 
@@ -472,7 +460,6 @@ void RuvSignalBrdCfgDlg::brdWorkStateRefreshBntProc(bool)
 {
     if (!current_)
         return;
-    Pass pass(this);
     updateSignalBoardTreeWidget();
     clickedSignalBoardProc(current_, true);
     statPage_->requestStatinfo();

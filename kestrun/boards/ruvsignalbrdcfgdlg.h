@@ -89,20 +89,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // One refresh pass of synchronous reads: the outermost entry point
-    // starts it, so a silent MC costs one time-out per pass (nested entry
-    // points join the pass).
-    class Pass {
-    public:
-        explicit Pass(RuvSignalBrdCfgDlg *dlg);
-        ~Pass();
-        Pass(const Pass &) = delete;
-        Pass &operator=(const Pass &) = delete;
-
-    private:
-        RuvSignalBrdCfgDlg *dlg_;
-    };
-
     void build(int minimumHeight);
     void buildPages(QWidget *pane);
     void createSignalBoardItems();
@@ -114,7 +100,6 @@ private:
     void showEmptySlot();
     const QPixmap &statusChangePicture(int status) const;
 
-    int passDepth_ = 0;
     QList<RuvSignalBoardTreeWidgetItem *> boardItems_;
     RuvSignalBoardTreeWidgetItem *current_ = nullptr;
 

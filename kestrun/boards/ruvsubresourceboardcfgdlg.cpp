@@ -26,6 +26,7 @@
 #include "ruvsubboardroutepathtablewidget.h"
 #include "ruvsubresourceboardtreewidget.h"
 #include "ruvtreewidgetitem.h"
+#include "widgets/ruvmcpass.h"
 
 namespace {
 
@@ -233,7 +234,6 @@ void RuvSubResourceBoardCfgDlg::storeSelectedBoard(const RuvTreeWidgetItem *item
         return;
     }
     selectedItem_ = boardItems_[index];
-    guard_.beginPass();
     const RUVBOARD rec = *selectedItem_->brdInfo;
     if (rec.brdType == kNoBoard) {
         showConnectAddress(QString(), 0);
@@ -258,8 +258,11 @@ const RUVBOARD *RuvSubResourceBoardCfgDlg::currentBoard() const
 
 void RuvSubResourceBoardCfgDlg::showNet1Answer(const QString &ip, qulonglong port)
 {
-    guard_.beginPass();
-    showConnectAddress(ip, port);
+    setConnectInfo(ip, port);
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the board's pages keep what they show
+    manipulateCurrentBoard();
 }
 
 void RuvSubResourceBoardCfgDlg::showConnectAddress(const QString &ip, qulonglong port)

@@ -13,6 +13,7 @@
 #include "oameventprocessor.h"
 #include "ruv.h"
 #include "statinfogeneralview.h"
+#include "widgets/ruvmcpass.h"
 
 StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTimer_(this)
 {
@@ -102,7 +103,13 @@ void StatinfoTabPage::showGeneral(const RUVDEV_STATINFO *statinfo)
     generalView_->updateGeneralStatInfo(&statinfo->Statistics.General);
 }
 
-void StatinfoTabPage::timerByUpdateStatinfo() { requestStatinfo(); }
+void StatinfoTabPage::timerByUpdateStatinfo()
+{
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the figures wait for it
+    requestStatinfo();
+}
 
 void StatinfoTabPage::getStatisticalInfoProc() { requestStatinfo(); }
 

@@ -1,16 +1,16 @@
 // The frame of every statistics tab: remembers the device shown (node,
 // board, DEV_TYPE; -1 for none), asks Telvord for its statistics
-// asynchronously (by hand or every N seconds) and resets them. The answer
+// asynchronously (by hand, or every N seconds while shown) and resets them. The answer
 // comes back as event 12 through OamEventProcessor; the subclass that shows
 // the type takes it and fills "Private Info" and the general view.
 #ifndef KESTRUN_STATINFOTABPAGE_H
 #define KESTRUN_STATINFOTABPAGE_H
 
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
+#include "widgets/ruvshowntimer.h"
 #include "statinforows.h"
 #include "telvord.h"
 
@@ -92,7 +92,7 @@ private:
     QGroupBox *privateBox_;
     std::unique_ptr<StatinfoRows> rows_;
     QPushButton *resetButton_;
-    QTimer refreshTimer_;
+    RuvShownTimer refreshTimer_;  // quiet while the page is hidden
     int nodeNo_ = -1;
     int brdNo_ = -1;
     int statType_ = -1;

@@ -28,6 +28,7 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
+#include "widgets/ruvmcpass.h"
 
 namespace {
 
@@ -149,6 +150,9 @@ void RuvMotherBrdCfgDlg::updateMoterBrdInfo()
 {
     if (getStatusPollCounter() < 3)
         return;
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the tabs keep what they show
     MB_GENERAL_INFO &info = *generalTab_->generalInfo;
     // A board reset within the last 20 s answers nothing sensible.
     for (const RESET_MB_INFO *entry : resetMotherBoardInfoList())
@@ -160,7 +164,6 @@ void RuvMotherBrdCfgDlg::updateMoterBrdInfo()
     if (getBoardStatus(nodeNo_, 0, 0, &status) == 0)
         info.statusLabel->setText(statusText(status));
 
-    guard_.beginPass();
     const auto logFlag = static_cast<unsigned char>(log2FileFlag);
     const int node = nodeNo_;
     COM_BOARD_INFO board{};
@@ -278,8 +281,14 @@ void RuvMotherBrdCfgDlg::updateCurrentNet1ConfigData(int nodeno, int, int brdtyp
 {
     if (nodeno != nodeNo_ || brdtype != 0)
         return;
-    if (net1NeedsDebugFlag_ && !boardDebugOn())
-        return;
+    if (net1NeedsDebugFlag_) {
+        // A hidden window asks nothing (the node parameter list is large).
+        if (!isVisible())
+            return;
+        RuvMcPass pass(RuvMcGate::Kind::Periodic);
+        if (pass.skipped() || !boardDebugOn())
+            return;
+    }
     generalTab_->setConnectAddress(ip, port);
 }
 

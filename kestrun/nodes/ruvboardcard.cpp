@@ -10,6 +10,7 @@
 #include "ruv.h"
 #include "ruvchassisnodedialog.h"
 #include "ruvmainboardicon.h"
+#include "widgets/ruvmcpass.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ void RuvBoardCard::updateMainBoard()
         reportAt(traits_.missingNodeDialog, __LINE__, false);
         return;
     }
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the node dialog's icons wait for the MC as well
     tSlotIconsCopy_ = nodeDialog_->tSlotIcons;
     cSlotIconsCopy_ = nodeDialog_->cSlotIcons;
     if (tSlotIconsCopy_.size() < 8 || cSlotIconsCopy_.size() < 16) {

@@ -27,6 +27,7 @@
 #include "ruvfrontstatelight.h"
 #include "ruvnodemodel.h"
 #include "ruvresetboardcontext.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
@@ -522,8 +523,10 @@ void RuvChassisNodeDialog::updateMainBoardFrontStateLight()
 {
     if (getStatusPollCounter() < 3)
         return;
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the lights keep what they show
     createSlotIcons();
-    passGuard_.beginPass();
 
     MODULE_INFO module;
     NODE_BOARD_INFO boards;
@@ -585,7 +588,6 @@ void RuvChassisNodeDialog::updateMainBoardFrontStateLight()
 
 void RuvChassisNodeDialog::paintStateLights()
 {
-    passGuard_.beginPass();
     const auto node = static_cast<unsigned char>(nodeNo_);
     const bool mbResetting = motherBoardResetting();
     const QList<RESET_BRD_INFO *> cResets = resetCslotBoardInfoList();

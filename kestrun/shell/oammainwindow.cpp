@@ -121,10 +121,13 @@ QString hoverTextFor(const RuvResourceModule *item)
         unit = QT_TRANSLATE_NOOP("OamMainWindow", "PRD %1 [IP:%2,%3]");
     else if (type == RUV_MODULE_M3GC)
         unit = QT_TRANSLATE_NOOP("OamMainWindow", "M3GC %1 [IP:%2,%3]");
+    // One arg() call: the MC's address is never substituted into.
+    const QString ip = item->ipAddress();
+    const QString port = QString::number(item->port());
     if (unit)
-        return translated(unit).arg(item->nodeNo()).arg(item->ipAddress()).arg(item->port());
+        return translated(unit).arg(QString::number(item->nodeNo()), ip, port);
     if (type == RUV_MODULE_MC)
-        return translated(QT_TRANSLATE_NOOP("OamMainWindow", "MC [IP:%1,%2]")).arg(item->ipAddress()).arg(item->port());
+        return translated(QT_TRANSLATE_NOOP("OamMainWindow", "MC [IP:%1,%2]")).arg(ip, port);
     return QString();
 }
 
@@ -265,10 +268,9 @@ OamMainWindow::OamMainWindow(QWidget *parent) : QMainWindow(parent)
         const QString address = QString::fromLatin1(devManager->mcIp);
         if (devManager->connectToMc(1) < 0) {
             errorMsgBoxText(tr("OAM_Api_Init(%1,%2) >>> Error: failed to initialize SARNIK")
-                                .arg(address)
-                                .arg(devManager->mcPort));
+                                .arg(address, QString::number(devManager->mcPort)));
         } else {
-            const QString title = tr("OAM [%1:%2]").arg(address).arg(devManager->mcPort);
+            const QString title = tr("OAM [%1:%2]").arg(address, QString::number(devManager->mcPort));
             setWindowTitle(title);
             if (QWidget *p = mainWindowParent())
                 p->setWindowTitle(title);
@@ -489,7 +491,10 @@ void OamMainWindow::readMcAddress(char *ip, unsigned short *port)
         if (readConfigSection(file, "<MC>", "</MC>", &section) == 0 &&
             readConfigValue(&section, "<IP>", "</IP>", ipValue) == 0 &&
             readConfigValue(&section, "<PORT>", "</PORT>", portValue) == 0) {
-            std::snprintf(ip, 32, "%s", ipValue);  // at most 31 characters
+            // At most 31 characters: the rest of a longer value is cut off.
+            const size_t length = strnlen(ipValue, 31);
+            std::memcpy(ip, ipValue, length);
+            ip[length] = '\0';
             const long value = std::strtol(portValue, nullptr, 10) % 65536;
             *port = static_cast<unsigned short>(value < 0 ? value + 65536 : value);
         }

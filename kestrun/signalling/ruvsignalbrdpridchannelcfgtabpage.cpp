@@ -1,7 +1,6 @@
 #include "ruvsignalbrdpridchannelcfgtabpage.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsView>
@@ -19,7 +18,9 @@
 
 #include "ruv.h"
 #include "ruvprid_channeltreewidget.h"
+#include "widgets/ruvcodecombo.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -101,11 +102,11 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     }
 
     auto *editor = new QGridLayout;
-    timeSlot_ = new QComboBox(right);
-    layer_ = new QComboBox(right);
-    networkFlag_ = new QComboBox(right);
-    switchTypeBox_ = new QComboBox(right);
-    QComboBox *const combos[kEditorRows] = {timeSlot_, layer_, networkFlag_, switchTypeBox_};
+    timeSlot_ = new RuvCodeCombo(right);
+    layer_ = new RuvCodeCombo(right);
+    networkFlag_ = new RuvCodeCombo(right);
+    switchTypeBox_ = new RuvCodeCombo(right);
+    RuvCodeCombo *const combos[kEditorRows] = {timeSlot_, layer_, networkFlag_, switchTypeBox_};
     for (int i = 0; i < kEditorRows; ++i) {
         editorLabels_[i] = new QLabel(right);
         editor->addWidget(editorLabels_[i], i, 0);
@@ -115,6 +116,11 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     save_->setMaximumWidth(100);
     editor->addWidget(save_, kEditorRows, 1);
     fields_ = DchParamFields(timeSlot_, layer_, networkFlag_, switchTypeBox_);
+    // Filled once: the boxes translate themselves again at a language
+    // change and keep what the operator chose.
+    fields_.fillDefaults();
+    fillSwitchTypeCombo(switchType_);
+    new RuvSetGate(save_, fields_.boxes(), this);
 
     auto *describe = new QVBoxLayout;
     describe->addWidget(description_, 1);
@@ -156,7 +162,6 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     connect(showAll_, &QCheckBox::stateChanged, this, &RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSlots);
 
     retranslateUi();
-    built_ = true;
 }
 
 RuvSignalBrdPriDChannelCfgTabPage::~RuvSignalBrdPriDChannelCfgTabPage() = default;
@@ -201,6 +206,8 @@ void RuvSignalBrdPriDChannelCfgTabPage::clickedTableRecordInfoProc(const PRI_SPA
 
 void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
 {
+    if (!fields_.complete())
+        return;  // never write 255 for a box that shows nothing
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     QList<PRI_SPAN_D_CHANNEL_CFG_INFO> &records = table_->editedRecordList();
@@ -264,8 +271,6 @@ void RuvSignalBrdPriDChannelCfgTabPage::changeEvent(QEvent *event)
 
 void RuvSignalBrdPriDChannelCfgTabPage::retranslateUi()
 {
-    // A language change keeps what the operator has chosen in the editor.
-    const DCH_PARAM chosen = fields_.values();
     arrow_->setText(tr("——>"));
     spanListLabel_->setText(tr("Span List"));
     showAll_->setText(tr("Show All Span"));
@@ -281,8 +286,4 @@ void RuvSignalBrdPriDChannelCfgTabPage::retranslateUi()
     editorLabels_[2]->setText(tr("Network flag"));
     editorLabels_[3]->setText(tr("Switch type"));
     save_->setText(tr("Save Setting"));
-    fields_.fillDefaults();
-    fillSwitchTypeCombo(switchType_);
-    if (built_)
-        fields_.show(chosen);
 }

@@ -14,7 +14,6 @@
 #include "ruvpri_d_channeltablewidget.h"
 
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -22,6 +21,7 @@ class QPushButton;
 class QSplitter;
 class QTableWidgetItem;
 class QTreeWidgetItem;
+class RuvCodeCombo;
 class RuvPriD_ChannelTreeWidget;
 
 class RuvSignalBrdPriDChannelCfgTabPage : public QWidget {
@@ -47,10 +47,10 @@ public:
     QCheckBox *showAllSpanCheckBox() const { return showAll_; }
     QPushButton *arrowButton() const { return arrow_; }
     QPushButton *saveButton() const { return save_; }
-    QComboBox *timeSlotCombo() const { return timeSlot_; }
-    QComboBox *layerCombo() const { return layer_; }
-    QComboBox *networkFlagCombo() const { return networkFlag_; }
-    QComboBox *switchTypeCombo() const { return switchTypeBox_; }
+    RuvCodeCombo *timeSlotCombo() const { return timeSlot_; }
+    RuvCodeCombo *layerCombo() const { return layer_; }
+    RuvCodeCombo *networkFlagCombo() const { return networkFlag_; }
+    RuvCodeCombo *switchTypeCombo() const { return switchTypeBox_; }
     QSplitter *splitter() const { return splitter_; }
 
 signals:
@@ -85,15 +85,14 @@ private:
     QLabel *statusLabel_;
     QLabel *legend_[kLegendLines];
     QLabel *editorLabels_[kEditorRows];
-    QComboBox *timeSlot_;
-    QComboBox *layer_;
-    QComboBox *networkFlag_;
-    QComboBox *switchTypeBox_;
-    QPushButton *save_;
+    RuvCodeCombo *timeSlot_;
+    RuvCodeCombo *layer_;
+    RuvCodeCombo *networkFlag_;
+    RuvCodeCombo *switchTypeBox_;
+    QPushButton *save_;  // waits for a choice in every box
     QTableWidgetItem *headers_[RuvPri_D_ChannelTableWidget::kColumns];
     DchParamFields fields_;
     unsigned char switchType_ = DchParamFields::kNone;
-    bool built_ = false;
 };
 
 #endif

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "ruv.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvpixmap.h"
 #include "ruvsipconfigmap.h"
 #include "ruvsipformfields.h"
@@ -146,7 +147,13 @@ void RuvSIPBrdSIPstackTabPage::showStatus(uint8_t status)
     activeButton_->setEnabled(isKnownStatus(status));
 }
 
-void RuvSIPBrdSIPstackTabPage::timeOutProc() { updateSipStackStatusProc(item_, false); }
+void RuvSIPBrdSIPstackTabPage::timeOutProc()
+{
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the status keeps what it shows
+    updateSipStackStatusProc(item_, false);
+}
 
 void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc() { updateSipStackStatusProc(item_, true); }
 

@@ -168,15 +168,16 @@ void RuvSipTrunkSetConfigDlg::setButtonProc()
         errorMsgBoxText(boardText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!\n")));
 }
 
+// The event thread waits for this slot: the box comes after it returns.
 void RuvSipTrunkSetConfigDlg::setSipTrunkEventProc(const OAM_EVT_DATA *evtData)
 {
     if (!isOwnEvent(evtData))
         return;
     if (evtData->result < 0) {
-        errorMsgBoxText(boardText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!")));
+        postMsgBoxText(MsgBoxKind::Error, boardText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!")));
         return;
     }
-    infoMsgBoxText(boardText(QT_TR_NOOP("Info:Set sip[%1.%2] trunk config success!")));
+    postMsgBoxText(MsgBoxKind::Info, boardText(QT_TR_NOOP("Info:Set sip[%1.%2] trunk config success!")));
     emit setSipTrunkCfgSuccess();
 }
 

@@ -15,6 +15,7 @@
 #include "ruv.h"
 #include "ruvsipformfields.h"
 #include "ruvsiptrunksetconfigdlg.h"
+#include "widgets/ruvmcpass.h"
 
 namespace {
 
@@ -118,6 +119,9 @@ void RuvSipTrunkStatinfoTabpage::updateStatinfo()
 {
     if (nodeNo_ < 0 || brdNo_ < 0)
         return;
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the figures wait for it
     OAM_com_getdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_), kSipTrunkDevType,
                            nullptr, 0x8000, 0, static_cast<unsigned char>(log2FileFlag));
 }

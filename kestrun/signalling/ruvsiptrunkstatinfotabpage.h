@@ -1,15 +1,15 @@
 // The "SIP Trunk Statistical Info" tab of a SIP board: one row per SIP
 // trunk (address and five counters) from the MC's statistics of device type
-// 44, asked for by hand, every N seconds, after a reset and after a
+// 44, asked for by hand, every N seconds while shown, after a reset and after a
 // successful trunk group write. Its "Set Sip Trunk Config" button opens the
 // trunk group dialog, which the tab makes once.
 #ifndef KESTRUN_RUVSIPTRUNKSTATINFOTABPAGE_H
 #define KESTRUN_RUVSIPTRUNKSTATINFOTABPAGE_H
 
 #include <QList>
-#include <QTimer>
 #include <QWidget>
 
+#include "widgets/ruvshowntimer.h"
 #include "telvord.h"
 
 class QGroupBox;
@@ -68,7 +68,7 @@ private:
     int brdNo_ = -1;
     int brdType_ = -1;
     int refreshInterval_ = 0;
-    QTimer refreshTimer_;
+    RuvShownTimer refreshTimer_;  // quiet while the page is hidden
     OamEventProcessor *events_ = nullptr;
     RuvSipTrunkSetConfigDlg *dialog_;
 

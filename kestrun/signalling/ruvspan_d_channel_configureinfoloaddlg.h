@@ -9,9 +9,9 @@
 
 #include "dchparamfields.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
+class RuvCodeCombo;
 
 class RuvSpan_D_Channel_ConfigureInfoLoadDlg : public RuvDialog {
     Q_OBJECT
@@ -26,10 +26,10 @@ public:
     // Filled by each OK; zero before the first.
     const DCH_PARAM &param() const { return param_; }
 
-    QComboBox *timeSlotCombo() const { return timeSlot_; }
-    QComboBox *layerCombo() const { return layer_; }
-    QComboBox *networkFlagCombo() const { return networkFlag_; }
-    QComboBox *switchTypeCombo() const { return switchType_; }
+    RuvCodeCombo *timeSlotCombo() const { return timeSlot_; }
+    RuvCodeCombo *layerCombo() const { return layer_; }
+    RuvCodeCombo *networkFlagCombo() const { return networkFlag_; }
+    RuvCodeCombo *switchTypeCombo() const { return switchType_; }
     QPushButton *okButton() const { return okButton_; }
     QPushButton *cancelButton() const { return cancelButton_; }
 
@@ -43,15 +43,14 @@ private:
     void retranslateUi();
 
     QLabel *labels_[4];
-    QComboBox *timeSlot_;
-    QComboBox *layer_;
-    QComboBox *networkFlag_;
-    QComboBox *switchType_;
-    QPushButton *okButton_;
+    RuvCodeCombo *timeSlot_;
+    RuvCodeCombo *layer_;
+    RuvCodeCombo *networkFlag_;
+    RuvCodeCombo *switchType_;
+    QPushButton *okButton_;  // waits for a choice in every box
     QPushButton *cancelButton_;
     DchParamFields fields_;
     unsigned char spanType_ = 0;
-    bool built_ = false;
     DCH_PARAM param_;
 };
 

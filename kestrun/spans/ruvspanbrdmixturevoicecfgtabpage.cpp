@@ -1,6 +1,5 @@
 #include "ruvspanbrdmixturevoicecfgtabpage.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 
 #include "ruv.h"
 #include "ruvspanchanneltreewidgetitem.h"
+#include "widgets/ruvcodecombo.h"
 
 namespace {
 
@@ -32,8 +32,14 @@ RuvSpanBrdMixtureVoiceCfgTabPage::RuvSpanBrdMixtureVoiceCfgTabPage(QWidget *pare
     auto *typeRow = new QHBoxLayout;
     typeLabel_ = new QLabel(this);
     typeLabel_->setMinimumWidth(125);
-    combo_ = new QComboBox(this);
+    combo_ = new RuvCodeCombo(this);
     combo_->setMinimumWidth(150);
+    // Translated again by the list itself: a language change keeps the type.
+    QVector<RuvCodeCombo::SourceItem> types;
+    for (int code = 0; code < kMixTypeCount; ++code)
+        types.push_back({code, kMixTypes[code]});
+    combo_->setSourceItems("RuvSpanBrdMixtureVoiceCfgTabPage", types);
+    combo_->selectCode(0);
     typeRow->addWidget(typeLabel_);
     typeRow->addWidget(combo_);
     typeRow->addStretch();
@@ -68,7 +74,7 @@ void RuvSpanBrdMixtureVoiceCfgTabPage::storeClickedBoard(const RuvSpanChannelTre
     if (OAM_com_getmixparm(item->info->board.nodeNo, item->info->board.brdNo, kTrunkBoardType, &record_,
                            static_cast<unsigned char>(log2FileFlag), 0, 0) != 0)
         return;
-    combo_->setCurrentIndex(record_.MixType < kMixTypeCount ? record_.MixType : 0);
+    combo_->selectCode(record_.MixType < kMixTypeCount ? record_.MixType : 0);
     for (int i = 0; i < 8; ++i)
         edits_[i]->setText(QString::number(record_.UnmixTS[i]));
 }
@@ -78,8 +84,7 @@ void RuvSpanBrdMixtureVoiceCfgTabPage::settingProc(bool)
     if (!clicked_)
         return;
     record_ = MIX_PARAM{};
-    const int type = combo_->currentIndex();
-    record_.MixType = static_cast<uint8_t>(type >= 0 && type < kMixTypeCount ? type : 0);
+    record_.MixType = static_cast<uint8_t>(combo_->codeOr(0));
     for (int i = 0; i < 8; ++i)
         record_.UnmixTS[i] = static_cast<uint8_t>(edits_[i]->text().toInt());
     if (OAM_com_setmixparm(clicked_->info->board.nodeNo, clicked_->info->board.brdNo, kTrunkBoardType, &record_, 0,
@@ -95,12 +100,6 @@ void RuvSpanBrdMixtureVoiceCfgTabPage::retranslateUi()
     typeLabel_->setText(tr("Mix type"));
     slotsLabel_->setText(tr("Not Mix Span Slottime:"));
     setButton_->setText(tr("Set"));
-    // The operator's choice survives a language change.
-    const int kept = combo_->currentIndex();
-    combo_->clear();
-    for (const char *text : kMixTypes)
-        combo_->addItem(tr(text));
-    combo_->setCurrentIndex(kept > 0 ? kept : 0);
 }
 
 void RuvSpanBrdMixtureVoiceCfgTabPage::changeEvent(QEvent *event)

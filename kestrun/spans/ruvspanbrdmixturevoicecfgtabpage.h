@@ -11,7 +11,7 @@
 #include "ruvspanitemholder.h"
 #include "telvord.h"
 
-class QComboBox;
+class RuvCodeCombo;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +21,7 @@ class RuvSpanBrdMixtureVoiceCfgTabPage : public QWidget, public RuvSpanItemHolde
 public:
     explicit RuvSpanBrdMixtureVoiceCfgTabPage(QWidget *parent = nullptr);
 
-    QComboBox *mixTypeCombo() const { return combo_; }
+    RuvCodeCombo *mixTypeCombo() const { return combo_; }
     QLineEdit *slotEdit(int i) const { return edits_[i]; }
     QPushButton *setButton() const { return setButton_; }
 
@@ -36,7 +36,7 @@ private:
     void retranslateUi();
 
     QLabel *typeLabel_;
-    QComboBox *combo_;
+    RuvCodeCombo *combo_;
     QLabel *slotsLabel_;
     std::array<QLineEdit *, 8> edits_{};
     QPushButton *setButton_;

@@ -23,6 +23,7 @@
 #include "spans/ruvspanstatelegend.h"
 #include "spans/ruvspanstatusreader.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 namespace {
@@ -280,6 +281,9 @@ void RuvSpanGroupManageDlg::getAllSpanStatinfoInfo()
     CRuvDevManager *manager = devManager();
     if (!manager || !manager->nodeInfo)
         return;
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the counts wait for it
     RUVDEV_STATINFO unused;  // an asynchronous request neither reads nor fills it
     std::memset(&unused, 0, sizeof unused);
     for (int n = 0; n < kNodes; ++n) {

@@ -26,6 +26,7 @@
 #include "ruvspansubboardtreewidget.h"
 #include "telvord.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvtreeitems.h"
 
@@ -372,6 +373,9 @@ void RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot(unsigned char nodeno, 
     RuvSpanChannelTreeWidgetItem *span = boardItems_[brdno]->spanItem(spanno);
     if (!span)
         return;
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the span keeps what it shows
     uint16_t alarm = 0;
     uint8_t active = 0;
     int32_t sslip = 0;

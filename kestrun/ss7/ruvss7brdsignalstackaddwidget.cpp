@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "ss7/ruvss7stackformslots.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvsetgate.h"
 
 RuvSS7BrdSignalStackAddWidget::RuvSS7BrdSignalStackAddWidget(QWidget *parent)
     : RuvDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -26,7 +28,7 @@ RuvSS7BrdSignalStackAddWidget::RuvSS7BrdSignalStackAddWidget(QWidget *parent)
     connect(options.okBnt, &QPushButton::clicked, this, QOverload<bool>::of(&RuvSS7BrdSignalStackAddWidget::okBntProc));
     connect(options.cancelBnt, &QPushButton::clicked, this,
             QOverload<bool>::of(&RuvSS7BrdSignalStackAddWidget::cancelBntProc));
-    ss7KeepOkWithIds(options.okBnt, {form.stackIdList});
+    new RuvSetGate(options.okBnt, {form.stackIdList, form.dpcLengthList, form.ssfList}, this);
     retranslateUi();
 }
 
@@ -54,10 +56,10 @@ void RuvSS7BrdSignalStackAddWidget::okBntProc(bool) { okBntProc(); }
 
 void RuvSS7BrdSignalStackAddWidget::okBntProc()
 {
-    if (!ss7IdsChosen({form.stackIdList}))
+    if (!ss7IdsChosen({form.stackIdList, form.dpcLengthList, form.ssfList}))
         return;  // every id in use: nothing may be overwritten
     SS7_STACK_EDIT_INFO &rec = *entityInfo;
-    rec.stackId = static_cast<uint8_t>(ss7Number(form.stackIdList->currentText()));
+    rec.stackId = static_cast<uint8_t>(form.stackIdList->codeOr(0));
     const int id = rec.stackId;
     form.toRecord(rec);
     SS7_ENTITY_ID entity{};

@@ -135,7 +135,6 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     }
     // The tree's pressed item and stack may be deleted below.
     treeWidget_->clearPressed();
-    pass_.beginPass();
     ss7Brd_ = SS7_BRD{boardItem_->brdInfo.nodeNo, boardItem_->brdInfo.brdNo};
 
     IdList stacks;

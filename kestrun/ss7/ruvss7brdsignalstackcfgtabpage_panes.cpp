@@ -3,7 +3,6 @@
 // and host-link-id lists leave out what the other links use.
 #include "ruvss7brdsignalstackcfgtabpage.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSplitter>
@@ -23,6 +22,7 @@
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7linkchoices.h"
 #include "ss7/ss7itempath.h"
+#include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 
 namespace {
@@ -50,14 +50,10 @@ void ShowState(QLineEdit *field, unsigned value, const char *const (&texts)[N], 
         field->clear();
 }
 
-// Selects the entry reading number; false when there is none.
-bool Select(QComboBox *list, int number)
-{
-    const int at = list->findText(QString::number(number));
-    if (at >= 0)
-        list->setCurrentIndex(at);
-    return at >= 0;
-}
+// Selects the entry carrying an MC value; a value the list does not hold
+// selects nothing (never the first entry), and the pane's Set stays
+// disabled.
+bool Select(RuvCodeCombo *list, int number) { return list->selectCode(number); }
 
 void ShowPointCode(QLineEdit *const fields[3], int code, int format)
 {
@@ -71,9 +67,9 @@ QLineEdit *CicEdit(QWidget *const *fields, Cic::Field f)
 {
     return static_cast<QLineEdit *>(fields[f]);
 }
-QComboBox *CicCombo(QWidget *const *fields, Cic::Field f)
+RuvCodeCombo *CicCombo(QWidget *const *fields, Cic::Field f)
 {
-    return static_cast<QComboBox *>(fields[f]);
+    return static_cast<RuvCodeCombo *>(fields[f]);
 }
 
 constexpr int kLastTimeSlot = 31;
@@ -196,10 +192,11 @@ void RuvSS7BrdSignalStackCfgTabPage::fillRoutePane(const SS7_ROUTE_INFO *r)
     f.stackIdEdit->setText(QString::number(r->stackId));
     f.routeSetIdEdit->setText(QString::number(r->routeSetId));
     f.routeIdEdit->setText(QString::number(r->routeId));
-    f.linkSetList->clear();
+    QVector<int> linkSets;
     if (r->stackLinkSets)
         for (const auto &ls : *r->stackLinkSets)
-            f.linkSetList->addItem(QString::number(ls->linkSetId));
+            linkSets << ls->linkSetId;
+    f.linkSetList->setNumbers(linkSets);
     Select(f.linkSetList, r->routeInfo.SID);
     f.priority->setText(QString::number(r->routeInfo.Priority));
     ShowState(f.status, r->routeInfo.st, kRouteStates, true);
@@ -222,14 +219,14 @@ void RuvSS7BrdSignalStackCfgTabPage::fillLinkPane(const SS7_LINK_INFO *l)
     static_cast<QLineEdit *>(form.linkIdField)->setText(QString::number(l->linkId));
     form.stackIdEdit->setText(QString::number(l->stackId));
     form.linkSetIdEdit->setText(QString::number(l->linkSetId));
-    if (link.LssuLen == 1 || link.LssuLen == 2)
-        Select(form.lssuCombo, link.LssuLen);
+    // A host link has no LSSU length of its own (its row is hidden).
+    Select(form.lssuCombo, link.LssuLen);
 
-    form.nodeCombo->clear();
-    form.nodeCombo->addItems(RuvSS7LinkChoices::presentNodes(devManager_));
-    form.slcCombo->clear();
+    form.nodeCombo->setNumbers(RuvSS7LinkChoices::presentNodes(devManager_));
+    QVector<int> slcs;
     for (int slc = kMaxSlc; slc >= 0; --slc)
-        form.slcCombo->addItem(QString::number(slc));
+        slcs << slc;
+    form.slcCombo->setNumbers(slcs);
 
     // SLCs of the link set's other links, a link of the same kind with the
     // edited link's SLC excepted (that is the edited link's own).
@@ -246,9 +243,7 @@ void RuvSS7BrdSignalStackCfgTabPage::fillLinkPane(const SS7_LINK_INFO *l)
             const int slc = RuvSS7LinkChoices::slcOf(o);
             if (RuvSS7LinkChoices::isHost(o) == host && slc == own)
                 continue;
-            const int at = form.slcCombo->findText(QString::number(slc));
-            if (at >= 0)
-                form.slcCombo->removeItem(at);
+            form.slcCombo->removeCode(slc);
         }
     };
 
@@ -276,10 +271,8 @@ void RuvSS7BrdSignalStackCfgTabPage::fillLinkPane(const SS7_LINK_INFO *l)
         Select(form.spanCombo, link.SignalCh[2]);
         removeModifyLinkChannelNo();
         Select(form.chCombo, link.SignalCh[3]);
-        if (link.ErrorType <= 1) {
-            form.errorTypeCombo->setCurrentIndex(link.ErrorType);
+        if (Select(form.errorTypeCombo, link.ErrorType))
             tab->changeErrorTypeComboProc(link.ErrorType);
-        }
         if (link.ErrorType == 1) {
             const uint16_t sdN2 = link.sdN2;
             form.maxMsuEdit->setText(QString::number(link.sdN1));
@@ -332,30 +325,27 @@ void RuvSS7BrdSignalStackCfgTabPage::fillCicGroupPane(const SS7_CICGRP_INFO *g)
     QLineEdit *const dpc[3] = {CicEdit(f, Cic::kDpc0), CicEdit(f, Cic::kDpc1), CicEdit(f, Cic::kDpc2)};
     ShowPointCode(dpc, g->dpc, g->dpcLen);
     CicEdit(f, Cic::kBaseCic)->setText(QString::number(g->baseCic));
-    // The choices list their codes in order.
     const std::pair<Cic::Field, unsigned char> choices[] = {
         {Cic::kUserPart, g->userPart}, {Cic::kTypeControl, g->typeControl}, {Cic::kContCheck, g->contCheckReq}};
     for (const auto &[field, code] : choices)
-        if (code < CicCombo(f, field)->count())
-            CicCombo(f, field)->setCurrentIndex(code);
+        Select(CicCombo(f, field), code);
 
-    QComboBox *nodes = CicCombo(f, Cic::kNode);
-    nodes->clear();
-    nodes->addItems(RuvSS7LinkChoices::presentNodes(devManager_));
+    RuvCodeCombo *nodes = CicCombo(f, Cic::kNode);
+    nodes->setNumbers(RuvSS7LinkChoices::presentNodes(devManager_));
     Select(nodes, g->trunkNodeNo);
-    QComboBox *boards = CicCombo(f, Cic::kBoard);
-    boards->clear();
-    boards->addItems(Cic::trunkBoards(g->trunkNodeNo, RuvConsoleWindow::devManager(devManager_)));
+    RuvCodeCombo *boards = CicCombo(f, Cic::kBoard);
+    boards->setNumbers(Cic::trunkBoards(g->trunkNodeNo, RuvConsoleWindow::devManager(devManager_)));
     // The span list below holds the group's span alone; from now on a
     // board the operator picks refills it.
     disconnect(cicBoardConnection_);
     Select(boards, g->trunkBrdNo);
-    cicBoardConnection_ =
-        connect(boards, QOverload<int>::of(&QComboBox::currentIndexChanged), tab,
-                [tab, boards](int index) { tab->boardNumberComboCurrentIndexChanged(boards->itemText(index)); });
-    QComboBox *spans = CicCombo(f, Cic::kSpan);
-    spans->clear();
-    spans->addItem(QString::number(g->spanNo));
+    cicBoardConnection_ = connect(boards, &RuvCodeCombo::choiceChanged, tab, [tab, boards] {
+        const std::optional<int> board = boards->code();
+        tab->boardNumberComboCurrentIndexChanged(board ? QString::number(*board) : QString());
+    });
+    RuvCodeCombo *spans = CicCombo(f, Cic::kSpan);
+    spans->setNumbers({g->spanNo});
+    spans->selectCode(g->spanNo);
 
     RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage *clli = cicGroupPane_->clliTab();
     const std::pair<const char *, std::size_t> texts[] = {{g->trunkNumber, sizeof g->trunkNumber},
@@ -375,10 +365,11 @@ void RuvSS7BrdSignalStackCfgTabPage::fillCicGroupPane(const SS7_CICGRP_INFO *g)
 
     RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage *status = cicGroupPane_->statusTab();
     status->statusRecord = SS7_CICGRP_STATUS(*g);
-    QComboBox *slotList = status->timeSlotCombo();
-    slotList->clear();
+    RuvCodeCombo *slotList = status->timeSlotCombo();
+    QVector<int> timeSlots;
     const int last = std::min(g->timeSlot + g->tsNum - 1, kLastTimeSlot);
     for (int t = g->timeSlot; t <= last; ++t)
-        slotList->addItem(QString::number(t));
+        timeSlots << t;
+    Cic::fillNumbers(slotList, timeSlots);  // each entry shown decodes its slot's state
     Select(slotList, g->timeSlot);
 }

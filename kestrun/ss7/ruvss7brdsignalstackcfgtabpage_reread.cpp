@@ -21,7 +21,6 @@ bool RuvSS7BrdSignalStackCfgTabPage::singleReadAllowed()
         loadProgressBar_->hide();
         return false;
     }
-    pass_.beginPass();
     return true;
 }
 

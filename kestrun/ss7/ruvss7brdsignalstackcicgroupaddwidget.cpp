@@ -39,7 +39,7 @@ RuvSS7BrdSignalStackCICGroupAddWidget::RuvSS7BrdSignalStackCICGroupAddWidget(QWi
     auto *boxLayout = new QVBoxLayout(box);
     tabWidget_ = new QTabWidget(box);
     boxLayout->addWidget(tabWidget_);
-    // The OK button exists before the general tab, whose board list enables it.
+    // The OK button exists before the general tab, whose lists gate it.
     generalTab_ = new RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage(this);
     clliTab_ = new RuvSS7BrdSignalStackCICGroupAddWidgetCLLITabPage(this);
     tabWidget_->addTab(generalTab_, QString());

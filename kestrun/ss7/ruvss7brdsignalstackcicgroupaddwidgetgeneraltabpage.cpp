@@ -1,7 +1,6 @@
 #include "ruvss7brdsignalstackcicgroupaddwidgetgeneraltabpage.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,12 +14,21 @@
 #include "ruv.h"
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidgetcllitabpage.h"
+#include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 constexpr int kMaxTimeSlots = 32;
 constexpr int kLastRealTrunkBoard = 7;
 constexpr uint8_t kSpanDeactive = 0, kSpanActive = 2;
+
+// The chosen number as the handlers take it: empty for none.
+QString ChosenText(const RuvCodeCombo *list)
+{
+    const std::optional<int> code = list->code();
+    return code ? QString::number(*code) : QString();
+}
 }  // namespace
 
 using Form = RuvSS7CicGroupForm;
@@ -31,7 +39,8 @@ RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::RuvSS7BrdSignalStackCICGrou
       showAllSpan_(new QCheckBox(this)),
       ownerDialog_(qobject_cast<RuvSS7BrdSignalStackCICGroupAddWidget *>(parent))
 {
-    form_.build(this, new QComboBox(this));
+    auto *ids = new RuvCodeCombo(this);
+    form_.build(this, ids);
     form_.spanGrid()->addWidget(showAllSpan_, 5, 0, 1, 2, Qt::AlignLeft);
     auto *right = new QVBoxLayout;
     right->addStretch();
@@ -50,18 +59,25 @@ RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::RuvSS7BrdSignalStackCICGrou
     form_.edit(Form::kTimeSlotNumber)->setText(QStringLiteral("31"));
 
     using Self = RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage;
-    QComboBox *node = form_.combo(Form::kNode);
-    QComboBox *board = form_.combo(Form::kBoard);
-    connect(node, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this, node](int index) { ruvNodeNumberComboCurrentIndexChanged(node->itemText(index)); });
+    RuvCodeCombo *node = form_.combo(Form::kNode);
+    RuvCodeCombo *board = form_.combo(Form::kBoard);
+    connect(node, &RuvCodeCombo::choiceChanged, this,
+            [this, node] { ruvNodeNumberComboCurrentIndexChanged(ChosenText(node)); });
     // A board change recomputes the base CIC first, then the span list.
-    connect(board, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Self::baseCICProc);
-    connect(board, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this, board](int index) { boardNumberComboCurrentIndexChanged(board->itemText(index)); });
-    connect(form_.combo(Form::kSpan), QOverload<int>::of(&QComboBox::currentIndexChanged), this, &Self::baseCICProc);
+    connect(board, &RuvCodeCombo::choiceChanged, this, [this] { baseCICProc(0); });
+    connect(board, &RuvCodeCombo::choiceChanged, this,
+            [this, board] { boardNumberComboCurrentIndexChanged(ChosenText(board)); });
+    connect(form_.combo(Form::kSpan), &RuvCodeCombo::choiceChanged, this, [this] { baseCICProc(0); });
     connect(showAllSpan_, &QCheckBox::stateChanged, this, &Self::showAllSpanStateChangedSlots);
     retranslateUi();
     form_.selectCode(Form::kTypeControlList, 2);
+    // OK waits for an id and an entry in every list it sends.
+    if (ownerDialog_) {
+        auto *gate = new RuvSetGate(ownerDialog_->okButton(), {ids}, this);
+        for (Form::Field f : {Form::kUserPart, Form::kTypeControl, Form::kContCheck, Form::kNode, Form::kBoard,
+                              Form::kSpan})
+            gate->addBox(form_.combo(f));
+    }
 }
 
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::retranslateUi()
@@ -86,22 +102,20 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::ruvNodeNumberComboCurr
 {
     if (!entityInfo.stackPage)
         return;
-    QComboBox *boards = form_.combo(Form::kBoard);
+    RuvCodeCombo *boards = form_.combo(Form::kBoard);
     boards->clear();
     form_.combo(Form::kSpan)->clear();
-    boards->addItems(showAllSpan_->isChecked()
-                         ? Form::allBoards()
-                         : Form::trunkBoards(static_cast<unsigned char>(Form::number(text)),
-                                             RuvConsoleWindow::devManager(devManager_)));
-    if (ownerDialog_)
-        ownerDialog_->okButton()->setEnabled(true);
+    Form::fillNumbers(boards, showAllSpan_->isChecked()
+                                  ? Form::allBoards()
+                                  : Form::trunkBoards(static_cast<unsigned char>(Form::number(text)),
+                                                      RuvConsoleWindow::devManager(devManager_)));
 }
 
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::boardNumberComboCurrentIndexChanged(const QString &text)
 {
     if (!entityInfo.stackPage)
         return;
-    const auto node = static_cast<unsigned char>(Form::number(form_.combo(Form::kNode)->currentText()));
+    const auto node = static_cast<unsigned char>(form_.combo(Form::kNode)->codeOr(0));
     const auto board = static_cast<unsigned char>(Form::number(text));
     const auto used = Form::usedSpans(entityInfo.stackPage, board, node);
     // A real trunk board offers a span only when its state reads deactivated or active.
@@ -119,12 +133,12 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::boardNumberComboCurren
 
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::showAllSpanStateChangedSlots(int)
 {
-    ruvNodeNumberComboCurrentIndexChanged(form_.combo(Form::kNode)->currentText());
+    ruvNodeNumberComboCurrentIndexChanged(ChosenText(form_.combo(Form::kNode)));
 }
 
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::refreshSpanChoices()
 {
-    const QString board = form_.combo(Form::kBoard)->currentText();
+    const QString board = ChosenText(form_.combo(Form::kBoard));
     if (!board.isEmpty())
         boardNumberComboCurrentIndexChanged(board);
 }
@@ -132,7 +146,9 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::refreshSpanChoices()
 int RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::applyCicGroup(bool active)
 {
     SS7_CICGRP_EDIT_INFO &e = entityInfo;
-    e.cicGrpId = static_cast<uint16_t>(Form::number(form_.combo(Form::kCicGroupId)->currentText()));
+    if (!form_.combo(Form::kCicGroupId)->hasChoice() || !form_.complete())
+        return -1;  // never a group nobody chose
+    e.cicGrpId = static_cast<uint16_t>(form_.combo(Form::kCicGroupId)->codeOr(0));
     form_.read(&e);
     if (e.timeSlot + e.tsNum > kMaxTimeSlots) {
         e.timeSlot = 1;

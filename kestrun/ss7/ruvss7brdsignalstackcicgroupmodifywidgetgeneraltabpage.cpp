@@ -1,6 +1,5 @@
 #include "ruvss7brdsignalstackcicgroupmodifywidgetgeneraltabpage.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,7 +12,9 @@
 #include <telvord.h>
 
 #include "ruv.h"
+#include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 constexpr int kMaxTimeSlots = 32;
@@ -40,12 +41,16 @@ RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackCICG
     outer->addLayout(columns);
     outer->addStretch();
 
-    QComboBox *span = form_.combo(RuvSS7CicGroupForm::kSpan);
-    for (int s = 0; s < 8; ++s)
-        span->addItem(QString::number(s));
+    RuvSS7CicGroupForm::fillNumbers(form_.combo(RuvSS7CicGroupForm::kSpan), {0, 1, 2, 3, 4, 5, 6, 7});
     connect(modifyButton_, &QPushButton::clicked, this,
             &RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc);
     retranslateUi();
+    modifyGate_ = new RuvSetGate(modifyButton_, {}, this);
+    for (RuvSS7CicGroupForm::Field f : {RuvSS7CicGroupForm::kUserPart, RuvSS7CicGroupForm::kTypeControl,
+                                        RuvSS7CicGroupForm::kContCheck, RuvSS7CicGroupForm::kNode,
+                                        RuvSS7CicGroupForm::kBoard, RuvSS7CicGroupForm::kSpan})
+        modifyGate_->addBox(form_.combo(f));
+    modifyGate_->setCondition([this] { return nodeAccepted_; });
 }
 
 void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::retranslateUi()
@@ -82,17 +87,17 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::ruvNodeNumberComboC
     const auto node = static_cast<unsigned char>(RuvSS7CicGroupForm::number(text));
     form_.combo(RuvSS7CicGroupForm::kBoard)->clear();
     form_.combo(RuvSS7CicGroupForm::kSpan)->clear();
-    if (node != entityInfo.ss7Brd.nodeNo) {
-        modifyButton_->setEnabled(false);
-        return;
-    }
-    form_.combo(RuvSS7CicGroupForm::kBoard)
-        ->addItems(RuvSS7CicGroupForm::trunkBoards(node, RuvConsoleWindow::devManager(devManager_)));
-    modifyButton_->setEnabled(true);
+    nodeAccepted_ = node == entityInfo.ss7Brd.nodeNo;
+    if (nodeAccepted_)
+        RuvSS7CicGroupForm::fillNumbers(form_.combo(RuvSS7CicGroupForm::kBoard),
+                                        RuvSS7CicGroupForm::trunkBoards(node, RuvConsoleWindow::devManager(devManager_)));
+    modifyGate_->update();
 }
 
 void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc(bool)
 {
+    if (!modifyGate_->open())
+        return;  // a list shows nothing: nobody chose what would be written
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     SS7_CICGRP_EDIT_INFO &e = entityInfo;

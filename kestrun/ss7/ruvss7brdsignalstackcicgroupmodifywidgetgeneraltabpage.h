@@ -10,6 +10,7 @@
 
 class CRuvDevManager;
 class QPushButton;
+class RuvSetGate;
 
 class RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage : public QWidget {
     Q_OBJECT
@@ -40,6 +41,10 @@ private:
 
     RuvSS7CicGroupForm form_;
     QPushButton *modifyButton_;
+    // "Modify" waits for an entry in every list it sends, and for a trunk
+    // node the SS7 board's own.
+    RuvSetGate *modifyGate_ = nullptr;
+    bool nodeAccepted_ = true;
     CRuvDevManager *devManager_ = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "ruvss7brdsignalstackcicgroupmodifywidgetstatustabpage.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
+#include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace {
@@ -27,7 +27,7 @@ RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::RuvSS7BrdSignalStackCICGr
     QWidget *parent)
     : QWidget(parent),
       timeSlotLabel_(new QLabel(this)),
-      timeSlotCombo_(new QComboBox(this)),
+      timeSlotCombo_(new RuvCodeCombo(this)),
       watchAllButton_(new QPushButton(this)),
       table_(new QTableWidget(kRows + 1, 2, this)),
       watchAllDlg_(new RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(this))
@@ -66,8 +66,11 @@ RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::RuvSS7BrdSignalStackCICGr
     outer->addStretch();
 
     // Filled once: a language change keeps the group's time slots the page put here.
+    QVector<int> timeSlots;
     for (int t = 0; t < OAM_SS7_CIC_STATES; ++t)
-        timeSlotCombo_->addItem(QString::number(t));
+        timeSlots << t;
+    timeSlotCombo_->setNumbers(timeSlots);
+    timeSlotCombo_->setCurrentIndex(0);
     watchAllDlg_->move(300, 200);
     connect(watchAllButton_, &QPushButton::clicked, this,
             &RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::watchAllDlgProc);

@@ -9,11 +9,11 @@
 
 #include "ss7/ss7cicgrouprecords.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class RuvCodeCombo;
 class RuvSquarePanelForDisplayText;
 class RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg;
 
@@ -27,7 +27,7 @@ public:
     ~RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage() override;
 
     SS7_CICGRP_STATUS statusRecord;
-    QComboBox *timeSlotCombo() const { return timeSlotCombo_; }
+    RuvCodeCombo *timeSlotCombo() const { return timeSlotCombo_; }
     QPushButton *watchAllButton() const { return watchAllButton_; }
     RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *watchAllDlg() const;
     // Text of row 1 (RHB) to 7 (LU).
@@ -46,7 +46,7 @@ private:
     void retranslateUi();
 
     QLabel *timeSlotLabel_;
-    QComboBox *timeSlotCombo_;
+    RuvCodeCombo *timeSlotCombo_;
     QPushButton *watchAllButton_;
     QTableWidget *table_;
     RuvSquarePanelForDisplayText *headers_[2 + kRows] = {};

@@ -49,7 +49,7 @@ RuvSS7BrdSignalStackLinkAddWidget::RuvSS7BrdSignalStackLinkAddWidget(QWidget *pa
     connect(ok_, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkAddWidget::okBntProc);
     connect(showAllSpan_, &QCheckBox::stateChanged, this,
             &RuvSS7BrdSignalStackLinkAddWidget::showAllSpanStateChangedSlots);
-    form_->linkTypeCombo->addItems({QStringLiteral("SS7"), QStringLiteral("Host")});
+    form_->linkTypeCombo->setItems({{RuvSS7LinkForm::kSs7, QStringLiteral("SS7")}, {RuvSS7LinkForm::kHost, QStringLiteral("Host")}});
     changeLinkType(0);
     retranslateUi();
 }
@@ -134,5 +134,5 @@ void RuvSS7BrdSignalStackLinkAddWidget::changeChannelProc(int) { emit isChangeCh
 void RuvSS7BrdSignalStackLinkAddWidget::showAllSpanStateChangedSlots(int)
 {
     form_->showAllSpan = showAllSpan_->isChecked();
-    RuvNodeChangeProc(form_->nodeCombo->currentText());
+    RuvNodeChangeProc(QString::number(form_->nodeNumber()));
 }

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "ss7/ss7editorlayout.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvsetgate.h"
 
 RuvSS7BrdSignalStackLinkSetAddWidget::RuvSS7BrdSignalStackLinkSetAddWidget(QWidget *parent)
     : RuvDialog(parent, kSs7AddDialogFlags),
@@ -19,7 +21,7 @@ RuvSS7BrdSignalStackLinkSetAddWidget::RuvSS7BrdSignalStackLinkSetAddWidget(QWidg
     layOutSs7AddDialog(this, form.grid, options, QSize(450, 200));
     connect(options.okBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkSetAddWidget::okBntProc);
     connect(options.cancelBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkSetAddWidget::cancelBntProc);
-    ss7KeepOkWithIds(options.okBnt, {form.idList});
+    new RuvSetGate(options.okBnt, {form.idList}, this);
     retranslateUi();
 }
 
@@ -46,7 +48,7 @@ void RuvSS7BrdSignalStackLinkSetAddWidget::okBntProc(bool)
     if (!ss7IdsChosen({form.idList}))
         return;
     SS7_LINKSET_EDIT_INFO &rec = *entityInfo;
-    rec.linksetid = static_cast<uint8_t>(ss7Number(form.idList->currentText()));
+    rec.linksetid = static_cast<uint8_t>(form.idList->codeOr(0));
     rec.apc = ss7PointCode(form.pointCode, rec.dpclen);
     SS7_ENTITY_ID entity{};
     entity.stackid = rec.stackid;

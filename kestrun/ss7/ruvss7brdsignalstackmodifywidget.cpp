@@ -14,6 +14,7 @@
 
 #include "ruv.h"
 #include "ss7/ruvss7stackformslots.h"
+#include "widgets/ruvsetgate.h"
 
 RuvSS7BrdSignalStackModifyWidget::RuvSS7BrdSignalStackModifyWidget(QWidget *parent)
     : QFrame(parent),
@@ -31,6 +32,8 @@ RuvSS7BrdSignalStackModifyWidget::RuvSS7BrdSignalStackModifyWidget(QWidget *pare
     box->addLayout(row);
     connectStackFormSlots(this, form);
     connect(modifyBnt, &QPushButton::clicked, this, QOverload<bool>::of(&RuvSS7BrdSignalStackModifyWidget::modifyBntProc));
+    // A DPC length or SSF the lists do not hold is never written back.
+    new RuvSetGate(modifyBnt, {form.dpcLengthList, form.ssfList}, this);
     retranslateUi();
 }
 
@@ -81,6 +84,8 @@ void RuvSS7BrdSignalStackModifyWidget::modifyBntProc(bool) { modifyBntProc(); }
 
 void RuvSS7BrdSignalStackModifyWidget::modifyBntProc()
 {
+    if (!form.complete())
+        return;
     if (!ss7Confirm(tr("Warning: Confirm to do this ?")))
         return;
     SS7_STACK_EDIT_INFO &rec = *entityInfo;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "ss7/ss7editorlayout.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvsetgate.h"
 
 RuvSS7BrdSignalStackRouteAddWidget::RuvSS7BrdSignalStackRouteAddWidget(QWidget *parent)
     : RuvDialog(parent, kSs7AddDialogFlags),
@@ -21,7 +23,7 @@ RuvSS7BrdSignalStackRouteAddWidget::RuvSS7BrdSignalStackRouteAddWidget(QWidget *
     layOutSs7AddDialog(this, form.grid, options, QSize());
     connect(options.okBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteAddWidget::okBntProc);
     connect(options.cancelBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteAddWidget::cancelBntProc);
-    ss7KeepOkWithIds(options.okBnt, {form.routeIdList, form.linkSetList});
+    new RuvSetGate(options.okBnt, {form.routeIdList, form.linkSetList}, this);
     retranslateUi();
 }
 
@@ -49,8 +51,8 @@ void RuvSS7BrdSignalStackRouteAddWidget::okBntProc(bool)
     if (!ss7IdsChosen({form.routeIdList, form.linkSetList}))
         return;
     SS7_ROUTE_EDIT_INFO &rec = *entityInfo;
-    rec.route.SID = ss7Byte(form.linkSetList->currentText());
-    rec.route.ID = ss7Byte(form.routeIdList->currentText());
+    rec.route.SID = static_cast<uint8_t>(form.linkSetList->codeOr(0));
+    rec.route.ID = static_cast<uint8_t>(form.routeIdList->codeOr(0));
     rec.route.Priority = ss7Byte(form.priority->text());
     SS7_ENTITY_ID entity{};
     entity.stackid = rec.stackid;

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "ss7/ss7editorlayout.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvsetgate.h"
 
 RuvSS7BrdSignalStackRouteModifyWidget::RuvSS7BrdSignalStackRouteModifyWidget(QWidget *parent)
     : QFrame(parent),
@@ -17,7 +19,7 @@ RuvSS7BrdSignalStackRouteModifyWidget::RuvSS7BrdSignalStackRouteModifyWidget(QWi
 {
     layOutSs7Pane(this, form.grid, modifyBnt, 3, 4);
     connect(modifyBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc);
-    ss7KeepOkWithIds(modifyBnt, {form.linkSetList});
+    new RuvSetGate(modifyBnt, {form.linkSetList}, this);
     retranslateUi();
 }
 
@@ -44,7 +46,7 @@ void RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc(bool)
     if (!ss7Confirm(tr("Warning: confirm to do this ?")))
         return;
     SS7_ROUTE_EDIT_INFO &rec = *entityInfo;
-    rec.route.SID = ss7Byte(form.linkSetList->currentText());
+    rec.route.SID = static_cast<uint8_t>(form.linkSetList->codeOr(0));
     rec.route.Priority = ss7Byte(form.priority->text());
     const int result = OAM_ss7_setroute(rec.ss7brd.value(), rec.stackid, rec.routesetid, rec.route);
     const std::initializer_list<int> ids{rec.stackid, rec.routesetid, rec.route.ID};

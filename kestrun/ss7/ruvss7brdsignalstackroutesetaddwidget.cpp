@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "ss7/ss7editorlayout.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvsetgate.h"
 
 RuvSS7BrdSignalStackRouteSetAddWidget::RuvSS7BrdSignalStackRouteSetAddWidget(QWidget *parent)
     : RuvDialog(parent, kSs7AddDialogFlags),
@@ -19,7 +21,7 @@ RuvSS7BrdSignalStackRouteSetAddWidget::RuvSS7BrdSignalStackRouteSetAddWidget(QWi
     layOutSs7AddDialog(this, form.grid, options, QSize(450, 200));
     connect(options.okBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteSetAddWidget::okBntProc);
     connect(options.cancelBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteSetAddWidget::cancelBntProc);
-    ss7KeepOkWithIds(options.okBnt, {form.idList});
+    new RuvSetGate(options.okBnt, {form.idList}, this);
     retranslateUi();
 }
 
@@ -46,7 +48,7 @@ void RuvSS7BrdSignalStackRouteSetAddWidget::okBntProc(bool)
     if (!ss7IdsChosen({form.idList}))
         return;
     SS7_ROUTESET_EDIT_INFO &rec = *entityInfo;
-    rec.routeset.ID = static_cast<uint8_t>(ss7Number(form.idList->currentText()));
+    rec.routeset.ID = static_cast<uint8_t>(form.idList->codeOr(0));
     rec.routeset.dpc = ss7PointCode(form.pointCode, rec.dpclen);
     rec.routeset.rta = ss7Rta(rec);
     SS7_ENTITY_ID entity{};

@@ -15,6 +15,7 @@
 
 #include "oammainwindow.h"
 #include "ruv.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace {
@@ -235,6 +236,9 @@ void Self::updateTableWidgetItem()
 {
     if (!record_)
         return;
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: the circuits keep what they show
     SS7_CICGRP_STATUS &r = *record_;
     // The result is not looked at: the view shows whatever the record holds now.
     OAM_ss7_getcicgrp(r.ss7Brd.value(), r.stackId, r.cicGrpId, &r.dpc, &r.baseCic, &r.trunkNodeNo, &r.trunkBrdNo,

@@ -5,7 +5,6 @@
 #include "ruvss7brdsignalstacktreewidget.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -28,6 +27,7 @@
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7linkchoices.h"
 #include "ss7/ss7itempath.h"
+#include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 
 namespace {
@@ -60,10 +60,11 @@ int LowestFree(const std::vector<int> &used)
     return id;
 }
 
-void SelectText(QComboBox *list, int number)
+// The entry carrying number, else the first (a preset, not an MC value).
+void SelectOrFirst(RuvCodeCombo *list, int number)
 {
-    const int at = list->findText(QString::number(number));
-    list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
+    if (!list->selectCode(number))
+        list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
 // The record of kind behind the tree's pressed item.
@@ -151,15 +152,14 @@ void RuvSS7BrdSignalStackTreeWidget::addLinkActionProc(bool)
         slcs.push_back(RuvSS7LinkChoices::slcOf(l->linkInfo.link));
     RuvSS7LinkChoices::fillIds(form.slcCombo, 0, kMaxSlc, slcs);
 
-    form.nodeCombo->clear();
-    form.nodeCombo->addItems(RuvSS7LinkChoices::presentNodes(devManager_));
-    SelectText(form.nodeCombo, ls.ss7Brd.nodeNo);
+    form.nodeCombo->setNumbers(RuvSS7LinkChoices::presentNodes(devManager_));
+    SelectOrFirst(form.nodeCombo, ls.ss7Brd.nodeNo);
     removeAddLinkChannelNo();
 
     // Link ids are unique on the SS7 board, whatever the stack.
     std::vector<int> linkIds;
     Ss7ForEachLink(stackPage_->stackList(), [&](const SS7_LINK_INFO &l) { linkIds.push_back(l.linkId); });
-    RuvSS7LinkChoices::fillIds(static_cast<QComboBox *>(form.linkIdField), 0, kMaxLinkId, linkIds);
+    RuvSS7LinkChoices::fillIds(static_cast<RuvCodeCombo *>(form.linkIdField), 0, kMaxLinkId, linkIds);
 
     d->entityInfo->stackId = ls.stackId;
     d->entityInfo->linkSetId = ls.linkSetId;
@@ -198,11 +198,12 @@ void RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc(bool)
     d->form.stackIdEdit->setText(QString::number(rs.stackId));
     d->form.routeSetIdEdit->setText(QString::number(rs.routeSetId));
     // A link set that a route of this route set already uses is not offered again.
-    d->form.linkSetList->clear();
+    QVector<int> linkSets;
     for (const auto &ls : p.stack->linkSets)
         if (std::find(usedLinkSets.begin(), usedLinkSets.end(), ls->linkSetId) == usedLinkSets.end())
-            d->form.linkSetList->addItem(QString::number(ls->linkSetId));
-    d->options.okBnt->setEnabled(d->form.linkSetList->count() > 0 && d->form.routeIdList->count() > 0);
+            linkSets << ls->linkSetId;
+    d->form.linkSetList->setNumbers(linkSets);
+    d->form.linkSetList->setCurrentIndex(linkSets.isEmpty() ? -1 : 0);
     d->form.priority->setText(tr("0"));
     d->entityInfo->stackid = rs.stackId;
     d->entityInfo->routesetid = rs.routeSetId;
@@ -220,26 +221,23 @@ void RuvSS7BrdSignalStackTreeWidget::addCICGroupActionProc(bool)
     RuvSS7BrdSignalStackCICGroupAddWidget *d = cicGroupAddDlg_;
     RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage *tab = d->generalTab();
     QWidget *const *fields = tab->fieldWidgets();
-    const auto combo = [fields](RuvSS7CicGroupForm::Field f) { return static_cast<QComboBox *>(fields[f]); };
+    const auto combo = [fields](RuvSS7CicGroupForm::Field f) { return static_cast<RuvCodeCombo *>(fields[f]); };
     const auto edit = [fields](RuvSS7CicGroupForm::Field f) { return static_cast<QLineEdit *>(fields[f]); };
     const unsigned char node = s.ss7Brd.nodeNo;
 
-    QComboBox *nodes = combo(RuvSS7CicGroupForm::kNode);
-    nodes->clear();
-    nodes->addItems(RuvSS7LinkChoices::presentNodes(devManager_));
-    SelectText(nodes, node);
+    RuvCodeCombo *nodes = combo(RuvSS7CicGroupForm::kNode);
+    nodes->setNumbers(RuvSS7LinkChoices::presentNodes(devManager_));
+    SelectOrFirst(nodes, node);
 
     // Boards by the numbers they are listed with: T-slots 0-7, then the
     // fibres' virtual boards 8-15 and 19-26.
-    const QStringList boards = RuvSS7CicGroupForm::trunkBoards(node, RuvConsoleWindow::devManager(devManager_));
-    QComboBox *boardList = combo(RuvSS7CicGroupForm::kBoard);
-    boardList->clear();
-    boardList->addItems(boards);
+    const QVector<int> boards = RuvSS7CicGroupForm::trunkBoards(node, RuvConsoleWindow::devManager(devManager_));
+    RuvCodeCombo *boardList = combo(RuvSS7CicGroupForm::kBoard);
+    boardList->setNumbers(boards);
 
     // The first listed board with a span free, and its lowest free span.
     int board = -1, span = 0;
-    for (const QString &text : boards) {
-        const int b = RuvSS7CicGroupForm::number(text);
+    for (const int b : boards) {
         std::vector<int> spans;
         Ss7ForEachCicGroup(stackPage_->stackList(), [&](const SS7_CICGRP_INFO &g) {
             if (g.trunkBrdNo == b)
@@ -261,7 +259,7 @@ void RuvSS7BrdSignalStackTreeWidget::addCICGroupActionProc(bool)
     RuvSS7LinkChoices::fillIds(combo(RuvSS7CicGroupForm::kCicGroupId), 0, kMaxCicGroupId, ids);
     if (board >= 0) {
         edit(RuvSS7CicGroupForm::kBaseCic)->setText(QString::number(32 * (8 * board + span) + 1));
-        SelectText(boardList, board);
+        SelectOrFirst(boardList, board);
     } else {
         boardList->setCurrentIndex(boardList->count() > 0 ? 0 : -1);
     }
@@ -272,7 +270,7 @@ void RuvSS7BrdSignalStackTreeWidget::addCICGroupActionProc(bool)
     tab->entityInfo.stackPage = stackPage_;
     d->move(kDialogX, kDialogY);
     d->refreshBoardSelection();
-    SelectText(combo(RuvSS7CicGroupForm::kSpan), board >= 0 ? span : -1);
+    SelectOrFirst(combo(RuvSS7CicGroupForm::kSpan), board >= 0 ? span : -1);
     if (runAddDialog(d, d->refreshCheck()))
         reload();
 }

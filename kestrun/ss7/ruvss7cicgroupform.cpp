@@ -1,6 +1,5 @@
 #include "ruvss7cicgroupform.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,37 +15,33 @@
 #include "ruvdevmanager.h"
 #include "spans/ruvspanstatusreader.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "widgets/ruvcodecombo.h"
 
 namespace {
 
-struct ChoiceItem {
-    const char *text;
-    int code;
-};
-
 struct ChoiceList {
     RuvSS7CicGroupForm::Field field;
-    std::vector<ChoiceItem> items;
-    int fallback;  // code of a text that matches no item
+    QVector<RuvCodeCombo::SourceItem> items;
+    int fallback;  // code read when no item is chosen
 };
 
 const ChoiceList &List(RuvSS7CicGroupForm::Choice c)
 {
     static const ChoiceList kLists[RuvSS7CicGroupForm::kChoiceLists] = {
         {RuvSS7CicGroupForm::kUserPart,
-         {{QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "ISUP user"), 0},
-          {QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "TUP user"), 1}},
+         {{0, QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "ISUP user")},
+          {1, QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "TUP user")}},
          0},
         {RuvSS7CicGroupForm::kTypeControl,
-         {{QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "Incoming"), 0},
-          {QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "Outgoing"), 1},
-          {QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "Bothway circuit"), 2},
-          {QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "CIC Controlled"), 3},
-          {QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "CIC Controlling"), 4}},
+         {{0, QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "Incoming")},
+          {1, QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "Outgoing")},
+          {2, QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "Bothway circuit")},
+          {3, QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "CIC Controlled")},
+          {4, QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "CIC Controlling")}},
          2},
         {RuvSS7CicGroupForm::kContCheck,
-         {{QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "CIC Control Req Unavailble"), 0},
-          {QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "CIC Control Req Availble"), 1}},
+         {{0, QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "CIC Control Req Unavailble")},
+          {1, QT_TRANSLATE_NOOP("RuvSS7CicGroupForm", "CIC Control Req Availble")}},
          0},
     };
     return kLists[c];
@@ -94,12 +89,12 @@ void RuvSS7CicGroupForm::build(QWidget *owner, QWidget *idWidget)
     base->setMaximumWidth(200);
     fieldWidgets_[kBaseCic] = base;
     for (int f = kUserPart; f <= kContCheck; ++f) {
-        auto *combo = new QComboBox(owner);
+        auto *combo = new RuvCodeCombo(owner);
         combo->setMaximumWidth(200);
         fieldWidgets_[f] = combo;
     }
     for (int f = kNode; f <= kSpan; ++f)
-        fieldWidgets_[f] = new QComboBox(owner);
+        fieldWidgets_[f] = new RuvCodeCombo(owner);
     for (int f = kStartTimeSlot; f <= kTimeSlotNumber; ++f) {
         auto *slot = new QLineEdit(owner);
         slot->setMaximumWidth(40);
@@ -127,17 +122,13 @@ void RuvSS7CicGroupForm::build(QWidget *owner, QWidget *idWidget)
 }
 
 QLineEdit *RuvSS7CicGroupForm::edit(Field f) const { return qobject_cast<QLineEdit *>(fieldWidgets_[f]); }
-QComboBox *RuvSS7CicGroupForm::combo(Field f) const { return qobject_cast<QComboBox *>(fieldWidgets_[f]); }
+RuvCodeCombo *RuvSS7CicGroupForm::combo(Field f) const { return qobject_cast<RuvCodeCombo *>(fieldWidgets_[f]); }
 
 void RuvSS7CicGroupForm::fillChoice(Choice list)
 {
     const ChoiceList &l = List(list);
-    QComboBox *box = combo(l.field);
-    const int keep = translated_ ? code(list) : l.items.front().code;
-    box->clear();
-    for (const ChoiceItem &item : l.items)
-        box->addItem(tr(item.text));
-    selectCode(list, keep);
+    combo(l.field)->setSourceItems("RuvSS7CicGroupForm", l.items);
+    selectCode(list, l.items.front().code);
 }
 
 void RuvSS7CicGroupForm::retranslate()
@@ -145,29 +136,33 @@ void RuvSS7CicGroupForm::retranslate()
     for (std::size_t i = 0; i < std::size(kLabels); ++i)
         labels_[i]->setText(tr(kLabels[i]));
     spanBox_->setTitle(tr("Span"));
-    for (int c = 0; c < kChoiceLists; ++c)
-        fillChoice(static_cast<Choice>(c));
+    if (!translated_)
+        for (int c = 0; c < kChoiceLists; ++c)
+            fillChoice(static_cast<Choice>(c));
     translated_ = true;
 }
 
-void RuvSS7CicGroupForm::selectCode(Choice list, int c)
-{
-    const ChoiceList &l = List(list);
-    for (std::size_t i = 0; i < l.items.size(); ++i)
-        if (l.items[i].code == c) {
-            combo(l.field)->setCurrentIndex(static_cast<int>(i));
-            return;
-        }
-}
+void RuvSS7CicGroupForm::selectCode(Choice list, int c) { combo(List(list).field)->selectCode(c); }
 
 int RuvSS7CicGroupForm::code(Choice list) const
 {
     const ChoiceList &l = List(list);
-    const QString text = combo(l.field)->currentText();
-    for (const ChoiceItem &item : l.items)
-        if (text == tr(item.text))
-            return item.code;
-    return l.fallback;
+    return combo(l.field)->codeOr(l.fallback);
+}
+
+bool RuvSS7CicGroupForm::complete() const
+{
+    for (Field f : {kUserPart, kTypeControl, kContCheck, kNode, kBoard, kSpan})
+        if (!combo(f)->hasChoice())
+            return false;
+    return true;
+}
+
+void RuvSS7CicGroupForm::fillNumbers(RuvCodeCombo *list, const QVector<int> &numbers)
+{
+    list->clear();
+    for (int n : numbers)
+        list->addItem(QString::number(n), n);
 }
 
 void RuvSS7CicGroupForm::read(SS7_CICGRP_EDIT_INFO *info) const
@@ -182,29 +177,29 @@ void RuvSS7CicGroupForm::read(SS7_CICGRP_EDIT_INFO *info) const
     info->userPart = static_cast<unsigned char>(code(kUserPartList));
     info->typeControl = static_cast<unsigned char>(code(kTypeControlList));
     info->contCheckReq = static_cast<unsigned char>(code(kContCheckList));
-    info->trunkNodeNo = static_cast<unsigned char>(number(combo(kNode)->currentText()));
-    info->trunkBrdNo = static_cast<unsigned char>(number(combo(kBoard)->currentText()));
-    info->spanNo = static_cast<unsigned char>(number(combo(kSpan)->currentText()));
+    info->trunkNodeNo = static_cast<unsigned char>(combo(kNode)->codeOr(0));
+    info->trunkBrdNo = static_cast<unsigned char>(combo(kBoard)->codeOr(0));
+    info->spanNo = static_cast<unsigned char>(combo(kSpan)->codeOr(0));
     info->timeSlot = static_cast<unsigned char>(number(edit(kStartTimeSlot)->text()));
     info->tsNum = static_cast<unsigned char>(number(edit(kTimeSlotNumber)->text()));
 }
 
 void RuvSS7CicGroupForm::showBaseCic(bool withNode)
 {
-    const auto node = withNode ? static_cast<unsigned char>(number(combo(kNode)->currentText())) : 0;
-    const auto board = static_cast<unsigned char>(number(combo(kBoard)->currentText()));
-    const auto span = static_cast<unsigned char>(number(combo(kSpan)->currentText()));
+    const auto node = withNode ? static_cast<unsigned char>(combo(kNode)->codeOr(0)) : 0;
+    const auto board = static_cast<unsigned char>(combo(kBoard)->codeOr(0));
+    const auto span = static_cast<unsigned char>(combo(kSpan)->codeOr(0));
     edit(kBaseCic)->setText(QString::number(baseCic(node, board, span)));
 }
 
 void RuvSS7CicGroupForm::fillFreeSpans(const std::vector<unsigned char> &used,
                                        const std::function<bool(unsigned char)> &offer)
 {
-    QComboBox *spans = combo(kSpan);
-    spans->clear();
+    QVector<int> spans;
     for (unsigned char s = 0; s < RuvSpanStatusReader::kSpansPerBoard; ++s)
         if (std::find(used.begin(), used.end(), s) == used.end() && offer(s))
-            spans->addItem(QString::number(s));
+            spans << s;
+    fillNumbers(combo(kSpan), spans);
 }
 
 int RuvSS7CicGroupForm::write(const SS7_CICGRP_EDIT_INFO &e)
@@ -218,14 +213,14 @@ int RuvSS7CicGroupForm::write(const SS7_CICGRP_EDIT_INFO &e)
     return result;
 }
 
-QStringList RuvSS7CicGroupForm::trunkBoards(unsigned char node, CRuvDevManager *manager)
+QVector<int> RuvSS7CicGroupForm::trunkBoards(unsigned char node, CRuvDevManager *manager)
 {
-    QStringList boards;
+    QVector<int> boards;
     if (manager && manager->nodeInfo && manager->nodeInfo->nodeSnapshot(node).exist) {
         const NODE_BOARD_INFO table = manager->nodeInfo->boardSnapshot(node);
         for (int slot = 0; slot < RuvSpanStatusReader::kTrunkBoards; ++slot)
             if (table.tSlotType[slot] != 255)
-                boards << QString::number(slot);
+                boards << slot;
     }
     uint8_t fibre = 0;
     FIBER_BRD_INFO info;
@@ -236,16 +231,16 @@ QStringList RuvSS7CicGroupForm::trunkBoards(unsigned char node, CRuvDevManager *
         return boards;
     const int fibres = std::min<int>(info.FiberNum, RuvSpanStatusReader::kMaxFibers);
     for (int n = kVirtualBoardBase; n < kVirtualBoardBase + RuvSpanStatusReader::kVirtualBoardsPerFiber * fibres; ++n)
-        boards << QString::number(n < kFirstSkippedBoard ? n : n + kSkippedBoards);
+        boards << (n < kFirstSkippedBoard ? n : n + kSkippedBoards);
     return boards;
 }
 
-QStringList RuvSS7CicGroupForm::allBoards()
+QVector<int> RuvSS7CicGroupForm::allBoards()
 {
-    QStringList boards;
+    QVector<int> boards;
     for (int n = 0; n < kVirtualBoardBase + RuvSpanStatusReader::kVirtualBoardsPerFiber * RuvSpanStatusReader::kMaxFibers;
          ++n)
-        boards << QString::number(n < kFirstSkippedBoard ? n : n + kSkippedBoards);
+        boards << (n < kFirstSkippedBoard ? n : n + kSkippedBoards);
     return boards;
 }
 

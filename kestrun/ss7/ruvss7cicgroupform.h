@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
+#include <QVector>
 
 #include <cstddef>
 #include <functional>
@@ -17,12 +17,12 @@
 #include "ss7/ss7cicgrouprecords.h"
 
 class CRuvDevManager;
-class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class RuvCodeCombo;
 
 class RuvSS7CicGroupForm {
     Q_DECLARE_TR_FUNCTIONS(RuvSS7CicGroupForm)
@@ -44,14 +44,19 @@ public:
     QGridLayout *spanGrid() const { return spanGrid_; }
     QWidget *const *fieldWidgets() const { return fieldWidgets_; }
     QLineEdit *edit(Field f) const;
-    QComboBox *combo(Field f) const;
+    RuvCodeCombo *combo(Field f) const;
 
-    // Labels, box title and choice items in the current language; every
-    // choice keeps the code it showed (first items on the first run).
+    // Labels and box title in the current language; the choice lists are
+    // filled on the first run (first items chosen) and from then on
+    // translate their own items, keeping the code they show.
     void retranslate();
+    // The entry of code; none when the list has no such code.
     void selectCode(Choice list, int code);
-    // The code of the choice's text; the list's fallback when none matches.
+    // The chosen code; the list's fallback when none is chosen.
     int code(Choice list) const;
+    // Every choice, node, board and span list shows an entry (what the
+    // Set sends).
+    bool complete() const;
 
     // Reads DPC, base CIC, codes, trunk node, board, span and time slots into info.
     void read(SS7_CICGRP_EDIT_INFO *info) const;
@@ -64,11 +69,14 @@ public:
 
     // ---- Shared rules
     static int number(const QString &text) { return text.toInt(); }
+    // Refills list with the numbers (each the item's code) as the operator
+    // would change it: every change of entry is announced.
+    static void fillNumbers(RuvCodeCombo *list, const QVector<int> &numbers);
     // The node's T-slot trunk boards, then its fibre board's virtual
     // trunk boards (8-15 for the first fibre, 19-26 for the second).
-    static QStringList trunkBoards(unsigned char node, CRuvDevManager *manager);
+    static QVector<int> trunkBoards(unsigned char node, CRuvDevManager *manager);
     // Every board number a span can sit on: 0-15 and 19-26.
-    static QStringList allBoards();
+    static QVector<int> allBoards();
     // Spans of the page's groups on trunk board board (and node, when
     // node >= 0), in model order, at most eight.
     static std::vector<unsigned char> usedSpans(const RuvSS7BrdSignalStackCfgTabPage *page, unsigned char board,

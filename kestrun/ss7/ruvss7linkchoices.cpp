@@ -1,12 +1,11 @@
 #include "ss7/ruvss7linkchoices.h"
 
-#include <QComboBox>
-
 #include <algorithm>
 
 #include "ruvdevmanager.h"
 #include "ss7/ruvss7linkform.h"
 #include "ss7/ss7itempath.h"
+#include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 
 namespace {
@@ -15,50 +14,47 @@ constexpr int kNodes = 8;
 constexpr int kTimeSlots = 32;
 constexpr int kMiddleSlot = 16;
 
-void RemoveEntry(QComboBox *list, int number)
-{
-    const int at = list->findText(QString::number(number));
-    if (at >= 0)
-        list->removeItem(at);
-}
-
 }  // namespace
 
-void RuvSS7LinkChoices::fillIds(QComboBox *list, int from, int to, const std::vector<int> &used, int current)
+void RuvSS7LinkChoices::fillIds(RuvCodeCombo *list, int from, int to, const std::vector<int> &used, int current)
 {
-    list->clear();
+    QVector<int> ids;
     for (int id = from; id <= to; ++id)
         if (std::find(used.begin(), used.end(), id) == used.end())
-            list->addItem(QString::number(id));
-    const int at = current >= 0 ? list->findText(QString::number(current)) : -1;
-    list->setCurrentIndex(at >= 0 ? at : (list->count() > 0 ? 0 : -1));
+            ids.push_back(id);
+    list->setNumbers(ids);
+    if (current < 0 || !list->selectCode(current))
+        list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
-QStringList RuvSS7LinkChoices::presentNodes(CRuvDevManager *manager)
+QVector<int> RuvSS7LinkChoices::presentNodes(CRuvDevManager *manager)
 {
-    QStringList out;
+    QVector<int> out;
     manager = RuvConsoleWindow::devManager(manager);
     if (!manager || !manager->nodeInfo)
         return out;
     for (int n = 0; n < kNodes; ++n)
         if (manager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n)).exist)
-            out << QString::number(n);
+            out << n;
     return out;
 }
 
 void RuvSS7LinkChoices::rebuildChannels(RuvSS7LinkForm &form, const Ss7List<SS7_STACK_INFO> &stacks,
                                         const uint8_t *ownChannel)
 {
-    QComboBox *ch = form.chCombo;
-    ch->clear();
-    if (form.boardCombo->currentText().isEmpty() || form.spanCombo->currentText().isEmpty())
+    RuvCodeCombo *ch = form.chCombo;
+    if (!form.boardCombo->hasChoice() || !form.spanCombo->hasChoice()) {
+        ch->clearItems();
         return;
+    }
+    QVector<int> timeSlots;
     for (int slot = 0; slot < kTimeSlots; ++slot)
-        ch->addItem(QString::number(slot));
-    ch->setCurrentIndex(kMiddleSlot);
-    const int node = RuvSS7LinkForm::number(form.nodeCombo->currentText());
-    const int board = RuvSS7LinkForm::number(form.boardCombo->currentText());
-    const int span = RuvSS7LinkForm::number(form.spanCombo->currentText());
+        timeSlots << slot;
+    ch->setNumbers(timeSlots);
+    ch->selectCode(kMiddleSlot);
+    const int node = form.nodeNumber();
+    const int board = form.boardCombo->codeOr(0);
+    const int span = form.spanCombo->codeOr(0);
     Ss7ForEachLink(stacks, [&](const SS7_LINK_INFO &l) {
         const SS7_LINK &link = l.linkInfo.link;
         const uint8_t *c = link.SignalCh;
@@ -67,7 +63,7 @@ void RuvSS7LinkChoices::rebuildChannels(RuvSS7LinkForm &form, const Ss7List<SS7_
             return;
         if (ownChannel && std::equal(c, c + 4, ownChannel))
             return;
-        RemoveEntry(ch, c[3]);
+        ch->removeCode(c[3]);
     });
 }
 
@@ -75,13 +71,13 @@ void RuvSS7LinkChoices::pruneHostLinkIds(RuvSS7LinkForm &form, const Ss7List<SS7
                                          const uint8_t *ownHost)
 {
     const int node = form.nodeNumber();
-    const int board = RuvSS7LinkForm::number(form.ss7BoardCombo->currentText());
+    const int board = form.ss7BoardCombo->codeOr(0);
     Ss7ForEachLink(stacks, [&](const SS7_LINK_INFO &l) {
         const uint8_t *b = bytes(l.linkInfo.link);
         if (!isHost(l.linkInfo.link) || b[kHostNode] != node || b[kHostBoard] != board)
             return;
         if (ownHost && std::equal(b + kHostNode, b + kHostLinkId + 1, ownHost))
             return;
-        RemoveEntry(form.ss7LinkIdCombo, b[kHostLinkId]);
+        form.ss7LinkIdCombo->removeCode(b[kHostLinkId]);
     });
 }

@@ -6,7 +6,7 @@
 #ifndef KESTRUN_RUVSS7LINKCHOICES_H
 #define KESTRUN_RUVSS7LINKCHOICES_H
 
-#include <QStringList>
+#include <QVector>
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +14,7 @@
 #include "ss7/ss7stackmodel.h"
 
 class CRuvDevManager;
-class QComboBox;
+class RuvCodeCombo;
 class RuvSS7LinkForm;
 
 class RuvSS7LinkChoices {
@@ -26,11 +26,11 @@ public:
     static bool isHost(const SS7_LINK &link) { return link.LssuLen == SS7_LSSU_HOST_LINK; }
     static int slcOf(const SS7_LINK &link) { return isHost(link) ? bytes(link)[kHostSlc] : link.LinkSLC; }
 
-    // from..to ascending, less used; current: the entry reading current,
-    // else the first (nothing when the list is empty).
-    static void fillIds(QComboBox *list, int from, int to, const std::vector<int> &used, int current = -1);
+    // from..to ascending, less used; current: that entry, else the first
+    // (nothing when the list is empty).
+    static void fillIds(RuvCodeCombo *list, int from, int to, const std::vector<int> &used, int current = -1);
     // The numbers 0 to 7 of the nodes the device model holds.
-    static QStringList presentNodes(CRuvDevManager *manager);
+    static QVector<int> presentNodes(CRuvDevManager *manager);
 
     // "CH": empty without a board or span; else 0 to 31 with 16 current,
     // less the time slots other SS7 links use on the chosen node, board and

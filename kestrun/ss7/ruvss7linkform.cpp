@@ -1,6 +1,5 @@
 #include "ruvss7linkform.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,18 +34,18 @@ enum HostByte { kHostNode = 2, kHostBoard = 3, kHostLinkId = 4, kHostSlc = 5, kH
 uint8_t *bytesOf(SS7_LINK &link) { return reinterpret_cast<uint8_t *>(&link); }
 const uint8_t *bytesOf(const SS7_LINK &link) { return reinterpret_cast<const uint8_t *>(&link); }
 
-QStringList numbers(int from, int to)
+QVector<int> numbers(int from, int to)
 {
-    QStringList out;
+    QVector<int> out;
     for (int i = from; i <= to; ++i)
-        out << QString::number(i);
+        out << i;
     return out;
 }
 
-void fill(QComboBox *combo, const QStringList &entries, int selected = 0)
+// Refills combo with the numbers, the entry at index selected current.
+void fill(RuvCodeCombo *combo, const QVector<int> &entries, int selected = 0)
 {
-    combo->clear();
-    combo->addItems(entries);
+    combo->setNumbers(entries);
     combo->setCurrentIndex(entries.isEmpty() ? -1 : selected);
 }
 
@@ -57,11 +56,12 @@ QLabel *rightLabel(QWidget *parent)
     return label;
 }
 
-QString fieldText(const QWidget *field)
+// The number a field shows: a list's code, an edit's text read as a number.
+int fieldNumber(const QWidget *field)
 {
-    if (const auto *combo = qobject_cast<const QComboBox *>(field))
-        return combo->currentText();
-    return static_cast<const QLineEdit *>(field)->text();
+    if (const auto *combo = qobject_cast<const RuvCodeCombo *>(field))
+        return combo->codeOr(0);
+    return RuvSS7LinkForm::number(static_cast<const QLineEdit *>(field)->text());
 }
 
 // The SS7 boards of node n as the device model holds it: an RUV1000 (type
@@ -109,7 +109,7 @@ RuvSS7LinkForm::RuvSS7LinkForm(QWidget *owner, Variant v) : variant(v)
             edit->setFixedWidth(width);
         return edit;
     };
-    auto combo = [owner] { return new QComboBox(owner); };
+    auto combo = [owner] { return new RuvCodeCombo(owner); };
 
     stackIdEdit = lineEdit(120);
     stackIdEdit->setReadOnly(true);
@@ -220,15 +220,17 @@ RuvSS7LinkForm::~RuvSS7LinkForm()
 
 void RuvSS7LinkForm::fillStartingEntries()
 {
-    const QStringList errorTypes{tr("Error Correction Normal"), tr("Error Correction CRC")};
     fill(spanCombo, numbers(0, 7));
-    fill(errorTypeCombo, errorTypes);
+    // Translated again by the list itself at a language change.
+    errorTypeCombo->setSourceItems("RuvSS7LinkForm", {{0, QT_TR_NOOP("Error Correction Normal")},
+                                                      {1, QT_TR_NOOP("Error Correction CRC")}});
+    errorTypeCombo->setCurrentIndex(0);
     if (variant == Variant::Pane) {
-        fill(lssuCombo, {QStringLiteral("2"), QStringLiteral("1")});
+        fill(lssuCombo, {2, 1});
         return;
     }
-    fill(static_cast<QComboBox *>(linkIdField), numbers(0, 63));
-    fill(lssuCombo, {QStringLiteral("1"), QStringLiteral("2")});
+    fill(static_cast<RuvCodeCombo *>(linkIdField), numbers(0, 63));
+    fill(lssuCombo, {1, 2});
     fill(slcCombo, numbers(0, 15));
     priorityEdit->setText(QStringLiteral("0"));
     fill(chCombo, numbers(0, 31), 16);
@@ -257,14 +259,12 @@ void RuvSS7LinkForm::retranslate()
     maxMsuLabel_->setText(tr("Max MSU"));
     maxOctetsLabel_->setText(tr("Max MSU octets"));
     typeGroup->setTitle(linkType() == kHost ? tr("Host") : tr("SS7"));
+    // A language change keeps the operator's choices: the lists translate
+    // their own items.
     if (!translated_) {
         translated_ = true;
         fillStartingEntries();
-        return;
     }
-    // A language change keeps the operator's choice: only the texts change.
-    errorTypeCombo->setItemText(0, tr("Error Correction Normal"));
-    errorTypeCombo->setItemText(1, tr("Error Correction CRC"));
 }
 
 void RuvSS7LinkForm::setRowVisible(int row, bool visible)
@@ -275,7 +275,7 @@ void RuvSS7LinkForm::setRowVisible(int row, bool visible)
 
 void RuvSS7LinkForm::showLinkType(int flg)
 {
-    linkTypeCombo->setCurrentIndex(flg);
+    linkTypeCombo->selectCode(flg);
     const bool host = flg == kHost;
     typeGroup->setTitle(host ? tr("Host") : tr("SS7"));
     for (int row : {kRowBoard, kRowSpan, kRowCh, kRowLssu, kRowErrorType})
@@ -283,7 +283,7 @@ void RuvSS7LinkForm::showLinkType(int flg)
     setRowVisible(kRowSs7Board, host);
     setRowVisible(kRowSs7LinkId, host);
     thresholdGroup->setVisible(!host);
-    retransmitGroup->setVisible(!host && errorTypeCombo->currentIndex() == 1);
+    retransmitGroup->setVisible(!host && crcChosen());
     if (host || variant != Variant::Pane)
         return;
     const std::pair<QLineEdit *, const char *> defaults[] = {
@@ -295,8 +295,8 @@ void RuvSS7LinkForm::showLinkType(int flg)
 
 void RuvSS7LinkForm::rebuildSpanBoards(int nodeno, bool showAll)
 {
-    const QString remembered = QString::number(number(boardCombo->currentText()));
-    QStringList entries;
+    const int remembered = boardCombo->codeOr(0);
+    QVector<int> entries;
     if (showAll) {
         entries = numbers(0, 15) + numbers(19, 26);
     } else {
@@ -307,7 +307,7 @@ void RuvSS7LinkForm::rebuildSpanBoards(int nodeno, bool showAll)
             if (manager->nodeInfo->nodeSnapshot(node).exist && table.exist)
                 for (int s = 0; s < kTrunkSlots; ++s)
                     if (table.tSlotType[s] != 255)
-                        entries << QString::number(s);
+                        entries << s;
         }
         RuvRefreshPassGuard guard;
         uint8_t fiber = 255;
@@ -320,23 +320,22 @@ void RuvSS7LinkForm::rebuildSpanBoards(int nodeno, bool showAll)
             // Virtual span boards: 8 per fibre, numbered 8-15 then 19 on.
             const int fibers = std::min<int>(info.FiberNum, kMaxFibers);
             for (int k = 8; k <= 8 * fibers + 7; ++k)
-                entries << QString::number(k <= 15 ? k : k + 3);
+                entries << (k <= 15 ? k : k + 3);
         }
     }
-    boardCombo->clear();
-    boardCombo->addItems(entries);
-    boardCombo->setCurrentIndex(boardCombo->findText(remembered));
+    boardCombo->setNumbers(entries);
+    boardCombo->selectCode(remembered);
 }
 
 int RuvSS7LinkForm::rebuildSs7Boards(int nodeno, bool keepChoice)
 {
-    const QString remembered = ss7BoardCombo->currentText();
-    QStringList entries;
+    const std::optional<int> remembered = ss7BoardCombo->code();
+    QVector<int> entries;
     for (int board : ss7BoardsOf(RuvConsoleWindow::devManager(devManager), nodeno))
-        entries << QString::number(board);
-    const int kept = keepChoice ? entries.indexOf(remembered) : -1;
+        entries << board;
+    const int kept = keepChoice && remembered ? entries.indexOf(*remembered) : -1;
     fill(ss7BoardCombo, entries, std::max(kept, 0));
-    return number(ss7BoardCombo->currentText());
+    return ss7BoardCombo->codeOr(0);
 }
 
 bool RuvSS7LinkForm::visitBoardLinks(BRD_VALUE brd, RuvRefreshPassGuard &guard, const LinkVisitor &visit)
@@ -357,17 +356,17 @@ bool RuvSS7LinkForm::visitBoardLinks(BRD_VALUE brd, RuvRefreshPassGuard &guard, 
 
 void RuvSS7LinkForm::rebuildSs7LinkIds(int nodeno, int brdno)
 {
-    ss7LinkIdCombo->clear();
+    ss7LinkIdCombo->clearItems();
     const BRD_VALUE brd{static_cast<uint8_t>(nodeno), static_cast<uint8_t>(brdno), {0, 0}};
     const bool leaveOutEdited = variant == Variant::Pane && brd.nodeno == entityInfo->ss7BrdNode &&
                                 brd.brdno == entityInfo->ss7BrdNo;
-    QStringList entries;
+    QVector<int> entries;
     RuvRefreshPassGuard guard;
     visitBoardLinks(brd, guard, [&](const SS7_LINK_ITEM &item, uint8_t s, uint8_t l, uint8_t i) {
         const bool edited = leaveOutEdited && s == entityInfo->stackId && l == entityInfo->linkSetId &&
                             i == entityInfo->link.LinkId;
         if (item.link.LssuLen != SS7_LSSU_HOST_LINK && !edited)
-            entries << QString::number(i);
+            entries << i;
         return true;
     });
     fill(ss7LinkIdCombo, entries);
@@ -376,35 +375,35 @@ void RuvSS7LinkForm::rebuildSs7LinkIds(int nodeno, int brdno)
 bool RuvSS7LinkForm::readInto(int type)
 {
     SS7_LINK &link = entityInfo->link;
-    link.LinkId = static_cast<uint8_t>(number(fieldText(linkIdField)));
+    link.LinkId = static_cast<uint8_t>(fieldNumber(linkIdField));
     if (type == kHost) {
         link.LssuLen = SS7_LSSU_HOST_LINK;
-        if (nodeCombo->currentIndex() < 0 || ss7BoardCombo->currentIndex() < 0 ||
-            ss7LinkIdCombo->currentIndex() < 0 || priorityEdit->text().isEmpty()) {
+        if (!nodeCombo->hasChoice() || !ss7BoardCombo->hasChoice() || !ss7LinkIdCombo->hasChoice() ||
+            priorityEdit->text().isEmpty()) {
             errorMsgBoxText(tr("Error: Invalid Parameter!"));
             return false;
         }
         uint8_t *b = bytesOf(link);
         b[kHostNode] = static_cast<uint8_t>(nodeNumber());
-        b[kHostBoard] = static_cast<uint8_t>(number(ss7BoardCombo->currentText()));
-        b[kHostLinkId] = static_cast<uint8_t>(number(ss7LinkIdCombo->currentText()));
-        b[kHostSlc] = static_cast<uint8_t>(number(slcCombo->currentText()));
+        b[kHostBoard] = static_cast<uint8_t>(ss7BoardCombo->codeOr(0));
+        b[kHostLinkId] = static_cast<uint8_t>(ss7LinkIdCombo->codeOr(0));
+        b[kHostSlc] = static_cast<uint8_t>(slcCombo->codeOr(0));
         b[kHostPriority] = static_cast<uint8_t>(number(priorityEdit->text()));
         return true;
     }
     const bool crc = crcChosen();
-    link.LssuLen = static_cast<uint8_t>(number(lssuCombo->currentText()));
+    link.LssuLen = static_cast<uint8_t>(lssuCombo->codeOr(0));
     link.ErrorType = crc ? 1 : 0;
     link.sdN1 = crc ? static_cast<uint8_t>(number(maxMsuEdit->text())) : 0;
     link.sdN2 = crc ? static_cast<uint16_t>(number(maxMsuOctetsEdit->text())) : 0;
-    link.LinkSLC = static_cast<uint8_t>(number(slcCombo->currentText()));
+    link.LinkSLC = static_cast<uint8_t>(slcCombo->codeOr(0));
     link.LinkProri = static_cast<uint8_t>(number(priorityEdit->text()));
     link.sdTie = static_cast<uint8_t>(number(emergAermEdit->text()));
     link.sdTin = static_cast<uint8_t>(number(normalAermEdit->text()));
     link.sdT = static_cast<uint16_t>(number(suermEdit->text()));
-    const QComboBox *channel[4] = {nodeCombo, boardCombo, spanCombo, chCombo};
+    const RuvCodeCombo *channel[4] = {nodeCombo, boardCombo, spanCombo, chCombo};
     for (int i = 0; i < 4; ++i)
-        link.SignalCh[i] = static_cast<uint8_t>(number(channel[i]->currentText()));
+        link.SignalCh[i] = static_cast<uint8_t>(channel[i]->codeOr(0));
     return true;
 }
 
@@ -431,26 +430,25 @@ bool RuvSS7LinkForm::borrowedLinkUnchanged() const
 {
     const uint8_t *b = bytesOf(entityInfo->link);
     return entityInfo->link.LssuLen == SS7_LSSU_HOST_LINK && b[kHostNode] == nodeNumber() &&
-           b[kHostBoard] == number(ss7BoardCombo->currentText()) &&
-           b[kHostLinkId] == number(ss7LinkIdCombo->currentText());
+           b[kHostBoard] == ss7BoardCombo->codeOr(0) && b[kHostLinkId] == ss7LinkIdCombo->codeOr(0);
 }
 
 bool RuvSS7LinkForm::complete(int type) const
 {
-    const auto chosen = [](const QWidget *w) { return static_cast<const QComboBox *>(w)->currentIndex() >= 0; };
+    const auto chosen = [](const QWidget *w) { return static_cast<const RuvCodeCombo *>(w)->hasChoice(); };
     if (!chosen(slcCombo) || (variant == Variant::AddDialog && !chosen(linkIdField)))
         return false;
     if (type == kHost)
         return true;
-    const QComboBox *const ss7Lists[] = {nodeCombo, boardCombo, spanCombo, chCombo, lssuCombo, errorTypeCombo};
+    const RuvCodeCombo *const ss7Lists[] = {nodeCombo, boardCombo, spanCombo, chCombo, lssuCombo, errorTypeCombo};
     return std::all_of(std::begin(ss7Lists), std::end(ss7Lists), chosen);
 }
 
-int RuvSS7LinkForm::linkType() const { return linkTypeCombo->currentIndex() == kHost ? kHost : kSs7; }
+int RuvSS7LinkForm::linkType() const { return linkTypeCombo->code() == kHost ? kHost : kSs7; }
 
-int RuvSS7LinkForm::nodeNumber() const { return number(nodeCombo->currentText()); }
+int RuvSS7LinkForm::nodeNumber() const { return nodeCombo->codeOr(0); }
 
-bool RuvSS7LinkForm::crcChosen() const { return errorTypeCombo->currentText() == tr("Error Correction CRC"); }
+bool RuvSS7LinkForm::crcChosen() const { return errorTypeCombo->code() == 1; }
 
 QString RuvSS7LinkForm::withEntity(const QString &text, const QString &reason) const
 {
@@ -466,12 +464,12 @@ QString RuvSS7LinkForm::borrowedText() const
     return withEntity(tr("Error: add link[%1.%2.%3] failure [Reason: The SS7Link has already been used]!"));
 }
 
-std::vector<QWidget *> RuvSS7LinkForm::allCombos() const
+std::vector<RuvCodeCombo *> RuvSS7LinkForm::allCombos() const
 {
-    std::vector<QWidget *> out;
+    std::vector<RuvCodeCombo *> out;
     for (int i = 0; i < kLinkFieldCount; ++i)
-        if (qobject_cast<QComboBox *>(fieldWidgets[i]))
-            out.push_back(fieldWidgets[i]);
+        if (auto *combo = qobject_cast<RuvCodeCombo *>(fieldWidgets[i]))
+            out.push_back(combo);
     out.push_back(linkTypeCombo);
     return out;
 }

@@ -16,10 +16,12 @@
 #include <functional>
 #include <vector>
 
-#include <QComboBox>
 #include <QPushButton>
 
 #include <telvord.h>
+
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvsetgate.h"
 
 class CRuvDevManager;
 class QGroupBox;
@@ -126,7 +128,8 @@ public:
     // Shows link type flg; rebuildHost false leaves the host lists as they are.
     void changeLinkType(int flg, bool rebuildHost);
 
-    // Wires the form's lists to the owner's slots and signals, and keeps
+    // Wires the form's lists to the owner's slots and signals (the node
+    // and SS7 board go out as the numbers their items carry), and keeps
     // action enabled only while complete() holds.
     template <class Owner>
     void connectTo(Owner *owner, QPushButton *action)
@@ -134,17 +137,19 @@ public:
         emitChannelChanged = [owner] { emit owner->isChangeChannelSig(); };
         emitLinkIdsRebuilt = [owner] { emit owner->removeLinkSS7LinkId(); };
         QObject::connect(linkTypeCombo, QOverload<int>::of(&QComboBox::activated), owner,
-                         QOverload<int>::of(&Owner::changeLinkType));
-        QObject::connect(nodeCombo, &QComboBox::textActivated, owner, &Owner::RuvNodeChangeProc);
-        QObject::connect(ss7BoardCombo, &QComboBox::textActivated, owner, &Owner::ss7brdChangeProc);
+                         [this, owner] { owner->changeLinkType(linkType()); });
+        QObject::connect(nodeCombo, QOverload<int>::of(&QComboBox::activated), owner,
+                         [this, owner] { owner->RuvNodeChangeProc(QString::number(nodeNumber())); });
+        QObject::connect(ss7BoardCombo, QOverload<int>::of(&QComboBox::activated), owner,
+                         [this, owner] { owner->ss7brdChangeProc(QString::number(ss7BoardCombo->codeOr(0))); });
         QObject::connect(errorTypeCombo, QOverload<int>::of(&QComboBox::activated), owner,
-                         &Owner::changeErrorTypeComboProc);
-        for (QComboBox *c : {boardCombo, spanCombo})
+                         [this, owner] { owner->changeErrorTypeComboProc(errorTypeCombo->codeOr(0)); });
+        for (RuvCodeCombo *c : {boardCombo, spanCombo})
             QObject::connect(c, QOverload<int>::of(&QComboBox::activated), owner, &Owner::changeChannelProc);
-        auto refresh = [this, action] { action->setEnabled(complete(linkType())); };
-        for (QWidget *w : allCombos())
-            QObject::connect(static_cast<QComboBox *>(w), QOverload<int>::of(&QComboBox::currentIndexChanged),
-                             action, refresh);
+        auto *gate = new RuvSetGate(action, {}, owner);
+        gate->setCondition([this] { return complete(linkType()); });
+        for (RuvCodeCombo *c : allCombos())
+            QObject::connect(c, &RuvCodeCombo::choiceChanged, gate, &RuvSetGate::update);
     }
 
     // Every link of an SS7 board that reads (or is refused with -527, whose
@@ -156,9 +161,9 @@ public:
     const Variant variant;
     CRuvDevManager *devManager = nullptr;  // tests hand one in; else the main window's
 
-    QWidget *linkIdField;  // QLineEdit (pane) or QComboBox (dialog)
+    QWidget *linkIdField;  // QLineEdit (pane) or RuvCodeCombo (dialog)
     QLineEdit *stackIdEdit, *linkSetIdEdit;
-    QComboBox *linkTypeCombo, *nodeCombo, *ss7BoardCombo, *ss7LinkIdCombo, *boardCombo, *spanCombo, *chCombo,
+    RuvCodeCombo *linkTypeCombo, *nodeCombo, *ss7BoardCombo, *ss7LinkIdCombo, *boardCombo, *spanCombo, *chCombo,
         *lssuCombo, *slcCombo, *errorTypeCombo;
     QLineEdit *priorityEdit, *emergAermEdit, *normalAermEdit, *suermEdit, *maxMsuEdit, *maxMsuOctetsEdit;
     QGroupBox *typeGroup, *thresholdGroup, *retransmitGroup;
@@ -177,7 +182,7 @@ private:
                     kRowPriority, kRowErrorType, kRowCount };
     void setRowVisible(int row, bool visible);
     void fillStartingEntries();
-    std::vector<QWidget *> allCombos() const;
+    std::vector<RuvCodeCombo *> allCombos() const;
 
     std::function<void()> emitChannelChanged, emitLinkIdsRebuilt;
 

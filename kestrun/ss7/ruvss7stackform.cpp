@@ -1,6 +1,5 @@
 #include "ss7/ruvss7stackform.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +16,7 @@
 #include <iterator>
 
 #include "ruv.h"
+#include "widgets/ruvcodecombo.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
@@ -127,13 +127,13 @@ constexpr int kTypeCount = static_cast<int>(std::size(kTypes));
 // The "Default" module set: {type, variant}.
 const ModType kDefaultModules[] = {{0, 4}, {1, 2}, {3, 12}, {4, 12}};
 
-const char *const kDpcLengths[] = {QT_TRANSLATE_NOOP("RuvSS7StackForm", "14 bit"),
-                                   QT_TRANSLATE_NOOP("RuvSS7StackForm", "16 bit"),
-                                   QT_TRANSLATE_NOOP("RuvSS7StackForm", "24 bit")};
-const char *const kSsfs[] = {QT_TRANSLATE_NOOP("RuvSS7StackForm", "International"),
-                             QT_TRANSLATE_NOOP("RuvSS7StackForm", "Spare"),
-                             QT_TRANSLATE_NOOP("RuvSS7StackForm", "National"),
-                             QT_TRANSLATE_NOOP("RuvSS7StackForm", "Reserved")};
+const QVector<RuvCodeCombo::SourceItem> kDpcLengths = {{0, QT_TRANSLATE_NOOP("RuvSS7StackForm", "14 bit")},
+                                                       {1, QT_TRANSLATE_NOOP("RuvSS7StackForm", "16 bit")},
+                                                       {2, QT_TRANSLATE_NOOP("RuvSS7StackForm", "24 bit")}};
+const QVector<RuvCodeCombo::SourceItem> kSsfs = {{0, QT_TRANSLATE_NOOP("RuvSS7StackForm", "International")},
+                                                 {1, QT_TRANSLATE_NOOP("RuvSS7StackForm", "Spare")},
+                                                 {2, QT_TRANSLATE_NOOP("RuvSS7StackForm", "National")},
+                                                 {3, QT_TRANSLATE_NOOP("RuvSS7StackForm", "Reserved")}};
 
 constexpr int kTypeRole = Qt::UserRole + 1;
 constexpr int kVariantRole = Qt::UserRole + 2;
@@ -148,15 +148,21 @@ const Named *findVariant(int type, int code)
     return it == end ? nullptr : it;
 }
 
-// Refills a list, keeping its current entry (or taking fallback the first time).
-template <std::size_t N>
-void refill(QComboBox *list, const char *const (&names)[N], int fallback)
+// The items of a name table, by code.
+QVector<RuvCodeCombo::SourceItem> items(const Named *names, int count)
 {
-    const int keep = list->currentIndex();
-    list->clear();
-    for (const char *n : names)
-        list->addItem(tx(n));
-    list->setCurrentIndex(keep >= 0 ? keep : fallback);
+    QVector<RuvCodeCombo::SourceItem> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back({names[i].code, names[i].name});
+    return out;
+}
+
+QVector<RuvCodeCombo::SourceItem> typeItems()
+{
+    QVector<RuvCodeCombo::SourceItem> out;
+    for (int code = 0; code < kTypeCount; ++code)
+        out.push_back({code, kTypes[code].name});
+    return out;
 }
 
 QPushButton *iconButton(QWidget *owner, bool enabled)
@@ -172,11 +178,11 @@ QPushButton *iconButton(QWidget *owner, bool enabled)
 RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
     : grid(new QGridLayout),
       group(new QGroupBox(owner)),
-      dpcLengthList(new QComboBox(owner)),
+      dpcLengthList(new RuvCodeCombo(owner)),
       opc{new QLineEdit(owner), new QLineEdit(owner), new QLineEdit(owner)},
-      ssfList(new QComboBox(owner)),
-      typeList(new QComboBox(group)),
-      variantList(new QComboBox(group)),
+      ssfList(new RuvCodeCombo(owner)),
+      typeList(new RuvCodeCombo(group)),
+      variantList(new RuvCodeCombo(group)),
       moduleView(new QTreeView(group)),
       moduleModel(new QStandardItemModel(0, 2, group)),
       moduleNumber(new QLineEdit(group)),
@@ -190,7 +196,7 @@ RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
         l = new QLabel(owner);
     QWidget *stackId = nullptr;
     if (kind == AddDialog)
-        stackId = stackIdList = new QComboBox(owner);
+        stackId = stackIdList = new RuvCodeCombo(owner);
     else {
         stackId = stackIdEdit = new QLineEdit(owner);
         stackIdEdit->setReadOnly(true);
@@ -263,20 +269,19 @@ void RuvSS7StackForm::retranslate()
     labels_[0]->setText(tx("Stack ID"));
     labels_[1]->setText(tx("DPC Length"));
     labels_[2]->setText(tx("OPC"));
-    refill(dpcLengthList, kDpcLengths, kind_ == AddDialog ? 2 : 0);
     labels_[3]->setText(tx("SSF"));
-    refill(ssfList, kSsfs, kind_ == AddDialog ? 2 : 0);
-
     labels_[4]->setText(tx("Stack Module Type"));
-    const int keepType = typeList->currentIndex();
-    const int keepVariant = variantList->currentIndex();
-    typeList->clear();
-    for (const TypeRow &t : kTypes)
-        typeList->addItem(tx(t.name));
-    if (keepType >= 0) {
-        typeList->setCurrentIndex(keepType);
-        typeChanged(keepType);  // the type may not have changed, the names have
-        variantList->setCurrentIndex(keepVariant);
+    // Filled once, with the owner's defaults; later the lists translate
+    // their own entries and keep what they show.
+    if (!filled_) {
+        filled_ = true;
+        const int fallback = kind_ == AddDialog ? 2 : 0;
+        dpcLengthList->setSourceItems(kCtx, kDpcLengths);
+        dpcLengthList->selectCode(fallback);
+        ssfList->setSourceItems(kCtx, kSsfs);
+        ssfList->selectCode(fallback);
+        typeList->setSourceItems(kCtx, typeItems());
+        typeList->setCurrentIndex(0);  // the owner's slot lists its variants
     }
     labels_[5]->setText(tx("Stack Module Variant"));
     addBnt->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/downstack.bmp"))));
@@ -307,13 +312,14 @@ QString RuvSS7StackForm::variantName(int type, int code) const
 
 void RuvSS7StackForm::typeChanged(int index)
 {
-    variantList->clear();
-    if (index < 0 || index >= kTypeCount)
+    const int type = typeList->itemData(index).isValid() ? typeList->itemData(index).toInt() : -1;
+    if (type < 0 || type >= kTypeCount) {
+        variantList->clearItems();
         return;
-    const TypeRow &t = kTypes[index];
-    for (int i = 0; i < t.count; ++i)
-        variantList->addItem(tx(t.variants[i].name));
-    variantList->setCurrentText(variantName(index, t.defaultVariant));
+    }
+    const TypeRow &t = kTypes[type];
+    variantList->setSourceItems(kCtx, items(t.variants, t.count));
+    variantList->selectCode(t.defaultVariant);
 }
 
 void RuvSS7StackForm::rowClicked(int row)
@@ -339,10 +345,11 @@ void RuvSS7StackForm::appendModule(uint8_t type, uint8_t variant)
 
 void RuvSS7StackForm::add()
 {
-    const int type = typeList->currentIndex();
-    const int variant = variantList->currentIndex();
-    if (type < 0 || type >= kTypeCount || variant < 0 || variant >= kTypes[type].count)
+    const std::optional<int> typeCode = typeList->code();
+    const std::optional<int> variantCode = variantList->code();
+    if (!typeCode || !variantCode || !findVariant(*typeCode, *variantCode))
         return;
+    const int type = *typeCode;
     for (int row = 0; row < moduleRows(); ++row) {
         if (moduleModel->item(row, 0)->data(kTypeRole).toInt() == type) {
             errorMsgBoxText(tx("Error: Module has existed now !"));
@@ -352,7 +359,7 @@ void RuvSS7StackForm::add()
     // The record holds OAM_SS7_MODULE_MAX entries; five types never fill it.
     if (moduleRows() >= OAM_SS7_MODULE_MAX)
         return;
-    appendModule(static_cast<uint8_t>(type), static_cast<uint8_t>(kTypes[type].variants[variant].code));
+    appendModule(static_cast<uint8_t>(type), static_cast<uint8_t>(*variantCode));
     setModuleCount();
 }
 
@@ -378,16 +385,18 @@ void RuvSS7StackForm::setDefault()
     setModuleCount();
 }
 
-void RuvSS7StackForm::selectDpcLength(int code) { dpcLengthList->setCurrentIndex(code >= 0 && code <= 2 ? code : -1); }
+void RuvSS7StackForm::selectDpcLength(int code) { dpcLengthList->selectCode(code); }
 
-void RuvSS7StackForm::selectSsf(int code) { ssfList->setCurrentIndex(code >= 0 && code <= 3 ? code : -1); }
+void RuvSS7StackForm::selectSsf(int code) { ssfList->selectCode(code); }
+
+bool RuvSS7StackForm::complete() const { return dpcLengthList->hasChoice() && ssfList->hasChoice(); }
 
 void RuvSS7StackForm::toRecord(SS7_STACK_EDIT_INFO &rec) const
 {
     rec.opc = 0;
-    rec.dpcLen = static_cast<uint8_t>(std::max(0, dpcLengthList->currentIndex()));
+    rec.dpcLen = static_cast<uint8_t>(dpcLengthList->codeOr(0));
     rec.opc = ss7PointCode(opc, rec.dpcLen);
-    rec.ssf = static_cast<uint8_t>(std::max(0, ssfList->currentIndex()));
+    rec.ssf = static_cast<uint8_t>(ssfList->codeOr(0));
     const int rows = std::min(moduleRows(), OAM_SS7_MODULE_MAX);
     for (int row = 0; row < rows; ++row) {
         rec.modules[row].Type = static_cast<uint8_t>(moduleModel->item(row, 0)->data(kTypeRole).toInt());

@@ -1,8 +1,9 @@
 // The stack form that the stack pane and the "Add Stack" dialog both carry:
 // stack id, DPC length, OPC, SSF and the protocol module list with its
-// Add, Delete, Delete All and "Default". Module rows carry their type and
-// variant codes and cannot be edited in place, so a language change only
-// re-labels them and what is sent never depends on a displayed text.
+// Add, Delete, Delete All and "Default". Lists and module rows carry their
+// codes and cannot be edited in place, so a language change only re-labels
+// them and what is sent never depends on a displayed text. A DPC length or
+// SSF the lists do not hold shows no entry.
 #ifndef KESTRUN_RUVSS7STACKFORM_H
 #define KESTRUN_RUVSS7STACKFORM_H
 
@@ -12,7 +13,6 @@
 
 #include "ss7/ss7entityeditor.h"
 
-class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -21,6 +21,7 @@ class QPushButton;
 class QStandardItemModel;
 class QTreeView;
 class QWidget;
+class RuvCodeCombo;
 
 class RuvSS7StackForm {
 public:
@@ -52,6 +53,8 @@ public:
 
     // Form to record: DPC length, OPC, SSF, modules and their count.
     void toRecord(SS7_STACK_EDIT_INFO &rec) const;
+    // DPC length and SSF both show an entry (what the Set sends).
+    bool complete() const;
 
     int moduleRows() const;
     QString typeName(int code) const;
@@ -60,13 +63,13 @@ public:
     QGridLayout *grid;
     QGroupBox *group;
     QObject *fieldWidgets[FieldCount];  // the list's model is no widget
-    QComboBox *stackIdList = nullptr;  // add dialog
+    RuvCodeCombo *stackIdList = nullptr;  // add dialog
     QLineEdit *stackIdEdit = nullptr;  // pane
-    QComboBox *dpcLengthList;
+    RuvCodeCombo *dpcLengthList;
     QLineEdit *opc[3];
-    QComboBox *ssfList;
-    QComboBox *typeList;
-    QComboBox *variantList;
+    RuvCodeCombo *ssfList;
+    RuvCodeCombo *typeList;
+    RuvCodeCombo *variantList;
     QTreeView *moduleView;
     QStandardItemModel *moduleModel;
     QLineEdit *moduleNumber;
@@ -81,6 +84,7 @@ private:
 
     Owner kind_;
     QLabel *labels_[7];
+    bool filled_ = false;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include <QTreeView>
 
 #include "ss7/ruvss7stackform.h"
+#include "widgets/ruvcodecombo.h"
 
 template <class Owner>
 void connectStackFormSlots(Owner *owner, RuvSS7StackForm &form)

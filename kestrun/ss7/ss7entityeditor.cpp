@@ -1,7 +1,6 @@
 #include "ss7/ss7entityeditor.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include <algorithm>
 
 #include "ruv.h"
+#include "widgets/ruvcodecombo.h"
 #include "widgets/ruvpixmap.h"
 
 long ss7Number(const QString &text)
@@ -90,20 +90,9 @@ void Ss7AddOptionsRow::retranslate()
     okBnt->setText(QCoreApplication::translate("Ss7AddOptionsRow", "OK"));
 }
 
-bool ss7IdsChosen(std::initializer_list<QComboBox *> lists)
+bool ss7IdsChosen(std::initializer_list<const RuvCodeCombo *> lists)
 {
-    return std::all_of(lists.begin(), lists.end(), [](const QComboBox *c) { return c->currentIndex() >= 0; });
-}
-
-void ss7KeepOkWithIds(QPushButton *ok, std::initializer_list<QComboBox *> lists)
-{
-    const std::vector<QComboBox *> all(lists);
-    auto update = [ok, all] {
-        ok->setEnabled(std::all_of(all.begin(), all.end(), [](const QComboBox *c) { return c->currentIndex() >= 0; }));
-    };
-    for (QComboBox *c : all)
-        QObject::connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), ok, update);
-    update();
+    return std::all_of(lists.begin(), lists.end(), [](const RuvCodeCombo *c) { return c->hasChoice(); });
 }
 
 void ss7RunAdd(QDialog *dialog, bool activate, const std::function<int()> &set,

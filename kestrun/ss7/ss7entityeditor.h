@@ -17,12 +17,12 @@
 #include "ss7/ss7stackmodel.h"
 
 class QCheckBox;
-class QComboBox;
 class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RuvCodeCombo;
 
 constexpr int kSs7ApcMax = 32;  // adjacent point codes a route set editor compares
 
@@ -95,10 +95,9 @@ struct Ss7AddOptionsRow {
     QPushButton *okBnt;
 };
 
-// OK of an add dialog stays disabled while any of its id lists has no
-// current entry (every id in use, or nothing to choose).
-void ss7KeepOkWithIds(QPushButton *ok, std::initializer_list<QComboBox *> lists);
-bool ss7IdsChosen(std::initializer_list<QComboBox *> lists);
+// Every list shows an entry. A Set or OK stays disabled while one does
+// not (RuvSetGate); its slot checks again before it sends.
+bool ss7IdsChosen(std::initializer_list<const RuvCodeCombo *> lists);
 
 // The texts of one add dialog, ids already filled; failures take the reason.
 struct Ss7AddTexts {

@@ -1,6 +1,5 @@
 #include "ss7/ss7entityforms.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <iterator>
 
 #include "ruv.h"
+#include "widgets/ruvcodecombo.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ QLineEdit *edit(QWidget *owner, int maxWidth, bool readOnly)
     return e;
 }
 
-QComboBox *list(QWidget *owner, int maxWidth)
+RuvCodeCombo *list(QWidget *owner, int maxWidth)
 {
-    auto *c = new QComboBox(owner);
+    auto *c = new RuvCodeCombo(owner);
     c->setMaximumWidth(maxWidth);
     return c;
 }

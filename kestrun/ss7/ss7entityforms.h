@@ -6,11 +6,11 @@
 
 #include <QString>
 
-class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class RuvCodeCombo;
 
 // Id, stack id, a point code and a status, one per row (link sets, route sets).
 struct Ss7SetForm {
@@ -21,7 +21,7 @@ struct Ss7SetForm {
 
     QGridLayout *grid;
     QLabel *labels[Rows];
-    QComboBox *idList = nullptr;  // add dialog
+    RuvCodeCombo *idList = nullptr;  // add dialog
     QLineEdit *idEdit = nullptr;  // pane
     QLineEdit *stackIdEdit;
     QLineEdit *pointCode[3];
@@ -37,9 +37,9 @@ struct Ss7RouteForm {
 
     QGridLayout *grid;
     QLabel *labels[Labels];
-    QComboBox *routeIdList = nullptr;  // add dialog
+    RuvCodeCombo *routeIdList = nullptr;  // add dialog
     QLineEdit *routeIdEdit = nullptr;  // pane
-    QComboBox *linkSetList;
+    RuvCodeCombo *linkSetList;
     QLineEdit *stackIdEdit;
     QLineEdit *priority;
     QLineEdit *routeSetIdEdit;

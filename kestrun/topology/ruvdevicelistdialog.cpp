@@ -439,11 +439,13 @@ void RuvDeviceListDialog::runStateAction(bool activate)
         const TABLE_MODULELIST_INFO *row = rowOf(kind, saved.no);
         if (!row)
             continue;  // gone since the menu opened
+        // One arg() call: the MC's address is never substituted into.
+        const QString no = QString::number(saved.no);
         const QString ip = row->ipItem->text();
         if (texts.call(static_cast<unsigned char>(saved.no)) != 0)
-            result += tr(texts.failure).arg(saved.no).arg(ip).arg(errorText(OAM_sr_lasterr()));
+            result += tr(texts.failure).arg(no, ip, errorText(OAM_sr_lasterr()));
         else
-            result += tr(texts.success).arg(saved.no).arg(ip);
+            result += tr(texts.success).arg(no, ip);
     }
     infoMsgBoxText(result);
 }

@@ -71,6 +71,13 @@ bool RuvCodeCombo::selectCode(int code)
 
 void RuvCodeCombo::selectNone() { setCurrentIndex(-1); }
 
+void RuvCodeCombo::removeCode(int code)
+{
+    const int index = indexOfCode(code);
+    if (index >= 0)
+        removeItem(index);
+}
+
 std::optional<int> RuvCodeCombo::code() const
 {
     const int index = currentIndex();

@@ -38,6 +38,8 @@ public:
     // Chooses the item carrying code; none when no item carries it. True when found.
     bool selectCode(int code);
     void selectNone();
+    // Takes out the item carrying code (when there is one).
+    void removeCode(int code);
     std::optional<int> code() const;
     int codeOr(int fallback) const { return code().value_or(fallback); }
     bool hasChoice() const { return currentIndex() >= 0; }

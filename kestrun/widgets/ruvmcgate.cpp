@@ -23,6 +23,7 @@ std::atomic<bool> mcSilent_{false};
 // GUI thread only.
 std::vector<Pass> passes_;
 Pass outside_{RuvMcGate::Kind::Operator, false, false};  // calls outside every pass
+RuvMcGate::GuiCalls guiCalls_;
 // The thread's last call was left out by the gate.
 thread_local bool skipped_ = false;
 
@@ -72,18 +73,23 @@ bool RuvMcGate::admit()
     return true;
 }
 
-void RuvMcGate::settle(int result)
+void RuvMcGate::settle(int result, bool mayQueue)
 {
     skipped_ = false;
+    const bool gui = onGuiThread();
+    if (gui)
+        ++guiCalls_.asked;
     const int error = result >= 0 ? 0 : OAM_sr_lasterr();
     if (result < 0 && error == OAM_ERR_TIMEOUT) {
-        if (onGuiThread()) {
+        if (gui) {
+            ++guiCalls_.timedOut;
             current().timedOut = true;
             mcSilent_.store(true);
         }
         return;
     }
-    if (mcAnswered(result, error))
+    // A queued request says nothing of the MC; a refusal of one does.
+    if (mcAnswered(result, error) && !(mayQueue && result >= 0))
         mcSilent_.store(false);
 }
 
@@ -96,6 +102,8 @@ bool RuvMcGate::mcSilent() { return mcSilent_.load(); }
 bool RuvMcGate::periodicSkipped() { return onGuiThread() && current().kind == Kind::Periodic && mcSilent_.load(); }
 
 bool RuvMcGate::passTimedOut() { return onGuiThread() && current().timedOut; }
+
+RuvMcGate::GuiCalls RuvMcGate::guiCalls() { return guiCalls_; }
 
 std::optional<RuvMcGate::Kind> RuvMcGate::passKindOf(QEvent::Type type, bool spontaneous)
 {

@@ -25,8 +25,10 @@ public:
     // False when the call must not be made (the caller returns -1 and
     // lastError() reads -4096).
     static bool admit();
-    // After a call that was made: its result.
-    static void settle(int result);
+    // After a call that was made: its result. mayQueue: the operation may
+    // return as soon as its request is queued (an asynchronous call), so a
+    // success is no proof that the MC answers.
+    static void settle(int result, bool mayQueue = false);
     // OAM_sr_lasterr for the console: -4096 after a call the gate left out.
     static int lastError();
     // A call that never asks the MC (the board-status cache readers) was
@@ -40,6 +42,14 @@ public:
     static bool periodicSkipped();
     // The current pass on the GUI thread already timed out.
     static bool passTimedOut();
+
+    // What the MC cost the GUI thread so far: calls asked, and how many of
+    // them timed out.
+    struct GuiCalls {
+        unsigned long long asked = 0;
+        unsigned long long timedOut = 0;
+    };
+    static GuiCalls guiCalls();
 
     // Which pass an event opens on the GUI thread; none: it joins the
     // pass it is dispatched in.
@@ -63,12 +73,13 @@ public:
 // convertible to a function pointer that calls the same way. Operations
 // that ask the MC go through the gate; the board-status cache readers ask
 // the MC nothing and are never held back, but they are the thread's last
-// call for OAM_sr_lasterr.
-template <auto Fn, bool AsksMc>
+// call for OAM_sr_lasterr. MayQueue marks the operations that can be made
+// asynchronous (their success may mean "sent", not "answered").
+template <auto Fn, bool AsksMc, bool MayQueue = false>
 struct RuvMcCall;
 
-template <class... P, int (*Fn)(P...), bool AsksMc>
-struct RuvMcCall<Fn, AsksMc> {
+template <class... P, int (*Fn)(P...), bool AsksMc, bool MayQueue>
+struct RuvMcCall<Fn, AsksMc, MayQueue> {
     using Pointer = int (*)(P...);
     static int call(P... params)
     {
@@ -76,7 +87,7 @@ struct RuvMcCall<Fn, AsksMc> {
             if (!RuvMcGate::admit())
                 return -1;
             const int result = Fn(params...);
-            RuvMcGate::settle(result);
+            RuvMcGate::settle(result, MayQueue);
             return result;
         } else {
             RuvMcGate::madeWithoutGate();
@@ -89,6 +100,8 @@ struct RuvMcCall<Fn, AsksMc> {
 
 template <auto Fn>
 using RuvMcGated = RuvMcCall<Fn, true>;
+template <auto Fn>
+using RuvMcGatedMayQueue = RuvMcCall<Fn, true, true>;
 template <auto Fn>
 using RuvMcCacheRead = RuvMcCall<Fn, false>;
 

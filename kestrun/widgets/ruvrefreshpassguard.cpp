@@ -1,11 +1,7 @@
 #include "ruvrefreshpassguard.h"
 
-#include "telvord.h"
+#include "ruvmcgate.h"
 
-void RuvRefreshPassGuard::noteLastError()
-{
-    if (OAM_sr_lasterr() == kTimeoutError)
-        timedOut_ = true;
-}
+bool RuvRefreshPassGuard::timedOut() const { return RuvMcGate::passTimedOut(); }
 
-int RuvRefreshPassGuard::lastError() const { return timedOut_ ? kTimeoutError : OAM_sr_lasterr(); }
+int RuvRefreshPassGuard::lastError() const { return RuvMcGate::lastError(); }

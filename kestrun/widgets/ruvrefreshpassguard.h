@@ -1,8 +1,9 @@
-// Keeps a silent MC from freezing a window once per item: a refresh pass
-// that makes many synchronous Telvord calls asks through one guard, and
-// after the first time-out (-4096) in the pass the remaining calls of the
-// pass are not made and count as failed reads. Make one guard per pass (or
-// call beginPass()).
+// A refresh pass's view of the MC gate (RuvMcGate): a pass that makes many
+// synchronous Telvord calls asks the MC until the first time-out (-4096) of
+// the pass it runs in; the remaining calls are not made and count as failed
+// reads. The pass is the gate's (the operator input, timer tick or queued
+// call being handled, or an explicit RuvMcPass), so readers that take a
+// guard and code that calls Telvord directly always agree.
 #ifndef KESTRUN_RUVREFRESHPASSGUARD_H
 #define KESTRUN_RUVREFRESHPASSGUARD_H
 
@@ -12,32 +13,20 @@ class RuvRefreshPassGuard {
 public:
     static constexpr int kTimeoutError = -4096;
 
-    // Starts a new pass: earlier time-outs are forgotten.
-    void beginPass() { timedOut_ = false; }
-    // A time-out was seen in this pass: further calls are skipped.
-    bool timedOut() const { return timedOut_; }
+    // The current pass already timed out: further calls are not made.
+    bool timedOut() const;
 
-    // Runs call() (a Telvord export returning 0 on success) unless the pass
-    // already timed out; then returns -1 without asking. A call that leaves
-    // OAM_sr_lasterr() at -4096 silences the rest of the pass.
+    // Runs call() (Telvord calls, which pass the gate). A call the gate
+    // leaves out returns -1 and lastError() reads -4096.
     template <class Call>
     int call(Call &&c)
     {
-        if (timedOut_)
-            return -1;
-        const int result = std::forward<Call>(c)();
-        noteLastError();
-        return result;
+        return std::forward<Call>(c)();
     }
 
-    // The error a caller reports for its last call through the guard:
-    // -4096 once the pass timed out, else OAM_sr_lasterr().
+    // The error a caller reports for its last call: -4096 once the pass
+    // timed out, else OAM_sr_lasterr().
     int lastError() const;
-
-private:
-    void noteLastError();
-
-    bool timedOut_ = false;
 };
 
 #endif

@@ -16,10 +16,13 @@
 #include <QTranslator>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "widgets/ruvcodecombo.h"
+#include "language_rig.h"
 #include "board_model.h"
 #include "boards/ruv4000resourcebrdgatewaytabpage.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
@@ -27,6 +30,7 @@
 #include "boards/ruvpingtabpage.h"
 #include "boards/ruvsubboardgeneralinfotabpage.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
+#include "signalling/ruvsiptrunksetconfigdlg.h"
 #include "families.h"
 #include "mc_rig.h"
 #include "net_model.h"
@@ -710,10 +714,15 @@ TEST_F(MixingTabTest, TheMixTypeAnswerSelectsItsTextAndLanguageChangesKeepIt)
     ASSERT_TRUE(krig::waitFor([&] { return page.mixTypeCombo()->currentIndex() == 2; }, kDeadlineMs));
     EXPECT_EQ(page.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
 
-    QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&page, &languageChange);
-    EXPECT_EQ(page.mixTypeCombo()->count(), 4);
-    EXPECT_EQ(page.mixTypeCombo()->currentIndex(), 2);
+    {
+        krig::Chinese chinese;
+        ASSERT_TRUE(chinese.loaded());
+        chinese.on();
+        EXPECT_EQ(page.mixTypeCombo()->count(), 4);
+        EXPECT_EQ(page.mixTypeCombo()->currentText(), krig::Chinese::text("Ruv_XOIP_BrdMixtureCfgTabPage", "Mix for play"));
+        EXPECT_NE(page.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
+        EXPECT_EQ(page.mixTypeCombo()->code(), 2);
+    }
 
     struct Case {
         uint8_t mixType;
@@ -972,6 +981,70 @@ TEST_F(PingTabTest, AFailedStartOrStopShowsItsBoxAndKeepsTheState)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: [0.1] Start Ping IP:127.0.0.1 mode=0 failed!"));
     EXPECT_FALSE(page.isRunning());
+}
+
+// ---- Event slots ----------------------------------------------------------------
+
+// The event thread waits for the slots it reaches (blocking queued): a
+// slot shows its box, and does any call that waits for the MC, only after
+// it returned.
+TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
+{
+    Ruv_XOIP_BrdMixtureCfgTabPage mixing;
+    RuvSipTrunkSetConfigDlg trunks(nullptr);
+    RuvPingTabPage ping;
+    ping.updateBrdInfo(0, 1, kXoip);
+    mcsim::Script refuseStop;
+    refuseStop.mt = mcsim::kMtPingStop;
+    refuseStop.ret = -1;
+    NET_PING_STATINFO figures{};
+    std::strcpy(figures.DestIP, "127.0.0.1");
+
+    struct Slot {
+        const char *name;
+        std::function<void()> prepare;
+        std::function<void()> fire;  // as the event thread's signal reaches it
+        QString box;
+    };
+    const std::vector<Slot> eventSlots = {
+        {"set-mix answer on a mixing page", [] {},
+         [&] {
+             OAM_EVT_DATA e = event(RuvBoardAddress::of(0, 2, kM3g), nullptr);
+             e.result = 0;
+             mixing.ProcRUV_EVT_COM_SETMIXPARM(&e);
+         },
+         "Info: Set M3G[0.2] Mix Success!"},
+        {"trunk group written", [&] { trunks.loadSipTrunkConfig(0, 2, kSip); },
+         [&] {
+             OAM_EVT_DATA e = event(RuvBoardAddress::of(0, 2, kSip), nullptr);
+             e.result = -1;
+             trunks.setSipTrunkEventProc(&e);
+         },
+         "Error:Set sip[0.2] trunk config failed!"},
+        {"ping run ended, its stop refused",
+         [&] {
+             ASSERT_TRUE(ping.startPing());
+             rig.mc.script(refuseStop);
+         },
+         [&] {
+             const OAM_EVT_DATA e = event(ping.board(), &figures);
+             const size_t stops = received(mcsim::kMtPingStop);
+             ping.ProcPingStatinfoSlot(&e);
+             // The stop waits for the MC: it is not made inside the slot.
+             EXPECT_EQ(received(mcsim::kMtPingStop), stops);
+             EXPECT_TRUE(ping.isRunning());
+         },
+         "Error: 0[1.2] Stop Ping IP:127.0.0.1 mode=1 failed!"},
+    };
+    for (const Slot &s : eventSlots) {
+        SCOPED_TRACE(s.name);
+        s.prepare();
+        krig::BoxRecorder boxes;
+        s.fire();
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_TRUE(krig::waitFor([&] { return boxes.count(s.box) == 1; }, kDeadlineMs));
+    }
+    EXPECT_TRUE(ping.isRunning());  // the refused stop left it running
 }
 
 }  // namespace

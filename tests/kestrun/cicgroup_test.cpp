@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "language_rig.h"
+#include "widgets/ruvcodecombo.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "families.h"
 #include "span_rig.h"
@@ -148,15 +150,15 @@ protected:
         for (int i = 0; i < 3; ++i)
             qobject_cast<QLineEdit *>(f[Form::kDpc0 + i])->setText(dpc[i]);
         qobject_cast<QLineEdit *>(f[Form::kBaseCic])->setText(QString::number(g.baseCic));
-        auto *node = qobject_cast<QComboBox *>(f[Form::kNode]);
-        node->clear();
-        node->addItem(QString::number(g.trunkNodeNo));
+        auto *node = qobject_cast<RuvCodeCombo *>(f[Form::kNode]);
+        node->setNumbers({g.trunkNodeNo});
+        node->selectCode(g.trunkNodeNo);
         tab->ruvNodeNumberComboCurrentIndexChanged(node->currentText());
-        auto *brd = qobject_cast<QComboBox *>(f[Form::kBoard]);
+        auto *brd = qobject_cast<RuvCodeCombo *>(f[Form::kBoard]);
         brd->setCurrentText(QString::number(g.trunkBrdNo));
-        auto *span = qobject_cast<QComboBox *>(f[Form::kSpan]);
-        span->clear();
-        span->addItem(QString::number(g.spanNo));
+        auto *span = qobject_cast<RuvCodeCombo *>(f[Form::kSpan]);
+        span->setNumbers({g.spanNo});
+        span->selectCode(g.spanNo);
         qobject_cast<QLineEdit *>(f[Form::kStartTimeSlot])->setText(QString::number(g.timeSlot));
         qobject_cast<QLineEdit *>(f[Form::kTimeSlotNumber])->setText(QString::number(g.tsNum));
     }
@@ -192,7 +194,8 @@ TEST_F(CicGroupTest, PaneBoardListFreeSpansAndBaseCic)
     EXPECT_FALSE(tab->modifyButton()->isEnabled());
     EXPECT_TRUE(Items(Field<QComboBox>(f, Form::kBoard)).isEmpty());
     tab->ruvNodeNumberComboCurrentIndexChanged(QStringLiteral("0"));
-    EXPECT_TRUE(tab->modifyButton()->isEnabled());
+    // The node is accepted, but no board is chosen yet: Modify waits for one.
+    EXPECT_FALSE(tab->modifyButton()->isEnabled());
     EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + Range(8, 15) + Range(19, 26));
 
     // The demo's groups sit on span 0 of boards 0 and 1; the stack and node are not compared.
@@ -213,8 +216,8 @@ TEST_F(CicGroupTest, PaneBoardListFreeSpansAndBaseCic)
     EXPECT_TRUE(Items(Field<QComboBox>(f, Form::kSpan)).isEmpty());
 
     Field<QComboBox>(f, Form::kBoard)->setCurrentText(QStringLiteral("1"));
-    Field<QComboBox>(f, Form::kSpan)->clear();
-    Field<QComboBox>(f, Form::kSpan)->addItem(QStringLiteral("0"));
+    Field<RuvCodeCombo>(f, Form::kSpan)->setNumbers({0});
+    Field<RuvCodeCombo>(f, Form::kSpan)->selectCode(0);
     tab->baseCICProc(0);
     EXPECT_EQ(Field<QLineEdit>(f, Form::kBaseCic)->text(), QStringLiteral("257"));
 }
@@ -264,8 +267,9 @@ TEST(CicGroupForm, ReadsCutsAndChoiceCodes)
             box->setCurrentIndex(i);
             EXPECT_EQ(form.code(c.list), c.codes[i]) << box->itemText(i).toStdString();
         }
-        box->clear();
+        box->setCurrentIndex(-1);  // nothing chosen
         EXPECT_EQ(form.code(c.list), c.fallback);
+        EXPECT_FALSE(form.complete());
     }
 }
 
@@ -296,8 +300,8 @@ TEST_F(CicGroupTest, PaneModifyWritesGroupOrRefusesTimeSlots)
 
     Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("1"));
     Field<QComboBox>(f, Form::kBoard)->setCurrentText(QStringLiteral("1"));
-    Field<QComboBox>(f, Form::kSpan)->clear();
-    Field<QComboBox>(f, Form::kSpan)->addItem(QStringLiteral("4"));
+    Field<RuvCodeCombo>(f, Form::kSpan)->setNumbers({4});
+    Field<RuvCodeCombo>(f, Form::kSpan)->selectCode(4);
     Field<QLineEdit>(f, Form::kBaseCic)->setText(QStringLiteral("70000"));
     Field<QComboBox>(f, Form::kTypeControl)->setCurrentIndex(4);
     tab->modifyBntProc(false);
@@ -363,12 +367,11 @@ protected:
     void prepare(const char *node, const char *board, const char *span, const char *id)
     {
         Field<QLineEdit>(f, Form::kStackId)->setText(QStringLiteral("0"));
-        auto *ids = Field<QComboBox>(f, Form::kCicGroupId);
-        ids->clear();
-        ids->addItem(QString::fromLatin1(id));
-        auto *nodes = Field<QComboBox>(f, Form::kNode);
-        nodes->clear();
-        nodes->addItems({"0", "1"});
+        auto *ids = Field<RuvCodeCombo>(f, Form::kCicGroupId);
+        ids->setNumbers({QString::fromLatin1(id).toInt()});
+        ids->setCurrentIndex(0);
+        auto *nodes = Field<RuvCodeCombo>(f, Form::kNode);
+        RuvSS7CicGroupForm::fillNumbers(nodes, {0, 1});
         nodes->setCurrentText(QString::fromLatin1(node));
         Field<QComboBox>(f, Form::kBoard)->setCurrentText(QString::fromLatin1(board));
         dialog->refreshBoardSelection();
@@ -435,7 +438,8 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesOrEndsRejected)
 
     // No CLLI text: none sent. A failed activation leaves the group written.
     dialog->clliTab()->clliWidgets()[0]->clear();
-    Field<QComboBox>(f, Form::kCicGroupId)->setItemText(0, QStringLiteral("401"));
+    Field<RuvCodeCombo>(f, Form::kCicGroupId)->setNumbers({401});
+    Field<RuvCodeCombo>(f, Form::kCicGroupId)->selectCode(401);
     rig.mc.script({.mt = kMtActive, .times = 1, .ret = -301});
     from = mark();
     boxes.shown.clear();
@@ -447,7 +451,8 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesOrEndsRejected)
     EXPECT_EQ(mcGroup(401).active, mcsim::kSs7Deactive);
 
     // A refused set: nothing activated.
-    Field<QComboBox>(f, Form::kCicGroupId)->setItemText(0, QStringLiteral("402"));
+    Field<RuvCodeCombo>(f, Form::kCicGroupId)->setNumbers({402});
+    Field<RuvCodeCombo>(f, Form::kCicGroupId)->selectCode(402);
     rig.mc.script({.mt = kMtSetCic, .times = 1, .ret = -301});
     from = mark();
     dialog->okProc(false);
@@ -489,19 +494,22 @@ TEST_F(CicGroupTest, StatusTabDecodesTheChosenTimeSlot)
     tab->statusRecord = SS7_CICGRP_STATUS(modelGroup(1));
     tab->statusRecord.cicStates[4] = 0x08;
     tab->statusRecord.cicStates[5] = 0x04;
-    QComboBox *timeSlots = tab->timeSlotCombo();
-    timeSlots->clear();
+    RuvCodeCombo *timeSlots = tab->timeSlotCombo();
+    QVector<int> slotNumbers;
     for (int t = 1; t <= 31; ++t)
-        timeSlots->addItem(QString::number(t));
+        slotNumbers << t;
+    RuvSS7CicGroupForm::fillNumbers(timeSlots, slotNumbers);
     timeSlots->setCurrentText(QStringLiteral("5"));
     EXPECT_EQ(tab->rowText(5), QStringLiteral("Call processing Outgoing Busy"));
 
     // A language change keeps the group's time slots.
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(tab, &change);
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
     EXPECT_EQ(Items(timeSlots), Range(1, 31));
     timeSlots->setCurrentText(QStringLiteral("6"));
-    EXPECT_EQ(tab->rowText(5), QStringLiteral("Call processing Incoming Busy"));
+    EXPECT_EQ(tab->rowText(5), krig::Chinese::text("RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage",
+                                                   "Call processing Incoming Busy"));
 }
 
 TEST(CicWatchIcons, FirstConditionDecides)
@@ -636,24 +644,29 @@ TEST(CicGroupLanguage, ChangeKeepsValues)
         Field<QComboBox>(f, Form::kUserPart)->setCurrentIndex(1);
         Field<QComboBox>(f, Form::kTypeControl)->setCurrentIndex(3);
         Field<QComboBox>(f, Form::kContCheck)->setCurrentIndex(1);
-        Field<QComboBox>(f, Form::kSpan)->clear();
-        Field<QComboBox>(f, Form::kSpan)->addItems({"3", "6"});
+        Field<RuvCodeCombo>(f, Form::kSpan)->setNumbers({3, 6});
         Field<QComboBox>(f, Form::kSpan)->setCurrentIndex(1);
         Field<QLineEdit>(f, Form::kDpc1)->setText(QStringLiteral("77"));
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{pane.generalTab(), dialog.generalTab()}) {
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(w, &change);
-    }
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    const auto zh = [](const char *source) { return krig::Chinese::text("RuvSS7CicGroupForm", source); };
+    EXPECT_NE(zh("TUP user"), QStringLiteral("TUP user"));
     for (QWidget *const *f : {pane.generalTab()->fieldWidgets(), dialog.generalTab()->fieldWidgets()}) {
-        EXPECT_EQ(Field<QComboBox>(f, Form::kUserPart)->currentText(), QStringLiteral("TUP user"));
-        EXPECT_EQ(Field<QComboBox>(f, Form::kTypeControl)->currentText(), QStringLiteral("CIC Controlled"));
-        EXPECT_EQ(Field<QComboBox>(f, Form::kContCheck)->currentText(), QStringLiteral("CIC Control Req Availble"));
+        EXPECT_EQ(Field<QComboBox>(f, Form::kUserPart)->currentText(), zh("TUP user"));
+        EXPECT_EQ(Field<QComboBox>(f, Form::kTypeControl)->currentText(), zh("CIC Controlled"));
+        EXPECT_EQ(Field<QComboBox>(f, Form::kContCheck)->currentText(), zh("CIC Control Req Availble"));
+        // What a Set would send: the codes chosen before the change.
+        EXPECT_EQ(Field<RuvCodeCombo>(f, Form::kUserPart)->code(), 1);
+        EXPECT_EQ(Field<RuvCodeCombo>(f, Form::kTypeControl)->code(), 3);
+        EXPECT_EQ(Field<RuvCodeCombo>(f, Form::kContCheck)->code(), 1);
         EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), QStringList({"3", "6"}));
         EXPECT_EQ(Field<QComboBox>(f, Form::kSpan)->currentText(), QStringLiteral("6"));
         EXPECT_EQ(Field<QLineEdit>(f, Form::kDpc1)->text(), QStringLiteral("77"));
     }
     // The dialog's defaults on construction.
+    chinese.off();
     RuvSS7BrdSignalStackCICGroupAddWidget fresh(&host);
     QWidget *const *f = fresh.generalTab()->fieldWidgets();
     EXPECT_EQ(Field<QComboBox>(f, Form::kTypeControl)->currentText(), QStringLiteral("Bothway circuit"));

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include "language_rig.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvdialog.h"
 #include "widgets/ruvsetgate.h"
@@ -20,19 +21,6 @@ namespace {
 // Texts the Chinese translation has under this context.
 constexpr const char *kContext = "RuvSpan_D_Channel_ConfigureInfoLoadDlg";
 const QVector<RuvCodeCombo::SourceItem> kItems = {{3, "Layer to access"}, {7, "Network flag"}, {9, "Switch type"}};
-
-class Chinese {
-public:
-    Chinese() { loaded = translator.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)); }
-    void on()
-    {
-        QApplication::installTranslator(&translator);
-        QCoreApplication::processEvents();  // the language change reaches the widgets
-    }
-    ~Chinese() { QApplication::removeTranslator(&translator); }
-    QTranslator translator;
-    bool loaded = false;
-};
 
 TEST(CodeComboTest, TheChoiceIsACodeThatLanguageAndRefillsKeep)
 {
@@ -48,8 +36,8 @@ TEST(CodeComboTest, TheChoiceIsACodeThatLanguageAndRefillsKeep)
     EXPECT_EQ(box.currentText(), "Network flag");
     EXPECT_EQ(changed.count(), 1);
 
-    Chinese chinese;
-    ASSERT_TRUE(chinese.loaded);
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
     chinese.on();
     EXPECT_EQ(box.currentText(), QStringLiteral("网络标志"));
     EXPECT_EQ(box.code(), 7);

@@ -122,6 +122,37 @@ TEST_F(McGateTest, RefusalsAreAnswersAndWorkerThreadsAreNeverHeldBack)
     EXPECT_FALSE(RuvMcGate::mcSilent());
 }
 
+// A request that only went into the queue (an asynchronous call returns
+// then) says nothing of the MC: the silence stays until a real answer.
+TEST_F(McGateTest, AQueuedRequestIsNoAnswer)
+{
+    silence();
+    {
+        RuvMcPass operatorPass(Kind::Operator);
+        EXPECT_EQ(read(), -1);
+    }
+    ASSERT_TRUE(RuvMcGate::mcSilent());
+    int queued = -1;
+    std::thread worker([&] {
+        queued = RuvMcGatedMayQueue<&OAM_com_getdevstatinfo>::call(1, 0, DEV_TYPE_DSP, nullptr, 0x8000, 0, 0);
+    });
+    worker.join();
+    EXPECT_EQ(queued, 0);
+    EXPECT_TRUE(RuvMcGate::mcSilent());
+
+    // A refusal of such a request is an answer.
+    answerAgain();
+    ASSERT_EQ(rig.control("refuse 1416 -301").rfind("ok", 0), 0u);
+    int refused = 0;
+    std::thread sync([&] {
+        RUVDEV_STATINFO info{};
+        refused = RuvMcGatedMayQueue<&OAM_com_getdevstatinfo>::call(1, 0, DEV_TYPE_DSP, &info, 0, 0, 0);
+    });
+    sync.join();
+    EXPECT_EQ(refused, -1);
+    EXPECT_FALSE(RuvMcGate::mcSilent());
+}
+
 // Which pass each dispatched event opens, and that an explicit pass inside
 // an open one joins it: an operator's Refresh running the periodic refresh asks.
 TEST_F(McGateTest, EventsOpenTheirPassesAndExplicitPassesJoin)

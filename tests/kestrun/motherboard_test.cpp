@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "language_rig.h"
 #include "board_model.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
@@ -287,8 +288,16 @@ TEST_F(MotherBoardTest, Net1AnswersAreFilteredByNodeTypeAndTheRuv6000DebugSwitch
     on.ParmId = 0;
     on.Values.BrdsDbgFlag = 1;
     ASSERT_EQ(OAM_mc_setnodeparms(kNode, 1, &on, nullptr), 0);
+    // Hidden, the RUV6000 dialog does not read the node's parameter list.
+    const size_t reads = received(mcsim::kMtGetNodeParms);
+    ruv6000.updateCurrentNet1ConfigData(0, 0, 0, "10.1.1.9", 7001);
+    EXPECT_TRUE(ip6->text().isEmpty());
+    EXPECT_EQ(received(mcsim::kMtGetNodeParms), reads);
+    ruv6000.show();
     ruv6000.updateCurrentNet1ConfigData(0, 0, 0, "10.1.1.9", 7001);
     EXPECT_EQ(ip6->text(), "10.1.1.9");
+    EXPECT_EQ(received(mcsim::kMtGetNodeParms), reads + 1);
+    ruv6000.hide();
 
     // Through the reader: the mcsim default of the node's mother board.
     ruv4000.execute();
@@ -319,22 +328,30 @@ TEST_F(MotherBoardTest, TabOrderAndTitlesHoldOverALanguageChange)
     ruv1000.updateNodeNo(2, 4);
     EXPECT_EQ(ruv1000.fxoPage(), fxo);
 
-    const QStringList base = {"General", "IP Route Info", "MB User", "RCSPT", "MB Statistics Info", "Ping"};
+    // The titles as the current language gives them.
+    const auto tr = [](std::initializer_list<const char *> sources) {
+        QStringList out;
+        for (const char *s : sources)
+            out << krig::Chinese::text("RuvMotherBrdCfgDlg", s);
+        return out;
+    };
     auto titles = [](const RuvMotherBrdCfgDlg &d) {
         QStringList out;
         for (int i = 0; i < d.tabWidget()->count(); ++i)
             out << d.tabWidget()->tabText(i);
         return out;
     };
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
     for (int round = 0; round < 2; ++round) {
+        const QStringList base = tr({"General", "IP Route Info", "MB User", "RCSPT", "MB Statistics Info", "Ping"});
         EXPECT_EQ(titles(ruv6000), base);
-        const QStringList withAnalog = base + QStringList{"FXO Statistics Info", "FXS Statistics Info"};
+        const QStringList withAnalog = base + tr({"FXO Statistics Info", "FXS Statistics Info"});
         EXPECT_EQ(titles(ruv1000), withAnalog);
         EXPECT_EQ(ruv6000.tabWidget()->widget(0), ruv6000.generalTab());
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(&ruv6000, &change);
-        QCoreApplication::sendEvent(&ruv1000, &change);
+        chinese.on();
     }
+    EXPECT_NE(titles(ruv6000).first(), QStringLiteral("General"));
 }
 
 // ---- general tab ----------------------------------------------------------------------
@@ -643,9 +660,13 @@ TEST(MotherBoardClockTree, Ruv1000TrimKeepsBitsFibreAndBoardZero)
     EXPECT_EQ(tree.boardItems[0]->child(7)->text(0), "Span[7]");
     EXPECT_EQ(static_cast<RuvMotherBrdRCSPTTreeWidgetItem *>(tree.boardItems[0]->child(7))->rcs, 135);
     // The taken items are still retranslated and freed with the tree.
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&tree, &change);
-    EXPECT_EQ(tree.boardItems[7]->text(0), "Trunk Interface Board[7]");
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    const QString board7 =
+        krig::Chinese::text("RuvMotherBrdRCSPTTreeWidget", "Trunk Interface Board[%1]").arg(7);
+    EXPECT_NE(board7, QStringLiteral("Trunk Interface Board[7]"));
+    EXPECT_EQ(tree.boardItems[7]->text(0), board7);
 }
 
 }  // namespace

@@ -1,37 +1,39 @@
-// A refresh pass against a silent MC waits out one time-out, not one per item.
+// A refresh pass against a silent MC waits out one time-out, not one per
+// item: the guard readers take is the gate's pass, so the two agree.
 #include <gtest/gtest.h>
 
 #include "families.h"
 #include "mc_rig.h"
 #include "telvord.h"
+#include "widgets/ruvmcgate.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 namespace {
+
+using Kind = RuvMcGate::Kind;
 
 class PassGuardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        RuvMcGate::reset();
         krig::McRig::useFreshLogDir("passguard");
         ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
-        ASSERT_TRUE(krig::waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; }));
+        ASSERT_TRUE(krig::waitLinkOk());
     }
     void TearDown() override
     {
         OAM_sr_settimeout(22000);
         OAM_Api_Uninit();
+        RuvMcGate::reset();
     }
 
-    size_t asked() const
-    {
-        mcsim::Match match;
-        match.kind = mcsim::RecordKind::Received;
-        match.mt = mcsim::kMtMbGetSpanStatus;
-        return rig.mc.recorder().count(match);
-    }
+    size_t asked() const { return rig.received(mcsim::kMtMbGetSpanStatus); }
 
-    // One pass over eight spans of board 0; returns the failed reads.
-    int pass(RuvRefreshPassGuard &guard)
+    // One pass over eight spans of board 0, as console code reads them;
+    // returns the failed reads.
+    static int spans(RuvRefreshPassGuard &guard)
     {
         int failed = 0;
         for (int span = 0; span < 8; ++span) {
@@ -39,7 +41,7 @@ protected:
             uint8_t active = 0;
             int32_t sslip = 0, rslip = 0;
             failed += guard.call([&] {
-                return OAM_mb_getspanstatus(1, 0, span, &alarm, &active, &sslip, &rslip, 0);
+                return RuvMcGated<&OAM_mb_getspanstatus>::call(1, 0, span, &alarm, &active, &sslip, &rslip, 0);
             }) != 0;
         }
         return failed;
@@ -57,14 +59,23 @@ TEST_F(PassGuardTest, SilentMcIsAskedOncePerPass)
     rig.mc.script(silent);
 
     RuvRefreshPassGuard guard;
-    EXPECT_EQ(pass(guard), 8);
-    EXPECT_TRUE(guard.timedOut());
-    EXPECT_EQ(guard.lastError(), -4096);
+    {
+        RuvMcPass refresh(Kind::Operator);
+        EXPECT_EQ(spans(guard), 8);
+        EXPECT_TRUE(guard.timedOut());
+        EXPECT_EQ(guard.lastError(), -4096);
+        // A second reader in the same pass asks nothing either.
+        RuvRefreshPassGuard other;
+        EXPECT_TRUE(other.timedOut());
+        EXPECT_EQ(spans(other), 8);
+    }
     EXPECT_EQ(asked(), 1u);
 
-    guard.beginPass();  // the next pass asks again, once
-    EXPECT_FALSE(guard.timedOut());
-    EXPECT_EQ(pass(guard), 8);
+    {
+        RuvMcPass next(Kind::Operator);  // the next pass asks again, once
+        EXPECT_FALSE(guard.timedOut());
+        EXPECT_EQ(spans(guard), 8);
+    }
     EXPECT_EQ(asked(), 2u);
 }
 
@@ -77,7 +88,8 @@ TEST_F(PassGuardTest, RefusalsDoNotSilenceThePass)
     rig.mc.script(refuse);
 
     RuvRefreshPassGuard guard;
-    EXPECT_EQ(pass(guard), 2);
+    RuvMcPass refresh(Kind::Operator);
+    EXPECT_EQ(spans(guard), 2);
     EXPECT_FALSE(guard.timedOut());
     EXPECT_EQ(asked(), 8u);
 }

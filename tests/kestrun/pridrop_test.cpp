@@ -13,8 +13,10 @@
 #include <QTest>
 
 
+#include "language_rig.h"
 #include "pri_rig.h"
 #include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
+#include "widgets/ruvcodecombo.h"
 
 namespace {
 
@@ -107,13 +109,20 @@ TEST(PriParamDialogTest, LanguageChangeKeepsTheChoices)
     dlg.layerCombo()->setCurrentText("Physical layer access");
     dlg.networkFlagCombo()->setCurrentText("Network side");
     dlg.switchTypeCombo()->setCurrentText("NTT");
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&dlg, &change);
-    EXPECT_EQ(Entries(dlg.switchTypeCombo()), kT1Names);
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
     EXPECT_EQ(dlg.timeSlotCombo()->count(), 32);
+    EXPECT_EQ(dlg.switchTypeCombo()->count(), kT1Names.size());
+    const auto zh = [](const char *source) { return krig::Chinese::text("DchParamFields", source); };
     const QStringList shown = {dlg.timeSlotCombo()->currentText(), dlg.layerCombo()->currentText(),
                                dlg.networkFlagCombo()->currentText(), dlg.switchTypeCombo()->currentText()};
-    EXPECT_EQ(shown, (QStringList{"3", "Physical layer access", "Network side", "NTT"}));
+    EXPECT_EQ(shown, (QStringList{"3", zh("Physical layer access"), zh("Network side"), zh("NTT")}));
+    EXPECT_NE(zh("Network side"), QStringLiteral("Network side"));
+    // What OK hands on is what was chosen before the change.
+    dlg.okButton()->click();
+    const DCH_PARAM p = dlg.param();
+    EXPECT_EQ((std::array<unsigned char, 4>{p.ts, p.l2, p.nf, p.swt}), (std::array<unsigned char, 4>{3, 2, 1, 25}));
 }
 
 class PriDropTest : public krig::PriRigTest {

@@ -20,6 +20,8 @@
 #include <array>
 #include <optional>
 
+#include "language_rig.h"
+#include "widgets/ruvcodecombo.h"
 #include "pri_rig.h"
 #include "scenario.h"
 #include "signalling/ruvpri_d_channeltablewidget.h"
@@ -105,6 +107,9 @@ TEST_F(PriTabTest, ClickedRecordFillsTheEditor)
         EXPECT_EQ(page.switchTypeCombo()->currentText(), c.switchType);
         EXPECT_EQ(page.switchTypeCode(), c.switchType.isEmpty() ? 255 : c.swt);
         EXPECT_EQ(page.storedSwitchTypeCode(), c.swt);
+        // "Save Setting" waits for an entry in every box.
+        EXPECT_EQ(page.saveButton()->isEnabled(),
+                  !c.slot.isEmpty() && !c.layer.isEmpty() && !c.flag.isEmpty() && !c.switchType.isEmpty());
     }
 }
 
@@ -124,10 +129,14 @@ TEST_F(PriTabTest, EditorStartsEmptyAndKeepsItsChoicesOverALanguageChange)
     info.cfg.nf = 1;
     info.cfg.swt = 26;
     page.clickedTableRecordInfoProc(&info);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&page, &change);
-    EXPECT_EQ(shown(), (QStringList{"7", "Physical layer access", "Network side", "NI2"}));
-    EXPECT_EQ(Entries(page.switchTypeCombo()), kT1Names);
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    const auto zh = [](const char *source) { return krig::Chinese::text("DchParamFields", source); };
+    EXPECT_EQ(shown(), (QStringList{"7", zh("Physical layer access"), zh("Network side"), zh("NI2")}));
+    EXPECT_NE(zh("Physical layer access"), QStringLiteral("Physical layer access"));
+    EXPECT_EQ(page.switchTypeCombo()->count(), kT1Names.size());
+    EXPECT_TRUE(page.saveButton()->isEnabled());
 }
 
 TEST_F(PriTabTest, ShowAllSpanReportsEveryChange)
@@ -351,7 +360,17 @@ TEST_F(PriTabTest, DefaultAndSaveStopAtTheFirstActiveDChannel)
 TEST_F(PriTabTest, SaveWithoutSelectionCallsNothing)
 {
     threeDchs(0, 0, 0);
+    // Nothing clicked yet: the boxes show nothing, so Save stays off and asks nothing.
+    EXPECT_FALSE(page.saveButton()->isEnabled());
     krig::BoxRecorder boxes;
+    page.saveSpan_D_Channel_CfgInfo(false);
+    EXPECT_TRUE(boxes.shown.empty());
+    // Values chosen, but no row selected: the error box.
+    page.timeSlotCombo()->setCurrentText("23");
+    page.layerCombo()->setCurrentText("Physical layer access");
+    page.networkFlagCombo()->setCurrentText("Network side");
+    page.fillSwitchTypeCombo(23);
+    EXPECT_TRUE(page.saveButton()->isEnabled());
     page.saveSpan_D_Channel_CfgInfo(false);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, "Error: Modify D-Channel failure,for have no choice channel!");

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "language_rig.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruv4000subresourceboardcfgdlg.h"
 #include "boards/ruv6000subresourceboardcfgdlg.h"
@@ -29,6 +30,7 @@
 #include "boards/ruvsubboardroutepathtablewidget.h"
 #include "boards/ruvsubresourceboardtreewidget.h"
 #include "boards/ruvtreewidgetitem.h"
+#include "widgets/ruvcodecombo.h"
 #include "chassis_rig.h"
 #include "maintenance/ruvgetnet1configthread.h"
 #include "nodes/ruvboardtagicon.h"
@@ -341,13 +343,15 @@ TEST_F(ResourceBoardTest, WithoutANet1AnswerTheSelectedBoardIsStillShown)
 TEST_F(ResourceBoardTest, LanguageChangeTitlesTheMixingTabMix)
 {
     auto *dialog = open(kXoip);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(dialog, &change);
-    EXPECT_EQ(dialog->tabWidget()->tabText(2), QStringLiteral("Mix"));
-    EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> "));
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    const auto zh = [](const char *source) { return krig::Chinese::text("RuvSubResourceBoardCfgDlg", source); };
+    EXPECT_NE(zh("Capacity"), QStringLiteral("Capacity"));
+    EXPECT_EQ(dialog->tabWidget()->tabText(2), zh("Mix"));
     dialog->selectBoard(kDsp);
     dialog->selectBoard(kXoip);
-    EXPECT_EQ(dialog->tabWidget()->tabText(2), QStringLiteral("Capacity"));
+    EXPECT_EQ(dialog->tabWidget()->tabText(2), zh("Capacity"));
 }
 
 // ---- the board tree ---------------------------------------------------------------------
@@ -574,6 +578,8 @@ TEST_F(ResourceBoardTest, TheHoldCountsOnceAndTheLastCloseEndsTheNodeDialog)
     dialog->execute();
     dialog->execute();
     EXPECT_EQ(context.hold.users(), 1);
+    // The statistics tick while their tab is the one shown.
+    dialog->findChild<QTabWidget *>()->setCurrentWidget(dialog->statPage());
     EXPECT_TRUE(dialog->statPage()->refreshTimer()->isActive());
     dialog->pingPage()->destinationEdit()->setText(QStringLiteral("192.0.2.7"));
     ASSERT_TRUE(dialog->pingPage()->startPing());

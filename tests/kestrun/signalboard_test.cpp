@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "language_rig.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruv4000signalbrdcfgdlg.h"
 #include "boards/ruv6000signalbrdcfgdlg.h"
@@ -586,13 +587,17 @@ TEST_F(SignalBoardTest, ALanguageChangeKeepsTheTabsAndNamesTheFirstAgain)
 {
     RuvSignalBrdCfgDlg *dlg = open(node0, 3);
     ASSERT_EQ(tabTexts(dlg->tabWidget()), QStringList({"General"}));
-    QEvent change(QEvent::LanguageChange);
-    QApplication::sendEvent(dlg, &change);
-    EXPECT_EQ(tabTexts(dlg->tabWidget()), QStringList({"Gneneral"}));
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    const auto zh = [](const char *source) { return krig::Chinese::text("RuvSignalBrdCfgDlg", source); };
+    EXPECT_EQ(tabTexts(dlg->tabWidget()), QStringList({zh("Gneneral")}));
     dlg->clickedSignalBoardProc(dlg->boardItem(2));
-    QApplication::sendEvent(dlg, &change);
+    chinese.off();
+    chinese.on();
     EXPECT_EQ(tabTexts(dlg->tabWidget()).size(), 7);
-    EXPECT_EQ(dlg->statusLabel()->text(), "Status>");
+    EXPECT_EQ(dlg->statusLabel()->text(), zh("Status>"));
+    EXPECT_NE(zh("Gneneral"), QStringLiteral("Gneneral"));
 }
 
 // ---- the PRI span tree ----------------------------------------------------------------

@@ -3,6 +3,9 @@
 // board (node 0, R-slot 2; node 0 is an RUV6000 at 192.168.10.10).
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <QTabWidget>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -402,6 +406,7 @@ TEST_F(SipMcTest, RefreshIntervalTexts)
     const std::vector<Case> cases = {
         {"abc", 0, 0}, {"-5", -5, 0}, {"2", 2, 2000}, {"99999999", 99999999, 2147483000}, {"0", 0, 0}};
     RuvSipTrunkStatinfoTabpage tab;
+    tab.show();  // a hidden page's timer waits until it shows
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         tab.intervalEdit()->setText(QLatin1String(c.text));
@@ -418,6 +423,7 @@ TEST_F(SipMcTest, RefreshIntervalTexts)
 TEST_F(SipMcTest, TheTimerAsksEveryIntervalOnceABoardIsSet)
 {
     RuvSipTrunkStatinfoTabpage tab;
+    tab.show();
     tab.intervalEdit()->setText(QStringLiteral("1"));
     tab.setButton()->click();
     tab.manualRefreshButton()->click();
@@ -584,6 +590,52 @@ TEST_F(SipMcTest, TrunkCellsTake31Characters)
     dialog.setButton()->click();
     EXPECT_EQ(std::strlen(dialog.record().items[0].IP), 31u);
     EXPECT_EQ(dialog.record().nNum, 1);
+}
+
+// A hidden or closed page asks nothing: the trunk statistics refresh runs
+// only while the page shows, and comes back with it.
+TEST_F(SipMcTest, AClosedOrHiddenTrunkStatisticsPageSendsNothing)
+{
+    QWidget dialog;  // the signal board dialog the page sits in
+    auto *tabs = new QTabWidget(&dialog);
+    auto *page = new RuvSipTrunkStatinfoTabpage;
+    auto *other = new QWidget;
+    tabs->addTab(page, QStringLiteral("trunks"));
+    tabs->addTab(other, QStringLiteral("other"));
+    dialog.show();
+    page->updateBrdInfo(kNode, kSipBoard, BRD_TYPE_SIP);
+    page->intervalEdit()->setText(QStringLiteral("1"));
+    page->setButton()->click();
+    auto *timer = const_cast<QTimer *>(page->refreshTimer());
+    timer->setInterval(50);
+    const size_t first = received(mcsim::kMtDevStatInfo);
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) >= first + 2; }, kDeadlineMs));
+
+    struct Case {
+        const char *what;
+        std::function<void()> leave, back;
+    };
+    const Case cases[] = {
+        {"another tab chosen", [&] { tabs->setCurrentWidget(other); }, [&] { tabs->setCurrentWidget(page); }},
+        {"the dialog hidden", [&] { dialog.hide(); }, [&] { dialog.show(); }},
+        {"the dialog closed", [&] { dialog.close(); }, [&] { dialog.show(); }},
+    };
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.leave();
+        EXPECT_FALSE(timer->isActive());
+        ticks.clear();
+        const size_t at = received(mcsim::kMtDevStatInfo);
+        // Ten intervals on, no tick and nothing more asked (but the one
+        // request already on its way when the page went).
+        EXPECT_FALSE(krig::waitFor([&] { return !ticks.isEmpty(); }, 10 * timer->interval()));
+        const size_t quiet = received(mcsim::kMtDevStatInfo);
+        EXPECT_LE(quiet, at + 1);
+        c.back();
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > quiet; }, kDeadlineMs));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 
+#include "widgets/ruvcodecombo.h"
+#include "language_rig.h"
 #include "span_dialog_rig.h"
 #include "spans/ruvspanbrdchannelselflinkringtabpage.h"
 #include "spans/ruvspanbrdconfiguretabpage.h"
@@ -257,9 +259,15 @@ TEST_F(SpanTabsTest, MixReadsOnClickAndWritesBytes)
     EXPECT_EQ(page.slotEdit(7)->text(), QStringLiteral("8"));
 
     // A language change keeps the mix type chosen.
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&page, &change);
-    EXPECT_EQ(page.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
+    {
+        krig::Chinese chinese;
+        ASSERT_TRUE(chinese.loaded());
+        chinese.on();
+        EXPECT_EQ(page.mixTypeCombo()->currentText(),
+                  krig::Chinese::text("RuvSpanBrdMixtureVoiceCfgTabPage", "Mix for play"));
+        EXPECT_NE(page.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
+        EXPECT_EQ(page.mixTypeCombo()->code(), 2);
+    }
 
     const char *texts[8] = {"300", "-1", "abc", "", "12", "0", "255", "256"};
     for (int i = 0; i < 8; ++i)

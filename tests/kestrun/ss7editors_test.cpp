@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "language_rig.h"
+#include "widgets/ruvcodecombo.h"
 #include "mc_rig.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstacklinksetaddwidget.h"
@@ -30,6 +32,16 @@
 #include "ss7/ruvss7brdsignalstackroutesetmodifywidget.h"
 
 namespace {
+
+// Fills an id list as the tree does: the numbers, the first one chosen.
+void FillIds(RuvCodeCombo *list, const QStringList &ids)
+{
+    QVector<int> codes;
+    for (const QString &id : ids)
+        codes << id.toInt();
+    list->setNumbers(codes);
+    list->setCurrentIndex(codes.isEmpty() ? -1 : 0);
+}
 
 constexpr uint8_t kNode = 0;
 constexpr uint8_t kBoard = 1;  // the demo's SS7 board
@@ -297,7 +309,7 @@ TEST_F(Ss7EditorsTest, PanesConfirmSetReportAndSignalOnce)
          [](QWidget *h) {
              auto *p = new RoutePane(h);
              *p->entityInfo = {0, 3, kBrd, {0, 1, 0}};
-             p->form.linkSetList->addItems({QStringLiteral("1"), QStringLiteral("4")});
+             FillIds(p->form.linkSetList, {QStringLiteral("1"), QStringLiteral("4")});
              p->form.linkSetList->setCurrentIndex(1);
              p->form.priority->setText(QStringLiteral("300"));
              return p;
@@ -375,8 +387,8 @@ TEST_F(Ss7EditorsTest, RoutePaneWithoutItsLinkSetCannotModify)
 {
     RuvSS7BrdSignalStackRouteModifyWidget pane(&host);
     *pane.entityInfo = {0, 3, kBrd, {0, 5, 0}};
-    pane.form.linkSetList->addItems({QStringLiteral("1"), QStringLiteral("2")});
-    pane.form.linkSetList->setCurrentIndex(pane.form.linkSetList->findText(QStringLiteral("5")));  // gone: none
+    FillIds(pane.form.linkSetList, {QStringLiteral("1"), QStringLiteral("2")});
+    pane.form.linkSetList->selectCode(5);  // gone: none
     EXPECT_FALSE(pane.modifyBnt->isEnabled());
     const std::size_t from = mark();
     pane.modifyBntProc(false);
@@ -419,8 +431,7 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
         {"stack", [](QWidget *h) -> QDialog * { return new StackAdd(h); },
          [](QDialog *d, const QStringList &ids) {
              auto *s = static_cast<StackAdd *>(d);
-             s->form.stackIdList->clear();
-             s->form.stackIdList->addItems(ids);
+             FillIds(s->form.stackIdList, ids);
              s->entityInfo->ss7brd = kBrd;
          },
          [](QDialog *d) -> Ss7AddOptionsRow & { return static_cast<StackAdd *>(d)->options; },
@@ -429,8 +440,7 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
         {"link set", [](QWidget *h) -> QDialog * { return new LinkSetAdd(h); },
          [](QDialog *d, const QStringList &ids) {
              auto *s = static_cast<LinkSetAdd *>(d);
-             s->form.idList->clear();
-             s->form.idList->addItems(ids);
+             FillIds(s->form.idList, ids);
              *s->entityInfo = {0, 2, 0, 0, kBrd};
          },
          [](QDialog *d) -> Ss7AddOptionsRow & { return static_cast<LinkSetAdd *>(d)->options; },
@@ -439,8 +449,7 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
         {"route set", [](QWidget *h) -> QDialog * { return new RouteSetAdd(h); },
          [](QDialog *d, const QStringList &ids) {
              auto *s = static_cast<RouteSetAdd *>(d);
-             s->form.idList->clear();
-             s->form.idList->addItems(ids);
+             FillIds(s->form.idList, ids);
              *s->entityInfo = SS7_ROUTESET_EDIT_INFO{};
              s->entityInfo->dpclen = 2;
              s->entityInfo->ss7brd = kBrd;
@@ -451,10 +460,8 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
         {"route", [](QWidget *h) -> QDialog * { return new RouteAdd(h); },
          [](QDialog *d, const QStringList &ids) {
              auto *s = static_cast<RouteAdd *>(d);
-             s->form.routeIdList->clear();
-             s->form.routeIdList->addItems(ids);
-             s->form.linkSetList->clear();
-             s->form.linkSetList->addItems({QStringLiteral("4")});
+             FillIds(s->form.routeIdList, ids);
+             FillIds(s->form.linkSetList, {QStringLiteral("4")});
              s->form.priority->setText(QStringLiteral("0"));
              *s->entityInfo = {0, 3, kBrd, {}};
          },
@@ -502,7 +509,7 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
 TEST_F(Ss7EditorsTest, AFailedSetEndsTheAddDialogRejectedWithoutActivating)
 {
     RuvSS7BrdSignalStackLinkSetAddWidget dlg(&host);
-    dlg.form.idList->addItems({QStringLiteral("6")});
+    FillIds(dlg.form.idList, {QStringLiteral("6")});
     *dlg.entityInfo = {0, 2, 0, 0, kBrd};
     dlg.activeCheckBox->setChecked(true);
     refuseNext(kMtSetLinkSet);
@@ -516,7 +523,7 @@ TEST_F(Ss7EditorsTest, AFailedSetEndsTheAddDialogRejectedWithoutActivating)
 TEST_F(Ss7EditorsTest, AddStackSendsTheFormAndKeepsItForTheNextOpening)
 {
     RuvSS7BrdSignalStackAddWidget dlg(&host);
-    dlg.form.stackIdList->addItems({QStringLiteral("2"), QStringLiteral("3")});
+    FillIds(dlg.form.stackIdList, {QStringLiteral("2"), QStringLiteral("3")});
     dlg.entityInfo->ss7brd = kBrd;
     setTexts(dlg.form.opc, {"200", "20", "40"});
     dlg.form.dpcLengthList->setCurrentIndex(1);
@@ -531,8 +538,7 @@ TEST_F(Ss7EditorsTest, AddStackSendsTheFormAndKeepsItForTheNextOpening)
     EXPECT_EQ(s.active, mcsim::kSs7Deactive);
 
     // The tree rewrites only the id list.
-    dlg.form.stackIdList->clear();
-    dlg.form.stackIdList->addItem(QStringLiteral("3"));
+    FillIds(dlg.form.stackIdList, {QStringLiteral("3")});
     EXPECT_EQ(dlg.form.opc[0]->text(), QStringLiteral("200"));
     EXPECT_EQ(dlg.form.dpcLengthList->currentText(), QStringLiteral("16 bit"));
     EXPECT_EQ(dlg.form.moduleRows(), 4);
@@ -542,8 +548,6 @@ TEST_F(Ss7EditorsTest, AddStackSendsTheFormAndKeepsItForTheNextOpening)
 
 TEST_F(Ss7EditorsTest, ALanguageChangeKeepsEveryValue)
 {
-    QEvent change(QEvent::LanguageChange);
-
     RuvSS7BrdSignalStackModifyWidget pane(&host);
     pane.loadStack(stackInfo(0, kSs7Deactive));
     setTexts(pane.form.opc, {"1", "2", "3"});
@@ -552,10 +556,16 @@ TEST_F(Ss7EditorsTest, ALanguageChangeKeepsEveryValue)
     pane.form.defaultBnt->click();
     pane.form.typeList->setCurrentIndex(1);
     pane.form.variantList->setCurrentText(QStringLiteral("SS7_MTP3_VARI_CHINA"));
-    QCoreApplication::sendEvent(&pane, &change);
+    RuvSS7BrdSignalStackRouteSetAddWidget dlg(&host);
+    setTexts(dlg.form.pointCode, {"4", "5", "6"});
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    const auto zh = [](const char *source) { return krig::Chinese::text("RuvSS7StackForm", source); };
+    EXPECT_NE(zh("Reserved"), QStringLiteral("Reserved"));
     EXPECT_EQ(pane.form.opc[2]->text(), QStringLiteral("3"));
-    EXPECT_EQ(pane.form.dpcLengthList->currentText(), QStringLiteral("16 bit"));
-    EXPECT_EQ(pane.form.ssfList->currentText(), QStringLiteral("Reserved"));
+    EXPECT_EQ(pane.form.dpcLengthList->currentText(), zh("16 bit"));
+    EXPECT_EQ(pane.form.ssfList->currentText(), zh("Reserved"));
     EXPECT_EQ(pane.form.typeList->currentText(), QStringLiteral("SS7_STACK_MOD_MTP3"));
     EXPECT_EQ(pane.form.variantList->currentText(), QStringLiteral("SS7_MTP3_VARI_CHINA"));
     ASSERT_EQ(pane.form.moduleRows(), 4);
@@ -564,9 +574,8 @@ TEST_F(Ss7EditorsTest, ALanguageChangeKeepsEveryValue)
     EXPECT_EQ(mcStack(0).opc, (1 << 9) + (2 << 5) + 3);
     EXPECT_EQ(mcStack(0).modules.size(), 4u);
 
-    RuvSS7BrdSignalStackRouteSetAddWidget dlg(&host);
-    setTexts(dlg.form.pointCode, {"4", "5", "6"});
-    QCoreApplication::sendEvent(&dlg, &change);
+    EXPECT_EQ(mcStack(0).dpclen, 1);
+    EXPECT_EQ(mcStack(0).ssf, 3);
     EXPECT_EQ(dlg.form.pointCode[0]->text(), QStringLiteral("4"));
     EXPECT_EQ(dlg.form.pointCode[2]->text(), QStringLiteral("6"));
 }

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <optional>
 
+#include "language_rig.h"
+#include "widgets/ruvcodecombo.h"
 #include "ss7/ruvhdlc_statedlg.h"
 #include "ss7/ruvss7brdsignalstacklinkaddwidget.h"
 #include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
@@ -47,6 +49,14 @@ QStringList Entries(const QComboBox *combo)
     QStringList out;
     for (int i = 0; i < combo->count(); ++i)
         out << combo->itemText(i);
+    return out;
+}
+
+QVector<int> Numbers(int from, int to)
+{
+    QVector<int> out;
+    for (int i = from; i <= to; ++i)
+        out << i;
     return out;
 }
 
@@ -108,12 +118,11 @@ protected:
         form->entityInfo->link.LinkId = linkId;
         form->stackIdEdit->setText(QString::number(stack));
         form->linkSetIdEdit->setText(QString::number(linkSet));
-        form->nodeCombo->clear();
-        form->nodeCombo->addItems({"0", "2"});
-        form->slcCombo->clear();
-        form->slcCombo->addItems(Range(0, 15));
-        form->chCombo->clear();
-        form->chCombo->addItems(Range(0, 31));
+        form->nodeCombo->setNumbers({0, 2});
+        form->nodeCombo->setCurrentIndex(0);
+        form->slcCombo->setNumbers(Numbers(0, 15));
+        form->slcCombo->setCurrentIndex(0);
+        form->chCombo->setNumbers(Numbers(0, 31));
         Choose(form->chCombo, "16");
     }
 
@@ -331,11 +340,12 @@ TEST_F(Ss7LinkTest, IncompleteChoicesSendNothing)
     Choose(form->nodeCombo, "0");
     dialog.changeLinkType(0);
     // A list without a choice (here "Link ID", then "Board#") keeps OK off.
-    auto *linkIds = static_cast<QComboBox *>(dialog.fieldWidgets[kLinkFieldLinkId]);
+    auto *linkIds = static_cast<RuvCodeCombo *>(dialog.fieldWidgets[kLinkFieldLinkId]);
     EXPECT_TRUE(dialog.okButton()->isEnabled());
     linkIds->clear();
     EXPECT_FALSE(dialog.okButton()->isEnabled());
-    linkIds->addItem("30");
+    linkIds->setNumbers({30});
+    linkIds->selectCode(30);
     EXPECT_TRUE(dialog.okButton()->isEnabled());
     dialog.updateSpanBrdNo(kRuv1000Node);
     EXPECT_FALSE(dialog.okButton()->isEnabled());
@@ -542,8 +552,11 @@ TEST_F(Ss7LinkTest, LanguageChangeKeepsChoicesAndValues)
     form->lssuCombo->setCurrentIndex(1);
     form->spanCombo->setCurrentIndex(5);
     form->suermEdit->setText("99");
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(pane.generalTab(), &change);
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    EXPECT_EQ(form->errorTypeCombo->currentText(), krig::Chinese::text("RuvSS7LinkForm", "Error Correction CRC"));
+    EXPECT_NE(form->errorTypeCombo->currentText(), QStringLiteral("Error Correction CRC"));
     EXPECT_EQ(form->errorTypeCombo->currentIndex(), 1);
     EXPECT_EQ(form->lssuCombo->currentText(), "1");
     EXPECT_EQ(form->spanCombo->currentText(), "5");
@@ -603,10 +616,11 @@ TEST_F(Ss7LinkTest, HdlcDialogShowsSignedCountersAndALanguageChangeEmptiesOnlyTh
     want << "-2147483648";
     EXPECT_EQ(shown, want);
 
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&dlg, &change);
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
     EXPECT_TRUE(dlg.heading()->text().isEmpty());
-    EXPECT_EQ(dlg.windowTitle(), "HDLC State");
+    EXPECT_EQ(dlg.windowTitle(), krig::Chinese::text("RuvHDLC_StateDlg", "HDLC State"));
     for (int i = 0; i < RuvHDLC_StateDlg::kCounters; ++i)
         EXPECT_EQ(dlg.valueField(i)->text(), want[i]);
 }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "language_rig.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "mc_rig.h"
 #include "scenario.h"
@@ -734,8 +735,9 @@ TEST_F(Ss7PageTest, ALanguageChangeReloads)
     seed([](mcsim::Ss7Board &b) { b.stacks[0] = Stack(); });
     ASSERT_TRUE(load());
     seed([](mcsim::Ss7Board &b) { b.stacks[1] = Stack(); });
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(page, &change);
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
     EXPECT_TRUE(page->loadTimer()->isActive());
     ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }, kDeadlineMs));
     EXPECT_EQ(shape(), (Shape{"S0", "S1"}));

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "language_rig.h"
+#include "widgets/ruvcodecombo.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "span_rig.h"
 #include "ss7/ruvhdlc_statedlg.h"
@@ -330,6 +332,78 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
     }
 }
 
+// An MC value that a pane's list does not hold selects no entry (never the
+// first one), and the pane's Modify stays disabled: nothing is written back.
+TEST_F(Ss7TreeTest, AValueMissingFromItsListShowsNothingAndModifySendsNothing)
+{
+    constexpr uint16_t kMtSetStack = 0x14A0, kMtSetLink = 0x14A4, kMtSetCic = 0x14A8, kMtSetRoute = 0x14B4;
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack(582, mcsim::kSs7Deactive);
+        b.stacks[0].ssf = 2;
+        b.stacks[0].dpclen = 2;
+        auto &ls0 = b.stacks[0].linkSets[0] = LinkSet();
+        ls0.links[0] = Link(0, 0, {0, 1, 2, 5});
+        ls0.links[1] = Link(1, 1, {5, 1, 2, 6});  // node 5 is not in the device model
+        ls0.links[2] = Link(2, 2, {0, 6, 2, 7});  // node 0 has no trunk board 6
+        b.stacks[0].linkSets[1] = LinkSet();
+        b.stacks[0].routeSets[0] = RouteSet();
+        b.stacks[0].routeSets[0].routes[0] = Route(1);
+        b.stacks[0].routeSets[0].routes[1] = Route(5);  // link set 5 is not in the stack
+        b.stacks[0].cicGrps[1] = Cic(1);
+        b.stacks[0].cicGrps[700] = Cic(6);  // no trunk board 6 either
+        b.stacks[1] = Stack(582, mcsim::kSs7Deactive);
+        b.stacks[1].ssf = 4;  // SSFs are 0-3
+        b.stacks[2] = Stack(582, mcsim::kSs7Deactive);
+        b.stacks[2].dpclen = 3;  // DPC lengths are 0-2
+    });
+    ASSERT_TRUE(load());
+    const RuvSS7LinkForm &lf = *page->linkPane()->generalTab()->form();
+    QWidget *const *cic = page->cicGroupPane()->generalTab()->fieldWidgets();
+    const auto cicCombo = [cic](Form::Field f) { return static_cast<QComboBox *>(cic[f]); };
+    const RuvSS7StackForm &sf = page->stackPane()->form;
+    struct Case {
+        const char *name;
+        QTreeWidgetItem *item;
+        QComboBox *list;  // the list without an entry
+        QPushButton *modify;
+        uint16_t setMt;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"stack 0 as listed", stackRec(0)->item, sf.ssfList, page->stackPane()->modifyBnt, kMtSetStack, true},
+        {"stack with SSF 4", stackRec(1)->item, sf.ssfList, page->stackPane()->modifyBnt, kMtSetStack, false},
+        {"stack with DPC length 3", stackRec(2)->item, sf.dpcLengthList, page->stackPane()->modifyBnt, kMtSetStack,
+         false},
+        {"link as listed", linkRec(0, 0, 0)->item, lf.nodeCombo, page->linkPane()->generalTab()->modifyButton(),
+         kMtSetLink, true},
+        {"link on an unlisted node", linkRec(0, 0, 1)->item, lf.nodeCombo,
+         page->linkPane()->generalTab()->modifyButton(), kMtSetLink, false},
+        {"link on an unlisted trunk board", linkRec(0, 0, 2)->item, lf.boardCombo,
+         page->linkPane()->generalTab()->modifyButton(), kMtSetLink, false},
+        {"route as listed", routeRec(0, 0, 0)->item, page->routePane()->form.linkSetList, page->routePane()->modifyBnt,
+         kMtSetRoute, true},
+        {"route on an unlisted link set", routeRec(0, 0, 1)->item, page->routePane()->form.linkSetList,
+         page->routePane()->modifyBnt, kMtSetRoute, false},
+        {"CIC group as listed", cicRec(0, 1)->item, cicCombo(Form::kBoard),
+         page->cicGroupPane()->generalTab()->modifyButton(), kMtSetCic, true},
+        {"CIC group on an unlisted trunk board", cicRec(0, 700)->item, cicCombo(Form::kBoard),
+         page->cicGroupPane()->generalTab()->modifyButton(), kMtSetCic, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        press(c.item);
+        EXPECT_EQ(c.list->currentIndex() >= 0, c.complete);
+        EXPECT_EQ(c.modify->isEnabled(), c.complete);
+        if (c.complete)
+            continue;
+        const std::size_t from = mark();
+        boxes.shown.clear();
+        c.modify->click();
+        EXPECT_TRUE(requests(c.setMt, from).empty());
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
 // ---- Menus, presses and releases -------------------------------------------------------------
 
 TEST_F(Ss7TreeTest, ARightReleaseOpensTheMenuOfThePressedKind)
@@ -471,9 +545,10 @@ TEST_F(Ss7TreeTest, RefreshExpandsAndTheEntryFollows)
     EXPECT_EQ(expand->text(), "Ex&pand ALL");
     tree->expandOrCollapseTreeActionProc(false);
     EXPECT_TRUE(stackRec(0)->item->isExpanded());
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(tree, &change);
-    EXPECT_EQ(expand->text(), "&Collapse All");
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    EXPECT_EQ(expand->text(), krig::Chinese::text("RuvSS7BrdSignalStackTreeWidget", "&Collapse All"));
 }
 
 TEST_F(Ss7TreeTest, AReloadDroppingThePressedItemLeavesNoStaleMenu)

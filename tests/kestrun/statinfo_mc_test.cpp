@@ -124,6 +124,7 @@ TEST_F(StatinfoMcTest, ManualRefreshFillsEveryKindOfPage)
 TEST_F(StatinfoMcTest, TimerRefreshesUntilTheIntervalIsZero)
 {
     std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(1, 0, DEV_TYPE_DSP));
+    page->show();  // a hidden page asks nothing
     page->intervalEdit()->setText(QStringLiteral("1"));
     page->setButton()->click();
     EXPECT_FALSE(page->manualRefreshButton()->isEnabled());

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "language_rig.h"
 #include "boards/m3gcstatinfotabpage.h"
 #include "boards/ruvagstatinfopage.h"
 #include "boards/ruvcapwatchallchannelstatinfodlg.h"
@@ -370,6 +371,7 @@ TEST_F(StatinfoTest, IntervalTableSetsTimerAndManualRefresh)
         {"2147483", 2147483, true, 2147483000},
     };
     RuvStatinfoTabPage page;
+    page.show();  // a hidden page's timer waits until it shows
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         page.intervalEdit()->setText(QString::fromLatin1(c.typed));
@@ -393,13 +395,17 @@ TEST_F(StatinfoTest, TypedIntervalAndLabelsSurviveALanguageChange)
     RuvStatinfoTabPage page;
     page.updateBrdInfo(0, 0, DEV_TYPE_SIP, 0);
     page.intervalEdit()->setText(QStringLiteral("7"));  // typed, not applied
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(&page, &change);
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
     EXPECT_EQ(page.intervalEdit()->text(), QStringLiteral("7"));
     EXPECT_EQ(page.refreshInterval(), 0);
+    EXPECT_EQ(page.manualRefreshButton()->text(), krig::Chinese::text("StatinfoTabPage", "Manually Refresh"));
+    EXPECT_EQ(page.privateBox()->title(), krig::Chinese::text("StatinfoTabPage", "Private Info"));
+    EXPECT_NE(page.privateBox()->title(), QStringLiteral("Private Info"));
+    chinese.off();
     EXPECT_EQ(page.rowLabel(16)->text(), QStringLiteral("Register In "));
-    EXPECT_EQ(page.manualRefreshButton()->text(), QStringLiteral("Manually Refresh"));
-    EXPECT_EQ(page.privateBox()->title(), QStringLiteral("Private Info"));
+    EXPECT_EQ(page.intervalEdit()->text(), QStringLiteral("7"));
 }
 
 TEST_F(StatinfoTest, HintTellsWhatZeroAndAboveZeroDo)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "language_rig.h"
 #include "boards/ruvcapwatchallchannelstatinfodlg.h"
 #include "boards/ruvpriwatchalldchannelstatinfodlg.h"
 #include "boards/ruvss7watchallchannelstatinfodlg.h"
@@ -174,8 +175,10 @@ TEST_F(WatchAllTest, ShowPutsTheDialogBackInPlaceAndTextsFollowTheLanguage)
         EXPECT_EQ(d->windowState(), Qt::WindowNoState);
         EXPECT_EQ(d->pos(), QPoint(250, 170));
         d->setWindowTitle(QString());
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(d, &change);
+        krig::Chinese chinese;
+        ASSERT_TRUE(chinese.loaded());
+        chinese.on();
+        chinese.off();
         EXPECT_EQ(d->windowTitle(), QLatin1String(texts[i].title));
     }
 }
@@ -194,10 +197,7 @@ TEST_F(WatchAllTest, TitlesAndHeadersAreTranslated)
         EXPECT_EQ(dialogs[i]->table()->horizontalHeaderItem(0)->text(), QString::fromUtf8("通道号"));
     }
     QCoreApplication::removeTranslator(&chinese);
-    for (RuvWatchallStatinfoDlg *d : dialogs) {
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(d, &change);
-    }
+    QCoreApplication::processEvents();  // the language change reaches the dialogs
     EXPECT_EQ(dialogs[1]->windowTitle(), QStringLiteral("All Link Statistics Info"));
     EXPECT_EQ(dialogs[2]->table()->horizontalHeaderItem(5)->text(), QStringLiteral("Send To Prd Number "));
 }

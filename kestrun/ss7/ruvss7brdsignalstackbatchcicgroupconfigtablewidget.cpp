@@ -25,12 +25,12 @@ using Row = BATCH_CIC_ROW_INFO;
 
 constexpr const char *kContext = "RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget";
 
-struct Panel {
+struct HeaderPanel {
     int column;
     const char *text;
     int minimumWidth;  // 0: none set
 };
-const Panel kPanels[Table::kHeaderPanels] = {
+const HeaderPanel kPanels[Table::kHeaderPanels] = {
     {Row::kMark, "", 0},
     {Row::kCid, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "CID"), 35},
     {Row::kSid, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "SID"), 35},
@@ -119,7 +119,7 @@ Table::RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget(QWidget *parent)
     for (int c = Row::kCid; c <= Row::kContCheck; ++c)
         setColumnWidth(c, 35);
     setRowHeight(0, 20);
-    for (const Panel &p : kPanels) {
+    for (const HeaderPanel &p : kPanels) {
         auto *panel = new RuvSquarePanelForDisplayText(this);
         if (p.minimumWidth > 0)
             panel->setMinimumWidth(p.minimumWidth);
@@ -214,7 +214,7 @@ void Table::buildEditor()
 
 void Table::retranslateUi()
 {
-    for (const Panel &p : kPanels)
+    for (const HeaderPanel &p : kPanels)
         panels_[p.column]->setText(p.text[0] ? tr(p.text) : QString());
     for (int l = 0; l < kLabels; ++l)
         labels_[l]->setText(tr(kLabelTexts[l]));
@@ -315,7 +315,10 @@ void Table::presetEditor(int row)
     const std::optional<int> sid = r->cells[Row::kSid]->text().isEmpty()
                                        ? (current ? std::optional<int>(current->stackId) : std::nullopt)
                                        : numberIn(r->cells[Row::kSid]);
-    sid ? sid_->selectCode(*sid) : sid_->selectNone();
+    if (sid)
+        sid_->selectCode(*sid);
+    else
+        sid_->selectNone();
 
     if (!r->cells[Row::kCid]->text().isEmpty()) {
         // The row's own id, first when the list lacks it.
@@ -326,7 +329,10 @@ void Table::presetEditor(int row)
                 items.append({cid_->itemData(i).toInt(), cid_->itemText(i)});
             cid_->setItems(items);
         }
-        id ? cid_->selectCode(*id) : cid_->selectNone();
+        if (id)
+            cid_->selectCode(*id);
+        else
+            cid_->selectNone();
     } else {
         // Every id no row shows yet, by the whole 16-bit id; the lowest first.
         QSet<int> used;
@@ -338,7 +344,10 @@ void Table::presetEditor(int row)
             if (!used.contains(id))
                 free.append(id);
         cid_->setNumbers(free);
-        free.isEmpty() ? cid_->selectNone() : static_cast<void>(cid_->selectCode(free.first()));
+        if (free.isEmpty())
+            cid_->selectNone();
+        else
+            cid_->selectCode(free.first());
     }
 
     const bool dpcComplete = !r->cells[Row::kDpc1]->text().isEmpty() && !r->cells[Row::kDpc2]->text().isEmpty() &&

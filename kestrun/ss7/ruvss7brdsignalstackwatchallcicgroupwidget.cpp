@@ -423,8 +423,8 @@ void Watch::currentPressedTreeWidgetItemProc(TreeItem *item)
             RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *cell = grid_->cell(s, t);
             cell->info.node = item->node;
             cell->info.brdNo = item->brdNo;
-            const unsigned char l = span ? span->local[t] : kCicNotSetUp;
-            const unsigned char r = span ? span->remote[t] : kCicNotSetUp;
+            const unsigned char l = span ? span->local[t] : static_cast<unsigned char>(kCicNotSetUp);
+            const unsigned char r = span ? span->remote[t] : static_cast<unsigned char>(kCicNotSetUp);
             const bool remoteFailed = span && span->remoteFailed;
             cell->info.state = cicCellState(l, r, remoteFailed);
             grid_->setPicture(cell, cicCellPicture(l, r, remoteFailed));

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
 #include <QTranslator>
 
 #include <array>
@@ -26,6 +28,7 @@
 #include "ss7/ruvss7brdsignalstackwatchallcicgrouptablewidget.h"
 #include "ss7/ruvss7brdsignalstackwatchallcicgrouptreewidget.h"
 #include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
+#include "widgets/ruvsquarepanel.h"
 
 namespace {
 
@@ -250,7 +253,7 @@ TEST_F(CicWatchTest, TheDemoNodeShowsItsBoardsAndLiveCounts)
     EXPECT_EQ(w->currentBoard()->brdNo, 0);
 
     // Groups 1 and 300: time slots 1 to 15 of T0 and T1 span 0, idle.
-    ASSERT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "30"; }, kDeadlineMs)) << count(*w, Info::kIdle);
+    ASSERT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "30"; }, kDeadlineMs)) << count(*w, Info::kIdle).toStdString();
     for (int c : {Info::kLocalBlock, Info::kRemoteBlock, Info::kCallIn, Info::kCallOut})
         EXPECT_EQ(count(*w, c), "0");
     auto *grid = w->grid();

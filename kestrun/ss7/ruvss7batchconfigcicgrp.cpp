@@ -28,9 +28,8 @@
 
 namespace {
 
-using Window = RuvSS7BatchConfigCicGrp;
 
-const char *const kButtonTexts[Window::kButtons] = {
+const char *const kButtonTexts[RuvSS7BatchConfigCicGrp::kButtons] = {
     QT_TRANSLATE_NOOP("RuvSS7BatchConfigCicGrp", "Load Config..."),
     QT_TRANSLATE_NOOP("RuvSS7BatchConfigCicGrp", "Save Config..."),
     QT_TRANSLATE_NOOP("RuvSS7BatchConfigCicGrp", "Batch Config"),
@@ -56,7 +55,7 @@ QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
 
-Window::RuvSS7BatchConfigCicGrp(QWidget *parent) : RuvDialog(parent)
+RuvSS7BatchConfigCicGrp::RuvSS7BatchConfigCicGrp(QWidget *parent) : RuvDialog(parent)
 {
     RuvConsoleWindow::adopt(this);
     editor_ = new QTextEdit(this);
@@ -93,31 +92,31 @@ Window::RuvSS7BatchConfigCicGrp(QWidget *parent) : RuvDialog(parent)
     layout->addWidget(results_);
 
     // The buttons act on press.
-    connect(buttons_[kLoad], &QPushButton::pressed, this, &Window::loadConfigFileSlot);
-    connect(buttons_[kSave], &QPushButton::pressed, this, &Window::saveConfigFileSlot);
-    connect(buttons_[kRun], &QPushButton::pressed, this, &Window::batchConfigSlot);
+    connect(buttons_[kLoad], &QPushButton::pressed, this, &RuvSS7BatchConfigCicGrp::loadConfigFileSlot);
+    connect(buttons_[kSave], &QPushButton::pressed, this, &RuvSS7BatchConfigCicGrp::saveConfigFileSlot);
+    connect(buttons_[kRun], &QPushButton::pressed, this, &RuvSS7BatchConfigCicGrp::batchConfigSlot);
     connect(buttons_[kCancel], &QPushButton::pressed, this, &QWidget::close);
-    connect(buttons_[kDetail], &QPushButton::pressed, this, &Window::showDetailSlot);
+    connect(buttons_[kDetail], &QPushButton::pressed, this, &RuvSS7BatchConfigCicGrp::showDetailSlot);
     retranslateUi();
 }
 
-Window::~RuvSS7BatchConfigCicGrp() = default;
+RuvSS7BatchConfigCicGrp::~RuvSS7BatchConfigCicGrp() = default;
 
-void Window::retranslateUi()
+void RuvSS7BatchConfigCicGrp::retranslateUi()
 {
     setWindowTitle(tr("Batch Config CiC Groups"));
     for (int b = 0; b < kButtons; ++b)
         buttons_[b]->setText(tr(kButtonTexts[b]));
 }
 
-void Window::changeEvent(QEvent *event)
+void RuvSS7BatchConfigCicGrp::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     RuvDialog::changeEvent(event);
 }
 
-void Window::show()
+void RuvSS7BatchConfigCicGrp::show()
 {
     hide();
     setWindowState(Qt::WindowNoState);
@@ -125,29 +124,29 @@ void Window::show()
     QDialog::show();
 }
 
-void Window::closeEvent(QCloseEvent *event)
+void RuvSS7BatchConfigCicGrp::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);
     if (event->isAccepted())
         emit destroyMyself(this);
 }
 
-void Window::showDetailSlot() { emit showSS7BatchConfigCicGrpWidget(node_); }
+void RuvSS7BatchConfigCicGrp::showDetailSlot() { emit showSS7BatchConfigCicGrpWidget(node_); }
 
 // ---- Files --------------------------------------------------------------------------
 
-QString Window::startPath() const
+QString RuvSS7BatchConfigCicGrp::startPath() const
 {
     return lastPath_.isEmpty() ? QDir(appDirPath).filePath(tr("BatchCic.ini")) : lastPath_;
 }
 
-QString Window::chooseFile(bool save, const QString &start)
+QString RuvSS7BatchConfigCicGrp::chooseFile(bool save, const QString &start)
 {
     return save ? QFileDialog::getSaveFileName(this, tr("save"), start, tr("*.ini;;*"))
                 : QFileDialog::getOpenFileName(this, tr("open"), start, tr("*.ini;;*"));
 }
 
-bool Window::readTextFile(const QString &path, QString *text, QString *error)
+bool RuvSS7BatchConfigCicGrp::readTextFile(const QString &path, QString *text, QString *error)
 {
     text->clear();
     const QFileInfo info(path);
@@ -184,7 +183,7 @@ bool Window::readTextFile(const QString &path, QString *text, QString *error)
     return true;
 }
 
-bool Window::writeTextFile(const QString &path, const QString &text, QString *error)
+bool RuvSS7BatchConfigCicGrp::writeTextFile(const QString &path, const QString &text, QString *error)
 {
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > kMaxFileBytes) {
@@ -205,7 +204,7 @@ bool Window::writeTextFile(const QString &path, const QString &text, QString *er
     return true;
 }
 
-void Window::loadConfigFileSlot()
+void RuvSS7BatchConfigCicGrp::loadConfigFileSlot()
 {
     const QString path = chooseFile(false, startPath());
     if (path.isEmpty())
@@ -219,7 +218,7 @@ void Window::loadConfigFileSlot()
     editor_->setPlainText(text);
 }
 
-void Window::saveConfigFileSlot()
+void RuvSS7BatchConfigCicGrp::saveConfigFileSlot()
 {
     const QString text = editor_->toPlainText();
     if (text.isEmpty())
@@ -237,7 +236,7 @@ void Window::saveConfigFileSlot()
 
 // ---- Running ------------------------------------------------------------------------------
 
-QString Window::runEntry(const BATCH_CIC_FILE_ENTRY &e) const
+QString RuvSS7BatchConfigCicGrp::runEntry(const BATCH_CIC_FILE_ENTRY &e) const
 {
     const auto log = static_cast<uint8_t>(log2FileFlag);
     const CIC_GROUP &g = e.group.grp;
@@ -273,7 +272,7 @@ QString Window::runEntry(const BATCH_CIC_FILE_ENTRY &e) const
     return tr(row.failure) + (reason ? fromConsole(reason) : QString());
 }
 
-void Window::appendResult(const QString &line)
+void RuvSS7BatchConfigCicGrp::appendResult(const QString &line)
 {
     // Plain text: a reason from Telvord may look like markup ("<M>...").
     QTextCursor cursor(results_->document());
@@ -283,7 +282,7 @@ void Window::appendResult(const QString &line)
     cursor.insertText(line);
 }
 
-void Window::batchConfigSlot()
+void RuvSS7BatchConfigCicGrp::batchConfigSlot()
 {
     entries_ = parseBatchCicText(editor_->toPlainText());
     for (const BATCH_CIC_FILE_ENTRY &e : entries_) {

@@ -20,7 +20,6 @@
 
 namespace {
 
-using Table = RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget;
 using Row = BATCH_CIC_ROW_INFO;
 
 constexpr const char *kContext = "RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget";
@@ -30,7 +29,7 @@ struct HeaderPanel {
     const char *text;
     int minimumWidth;  // 0: none set
 };
-const HeaderPanel kPanels[Table::kHeaderPanels] = {
+const HeaderPanel kPanels[RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::kHeaderPanels] = {
     {Row::kMark, "", 0},
     {Row::kCid, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "CID"), 35},
     {Row::kSid, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "SID"), 35},
@@ -62,7 +61,7 @@ const char *const kLabelTexts[kLabels] = {
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "CR"),
 };
 
-const char *const kButtonTexts[Table::kEditorButtons] = {
+const char *const kButtonTexts[RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::kEditorButtons] = {
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "Clear"),
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "Default"),
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "Cancel"),
@@ -107,7 +106,7 @@ std::optional<int> numberIn(const QTableWidgetItem *cell)
 
 }  // namespace
 
-Table::RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget(QWidget *parent)
+RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget(QWidget *parent)
     : QTableWidget(parent), dialog_(qobject_cast<RuvSS7BrdSignalStackBatchCICGroupConfigWidget *>(parent))
 {
     setColumnCount(Row::kColumns);
@@ -131,9 +130,9 @@ Table::RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget(QWidget *parent)
     retranslateUi();
 }
 
-Table::~RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget() = default;
+RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::~RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget() = default;
 
-void Table::buildEditor()
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::buildEditor()
 {
     // A child of the table: it goes with it and is modal to its window.
     editor_ = new RuvDialog(this, Qt::Dialog);
@@ -202,17 +201,17 @@ void Table::buildEditor()
     layout->addLayout(third);
     layout->addLayout(fourth);
 
-    connect(buttons_[kClear], &QPushButton::clicked, this, &Table::clearBntProc);
-    connect(buttons_[kDefault], &QPushButton::clicked, this, &Table::defaultBntProc);
-    connect(buttons_[kCancel], &QPushButton::clicked, this, &Table::cancelBntProc);
-    connect(buttons_[kOk], &QPushButton::clicked, this, &Table::okBntProc);
+    connect(buttons_[kClear], &QPushButton::clicked, this, &RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::clearBntProc);
+    connect(buttons_[kDefault], &QPushButton::clicked, this, &RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::defaultBntProc);
+    connect(buttons_[kCancel], &QPushButton::clicked, this, &RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::cancelBntProc);
+    connect(buttons_[kOk], &QPushButton::clicked, this, &RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::okBntProc);
     // Nothing is filled in from a box that shows no item.
     const QVector<RuvCodeCombo *> boxes = {sid_, cid_, userPart_, typeControl_, contCheck_};
     okGate_ = new RuvSetGate(buttons_[kOk], boxes, this);
     defaultGate_ = new RuvSetGate(buttons_[kDefault], boxes, this);
 }
 
-void Table::retranslateUi()
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::retranslateUi()
 {
     for (const HeaderPanel &p : kPanels)
         panels_[p.column]->setText(p.text[0] ? tr(p.text) : QString());
@@ -222,7 +221,7 @@ void Table::retranslateUi()
         buttons_[b]->setText(tr(kButtonTexts[b]));
 }
 
-void Table::changeEvent(QEvent *event)
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
@@ -231,7 +230,7 @@ void Table::changeEvent(QEvent *event)
 
 // ---- Page and stack ------------------------------------------------------------------
 
-SS7_STACK_INFO *Table::findStack(const RuvSS7BrdSignalStackCfgTabPage *page, int stackId)
+SS7_STACK_INFO *RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::findStack(const RuvSS7BrdSignalStackCfgTabPage *page, int stackId)
 {
     if (!page)
         return nullptr;
@@ -242,19 +241,19 @@ SS7_STACK_INFO *Table::findStack(const RuvSS7BrdSignalStackCfgTabPage *page, int
     return found;
 }
 
-SS7_STACK_INFO *Table::currentStack() const
+SS7_STACK_INFO *RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::currentStack() const
 {
     return currentStackId_ ? findStack(page_, *currentStackId_) : nullptr;
 }
 
-void Table::stackConfigureWidgetProc(const RuvSS7BrdSignalStackCfgTabPage *page)
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::stackConfigureWidgetProc(const RuvSS7BrdSignalStackCfgTabPage *page)
 {
     page_ = page;
     // A new opening: the stack is the one the tree names next.
     currentStackId_.reset();
 }
 
-void Table::currentStackIdProc(int id)
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::currentStackIdProc(int id)
 {
     if (page_ && findStack(page_, id))
         currentStackId_ = id;
@@ -262,7 +261,7 @@ void Table::currentStackIdProc(int id)
 
 // ---- Mouse ----------------------------------------------------------------------------
 
-BATCH_CIC_ROW_INFO *Table::record(int row) const
+BATCH_CIC_ROW_INFO *RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::record(int row) const
 {
     if (!dialog_ || row < 1)
         return nullptr;
@@ -270,7 +269,7 @@ BATCH_CIC_ROW_INFO *Table::record(int row) const
     return row - 1 < static_cast<int>(rows.size()) ? &rows[row - 1] : nullptr;
 }
 
-void Table::takeSelection()
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::takeSelection()
 {
     selectedRows_.clear();
     for (const QModelIndex &index : selectionModel()->selectedIndexes())
@@ -278,13 +277,13 @@ void Table::takeSelection()
             selectedRows_.append(index.row());
 }
 
-void Table::mousePressEvent(QMouseEvent *event)
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::mousePressEvent(QMouseEvent *event)
 {
     pressRow_ = rowAt(event->pos().y());
     QTableWidget::mousePressEvent(event);
 }
 
-void Table::mouseReleaseEvent(QMouseEvent *event)
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     takeSelection();
     if (pressRow_ >= 0 && event->button() == Qt::RightButton) {
@@ -297,7 +296,7 @@ void Table::mouseReleaseEvent(QMouseEvent *event)
     QTableWidget::mouseReleaseEvent(event);
 }
 
-void Table::presetEditor(int row)
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::presetEditor(int row)
 {
     const Row *r = record(row);
     if (!r)
@@ -364,7 +363,7 @@ void Table::presetEditor(int row)
 
 // ---- Editor buttons --------------------------------------------------------------------
 
-void Table::applyEditor()
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::applyEditor()
 {
     const SS7_STACK_INFO *stack = currentStack();
     if (!dialog_ || !stack)
@@ -397,21 +396,21 @@ void Table::applyEditor()
     }
 }
 
-void Table::okBntProc(bool)
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::okBntProc(bool)
 {
     editor_->accept();
     applyEditor();
 }
 
-void Table::defaultBntProc(bool)
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::defaultBntProc(bool)
 {
     editor_->close();
     applyEditor();
 }
 
-void Table::cancelBntProc(bool) { editor_->reject(); }
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::cancelBntProc(bool) { editor_->reject(); }
 
-void Table::clearBntProc(bool)
+void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::clearBntProc(bool)
 {
     editor_->close();
     if (!dialog_ || !currentStack())

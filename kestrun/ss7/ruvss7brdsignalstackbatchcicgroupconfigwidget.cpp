@@ -27,7 +27,6 @@
 
 namespace {
 
-using Dlg = RuvSS7BrdSignalStackBatchCICGroupConfigWidget;
 using Table = RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget;
 using Row = BATCH_CIC_ROW_INFO;
 
@@ -69,7 +68,7 @@ bool hasSpan(unsigned char board, int span)
 
 }  // namespace
 
-Dlg::RuvSS7BrdSignalStackBatchCICGroupConfigWidget(QWidget *parent)
+RuvSS7BrdSignalStackBatchCICGroupConfigWidget::RuvSS7BrdSignalStackBatchCICGroupConfigWidget(QWidget *parent)
     : RuvDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       progressTimer_(new QTimer(this)),
       refreshTimer_(new QTimer(this))
@@ -121,17 +120,17 @@ Dlg::RuvSS7BrdSignalStackBatchCICGroupConfigWidget(QWidget *parent)
 
     progressTimer_->setInterval(1000);
     refreshTimer_->setSingleShot(true);
-    connect(this, &Dlg::propagateStackConfigWidget, table_, &Table::stackConfigureWidgetProc);
-    connect(save_, &QPushButton::clicked, this, &Dlg::saveSettingBntProc);
-    connect(showAll_, &QCheckBox::stateChanged, this, &Dlg::showAllSpanStateChangedSlots);
-    connect(progressTimer_, &QTimer::timeout, this, &Dlg::progressBarProc);
-    connect(refreshTimer_, &QTimer::timeout, this, &Dlg::myTimerOutProc);
+    connect(this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::propagateStackConfigWidget, table_, &Table::stackConfigureWidgetProc);
+    connect(save_, &QPushButton::clicked, this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc);
+    connect(showAll_, &QCheckBox::stateChanged, this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::showAllSpanStateChangedSlots);
+    connect(progressTimer_, &QTimer::timeout, this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::progressBarProc);
+    connect(refreshTimer_, &QTimer::timeout, this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::myTimerOutProc);
     retranslateUi();
 }
 
-Dlg::~RuvSS7BrdSignalStackBatchCICGroupConfigWidget() { progressTimer_->stop(); }
+RuvSS7BrdSignalStackBatchCICGroupConfigWidget::~RuvSS7BrdSignalStackBatchCICGroupConfigWidget() { progressTimer_->stop(); }
 
-void Dlg::retranslateUi()
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::retranslateUi()
 {
     setWindowTitle(tr("Batch Circuit Group Config"));
     QString legend;
@@ -145,28 +144,28 @@ void Dlg::retranslateUi()
     note_->setText(tr(kNote[0]) + QLatin1Char('\n') + tr(kNote[1]));
 }
 
-void Dlg::changeEvent(QEvent *event)
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     RuvDialog::changeEvent(event);
 }
 
-CRuvDevManager *Dlg::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
+CRuvDevManager *RuvSS7BrdSignalStackBatchCICGroupConfigWidget::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
 
-SS7_STACK_INFO *Dlg::currentStack() const
+SS7_STACK_INFO *RuvSS7BrdSignalStackBatchCICGroupConfigWidget::currentStack() const
 {
     return currentStackId_ ? Table::findStack(page_, *currentStackId_) : nullptr;
 }
 
-void Dlg::currentStackIdProc(int id)
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::currentStackIdProc(int id)
 {
     // An id the page does not hold leaves the stack as it was.
     if (page_ && Table::findStack(page_, id))
         currentStackId_ = id;
 }
 
-void Dlg::updateBatchCICGroupConfigTableWidget(const RuvSS7BrdSignalStackCfgTabPage *context)
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::updateBatchCICGroupConfigTableWidget(const RuvSS7BrdSignalStackCfgTabPage *context)
 {
     if (!context)
         return;
@@ -178,25 +177,25 @@ void Dlg::updateBatchCICGroupConfigTableWidget(const RuvSS7BrdSignalStackCfgTabP
     refreshTimer_->start(50);
 }
 
-void Dlg::myTimerOutProc()
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::myTimerOutProc()
 {
     refreshTimer_->stop();
     updateBatchCICGroupConfigTableWidget();
 }
 
-void Dlg::showAllSpanStateChangedSlots(int) { updateBatchCICGroupConfigTableWidget(); }
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::showAllSpanStateChangedSlots(int) { updateBatchCICGroupConfigTableWidget(); }
 
-void Dlg::progressBarProc()
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::progressBarProc()
 {
     progressValue_ += 20;
     progress_->setValue(progressValue_);  // the bar ignores values past its end
 }
 
-void Dlg::setProgress(int value) { progress_->setValue(value); }
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::setProgress(int value) { progress_->setValue(value); }
 
 // ---- Refresh ------------------------------------------------------------------------------
 
-void Dlg::addTrunkBoards(int n)
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::addTrunkBoards(int n)
 {
     const auto add = [this, n](int board) {
         BATCH_CIC_TRUNK_INFO t;
@@ -232,7 +231,7 @@ void Dlg::addTrunkBoards(int n)
         add(CIC_WATCH_INFO::boardNumberOf(k));
 }
 
-void Dlg::placeGroup(const SS7_CICGRP_STATUS &g)
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::placeGroup(const SS7_CICGRP_STATUS &g)
 {
     const auto trunk = std::find_if(trunks_.begin(), trunks_.end(), [&](const BATCH_CIC_TRUNK_INFO &t) {
         return t.node == g.trunkNodeNo && t.board == g.trunkBrdNo;
@@ -253,7 +252,7 @@ void Dlg::placeGroup(const SS7_CICGRP_STATUS &g)
     s.used = 1;
 }
 
-void Dlg::readOtherBoards(const SS7_BRD &own)
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::readOtherBoards(const SS7_BRD &own)
 {
     CRuvDevManager *manager = devManager();
     const auto log = static_cast<uint8_t>(log2FileFlag);
@@ -316,7 +315,7 @@ void Dlg::readOtherBoards(const SS7_BRD &own)
         placeGroup(g);
 }
 
-void Dlg::rebuildRows()
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::rebuildRows()
 {
     rows_.clear();
     table_->setRowCount(1);  // takes the data rows' items along
@@ -361,7 +360,7 @@ void Dlg::rebuildRows()
     }
 }
 
-void Dlg::updateBatchCICGroupConfigTableWidget()
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::updateBatchCICGroupConfigTableWidget()
 {
     if (!page_) {
         progress_->setValue(0);
@@ -390,7 +389,7 @@ void Dlg::updateBatchCICGroupConfigTableWidget()
 
 // ---- Save -----------------------------------------------------------------------------------
 
-QString Dlg::cutText(const QString &text, int limit)
+QString RuvSS7BrdSignalStackBatchCICGroupConfigWidget::cutText(const QString &text, int limit)
 {
     if (text.size() <= limit)
         return text;
@@ -404,7 +403,7 @@ QString Dlg::cutText(const QString &text, int limit)
     return text.left(end) + QStringLiteral("…");
 }
 
-void Dlg::saveSettingBntProc(bool)
+void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
 {
     if (!currentStack())
         return;

@@ -6,9 +6,8 @@
 #include "spans/ruvspanstatusreader.h"
 #include "widgets/ruvsquarepanel.h"
 
-using Grid = RuvSS7BrdSignalStackWatchAllCICGroupTableWidget;
 
-Grid::RuvSS7BrdSignalStackWatchAllCICGroupTableWidget(QWidget *parent) : QTableWidget(kSpans + 1, kSlots + 1, parent)
+RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::RuvSS7BrdSignalStackWatchAllCICGroupTableWidget(QWidget *parent) : QTableWidget(kSpans + 1, kSlots + 1, parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -38,10 +37,10 @@ Grid::RuvSS7BrdSignalStackWatchAllCICGroupTableWidget(QWidget *parent) : QTableW
             cells_[s * kSlots + t] = item;
         }
     }
-    connect(this, &QTableWidget::itemClicked, this, &Grid::itemClickedProc);
+    connect(this, &QTableWidget::itemClicked, this, &RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::itemClickedProc);
 }
 
-void Grid::setPicture(RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *item, const QString &path)
+void RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::setPicture(RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *item, const QString &path)
 {
     if (item->picture == path)
         return;
@@ -49,12 +48,12 @@ void Grid::setPicture(RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *item,
     item->setIcon(RuvSpanStatusReader::icon(path.toLatin1().constData()));
 }
 
-void Grid::itemClickedProc(QTableWidgetItem *item)
+void RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::itemClickedProc(QTableWidgetItem *item)
 {
     emit currentPressedTableWidget(dynamic_cast<RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *>(item));
 }
 
-void Grid::changeEvent(QEvent *event)
+void RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         corner_->label()->setText(tr("Span/ts"));

@@ -30,7 +30,6 @@
 
 namespace {
 
-using Watch = RuvSS7BrdSignalStackWatchAllCICGroupWidget;
 using TreeItem = RuvSS7BrdSignalStackWatchAllCICGroupTreeWidgetItem;
 
 constexpr int kTrunkEntries = 8;
@@ -64,7 +63,7 @@ const char *const kCellTexts[4] = {
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Time Slot"),
 };
 
-const char *const kStatusHeadings[Watch::kStatusRows] = {
+const char *const kStatusHeadings[RuvSS7BrdSignalStackWatchAllCICGroupWidget::kStatusRows] = {
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "※"),
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "RHB"),
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "LHB"),
@@ -115,7 +114,7 @@ QLineEdit *readOnlyEdit(QWidget *parent)
 
 }  // namespace
 
-Watch::RuvSS7BrdSignalStackWatchAllCICGroupWidget(QWidget *parent)
+RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroupWidget(QWidget *parent)
     : RuvDialog(parent), timer_(new QTimer(this)), thread_(new RuvCicGroupPollThread)
 {
     RuvConsoleWindow::adopt(this);
@@ -223,19 +222,19 @@ Watch::RuvSS7BrdSignalStackWatchAllCICGroupWidget(QWidget *parent)
     timeSlotEdit_->setText(QString::number(timeSlot));
     tsNumEdit_->setText(QString::number(tsNum));
 
-    connect(timer_, &QTimer::timeout, this, &Watch::updateCICGroupStatus);
+    connect(timer_, &QTimer::timeout, this, &RuvSS7BrdSignalStackWatchAllCICGroupWidget::updateCICGroupStatus);
     connect(tree_, &RuvSS7BrdSignalStackWatchAllCICGroupTreeWidget::currentPressedTreeWidgetItem, this,
-            &Watch::currentPressedTreeWidgetItemProc);
+            &RuvSS7BrdSignalStackWatchAllCICGroupWidget::currentPressedTreeWidgetItemProc);
     connect(grid_, &RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::currentPressedTableWidget, this,
-            &Watch::showPressedTableWidgetItemInfo);
-    connect(setButton_, &QPushButton::clicked, this, &Watch::setBtnProc);
+            &RuvSS7BrdSignalStackWatchAllCICGroupWidget::showPressedTableWidgetItemInfo);
+    connect(setButton_, &QPushButton::clicked, this, &RuvSS7BrdSignalStackWatchAllCICGroupWidget::setBtnProc);
     // Passes arrive from the thread: queued, so the table is only ever
     // written here; the connection ends with this window.
-    connect(thread_, &RuvCicGroupPollThread::polled, this, &Watch::takePass, Qt::QueuedConnection);
+    connect(thread_, &RuvCicGroupPollThread::polled, this, &RuvSS7BrdSignalStackWatchAllCICGroupWidget::takePass, Qt::QueuedConnection);
     retranslateUi();
 }
 
-Watch::~RuvSS7BrdSignalStackWatchAllCICGroupWidget()
+RuvSS7BrdSignalStackWatchAllCICGroupWidget::~RuvSS7BrdSignalStackWatchAllCICGroupWidget()
 {
     timer_->stop();
     disconnect(thread_, nullptr, this, nullptr);
@@ -244,7 +243,7 @@ Watch::~RuvSS7BrdSignalStackWatchAllCICGroupWidget()
         delete thread_;
 }
 
-void Watch::retranslateUi()
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::retranslateUi()
 {
     setWindowTitle(tr("Watch All CIC Group"));
     showAll_->setText(tr("Show All Span"));
@@ -264,22 +263,22 @@ void Watch::retranslateUi()
         showState(*shownState_);
 }
 
-void Watch::changeEvent(QEvent *event)
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     RuvDialog::changeEvent(event);
 }
 
-CRuvDevManager *Watch::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
+CRuvDevManager *RuvSS7BrdSignalStackWatchAllCICGroupWidget::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
 
-QString Watch::statusText(int row) const
+QString RuvSS7BrdSignalStackWatchAllCICGroupWidget::statusText(int row) const
 {
     const QTableWidgetItem *item = statusTable_->item(row, 1);
     return item ? item->text() : QString();
 }
 
-QVector<TreeItem *> Watch::listedBoards() const
+QVector<TreeItem *> RuvSS7BrdSignalStackWatchAllCICGroupWidget::listedBoards() const
 {
     QVector<TreeItem *> out;
     for (int i = 0; i < tree_->topLevelItemCount(); ++i)
@@ -290,7 +289,7 @@ QVector<TreeItem *> Watch::listedBoards() const
 
 // ---- Showing, hiding --------------------------------------------------------------
 
-void Watch::show()
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::show()
 {
     info_.node = node_;
     updateCICGroupStatus();
@@ -304,7 +303,7 @@ void Watch::show()
         thread_->startMyself();
 }
 
-void Watch::showEvent(QShowEvent *event)
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::showEvent(QShowEvent *event)
 {
     RuvDialog::showEvent(event);
     thread_->setPaused(false);
@@ -312,7 +311,7 @@ void Watch::showEvent(QShowEvent *event)
         timer_->start(kRefreshMs);
 }
 
-void Watch::hideEvent(QHideEvent *event)
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::hideEvent(QHideEvent *event)
 {
     // Hidden (closed, minimised): no pass and no redraw asks the MC.
     thread_->setPaused(true);
@@ -320,7 +319,7 @@ void Watch::hideEvent(QHideEvent *event)
     RuvDialog::hideEvent(event);
 }
 
-void Watch::closeEvent(QCloseEvent *event)
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::closeEvent(QCloseEvent *event)
 {
     QDialog::closeEvent(event);
     timer_->stop();
@@ -328,7 +327,7 @@ void Watch::closeEvent(QCloseEvent *event)
 
 // ---- Boards -----------------------------------------------------------------------
 
-TreeItem *Watch::findOrCreateTreeItem(int entry, bool isVirtual)
+TreeItem *RuvSS7BrdSignalStackWatchAllCICGroupWidget::findOrCreateTreeItem(int entry, bool isVirtual)
 {
     CIC_WATCH_BOARD &board = info_.boards[entry];
     if (!board.treeItem) {
@@ -341,7 +340,7 @@ TreeItem *Watch::findOrCreateTreeItem(int entry, bool isVirtual)
     return board.treeItem;
 }
 
-void Watch::updateTrunBrdStatus()
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::updateTrunBrdStatus()
 {
     NODE_BOARD_INFO table{};
     CRuvDevManager *manager = devManager();
@@ -371,7 +370,7 @@ void Watch::updateTrunBrdStatus()
     thread_->setRequest(info_);
 }
 
-void Watch::updateCICGroupStatus()
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::updateCICGroupStatus()
 {
     RuvMcPass pass(RuvMcGate::Kind::Periodic);
     if (pass.skipped())
@@ -380,7 +379,7 @@ void Watch::updateCICGroupStatus()
     redraw();
 }
 
-void Watch::redraw()
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::redraw()
 {
     if (!currentBoard_) {
         for (const CIC_WATCH_BOARD &board : info_.boards)
@@ -395,13 +394,13 @@ void Watch::redraw()
     showCounts();
 }
 
-void Watch::showCounts()
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::showCounts()
 {
     for (int c = 0; c < CIC_WATCH_INFO::kCounts; ++c)
         countEdits_[c]->setText(QString::number(info_.counts[c]));
 }
 
-void Watch::takePass(const CIC_WATCH_INFO &result)
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::takePass(const CIC_WATCH_INFO &result)
 {
     std::copy(std::begin(result.counts), std::end(result.counts), std::begin(info_.counts));
     for (int k = 0; k < CIC_WATCH_INFO::kEntries; ++k)
@@ -410,7 +409,7 @@ void Watch::takePass(const CIC_WATCH_INFO &result)
     redraw();
 }
 
-void Watch::currentPressedTreeWidgetItemProc(TreeItem *item)
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::currentPressedTreeWidgetItemProc(TreeItem *item)
 {
     if (!item)
         return;
@@ -434,7 +433,7 @@ void Watch::currentPressedTreeWidgetItemProc(TreeItem *item)
 
 // ---- A clicked circuit -----------------------------------------------------------------
 
-QStringList Watch::describeState(unsigned char state)
+QStringList RuvSS7BrdSignalStackWatchAllCICGroupWidget::describeState(unsigned char state)
 {
     QStringList rows;
     for (const BitRow &row : kBitRows) {
@@ -447,7 +446,7 @@ QStringList Watch::describeState(unsigned char state)
     return rows;
 }
 
-void Watch::showPressedTableWidgetItemInfo(RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *item)
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::showPressedTableWidgetItemInfo(RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *item)
 {
     if (!item)
         return;
@@ -458,7 +457,7 @@ void Watch::showPressedTableWidgetItemInfo(RuvSS7BrdSignalStackWatchAllCICGroupT
     showState(c.state);
 }
 
-void Watch::showState(unsigned char state)
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::showState(unsigned char state)
 {
     shownState_ = state;
     const QStringList rows = describeState(state);
@@ -468,7 +467,7 @@ void Watch::showState(unsigned char state)
 
 // ---- The range ----------------------------------------------------------------------------
 
-void Watch::setBtnProc()
+void RuvSS7BrdSignalStackWatchAllCICGroupWidget::setBtnProc()
 {
     // Not a number reads as 0, as typed; the poll takes the low bytes.
     info_.timeSlot = timeSlotEdit_->text().toInt();

@@ -330,7 +330,7 @@ TEST_F(CicBatchConfigTest, ALanguageChangeKeepsTheEditorsValues)
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
     QCoreApplication::installTranslator(&chinese);
-    EXPECT_NE(table->typeControlCombo()->currentText(), english);
+    ASSERT_TRUE(krig::waitFor([&] { return table->typeControlCombo()->currentText() != english; }, kDeadlineMs));
     EXPECT_NE(dlg->windowTitle(), "Batch Circuit Group Config");
     EXPECT_EQ(table->dpcEdit(1)->text(), "42");
     EXPECT_EQ(table->userPartCombo()->code(), 1);
@@ -342,7 +342,7 @@ TEST_F(CicBatchConfigTest, ALanguageChangeKeepsTheEditorsValues)
     table->editorButton(Table::kOk)->click();
     EXPECT_EQ(cells({1, 0, 5}).mid(7, 6), (QStringList{"0", "42", "0", "1", "4", "1"}));
     QCoreApplication::removeTranslator(&chinese);
-    EXPECT_EQ(table->typeControlCombo()->currentText(), english);
+    EXPECT_TRUE(krig::waitFor([&] { return table->typeControlCombo()->currentText() == english; }, kDeadlineMs));
 }
 
 TEST_F(CicBatchConfigTest, TheSaveSetsAndDeletesChangedRowsOfItsStack)

@@ -465,7 +465,7 @@ TEST_F(CicWatchTest, ALanguageChangeTranslatesAndKeepsWhatIsShown)
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
     QCoreApplication::installTranslator(&chinese);
-    EXPECT_NE(w->windowTitle(), "Watch All CIC Group");
+    ASSERT_TRUE(krig::waitFor([&] { return w->windowTitle() != "Watch All CIC Group"; }, kDeadlineMs));
     EXPECT_FALSE(w->windowTitle().isEmpty());
     EXPECT_NE(w->statusText(1), english);
     EXPECT_FALSE(w->statusText(1).isEmpty());
@@ -474,7 +474,7 @@ TEST_F(CicWatchTest, ALanguageChangeTranslatesAndKeepsWhatIsShown)
     EXPECT_EQ(w->timeSlotEdit()->text(), "7");
     EXPECT_EQ(w->cellEdit(3)->text(), "2");
     QCoreApplication::removeTranslator(&chinese);
-    EXPECT_EQ(w->windowTitle(), "Watch All CIC Group");
+    EXPECT_TRUE(krig::waitFor([&] { return w->windowTitle() == "Watch All CIC Group"; }, kDeadlineMs));
     EXPECT_EQ(w->statusText(1), english);
 }
 

@@ -631,10 +631,11 @@ TEST_F(DynamicsTest, FailsAndRecoversABoardAndFlapsASpanAlarm)
         if (c.kind == Kind::BoardStatus) {
             EXPECT_TRUE(c.status == mcsim::kBrdLinkFailure || c.status == mcsim::kBrdWorking);
         } else if (c.kind == Kind::SpanAlarm) {
-            // Only spans of trunk boards in T-slots flap.
+            // Only spans of boards in T-slots of a kind that carries spans flap.
             const auto b = net_.board(c.node, SlotAddr{SlotGroup::T, c.span.board});
             ASSERT_TRUE(b.has_value());
-            EXPECT_EQ(b->type, mcsim::kBrdTrunk);
+            const std::set<int> spanKinds = {mcsim::kBrdTrunk, 9, 12, 13, 15};
+            EXPECT_TRUE(spanKinds.contains(b->type)) << int(b->type);
             EXPECT_LT(c.span.span, 8);
         } else {
             // Calls on circuits of the demo's CIC groups (T0 and T1 span 0, slots 1 to 15).

@@ -434,6 +434,39 @@ std::string SpanActive(Ctx &c, const Args &a)
     return "ok span active flag " + std::to_string(flag);
 }
 
+// A circuit-state byte, decimal or hex with 0x ("0x10").
+uint8_t StateByte(const std::string &text, const char *what)
+{
+    std::string_view digits(text);
+    int base = 10;
+    if (digits.starts_with("0x") || digits.starts_with("0X")) {
+        digits.remove_prefix(2);
+        base = 16;
+    }
+    unsigned v = 0;
+    const auto [at, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
+    if (digits.empty() || ec != std::errc() || at != digits.data() + digits.size() || v > 255)
+        throw Refusal(std::string(what) + " " + Quoted(text) + " is not a byte (0 to 255, or 0x00 to 0xFF)");
+    return static_cast<uint8_t>(v);
+}
+
+std::string Circuit(Ctx &c, const Args &a)
+{
+    const uint8_t n = NodeNo(a[0]);
+    const SpanAddr at{Byte(a[1], "board"), static_cast<uint8_t>(Number(a[2], 0, 7, "span"))};
+    const auto slot = static_cast<std::size_t>(Number(a[3], 0, 31, "time slot"));
+    const uint8_t local = StateByte(a[4], "local state");
+    const uint8_t remote = StateByte(a[5], "remote state");
+    if (!c.net.updateNode(n, [&](Node &node) {
+            Ss7SpanStates &st = node.ss7.spans[{at.board, at.span}];
+            st.local[slot] = local;
+            st.remote[slot] = remote;
+        }))
+        throw Refusal("there is no node " + a[0]);
+    return "ok circuit " + a[3] + " of span " + a[1] + "." + a[2] + " local " + std::to_string(local) + " remote " +
+           std::to_string(remote);
+}
+
 std::string Dch(Ctx &c, const Args &a)
 {
     const uint8_t n = NodeNo(a[0]);
@@ -592,6 +625,10 @@ const std::vector<Command> &Commands()
             {"span", "N BOARD SPAN ALARM", 4, 4, "sets a span's alarm word (0 clears) and sends the span alarm", Span},
             {"span active", "N BOARD SPAN FLAG", 4, 4,
              "sets the active flag a span's status reads (0 deactive, 1 active with error, 2 active)", SpanActive},
+            {"cic", "N BOARD SPAN SLOT LOCAL REMOTE", 6, 6,
+             "sets the local and remote state bytes of one circuit of trunk span BOARD.SPAN of node N (0x10 "
+             "locally blocked, 0x04 incoming busy, ...)",
+             Circuit},
             {"dch", "N BOARD TRUNK SPAN TS ID STATE", 7, 7,
              "sends the state of a D-channel of PRI board BOARD (0 out of service)", Dch},
             {"s7link", "N BOARD STACK LINKSET LINK STATE", 6, 6, "sends the state of an SS7 link (1 working)", S7Link},

@@ -12,6 +12,10 @@ constexpr uint8_t kSpansPerTrunk = 8;
 // Trunk kinds, the boards that carry spans.
 constexpr std::array<uint8_t, 5> kTrunkTypes = {5, 9, 12, 13, 15};
 
+// Call bits of a busy circuit: incoming, outgoing.
+constexpr uint8_t kCallIn = 0x04;
+constexpr uint8_t kCallOut = 0x08;
+
 // Alarm words a flap raises; the library passes on the low byte.
 constexpr std::array<uint16_t, 5> kAlarmWords = {0x0001, 0x0002, 0x0004, 0x0010, 0x0012};
 
@@ -24,7 +28,15 @@ bool SameTarget(const DynamicsChange &a, const DynamicsChange &b)
 {
     if (a.kind != b.kind || a.node != b.node)
         return false;
-    return a.kind == DynamicsChange::Kind::BoardStatus ? a.slot == b.slot : a.span == b.span;
+    switch (a.kind) {
+    case DynamicsChange::Kind::BoardStatus:
+        return a.slot == b.slot;
+    case DynamicsChange::Kind::SpanAlarm:
+        return a.span == b.span;
+    case DynamicsChange::Kind::CircuitCall:
+        return a.span == b.span && a.circuit == b.circuit;
+    }
+    return false;
 }
 
 }  // namespace
@@ -39,6 +51,8 @@ Dynamics::Dynamics(Network &network, Listener listener, DynamicsOptions options)
         options_.tick = std::chrono::milliseconds(1);
     nextBoardFail_ = pick(1, options_.boardFailEvery);
     nextSpanFlap_ = pick(1, options_.spanFlapMin);
+    options_.callEvery = std::max<uint32_t>(options_.callEvery, 1);
+    nextCall_ = pick(1, options_.callEvery);
 }
 
 Dynamics::~Dynamics()
@@ -106,6 +120,10 @@ void Dynamics::step()
         raiseSpanAlarm();
         nextSpanFlap_ = ticks_ + pick(options_.spanFlapMin, options_.spanFlapMax);
     }
+    if (ticks_ >= nextCall_) {
+        startCall();
+        nextCall_ = ticks_ + options_.callEvery;
+    }
 }
 
 bool Dynamics::isPending(const DynamicsChange &change) const
@@ -123,8 +141,22 @@ bool Dynamics::apply(const DynamicsChange &change)
         const bool undoingOurFailure = change.status == kBrdWorking;
         if (board && (!undoingOurFailure || board->status == kBrdLinkFailure))
             done = network_.setBoardStatus(change.node, change.slot, change.status);
-    } else {
+    } else if (change.kind == DynamicsChange::Kind::SpanAlarm) {
         done = network_.setSpanAlarm(change.node, change.span, change.alarm);
+    } else {
+        // A circuit whose call bits someone else changed (a reset, a test) is theirs now.
+        network_.updateNode(change.node, [&](Node &n) {
+            Ss7SpanStates &st = n.ss7.spans[{change.span.board, change.span.span}];
+            uint8_t &local = st.local[change.circuit];
+            if ((local & kCicCallMask) != change.from)
+                return;
+            local = static_cast<uint8_t>((local & ~kCicCallMask) | change.call);
+            // The far end sees the call from the other side.
+            const uint8_t far = change.call == kCallIn ? kCallOut : change.call == kCallOut ? kCallIn : 0;
+            uint8_t &remote = st.remote[change.circuit];
+            remote = static_cast<uint8_t>((remote & ~kCicCallMask) | far);
+            done = true;
+        });
     }
     if (done && listener_)
         listener_(change);
@@ -180,6 +212,49 @@ void Dynamics::raiseSpanAlarm()
     DynamicsChange clear = raise;
     clear.alarm = 0;
     pending_.push_back({ticks_ + options_.spanAlarmFor, clear});
+}
+
+void Dynamics::startCall()
+{
+    // Idle, unblocked circuits of the configured CIC groups of active nodes.
+    std::vector<DynamicsChange> candidates;
+    const std::vector<Node> nodes = network_.nodes();
+    auto active = [&](uint8_t number) {
+        return std::any_of(nodes.begin(), nodes.end(),
+                           [&](const Node &n) { return n.number == number && n.state == kNodeActive; });
+    };
+    for (const Node &owner : nodes)
+        for (const auto &[number, board] : owner.ss7.boards)
+            for (const auto &[id, stack] : board.stacks)
+                for (const auto &[cic, g] : stack.cicGrps) {
+                    const uint8_t node = g.v[0];
+                    const SpanAddr span{g.v[1], g.v[2]};
+                    if (span.span >= kSpansPerTrunk || !active(node))
+                        continue;
+                    const auto trunk = std::find_if(nodes.begin(), nodes.end(),
+                                                    [&](const Node &n) { return n.number == node; });
+                    const auto states = trunk->ss7.spans.find({span.board, span.span});
+                    for (std::size_t t = g.v[3]; t < 32 && t < std::size_t{g.v[3]} + g.v[4]; ++t) {
+                        const uint8_t local = states == trunk->ss7.spans.end() ? 0 : states->second.local[t];
+                        DynamicsChange c{.kind = DynamicsChange::Kind::CircuitCall, .node = node, .span = span,
+                                         .circuit = static_cast<uint8_t>(t)};
+                        if (local == 0 && !isPending(c) &&
+                            std::none_of(candidates.begin(), candidates.end(),
+                                         [&](const DynamicsChange &o) { return SameTarget(o, c); }))
+                            candidates.push_back(c);
+                    }
+                }
+    if (candidates.empty())
+        return;
+    DynamicsChange call = candidates[pick(0, static_cast<uint32_t>(candidates.size() - 1))];
+    call.call = pick(0, 1) == 0 ? kCallIn : kCallOut;
+    call.from = 0;
+    if (!apply(call))
+        return;
+    DynamicsChange end = call;
+    end.call = 0;
+    end.from = call.call;
+    pending_.push_back({ticks_ + options_.callFor, end});
 }
 
 }  // namespace mcsim

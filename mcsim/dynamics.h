@@ -1,6 +1,7 @@
 // A driver that keeps the demo network alive: now and then a working board
-// fails and comes back, and a span of a working trunk board raises an alarm
-// that clears a little later. Every change is made in the network first and
+// fails and comes back, a span of a working trunk board raises an alarm
+// that clears a little later, and an idle circuit of a configured CIC group
+// goes busy with a call that ends a little later. Every change is made in the network first and
 // then told to the listener (the program sends the span alarm indications
 // from there), so what the MC answers and what it reports agree.
 //
@@ -22,13 +23,16 @@
 namespace mcsim {
 
 struct DynamicsChange {
-    enum class Kind : uint8_t { BoardStatus, SpanAlarm };
+    enum class Kind : uint8_t { BoardStatus, SpanAlarm, CircuitCall };
     Kind kind = Kind::BoardStatus;
     uint8_t node = 0;
     SlotAddr slot{};      // BoardStatus: the board
     uint8_t status = 0;   // BoardStatus: its new status
-    SpanAddr span{};      // SpanAlarm: the span (board = T-slot)
+    SpanAddr span{};      // SpanAlarm, CircuitCall: the span (board = trunk board)
     uint16_t alarm = 0;   // SpanAlarm: the new alarm word, 0 when cleared
+    uint8_t circuit = 0;  // CircuitCall: the time slot
+    uint8_t call = 0;     // CircuitCall: the local call bits it sets (0x04 in, 0x08 out, 0 idle)
+    uint8_t from = 0;     // CircuitCall: the call bits it expects to find
 };
 
 struct DynamicsOptions {
@@ -42,6 +46,9 @@ struct DynamicsOptions {
     uint32_t spanFlapMin = 10;
     uint32_t spanFlapMax = 20;
     uint32_t spanAlarmFor = 3;
+    // A circuit goes busy about every callEvery ticks for callFor ticks.
+    uint32_t callEvery = 4;
+    uint32_t callFor = 8;
 };
 
 class Dynamics {
@@ -56,7 +63,8 @@ public:
 
     void start();
     // Ends the thread and undoes what is still pending (failed boards come
-    // back, raised alarms clear), so the network is left as it was loaded.
+    // back, raised alarms clear, calls end), so the network is left as it
+    // was loaded.
     void stop();
     bool running() const { return thread_.joinable(); }
 
@@ -71,6 +79,7 @@ private:
 
     void failBoard();
     void raiseSpanAlarm();
+    void startCall();
     bool apply(const DynamicsChange &change);
     bool isPending(const DynamicsChange &change) const;
     uint32_t pick(uint32_t lo, uint32_t hi);  // uniform in [lo, hi]
@@ -82,6 +91,7 @@ private:
     uint64_t ticks_ = 0;
     uint64_t nextBoardFail_;
     uint64_t nextSpanFlap_;
+    uint64_t nextCall_;
     std::vector<Pending> pending_;
 
     std::mutex mu_;

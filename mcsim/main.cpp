@@ -93,9 +93,12 @@ std::string Describe(const mcsim::DynamicsChange &c)
         std::snprintf(line, sizeof line, "dynamics: node %u board %s%u status %u", c.node,
                       kGroups[static_cast<int>(c.slot.group)],
                       c.slot.group == mcsim::SlotGroup::Slot2 ? 2u : static_cast<unsigned>(c.slot.index), c.status);
-    } else {
+    } else if (c.kind == mcsim::DynamicsChange::Kind::SpanAlarm) {
         std::snprintf(line, sizeof line, "dynamics: node %u span %u.%u alarm 0x%04x", c.node, c.span.board,
                       c.span.span, c.alarm);
+    } else {
+        std::snprintf(line, sizeof line, "dynamics: node %u span %u.%u circuit %u call 0x%02x", c.node,
+                      c.span.board, c.span.span, c.circuit, c.call);
     }
     return line;
 }

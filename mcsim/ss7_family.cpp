@@ -2,7 +2,8 @@
 // groups with CLLI codes (set, delete by marker, read one or all), entity
 // ids, activation (a link's activation or deactivation sends the link alarm
 // indication), circuit group reset, blocking and unblocking, circuit
-// states, blocked spans, alarm switches and text. Kept per node in the
+// states (a span no group covers is refused; its slots outside every group
+// read unequipped), blocked spans, alarm switches and text. Kept per node in the
 // model, so a setting is read back by the next read.
 #include "alarms.h"
 #include "families.h"
@@ -324,20 +325,46 @@ void SetCic(Call &call)
     });
 }
 
-// The local state of time slots first .. first + count - 1 of a trunk span.
-std::array<uint8_t, kSlots> SlotStates(const Network &net, uint8_t node, uint8_t board, uint8_t span, uint8_t first,
+// Time slots of trunk span (node, board, span) that a configured CIC group
+// covers, one bit per slot; 0 when no group does. Groups of every node's SS7
+// boards count: a board may carry circuits of another node's trunk.
+uint32_t CoveredSlots(Network &net, uint8_t node, uint8_t board, uint8_t span)
+{
+    uint32_t covered = 0;
+    for (uint8_t owner = 0; owner < kMaxNodes; ++owner)
+        net.updateNode(owner, [&](const Node &n) {
+            for (const auto &[number, b] : n.ss7.boards)
+                for (const auto &[id, s] : b.stacks)
+                    for (const auto &[cic, g] : s.cicGrps) {
+                        if (g.v[0] != node || g.v[1] != board || g.v[2] != span)
+                            continue;
+                        for (std::size_t t = g.v[3]; t < kSlots && t < std::size_t{g.v[3]} + g.v[4]; ++t)
+                            covered |= 1u << t;
+                    }
+        });
+    return covered;
+}
+
+// The state of time slots first .. first + count - 1 of a trunk span; a
+// slot outside every configured group reads "locally unequipped".
+std::array<uint8_t, kSlots> SlotStates(Network &net, uint8_t node, uint8_t board, uint8_t span, uint8_t first,
                                        uint8_t count, bool remote)
 {
     std::array<uint8_t, kSlots> out{};
+    const uint32_t covered = CoveredSlots(net, node, board, span);
     const auto n = net.node(node);
-    if (!n)
-        return out;
-    const auto it = n->ss7.spans.find({board, span});
-    if (it == n->ss7.spans.end())
-        return out;
-    const auto &from = remote ? it->second.remote : it->second.local;
-    for (std::size_t j = 0; j < kSlots && j < count && first + j < kSlots; ++j)
-        out[j] = from[first + j];
+    const Ss7SpanStates *st = nullptr;
+    if (n) {
+        const auto it = n->ss7.spans.find({board, span});
+        st = it == n->ss7.spans.end() ? nullptr : &it->second;
+    }
+    for (std::size_t j = 0; j < kSlots && j < count && first + j < kSlots; ++j) {
+        const std::size_t slot = first + j;
+        if ((covered & (1u << slot)) == 0)
+            out[j] = kCicUnequipped;
+        else if (st)
+            out[j] = (remote ? st->remote : st->local)[slot];
+    }
     return out;
 }
 
@@ -587,7 +614,8 @@ void CicStates(Call &call, bool remote)
     const uint8_t s = r.u8();
     const uint8_t ts = r.u8();
     const uint8_t num = r.u8();
-    if (!r.ok()) {
+    // A span no CIC group covers is not set up.
+    if (!r.ok() || CoveredSlots(call.network, n, b, s) == 0) {
         call.reply.ret = kRetRefused;
         return;
     }

@@ -22,6 +22,9 @@
 # node's property dialog, opened by a double click on its icon (found by
 # its picture), and docs/ruv1000-front-view.png: its mother board's front
 # view, opened by a click on the dialog's lower light strip.
+# Then, in the English run, docs/cic-group-watch.png: node 0's CIC group
+# watch, opened by "Detail>>>" of its batch CIC group file window after a
+# block of time slots 1-5 of T0 span 0 run from that window.
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
@@ -370,6 +373,31 @@ ruv1000_node() {
   xdotool windowraise "$(window_of "$view")" sleep 1
   shoot_window "$view" ruv1000-front-view.png
 }
+# ---- the CIC group watch ---------------------------------------------------------------
+# From node 0's menu ("&Batch Circuit Group Config...", key b) the batch CIC
+# group file window: a block line typed into its editor, "Batch Config",
+# then "Detail>>>", which opens node 0's "Watch All CIC Group" showing it.
+# The buttons sit in the row below the editor, above the 200 pixel result
+# view: Load, arrow, Save, arrow, then "Batch Config", "Cancel", "Detail>>>".
+cic_watch() {
+  local batch_title="Batch Config CiC Groups" watch_title="Watch All CIC Group" id HEIGHT row
+  xdotool windowunmap --sync "$(window_of "Signal board property(PRI/SS7/SIP)")"
+  xdotool mousemove 900 600 click 1 sleep 0.5 mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key b \
+    sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$batch_title"; then
+    echo "screenshot: the batch CIC group window did not open" >&2
+    exit 1
+  fi
+  id=$(window_of "$batch_title")
+  xdotool windowraise "$id" sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^HEIGHT=')"
+  row=$((HEIGHT - 232))
+  xdotool mousemove --window "$id" 200 150 click 1 sleep 0.3 type --delay 30 'CONFIG1=1;1;0,1,0,0,0,1,5,0'
+  xdotool mousemove --window "$id" 365 "$row" click 1 sleep 1 mousemove --window "$id" 577 "$row" click 1 \
+    mousemove 1100 850
+  shoot_window "$watch_title" cic-group-watch.png
+}
+# ---- end of the CIC group watch --------------------------------------------------------
 
 # Dialogs, in English.
 dialogs() {
@@ -379,6 +407,7 @@ dialogs() {
   resource_board
   signal_board
   ruv1000_node
+  cic_watch
 }
 
 # ---- the signal board dialog in Chinese ---------------------------------------------

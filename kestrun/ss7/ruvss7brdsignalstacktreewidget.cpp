@@ -127,6 +127,7 @@ RuvSS7BrdSignalStackTreeWidget::RuvSS7BrdSignalStackTreeWidget(QWidget *parent)
             &Tree::removeModifyLinkSS7LinkId);
     buildContextMenus();
     retranslateMenus();
+    attachBatchDialog();
 }
 
 RuvSS7BrdSignalStackTreeWidget::~RuvSS7BrdSignalStackTreeWidget() = default;

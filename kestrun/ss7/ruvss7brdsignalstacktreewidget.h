@@ -19,6 +19,7 @@ class QCheckBox;
 class QMenu;
 class RuvHDLC_StateDlg;
 class RuvSS7BrdSignalStackAddWidget;
+class RuvSS7BrdSignalStackBatchCICGroupConfigWidget;
 class RuvSS7BrdSignalStackCICGroupAddWidget;
 class RuvSS7BrdSignalStackCfgTabPage;
 class RuvSS7BrdSignalStackLinkAddWidget;
@@ -53,10 +54,12 @@ public:
     RuvSS7BrdSignalStackRouteSetAddWidget *routeSetAddDlg() const { return routeSetAddDlg_; }
     RuvSS7BrdSignalStackRouteAddWidget *routeAddDlg() const { return routeAddDlg_; }
     RuvSS7BrdSignalStackCICGroupAddWidget *cicGroupAddDlg() const { return cicGroupAddDlg_; }
+    RuvSS7BrdSignalStackBatchCICGroupConfigWidget *batchCicGroupDlg() const { return batchCicGroupDlg_; }
 
 signals:
     void clickedSS7BrdSignalStackItem(const RuvSS7BrdSignalStackTreeWidgetItem *item);
     void propagateCurrentStackID(int stackId);
+    void batchCICGroupConfigEvent(const RuvSS7BrdSignalStackCfgTabPage *page);
 
 public slots:
     void addStackActionProc(bool);
@@ -89,6 +92,7 @@ public slots:
     void unblockCircuitGroupActionProc(bool);
     void resetCircuitGroupActionProc(bool);
     void deleteCICGroupActionProc(bool);
+    void batchAddCircuitGroupActionProc(bool);
     void removeAddLinkChannelNo();
     void removeModifyLinkSS7LinkId();
 
@@ -111,6 +115,8 @@ private:
     // Runs an add dialog at its place; true when it was accepted with "Refresh" ticked.
     bool runAddDialog(QDialog *dialog, const QCheckBox *refresh);
     void reload();
+    // Makes the batch CIC group dialog and connects the stack menu's entry.
+    void attachBatchDialog();
 
     RuvSS7BrdSignalStackCfgTabPage *stackPage_;
     SS7_STACK_INFO *pressedStack_ = nullptr;
@@ -125,6 +131,7 @@ private:
     RuvSS7BrdSignalStackRouteSetAddWidget *routeSetAddDlg_;
     RuvSS7BrdSignalStackRouteAddWidget *routeAddDlg_;
     RuvSS7BrdSignalStackCICGroupAddWidget *cicGroupAddDlg_;
+    RuvSS7BrdSignalStackBatchCICGroupConfigWidget *batchCicGroupDlg_ = nullptr;
 
     QMenu *menus_[Menus] = {};
     QAction *refreshAction_ = nullptr;

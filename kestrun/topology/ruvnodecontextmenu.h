@@ -22,6 +22,9 @@ class Ruv4000NodePropertyDlg;
 class Ruv6000NodePropertyDlg;
 class RuvResWorkView;
 class Ruv4000WatchAllSpanStatusDialog;
+class RuvSS7BatchConfigCicGrp;
+class RuvSS7BrdSignalStackWatchAllCICGroupWidget;
+struct RuvNodeCicGroupEntries;
 template <class Dlg>
 class RuvMenuDialogKeeper;
 
@@ -84,6 +87,10 @@ public:
 
     // The span status window kept for node, or null before its first use.
     Ruv4000WatchAllSpanStatusDialog *watchAllSpanStatusDialog(int node) const;
+    // The CIC group watch and the batch CIC group file window kept for node,
+    // or null (ruvnodecicgroupentries.cpp).
+    RuvSS7BrdSignalStackWatchAllCICGroupWidget *watchAllCicGroupWidget(int node) const;
+    RuvSS7BatchConfigCicGrp *batchCicGroupDlg(int node) const;
 
 public slots:
     // Watch All Span Status: the current node's window, made on first use
@@ -143,8 +150,10 @@ private:
     QString failureText(const char *source, int node, const QString &ip) const;
 
     void attachWatchAllSpan();
+    void attachCicGroupEntries();
 
     std::shared_ptr<RuvMenuDialogKeeper<Ruv4000WatchAllSpanStatusDialog>> watchAllSpanStatusDlgs_;
+    std::shared_ptr<RuvNodeCicGroupEntries> cicGroupEntries_;
     std::array<QAction *, EntryCount> actions_{};
     std::array<bool, EntryCount> available_{};
     QMenu *schemeMenu_ = nullptr;

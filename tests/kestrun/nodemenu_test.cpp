@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
 #include "spans/ruv4000watchallspanstatusdialog.h"
+#include "ss7/ruvss7batchconfigcicgrp.h"
+#include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
 
@@ -273,7 +276,8 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
                                  entry == M::EntryProperty || entry == M::EntryMotherBoardConfig;
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
-                                  entry == M::EntrySetConnectIp || chassis;
+                                  entry == M::EntrySetConnectIp || entry == M::EntryWatchAllCic ||
+                                  entry == M::EntryBatchCicGroup || chassis;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 
@@ -743,6 +747,76 @@ TEST_F(NodeMenuTest, WatchAllSpanStatusKeepsOneWindowPerNode)
         ASSERT_NE(menu->watchAllSpanStatusDialog(2), nullptr);
         EXPECT_NE(menu->watchAllSpanStatusDialog(2), dlg);
         EXPECT_EQ(menu->watchAllSpanStatusDialog(2)->nodeNo(), 2);
+        view.removePixmapFromPixmapItem(first);
+        view.removePixmapFromPixmapItem(second);
+    }
+    setMainWindowParent(nullptr);
+}
+
+// The CIC group watch: one per node and menu, kept across closing and shown
+// again at its place; the batch file window: one per node while open, gone
+// when closed, its "Detail>>>" raising the node's watch of the same menu.
+TEST_F(NodeMenuTest, CicGroupWatchAndBatchWindowsAreKeptPerNode)
+{
+    QWidget hiddenParent;
+    setMainWindowParent(&hiddenParent);
+    const QString watchTexts[] = {"Wat&ch All CIC Groups Status...", "Watch All &CIC Group Status..."};
+    for (RUVMODULETYPE type : kNodeTypes) {
+        SCOPED_TRACE(type);
+        M *menu = menuFor(type);
+        EXPECT_EQ(menu->action(M::EntryWatchAllCic)->text(), watchTexts[isSmall(type) ? 1 : 0]);
+        EXPECT_EQ(menu->action(M::EntryBatchCicGroup)->text(), "&Batch Circuit Group Config...");
+        RuvResourceModule *first = addNode(type, 1, QStringLiteral("10.2.2.1"), QPointF(100, 100));
+        RuvResourceModule *second = addNode(type, 2, QStringLiteral("10.2.2.2"), QPointF(300, 300));
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(menu->watchAllCicGroupWidget(1), nullptr);
+
+        makeCurrent(first);
+        menu->action(M::EntryWatchAllCic)->trigger();
+        RuvSS7BrdSignalStackWatchAllCICGroupWidget *watch = menu->watchAllCicGroupWidget(1);
+        ASSERT_NE(watch, nullptr);
+        EXPECT_EQ(watch->nodeNo(), 1);
+        EXPECT_TRUE(watch->isVisible());
+        EXPECT_EQ(watch->pos(), QPoint(200, 120));
+        watch->close();
+        watch->move(10, 10);
+        watch->setWindowState(Qt::WindowMinimized);
+        menu->action(M::EntryWatchAllCic)->trigger();
+        EXPECT_EQ(menu->watchAllCicGroupWidget(1), watch);
+        EXPECT_TRUE(watch->isVisible());
+        EXPECT_EQ(watch->windowState(), Qt::WindowNoState);
+        EXPECT_EQ(watch->pos(), QPoint(200, 120));
+
+        // The batch window of node 2; its Detail>>> raises node 2's watch.
+        makeCurrent(second);
+        menu->action(M::EntryBatchCicGroup)->trigger();
+        RuvSS7BatchConfigCicGrp *batch = menu->batchCicGroupDlg(2);
+        ASSERT_NE(batch, nullptr);
+        EXPECT_EQ(batch->nodeNo(), 2);
+        EXPECT_TRUE(batch->isVisible());
+        menu->action(M::EntryBatchCicGroup)->trigger();
+        EXPECT_EQ(menu->batchCicGroupDlg(2), batch);
+        EXPECT_EQ(menu->watchAllCicGroupWidget(2), nullptr);
+        batch->showDetailSlot();
+        RuvSS7BrdSignalStackWatchAllCICGroupWidget *watch2 = menu->watchAllCicGroupWidget(2);
+        ASSERT_NE(watch2, nullptr);
+        EXPECT_NE(watch2, watch);
+        EXPECT_TRUE(watch2->isVisible());
+        watch2->close();
+        batch->showDetailSlot();
+        EXPECT_EQ(menu->watchAllCicGroupWidget(2), watch2);
+        EXPECT_TRUE(watch2->isVisible());
+
+        // Closed, the batch window goes; the next use makes a new one.
+        QPointer<RuvSS7BatchConfigCicGrp> gone(batch);
+        batch->close();
+        EXPECT_EQ(menu->batchCicGroupDlg(2), nullptr);
+        EXPECT_TRUE(krig::waitFor([&] { return gone.isNull(); }));
+        menu->action(M::EntryBatchCicGroup)->trigger();
+        ASSERT_NE(menu->batchCicGroupDlg(2), nullptr);
+        menu->batchCicGroupDlg(2)->close();
+        watch->close();
+        watch2->close();
         view.removePixmapFromPixmapItem(first);
         view.removePixmapFromPixmapItem(second);
     }

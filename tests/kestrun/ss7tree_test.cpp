@@ -460,8 +460,8 @@ TEST_F(Ss7TreeTest, ARightReleaseOpensTheMenuOfThePressedKind)
         QStringList entries;
         for (QAction *a : menu->actions()) {
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-            // Only the batch entries are disabled.
-            EXPECT_EQ(a->isEnabled(), a->text() != "&Batch Circuit Group Config");
+            // Only the root's batch entry is disabled: it has no stack to write to.
+            EXPECT_EQ(a->isEnabled(), !(c.item == nullptr && a->text() == "&Batch Circuit Group Config"));
         }
         EXPECT_EQ(entries, c.entries);
         menu->hide();

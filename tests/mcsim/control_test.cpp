@@ -77,6 +77,10 @@ std::string Snapshot(Network &net)
                  std::to_string(mb.active) + "\n";
         for (uint8_t board : n.stats.captureBoards)
             s += "  capture " + std::to_string(board) + "\n";
+        for (const auto &[span, st] : n.ss7.spans)
+            for (std::size_t t = 0; t < st.local.size(); ++t)
+                s += "  circuit " + std::to_string(span.first) + "." + std::to_string(span.second) + "." +
+                     std::to_string(t) + " " + std::to_string(st.local[t]) + "/" + std::to_string(st.remote[t]) + "\n";
     }
     for (UnitKind kind : {UnitKind::Prd, UnitKind::M3gc})
         for (const mcsim::Unit &u : kind == UnitKind::Prd ? net.prds() : net.m3gcs())
@@ -168,6 +172,18 @@ TEST(McsimControl, CommandsChangeTheNetwork)
          [](Network &n) { EXPECT_EQ(n.node(0)->spanAlarms.at({1, 3}), 18); }},
         {{"span 0 1 3 18"}, "span 0 1 3 0", [](Network &n) { EXPECT_FALSE(n.node(0)->spanAlarms.contains({1, 3})); }},
         {{}, "span active 1 29 7 1", [](Network &n) { EXPECT_EQ(n.node(1)->mb.spans.at({29, 7}).active, 1); }},
+        {{}, "cic 0 1 2 31 0x10 32",
+         [](Network &n) {
+             const mcsim::Ss7SpanStates &st = n.node(0)->ss7.spans.at({1, 2});
+             EXPECT_EQ(st.local[31], 0x10);
+             EXPECT_EQ(st.remote[31], 32);
+             EXPECT_EQ(st.local[30], 0);
+         }},
+        {{"cic 2 0 0 0 0xff 0xFF"}, "cic 2 0 0 0 0 4",
+         [](Network &n) {
+             EXPECT_EQ(n.node(2)->ss7.spans.at({0, 0}).local[0], 0);
+             EXPECT_EQ(n.node(2)->ss7.spans.at({0, 0}).remote[0], 4);
+         }},
     };
     for (const ChangeCase &c : cases) {
         SCOPED_TRACE(c.command);
@@ -243,6 +259,14 @@ TEST(McsimControl, BadCommandsAreRefusedAndChangeNothing)
         "span active 9 0 0 2",
         "span active 0 0 0 256",
         "span active 0 0 0",
+        "cic 0 1 8 3 0 0",
+        "cic 0 1 2 32 0 0",
+        "cic 0 1 2 3 0x100 0",
+        "cic 0 1 2 3 0 zz",
+        "cic 0 1 2 3 0x 0",
+        "cic 0 256 2 3 0 0",
+        "cic 7 1 2 3 0 0",
+        "cic 0 1 2 3 0",
         "gateway 9 1 XOIP 0 10.0.0.1 1",
         "gateway 0 1 XOIP 0 10.0.0 1",
         "temp 8 1 50",
@@ -364,6 +388,53 @@ TEST_F(McsimControlLive, RefuseAndSilenceBendTheNextRequests)
             EXPECT_EQ(RetOf(got[0]), *want);
         }
         ASSERT_TRUE(IsOk(rig.run("unscript")));
+    }
+}
+
+// Circuit states of a trunk span: a span no CIC group covers is refused;
+// of a covered one, a slot outside every group reads "locally unequipped",
+// the others what the MC keeps (set here by "cic").
+TEST_F(McsimControlLive, CircuitStatesAnswerForCoveredSpansOnly)
+{
+    constexpr uint16_t kRemote = 0x14B9, kLocal = 0x14BA;
+    // On node 1's SS7 board: a group of node 0's trunk span 0.2, slots 4 to 11.
+    ASSERT_TRUE(rig.net().updateNode(1, [](mcsim::Node &n) {
+        mcsim::Ss7CicGrp g;
+        g.v = {0, 0, 2, 4, 8, 0, 2, 0};
+        n.ss7.boards[0].stacks[0].cicGrps[9] = g;
+    }));
+    ASSERT_TRUE(IsOk(rig.run("cic 0 0 2 5 0x10 0x20")));
+    ASSERT_TRUE(IsOk(rig.run("cic 0 0 2 12 0x08 0x04")));  // outside the group
+    struct Case {
+        uint16_t mt;
+        uint8_t span;
+        std::optional<Bytes> states;  // the first 11 of 32; none: refused
+    };
+    const Case cases[] = {
+        {kLocal, 2, Bytes{0x01, 0, 0x10, 0, 0, 0, 0, 0, 0, 0x01, 0}},
+        {kRemote, 2, Bytes{0x01, 0, 0x20, 0, 0, 0, 0, 0, 0, 0x01, 0}},
+        {kLocal, 3, std::nullopt},
+        {kRemote, 3, std::nullopt},
+    };
+    auto c = open();
+    uint32_t sn = 40;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << k.mt << " span " << int(k.span));
+        ASSERT_TRUE(c->send(Msg(k.mt, ++sn, {0, 0, k.span, 3, 10})));
+        const std::vector<Bytes> got = untilMarker(*c);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(MtOf(got[0]), k.mt | 0x8000);
+        if (!k.states) {
+            EXPECT_EQ(RetOf(got[0]), -1);
+            EXPECT_EQ(got[0].size(), 14u);
+            continue;
+        }
+        EXPECT_EQ(RetOf(got[0]), 0);
+        ASSERT_EQ(got[0].size(), 14u + 5 + 32);
+        EXPECT_EQ(Bytes(got[0].begin() + 14, got[0].begin() + 19), (Bytes{0, 0, k.span, 3, 10}));
+        Bytes states(got[0].begin() + 19, got[0].end());
+        EXPECT_EQ(Bytes(states.begin(), states.begin() + 11), *k.states);
+        EXPECT_EQ(Bytes(states.begin() + 11, states.end()), Bytes(21, 0));  // past the range asked for
     }
 }
 

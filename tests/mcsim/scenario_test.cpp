@@ -523,10 +523,20 @@ public:
         std::lock_guard lock(mu_);
         changes_.push_back(c);
         // The network holds the change by the time it is told.
-        if (c.kind == mcsim::DynamicsChange::Kind::BoardStatus)
+        switch (c.kind) {
+        case mcsim::DynamicsChange::Kind::BoardStatus:
             consistent_ = consistent_ && net.board(c.node, c.slot)->status == c.status;
-        else
+            break;
+        case mcsim::DynamicsChange::Kind::SpanAlarm:
             consistent_ = consistent_ && net.node(c.node)->spanAlarms.contains(c.span) == (c.alarm != 0);
+            break;
+        case mcsim::DynamicsChange::Kind::CircuitCall: {
+            const auto node = net.node(c.node);
+            const mcsim::Ss7SpanStates &st = node->ss7.spans.at({c.span.board, c.span.span});
+            consistent_ = consistent_ && (st.local[c.circuit] & mcsim::kCicCallMask) == c.call;
+            break;
+        }
+        }
         cv_.notify_all();
     }
 
@@ -569,7 +579,7 @@ protected:
     mcsim::DynamicsOptions fast(uint32_t seed)
     {
         return {.seed = seed, .tick = 1ms, .boardFailEvery = 4, .boardDownFor = 3, .spanFlapMin = 2,
-                .spanFlapMax = 5, .spanAlarmFor = 2};
+                .spanFlapMax = 5, .spanAlarmFor = 2, .callEvery = 2, .callFor = 3};
     }
 
     // Status of every board and the alarm of every span, for comparing.
@@ -583,6 +593,13 @@ protected:
             for (const auto &[span, alarm] : n.spanAlarms)
                 out.push_back(std::to_string(n.number) + "/span" + std::to_string(span.board) + "." +
                               std::to_string(span.span) + "=" + std::to_string(alarm));
+            // Circuits of spans never touched read idle, as an untouched one does.
+            for (const auto &[span, st] : n.ss7.spans)
+                for (std::size_t t = 0; t < st.local.size(); ++t)
+                    if (st.local[t] != 0 || st.remote[t] != 0)
+                        out.push_back(std::to_string(n.number) + "/circuit" + std::to_string(span.first) + "." +
+                                      std::to_string(span.second) + "." + std::to_string(t) + "=" +
+                                      std::to_string(st.local[t]) + "/" + std::to_string(st.remote[t]));
         }
         return out;
     }
@@ -605,6 +622,12 @@ TEST_F(DynamicsTest, FailsAndRecoversABoardAndFlapsASpanAlarm)
     EXPECT_TRUE(
         log_.waitFor([](const mcsim::DynamicsChange &c) { return c.kind == Kind::SpanAlarm && c.alarm == 0; }, 5s))
         << "no span alarm cleared";
+    EXPECT_TRUE(log_.waitFor(
+        [](const mcsim::DynamicsChange &c) { return c.kind == Kind::CircuitCall && c.call == 0; }, 5s))
+        << "no call ended";
+    // Stopped while calls may still be up.
+    EXPECT_TRUE(log_.waitFor(
+        [](const mcsim::DynamicsChange &c) { return c.kind == Kind::CircuitCall && c.call != 0; }, 5s));
     driver.stop();
     EXPECT_FALSE(driver.running());
     EXPECT_TRUE(log_.consistent());
@@ -613,12 +636,21 @@ TEST_F(DynamicsTest, FailsAndRecoversABoardAndFlapsASpanAlarm)
     for (const auto &c : changes) {
         if (c.kind == Kind::BoardStatus) {
             EXPECT_TRUE(c.status == mcsim::kBrdLinkFailure || c.status == mcsim::kBrdWorking);
-        } else {
-            // Only spans of trunk boards in T-slots flap.
+        } else if (c.kind == Kind::SpanAlarm) {
+            // Only spans of boards in T-slots of a kind that carries spans flap.
             const auto b = net_.board(c.node, SlotAddr{SlotGroup::T, c.span.board});
             ASSERT_TRUE(b.has_value());
-            EXPECT_EQ(b->type, mcsim::kBrdTrunk);
+            const std::set<int> spanKinds = {mcsim::kBrdTrunk, 9, 12, 13, 15};
+            EXPECT_TRUE(spanKinds.contains(b->type)) << int(b->type);
             EXPECT_LT(c.span.span, 8);
+        } else {
+            // Calls on circuits of the demo's CIC groups (T0 and T1 span 0, slots 1 to 15).
+            EXPECT_EQ(c.node, 0);
+            EXPECT_LT(c.span.board, 2);
+            EXPECT_EQ(c.span.span, 0);
+            EXPECT_GE(c.circuit, 1);
+            EXPECT_LE(c.circuit, 15);
+            EXPECT_TRUE(c.call == 0x04 || c.call == 0x08 || c.call == 0);
         }
     }
     // Stopping undid whatever was still down or raised.
@@ -637,7 +669,8 @@ TEST_F(DynamicsTest, TheSameSeedGivesTheSameChanges)
                 seen.push_back(std::to_string(int(c.kind)) + ":" + std::to_string(c.node) + ":" +
                                std::to_string(int(c.slot.group)) + "." + std::to_string(c.slot.index) + ":" +
                                std::to_string(c.status) + ":" + std::to_string(c.span.board) + "." +
-                               std::to_string(c.span.span) + ":" + std::to_string(c.alarm));
+                               std::to_string(c.span.span) + ":" + std::to_string(c.alarm) + ":" +
+                               std::to_string(c.circuit) + ":" + std::to_string(c.call));
             },
             fast(seed));
         for (int i = 0; i < 60; ++i)

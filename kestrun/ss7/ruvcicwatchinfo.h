@@ -1,0 +1,115 @@
+// The circuit states of every span of one node's trunk and virtual span
+// boards, as the CIC group watch shows them, and the poll that fetches them
+// off the GUI thread.
+//
+// The poll thread keeps a table of its own: the watch hands it what to ask
+// (node, time-slot range, board numbers) and gets each finished pass back
+// by a queued signal as a copy, so neither thread ever writes what the other
+// reads, and the watch can go while a pass runs.
+#ifndef KESTRUN_RUVCICWATCHINFO_H
+#define KESTRUN_RUVCICWATCHINFO_H
+
+#include <QMetaType>
+#include <QMutex>
+#include <QString>
+
+#include <cstdint>
+
+#include "ss7/ruvthread.h"
+
+class RuvSS7BrdSignalStackWatchAllCICGroupTreeWidgetItem;
+
+// Bits of a circuit state byte.
+enum CicStateBits : unsigned char {
+    kCicNotSetUp = 0x01,   // circuit locally unequipped; also "no data yet"
+    kCicTransient = 0x02,
+    kCicCallMask = 0x0C,   // 0 idle, 4 incoming busy, 8 outgoing busy
+    kCicLmb = 0x10,
+    kCicRmb = 0x20,
+    kCicLhb = 0x40,
+    kCicRhb = 0x80,
+    kCicHardwareBlock = 0xC0,
+    kCicMaintenanceBlock = 0x30,
+};
+
+struct CIC_WATCH_SPAN {
+    unsigned char spanNo = 0;
+    unsigned char localValid = 0;    // a local query of this span has succeeded
+    unsigned char remoteFailed = 0;  // the last remote query failed
+    unsigned char local[32];
+    unsigned char remote[32];
+    CIC_WATCH_SPAN();
+};
+
+struct CIC_WATCH_BOARD {
+    static constexpr unsigned char kFree = 255;
+    unsigned char brdNo = kFree;
+    // The watch's tree item of the board; null in the poll's own table.
+    RuvSS7BrdSignalStackWatchAllCICGroupTreeWidgetItem *treeItem = nullptr;
+    CIC_WATCH_SPAN spans[8];
+    CIC_WATCH_BOARD();
+};
+
+struct CIC_WATCH_INFO {
+    static constexpr int kEntries = 30;
+    // Entries the watch lists: T-slots 0-7, then two fibres of 8 virtual boards.
+    static constexpr int kListedEntries = 24;
+    enum Count { kIdle, kLocalBlock, kRemoteBlock, kCallIn, kCallOut, kCounts };
+
+    unsigned char node = 0;
+    int32_t counts[kCounts] = {};
+    int32_t timeSlot = 1;
+    int32_t tsNum = 31;
+    CIC_WATCH_BOARD boards[kEntries];
+
+    // Board number of entry k (k up to 15 as is, 19-26 for entries 16-23)
+    // and the entry of a board number; -1 for a number no entry holds.
+    static int boardNumberOf(int entry) { return entry <= 15 ? entry : entry + 3; }
+    static int entryOf(int board);
+};
+Q_DECLARE_METATYPE(CIC_WATCH_INFO)
+
+// Stores a successful query's reply into one span's states (local or
+// remote): bit 0 set in all 32, then one byte per slot of the range asked
+// for, as the request carried it (low bytes); slots past 31 are dropped.
+void storeCicStates(unsigned char states[32], const unsigned char reply[32], unsigned char timeSlot,
+                    unsigned char tsNum);
+
+// Rebuilds the five counts from the listed boards' spans.
+void countCicWatch(CIC_WATCH_INFO *info);
+
+// One poll pass over the CIC_WATCH_INFO at arg: fetch every listed span's
+// local and remote states, then count. After the first time-out the rest
+// of the pass asks nothing; a stop request ends it before its next call.
+void pollCicGroupStatus(void *arg);
+
+// The grid's picture of a circuit from its local and remote state bytes.
+QString cicCellPicture(unsigned char local, unsigned char remote, bool remoteFailed);
+// The state byte a clicked cell reports: the local one; for a circuit not
+// set up its own bits with "not set up" marked.
+unsigned char cicCellState(unsigned char local, unsigned char remote, bool remoteFailed);
+
+// The poll thread of one watch with its own table. What to ask is handed
+// over under a lock and taken at the start of each pass; each finished
+// pass goes out as a copy through polled() (connect it queued).
+class RuvCicGroupPollThread : public RuvThread {
+    Q_OBJECT
+public:
+    explicit RuvCicGroupPollThread(QObject *parent = nullptr);
+
+    // Node, range and board numbers of `info` for the next pass.
+    void setRequest(const CIC_WATCH_INFO &info);
+
+signals:
+    void polled(const CIC_WATCH_INFO &result);
+
+protected:
+    void runPass() override;
+
+private:
+    QMutex requestMutex_;
+    CIC_WATCH_INFO request_;
+    CIC_WATCH_INFO table_;  // touched by the thread only
+};
+
+#endif

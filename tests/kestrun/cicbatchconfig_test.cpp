@@ -1,0 +1,492 @@
+// The batch CIC group configuration against the stand-in MC serving the
+// demo: node 0's SS7 board 1 loaded into an SS7 page, node 1 given an SS7
+// board 3 of its own with groups on node 1's spans. The dialog lists every
+// span of all nodes; its editor fills, marks and clears rows; the save
+// writes the changed rows to the stack it was opened for.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "boards/ruvsignalboardtreewidgetitem.h"
+#include "cic_rig.h"
+#include "ss7/ruvss7brdsignalstackbatchcicgroupconfigtablewidget.h"
+#include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
+#include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
+#include "ss7_rig.h"
+#include "widgets/ruvcodecombo.h"
+
+namespace {
+
+using Dlg = RuvSS7BrdSignalStackBatchCICGroupConfigWidget;
+using Table = RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget;
+using Row = BATCH_CIC_ROW_INFO;
+using Key = std::tuple<int, int, int>;  // node, board, span
+
+constexpr uint8_t kSs7Board = 1;
+constexpr uint8_t kOtherSs7Board = 3;  // node 1's
+constexpr uint16_t kMtSetCic = 0x14A8, kMtGetIds = 0x14B1;
+constexpr int kHeader = 12;
+constexpr int kDeadlineMs = 10000;
+
+class CicBatchConfigTest : public krig::CicRigTest {
+protected:
+    CicBatchConfigTest() : CicRigTest("cicbatchconfig") {}
+
+    void seedNetwork() override
+    {
+        auto &net = rig.mc.network();
+        ASSERT_TRUE(net.putBoard(1, {mcsim::SlotGroup::R, kOtherSs7Board}, mcsim::Board{mcsim::kBrdSs7}));
+        mcNode(1, [](mcsim::Node &n) {
+            mcsim::Ss7Stack &s = n.ss7.boards[kOtherSs7Board].stacks[3] = ks7::Stack(777);
+            s.dpclen = 2;
+            s.cicGrps[77] = ks7::Cic(0, 97, 2, 1);
+            s.cicGrps[1] = ks7::Cic(1, 129, 4, 1);  // the same id as a group of node 0
+        });
+        // A group of the page's other stack.
+        mcNode(0, [](mcsim::Node &n) { n.ss7.boards[kSs7Board].stacks[1].cicGrps[500] = ks7::Cic(1, 161, 3); });
+    }
+
+    void SetUp() override
+    {
+        CicRigTest::SetUp();
+        page = new RuvSS7BrdSignalStackCfgTabPage(&host);
+        page->setDevManager(&manager);
+        tree = page->treeWidget();
+        dlg = tree->batchCicGroupDlg();
+        dlg->setDevManager(&manager);
+        table = dlg->table();
+        board = std::make_unique<RuvSignalBoardTreeWidgetItem>(nullptr, QStringList(QStringLiteral("board")));
+        board->brdInfo.nodeNo = 0;
+        board->brdInfo.brdNo = kSs7Board;
+        board->brdInfo.brdType = BRD_TYPE_SS7;
+        host.resize(820, 920);
+        host.show();
+        page->updateSS7SiganlStackStatusProc(board.get());
+        ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }, kDeadlineMs));
+        ASSERT_EQ(page->stackList().size(), 2u);
+    }
+
+    void TearDown() override
+    {
+        if (tree)
+            tree->contextMenu(kSs7ItemStack)->hide();
+        CicRigTest::TearDown();
+    }
+
+    // The dialog as the tree opens it, without its modal run.
+    bool open(int stackId = 0)
+    {
+        dlg->updateBatchCICGroupConfigTableWidget(page);
+        dlg->currentStackIdProc(stackId);
+        table->currentStackIdProc(stackId);
+        return krig::waitFor([&] { return !dlg->refreshTimer()->isActive() && !dlg->rowList().empty(); },
+                             kDeadlineMs);
+    }
+
+    int rowOf(const Key &k) const
+    {
+        const auto &rows = dlg->rowList();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (Key(rows[i].node, rows[i].board, rows[i].span) == k)
+                return int(i) + 1;
+        ADD_FAILURE() << "no row " << std::get<0>(k) << "." << std::get<1>(k) << "." << std::get<2>(k);
+        return -1;
+    }
+    Row &rec(const Key &k) { return dlg->rowList().at(rowOf(k) - 1); }
+    QStringList cells(const Key &k)
+    {
+        QStringList out;
+        for (QTableWidgetItem *c : rec(k).cells)
+            out << c->text();
+        return out;
+    }
+    void select(std::initializer_list<Key> keys)
+    {
+        table->clearSelection();
+        for (const Key &k : keys)
+            table->selectionModel()->select(table->model()->index(rowOf(k), 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->takeSelection();
+    }
+    // The editor preset from the first key's row, the id and base CIC
+    // chosen (and whatever choose() changes), OK.
+    void fill(std::initializer_list<Key> keys, int cid, const char *baseCic,
+              const std::function<void()> &choose = {})
+    {
+        select(keys);
+        table->presetEditor(rowOf(*keys.begin()));
+        table->cidCombo()->setNumbers({cid});
+        table->cidCombo()->selectCode(cid);
+        table->baseCicEdit()->setText(QString::fromLatin1(baseCic));
+        if (choose)
+            choose();
+        table->editorButton(Table::kOk)->click();
+    }
+    mcsim::Ss7Stack mcStack(int node, int brd, int stack)
+    {
+        return rig.mc.network().node(uint8_t(node))->ss7.boards.at(uint8_t(brd)).stacks.at(uint8_t(stack));
+    }
+
+    QWidget host;
+    RuvSS7BrdSignalStackCfgTabPage *page = nullptr;
+    RuvSS7BrdSignalStackTreeWidget *tree = nullptr;
+    Dlg *dlg = nullptr;
+    Table *table = nullptr;
+    std::unique_ptr<RuvSignalBoardTreeWidgetItem> board;
+    krig::BoxRecorder boxes;
+};
+
+// Opened from the stack menu: every span of all nodes, the groups of the
+// page's board from its model, those of other boards from the MC.
+TEST_F(CicBatchConfigTest, TheStackMenuEntryListsEverySpanWithItsGroup)
+{
+    const QRect item = tree->visualItemRect(page->stackList().front()->item);
+    QTest::mousePress(tree->viewport(), Qt::RightButton, {}, item.center());
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, {}, item.center());
+    QAction *entry = nullptr;
+    for (QAction *a : tree->contextMenu(kSs7ItemStack)->actions())
+        if (a->text() == "&Batch Circuit Group Config")
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    tree->contextMenu(kSs7ItemStack)->hide();
+
+    std::vector<Key> expected;
+    const auto add = [&](int n, std::initializer_list<int> boards) {
+        for (int b : boards)
+            for (int s = 0; s < 8; ++s)
+                if (s < 7 || (b != 15 && b != 26))
+                    expected.emplace_back(n, b, s);
+    };
+    add(0, {0, 1, 2, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 21, 22, 23, 24, 25, 26});
+    add(1, {0, 1});
+    add(2, {0, 1, 2, 3, 4});
+    add(3, {0});
+
+    const std::size_t from = mark();
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        EXPECT_TRUE(dlg->isModal() || dlg->isVisible());
+        EXPECT_EQ(dlg->pos(), QPoint(300, 200));
+        EXPECT_TRUE(krig::waitFor([&] { return !dlg->rowList().empty(); }, kDeadlineMs));
+        std::vector<Key> keys;
+        for (const Row &r : dlg->rowList())
+            keys.emplace_back(r.node, r.board, r.span);
+        EXPECT_EQ(keys, expected);
+        EXPECT_EQ(table->rowCount(), int(expected.size()) + 1);
+        ASSERT_NE(dlg->currentStack(), nullptr);
+        EXPECT_EQ(dlg->currentStack()->stackId, 0);
+        dlg->reject();
+    });
+    entry->trigger();
+    EXPECT_TRUE(ran);
+    // Closed: the page reads its board again.
+    EXPECT_TRUE(page->loadTimer()->isActive());
+
+    const QStringList empty{"", "", "", "0", "0", "1", "", "", "", "", "", "", "", ""};
+    EXPECT_EQ(cells({0, 0, 1}), empty);
+    EXPECT_EQ(cells({0, 0, 0}), (QStringList{"√", "1", "0", "0", "0", "0", "1", "0", "72", "6", "0", "2", "0", "@(0.1)"}));
+    EXPECT_EQ(cells({0, 1, 0}).mid(0, 7), (QStringList{"√", "300", "0", "0", "1", "0", "33"}));
+    EXPECT_EQ(cells({0, 1, 3}).mid(0, 3), (QStringList{"√", "500", "1"}));
+    // Node 1's board: asked of the MC, its stack's 8-8-8 point codes.
+    EXPECT_EQ(cells({1, 0, 2}),
+              (QStringList{"√", "77", "3", "1", "0", "2", "97", "0", "2", "70", "0", "2", "0", "@(1.3)"}));
+    EXPECT_EQ(cells({1, 1, 4}).mid(0, 3), (QStringList{"√", "1", "3"}));
+    EXPECT_TRUE(rec({1, 1, 4}).configured);
+    // The RUV1000's SS7 board 5 is asked too; the page's own board is not.
+    bool ruv1000 = false, own = false;
+    for (const mcsim::Record &r : requests(kMtGetIds, from)) {
+        ruv1000 = ruv1000 || (r.bytes[kHeader] == 2 && r.bytes[kHeader + 1] == 5);
+        own = own || (r.bytes[kHeader] == 0 && r.bytes[kHeader + 1] == kSs7Board);
+    }
+    EXPECT_TRUE(ruv1000);
+    EXPECT_FALSE(own);
+}
+
+TEST_F(CicBatchConfigTest, TheEditorFillsMarksAndClearsRows)
+{
+    ASSERT_TRUE(open());
+    // The lowest free id first; no id any row shows.
+    table->presetEditor(rowOf({1, 0, 5}));
+    EXPECT_EQ(table->cidCombo()->code(), 0);
+    for (int used : {1, 77, 300, 500})
+        EXPECT_LT(table->cidCombo()->indexOfCode(used), 0) << used;
+    EXPECT_EQ(table->cidCombo()->count(), Table::kFreeIds - 4);
+    EXPECT_EQ(table->sidCombo()->code(), 0);  // the dialog's stack
+    EXPECT_EQ(table->baseCicEdit()->text(), "1");
+    EXPECT_EQ(table->typeControlCombo()->code(), 2);
+
+    // Three rows: ids 10, 11, 12 and base CICs 1, 33, 65, marked "*".
+    fill({{1, 0, 5}, {1, 0, 6}, {1, 0, 7}}, 10, "1", [&] {
+        table->dpcEdit(0)->setText("1");
+        table->dpcEdit(1)->setText("2");
+        table->dpcEdit(2)->setText("3");
+        table->userPartCombo()->selectCode(1);
+    });
+    EXPECT_EQ(cells({1, 0, 5}), (QStringList{"*", "10", "0", "1", "0", "5", "1", "1", "2", "3", "1", "2", "0", "@(0.1)"}));
+    EXPECT_EQ(cells({1, 0, 6}).mid(0, 7), (QStringList{"*", "11", "0", "1", "0", "6", "33"}));
+    EXPECT_EQ(cells({1, 0, 7}).mid(0, 7), (QStringList{"*", "12", "0", "1", "0", "7", "65"}));
+    EXPECT_EQ(cells({1, 0, 7}).mid(7), cells({1, 0, 5}).mid(7));
+
+    // Ids now shown are no longer offered.
+    table->presetEditor(rowOf({3, 0, 0}));
+    for (int used : {10, 11, 12})
+        EXPECT_LT(table->cidCombo()->indexOfCode(used), 0) << used;
+
+    // A configured row: its own id (first when missing) and values.
+    table->cidCombo()->setNumbers({0, 2, 3});
+    table->presetEditor(rowOf({1, 0, 2}));
+    EXPECT_EQ(table->cidCombo()->itemText(0), "77");
+    EXPECT_EQ(table->cidCombo()->code(), 77);
+    EXPECT_EQ(table->sidCombo()->code(), std::nullopt);  // stack 3 is not the page's
+    EXPECT_EQ(table->baseCicEdit()->text(), "97");
+    EXPECT_EQ(table->dpcEdit(2)->text(), "70");
+
+    // Clear: a configured row is marked "X" and keeps its values; a filled one empties.
+    select({{0, 0, 0}, {1, 0, 6}});
+    table->editorButton(Table::kClear)->click();
+    EXPECT_EQ(cells({0, 0, 0}).mid(0, 2), (QStringList{"X", "1"}));
+    EXPECT_TRUE(rec({0, 0, 0}).marked);
+    EXPECT_EQ(cells({1, 0, 6}), (QStringList{"", "", "", "1", "0", "6", "", "", "", "", "", "", "", ""}));
+    // OK on an "X" row shows "*" again; the save would send nothing for it.
+    fill({{0, 0, 0}}, 40, "7");
+    EXPECT_EQ(cells({0, 0, 0}).mid(0, 2), (QStringList{"*", "40"}));
+    EXPECT_FALSE(rec({0, 0, 0}).marked);
+    EXPECT_TRUE(rec({0, 0, 0}).configured);
+
+    // Default does what OK does; Cancel changes nothing.
+    select({{3, 0, 1}});
+    table->presetEditor(rowOf({3, 0, 1}));
+    table->editorButton(Table::kDefault)->click();
+    EXPECT_EQ(cells({3, 0, 1}).at(0), "*");
+    select({{3, 0, 2}});
+    table->presetEditor(rowOf({3, 0, 2}));
+    table->editorButton(Table::kCancel)->click();
+    EXPECT_EQ(cells({3, 0, 2}).at(0), "");
+
+    // The header row is skipped.
+    table->selectRow(0);
+    table->takeSelection();
+    table->editorButton(Table::kOk)->click();
+    EXPECT_EQ(table->item(0, Row::kMark), nullptr);
+    // An id the page does not hold leaves the stack as it was.
+    table->currentStackIdProc(9);
+    ASSERT_NE(table->currentStack(), nullptr);
+    EXPECT_EQ(table->currentStack()->stackId, 0);
+}
+
+TEST_F(CicBatchConfigTest, ARightClickOpensThePresetEditorWithNoDefaultButton)
+{
+    ASSERT_TRUE(open());
+    const int row = rowOf({0, 1, 0});
+    table->scrollToItem(table->item(row, 3));
+    const QPoint at = table->visualItemRect(table->item(row, 3)).center();
+    QTest::mousePress(table->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(table->viewport(), Qt::RightButton, {}, at);
+    EXPECT_EQ(table->pressRow(), row);
+    ASSERT_TRUE(krig::waitFor([&] { return table->editor()->isVisible(); }, kDeadlineMs));
+    EXPECT_EQ(table->cidCombo()->code(), 300);
+    EXPECT_EQ(table->baseCicEdit()->text(), "33");
+    for (int b = 0; b < Table::kEditorButtons; ++b)
+        EXPECT_FALSE(table->editorButton(Table::EditorButton(b))->isDefault());
+    // Escape closes it like its close button.
+    QTest::keyClick(table->editor(), Qt::Key_Escape);
+    EXPECT_FALSE(table->editor()->isVisible());
+    // A box without an item keeps OK disabled.
+    table->typeControlCombo()->selectNone();
+    EXPECT_FALSE(table->editorButton(Table::kOk)->isEnabled());
+    EXPECT_FALSE(table->editorButton(Table::kDefault)->isEnabled());
+    table->typeControlCombo()->selectCode(2);
+    EXPECT_TRUE(table->editorButton(Table::kOk)->isEnabled());
+}
+
+TEST_F(CicBatchConfigTest, ALanguageChangeKeepsTheEditorsValues)
+{
+    ASSERT_TRUE(open());
+    table->presetEditor(rowOf({1, 0, 5}));
+    table->dpcEdit(1)->setText("42");
+    table->userPartCombo()->selectCode(1);
+    table->typeControlCombo()->selectCode(4);
+    table->contCheckCombo()->selectCode(1);
+    const QString english = table->typeControlCombo()->currentText();
+
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    ASSERT_TRUE(krig::waitFor([&] { return table->typeControlCombo()->currentText() != english; }, kDeadlineMs));
+    EXPECT_NE(dlg->windowTitle(), "Batch Circuit Group Config");
+    EXPECT_EQ(table->dpcEdit(1)->text(), "42");
+    EXPECT_EQ(table->userPartCombo()->code(), 1);
+    EXPECT_EQ(table->typeControlCombo()->code(), 4);
+    EXPECT_EQ(table->contCheckCombo()->code(), 1);
+    EXPECT_EQ(table->cidCombo()->code(), 0);
+    // What OK fills in follows the codes.
+    select({{1, 0, 5}});
+    table->editorButton(Table::kOk)->click();
+    EXPECT_EQ(cells({1, 0, 5}).mid(7, 6), (QStringList{"0", "42", "0", "1", "4", "1"}));
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_TRUE(krig::waitFor([&] { return table->typeControlCombo()->currentText() == english; }, kDeadlineMs));
+}
+
+TEST_F(CicBatchConfigTest, TheSaveSetsAndDeletesChangedRowsOfItsStack)
+{
+    ASSERT_TRUE(open());
+    fill({{0, 0, 4}, {0, 0, 5}}, 20, "200");
+    fill({{0, 0, 6}}, 30, "300");
+    rec({0, 0, 6}).cells[Row::kContCheck]->setText(QString());  // incomplete: skipped
+    select({{0, 1, 0}});
+    table->editorButton(Table::kClear)->click();  // group 300 of stack 0
+    const std::size_t from = mark();
+    dlg->saveSettingBntProc();
+    EXPECT_EQ(boxes.count("Warning: confirm to do this ?"), 1);
+    EXPECT_EQ(boxes.count("Info: successful !"), 1);
+    EXPECT_EQ(requests(kMtSetCic, from).size(), 3u);  // two sets, one delete
+    const mcsim::Ss7Stack s = mcStack(0, kSs7Board, 0);
+    ASSERT_TRUE(s.cicGrps.count(20) && s.cicGrps.count(21));
+    EXPECT_EQ(s.cicGrps.at(21).basecic, 232);
+    EXPECT_EQ(s.cicGrps.at(21).v, (std::array<uint8_t, 8>{0, 0, 5, 1, 31, 0, 2, 0}));
+    EXPECT_FALSE(s.cicGrps.count(30));
+    EXPECT_FALSE(s.cicGrps.count(300));
+    EXPECT_EQ(cells({0, 0, 5}).at(0), "√");
+    EXPECT_TRUE(rec({0, 0, 5}).configured);
+    EXPECT_EQ(cells({0, 1, 0}), (QStringList{"", "", "", "0", "1", "0", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(cells({0, 0, 6}).at(0), "*");
+    EXPECT_EQ(dlg->progressBar()->value(), 100);
+    EXPECT_FALSE(dlg->progressTimer()->isActive());
+
+    // A second save sends nothing new for saved rows.
+    const std::size_t again = mark();
+    dlg->saveSettingBntProc();
+    EXPECT_TRUE(requests(kMtSetCic, again).empty());
+
+    // Cancel at the question sends nothing.
+    fill({{0, 0, 7}}, 31, "1");
+    boxes.answer = QMessageBox::Cancel;
+    const std::size_t cancelled = mark();
+    dlg->saveSettingBntProc();
+    EXPECT_TRUE(requests(kMtSetCic, cancelled).empty());
+    EXPECT_EQ(cells({0, 0, 7}).at(0), "*");
+}
+
+TEST_F(CicBatchConfigTest, TheTimeSlotFieldsFollowTheSumRule)
+{
+    struct Case {
+        const char *start, *number;
+        int timeSlot, tsNum;
+    };
+    const Case cases[] = {
+        {"0", "32", 0, 32}, {"2", "31", 1, 31}, {"", "", 1, 31}, {"1", "31", 1, 31},
+        {"300", "1", 1, 31}, {"16", "16", 16, 16}, {"x", "8", 0, 8},
+    };
+    ASSERT_TRUE(open());
+    int id = 100;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << "/" << c.number);
+        fill({{3, 0, 3}}, id, "1");
+        dlg->startTimeSlotEdit()->setText(QString::fromLatin1(c.start));
+        dlg->timeSlotNumberEdit()->setText(QString::fromLatin1(c.number));
+        dlg->saveSettingBntProc();
+        const mcsim::Ss7Stack s = mcStack(0, kSs7Board, 0);
+        ASSERT_TRUE(s.cicGrps.count(uint16_t(id)));
+        EXPECT_EQ(s.cicGrps.at(uint16_t(id)).v[3], c.timeSlot);
+        EXPECT_EQ(s.cicGrps.at(uint16_t(id)).v[4], c.tsNum);
+        // Back to an empty row for the next case.
+        rec({3, 0, 3}).configured = 0;
+        ++id;
+    }
+}
+
+TEST_F(CicBatchConfigTest, OneBoxListsEveryFailedOrRefusedRow)
+{
+    ASSERT_TRUE(open());
+    // Three sets the MC refuses.
+    fill({{1, 1, 0}, {1, 1, 1}, {1, 1, 2}}, 60, "1");
+    // Node 1's group 1 and page stack 1's group 500, marked: refused, and
+    // the current stack's own group 1 stays.
+    select({{1, 1, 4}, {0, 1, 3}});
+    table->editorButton(Table::kClear)->click();
+    // A row naming stack 1.
+    select({{2, 0, 0}});
+    table->presetEditor(rowOf({2, 0, 0}));
+    table->sidCombo()->selectCode(1);
+    table->cidCombo()->selectCode(70);
+    table->editorButton(Table::kOk)->click();
+    ASSERT_EQ(rig.control("refuse 14A8 -527 3").rfind("ok", 0), 0u);
+    const std::size_t from = mark();
+    dlg->saveSettingBntProc();
+
+    const QString reason = errorText(-527);
+    const QString text = QString("Error: delete CIC group [1.500] refused: it belongs to another stack or SS7 board !\n"
+                                 "Error: set CIC group [0.60] failure [%1]!\n"
+                                 "Error: set CIC group [0.61] failure [%1]!\n"
+                                 "Error: set CIC group [0.62] failure [%1]!\n"
+                                 "Error: delete CIC group [3.1] refused: it belongs to another stack or SS7 board !\n"
+                                 "Error: set CIC group [1.70] refused: it names another stack !\n")
+                             .arg(reason);
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then the failures
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[1].text, text);
+    EXPECT_EQ(requests(kMtSetCic, from).size(), 3u);
+    for (const Key &k : {Key{1, 1, 0}, Key{1, 1, 1}, Key{1, 1, 2}})
+        EXPECT_EQ(cells(k).at(0), "*");
+    EXPECT_EQ(cells({1, 1, 4}).at(0), "X");
+    EXPECT_TRUE(mcStack(0, kSs7Board, 0).cicGrps.count(1));
+    EXPECT_TRUE(mcStack(1, kOtherSs7Board, 3).cicGrps.count(1));
+    EXPECT_TRUE(mcStack(0, kSs7Board, 1).cicGrps.count(500));
+
+    // The failed rows go out again with the next save.
+    boxes.shown.clear();
+    const std::size_t retry = mark();
+    dlg->saveSettingBntProc();
+    EXPECT_EQ(requests(kMtSetCic, retry).size(), 3u);
+    EXPECT_TRUE(mcStack(0, kSs7Board, 0).cicGrps.count(62));
+}
+
+TEST_F(CicBatchConfigTest, WithoutAStackTheSaveDoesNothing)
+{
+    dlg->updateBatchCICGroupConfigTableWidget(page);
+    ASSERT_TRUE(krig::waitFor([&] { return !dlg->rowList().empty(); }, kDeadlineMs));
+    EXPECT_EQ(dlg->currentStack(), nullptr);
+    const std::size_t from = mark();
+    dlg->saveSettingBntProc();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(requests(kMtSetCic, from).empty());
+}
+
+TEST(CicBatchConfigText, LongTextsAreCutAtALineEndOrACharacter)
+{
+    struct Case {
+        QString text;
+        int limit;
+        QString cut;
+    };
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+    const Case cases[] = {
+        {"short\n", 10, "short\n"},
+        {"line one\nline two\n", 12, "line one\n…"},
+        {"abcdefgh", 4, "abcd…"},
+        {"abc" + pair + "de", 4, "abc…"},
+        {"abc" + pair + "de", 5, "abc" + pair + "…"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Dlg::cutText(c.text, c.limit), c.cut) << c.text.toStdString();
+}
+
+}  // namespace

@@ -1,8 +1,11 @@
 // A driver that keeps the demo network alive: now and then a working board
-// fails and comes back, and a span of a working trunk board raises an alarm
-// that clears a little later. Every change is made in the network first and
-// then told to the listener (the program sends the span alarm indications
-// from there), so what the MC answers and what it reports agree.
+// fails and comes back, a span of a working trunk board raises an alarm
+// that clears a little later, and the temperatures and fan speeds of the
+// nodes' detectors drift around their loaded values (crossing thresholds,
+// so their alarm flags change). Every change is made in the network first
+// and then told to the listener (the program sends the span and detector
+// alarm indications from there), so what the MC answers and what it reports
+// agree.
 //
 // Nothing runs it unless asked: the server never starts one by itself. Runs
 // are repeatable for a given seed.
@@ -12,9 +15,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "network.h"
@@ -22,13 +27,19 @@
 namespace mcsim {
 
 struct DynamicsChange {
-    enum class Kind : uint8_t { BoardStatus, SpanAlarm };
+    enum class Kind : uint8_t { BoardStatus, SpanAlarm, DetectorValue };
     Kind kind = Kind::BoardStatus;
     uint8_t node = 0;
     SlotAddr slot{};      // BoardStatus: the board
     uint8_t status = 0;   // BoardStatus: its new status
     SpanAddr span{};      // SpanAlarm: the span (board = T-slot)
     uint16_t alarm = 0;   // SpanAlarm: the new alarm word, 0 when cleared
+    bool fan = false;           // DetectorValue: a fan (else a temperature) detector
+    uint8_t detector = 0;       // DetectorValue: its number
+    int32_t value = 0;          // DetectorValue: its new value
+    uint8_t detectorAlarm = 0;  // DetectorValue: its alarm flag after the change
+    bool alarmChanged = false;  // DetectorValue: the change moved the flag
+    bool restoreAlarm = false;  // DetectorValue: detectorAlarm is put back as it is (an undo)
 };
 
 struct DynamicsOptions {
@@ -42,6 +53,12 @@ struct DynamicsOptions {
     uint32_t spanFlapMin = 10;
     uint32_t spanFlapMax = 20;
     uint32_t spanAlarmFor = 3;
+    // A detector of an active node takes a new value every
+    // detectorDriftEvery ticks (0: never), at most tempDrift degrees or
+    // fanDrift revolutions from the value it was loaded with.
+    uint32_t detectorDriftEvery = 2;
+    int32_t tempDrift = 8;
+    int32_t fanDrift = 2500;
 };
 
 class Dynamics {
@@ -56,7 +73,8 @@ public:
 
     void start();
     // Ends the thread and undoes what is still pending (failed boards come
-    // back, raised alarms clear), so the network is left as it was loaded.
+    // back, raised alarms clear, detectors take their loaded values), so the
+    // network is left as it was loaded.
     void stop();
     bool running() const { return thread_.joinable(); }
 
@@ -71,6 +89,8 @@ private:
 
     void failBoard();
     void raiseSpanAlarm();
+    void driftDetector();
+    void undoDrift();
     bool apply(const DynamicsChange &change);
     bool isPending(const DynamicsChange &change) const;
     uint32_t pick(uint32_t lo, uint32_t hi);  // uniform in [lo, hi]
@@ -82,7 +102,16 @@ private:
     uint64_t ticks_ = 0;
     uint64_t nextBoardFail_;
     uint64_t nextSpanFlap_;
+    uint64_t nextDrift_;
     std::vector<Pending> pending_;
+    // Detectors moved so far: (node, fan, number) -> loaded value and the
+    // value last set, so stop() leaves one alone that someone else set.
+    struct Drifted {
+        int32_t loaded;
+        uint8_t loadedAlarm;
+        int32_t last;
+    };
+    std::map<std::tuple<uint8_t, bool, uint8_t>, Drifted> drifted_;
 
     std::mutex mu_;
     std::condition_variable cv_;

@@ -172,6 +172,7 @@ RuvNodeContextMenu::RuvNodeContextMenu(QWidget *parent, Family family)
     // The texts come from the concrete class's constructor (its context).
     initMenu();
     attachWatchAllSpan();
+    attachAllBoardReport();
 }
 
 RuvNodeContextMenu::~RuvNodeContextMenu() = default;

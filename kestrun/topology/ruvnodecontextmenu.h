@@ -142,6 +142,7 @@ private:
     QString failureText(const char *source, int node, const QString &ip) const;
 
     void attachWatchAllSpan();
+    void attachAllBoardReport();  // its own file
 
     std::shared_ptr<RuvMenuDialogKeeper<Ruv4000WatchAllSpanStatusDialog>> watchAllSpanStatusDlgs_;
     std::array<QAction *, EntryCount> actions_{};

@@ -5,13 +5,24 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 
-void RuvConsoleWindow::adopt(QDialog *dialog)
+void RuvConsoleWindow::adopt(QDialog *dialog, QWidget *creator)
 {
     dialog->setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                               Qt::WindowCloseButtonHint);
-    if (OamMainWindow *window = mainWindow())
+    auto *window = qobject_cast<OamMainWindow *>(creator);
+    if (!window)
+        window = mainWindow();
+    if (window)
         QObject::connect(window, &OamMainWindow::closeAllWindows, dialog, &QDialog::close);
     dialog->setSizeGripEnabled(true);
+}
+
+void RuvConsoleWindow::showAt(QWidget *window, const QPoint &place)
+{
+    window->hide();
+    window->setWindowState(Qt::WindowNoState);
+    window->move(place);
+    window->show();
 }
 
 CRuvDevManager *RuvConsoleWindow::devManager(CRuvDevManager *chosen)

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QValidator>
 
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ protected:
         });
     }
 
-    mcsim::Detector detector(bool fan, uint8_t no) const
+    mcsim::Detector detector(bool fan, uint8_t no)
     {
         const mcsim::Node n = *rig.mc.network().node(0);
         for (const mcsim::Detector &d : fan ? n.fanDets : n.tempDets)

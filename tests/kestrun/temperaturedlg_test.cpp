@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,14 @@ protected:
             table->cell(row, c)->setText(cells.at(c));
     }
 
-    Detector detector(uint8_t node, uint8_t no) const
+    Detector detector(uint8_t node, uint8_t no)
     {
-        for (const Detector &d : rig.mc.network().node(node)->tempDets)
+        const std::optional<mcsim::Node> n = rig.mc.network().node(node);
+        if (!n) {
+            ADD_FAILURE() << "no node " << int(node);
+            return {};
+        }
+        for (const Detector &d : n->tempDets)
             if (d.no == no)
                 return d;
         ADD_FAILURE() << "node " << int(node) << " has no detector " << int(no);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "families.h"
 #include "server.h"
 
 namespace mcsim {
@@ -66,6 +67,13 @@ std::vector<Indication> EncodeS7LinkAlarms(uint8_t node, uint8_t board, uint8_t 
 {
     return Split<S7LinkAlarm>(kMtS7AlarmInd, items, kS7LinkItemsMax,
                               [=](Writer &w) { w.u8(node).u8(board).u8(stack).u8(linkSet); }, WriteS7Link);
+}
+
+Indication EncodeDetectorAlarm(uint8_t node, bool fan, const Detector &d)
+{
+    Writer w;
+    w.u8(node).u8(d.no).u8(d.alarm).i32(d.value);
+    return {fan ? kMtFanAlarmInd : kMtTempAlarmInd, w.take()};
 }
 
 std::size_t SendToAll(Server &server, std::span<const Indication> indications)

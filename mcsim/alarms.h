@@ -1,5 +1,6 @@
 // Alarm indications the MC sends on its own: span alarms (0x1446), PRI
-// D-channel states (0x1456) and SS7 signalling-link states (0x14B8). The
+// D-channel states (0x1456), SS7 signalling-link states (0x14B8) and
+// temperature and fan detector alarms (0x1543, 0x1547). The
 // encoders build the bodies (after the 12-byte head) from model values,
 // splitting a long list over as many messages as the limits of each kind
 // need; SendToAll pushes them on every open connection.
@@ -65,6 +66,9 @@ std::vector<Indication> EncodeDchAlarms(uint8_t node, uint8_t board, std::span<c
 // Link states of one link set of one SS7 board.
 std::vector<Indication> EncodeS7LinkAlarms(uint8_t node, uint8_t board, uint8_t stack, uint8_t linkSet,
                                            std::span<const S7LinkAlarm> items);
+
+// The alarm indication of one temperature or fan detector.
+Indication EncodeDetectorAlarm(uint8_t node, bool fan, const Detector &d);
 
 // Sends every indication, in order, on every open connection (each library
 // link registers as soon as it has connected). Their general responses are

@@ -1,6 +1,7 @@
 // Temperature and fan detectors of a node: thresholds written and read,
 // current values read, and an alarm indication whenever a detector's alarm
 // flag changes (a new threshold or a new value).
+#include "alarms.h"
 #include "families.h"
 #include "server.h"
 
@@ -13,62 +14,31 @@ namespace {
 constexpr std::size_t kCfgItem = 9;
 
 struct Kind {
-    uint16_t alarmInd;
     std::vector<Detector> Node::*dets;
     bool fan;  // fans alarm below their threshold, temperatures above
 };
 
-constexpr Kind kTemp{kMtTempAlarmInd, &Node::tempDets, false};
-constexpr Kind kFan{kMtFanAlarmInd, &Node::fanDets, true};
-
-// The alarm flag after a change: raised past the alarm threshold, cleared
-// back past the normal one, kept in between.
-uint8_t AlarmFlag(const Kind &k, const Detector &d)
-{
-    const bool raise = k.fan ? d.value <= d.alarmAt : d.value >= d.alarmAt;
-    const bool clear = k.fan ? d.value >= d.normalAt : d.value <= d.normalAt;
-    if (raise)
-        return 1;
-    return clear ? 0 : d.alarm;
-}
-
-Detector &FindOrAdd(std::vector<Detector> &dets, uint8_t no)
-{
-    auto it = std::find_if(dets.begin(), dets.end(), [&](const Detector &d) { return d.no == no; });
-    if (it != dets.end())
-        return *it;
-    Detector d;
-    d.no = no;
-    dets.push_back(d);
-    return dets.back();
-}
-
-Bytes AlarmBody(uint8_t node, const Detector &d)
-{
-    Writer w;
-    w.u8(node).u8(d.no).u8(d.alarm).i32(d.value);
-    return w.take();
-}
+constexpr Kind kTemp{&Node::tempDets, false};
+constexpr Kind kFan{&Node::fanDets, true};
 
 // Sends the indications of the detectors whose flag changed.
 void SendAlarms(Server &server, const Kind &k, uint8_t node, const std::vector<Detector> &changed,
                 std::optional<ConnId> only = std::nullopt)
 {
     for (const Detector &d : changed) {
-        const Bytes body = AlarmBody(node, d);
+        const Indication ind = EncodeDetectorAlarm(node, k.fan, d);
         if (only) {
-            server.injectIndication(*only, k.alarmInd, body);
+            server.injectIndication(*only, ind.mt, ind.body);
             continue;
         }
-        for (ConnId c : server.connections())
-            server.injectIndication(c, k.alarmInd, body);
+        SendToAll(server, {&ind, 1});
     }
 }
 
 // Re-evaluates one detector; true when its flag changed.
 bool Update(const Kind &k, Detector &d)
 {
-    const uint8_t now = AlarmFlag(k, d);
+    const uint8_t now = DetectorAlarmFlag(d, k.fan);
     const bool changed = now != d.alarm;
     d.alarm = now;
     return changed;
@@ -98,7 +68,7 @@ void SetCfg(Call &call, const Kind &k)
     std::vector<Detector> changed;
     const bool known = call.network.updateNode(node, [&](Node &n) {
         for (const Item &it : items) {
-            Detector &d = FindOrAdd(n.*k.dets, it.no);
+            Detector &d = FindOrAddDetector(n.*k.dets, it.no);
             d.alarmAt = it.alarmAt;
             d.normalAt = it.normalAt;
             if (Update(k, d))
@@ -150,17 +120,11 @@ void GetValue(Call &call, const Kind &k)
 
 bool SetDetectorValue(Server &server, uint8_t node, bool fan, uint8_t no, int32_t value)
 {
-    const Kind &k = fan ? kFan : kTemp;
-    std::vector<Detector> changed;
-    const bool known = server.network().updateNode(node, [&](Node &n) {
-        Detector &d = FindOrAdd(n.*k.dets, no);
-        d.value = value;
-        if (Update(k, d))
-            changed.push_back(d);
-    });
-    if (known)
-        SendAlarms(server, k, node, changed);
-    return known;
+    bool changed = false;
+    const std::optional<Detector> d = server.network().setDetectorValue(node, fan, no, value, &changed);
+    if (d && changed)
+        SendAlarms(server, fan ? kFan : kTemp, node, {*d});
+    return d.has_value();
 }
 
 void InstallDetectorsFamily(Server &server)

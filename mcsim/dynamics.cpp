@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace mcsim {
 
@@ -35,8 +36,21 @@ bool SameTarget(const DynamicsChange &a, const DynamicsChange &b)
         return a.span == b.span;
     case DynamicsChange::Kind::CircuitCall:
         return a.span == b.span && a.circuit == b.circuit;
+    case DynamicsChange::Kind::DetectorValue:
+        return a.fan == b.fan && a.detector == b.detector;
     }
     return false;
+}
+
+std::optional<int32_t> DetectorValue(const Network &network, uint8_t node, bool fan, uint8_t no)
+{
+    const std::optional<Node> n = network.node(node);
+    if (!n)
+        return std::nullopt;
+    for (const Detector &d : fan ? n->fanDets : n->tempDets)
+        if (d.no == no)
+            return d.value;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,6 +67,7 @@ Dynamics::Dynamics(Network &network, Listener listener, DynamicsOptions options)
     nextSpanFlap_ = pick(1, options_.spanFlapMin);
     options_.callEvery = std::max<uint32_t>(options_.callEvery, 1);
     nextCall_ = pick(1, options_.callEvery);
+    nextDrift_ = options_.detectorDriftEvery;
 }
 
 Dynamics::~Dynamics()
@@ -92,6 +107,7 @@ void Dynamics::stop()
     pending.swap(pending_);
     for (const Pending &p : pending)
         apply(p.undo);
+    undoDrift();
 }
 
 uint32_t Dynamics::pick(uint32_t lo, uint32_t hi)
@@ -124,6 +140,10 @@ void Dynamics::step()
         startCall();
         nextCall_ = ticks_ + options_.callEvery;
     }
+    if (options_.detectorDriftEvery != 0 && ticks_ >= nextDrift_) {
+        driftDetector();
+        nextDrift_ = ticks_ + options_.detectorDriftEvery;
+    }
 }
 
 bool Dynamics::isPending(const DynamicsChange &change) const
@@ -144,19 +164,43 @@ bool Dynamics::apply(const DynamicsChange &change)
     } else if (change.kind == DynamicsChange::Kind::SpanAlarm) {
         done = network_.setSpanAlarm(change.node, change.span, change.alarm);
     } else {
-        // A circuit whose call bits someone else changed (a reset, a test) is theirs now.
-        network_.updateNode(change.node, [&](Node &n) {
-            Ss7SpanStates &st = n.ss7.spans[{change.span.board, change.span.span}];
-            uint8_t &local = st.local[change.circuit];
-            if ((local & kCicCallMask) != change.from)
-                return;
-            local = static_cast<uint8_t>((local & ~kCicCallMask) | change.call);
-            // The far end sees the call from the other side.
-            const uint8_t far = change.call == kCallIn ? kCallOut : change.call == kCallOut ? kCallIn : 0;
-            uint8_t &remote = st.remote[change.circuit];
-            remote = static_cast<uint8_t>((remote & ~kCicCallMask) | far);
-            done = true;
-        });
+        if (change.kind == DynamicsChange::Kind::CircuitCall) {
+            // A circuit whose call bits someone else changed (a reset, a test) is theirs now.
+            network_.updateNode(change.node, [&](Node &n) {
+                Ss7SpanStates &st = n.ss7.spans[{change.span.board, change.span.span}];
+                uint8_t &local = st.local[change.circuit];
+                if ((local & kCicCallMask) != change.from)
+                    return;
+                local = static_cast<uint8_t>((local & ~kCicCallMask) | change.call);
+                // The far end sees the call from the other side.
+                const uint8_t far = change.call == kCallIn ? kCallOut : change.call == kCallOut ? kCallIn : 0;
+                uint8_t &remote = st.remote[change.circuit];
+                remote = static_cast<uint8_t>((remote & ~kCicCallMask) | far);
+                done = true;
+            });
+        } else {
+            DynamicsChange told = change;
+            bool known = false;
+            if (change.restoreAlarm) {
+                known = network_.updateNode(change.node, [&](Node &n) {
+                    Detector &d = FindOrAddDetector(change.fan ? n.fanDets : n.tempDets, change.detector);
+                    d.value = change.value;
+                    told.alarmChanged = d.alarm != change.detectorAlarm;
+                    d.alarm = change.detectorAlarm;
+                });
+            } else {
+                const std::optional<Detector> d =
+                    network_.setDetectorValue(change.node, change.fan, change.detector, change.value, &told.alarmChanged);
+                known = d.has_value();
+                if (d)
+                    told.detectorAlarm = d->alarm;
+            }
+            if (!known)
+                return false;
+            if (listener_)
+                listener_(told);
+            return true;
+        }
     }
     if (done && listener_)
         listener_(change);
@@ -255,6 +299,45 @@ void Dynamics::startCall()
     end.call = 0;
     end.from = call.call;
     pending_.push_back({ticks_ + options_.callFor, end});
+}
+
+void Dynamics::driftDetector()
+{
+    std::vector<DynamicsChange> candidates;
+    for (const Node &n : network_.nodes()) {
+        if (n.state != kNodeActive)
+            continue;
+        for (const bool fan : {false, true})
+            for (const Detector &d : fan ? n.fanDets : n.tempDets)
+                candidates.push_back({.kind = DynamicsChange::Kind::DetectorValue, .node = n.number, .fan = fan,
+                                      .detector = d.no, .value = d.value, .detectorAlarm = d.alarm});
+    }
+    if (candidates.empty())
+        return;
+    DynamicsChange drift = candidates[pick(0, static_cast<uint32_t>(candidates.size() - 1))];
+    const auto key = std::make_tuple(drift.node, drift.fan, drift.detector);
+    const auto seen = drifted_.find(key);
+    const Drifted first{drift.value, drift.detectorAlarm, drift.value};
+    const Drifted &was = seen == drifted_.end() ? first : seen->second;
+    const int32_t band = std::max<int32_t>(drift.fan ? options_.fanDrift : options_.tempDrift, 0);
+    drift.value = was.loaded + static_cast<int32_t>(pick(0, 2 * static_cast<uint32_t>(band))) - band;
+    const Drifted next{was.loaded, was.loadedAlarm, drift.value};
+    if (apply(drift))
+        drifted_[key] = next;
+}
+
+void Dynamics::undoDrift()
+{
+    std::map<std::tuple<uint8_t, bool, uint8_t>, Drifted> drifted;
+    drifted.swap(drifted_);
+    for (const auto &[key, d] : drifted) {
+        const auto &[node, fan, no] = key;
+        // A detector someone else set meanwhile is theirs now.
+        if (DetectorValue(network_, node, fan, no) != d.last)
+            continue;
+        apply({.kind = DynamicsChange::Kind::DetectorValue, .node = node, .fan = fan, .detector = no,
+               .value = d.loaded, .detectorAlarm = d.loadedAlarm, .restoreAlarm = true});
+    }
 }
 
 }  // namespace mcsim

@@ -1,9 +1,12 @@
 // A driver that keeps the demo network alive: now and then a working board
 // fails and comes back, a span of a working trunk board raises an alarm
-// that clears a little later, and an idle circuit of a configured CIC group
-// goes busy with a call that ends a little later. Every change is made in the network first and
-// then told to the listener (the program sends the span alarm indications
-// from there), so what the MC answers and what it reports agree.
+// that clears a little later, an idle circuit of a configured CIC group
+// goes busy with a call that ends a little later, and the temperatures and
+// fan speeds of the nodes' detectors drift around their loaded values
+// (crossing thresholds, so their alarm flags change). Every change is made
+// in the network first and then told to the listener (the program sends the
+// span and detector alarm indications from there), so what the MC answers
+// and what it reports agree.
 //
 // Nothing runs it unless asked: the server never starts one by itself. Runs
 // are repeatable for a given seed.
@@ -13,9 +16,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <random>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "network.h"
@@ -23,7 +28,7 @@
 namespace mcsim {
 
 struct DynamicsChange {
-    enum class Kind : uint8_t { BoardStatus, SpanAlarm, CircuitCall };
+    enum class Kind : uint8_t { BoardStatus, SpanAlarm, CircuitCall, DetectorValue };
     Kind kind = Kind::BoardStatus;
     uint8_t node = 0;
     SlotAddr slot{};      // BoardStatus: the board
@@ -33,6 +38,12 @@ struct DynamicsChange {
     uint8_t circuit = 0;  // CircuitCall: the time slot
     uint8_t call = 0;     // CircuitCall: the local call bits it sets (0x04 in, 0x08 out, 0 idle)
     uint8_t from = 0;     // CircuitCall: the call bits it expects to find
+    bool fan = false;           // DetectorValue: a fan (else a temperature) detector
+    uint8_t detector = 0;       // DetectorValue: its number
+    int32_t value = 0;          // DetectorValue: its new value
+    uint8_t detectorAlarm = 0;  // DetectorValue: its alarm flag after the change
+    bool alarmChanged = false;  // DetectorValue: the change moved the flag
+    bool restoreAlarm = false;  // DetectorValue: detectorAlarm is put back as it is (an undo)
 };
 
 struct DynamicsOptions {
@@ -49,6 +60,12 @@ struct DynamicsOptions {
     // A circuit goes busy about every callEvery ticks for callFor ticks.
     uint32_t callEvery = 4;
     uint32_t callFor = 8;
+    // A detector of an active node takes a new value every
+    // detectorDriftEvery ticks (0: never), at most tempDrift degrees or
+    // fanDrift revolutions from the value it was loaded with.
+    uint32_t detectorDriftEvery = 2;
+    int32_t tempDrift = 8;
+    int32_t fanDrift = 2500;
 };
 
 class Dynamics {
@@ -63,8 +80,8 @@ public:
 
     void start();
     // Ends the thread and undoes what is still pending (failed boards come
-    // back, raised alarms clear, calls end), so the network is left as it
-    // was loaded.
+    // back, raised alarms clear, calls end, detectors take their loaded
+    // values), so the network is left as it was loaded.
     void stop();
     bool running() const { return thread_.joinable(); }
 
@@ -80,6 +97,8 @@ private:
     void failBoard();
     void raiseSpanAlarm();
     void startCall();
+    void driftDetector();
+    void undoDrift();
     bool apply(const DynamicsChange &change);
     bool isPending(const DynamicsChange &change) const;
     uint32_t pick(uint32_t lo, uint32_t hi);  // uniform in [lo, hi]
@@ -92,7 +111,16 @@ private:
     uint64_t nextBoardFail_;
     uint64_t nextSpanFlap_;
     uint64_t nextCall_;
+    uint64_t nextDrift_;
     std::vector<Pending> pending_;
+    // Detectors moved so far: (node, fan, number) -> loaded value and the
+    // value last set, so stop() leaves one alone that someone else set.
+    struct Drifted {
+        int32_t loaded;
+        uint8_t loadedAlarm;
+        int32_t last;
+    };
+    std::map<std::tuple<uint8_t, bool, uint8_t>, Drifted> drifted_;
 
     std::mutex mu_;
     std::condition_variable cv_;

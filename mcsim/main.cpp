@@ -5,7 +5,7 @@
 //
 // Without --scenario it serves the shipped demo, and unless --no-dynamics is
 // given it keeps the network alive: boards fail and recover, span alarms
-// come and go. With --control it takes commands that change the network
+// come and go, temperatures and fan speeds drift. With --control it takes commands that change the network
 // while it runs (mcsim --help lists them). Prints one line when it is ready
 // and ends cleanly on SIGINT, SIGTERM or the quit command.
 #include <cerrno>
@@ -49,7 +49,7 @@ int Help(const char *prog)
                 "  --host ADDRESS    address to listen on (127.0.0.1)\n"
                 "  --port PORT       port to listen on (9001); 0 takes a free one, which the ready line shows\n"
                 "  --scenario FILE   the network to serve (the shipped demo)\n"
-                "  --no-dynamics     keep the network still: no board failures, span alarms or 3G reports\n"
+                "  --no-dynamics     keep the network still: no board failures, span alarms, detector drift or 3G reports\n"
                 "  --seed N          seed of the dynamics (1)\n"
                 "  --verbose         one line per event on standard error\n"
                 "  --control SOURCE  take commands from stdin (replies on standard output) or from the local\n"
@@ -97,8 +97,12 @@ std::string Describe(const mcsim::DynamicsChange &c)
         std::snprintf(line, sizeof line, "dynamics: node %u span %u.%u alarm 0x%04x", c.node, c.span.board,
                       c.span.span, c.alarm);
     } else {
-        std::snprintf(line, sizeof line, "dynamics: node %u span %u.%u circuit %u call 0x%02x", c.node,
-                      c.span.board, c.span.span, c.circuit, c.call);
+        if (c.kind == mcsim::DynamicsChange::Kind::CircuitCall)
+            std::snprintf(line, sizeof line, "dynamics: node %u span %u.%u circuit %u call 0x%02x", c.node,
+                          c.span.board, c.span.span, c.circuit, c.call);
+        else
+            std::snprintf(line, sizeof line, "dynamics: node %u %s %u value %d alarm %u", c.node, c.fan ? "fan" : "temp",
+                          c.detector, static_cast<int>(c.value), c.detectorAlarm);
     }
     return line;
 }
@@ -198,6 +202,14 @@ int main(int argc, char **argv)
                 if (c.kind == mcsim::DynamicsChange::Kind::SpanAlarm) {
                     const mcsim::SpanAlarm item{c.span.board, c.span.span, c.alarm};
                     mcsim::SendToAll(server, mcsim::EncodeSpanAlarms(c.node, {&item, 1}));
+                }
+                if (c.kind == mcsim::DynamicsChange::Kind::DetectorValue && c.alarmChanged) {
+                    mcsim::Detector d;
+                    d.no = c.detector;
+                    d.alarm = c.detectorAlarm;
+                    d.value = c.value;
+                    const mcsim::Indication ind = mcsim::EncodeDetectorAlarm(c.node, c.fan, d);
+                    mcsim::SendToAll(server, {&ind, 1});
                 }
                 if (log)
                     log(Describe(c));

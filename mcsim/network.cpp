@@ -1,5 +1,7 @@
 #include "network.h"
 
+#include <algorithm>
+
 namespace mcsim {
 
 bool Network::slotInRange(SlotAddr slot)
@@ -127,6 +129,42 @@ bool Network::replaceAll(std::vector<Node> nodes, std::vector<Unit> prds, std::v
     prds_ = std::move(newPrds);
     m3gcs_ = std::move(newM3gcs);
     return true;
+}
+
+uint8_t DetectorAlarmFlag(const Detector &d, bool fan)
+{
+    const bool raise = fan ? d.value <= d.alarmAt : d.value >= d.alarmAt;
+    const bool clear = fan ? d.value >= d.normalAt : d.value <= d.normalAt;
+    if (raise)
+        return 1;
+    return clear ? 0 : d.alarm;
+}
+
+Detector &FindOrAddDetector(std::vector<Detector> &dets, uint8_t no)
+{
+    auto it = std::find_if(dets.begin(), dets.end(), [&](const Detector &d) { return d.no == no; });
+    if (it != dets.end())
+        return *it;
+    Detector d;
+    d.no = no;
+    dets.push_back(d);
+    return dets.back();
+}
+
+std::optional<Detector> Network::setDetectorValue(uint8_t node, bool fan, uint8_t no, int32_t value,
+                                                  bool *alarmChanged)
+{
+    std::lock_guard lock(mu_);
+    auto it = nodes_.find(node);
+    if (it == nodes_.end())
+        return std::nullopt;
+    Detector &d = FindOrAddDetector(fan ? it->second.fanDets : it->second.tempDets, no);
+    d.value = value;
+    const uint8_t before = d.alarm;
+    d.alarm = DetectorAlarmFlag(d, fan);
+    if (alarmChanged)
+        *alarmChanged = d.alarm != before;
+    return d;
 }
 
 bool Network::setSpanAlarm(uint8_t node, SpanAddr span, uint16_t alarm)

@@ -138,6 +138,13 @@ struct Detector {
     int32_t value = 0;   // current temperature or speed
 };
 
+// The alarm flag a detector takes after a new value or threshold: raised
+// past its alarm threshold (a fan at or below it, a temperature at or above
+// it), cleared back past the normal one, kept in between.
+uint8_t DetectorAlarmFlag(const Detector &d, bool fan);
+// The detector numbered no, added with zero thresholds when missing.
+Detector &FindOrAddDetector(std::vector<Detector> &dets, uint8_t no);
+
 constexpr std::size_t kMaxAnalogBoards = 30;
 constexpr std::size_t kMaxMobileModules = 32;
 constexpr std::size_t kMaxUnits = 32;       // PRD units, and M3GC units, numbered 0..31
@@ -206,6 +213,11 @@ public:
     // or a number comes twice.
     bool replaceAll(std::vector<Node> nodes, std::vector<Unit> prds, std::vector<Unit> m3gcs);
     bool setSpanAlarm(uint8_t node, SpanAddr span, uint16_t alarm);
+    // Sets a detector's current value (the detector added when missing) and
+    // its alarm flag; the detector as it is then, nothing for an unknown
+    // node. alarmChanged (when given) tells whether the flag changed.
+    std::optional<Detector> setDetectorValue(uint8_t node, bool fan, uint8_t no, int32_t value,
+                                             bool *alarmChanged = nullptr);
     std::vector<Unit> prds() const;
     std::vector<Unit> m3gcs() const;
     // One PRD or M3GC unit: added or replaced, removed, state set. false for

@@ -280,7 +280,7 @@ private:
     {
         keys(j, at,
              {"number", "model", "ip", "state", "ext", "fiber", "boards", "analog", "mobile", "spanAlarms",
-              "lowPaths", "ss7", "spans", "mb", "dChannels"},
+              "lowPaths", "ss7", "spans", "mb", "dChannels", "detectors"},
              {"number", "model", "ip"});
         Node n;
         n.number = static_cast<uint8_t>(integer(j["number"], join(at, "number"), 0, kMaxNodes - 1));
@@ -366,7 +366,36 @@ private:
                   [&](const Json &a, const std::string &aat) { spanSettings(a, aat, n); });
         if (j.contains("mb"))
             motherBoard(j["mb"], join(at, "mb"), n);
+        if (j.contains("detectors"))
+            detectors(j["detectors"], join(at, "detectors"), n);
         return n;
+    }
+
+    // Temperature and fan detectors: number, value and both thresholds; the
+    // alarm flag follows from them.
+    void detectors(const Json &j, const std::string &at, Node &n) const
+    {
+        keys(j, at, {"temp", "fan"}, {});
+        constexpr long long kMin = INT32_MIN;
+        constexpr long long kMax = INT32_MAX;
+        for (const bool fan : {false, true}) {
+            const char *kind = fan ? "fan" : "temp";
+            std::vector<Detector> &dets = fan ? n.fanDets : n.tempDets;
+            std::map<uint8_t, std::string> seen;
+            forEachAt(j, kind, join(at, kind), 256, [&](const Json &d, const std::string &dat) {
+                keys(d, dat, {"no", "value", "alarm", "normal"}, {"no"});
+                Detector det;
+                det.no = byte(d["no"], join(dat, "no"));
+                unique(seen, det.no, join(dat, "no"), "detector");
+                const std::pair<const char *, int32_t *> fields[] = {
+                    {"value", &det.value}, {"alarm", &det.alarmAt}, {"normal", &det.normalAt}};
+                for (const auto &[key, into] : fields)
+                    if (d.contains(key))
+                        *into = static_cast<int32_t>(integer(d[key], join(dat, key), kMin, kMax));
+                det.alarm = DetectorAlarmFlag(det, fan);
+                dets.push_back(det);
+            });
+        }
     }
 
     // A board's version texts as OAM_com_getbrdinfo reads them; each fits

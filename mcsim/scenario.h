@@ -29,7 +29,9 @@
 //                            "id": 0, "state": 3, "linkUps": 1 } ],
 //           "spans": [ { "board": 0, "active": 2 },
 //                      { "board": 0, "span": 1, "alarm": 16, "alias": "to PBX", "sslip": 3,
-//                        "rslip": 1, "cfg": [ 0, 0, 0, 0, 0, 0, 0, 0 ] } ] }
+//                        "rslip": 1, "cfg": [ 0, 0, 0, 0, 0, 0, 0, 0 ] } ],
+//           "detectors": { "temp": [ { "no": 0, "value": 41, "alarm": 75, "normal": 65 } ],
+//                          "fan": [ { "no": 0, "value": 8600, "alarm": 5000, "normal": 8000 } ] } }
 //       ],
 //       "prd":  [ { "number": 0, "ip": "192.168.10.30", "port": 5000, "state": "active" } ],
 //       "m3gc": [ { "number": 0, "ip": "192.168.10.40", "port": 5100 } ]
@@ -54,7 +56,10 @@
 // board; later entries override earlier ones. "dChannels" puts D-channels
 // on the node's PRI boards ("pri": the R-slot holding one) on a trunk board
 // and span; time slot 16, settings 0 and state 0 (deactivated) unless
-// given, and without "id" the lowest id the PRI board has free. Unknown keys are
+// given, and without "id" the lowest id the PRI board has free. "detectors"
+// gives the node's temperature and fan detectors by number: the current
+// value, the alarm threshold (over heat, under speed) and the normal one,
+// each 0 unless given; the alarm flag follows from them. Unknown keys are
 // refused, so a misspelt key is not silently ignored.
 #pragma once
 

@@ -25,6 +25,9 @@
 # Then, in the English run, docs/cic-group-watch.png: node 0's CIC group
 # watch, opened by "Detail>>>" of its batch CIC group file window after a
 # block of time slots 1-5 of T0 span 0 run from that window.
+# Then, in the English run, docs/ruv6000-fan-temperature.png: node 0's fan
+# and temperature view, from its mother-board card's icon menu, with the
+# demo's detector values.
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
@@ -398,6 +401,42 @@ cic_watch() {
   shoot_window "$watch_title" cic-group-watch.png
 }
 # ---- end of the CIC group watch --------------------------------------------------------
+# ---- the fan and temperature view --------------------------------------------------
+# docs/ruv6000-fan-temperature.png: node 0's property dialog again (a double
+# click on its icon), a press on its main board's light strip opens the
+# mother-board card, whose icon's menu ("Show &Fand And Temperature", key f)
+# opens the view; its fans keep turning, so it is taken once the first read
+# (within a second) has landed.
+fan_temperature() {
+  local title="RUV6000 Main Board" card="RUV6000 Mother Board" at node id
+  xdotool windowunmap --sync "$(window_of "Signal board property(PRI/SS7/SIP)")"
+  xdotool mousemove 900 600 click 1 sleep 0.5
+  at=$(find_icon) || { echo "screenshot: no RUV6000 icon on screen" >&2; exit 1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click --repeat 2 --delay 80 1 mousemove 5 5
+  if ! wait_until 15 shown "RUV6000 Node property"; then
+    echo "screenshot: the RUV6000 node dialog did not open again" >&2
+    exit 1
+  fi
+  node=$(window_of "RUV6000 Node property")
+  xdotool windowraise "$node" sleep 1 mousemove --window "$node" 200 250 click 1 sleep 0.5
+  if ! wait_until 15 shown "$card"; then
+    echo "screenshot: the mother-board card did not open" >&2
+    exit 1
+  fi
+  id=$(window_of "$card")
+  # The card's top left corner is the icon's own (the slot pictures lie below).
+  xdotool windowraise "$id" sleep 0.5 mousemove --window "$id" 15 15 click 3 sleep 0.5 key f sleep 0.5 \
+    mousemove 1100 850
+  if ! wait_until 15 shown "$title"; then
+    echo "screenshot: the fan and temperature view did not open" >&2
+    exit 1
+  fi
+  sleep 3
+  import -window "$(window_of "$title")" -strip "$here/docs/ruv6000-fan-temperature.png"
+  echo "screenshot: wrote $here/docs/ruv6000-fan-temperature.png"
+}
+# ---- end of the fan and temperature view ---------------------------------------------
 
 # Dialogs, in English.
 dialogs() {
@@ -408,6 +447,7 @@ dialogs() {
   signal_board
   ruv1000_node
   cic_watch
+  fan_temperature
 }
 
 # ---- the signal board dialog in Chinese ---------------------------------------------

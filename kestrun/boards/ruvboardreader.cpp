@@ -43,18 +43,26 @@ void RuvBoardReader::showSntp(RuvRefreshPassGuard &guard, int node, int brd, int
     }
 }
 
-void RuvBoardReader::showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
-                                    QLineEdit *mask)
+bool RuvBoardReader::readSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QString *ip,
+                                    QString *mask)
 {
     char address[OAM_BRD_TEXT_SIZE] = {};
     char netmask[OAM_BRD_TEXT_SIZE] = {};
-    if (guard.call([&] { return OAM_com_getnet2cfg(node, brd, type, address, netmask, logFlag()); }) == 0) {
-        ip->setText(fieldText(address, sizeof address));
-        mask->setText(fieldText(netmask, sizeof netmask));
-    } else {
-        ip->clear();
-        mask->clear();
-    }
+    const bool read =
+        guard.call([&] { return OAM_com_getnet2cfg(node, brd, type, address, netmask, logFlag()); }) == 0;
+    *ip = read ? fieldText(address, sizeof address) : QString();
+    *mask = read ? fieldText(netmask, sizeof netmask) : QString();
+    return read;
+}
+
+void RuvBoardReader::showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
+                                    QLineEdit *mask)
+{
+    QString address;
+    QString netmask;
+    readSecondPort(guard, node, brd, type, &address, &netmask);
+    ip->setText(address);
+    mask->setText(netmask);
 }
 
 void RuvBoardReader::showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page,

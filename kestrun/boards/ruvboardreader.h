@@ -26,6 +26,8 @@ public:
     // Server and interval, both emptied when the read fails.
     static void showSntp(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *server,
                          QLineEdit *interval);
+    // Address and netmask; both empty when the read fails (false).
+    static bool readSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QString *ip, QString *mask);
     // Address and netmask, both emptied when the read fails.
     static void showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
                                QLineEdit *mask);

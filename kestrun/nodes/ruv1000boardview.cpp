@@ -32,7 +32,7 @@ uint8_t typeAt(const std::vector<RUVBOARD> &list, int i)
 Ruv1000BoardView::Ruv1000BoardView(QWidget *parent, const char *title, const char *chassisPicture)
     : RuvDialog(parent), context_(qobject_cast<Ruv1000NodePropertyDlg *>(parent)), title_(title)
 {
-    RuvConsoleWindow::adopt(this, false);
+    RuvConsoleWindow::adopt(this, nullptr, false);
     chassisLabel_ = new QLabel(this);
     chassisLabel_->setPixmap(picture(QString::fromLatin1(chassisPicture)));
     auto *rows = new QVBoxLayout(this);

@@ -79,7 +79,7 @@ RUVBOARD listEntry(int kind, int board, uint8_t type)
 Ruv1000NodePropertyDlg::Ruv1000NodePropertyDlg(int nodeType, QWidget *parent)
     : RuvDialog(parent), nodeType_(nodeType), refreshHold_(this), ownShare_(this)
 {
-    RuvConsoleWindow::adopt(this, false);
+    RuvConsoleWindow::adopt(this, nullptr, false);
     const bool ruv300 = nodeType_ == kRuv300;
 
     topRow_ = new RuvNodeTopRow(this);

@@ -10,6 +10,7 @@
 
 #include <telvord.h>
 
+#include "maintenance/ruv6000fantemperaturedlg.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 
@@ -20,13 +21,13 @@ RuvMainBoardIcon::RuvMainBoardIcon(QWidget *parent, const Texts &texts) : QLabel
     stopAction_ = new QAction(this);
     resetAction_ = new QAction(this);
     updateFirmwareAction_ = new QAction(this);
-    // Created and connected, but the menu does not list it.
     fanAction_ = new QAction(this);
     boardMenu_->addAction(propertyAction_);
     boardMenu_->addSeparator();
     boardMenu_->addAction(stopAction_);
     boardMenu_->addAction(resetAction_);
     boardMenu_->addAction(updateFirmwareAction_);
+    boardMenu_->addAction(fanAction_);
     connect(propertyAction_, &QAction::triggered, this, &RuvMainBoardIcon::propertyActionProc);
     connect(stopAction_, &QAction::triggered, this, &RuvMainBoardIcon::stopActionProc);
     connect(resetAction_, &QAction::triggered, this, &RuvMainBoardIcon::resetActionProc);
@@ -108,6 +109,13 @@ void RuvMainBoardIcon::resetActionProc(bool)
 // Disabled until the firmware dialog exists.
 void RuvMainBoardIcon::updateFirmwareActionProc(bool) {}
 
-// No menu lists the fan entry; the fan and temperature dialog is not part
-// of the chassis views.
-void RuvMainBoardIcon::showFanAndTemperatureActionProc(bool) {}
+// One view per icon, for both models: later uses show it again.
+void RuvMainBoardIcon::showFanAndTemperatureActionProc(bool)
+{
+    if (!fanDlg_) {
+        fanDlg_ = new Ruv6000FanTemperatureDlg(this);
+        fanDlg_->setExtendBoard(boardKind_);
+    }
+    fanDlg_->updateNodeNo(nodeNo_);
+    fanDlg_->execute();
+}

@@ -11,6 +11,7 @@ class QAction;
 class QEvent;
 class QMenu;
 class QMouseEvent;
+class Ruv6000FanTemperatureDlg;
 
 class RuvMainBoardIcon : public QLabel {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
     QAction *resetAction() const { return resetAction_; }
     QAction *updateFirmwareAction() const { return updateFirmwareAction_; }
     QAction *fanAction() const { return fanAction_; }
+    // The fan and temperature view, made at the first use and kept.
+    Ruv6000FanTemperatureDlg *fanTemperatureDlg() const { return fanDlg_; }
 
 public slots:
     void propertyActionProc(bool checked = false);
@@ -67,6 +70,7 @@ private:
     QAction *resetAction_ = nullptr;
     QAction *updateFirmwareAction_ = nullptr;
     QAction *fanAction_ = nullptr;
+    Ruv6000FanTemperatureDlg *fanDlg_ = nullptr;  // a child: goes with the icon
 };
 
 #endif

@@ -10,6 +10,7 @@ PNGs; resource-slot boards are 82 x 109, span-slot boards 40 x 110; state
 icons are 20 x 20 with a 16-pixel light inside, to fit the 20-pixel legend
 and table rows (tables show them one pixel up and left).
 """
+import math
 import os
 
 from PIL import Image, ImageDraw, ImageFont
@@ -795,7 +796,61 @@ def ruv1000_pictures():
 # ---- end of RUV1000 and RUV300 ---------------------------------------------------
 
 
+# ---- fan and temperature view: sensors (40 x 60) by status, fans (40 x 40) ------------
+# Each sensor picture leaves its middle plain for the value the view writes
+# over it; the "_down" twins (selected) have a dark sunken frame. Fans turn
+# through eight frames of a four-blade rotor (a quarter turn); fan_0 stands.
+
+SENSOR_STATES = {0: (150, 215, 150), 1: (245, 215, 95), 2: (235, 115, 100)}
+FAN_COLOURS = {"green": (40, 165, 60), "yellow": (225, 185, 25), "red": (205, 45, 35)}
+
+
+def sensor_picture(status, selected):
+    ground = SENSOR_STATES[status]
+    img, d = canvas(40, 60, ground)
+    if selected:
+        d.rectangle((0, 0, 39, 59), outline=(25, 25, 30), width=3)
+        d.line((3, 56, 36, 56), fill=shade(ground, 1.4))
+    else:
+        d.rectangle((0, 0, 39, 59), outline=shade(ground, 0.55))
+    # A small thermometer along the right edge, clear of the value.
+    d.rounded_rectangle((31, 6, 35, 46), radius=2, fill=PAPER, outline=INK)
+    d.ellipse((29, 44, 37, 52), fill=(200, 35, 30), outline=INK)
+    level = {0: 34, 1: 24, 2: 12}[status]
+    d.rectangle((32, level, 34, 46), fill=(200, 35, 30))
+    return img
+
+
+def fan_picture(blades, angle):
+    img, d = canvas(40, 40, (70, 72, 78))
+    d.rounded_rectangle((0, 0, 39, 39), radius=5, fill=(70, 72, 78), outline=(30, 30, 34))
+    for x, y in ((3, 3), (33, 3), (3, 33), (33, 33)):
+        d.ellipse((x, y, x + 3, y + 3), fill=(30, 30, 34))
+    d.ellipse((3, 3, 36, 36), fill=(28, 28, 32))
+    cx, cy = 19.5, 19.5
+    for k in range(4):
+        a = math.radians(angle + 90 * k)
+        pts = []
+        for r, da in ((5, -0.55), (16, -0.25), (16, 0.3), (5, 0.45)):
+            pts.append((cx + r * math.cos(a + da), cy + r * math.sin(a + da)))
+        d.polygon(pts, fill=blades, outline=shade(blades, 0.6))
+    d.ellipse((15, 15, 24, 24), fill=(180, 180, 185), outline=(30, 30, 34))
+    return img
+
+
+def fan_and_temperature_pictures():
+    for status in SENSOR_STATES:
+        write(sensor_picture(status, False), "temperature_%d.bmp" % status, "BMP")
+        write(sensor_picture(status, True), "temperature_%d_down.bmp" % status, "BMP")
+    for name, colour in FAN_COLOURS.items():
+        for frame in range(8):
+            write(fan_picture(colour, frame * 90 / 8), "fan_%s%d.bmp" % (name, frame), "BMP")
+    write(fan_picture((150, 150, 155), 20), "fan_0.bmp", "BMP")
+# ---- end of the fan and temperature view ---------------------------------------------
+
+
 if __name__ == "__main__":
     main()
     chassis_pictures()
     ruv1000_pictures()
+    fan_and_temperature_pictures()

@@ -1,7 +1,10 @@
 // The main window's frame: construction, status bar, actions, menus, tool
 // bar, the slots of the command surface and the window's own event handling.
 #include "oammainwindow.h"
+#include "maintenance/ruv4000trunkalarmparser.h"
+#include "maintenance/ruverrorlookup.h"
 #include "maintenance/ruvgetnet1configthread.h"
+#include "maintenance/ruvtemperaturedlg.h"
 
 #include "configfile.h"
 #include "mcipsetdlg.h"
@@ -139,6 +142,17 @@ QByteArray workStationName(const QString &prefix, const char *mcIp)
     return isValidIpAddress(ip) ? (prefix + ip).toLatin1() : QByteArray();
 }
 
+// Help's lookup tools: made for each use at the window's place, run
+// modally, gone when closed.
+template <class Tool>
+void runLookupTool(QWidget *window)
+{
+    QPointer<Tool> tool = new Tool(window);
+    tool->move(window->pos());
+    tool->exec();
+    delete tool;  // null when the window went meanwhile and took it along
+}
+
 constexpr int kStatusLabelWidth = 150;
 constexpr int kStatusLabelHeight = 20;
 
@@ -193,7 +207,7 @@ const OamMainWindow::ActionRow OamMainWindow::kActionRows[] = {
     {&OamMainWindow::spanGroupManageAct, QT_TR_NOOP("&Watch All Span Occupied Rate"), QT_TR_NOOP("Ctrl+W"),
      ":/images/listdevices.bmp", false, true, SLOT(spanGroupManageActProc()), true},
     {&OamMainWindow::temperatureAct, QT_TR_NOOP("&Temperature"), QT_TR_NOOP("Ctrl+T"), ":/images/temperature.bmp",
-     false, true, SLOT(temperatureDlgActProc()), false},
+     false, true, SLOT(temperatureDlgActProc()), true},
     {&OamMainWindow::refreshAct, QT_TR_NOOP("&Refresh"), QT_TR_NOOP("F5"), ":/images/refreshnew.bmp", true, true,
      SLOT(refressActProc()), true},
     {&OamMainWindow::englishAct, QT_TR_NOOP("&English"), nullptr, nullptr, false, true, SLOT(englishActionProc()),
@@ -210,9 +224,9 @@ const OamMainWindow::ActionRow OamMainWindow::kActionRows[] = {
      SLOT(grandelCfgActProc()), true},
     {&OamMainWindow::aboutAct, QT_TR_NOOP("&About"), nullptr, nullptr, false, true, SLOT(about()), true},
     {&OamMainWindow::alarmParserAct, QT_TR_NOOP("Alarm &Parser"), nullptr, nullptr, false, true,
-     SLOT(alarmParserActionProc()), false},
+     SLOT(alarmParserActionProc()), true},
     {&OamMainWindow::errorLookupAct, QT_TR_NOOP("&Error Lookup"), nullptr, nullptr, false, true,
-     SLOT(errorLookupActionProc()), false},
+     SLOT(errorLookupActionProc()), true},
     {&OamMainWindow::firmwareRevisionsAct, QT_TR_NOOP("&Firmware Revisions Lookup"), nullptr, nullptr, false, true,
      SLOT(firmWareRevisionsLookupActionProc()), false},
 };
@@ -233,8 +247,8 @@ OamMainWindow::OamMainWindow(QWidget *parent) : QMainWindow(parent)
     translator_ = translator();
     moduleStateTimer_ = new QTimer(this);
 
-    // 5: the temperature dialog comes with its own part; until then it
-    // stays null.
+    // 5
+    temperatureDlg = new RuvTemperatureDlg(this);
     deviceListDlg = new RuvDeviceListDialog(this);
     spanGroupManageDlg = new RuvSpanGroupManageDlg(this);
 
@@ -597,10 +611,10 @@ void OamMainWindow::about()
 
 // The lookup tools and the kept dialogs come with their own parts, which
 // fill these slots and make their actions available.
-void OamMainWindow::alarmParserActionProc() {}
-void OamMainWindow::errorLookupActionProc() {}
+void OamMainWindow::alarmParserActionProc() { runLookupTool<Ruv4000TrunkAlarmParser>(this); }
+void OamMainWindow::errorLookupActionProc() { runLookupTool<RuvErrorLookup>(this); }
 void OamMainWindow::firmWareRevisionsLookupActionProc() {}
-void OamMainWindow::temperatureDlgActProc() {}
+void OamMainWindow::temperatureDlgActProc() { temperatureDlg->show(); }
 
 void OamMainWindow::listDevicesActProc() { deviceListDlg->show(); }
 

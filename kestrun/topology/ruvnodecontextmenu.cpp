@@ -173,6 +173,7 @@ RuvNodeContextMenu::RuvNodeContextMenu(QWidget *parent, Family family)
     initMenu();
     attachWatchAllSpan();
     attachCicGroupEntries();
+    attachAllBoardReport();
 }
 
 RuvNodeContextMenu::~RuvNodeContextMenu() = default;

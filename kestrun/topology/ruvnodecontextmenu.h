@@ -151,6 +151,7 @@ private:
 
     void attachWatchAllSpan();
     void attachCicGroupEntries();
+    void attachAllBoardReport();  // its own file
 
     std::shared_ptr<RuvMenuDialogKeeper<Ruv4000WatchAllSpanStatusDialog>> watchAllSpanStatusDlgs_;
     std::shared_ptr<RuvNodeCicGroupEntries> cicGroupEntries_;

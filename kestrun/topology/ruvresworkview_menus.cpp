@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "maintenance/ruvgetallboardandseconportipdlg.h"
 #include "ruv.h"
 #include "ruvnodecontextmenu.h"
 #include "ruvresworkview.h"
@@ -77,9 +78,14 @@ void RuvResWorkView::keyReleaseEvent(QKeyEvent *event)
 {
     QGraphicsView::keyReleaseEvent(event);
     if (event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_G) {
-        // The all-board report is a dialog of its own that is not built yet;
-        // the question is asked, and nothing opens after it.
-        warningMsgBoxText(tr("Warning:  Getting all board info! Do you continue?"));
+        // An open report is only raised; a new one is asked for first.
+        if (!allBoardIpDlg_ || !allBoardIpDlg_->isShow()) {
+            if (warningMsgBoxText(tr("Warning:  Getting all board info! Do you continue?")) != QMessageBox::Ok)
+                return;
+            if (!allBoardIpDlg_)
+                allBoardIpDlg_ = new RuvGetAllBoardAndSeconPortIpDlg(this);
+        }
+        allBoardIpDlg_->show();
         return;
     }
     if (event->key() == Qt::Key_Delete)

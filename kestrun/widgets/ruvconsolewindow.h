@@ -8,10 +8,17 @@
 
 class CRuvDevManager;
 class QDialog;
+class QPoint;
+class QWidget;
 
 class RuvConsoleWindow {
 public:
-    static void adopt(QDialog *dialog, bool maximizable = true);
+    // creator: the widget that makes the dialog; when it is the main window
+    // (still being built, so not yet mainWindow()) its "Close All" is taken.
+    static void adopt(QDialog *dialog, QWidget *creator = nullptr, bool maximizable = true);
+    // Shows a kept window anew at place: out of a minimised or maximised
+    // state and on top of the others.
+    static void showAt(QWidget *window, const QPoint &place);
     // `chosen` when set (tests hand one in), else the main window's model.
     static CRuvDevManager *devManager(CRuvDevManager *chosen);
 };

@@ -517,7 +517,7 @@ TEST_F(NodeDialogTest, MotherBoardIconStopsAndResetsAndRegistersOnlyASuccessfulR
     EXPECT_EQ(icon->nodeNo(), 0);
     EXPECT_EQ(icon->propertyAction()->text(), QStringLiteral("&Property"));
     EXPECT_FALSE(icon->updateFirmwareAction()->isEnabled());
-    EXPECT_FALSE(icon->boardMenu()->actions().contains(icon->fanAction()));
+    EXPECT_TRUE(icon->boardMenu()->actions().contains(icon->fanAction()));
     QSignalSpy property(icon, &Ruv6000MainBoardIcon::showRuv6000MainBoardPropertyDialog);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(icon, &dbl);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -124,6 +126,25 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
             EXPECT_EQ(xoip.fwVer, "V2.01.02");
         } else {
             EXPECT_TRUE(n.stats.captureBoards.empty());
+        }
+        // Detectors with thresholds: sixteen of each kind in the chassis
+        // models, one temperature detector in the smaller ones.
+        const bool chassis = n.type == mcsim::kRuv4000 || n.type == mcsim::kRuv6000;
+        EXPECT_EQ(n.tempDets.size(), chassis ? 16u : 1u);
+        EXPECT_EQ(n.fanDets.size(), chassis ? 16u : 0u);
+        for (const bool fan : {false, true})
+            for (const mcsim::Detector &d : fan ? n.fanDets : n.tempDets) {
+                EXPECT_GT(d.alarmAt, 0) << int(d.no);
+                EXPECT_EQ(d.alarm, mcsim::DetectorAlarmFlag(d, fan)) << int(d.no);
+            }
+        if (n.type == mcsim::kRuv6000) {
+            // A hot sensor, a slow fan and a stopped one raise their alarms.
+            std::set<std::pair<bool, int>> alarmed;
+            for (const bool fan : {false, true})
+                for (const mcsim::Detector &d : fan ? n.fanDets : n.tempDets)
+                    if (d.alarm)
+                        alarmed.insert({fan, d.no});
+            EXPECT_EQ(alarmed, (std::set<std::pair<bool, int>>{{false, 7}, {true, 6}, {true, 11}}));
         }
     }
     EXPECT_EQ(net.prds().size(), 2u);
@@ -470,6 +491,18 @@ TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
          withSs7(R"({ "board": 1, "stacks": [ { "id": 0, "opc": 1, "cicGroups": [ { "id": 1, "dpc": 2, "trunk": [0, 0, 0],
                       "localClli": "ABCDEFGHIJKLMNOPQ" } ] } ] })"),
          {"cicGroups[0].localClli", "more than 16 characters"}},
+        {"detector of no kind",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "detectors": { "fans": [] } } ] })",
+         {"nodes[0].detectors.fans", "unknown key"}},
+        {"detector without a number",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "detectors": { "temp": [ { "value": 1 } ] } } ] })",
+         {"nodes[0].detectors.temp[0]", "\"no\" is missing"}},
+        {"detector twice",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "detectors": { "fan": [ { "no": 3 }, { "no": 3 } ] } } ] })",
+         {"nodes[0].detectors.fan[1].no", "detector 3 is given twice"}},
+        {"detector value beyond 32 bits",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "detectors": { "temp": [ { "no": 0, "alarm": 2147483648 } ] } } ] })",
+         {"nodes[0].detectors.temp[0].alarm", "out of range"}},
         {"point-code format out of range", withSs7(R"({ "board": 1, "stacks": [ { "id": 0, "opc": 1, "dpcLength": 3 } ] })"),
          {"stacks[0].dpcLength", "out of range (0 to 2)"}},
     };
@@ -536,6 +569,14 @@ public:
             consistent_ = consistent_ && (st.local[c.circuit] & mcsim::kCicCallMask) == c.call;
             break;
         }
+        case mcsim::DynamicsChange::Kind::DetectorValue: {
+            const mcsim::Node n = *net.node(c.node);
+            bool held = false;
+            for (const mcsim::Detector &d : c.fan ? n.fanDets : n.tempDets)
+                held = held || (d.no == c.detector && d.value == c.value && d.alarm == c.detectorAlarm);
+            consistent_ = consistent_ && held;
+            break;
+        }
         }
         cv_.notify_all();
     }
@@ -600,6 +641,10 @@ protected:
                         out.push_back(std::to_string(n.number) + "/circuit" + std::to_string(span.first) + "." +
                                       std::to_string(span.second) + "." + std::to_string(t) + "=" +
                                       std::to_string(st.local[t]) + "/" + std::to_string(st.remote[t]));
+            for (const bool fan : {false, true})
+                for (const mcsim::Detector &d : fan ? n.fanDets : n.tempDets)
+                    out.push_back(std::to_string(n.number) + (fan ? "/fan" : "/temp") + std::to_string(d.no) + "=" +
+                                  std::to_string(d.value) + "," + std::to_string(d.alarm));
         }
         return out;
     }
@@ -643,7 +688,7 @@ TEST_F(DynamicsTest, FailsAndRecoversABoardAndFlapsASpanAlarm)
             const std::set<int> spanKinds = {mcsim::kBrdTrunk, 9, 12, 13, 15};
             EXPECT_TRUE(spanKinds.contains(b->type)) << int(b->type);
             EXPECT_LT(c.span.span, 8);
-        } else {
+        } else if (c.kind == Kind::CircuitCall) {
             // Calls on circuits of the demo's CIC groups (T0 and T1 span 0, slots 1 to 15).
             EXPECT_EQ(c.node, 0);
             EXPECT_LT(c.span.board, 2);
@@ -698,6 +743,66 @@ TEST_F(DynamicsTest, LeavesABoardAloneThatSomeoneElseChanged)
     net_.setBoardStatus(n.number, SlotAddr{SlotGroup::C, 0}, 2);  // stopped by a user meanwhile
     driver.stop();
     EXPECT_EQ(net_.board(n.number, SlotAddr{SlotGroup::C, 0})->status, 2);
+}
+
+// Only the detectors move: boards and spans wait far beyond the run.
+mcsim::DynamicsOptions driftOnly(uint32_t seed)
+{
+    return {.seed = seed, .tick = 1ms, .boardFailEvery = 100000, .spanFlapMin = 100000, .spanFlapMax = 100000,
+            .detectorDriftEvery = 1};
+}
+
+TEST_F(DynamicsTest, DetectorsDriftAroundTheirLoadedValuesAcrossThresholdsAndComeBackAtStop)
+{
+    using Kind = mcsim::DynamicsChange::Kind;
+    std::map<std::tuple<int, bool, int>, int32_t> loaded;
+    for (const auto &n : loaded_)
+        for (const bool fan : {false, true})
+            for (const mcsim::Detector &d : fan ? n.fanDets : n.tempDets)
+                loaded[{n.number, fan, d.no}] = d.value;
+    const mcsim::DynamicsOptions options = driftOnly(5);
+    mcsim::Dynamics driver(net_, [this](const mcsim::DynamicsChange &c) { log_.add(c, net_); }, options);
+    for (int i = 0; i < 3000; ++i)
+        driver.step();
+    EXPECT_TRUE(log_.consistent());
+    std::set<std::tuple<int, bool, int>> moved;
+    bool raised = false;
+    bool cleared = false;
+    for (const auto &c : log_.changes()) {
+        ASSERT_EQ(c.kind, Kind::DetectorValue);
+        const int32_t from = loaded.at({c.node, c.fan, c.detector});
+        EXPECT_LE(std::abs(c.value - from), c.fan ? options.fanDrift : options.tempDrift);
+        moved.insert({c.node, c.fan, c.detector});
+        if (c.alarmChanged)
+            (c.detectorAlarm ? raised : cleared) = true;
+    }
+    EXPECT_EQ(moved.size(), loaded.size());  // every detector of the demo moves
+    EXPECT_TRUE(raised);
+    EXPECT_TRUE(cleared);
+    EXPECT_NE(snapshot(net_.nodes()), snapshot(loaded_));
+
+    const std::size_t told = log_.changes().size();
+    driver.stop();
+    // Values and alarm flags as loaded; the flags that come back are told.
+    EXPECT_EQ(snapshot(net_.nodes()), snapshot(loaded_));
+    EXPECT_GT(log_.changes().size(), told);
+    EXPECT_TRUE(log_.consistent());
+}
+
+TEST_F(DynamicsTest, LeavesADetectorAloneThatSomeoneElseSet)
+{
+    mcsim::Node n = loaded_.back();  // one temperature detector
+    n.fanDets.clear();
+    ASSERT_EQ(n.tempDets.size(), 1u);
+    ASSERT_TRUE(net_.replaceAll({n}, {}, {}));
+    mcsim::Dynamics driver(net_, {}, driftOnly(3));
+    for (int i = 0; i < 50 && net_.node(n.number)->tempDets[0].value == n.tempDets[0].value; ++i)
+        driver.step();
+    ASSERT_NE(net_.node(n.number)->tempDets[0].value, n.tempDets[0].value);
+    ASSERT_TRUE(net_.setDetectorValue(n.number, false, n.tempDets[0].no, 99).has_value());  // a control command
+    driver.stop();
+    EXPECT_EQ(net_.node(n.number)->tempDets[0].value, 99);
+    EXPECT_EQ(net_.node(n.number)->tempDets[0].alarm, 1);
 }
 
 }  // namespace

@@ -1,0 +1,351 @@
+#include "ruvtemperaturedlg.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
+
+#include <telvord.h>
+
+#include "oammainwindow.h"
+#include "ruv.h"
+#include "ruvdevmanager.h"
+#include "widgets/ruvconsolewindow.h"
+
+namespace {
+
+constexpr int kColumnWidth = 80;
+constexpr int kFillMs = 1000;
+constexpr unsigned char kRuv1000 = 0;
+constexpr unsigned char kRuv300 = 3;
+
+CRuvDevManager *devModel() { return RuvConsoleWindow::devManager(nullptr); }
+
+// RUV1000 and RUV300 nodes: one detector in a 1U chassis.
+bool smallChassis(int node)
+{
+    CRuvDevManager *m = devModel();
+    if (!m || node < 0 || node >= RuvNodeDetectorTable::kMaxRows)
+        return false;
+    const MODULE_INFO record = m->nodeInfo->nodeSnapshot(static_cast<unsigned char>(node));
+    return record.exist && (record.type == kRuv1000 || record.type == kRuv300);
+}
+
+}  // namespace
+
+// ---- the tables --------------------------------------------------------------------
+
+RuvNodeDetectorTable::RuvNodeDetectorTable(QWidget *parent, const char *context, const char *nodeHead,
+                                           const char *detectorHead, bool editable)
+    : QTableWidget(0, kDetectors + 1, parent),
+      context_(context),
+      nodeHead_(nodeHead),
+      detectorHead_(detectorHead),
+      editable_(editable)
+{
+    verticalHeader()->hide();
+    for (int c = 0; c <= kDetectors; ++c) {
+        setColumnWidth(c, kColumnWidth);
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
+    }
+    if (!editable_)
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+    retranslateUi();
+}
+
+void RuvNodeDetectorTable::retranslateUi()
+{
+    horizontalHeaderItem(0)->setText(QCoreApplication::translate(context_, nodeHead_));
+    for (int k = 1; k <= kDetectors; ++k)
+        horizontalHeaderItem(k)->setText(QCoreApplication::translate(context_, detectorHead_).arg(k));
+}
+
+void RuvNodeDetectorTable::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTableWidget::changeEvent(event);
+}
+
+QTableWidgetItem *RuvNodeDetectorTable::cell(int row, int column) const
+{
+    if (row < 0 || row >= filledRows_ || column < 0 || column > kDetectors)
+        return nullptr;
+    return items_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+bool RuvNodeDetectorTable::ensureRow(int row)
+{
+    if (row < 0 || row >= kMaxRows)
+        return false;
+    while (filledRows_ <= row) {
+        auto &items = items_[static_cast<size_t>(filledRows_)];
+        insertRow(filledRows_);
+        for (int c = 0; c <= kDetectors; ++c) {
+            items[static_cast<size_t>(c)] = new QTableWidgetItem;
+            setItem(filledRows_, c, items[static_cast<size_t>(c)]);
+        }
+        ++filledRows_;
+    }
+    return true;
+}
+
+std::optional<int> RuvNodeDetectorTable::number(int row, int column) const
+{
+    const QTableWidgetItem *item = cell(row, column);
+    bool ok = false;
+    const int value = item ? item->text().trimmed().toInt(&ok, 10) : 0;
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+RuvTemperatureTableWidget::RuvTemperatureTableWidget(QWidget *parent)
+    : RuvNodeDetectorTable(parent, "RuvTemperatureTableWidget",
+                           QT_TRANSLATE_NOOP("RuvTemperatureTableWidget", "NodeNo"),
+                           QT_TRANSLATE_NOOP("RuvTemperatureTableWidget", "TempDetNo%1"), false)
+{
+}
+
+void RuvTemperatureTableWidget::GetCurrtempdetvalue()
+{
+    CRuvDevManager *m = devModel();
+    if (!m)
+        return;
+    int row = 0;
+    for (int n = 0; n < kMaxRows; ++n) {
+        const NODE_TEMP_INFO t = m->nodeInfo->temperatureSnapshot(static_cast<unsigned char>(n));
+        if (!t.valid || !ensureRow(row))
+            continue;
+        cell(row, 0)->setText(QString::number(n));
+        const int shown = std::min<int>(t.count, kDetectors);
+        for (int k = 0; k < shown; ++k) {
+            QTableWidgetItem *item = cell(row, k + 1);
+            item->setText(QString::number(t.values[k].CurrTemp));
+            item->setBackground(QBrush(t.values[k].OverHeatAlarm ? QColor(255, 0, 0) : QColor(0, 255, 0)));
+        }
+        ++row;
+    }
+}
+
+TempalarmcfgItemWidget::TempalarmcfgItemWidget(QWidget *parent)
+    : RuvNodeDetectorTable(parent, "TempalarmcfgItemWidget", QT_TRANSLATE_NOOP("TempalarmcfgItemWidget", "NodeNo"),
+                           QT_TRANSLATE_NOOP("TempalarmcfgItemWidget", "OverHeat%1"), true)
+{
+    setMinimumSize(400, 200);
+}
+
+// ---- the alarm configuration dialog ---------------------------------------------------
+
+RuvTempalarmcfgDlg::RuvTempalarmcfgDlg(QWidget *parent) : RuvDialog(parent)
+{
+    table_ = new TempalarmcfgItemWidget(this);
+    auto *notes = new QVBoxLayout;
+    for (QLabel *&note : notes_) {
+        note = new QLabel(this);
+        notes->addWidget(note);
+    }
+    default1U_ = new QPushButton(this);
+    default2U_ = new QPushButton(this);
+    setButton_ = new QPushButton(this);
+    auto *defaults = new QVBoxLayout;
+    defaults->addWidget(default1U_);
+    defaults->addWidget(default2U_);
+    defaults->addStretch();
+    auto *set = new QVBoxLayout;
+    set->addWidget(setButton_);
+    set->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addLayout(notes);
+    row->addStretch();
+    row->addLayout(defaults);
+    row->addLayout(set);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addLayout(row);
+    setMinimumWidth(450);
+
+    connect(setButton_, &QPushButton::clicked, this, &RuvTempalarmcfgDlg::SetBntProc);
+    connect(default1U_, &QPushButton::clicked, this, &RuvTempalarmcfgDlg::Def1UConfigProc);
+    connect(default2U_, &QPushButton::clicked, this, &RuvTempalarmcfgDlg::Def2UConfigProc);
+    retranslateUi();
+}
+
+void RuvTempalarmcfgDlg::retranslateUi()
+{
+    setWindowTitle(tr("Tempalarm Config Manage..."));
+    notes_[0]->setText(tr("Notes:"));
+    notes_[1]->setText(tr("         Alarm is generated when the temperature is higher than the OverHeat value,"));
+    notes_[2]->setText(
+        tr("         and alarm recovery is generated when the temperature is lower than the OverHeat value."));
+    default1U_->setText(tr("1U Default Config"));
+    default2U_->setText(tr("2U Default Config"));
+    setButton_->setText(tr("Set"));
+}
+
+void RuvTempalarmcfgDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+int RuvTempalarmcfgDlg::show()
+{
+    RuvConsoleWindow::showAt(this, QPoint(200, 120));
+    loadTable();
+    return 0;
+}
+
+void RuvTempalarmcfgDlg::loadTable()
+{
+    CRuvDevManager *m = devModel();
+    if (!m)
+        return;
+    m->refreshTempAlarmCfgs();
+    int row = 0;
+    for (int n = 0; n < RuvNodeDetectorTable::kMaxRows; ++n) {
+        const NODE_TEMP_ALARM_CFG c = m->nodeInfo->tempAlarmCfgSnapshot(static_cast<unsigned char>(n));
+        if (c.valid != 1 || !table_->ensureRow(row))
+            continue;
+        table_->cell(row, 0)->setText(QString::number(n));
+        const int shown = std::min<int>(c.count, kDetectorsOf);
+        for (int k = 0; k < shown; ++k)
+            table_->cell(row, k + 1)->setText(QString::number(c.cfgs[k].OverHeat));
+        ++row;
+    }
+}
+
+void RuvTempalarmcfgDlg::SetBntProc()
+{
+    for (int r = 0; r < table_->filledRows(); ++r) {
+        // A row whose node cell names no node is written nowhere.
+        const std::optional<int> node = table_->number(r, 0);
+        if (!node || *node < 0 || *node >= RuvNodeDetectorTable::kMaxRows)
+            continue;
+        // Only thresholds the operator sees are sent: an empty cell would
+        // put its detector into over-heat alarm.
+        std::vector<TEMPDET_ALARM_CFG> entries;
+        for (int k = 0; k < kDetectorsOf; ++k) {
+            const std::optional<int> overHeat = table_->number(r, k + 1);
+            if (!overHeat)
+                continue;
+            TEMPDET_ALARM_CFG entry{};
+            entry.TempDetNo = static_cast<uint8_t>(k);
+            entry.OverHeat = *overHeat;
+            entry.NormalTemp = *overHeat - 1;
+            entries.push_back(entry);
+        }
+        if (!entries.empty())
+            OAM_mb_settempalarmcfg(*node, static_cast<uint8_t>(entries.size()), entries.data());
+    }
+    loadTable();
+}
+
+void RuvTempalarmcfgDlg::applyDefaults(const Defaults &defaults, bool selectedRowsOnly)
+{
+    QSet<int> rows;
+    if (selectedRowsOnly)
+        for (const QModelIndex &index : table_->selectionModel()->selectedIndexes())
+            rows.insert(index.row());
+    for (int r = 0; r < table_->filledRows(); ++r) {
+        if (!rows.isEmpty() && !rows.contains(r))
+            continue;
+        const std::optional<int> node = table_->number(r, 0);
+        const auto &values = smallChassis(node.value_or(0)) ? defaults.small : defaults.large;
+        for (int k = 0; k < kDetectorsOf; ++k) {
+            const int v = values[static_cast<size_t>(k)];
+            table_->cell(r, k + 1)->setText(v < 0 ? QString() : QString::number(v));
+        }
+    }
+}
+
+void RuvTempalarmcfgDlg::Def1UConfigProc()
+{
+    static constexpr Defaults k1U = {{78, -1, -1, -1}, {80, 85, -1, -1}};
+    applyDefaults(k1U, true);
+}
+
+void RuvTempalarmcfgDlg::Def2UConfigProc()
+{
+    static constexpr Defaults k2U = {{70, -1, -1, -1}, {75, 85, 55, 75}};
+    applyDefaults(k2U, false);
+}
+
+// ---- the temperature dialog ------------------------------------------------------------
+
+RuvTemperatureDlg::RuvTemperatureDlg(QWidget *parent) : RuvDialog(parent), fillTimer_(this)
+{
+    RuvConsoleWindow::adopt(this, parent);
+    overHeatSet_ = new QPushButton(this);
+    refresh_ = new QPushButton(this);
+    table_ = new RuvTemperatureTableWidget(this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(overHeatSet_);
+    buttons->addWidget(refresh_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(table_);
+    setMinimumSize(500, 300);
+
+    connect(overHeatSet_, &QPushButton::clicked, this, &RuvTemperatureDlg::SetBntProc);
+    connect(refresh_, &QPushButton::clicked, this, &RuvTemperatureDlg::RefreshBntProc);
+    connect(&fillTimer_, &QTimer::timeout, table_, &RuvTemperatureTableWidget::GetCurrtempdetvalue);
+    retranslateUi();
+}
+
+void RuvTemperatureDlg::retranslateUi()
+{
+    setWindowTitle(tr("Temperature Manage..."));
+    overHeatSet_->setText(tr("OverHeatSet"));
+    refresh_->setText(tr("Refresh"));
+}
+
+void RuvTemperatureDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+int RuvTemperatureDlg::show()
+{
+    RuvConsoleWindow::showAt(this, QPoint(200, 120));
+    RefreshBntProc();
+    table_->GetCurrtempdetvalue();
+    fillTimer_.start(kFillMs);
+    return 0;
+}
+
+void RuvTemperatureDlg::hideEvent(QHideEvent *event)
+{
+    fillTimer_.stop();
+    QDialog::hideEvent(event);
+}
+
+void RuvTemperatureDlg::RefreshBntProc()
+{
+    if (CRuvDevManager *m = devModel())
+        m->requestTemperatureRefresh();
+}
+
+void RuvTemperatureDlg::SetBntProc()
+{
+    if (!alarmCfgDlg_) {
+        alarmCfgDlg_ = new RuvTempalarmcfgDlg(this);
+        alarmCfgDlg_->setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        if (OamMainWindow *window = mainWindow())
+            connect(window, &OamMainWindow::closeAllWindows, alarmCfgDlg_, &QDialog::close);
+    }
+    alarmCfgDlg_->show();
+    RefreshBntProc();
+}

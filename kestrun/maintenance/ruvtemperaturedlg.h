@@ -1,0 +1,144 @@
+// "&Temperature": the temperatures of every node's detectors, as the device
+// model last read them, and "OverHeatSet", the over-heat thresholds of up to
+// four detectors of every node whose mother board works, edited by hand or
+// filled with the 1U and 2U chassis defaults, and written with "Set".
+#ifndef KESTRUN_RUVTEMPERATUREDLG_H
+#define KESTRUN_RUVTEMPERATUREDLG_H
+
+#include <QTableWidget>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+#include "widgets/ruvdialog.h"
+
+class CRuvDevManager;
+class QEvent;
+class QHideEvent;
+class QLabel;
+class QPushButton;
+
+// A node column and four detector columns; a row per node, made when first
+// needed and kept for the table's life.
+class RuvNodeDetectorTable : public QTableWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDetectors = 4;
+    static constexpr int kMaxRows = 8;
+
+    // Rows made so far.
+    int filledRows() const { return filledRows_; }
+    // Column 0 the node, 1..4 the detectors; null for a row not made yet.
+    QTableWidgetItem *cell(int row, int column) const;
+    // Makes the rows up to row (at most kMaxRows).
+    bool ensureRow(int row);
+    // The cell's text as a number, when it holds one.
+    std::optional<int> number(int row, int column) const;
+
+protected:
+    // context: the class whose texts the headers are; detectorHead has %1.
+    RuvNodeDetectorTable(QWidget *parent, const char *context, const char *nodeHead, const char *detectorHead,
+                         bool editable);
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    const char *context_;
+    const char *nodeHead_;
+    const char *detectorHead_;
+    bool editable_;
+    std::array<std::array<QTableWidgetItem *, kDetectors + 1>, kMaxRows> items_{};
+    int filledRows_ = 0;
+};
+
+class RuvTemperatureTableWidget : public RuvNodeDetectorTable {
+    Q_OBJECT
+public:
+    explicit RuvTemperatureTableWidget(QWidget *parent = nullptr);
+
+public slots:
+    // The device model's temperatures: a row per node read, red where the
+    // detector is over heat, green otherwise.
+    void GetCurrtempdetvalue();
+};
+
+class TempalarmcfgItemWidget : public RuvNodeDetectorTable {
+    Q_OBJECT
+public:
+    explicit TempalarmcfgItemWidget(QWidget *parent = nullptr);
+};
+
+class RuvTempalarmcfgDlg : public RuvDialog {
+    Q_OBJECT
+public:
+    explicit RuvTempalarmcfgDlg(QWidget *parent = nullptr);
+
+    TempalarmcfgItemWidget *table() const { return table_; }
+    QPushButton *default1UButton() const { return default1U_; }
+    QPushButton *default2UButton() const { return default2U_; }
+    QPushButton *setButton() const { return setButton_; }
+
+    // The thresholds the MC holds for every node whose mother board works.
+    void loadTable();
+
+public slots:
+    int show();
+    void SetBntProc();
+    void Def1UConfigProc();
+    void Def2UConfigProc();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    static constexpr int kDetectorsOf = RuvNodeDetectorTable::kDetectors;
+    // Over-heat thresholds per chassis; -1 leaves the cell empty.
+    struct Defaults {
+        std::array<int, kDetectorsOf> small;  // RUV1000, RUV300
+        std::array<int, kDetectorsOf> large;  // any other node
+    };
+
+    void retranslateUi();
+    void applyDefaults(const Defaults &defaults, bool selectedRowsOnly);
+
+    TempalarmcfgItemWidget *table_ = nullptr;
+    QLabel *notes_[3] = {};
+    QPushButton *default1U_ = nullptr;
+    QPushButton *default2U_ = nullptr;
+    QPushButton *setButton_ = nullptr;
+};
+
+class RuvTemperatureDlg : public RuvDialog {
+    Q_OBJECT
+public:
+    explicit RuvTemperatureDlg(QWidget *parent = nullptr);
+
+    RuvTemperatureTableWidget *table() const { return table_; }
+    QPushButton *overHeatSetButton() const { return overHeatSet_; }
+    QPushButton *refreshButton() const { return refresh_; }
+    RuvTempalarmcfgDlg *alarmCfgDlg() const { return alarmCfgDlg_; }
+    const QTimer &fillTimer() const { return fillTimer_; }
+
+public slots:
+    int show();
+    void RefreshBntProc();
+    void SetBntProc();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QPushButton *overHeatSet_ = nullptr;
+    QPushButton *refresh_ = nullptr;
+    RuvTemperatureTableWidget *table_ = nullptr;
+    RuvTempalarmcfgDlg *alarmCfgDlg_ = nullptr;
+    // Fills the table once a second while the dialog is shown.
+    QTimer fillTimer_;
+};
+
+#endif

@@ -1,0 +1,274 @@
+// The Help menu's lookup tools: the error lookup with its history and the
+// alarm value parser's lamps, and how the main window opens them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTranslator>
+
+#include <string>
+#include <vector>
+
+#include "maintenance/ruv4000trunkalarmparser.h"
+#include "maintenance/ruverrorlookup.h"
+#include "ruv.h"
+#include "ss7_rig.h"
+#include "widgets/ruvsquarepanel.h"
+#include "window_rig.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0), kGreen(0, 255, 0);
+
+// ---- the error lookup -----------------------------------------------------------
+
+class ErrorLookupTest : public ::testing::Test {
+protected:
+    void SetUp() override { setMainWindowParent(&hiddenParent); }
+    void TearDown() override { setMainWindowParent(nullptr); }
+
+    void lookUp(const QString &code)
+    {
+        lookup->codeEdit()->setText(code);
+        lookup->lookUpButton()->click();
+    }
+    // What the two fields show: "code|reason".
+    std::string shown() const
+    {
+        return (lookup->codeEdit()->text() + QLatin1Char('|') + lookup->reasonView()->toPlainText()).toStdString();
+    }
+    static std::string entry(const QString &code, int value) { return (code + QLatin1Char('|') + errorText(value)).toStdString(); }
+
+    QWidget hiddenParent;
+    std::unique_ptr<RuvErrorLookup> lookup = std::make_unique<RuvErrorLookup>(nullptr);
+};
+
+TEST_F(ErrorLookupTest, CodesAreSignedHexadecimalAndAnythingElseIsZero)
+{
+    const struct {
+        const char *text;
+        int code;
+    } cases[] = {
+        {"A", 10},       {"-21D", -541}, {"-21d", -541}, {"FFFFFDE3", 0},  // too big for 32 signed bits
+        {"xyz", 0},      {"7fffffff", 0x7fffffff},       {"-80000000", INT32_MIN},
+        {"-80000001", 0}, {"", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RuvErrorLookup::codeFromText(QString::fromLatin1(c.text)), c.code) << c.text;
+
+    // A code without a text of its own shows the text for unknown codes.
+    lookUp(QStringLiteral("123"));
+    EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(0x123));
+    EXPECT_TRUE(lookup->reasonView()->toPlainText().contains(QStringLiteral("[0X123]")));
+}
+
+TEST_F(ErrorLookupTest, BackAndForwardShowAnEntryThenMoveAndEmptyTheFieldsAtTheEnds)
+{
+    // On an empty history both buttons only empty the fields.
+    lookup->codeEdit()->setText(QStringLiteral("typed"));
+    lookup->backButton()->click();
+    EXPECT_EQ(shown(), "|");
+    lookup->codeEdit()->setText(QStringLiteral("typed"));
+    lookup->forwardButton()->click();
+    EXPECT_EQ(shown(), "|");
+    EXPECT_EQ(lookup->historySize(), 0);
+    lookUp(QString());  // an empty code looks nothing up
+    EXPECT_EQ(lookup->historySize(), 0);
+
+    const std::string a = entry(QStringLiteral("-21D"), -541);
+    const std::string b = entry(QStringLiteral("-FFF"), -4095);
+    enum Button { Back, Forward };
+    const struct {
+        std::vector<Button> presses;
+        std::vector<std::string> shows;
+    } walks[] = {
+        {{Back, Back, Forward}, {a, "|", "|"}},
+        {{Forward, Forward, Forward, Back}, {a, b, "|", b}},
+    };
+    for (const auto &walk : walks) {
+        lookup = std::make_unique<RuvErrorLookup>(nullptr);
+        lookUp(QStringLiteral("-21D"));
+        lookUp(QStringLiteral("-FFF"));
+        EXPECT_EQ(shown(), b);
+        for (size_t i = 0; i < walk.presses.size(); ++i) {
+            (walk.presses[i] == Back ? lookup->backButton() : lookup->forwardButton())->click();
+            EXPECT_EQ(shown(), walk.shows[i]) << "press " << i;
+        }
+    }
+}
+
+TEST_F(ErrorLookupTest, ARepeatAddsNothingWhileTheSameReasonUnderAnotherTextDoes)
+{
+    lookUp(QStringLiteral("-21D"));
+    lookUp(QStringLiteral("-FFF"));
+    lookUp(QStringLiteral("-1000"));
+    ASSERT_EQ(lookup->historySize(), 3);
+    ASSERT_EQ(lookup->historyCursor(), 1);
+    // The first entry again: shown, the history and its cursor unchanged.
+    lookUp(QStringLiteral("-21D"));
+    EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(-541));
+    EXPECT_EQ(lookup->historySize(), 3);
+    EXPECT_EQ(lookup->historyCursor(), 1);
+    // Another text of the same code is an entry of its own.
+    lookUp(QStringLiteral("-21d"));
+    EXPECT_EQ(lookup->historySize(), 4);
+    EXPECT_EQ(lookup->historyCursor(), 2);
+    lookup->backButton()->click();
+    EXPECT_EQ(shown(), entry(QStringLiteral("-1000"), -4096));
+    lookup->backButton()->click();
+    lookup->backButton()->click();
+    EXPECT_EQ(shown(), entry(QStringLiteral("-21D"), -541));
+}
+
+// ---- the alarm value parser -----------------------------------------------------------
+
+class AlarmParserTest : public ::testing::Test {
+protected:
+    void SetUp() override { setMainWindowParent(&hiddenParent); }
+    void TearDown() override { setMainWindowParent(nullptr); }
+
+    // Lamp colours of a table as "R" and "G", bit 0 first.
+    static std::string lamps(const RuvAlarmValueLampTable *table)
+    {
+        std::string out;
+        for (int bit = 0; bit < table->rowCount(); ++bit) {
+            const QColor c = table->lamp(bit)->pixmap(Qt::ReturnByValue).toImage().pixelColor(20, 10);
+            out += c == kRed ? 'R' : c == kGreen ? 'G' : '?';
+        }
+        return out;
+    }
+
+    void decode(Ruv4000TrunkAlarmParser::Kind kind, const char *value)
+    {
+        parser.radio(kind)->click();
+        parser.valueEdit()->setText(QString::fromLatin1(value));
+        parser.okButton()->click();
+    }
+
+    QWidget hiddenParent;
+    Ruv4000TrunkAlarmParser parser{nullptr};
+};
+
+TEST_F(AlarmParserTest, EachKindDecodesItsOwnBitsOfTheLowByte)
+{
+    using P = Ruv4000TrunkAlarmParser;
+    const struct {
+        P::Kind kind;
+        const char *value;
+        const char *lamps;
+    } cases[] = {
+        {P::Span, "A5", "RGRGGRGR"},        {P::Span, "1FF", "RRRRRRRR"},   {P::Span, "xyz", "GGGGGGGG"},
+        {P::V12LowOrder, "FF", "RRRRRGGG"}, {P::V5LineMulti, "FF", "RRRRRRRG"}, {P::V5HighOrder, "FF", "RRRRRRGG"},
+        {P::V5HighOrder, "8", "GGGRGGGG"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " kind " + std::to_string(c.kind));
+        decode(c.kind, c.value);
+        const bool span = c.kind == P::Span;
+        EXPECT_EQ(parser.spanTable()->isVisibleTo(&parser), span);
+        EXPECT_EQ(parser.virtualSpanTable()->isVisibleTo(&parser), !span);
+        EXPECT_EQ(lamps(span ? parser.spanTable() : parser.virtualSpanTable()), c.lamps);
+    }
+    // The rows past a kind's bits have no names.
+    decode(P::V12LowOrder, "FF");
+    const QStringList v12 = parser.virtualSpanTable()->names();
+    EXPECT_EQ(v12.mid(3, 5), (QStringList{QStringLiteral("VC-12 TIM"), QStringLiteral("VC-12 PSLM"), QString(), QString(),
+                                         QString()}));
+    decode(P::V5HighOrder, "FF");
+    EXPECT_EQ(parser.virtualSpanTable()->names().at(3), QStringLiteral("LOM"));
+    EXPECT_EQ(parser.spanTable()->names().at(7), QStringLiteral("RYEL(Receive yellow alarm)"));
+}
+
+TEST_F(AlarmParserTest, ClearAndChoosingAKindEmptyTheValueAndTurnEveryLampGreen)
+{
+    using P = Ruv4000TrunkAlarmParser;
+    decode(P::Span, "FF");
+    parser.radio(P::V5LineMulti)->setChecked(true);  // the keyboard's way
+    EXPECT_TRUE(parser.valueEdit()->text().isEmpty());
+    EXPECT_EQ(lamps(parser.spanTable()), "GGGGGGGG");
+    EXPECT_TRUE(parser.virtualSpanTable()->isVisibleTo(&parser));
+    EXPECT_EQ(parser.virtualSpanTable()->names().at(6), QStringLiteral("RS TIM"));
+
+    decode(P::V5LineMulti, "7F");
+    EXPECT_EQ(lamps(parser.virtualSpanTable()), "RRRRRRRG");
+    // Pressing the kind already shown clears it again.
+    parser.radio(P::V5LineMulti)->click();
+    EXPECT_EQ(lamps(parser.virtualSpanTable()), "GGGGGGGG");
+
+    decode(P::V5LineMulti, "3");
+    parser.valueEdit()->setText(QStringLiteral("3"));
+    parser.clearButton()->click();
+    EXPECT_TRUE(parser.valueEdit()->text().isEmpty());
+    EXPECT_EQ(lamps(parser.virtualSpanTable()), "GGGGGGGG");
+    EXPECT_EQ(lamps(parser.spanTable()), "GGGGGGGG");
+
+    // The edit's return key decodes as Ok does.
+    parser.radio(P::Span)->click();
+    parser.valueEdit()->setText(QStringLiteral("80"));
+    emit parser.valueEdit()->returnPressed();
+    EXPECT_EQ(lamps(parser.spanTable()), "GGGGGGGR");
+}
+
+TEST_F(AlarmParserTest, ALanguageChangeKeepsTheLampsAndTranslatesTheNames)
+{
+    using P = Ruv4000TrunkAlarmParser;
+    decode(P::V5HighOrder, "29");
+    const QStringList english = parser.virtualSpanTable()->names();
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lamps(parser.virtualSpanTable()), "RGGRGRGG");
+    EXPECT_TRUE(parser.radio(P::V5HighOrder)->isChecked());
+    EXPECT_EQ(parser.valueEdit()->text(), QStringLiteral("29"));
+    EXPECT_NE(parser.virtualSpanTable()->names().at(0), english.at(0));
+    EXPECT_NE(parser.windowTitle(), QStringLiteral("Alarm Value Parser"));
+    QApplication::removeTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(parser.virtualSpanTable()->names(), english);
+}
+
+// ---- opened from the main window -----------------------------------------------------
+
+class LookupMenuTest : public krig::WindowTest {
+protected:
+    LookupMenuTest() : krig::WindowTest("lookupmenu") {}
+};
+
+TEST_F(LookupMenuTest, HelpOpensEachToolModallyAtTheWindowsPlaceForEachUse)
+{
+    window->move(40, 30);
+    const struct {
+        const char *entry;
+        const char *tool;
+    } tools[] = {{"Alarm &Parser", "Ruv4000TrunkAlarmParser"}, {"&Error Lookup", "RuvErrorLookup"}};
+    for (const auto &t : tools) {
+        SCOPED_TRACE(t.entry);
+        QAction *action = nullptr;
+        for (QAction *a : window->findChildren<QAction *>())
+            if (a->text() == QString::fromLatin1(t.entry))
+                action = a;
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        std::vector<QPoint> places;
+        ks7::ModalCatcher catcher([&](QDialog *dialog) {
+            EXPECT_STREQ(dialog->metaObject()->className(), t.tool);
+            places.push_back(dialog->pos());
+            return QDialog::Rejected;
+        });
+        action->trigger();
+        action->trigger();
+        EXPECT_EQ(catcher.seen, 2);
+        ASSERT_EQ(places.size(), 2u);
+        EXPECT_EQ(places[0], window->pos());
+        // Each use had a window of its own, gone when it closed.
+        for (QDialog *d : hiddenParent.findChildren<QDialog *>())
+            EXPECT_STRNE(d->metaObject()->className(), t.tool);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// "&Temperature" against the stand-in MC: the nodes' temperatures, and the
+// over-heat thresholds with their 1U and 2U defaults and "Set".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chassis_rig.h"
+#include "families.h"
+#include "maintenance/ruvtemperaturedlg.h"
+
+namespace {
+
+using mcsim::Detector;
+
+class TemperatureDlgTest : public krig::ChassisWindowTest {
+protected:
+    TemperatureDlgTest() : krig::ChassisWindowTest("temperaturedlg") {}
+
+    // Nodes 1 (RUV1000, four detectors at 78) and 4 (RUV6000: -5, 80, 85,
+    // 90); no other node.
+    void prepareNodes()
+    {
+        mcsim::Node small = *rig.mc.network().node(2);
+        small.number = 1;
+        small.type = mcsim::kRuv1000;
+        small.ip = "192.168.10.21";
+        small.tempDets = {{0, 78, 77, 0, 50}, {1, 78, 77, 0, 51}, {2, 78, 77, 0, 52}, {3, 78, 77, 0, 53}};
+        mcsim::Node large = *rig.mc.network().node(0);
+        large.number = 4;
+        large.ip = "192.168.10.24";
+        large.tempDets = {{0, -5, -6, 1, 95}, {1, 80, 79, 0, 40}, {2, 85, 84, 0, 41}, {3, 90, 89, 0, 42}};
+        ASSERT_TRUE(rig.mc.network().replaceAll({small, large}, {}, {}));
+        CRuvDevManager *manager = window->devManager;
+        manager->setPollPeriodMs(50);
+        manager->setMcAddress(rig.host(), rig.port());
+        ASSERT_EQ(manager->connectToMc(1), 1);
+        for (int node : {1, 4})
+            ASSERT_TRUE(krig::waitFor([&] { return boards(node).exist && boards(node).mbStatus == mcsim::kBrdWorking; }));
+    }
+
+    // The alarm table, opened from the temperature dialog.
+    RuvTempalarmcfgDlg *openAlarmTable()
+    {
+        window->temperatureDlg->show();
+        window->temperatureDlg->overHeatSetButton()->click();
+        return window->temperatureDlg->alarmCfgDlg();
+    }
+
+    // A table's rows as "node|d1|d2|d3|d4".
+    static std::vector<std::string> rows(const RuvNodeDetectorTable *table)
+    {
+        std::vector<std::string> out;
+        for (int r = 0; r < table->filledRows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c <= RuvNodeDetectorTable::kDetectors; ++c)
+                cells << table->cell(r, c)->text();
+            out.push_back(cells.join(QLatin1Char('|')).toStdString());
+        }
+        return out;
+    }
+
+    static void setRow(RuvNodeDetectorTable *table, int row, const QStringList &cells)
+    {
+        for (int c = 0; c < cells.size(); ++c)
+            table->cell(row, c)->setText(cells.at(c));
+    }
+
+    Detector detector(uint8_t node, uint8_t no)
+    {
+        const std::optional<mcsim::Node> n = rig.mc.network().node(node);
+        if (!n) {
+            ADD_FAILURE() << "no node " << int(node);
+            return {};
+        }
+        for (const Detector &d : n->tempDets)
+            if (d.no == no)
+                return d;
+        ADD_FAILURE() << "node " << int(node) << " has no detector " << int(no);
+        return {};
+    }
+};
+
+TEST_F(TemperatureDlgTest, TheAlarmTableHasARowPerNodeReadAndKeepsCellsBeyondACount)
+{
+    prepareNodes();
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Tempalarm Config Manage..."));
+    EXPECT_EQ(dlg->pos(), QPoint(200, 120));
+    EXPECT_EQ(rows(dlg->table()), (std::vector<std::string>{"1|78|78|78|78", "4|-5|80|85|90"}));
+    EXPECT_EQ(dlg->table()->horizontalHeaderItem(3)->text(), QStringLiteral("OverHeat3"));
+
+    // Node 4 now reports two detectors: OverHeat3 and 4 stay as they were.
+    rig.mc.network().updateNode(4, [](mcsim::Node &n) {
+        n.tempDets = {{0, 70, 69, 0, 40}, {1, 71, 70, 0, 40}};
+    });
+    openAlarmTable();
+    EXPECT_EQ(window->temperatureDlg->alarmCfgDlg(), dlg);  // kept
+    EXPECT_EQ(rows(dlg->table()), (std::vector<std::string>{"1|78|78|78|78", "4|70|71|85|90"}));
+}
+
+TEST_F(TemperatureDlgTest, DefaultsFollowTheNodesChassisAndTheSelection)
+{
+    prepareNodes();
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    TempalarmcfgItemWidget *table = dlg->table();
+    // 1U without a selection: every row.
+    dlg->default1UButton()->click();
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|78|||", "4|80|85||"}));
+
+    // With a cell of the second row selected: that row only.
+    const QStringList ones = {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
+    setRow(table, 0, QStringList{QStringLiteral("1")} + ones);
+    setRow(table, 1, QStringList{QStringLiteral("4")} + ones);
+    table->setCurrentCell(1, 3);
+    ASSERT_EQ(table->selectedItems().size(), 1);
+    dlg->default1UButton()->click();
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|1|1|1|1", "4|80|85||"}));
+
+    // 2U: every row, whatever is selected; a node the model does not hold
+    // counts as a large chassis.
+    setRow(table, 1, {QStringLiteral("7")});
+    dlg->default2UButton()->click();
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|70|||", "7|75|85|55|75"}));
+}
+
+TEST_F(TemperatureDlgTest, SetWritesOnlyTheCellsThatHoldANumberToTheNodeTheRowNames)
+{
+    prepareNodes();
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    TempalarmcfgItemWidget *table = dlg->table();
+    // 2U on the RUV1000's row: detector 0 at 70 (normal 69); its other
+    // detectors are not touched (empty cells would read as over heat 0).
+    table->setCurrentCell(0, 0);
+    dlg->default2UButton()->click();
+    // The second row now names node 1 too, with one threshold typed and
+    // the others not numbers.
+    setRow(table, 1, {QStringLiteral("1"), QString(), QStringLiteral("66"), QStringLiteral("x"), QStringLiteral(" ")});
+    const size_t sets = received(mcsim::kMtSetTempCfg);
+    dlg->setButton()->click();
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 2);
+    const struct {
+        uint8_t no;
+        int32_t overHeat;
+        int32_t normal;
+    } expected[] = {{0, 70, 69}, {1, 66, 65}, {2, 78, 77}, {3, 78, 77}};
+    for (const auto &e : expected) {
+        EXPECT_EQ(detector(1, e.no).alarmAt, e.overHeat) << int(e.no);
+        EXPECT_EQ(detector(1, e.no).normalAt, e.normal) << int(e.no);
+    }
+    EXPECT_EQ(detector(4, 0).alarmAt, -5);  // node 4 was named by no row
+    // The reload shows what the MC holds.
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|70|66|78|78", "4|-5|80|85|90"}));
+
+    // A row whose node cell names no node is written nowhere.
+    setRow(table, 0, {QStringLiteral("one"), QStringLiteral("60")});
+    setRow(table, 1, {QStringLiteral("9"), QStringLiteral("60")});
+    dlg->setButton()->click();
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 2);
+}
+
+TEST_F(TemperatureDlgTest, TheTemperatureTableShowsTheModelsTemperaturesWhileShown)
+{
+    prepareNodes();
+    QAction *action = nullptr;
+    for (QAction *a : window->findChildren<QAction *>())
+        if (a->text() == QStringLiteral("&Temperature"))
+            action = a;
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    action->trigger();
+    RuvTemperatureDlg *dlg = window->temperatureDlg;
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Temperature Manage..."));
+    EXPECT_TRUE(dlg->fillTimer().isActive());
+    RuvTemperatureTableWidget *table = dlg->table();
+    ASSERT_TRUE(krig::waitFor([&] { return rows(table) == std::vector<std::string>{"1|50|51|52|53", "4|95|40|41|42"}; }))
+        << (rows(table).empty() ? std::string("no rows") : rows(table).back());
+    EXPECT_EQ(table->cell(1, 1)->background().color(), QColor(255, 0, 0));  // over heat
+    EXPECT_EQ(table->cell(1, 2)->background().color(), QColor(0, 255, 0));
+    EXPECT_EQ(table->cell(0, 4)->background().color(), QColor(0, 255, 0));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("TempDetNo1"));
+
+    // Refresh asks the model again; the next fill shows the new value.
+    ASSERT_EQ(rig.control("temp 1 2 61").rfind("ok", 0), 0u);
+    dlg->refreshButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return table->cell(0, 3)->text() == QStringLiteral("61"); }));
+
+    dlg->close();
+    EXPECT_FALSE(dlg->fillTimer().isActive());
+}
+
+TEST_F(TemperatureDlgTest, ALanguageChangeKeepsWhatTheOperatorTyped)
+{
+    prepareNodes();
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    setRow(dlg->table(), 1, {QStringLiteral("4"), QStringLiteral("77")});
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_NE(dlg->setButton()->text(), QStringLiteral("Set"));
+    EXPECT_NE(dlg->table()->horizontalHeaderItem(0)->text(), QStringLiteral("NodeNo"));
+    EXPECT_NE(window->temperatureDlg->windowTitle(), QStringLiteral("Temperature Manage..."));
+    EXPECT_EQ(rows(dlg->table()), (std::vector<std::string>{"1|78|78|78|78", "4|77|80|85|90"}));
+    QApplication::removeTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg->table()->horizontalHeaderItem(4)->text(), QStringLiteral("OverHeat4"));
+}
+
+}  // namespace

@@ -486,6 +486,7 @@ RuvChassisNodeContextMenu::RuvChassisNodeContextMenu(QWidget *parent, Family fam
     connect(action(EntrySignalingConfig), &QAction::triggered, this,
             &RuvChassisNodeContextMenu::signalingBoardConfigActionModule);
     setEntryAvailable(EntrySignalingConfig, true);
+    connectFiberEntry();
 }
 
 RuvChassisNodeContextMenu::~RuvChassisNodeContextMenu() = default;

@@ -265,10 +265,10 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             if (!a)
                 continue;
             // The RUV4000 and RUV6000 node property dialogs with their span
-            // board, mother-board, resource and signal board dialogs are there.
+            // board, mother-board, resource, signal and fibre board dialogs are there.
             const bool chassis = (entry == M::EntryProperty || entry == M::EntryTrunkConfig ||
                                   entry == M::EntryMotherBoardConfig || entry == M::EntryDspXoipConfig ||
-                                  entry == M::EntrySignalingConfig) &&
+                                  entry == M::EntrySignalingConfig || entry == M::EntryFiberConfig) &&
                                  !isSmall(type);
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||

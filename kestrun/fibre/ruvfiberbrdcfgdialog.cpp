@@ -147,10 +147,13 @@ void RuvFiberBrdCfgDialog::showAbsentBoard()
 
 void RuvFiberBrdCfgDialog::deletePages()
 {
-    // Out of the lists first: deleting a page removes its tab, which may
-    // change the current page.
-    qDeleteAll(std::exchange(highOrderTabs_, {}));
-    qDeleteAll(std::exchange(lowOrderTabs_, {}));
+    // Both lists emptied before any page goes: deleting a page removes its
+    // tab, which may move the current tab and refresh the current page, and
+    // no page about to go may be asked anything then.
+    const QList<RuvFiberHighOrderPage *> high = std::exchange(highOrderTabs_, {});
+    const QList<RuvFiberLowOrderPage *> low = std::exchange(lowOrderTabs_, {});
+    qDeleteAll(high);
+    qDeleteAll(low);
 }
 
 void RuvFiberBrdCfgDialog::rebuildFibrePages(int fibres)

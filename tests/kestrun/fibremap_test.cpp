@@ -307,6 +307,7 @@ TEST_F(FibreMapTest, AClickMakesTheDirectionBothWaysAndThePickedOneStaysAfterThe
     }
 
     // The next press in the table takes the combo away; a right press selects nothing.
+    table->clearSelection();
     QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, centre(10, Table::ColFiber));
     QCoreApplication::processEvents();
     EXPECT_EQ(table->cellWidget(6, Table::ColDirection), nullptr);

@@ -17,8 +17,7 @@
 # XOIP board), then the signal board dialog from the same menu on its PRI
 # and SS7 boards.
 # Then docs/ruv6000-fibre-board-dialog.png: node 0's fibre interface board
-# window from its menu, and docs/fibre-mapping-editor.png: its "Detail>>>"
-# editor filled from the "32E1AutoLoop" preset.
+# window from its menu.
 # The Chinese run takes docs/ruv6000-signal-board-zh.png: that dialog on
 # node 0's PRI board.
 # Last, docs/span-board-dialog.png: the span board dialog of
@@ -337,14 +336,11 @@ signal_board() {
   shoot_window "$title" ruv6000-signal-board-ss7.png
 }
 
-# ---- the RUV6000 fibre board window and its mapping editor -----------------------
+# ---- the RUV6000 fibre board window ------------------------------------------------
 # From node 0's menu ("&Fiber Interface Board Config...", key f): the window
-# on its board view (docs/ruv6000-fibre-board-dialog.png); its "Detail>>>"
-# opens "Fiber Mapping Configure", where the "32E1AutoLoop" preset fills the
-# table (docs/fibre-mapping-editor.png). Both windows have fixed layouts:
-# the buttons are clicked at their places.
+# on its board view (docs/ruv6000-fibre-board-dialog.png).
 fibre_board() {
-  local title="Fiber Interface board configure" editor_title="Fiber Mapping Configure" id editor
+  local title="Fiber Interface board configure" id
   xdotool windowunmap --sync "$(window_of "Signal board property(PRI/SS7/SIP)")"
   xdotool mousemove 900 600 click 1 sleep 0.5 mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key f \
     sleep 0.5 mousemove 1100 850
@@ -355,15 +351,6 @@ fibre_board() {
   id=$(window_of "$title")
   xdotool windowraise "$id" sleep 1
   shoot_window "$title" ruv6000-fibre-board-dialog.png
-  xdotool mousemove --window "$id" FIBRE_DETAIL_X FIBRE_DETAIL_Y click 1 sleep 1 mousemove 1100 850
-  if ! wait_until 30 shown "$editor_title"; then
-    echo "screenshot: the fibre mapping editor did not open" >&2
-    exit 1
-  fi
-  editor=$(window_of "$editor_title")
-  xdotool windowraise "$editor" sleep 1 mousemove --window "$editor" FIBRE_PRESET_X FIBRE_PRESET_Y click 1 sleep 1 \
-    mousemove 1100 850
-  shoot_window "$editor_title" fibre-mapping-editor.png
 }
 # ---- end of the fibre board window ----------------------------------------------------
 

@@ -256,9 +256,10 @@ int16_t GetMap(OptCtx &c)
     const uint8_t dir = c.r.u8();
     if (!Done(c.r))
         return kRetOptBadArg;
+    // Direction 2 (both ways) asks for the whole map, whatever each item's direction.
     std::vector<OptMapItem> items;
     std::copy_if(c.b.map.begin(), c.b.map.end(), std::back_inserter(items),
-                 [dir](const OptMapItem &it) { return it.streamDir == dir; });
+                 [dir](const OptMapItem &it) { return dir == kOptMapBothWays || it.streamDir == dir; });
     c.out.u8(static_cast<uint8_t>(items.size()));
     for (const OptMapItem &it : items)
         c.out.u8(it.streamDir).u8(it.vTrunkBrdNo).u8(it.spanNo).u8(it.fiberNo).u16(it.loPathNo);

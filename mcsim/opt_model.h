@@ -50,6 +50,9 @@ constexpr int16_t kRetOptNoBoard = -300;      // the node has no fibre board
 constexpr int16_t kRetOptBadArg = -302;       // fibre or path out of range, short request
 constexpr int16_t kRetOptSameState = -239;    // path already in the asked state
 
+// The stream direction "both ways" of the fibre map.
+constexpr uint8_t kOptMapBothWays = 2;
+
 // Active flag values of a low-order path.
 constexpr uint8_t kOptPathInactive = 0;
 constexpr uint8_t kOptPathActive = 2;
@@ -86,8 +89,9 @@ struct OptBoard {
     uint8_t loMode = 0;
     std::array<uint8_t, 3> transport{};   // in, out, loop
     std::vector<OptFiber> fibers = std::vector<OptFiber>(2);  // FiberNum is their number
-    // The map as last written (at most kOptMapItems); a read returns the
-    // items of the stream direction asked for, in the order written.
+    // The map as last written (at most kOptMapItems); a read for stream
+    // direction 0 or 1 returns the items of that direction, one for 2 (both
+    // ways) every item, in the order written.
     std::vector<OptMapItem> map{};
 };
 

@@ -16,6 +16,8 @@
 # docs/ruv6000-resource-board-dialog.png (its resource board dialog on the
 # XOIP board), then the signal board dialog from the same menu on its PRI
 # and SS7 boards.
+# Then docs/ruv6000-fibre-board-dialog.png: node 0's fibre interface board
+# window from its menu.
 # The Chinese run takes docs/ruv6000-signal-board-zh.png: that dialog on
 # node 0's PRI board.
 # Then, in the English run, docs/ruv1000-node-dialog.png: the RUV1000
@@ -437,6 +439,23 @@ fan_temperature() {
   echo "screenshot: wrote $here/docs/ruv6000-fan-temperature.png"
 }
 # ---- end of the fan and temperature view ---------------------------------------------
+# ---- the RUV6000 fibre board window ------------------------------------------------
+# From node 0's menu ("&Fiber Interface Board Config...", key f): the window
+# on its board view (docs/ruv6000-fibre-board-dialog.png).
+fibre_board() {
+  local title="Fiber Interface board configure" id
+  xdotool windowunmap --sync "$(window_of "Signal board property(PRI/SS7/SIP)")"
+  xdotool mousemove 900 600 click 1 sleep 0.5 mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key f \
+    sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$title"; then
+    echo "screenshot: the fibre board window did not open" >&2
+    exit 1
+  fi
+  id=$(window_of "$title")
+  xdotool windowraise "$id" sleep 1
+  shoot_window "$title" ruv6000-fibre-board-dialog.png
+}
+# ---- end of the fibre board window ----------------------------------------------------
 
 # Dialogs, in English.
 dialogs() {
@@ -448,6 +467,7 @@ dialogs() {
   ruv1000_node
   cic_watch
   fan_temperature
+  fibre_board
 }
 
 # ---- the signal board dialog in Chinese ---------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "boards/ruv4000subresourceboardcfgdlg.h"
 #include "boards/ruv4000signalbrdcfgdlg.h"
+#include "fibre/fiberinterfacebrdcfgdlg.h"
 #include "mother/ruv4000motherbrdcfgdlg.h"
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 
@@ -53,3 +54,5 @@ RuvBoardDialog *Ruv4000NodePropertyDlg::makeBoardDialog(BoardRole role)
 }
 
 RuvMotherBrdCfgDlg *Ruv4000NodePropertyDlg::makeMotherBoardDialog() { return new Ruv4000MotherBrdCfgDlg(this); }
+
+RuvFiberBrdCfgDialog *Ruv4000NodePropertyDlg::makeFiberDialog() { return new FiberInterfaceBrdCfgDlg(this); }

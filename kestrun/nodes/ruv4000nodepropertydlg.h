@@ -19,6 +19,7 @@ public slots:
 protected:
     RuvBoardDialog *makeBoardDialog(BoardRole role) override;
     RuvMotherBrdCfgDlg *makeMotherBoardDialog() override;
+    RuvFiberBrdCfgDialog *makeFiberDialog() override;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "boards/ruv6000subresourceboardcfgdlg.h"
 #include "boards/ruv6000signalbrdcfgdlg.h"
+#include "fibre/ruv6000fiberinterfacebrdcfgdlg.h"
 #include "mother/ruv6000motherbrdcfgdlg.h"
 #include "spans/ruv6000spansubboardpropertiescfgdlg.h"
 
@@ -53,3 +54,5 @@ RuvBoardDialog *Ruv6000NodePropertyDlg::makeBoardDialog(BoardRole role)
 }
 
 RuvMotherBrdCfgDlg *Ruv6000NodePropertyDlg::makeMotherBoardDialog() { return new Ruv6000MotherBrdCfgDlg(this); }
+
+RuvFiberBrdCfgDialog *Ruv6000NodePropertyDlg::makeFiberDialog() { return new Ruv6000FiberInterfaceBrdCfgDlg(this); }

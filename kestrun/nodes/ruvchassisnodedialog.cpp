@@ -1,5 +1,6 @@
 #include "ruvchassisnodedialog.h"
 
+#include "fibre/ruvfiberbrdcfgdialog.h"
 #include "mother/ruvmotherbrdcfgdlg.h"
 
 #include <QAction>
@@ -152,6 +153,8 @@ RuvChassisNodeDialog::~RuvChassisNodeDialog()
         }
     if (motherDlg_)
         motherDlg_->deleteLater();
+    if (fiberDlg_)
+        fiberDlg_->deleteLater();
     // The cards may have borrowed the C- and T-slot icons: they are ours.
     qDeleteAll(cSlotIcons);
     qDeleteAll(rSlotIcons);
@@ -346,8 +349,17 @@ void RuvChassisNodeDialog::executeRuvSubSignalBrdCfgDlg(int brdNo) { openBoardDi
 
 void RuvChassisNodeDialog::executeRuvSubSpanBrdCfgDlg(int brdNo) { openBoardDialog(SpanBoards, brdNo); }
 
-// The fibre board dialogs come with the fibre board part.
-void RuvChassisNodeDialog::executeRuvSubFiberBrdCfgDlg(int) {}
+// The fibre plate's record names a node only once a refresh has seen the
+// node working: the dialog's own node is the one meant.
+void RuvChassisNodeDialog::executeRuvSubFiberBrdCfgDlg(int)
+{
+    if (!fiberDlg_)
+        fiberDlg_ = makeFiberDialog();
+    if (!fiberDlg_)
+        return;
+    fiberDlg_->updateCurrentRuvNodeNo(nodeNo_);
+    fiberDlg_->execute();
+}
 
 void RuvChassisNodeDialog::executeMainBrdCfgDlg(int)
 {

@@ -37,6 +37,7 @@ class RuvFrontStateLight;
 struct MODULE_INFO;
 struct NODE_BOARD_INFO;
 
+class RuvFiberBrdCfgDialog;
 class RuvMotherBrdCfgDlg;
 
 class RuvChassisNodeDialog : public RuvDialog, public RuvNodeDialogContext {
@@ -71,6 +72,8 @@ public:
     RuvBoardDialog *spanSubBoardDialog() override { return boardDialog(SpanBoards); }
     RuvBoardDialog *signalBoardDialog() override { return boardDialog(SignalBoards); }
     RuvBoardDialog *subResourceBoardDialog() override { return boardDialog(ResourceBoards); }
+    // The fibre board dialog, null before its first use.
+    RuvFiberBrdCfgDialog *fiberDialog() const { return fiberDlg_; }
 
     QTimer *refreshTimer() { return refreshHold_.timer(); }
     int refreshUsers() const { return refreshHold_.users(); }
@@ -144,6 +147,8 @@ protected:
     virtual RuvBoardDialog *makeBoardDialog(BoardRole role);
     // The model's mother-board dialog, made on first use.
     virtual RuvMotherBrdCfgDlg *makeMotherBoardDialog() { return nullptr; }
+    // The model's fibre board dialog, made on first use.
+    virtual RuvFiberBrdCfgDialog *makeFiberDialog() { return nullptr; }
 
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -179,6 +184,7 @@ private:
     OamEventProcessor *events_ = nullptr;
     RuvBoardDialog *boardDialogs_[BoardRoles] = {nullptr, nullptr, nullptr};
     RuvMotherBrdCfgDlg *motherDlg_ = nullptr;
+    RuvFiberBrdCfgDialog *fiberDlg_ = nullptr;
     QPixmap frontPicture_, backPicture_, mainLightPicture_, extendLightPicture_, ioPicture_;
 
     RuvNodeTopRow *topRow_ = nullptr;

@@ -849,8 +849,48 @@ def fan_and_temperature_pictures():
 # ---- end of the fan and temperature view ---------------------------------------------
 
 
+# ---- the fibre interface board window: the board, and the empty slot ---------------
+FIBRE_BOARD = (520, 150)
+
+
+def fibre_board(present):
+    w, h = FIBRE_BOARD
+    img, d = canvas(w, h, PAPER)
+    if not present:  # a blank slot cover behind a dashed outline
+        d.rectangle((6, 6, w - 7, h - 7), fill=(200, 202, 206))
+        for x in range(6, w - 6, 14):
+            d.line((x, 6, min(x + 7, w - 7), 6), fill=(110, 112, 118), width=2)
+            d.line((x, h - 7, min(x + 7, w - 7), h - 7), fill=(110, 112, 118), width=2)
+        for y in range(6, h - 6, 14):
+            d.line((6, y, 6, min(y + 7, h - 7)), fill=(110, 112, 118), width=2)
+            d.line((w - 7, y, w - 7, min(y + 7, h - 7)), fill=(110, 112, 118), width=2)
+        centred_text(d, (6, 6, w - 7, h - 7), "NO FIBER BOARD", bold(20), (120, 122, 128))
+        return img
+    d.rectangle((4, 10, w - 5, h - 11), fill=(36, 112, 64), outline=(16, 60, 32), width=2)  # the board
+    d.rectangle((4, 4, 46, h - 5), fill=(176, 180, 188), outline=(90, 94, 102), width=2)  # front bracket
+    for k in range(2):  # two optical ports with their link lights
+        y = 28 + 54 * k
+        d.rectangle((12, y, 40, y + 34), fill=(40, 42, 48), outline=(20, 20, 24))
+        d.rectangle((17, y + 6, 35, y + 28), fill=(230, 200, 60))
+        d.ellipse((52, y + 12, 62, y + 22), fill=(60, 220, 90), outline=(20, 80, 30))
+        d.text((68, y + 10), "FIBER%d" % k, font=bold(12), fill=PAPER)
+    for x, y, cw, ch, label in ((150, 34, 110, 80, "FPGA"), (290, 30, 80, 40, "SDH"), (290, 84, 80, 36, "CLK"),
+                                (400, 40, 90, 70, "E1 MAP")):
+        d.rectangle((x, y, x + cw, y + ch), fill=(28, 30, 34), outline=(90, 94, 102))
+        centred_text(d, (x, y, x + cw, y + ch), label, bold(13), (210, 214, 220))
+    for x in range(160, 500, 12):  # the edge connector's fingers
+        d.rectangle((x, h - 18, x + 6, h - 12), fill=(214, 170, 60))
+    return img
+
+
+def fibre_board_pictures():
+    write(fibre_board(True), "fiber_brd_existed.jpg", "JPEG")
+    write(fibre_board(False), "fiber_brd_null.jpg", "JPEG")
+
+
 if __name__ == "__main__":
     main()
     chassis_pictures()
     ruv1000_pictures()
     fan_and_temperature_pictures()
+    fibre_board_pictures()

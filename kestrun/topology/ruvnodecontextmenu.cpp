@@ -488,6 +488,7 @@ RuvChassisNodeContextMenu::RuvChassisNodeContextMenu(QWidget *parent, Family fam
     connect(action(EntrySignalingConfig), &QAction::triggered, this,
             &RuvChassisNodeContextMenu::signalingBoardConfigActionModule);
     setEntryAvailable(EntrySignalingConfig, true);
+    connectFiberEntry();
 }
 
 RuvChassisNodeContextMenu::~RuvChassisNodeContextMenu() = default;

@@ -200,6 +200,8 @@ private:
     // The current node's property dialog, found or made (with parent as its
     // parent argument); null without a current node of the family.
     RuvChassisNodeDialog *currentNodeDialog(QWidget *parent, bool *created);
+    // Connects "&Fiber Interface Board Config..." (its own file).
+    void connectFiberEntry();
 };
 
 class Ruv4000ContextMenu : public RuvChassisNodeContextMenu {

@@ -366,7 +366,7 @@ TEST_F(OptTest, FibreMapReadsBackPerStreamDirection)
     const struct {
         uint8_t dir;
         std::vector<unsigned> items;  // of set, in order
-    } rows[] = {{1, {0, 2}}, {0, {1}}, {2, {}}};
+    } rows[] = {{1, {0, 2}}, {0, {1}}, {2, {0, 1, 2}}};  // 2 (both ways): the whole map
     for (const auto &row : rows) {
         SCOPED_TRACE(int{row.dir});
         FIBER_MAP_CONFIG got;

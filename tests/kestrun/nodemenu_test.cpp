@@ -268,10 +268,10 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             if (!a)
                 continue;
             // The RUV4000 and RUV6000 node property dialogs with their span
-            // board, mother-board, resource and signal board dialogs are there;
+            // board, mother-board, resource, signal and fibre board dialogs are there;
             // of the RUV1000 and RUV300 ones the node and mother-board dialogs.
             const bool chassis = ((entry == M::EntryTrunkConfig || entry == M::EntryDspXoipConfig ||
-                                   entry == M::EntrySignalingConfig) &&
+                                   entry == M::EntrySignalingConfig || entry == M::EntryFiberConfig) &&
                                   !isSmall(type)) ||
                                  entry == M::EntryProperty || entry == M::EntryMotherBoardConfig;
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||

@@ -1,0 +1,240 @@
+#include "ruvfiberbrdmappingconfiguretablewidget.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstring>
+
+#include <telvord.h>
+
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvtableheaderview.h"
+
+namespace {
+
+constexpr const char *kContext = "RuvFiberBrdMappingConfigureTableWidget";
+
+const QVector<RuvCodeCombo::SourceItem> kDirections = {
+    {0, QT_TRANSLATE_NOOP("RuvFiberBrdMappingConfigureTableWidget", "FiberSpan-->VirtualSpan")},
+    {1, QT_TRANSLATE_NOOP("RuvFiberBrdMappingConfigureTableWidget", "FiberSpan<--VirtualSpan")},
+    {2, QT_TRANSLATE_NOOP("RuvFiberBrdMappingConfigureTableWidget", "FiberSpan<-->VirtualSpan")},
+};
+
+const char *const kHeaders[] = {
+    "",
+    QT_TRANSLATE_NOOP("RuvFiberBrdMappingConfigureTableWidget", "FiberNo"),
+    QT_TRANSLATE_NOOP("RuvFiberBrdMappingConfigureTableWidget", "Board#"),
+    QT_TRANSLATE_NOOP("RuvFiberBrdMappingConfigureTableWidget", "Span#"),
+    QT_TRANSLATE_NOOP("RuvFiberBrdMappingConfigureTableWidget", "<-->"),
+    QT_TRANSLATE_NOOP("RuvFiberBrdMappingConfigureTableWidget", "Board#"),
+    QT_TRANSLATE_NOOP("RuvFiberBrdMappingConfigureTableWidget", "Span#"),
+};
+
+constexpr int kDirectionWidth = 160;
+constexpr int kColumnWidth = 60;
+constexpr int kRowHeight = 25;
+constexpr int kCodeRole = Qt::UserRole;
+// A fibre path is shown as board 8 + path / 8, span path mod 8.
+constexpr int kFirstFiberBoard = 8;
+constexpr int kSpansPerBoard = 8;
+
+// A decimal number; anything else counts as 0.
+int number(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+}  // namespace
+
+RuvFiberBrdMappingConfigureTableWidget::RuvFiberBrdMappingConfigureTableWidget(QWidget *parent)
+    : QTableWidget(parent)
+{
+    setHorizontalHeader(new RuvTableHeaderView(Qt::Horizontal, this));
+    verticalHeader()->hide();
+    setColumnCount(kColumns);
+    setRowCount(kRows);
+    for (int c = 0; c < kColumns; ++c) {
+        headerItems_.append(new QTableWidgetItem);
+        setHorizontalHeaderItem(c, headerItems_.last());
+        setColumnWidth(c, c == ColDirection ? kDirectionWidth : kColumnWidth);
+    }
+    rowItems_.reserve(kRows * (kColumns - 1));
+    panels_.reserve(kRows);
+    for (int r = 0; r < kRows; ++r) {
+        setRowHeight(r, kRowHeight);
+        auto *panel = new RuvSquarePanelForDisplayText;
+        panel->setMinimumSize(kColumnWidth, kRowHeight);
+        panels_.append(panel);
+        setCellWidget(r, ColNumber, panel);
+        for (int c = ColFiber; c < kColumns; ++c) {
+            auto *item = new QTableWidgetItem;
+            // Directions are picked, never typed.
+            if (c == ColDirection)
+                item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+            rowItems_.append(item);
+            setItem(r, c, item);
+        }
+    }
+    setMinimumSize(600, 400);
+    connect(this, &QTableWidget::cellClicked, this, &RuvFiberBrdMappingConfigureTableWidget::cellClickedProc);
+    retranslateUi();
+}
+
+RuvFiberBrdMappingConfigureTableWidget::~RuvFiberBrdMappingConfigureTableWidget() = default;
+
+QString RuvFiberBrdMappingConfigureTableWidget::directionText(int code)
+{
+    for (const RuvCodeCombo::SourceItem &d : kDirections)
+        if (d.code == code)
+            return QCoreApplication::translate(kContext, d.text);
+    return QString();
+}
+
+void RuvFiberBrdMappingConfigureTableWidget::retranslateUi()
+{
+    for (int c = 0; c < kColumns; ++c)
+        headerItems_.at(c)->setText(c == ColNumber ? QString() : tr(kHeaders[c]));
+    for (int r = 0; r < kRows; ++r) {
+        panels_.at(r)->label()->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        panels_.at(r)->setText(QString::number(r));
+        // A direction stays what it was, in the new language.
+        setDirection(r, direction(r));
+    }
+}
+
+void RuvFiberBrdMappingConfigureTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTableWidget::changeEvent(event);
+}
+
+// ---- cells ---------------------------------------------------------------------------------
+
+QString RuvFiberBrdMappingConfigureTableWidget::cellText(int row, int column) const
+{
+    return cell(row, column)->text();
+}
+
+std::optional<int> RuvFiberBrdMappingConfigureTableWidget::direction(int row) const
+{
+    const QVariant code = cell(row, ColDirection)->data(kCodeRole);
+    if (!code.isValid())
+        return std::nullopt;
+    return code.toInt();
+}
+
+void RuvFiberBrdMappingConfigureTableWidget::setDirection(int row, std::optional<int> code)
+{
+    QTableWidgetItem *item = cell(row, ColDirection);
+    const QString text = code ? directionText(*code) : QString();
+    // A code without a text is no direction: the row is incomplete.
+    item->setData(kCodeRole, text.isEmpty() ? QVariant() : QVariant(*code));
+    item->setText(text);
+}
+
+void RuvFiberBrdMappingConfigureTableWidget::clearRows()
+{
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = ColFiber; c < kColumns; ++c)
+            if (c != ColDirection)
+                cell(r, c)->setText(QString());
+        setDirection(r, std::nullopt);
+    }
+}
+
+void RuvFiberBrdMappingConfigureTableWidget::setRow(int row, const MapRow &values)
+{
+    if (row < 0 || row >= kRows)
+        return;
+    cell(row, ColFiber)->setText(QString::number(values.fiber));
+    cell(row, ColFiberBoard)->setText(QString::number(kFirstFiberBoard + values.loPath / kSpansPerBoard));
+    cell(row, ColFiberSpan)->setText(QString::number(values.loPath % kSpansPerBoard));
+    setDirection(row, values.direction);
+    cell(row, ColBoard)->setText(QString::number(values.board));
+    cell(row, ColSpan)->setText(QString::number(values.span));
+}
+
+void RuvFiberBrdMappingConfigureTableWidget::showMap(const FIBER_MAP_CONFIG &map)
+{
+    clearRows();
+    const int items = std::min<int>(map.ItemNum, kRows);
+    for (int i = 0; i < items; ++i) {
+        const FIBER_MAP_INFO item = map.Items[i];
+        setRow(i, {item.FiberNo, item.LoPathNo, item.StreamDir, item.VTrunkBrdNo, item.SpanNo});
+    }
+}
+
+FIBER_MAP_CONFIG RuvFiberBrdMappingConfigureTableWidget::mapConfig() const
+{
+    FIBER_MAP_CONFIG map;
+    std::memset(&map, 0, sizeof map);
+    int items = 0;
+    for (int r = 0; r < kRows; ++r) {
+        bool complete = true;
+        for (int c = ColFiber; c < kColumns && complete; ++c)
+            complete = !cellText(r, c).isEmpty();
+        const std::optional<int> dir = direction(r);
+        if (!complete || !dir)
+            continue;
+        FIBER_MAP_INFO &item = map.Items[items++];
+        item.FiberNo = static_cast<uint8_t>(number(cellText(r, ColFiber)));
+        item.LoPathNo = static_cast<uint16_t>(number(cellText(r, ColFiberBoard)) * kSpansPerBoard +
+                                              number(cellText(r, ColFiberSpan)) - kFirstFiberBoard * kSpansPerBoard);
+        item.StreamDir = static_cast<uint8_t>(*dir);
+        item.VTrunkBrdNo = static_cast<uint8_t>(number(cellText(r, ColBoard)));
+        item.SpanNo = static_cast<uint8_t>(number(cellText(r, ColSpan)));
+    }
+    map.ItemNum = static_cast<uint8_t>(items);
+    return map;
+}
+
+// ---- picking a direction -----------------------------------------------------------------
+
+void RuvFiberBrdMappingConfigureTableWidget::cellClickedProc(int row, int column)
+{
+    if (column != ColDirection)
+        return;
+    if (editRow_ >= 0)
+        removeCellWidget(editRow_, editColumn_);
+    editRow_ = row;
+    editColumn_ = ColDirection;
+
+    auto *combo = new RuvCodeCombo(this);
+    QPalette palette(Qt::cyan);
+    palette.setColor(QPalette::Active, QPalette::Base, QColor(85, 255, 255));
+    palette.setColor(QPalette::Inactive, QPalette::Base, QColor(85, 255, 255));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(212, 208, 200));
+    combo->setPalette(palette);
+    combo->setSourceItems(kContext, kDirections);
+    connect(combo, &RuvCodeCombo::choiceChanged, this, &RuvFiberBrdMappingConfigureTableWidget::currentIndexChangedProc);
+    directionCombo_ = combo;
+    // The clicked cell takes "both ways" at once, whatever it held.
+    combo->selectCode(BothWays);
+    setCellWidget(row, ColDirection, combo);
+    combo->showPopup();
+}
+
+void RuvFiberBrdMappingConfigureTableWidget::currentIndexChangedProc()
+{
+    if (!directionCombo_ || editRow_ < 0)
+        return;
+    setDirection(editRow_, directionCombo_->code());
+}
+
+void RuvFiberBrdMappingConfigureTableWidget::mousePressEvent(QMouseEvent *event)
+{
+    // The combo goes at the next press anywhere in the table; its choice stays.
+    if (editRow_ >= 0)
+        removeCellWidget(editRow_, editColumn_);
+    if (event->button() == Qt::RightButton)
+        return;
+    QTableWidget::mousePressEvent(event);
+}

@@ -272,7 +272,7 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
                                  !isSmall(type);
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
-                                  entry == M::EntrySetConnectIp || chassis;
+                                  entry == M::EntrySetConnectIp || entry == M::EntrySetNodeParameter || chassis;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 

@@ -116,8 +116,9 @@ TEST_F(NodeParameterTest, AFailedReadShowsItsBoxAndNoDialog)
     ModalWatch watch([](RuvSetNodeParamterDlg *dialog) { dialog->reject(); });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.refuse)
+        if (c.refuse) {
             ASSERT_EQ(rig.control(c.refuse).rfind("ok", 0), 0u);
+        }
         boxes.shown.clear();
         RuvSetNodeParamterDlg dialog;
         dialog.show(c.node);

@@ -32,7 +32,6 @@ protected:
     void SetUp() override
     {
         McRig::useFreshLogDir("units");
-        setMainWindowParent(&hiddenParent);
         for (uint8_t n : {0, 1}) {
             mcsim::Unit unit;
             unit.number = n;
@@ -112,6 +111,11 @@ protected:
 
     // Declared first: it outlives the view, whose menus hand it their dialogs.
     QWidget hiddenParent;
+    // In place before the view makes its menus and their dialogs, as the
+    // console sets it before its work view.
+    struct ParentInPlace {
+        explicit ParentInPlace(QWidget *parent) { setMainWindowParent(parent); }
+    } parentInPlace{&hiddenParent};
     McRig rig;
     BoxRecorder boxes;
     CRuvDevManager manager;

@@ -709,6 +709,7 @@ TEST_F(UnitPropertyTest, ALanguageChangeKeepsWhatWasTypedAndChosen)
     // What Apply sends is what was chosen before the change.
     mcExt->applyImmediateCfg();
     QApplication::removeTranslator(&chinese);
+    QCoreApplication::processEvents();
     EXPECT_EQ(param(ParamList::McImm, 0, 0), std::vector<uint8_t>{2});
     EXPECT_EQ(param(ParamList::McImm, 0, 2), std::vector<uint8_t>{1});
     EXPECT_EQ(param(ParamList::McImm, 0, 3), std::vector<uint8_t>{21});

@@ -16,11 +16,11 @@
 # docs/ruv6000-resource-board-dialog.png (its resource board dialog on the
 # XOIP board), then the signal board dialog from the same menu on its PRI
 # and SS7 boards.
-# The Chinese run takes docs/ruv6000-signal-board-zh.png: that dialog on
-# node 0's PRI board.
 # Then docs/mc-property-dialog.png: the MC property dialog on its
 # "Advanced" page, opened by a double click on the MC icon (found by its
 # picture).
+# The Chinese run takes docs/ruv6000-signal-board-zh.png: that dialog on
+# node 0's PRI board.
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.

@@ -24,6 +24,7 @@
 #include "alarms.h"
 #include "families.h"
 #include "net_model.h"
+#include "params_model.h"
 #include "scenario.h"
 #include "server.h"
 
@@ -570,6 +571,46 @@ std::string Link(Ctx &c, const Args &a)
     return "ok link down: " + std::to_string(DropAll(c)) + " connection(s) dropped, new ones refused";
 }
 
+// The parameter lists by the names the commands take.
+constexpr std::pair<const char *, ParamList> kParamLists[] = {
+    {"mc-immediate", ParamList::McImm},
+    {"mc-deferred", ParamList::McDef},
+    {"node", ParamList::Node},
+    {"prd-deferred", ParamList::PrdDef},
+};
+
+ParamList ParamListOf(const std::string &text)
+{
+    std::string known;
+    for (const auto &[name, list] : kParamLists) {
+        if (SameName(name, text))
+            return list;
+        known += (known.empty() ? "" : ", ") + std::string(name);
+    }
+    throw Refusal("unknown parameter list " + Quoted(text) + "; known: " + known);
+}
+
+// "ID:RESULT" words: the item of that ParmId answers RESULT (a 16-bit
+// result, negative numbers as the wire carries them).
+std::string RefuseParams(Ctx &c, const Args &a)
+{
+    const ParamList list = ParamListOf(a[0]);
+    const std::size_t ids = ParamsModel::Types(list).size();
+    ParamResults results;
+    std::string told;
+    for (auto it = a.begin() + 1; it != a.end(); ++it) {
+        const auto colon = it->find(':');
+        if (colon == std::string::npos)
+            throw Refusal(Quoted(*it) + " is not ID:RESULT");
+        const auto id = static_cast<uint16_t>(Number(it->substr(0, colon), 0, static_cast<long long>(ids) - 1, "ParmId"));
+        const auto result = Number(it->substr(colon + 1), INT16_MIN, UINT16_MAX, "result");
+        results[id] = static_cast<uint16_t>(result);
+        told += " " + std::to_string(id) + ":" + std::to_string(result);
+    }
+    c.net.params().refuseNextWrite(list, std::move(results));
+    return "ok the next write of " + a[0] + " answers" + told;
+}
+
 // Every command; help and --help list them in this order.
 const std::vector<Command> &Commands()
 {
@@ -645,9 +686,14 @@ const std::vector<Command> &Commands()
              "leaves the next COUNT (1) requests of type MT unanswered; all: every request but the link's own, "
              "until unscript",
              Silence},
-            {"unscript", "", 0, 0, "forgets every refuse and silence still pending",
+            {"params refuse", "LIST ID:RESULT...", 2, kAnyCount,
+             "the next write of a parameter list (mc-immediate, mc-deferred, node, prd-deferred) answers the "
+             "items of these ParmIds with RESULT and keeps none of them; the other items are kept as usual",
+             RefuseParams},
+            {"unscript", "", 0, 0, "forgets every refuse (params refuse too) and silence still pending",
              [](Ctx &c, const Args &) {
                  c.server.clearScripts();
+                 c.net.params().clearRefusals();
                  return std::string("ok scripts cleared");
              }},
             {"conns", "", 0, 0, "the open connections", Connections},

@@ -80,7 +80,49 @@ bool ParamsModel::set(ParamList list, uint8_t unit, const ParamItem &item)
     return true;
 }
 
+std::optional<uint16_t> ParamsModel::ParmIdOf(ParamList list, uint16_t type)
+{
+    const auto types = Types(list);
+    const auto it = std::find(types.begin(), types.end(), type);
+    if (it == types.end())
+        return std::nullopt;
+    return static_cast<uint16_t>(it - types.begin());
+}
+
+void ParamsModel::refuseNextWrite(ParamList list, ParamResults results)
+{
+    std::lock_guard lock(mu_);
+    refusals_[list] = std::move(results);
+}
+
+ParamResults ParamsModel::takeRefusals(ParamList list)
+{
+    std::lock_guard lock(mu_);
+    const auto it = refusals_.find(list);
+    if (it == refusals_.end())
+        return {};
+    ParamResults out = std::move(it->second);
+    refusals_.erase(it);
+    return out;
+}
+
+void ParamsModel::clearRefusals()
+{
+    std::lock_guard lock(mu_);
+    refusals_.clear();
+}
+
 namespace {
+
+// The result chosen for an item of this write, 0 when none was.
+uint16_t ChosenResult(const ParamResults &chosen, ParamList list, uint16_t type)
+{
+    const std::optional<uint16_t> id = ParamsModel::ParmIdOf(list, type);
+    if (!id)
+        return 0;
+    const auto it = chosen.find(*id);
+    return it == chosen.end() ? 0 : it->second;
+}
 
 struct ListMts {
     ParamList list;
@@ -112,6 +154,7 @@ void InstallList(Server &server, const ListMts &m)
             return;
         }
         const uint16_t count = r.u16();
+        const ParamResults chosen = call.network.params().takeRefusals(m.list);
         std::vector<uint16_t> results;
         for (uint16_t i = 0; r.ok() && i < count && i < kMaxItems; ++i) {
             const uint16_t len = r.u16();
@@ -121,6 +164,10 @@ void InstallList(Server &server, const ListMts &m)
             item.value.assign(value.begin(), value.end());
             if (!r.ok())
                 break;
+            if (const uint16_t refused = ChosenResult(chosen, m.list, item.type)) {
+                results.push_back(refused);
+                continue;
+            }
             const bool kept = call.network.params().set(m.list, unit, item);
             results.push_back(static_cast<uint16_t>(kept ? 0 : kRetParmRefused));
         }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -27,6 +28,9 @@ constexpr uint16_t kMtGetPrdDefParms = 0x1495;
 
 constexpr int16_t kRetParmRefused = -525;  // per item: a Type not of the list, or a wrong length
 
+// Results by ParmId for the items of one write.
+using ParamResults = std::map<uint16_t, uint16_t>;
+
 enum class ParamList : uint8_t { McImm, McDef, Node, PrdDef };
 
 struct ParamItem {
@@ -46,9 +50,22 @@ public:
     // Keeps one value; false when the Type is not the list's or the length is wrong.
     bool set(ParamList list, uint8_t unit, const ParamItem &item);
 
+    // The ParmId of a Type in a list (its place in Types(list)); none when
+    // the list has no such Type.
+    static std::optional<uint16_t> ParmIdOf(ParamList list, uint16_t type);
+
+    // The next write of the list (any unit) answers the items named here
+    // with their result instead of keeping them; a result of 0 or an item
+    // not named is kept as usual. A later call replaces an earlier one.
+    void refuseNextWrite(ParamList list, ParamResults results);
+    // What the next write answers, taken once (empty: nothing chosen).
+    ParamResults takeRefusals(ParamList list);
+    void clearRefusals();
+
 private:
     mutable std::mutex mu_;
     std::map<std::tuple<ParamList, uint8_t, uint16_t>, std::vector<uint8_t>> values_;
+    std::map<ParamList, ParamResults> refusals_;
 };
 
 }  // namespace mcsim

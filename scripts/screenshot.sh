@@ -18,6 +18,9 @@
 # and SS7 boards.
 # Then docs/ruv6000-fibre-board-dialog.png: node 0's fibre interface board
 # window from its menu.
+# Then docs/mc-property-dialog.png: the MC property dialog on its
+# "Advanced" page, opened by a double click on the MC icon (found by its
+# picture).
 # The Chinese run takes docs/ruv6000-signal-board-zh.png: that dialog on
 # node 0's PRI board.
 # Then, in the English run, docs/ruv1000-node-dialog.png: the RUV1000
@@ -456,6 +459,29 @@ fibre_board() {
   shoot_window "$title" ruv6000-fibre-board-dialog.png
 }
 # ---- end of the fibre board window ----------------------------------------------------
+# ---- the MC property dialog ---------------------------------------------------------
+# docs/mc-property-dialog.png: a double click on the MC icon opens the
+# dialog with the stand-in MC's values read; its second tab is "Advanced".
+mc_property() {
+  local title="MC property" at id
+  xdotool windowunmap --sync "$(window_of "Signal board property(PRI/SS7/SIP)")"
+  # A click on the view's empty part gives the main window the pointer back.
+  xdotool mousemove 900 600 click 1 sleep 0.5 mousemove 1100 850
+  wait_until 10 still || true
+  at=$(find_icon mc_A.bmp) || { echo "screenshot: no MC icon on screen" >&2; exit 1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click --repeat 2 --delay 80 1 sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$title"; then
+    echo "screenshot: the MC property dialog did not open" >&2
+    [ -z "${KESTRUN_SHOT_DEBUG:-}" ] || import -window root "$KESTRUN_SHOT_DEBUG"
+    exit 1
+  fi
+  id=$(window_of "$title")
+  # The tab bar's second tab, right of "General" at the dialog's top left.
+  xdotool windowraise "$id" sleep 0.5 mousemove --window "$id" 110 24 click 1 sleep 1 mousemove 1100 850
+  shoot_window "$title" mc-property-dialog.png
+}
+# ---- end of the MC property dialog --------------------------------------------------
 
 # Dialogs, in English.
 dialogs() {
@@ -468,6 +494,7 @@ dialogs() {
   cic_watch
   fan_temperature
   fibre_board
+  mc_property
 }
 
 # ---- the signal board dialog in Chinese ---------------------------------------------

@@ -137,6 +137,8 @@ private:
     void initMenu();
     // Connects the component reset and Net1 entries (their own file).
     void connectMaintenanceEntries();
+    // Connects "Set N&ode Parameter..." (its own file).
+    void connectNodeParameterEntry();
     void setAfterConstruction();
     // Sets an entry enabled when wanted and its dialog exists.
     void setEntryState(Entry entry, bool wanted);

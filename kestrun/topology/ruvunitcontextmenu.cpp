@@ -14,10 +14,6 @@
 
 namespace {
 
-// The property sheets come with the configuration dialogs; until they exist
-// the Property entries stay disabled and the property slots open nothing.
-constexpr bool kUnitPropertySheetsBuilt = false;
-
 // When an entry is enabled at a popup.
 enum class Gate { Always, Working, NotActive, Active };
 
@@ -117,8 +113,14 @@ void RuvUnitContextMenu::setAfterConstruction()
 {
     for (const EntryRow &row : kEntries)
         actions_[row.entry]->setEnabled(row.enabledAtStart);
-    if (!kUnitPropertySheetsBuilt)
+    if (!propertyAvailable_)
         propertyAction()->setEnabled(false);
+}
+
+void RuvUnitContextMenu::setPropertyAvailable(bool available)
+{
+    propertyAvailable_ = available;
+    propertyAction()->setEnabled(available);
 }
 
 void RuvUnitContextMenu::retranslateUi()
@@ -145,7 +147,7 @@ void RuvUnitContextMenu::updateEntries()
             gate = Gate::Working;
         actions_[row.entry]->setEnabled(gateOpen(gate, *unit));
     }
-    if (!kUnitPropertySheetsBuilt)
+    if (!propertyAvailable_)
         propertyAction()->setEnabled(false);
 }
 
@@ -255,6 +257,7 @@ RuvPrdContextMenu::RuvPrdContextMenu(RuvResWorkView *parent)
 {
     if (parent)
         connect(parent, &RuvResWorkView::prdPropertyProcess, this, &RuvPrdContextMenu::resourceModuleProperty);
+    attachPropertyDialog();
 }
 
 // ---- M3GC ---------------------------------------------------------------------
@@ -284,10 +287,10 @@ RuvMcContextMenu::RuvMcContextMenu(RuvResWorkView *parent)
     : QMenu(parent), view_(parent), propertyAction_(new QAction(this))
 {
     addAction(propertyAction_);
-    propertyAction_->setEnabled(kUnitPropertySheetsBuilt);
     connect(propertyAction_, &QAction::triggered, this, &RuvMcContextMenu::resourceModuleProperty);
     if (parent)
         connect(parent, &RuvResWorkView::mcPropertyProcess, this, &RuvMcContextMenu::resourceModuleProperty);
+    attachPropertyDialog();
     retranslateUi();
 }
 
@@ -301,5 +304,3 @@ void RuvMcContextMenu::changeEvent(QEvent *event)
 }
 
 void RuvMcContextMenu::popupMenu() { popup(QCursor::pos()); }
-
-void RuvMcContextMenu::resourceModuleProperty(bool) {}

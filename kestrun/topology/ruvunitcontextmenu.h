@@ -5,10 +5,13 @@
 #define KESTRUN_RUVUNITCONTEXTMENU_H
 
 #include <QMenu>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 
+class McPropertyDlg;
+class PrdPropertyDlg;
 class QAction;
 class QEvent;
 class RuvResWorkView;
@@ -39,12 +42,17 @@ public:
     // The entries' text sources, in the context of the class (tr()).
     void retranslateUi();
 
+    // Property is enabled (at popups as its gate says) once the menu has
+    // the unit's property dialog; each menu says so when it attaches its own.
+    bool isPropertyAvailable() const { return propertyAvailable_; }
+    void setPropertyAvailable(bool available);
+
 public slots:
     void activeResourceModule(bool checked = false);
     void stopResourceModule(bool checked = false);
     void deleteResourceModule(bool checked = false);
-    // Opens the unit's property sheet; the sheets come with the configuration
-    // dialogs, so until then Property is disabled and this opens nothing.
+    // Opens the unit's property sheet: a menu that has one overrides this
+    // and makes Property available; here it opens nothing.
     virtual void resourceModuleProperty(bool checked = false);
 
 protected:
@@ -85,12 +93,20 @@ private:
 
     UnitKind kind_;
     std::array<QAction *, EntryCount> actions_{};
+    bool propertyAvailable_ = false;
 };
 
 class RuvPrdContextMenu : public RuvUnitContextMenu {
     Q_OBJECT
 public:
     explicit RuvPrdContextMenu(RuvResWorkView *parent);
+    ~RuvPrdContextMenu() override;
+
+    PrdPropertyDlg *propertyDlg() const;
+
+public slots:
+    // Feeds the property dialog the current unit, then shows it.
+    void resourceModuleProperty(bool checked = false) override;
 
 signals:
     void updatePrdNo(int no);
@@ -99,6 +115,10 @@ signals:
     void loadPrdImmediateCfg(int getflag);
     void loadPrdDeferredCfg(int flag);
 
+private:
+    // Makes the property dialog and connects the signals to its pages (ruvunitpropertyentries.cpp).
+    void attachPropertyDialog();
+    QPointer<PrdPropertyDlg> propertyDlg_;
 };
 
 class RuvM3gcContextMenu : public RuvUnitContextMenu {
@@ -123,13 +143,16 @@ class RuvMcContextMenu : public QMenu {
     Q_OBJECT
 public:
     explicit RuvMcContextMenu(RuvResWorkView *parent);
+    ~RuvMcContextMenu() override;
+
+    McPropertyDlg *propertyDlg() const;
 
     QAction *propertyAction() const { return propertyAction_; }
     void popupMenu();
     void retranslateUi();
 
 public slots:
-    // As for the units: opens nothing until the MC's property sheet exists.
+    // Feeds the property dialog the MC's address and values, then shows it.
     void resourceModuleProperty(bool checked = false);
 
 signals:
@@ -142,8 +165,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void attachPropertyDialog();
+
     RuvResWorkView *view_;
     QAction *propertyAction_;
+    QPointer<McPropertyDlg> propertyDlg_;
 };
 
 #endif

@@ -277,7 +277,8 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
                                   entry == M::EntrySetConnectIp || entry == M::EntryWatchAllCic ||
-                                  entry == M::EntryBatchCicGroup || entry == M::EntryGetAllBoardInfo || chassis;
+                                  entry == M::EntryBatchCicGroup || entry == M::EntryGetAllBoardInfo ||
+                                  entry == M::EntrySetNodeParameter || chassis;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 

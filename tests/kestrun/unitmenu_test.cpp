@@ -157,10 +157,10 @@ TEST_F(UnitMenuTest, EntriesInOrderWithTheirStatesAfterConstruction)
     }
     for (RuvUnitContextMenu *menu : {menuOf(true), menuOf(false)})
         EXPECT_EQ(entriesOf(menu), (Entries{false, true, false})) << menu->metaObject()->className();
-    // The property sheets are not there yet: Property stays off in all three.
-    EXPECT_FALSE(prdMenu->propertyAction()->isEnabled());
+    // The PRD and MC menus have their property dialogs; the M3GC one's is not there yet.
+    EXPECT_TRUE(prdMenu->propertyAction()->isEnabled());
     EXPECT_FALSE(m3gcMenu->propertyAction()->isEnabled());
-    EXPECT_FALSE(mcMenu->propertyAction()->isEnabled());
+    EXPECT_TRUE(mcMenu->propertyAction()->isEnabled());
 }
 
 TEST_F(UnitMenuTest, EntriesAtPopupFollowTheUnitsFlags)
@@ -183,7 +183,7 @@ TEST_F(UnitMenuTest, EntriesAtPopupFollowTheUnitsFlags)
             menu->updateEntries();
             EXPECT_EQ(entriesOf(menu), c.want) << (prd ? "PRD" : "M3GC") << " active " << c.active << " working "
                                                << c.working;
-            EXPECT_FALSE(menu->propertyAction()->isEnabled());
+            EXPECT_EQ(menu->propertyAction()->isEnabled(), prd);
         }
     }
     // With no current module the entries keep what they had.

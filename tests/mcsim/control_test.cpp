@@ -489,6 +489,63 @@ Bytes Padded(const std::string &text, std::size_t width)
     return b;
 }
 
+// "params refuse": the next write of the list answers the chosen items with
+// their results and keeps none of them; the rest of that write and every
+// later write go through as usual. Bad lines choose nothing.
+TEST_F(McsimControlLive, ParamsRefuseAnswersChosenItemsOfTheNextWriteOnly)
+{
+    constexpr uint16_t kSetPrdDef = 0x1494;
+    using mcsim::ParamList;
+    // PRD 3's four items: MaxNodeNum, PlayBufSize, RecBufSize (one byte each), FDMaxSize (two).
+    const Bytes write = {3,    0,    4,          //
+                         0, 3, 0, 6, 5,          //
+                         0, 3, 0, 8, 44,         //
+                         0, 3, 0, 9, 45,         //
+                         0, 4, 0, 10, 0x11, 0x70};
+    auto c = open();
+    uint32_t sn = 10;
+    const auto results = [&]() -> std::vector<uint16_t> {
+        EXPECT_TRUE(c->send(Msg(kSetPrdDef, ++sn, write)));
+        const std::vector<Bytes> got = untilMarker(*c);
+        if (got.size() != 1u || RetOf(got[0]) != 0)
+            return {};
+        const Bytes &m = got[0];
+        std::vector<uint16_t> out;
+        for (std::size_t at = 16; at + 1 < m.size(); at += 2)
+            out.push_back(static_cast<uint16_t>(m[at] << 8 | m[at + 1]));
+        return out;
+    };
+    const auto value = [&](uint16_t type) {
+        for (const mcsim::ParamItem &item : rig.net().params().items(ParamList::PrdDef, 3, false))
+            if (item.type == type)
+                return item.value;
+        return std::vector<uint8_t>{};
+    };
+
+    for (const char *bad : {"params refuse prd-deferred", "params refuse bogus 1:5", "params refuse prd-deferred 4:5",
+                            "params refuse prd-deferred 1-5", "params refuse prd-deferred 1:65536",
+                            "params refuse mc-deferred 1:5"})
+        EXPECT_TRUE(IsError(rig.run(bad))) << bad;
+    const std::string reply = rig.run("params refuse prd-deferred 1:5 3:-2");
+    ASSERT_TRUE(IsOk(reply)) << reply;
+    EXPECT_EQ(results(), (std::vector<uint16_t>{0, 5, 0, 65534}));
+    EXPECT_EQ(value(6), std::vector<uint8_t>{5});
+    EXPECT_EQ(value(8), std::vector<uint8_t>{8});  // still the default
+    EXPECT_EQ(value(9), std::vector<uint8_t>{45});
+    EXPECT_EQ(value(10), (std::vector<uint8_t>{0x04, 0x00}));
+    EXPECT_EQ(results(), (std::vector<uint16_t>{0, 0, 0, 0}));
+    EXPECT_EQ(value(10), (std::vector<uint8_t>{0x11, 0x70}));
+
+    // In-process the same choice is made and taken once; unscript forgets
+    // a pending one.
+    ASSERT_TRUE(IsOk(rig.run("params refuse prd-deferred 0:9")));
+    rig.net().params().refuseNextWrite(ParamList::Node, {{0, 7}});
+    EXPECT_EQ(rig.net().params().takeRefusals(ParamList::Node), (mcsim::ParamResults{{0, 7}}));
+    EXPECT_TRUE(rig.net().params().takeRefusals(ParamList::Node).empty());
+    ASSERT_TRUE(IsOk(rig.run("unscript")));
+    EXPECT_EQ(results(), (std::vector<uint16_t>{0, 0, 0, 0}));
+}
+
 TEST_F(McsimControlLive, IndicationsReachEveryConnection)
 {
     const std::vector<IndicationCase> cases = {

@@ -1,0 +1,194 @@
+#include "mcadvancedtab.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstddef>
+#include <cstring>
+
+#include "ruv.h"
+#include "unitconfig.h"
+
+namespace {
+
+// A read's record begins with the record a write sends.
+static_assert(offsetof(MC_IMMEDIATE_CFG_MORE, Version) == sizeof(MC_IMMEDIATE_CFG));
+
+const QVector<RecordField> kImmediateFields = {
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Print to Local"), offsetof(MC_IMMEDIATE_CFG, ucPrint2Local), 1},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Print ToneEvent"), offsetof(MC_IMMEDIATE_CFG, ucPrintToneEvent), 1},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Print Error Message"), offsetof(MC_IMMEDIATE_CFG, ucPrntErrMsg), 1},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Keep-Alive Cycle duration"), offsetof(MC_IMMEDIATE_CFG, usKeepAliveCyc), 2},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Keep-Alive Timeout"), offsetof(MC_IMMEDIATE_CFG, usKeepAliveTimeoutCyc), 2},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Wait-Response Timeout"), offsetof(MC_IMMEDIATE_CFG, usWaitRespTimeoutCyc), 2},
+};
+
+const QVector<RecordField> kDeferredFields = {
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Send buffer Max Size"), offsetof(MC_DEFERRED_CFG, ulSendViewMaxSize), 4},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Debug Port"), offsetof(MC_DEFERRED_CFG, ulDbgPort), 4},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "APP Port"), offsetof(MC_DEFERRED_CFG, ulAPPPort), 4},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "APP Number"), offsetof(MC_DEFERRED_CFG, usAPPNum), 2},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "PRD APP Number"), offsetof(MC_DEFERRED_CFG, usPRDAPPNum), 2},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "KESTRUN Number"), offsetof(MC_DEFERRED_CFG, usKESTRUNNum), 2},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Receive Queue Data Size"), offsetof(MC_DEFERRED_CFG, ulRecQueueDataSize), 4},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Receive Queue Message Number"), offsetof(MC_DEFERRED_CFG, ulRecQueueMsgNum), 4},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Send Queue Data Size"), offsetof(MC_DEFERRED_CFG, ulSendQueueDataSize), 4},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Send Queue Message Number"), offsetof(MC_DEFERRED_CFG, ulSendQueueMsgNum), 4},
+};
+
+}  // namespace
+
+McAdvancedTab::McAdvancedTab(const QFileInfo &, QWidget *parent) : QWidget(parent)
+{
+    deferredBox_ = new QGroupBox(this);
+    deferredEdits_ = std::make_unique<RuvRecordEdits>("McAdvancedTab", kDeferredFields, deferredBox_);
+    deferredDefault_ = new QPushButton(deferredBox_);
+    deferredApply_ = new QPushButton(deferredBox_);
+    auto *deferredForm = new QFormLayout;
+    deferredForm->setLabelAlignment(Qt::AlignRight);
+    deferredEdits_->addRows(deferredForm);
+    auto *deferredColumn = new QVBoxLayout(deferredBox_);
+    deferredColumn->addLayout(deferredForm);
+    deferredColumn->addStretch();
+    deferredColumn->addLayout(rightButtonRow({deferredDefault_, deferredApply_}));
+
+    immediateBox_ = new QGroupBox(this);
+    versionCaption_ = new QLabel(immediateBox_);
+    version_ = new QLineEdit(immediateBox_);
+    immediateEdits_ = std::make_unique<RuvRecordEdits>("McAdvancedTab", kImmediateFields, immediateBox_);
+    immediateDefault_ = new QPushButton(immediateBox_);
+    immediateApply_ = new QPushButton(immediateBox_);
+    auto *immediateForm = new QFormLayout;
+    immediateForm->setLabelAlignment(Qt::AlignRight);
+    immediateForm->setSpacing(20);
+    immediateForm->addRow(versionCaption_, version_);
+    immediateEdits_->addRows(immediateForm);
+    auto *immediateColumn = new QVBoxLayout(immediateBox_);
+    immediateColumn->addLayout(immediateForm);
+    immediateColumn->addStretch();
+    immediateColumn->addLayout(rightButtonRow({immediateDefault_, immediateApply_}));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(deferredBox_);
+    layout->addWidget(immediateBox_);
+
+    connect(deferredDefault_, &QPushButton::clicked, this, &McAdvancedTab::loadDefferDefaultCfg);
+    connect(deferredApply_, &QPushButton::clicked, this, &McAdvancedTab::saveDefferCfg);
+    connect(immediateDefault_, &QPushButton::clicked, this, &McAdvancedTab::loadImmediateDefaultCfg);
+    connect(immediateApply_, &QPushButton::clicked, this, &McAdvancedTab::saveImmediateCfg);
+    retranslateUi();
+}
+
+McAdvancedTab::~McAdvancedTab() = default;
+
+QLineEdit *McAdvancedTab::immediateEdit(int field) const { return immediateEdits_->edit(field); }
+QLineEdit *McAdvancedTab::deferredEdit(int field) const { return deferredEdits_->edit(field); }
+
+void McAdvancedTab::retranslateUi()
+{
+    deferredBox_->setTitle(tr("Defferred config"));
+    immediateBox_->setTitle(tr("Immediate config"));
+    versionCaption_->setText(tr("Software Version"));
+    deferredEdits_->retranslate();
+    immediateEdits_->retranslate();
+    for (QPushButton *button : {deferredDefault_, immediateDefault_})
+        button->setText(tr("Default"));
+    for (QPushButton *button : {deferredApply_, immediateApply_})
+        button->setText(tr("Apply"));
+}
+
+void McAdvancedTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+bool McAdvancedTab::readImmediate(int flag)
+{
+    immediate_ = {};
+    const bool read = OAM_mc_getimmediatecfg_more(static_cast<unsigned char>(flag), &immediate_,
+                                                  static_cast<unsigned char>(log2FileFlag)) == 0;
+    if (!read)
+        immediate_ = {};  // what a failed read shows, whatever it left
+    version_->setText(fromConsoleField(immediate_.Version, sizeof immediate_.Version));
+    immediateEdits_->show(&immediate_);
+    return read;
+}
+
+bool McAdvancedTab::readDeferred(int flag)
+{
+    deferred_ = {};
+    const bool read =
+        OAM_mc_getdeferredcfg(static_cast<unsigned char>(flag), &deferred_, static_cast<unsigned char>(log2FileFlag)) == 0;
+    if (!read)
+        deferred_ = {};
+    deferredEdits_->show(&deferred_);
+    return read;
+}
+
+void McAdvancedTab::loadImmediateCfg(int flag) { readImmediate(flag); }
+void McAdvancedTab::loadDeferredCfg(int flag) { readDeferred(flag); }
+
+void McAdvancedTab::sendImmediate(const MC_IMMEDIATE_CFG &cfg)
+{
+    if (OAM_mc_setimmediatecfg(cfg) != 0)
+        errorMsgBoxText(tr("Error: failed to set MC's default immediate configure information [%1]!\n")
+                            .arg(errorText(OAM_sr_lasterr())));
+}
+
+void McAdvancedTab::sendDeferred(const char *failure)
+{
+    if (OAM_mc_setdeferredcfg(deferred_) != 0) {
+        errorMsgBoxText(tr(failure).arg(errorText(OAM_sr_lasterr())));
+        return;
+    }
+    infoMsgBoxText(tr("Info: Setup success, but need to restart MC!"));
+}
+
+void McAdvancedTab::saveImmediateCfg()
+{
+    if (!confirmUnitChange())
+        return;
+    MC_IMMEDIATE_CFG cfg{};
+    immediateEdits_->fill(&cfg);
+    sendImmediate(cfg);
+}
+
+void McAdvancedTab::loadImmediateDefaultCfg()
+{
+    if (!confirmUnitChange())
+        return;
+    // Only defaults the MC has told are put into effect, never the zeros
+    // of a failed read.
+    if (!readImmediate(1))
+        return;
+    MC_IMMEDIATE_CFG cfg{};
+    std::memcpy(&cfg, &immediate_, sizeof cfg);  // the leading part of the read record
+    sendImmediate(cfg);
+}
+
+void McAdvancedTab::saveDefferCfg()
+{
+    if (!confirmUnitChange())
+        return;
+    deferred_ = {};
+    deferredEdits_->fill(&deferred_);
+    sendDeferred(QT_TR_NOOP("Error: failed to set MC's deferred configure information [%1]!\n"));
+}
+
+void McAdvancedTab::loadDefferDefaultCfg()
+{
+    if (!confirmUnitChange())
+        return;
+    if (!readDeferred(1))
+        return;
+    sendDeferred(QT_TR_NOOP("Error: failed to set MC's default configure information [%1]!\n"));
+}

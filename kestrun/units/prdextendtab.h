@@ -1,0 +1,59 @@
+// "Extend" page of the PRD property dialog: one PRD unit's extended
+// deferred parameters (maximum node number, play and record buffer sizes,
+// FD maximum size), taken over after the unit restarts. The maximum node
+// number is checked against the range and the MC's PRD units first.
+#ifndef KESTRUN_PRDEXTENDTAB_H
+#define KESTRUN_PRDEXTENDTAB_H
+
+#include <QWidget>
+
+#include <array>
+
+class QFileInfo;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class PrdExtendTab : public QWidget {
+    Q_OBJECT
+public:
+    // The parameters by ParmId.
+    enum Parm { MaxNodeNum, PlayBufSize, RecBufSize, FDMaxSize, ParmCount };
+
+    PrdExtendTab(const QFileInfo &fileInfo, QWidget *parent = nullptr);
+
+    int prdNo() const { return prdNo_; }
+    QLineEdit *edit(Parm parm) const { return edits_[parm]; }
+    QPushButton *defaultButton() const { return default_; }
+    QPushButton *applyButton() const { return apply_; }
+
+public slots:
+    void loadDefferDefaultCfg();
+    void saveDefferCfg();
+    void updatePrdNo(int prdno);
+    // flag 0: the values in force, 1: the MC's defaults; a failure is
+    // reported and empties the edits.
+    void loadDeferredCfg(int flag);
+    // The write behind Apply and Default, without the question.
+    void setDefferCfg();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool readDeferred(int flag);
+    // The largest PRD number the MC has; -1 for none; false when the list
+    // could not be read (reported).
+    bool largestPrd(int *largest);
+    void retranslateUi();
+
+    int prdNo_ = -1;
+    QGroupBox *box_;
+    std::array<QLabel *, ParmCount> captions_{};
+    std::array<QLineEdit *, ParmCount> edits_{};
+    QPushButton *default_;
+    QPushButton *apply_;
+};
+
+#endif

@@ -1,0 +1,49 @@
+#include "ruvunitpropertydlg.h"
+
+#include <QEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "oammainwindow.h"
+#include "ruv.h"
+
+RuvUnitPropertyDlg::RuvUnitPropertyDlg(QWidget *) : RuvDialog(nullptr)
+{
+    // Whatever parent the opener has, the window hangs under the invisible one.
+    setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    tabs_ = new QTabWidget(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    setMaximumSize(600, 400);
+}
+
+void RuvUnitPropertyDlg::setPages(QWidget *general, QWidget *advanced, QWidget *extend)
+{
+    for (QWidget *page : {general, advanced, extend})
+        tabs_->addTab(page, QString());
+}
+
+void RuvUnitPropertyDlg::setPageLabels()
+{
+    const QString labels[] = {tr("General"), tr("Advanced"), tr("Extend")};
+    for (int i = 0; i < tabs_->count() && i < 3; ++i)
+        tabs_->setTabText(i, labels[i]);
+}
+
+void RuvUnitPropertyDlg::show()
+{
+    if (OamMainWindow *window = mainWindow())
+        connect(window, &OamMainWindow::closeAllWindows, this, &QWidget::close, Qt::UniqueConnection);
+    hide();
+    setWindowState(Qt::WindowNoState);
+    move(200, 125);
+    RuvDialog::show();
+}
+
+void RuvUnitPropertyDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    RuvDialog::changeEvent(event);
+}

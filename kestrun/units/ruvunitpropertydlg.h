@@ -1,0 +1,37 @@
+// What the MC and PRD property dialogs share: a non-modal window under the
+// invisible main-window parent with three pages ("General", "Advanced",
+// "Extend"), shown again at the same place and in the normal state on each
+// opening, closed (hidden) by "Close All". Its opener feeds the pages first.
+#ifndef KESTRUN_RUVUNITPROPERTYDLG_H
+#define KESTRUN_RUVUNITPROPERTYDLG_H
+
+#include "widgets/ruvdialog.h"
+
+class QTabWidget;
+
+class RuvUnitPropertyDlg : public RuvDialog {
+    Q_OBJECT
+public:
+    QTabWidget *tabWidget() const { return tabs_; }
+
+public slots:
+    // Brings the dialog back at (200, 125) in the normal window state, also
+    // when it is open or minimised.
+    void show();
+
+protected:
+    explicit RuvUnitPropertyDlg(QWidget *parent);
+
+    // The three pages, in their order; the dialog's tab widget adopts them.
+    void setPages(QWidget *general, QWidget *advanced, QWidget *extend);
+    // The window title and the page labels.
+    virtual void retranslateUi() = 0;
+    void setPageLabels();
+
+    void changeEvent(QEvent *event) override;
+
+private:
+    QTabWidget *tabs_;
+};
+
+#endif

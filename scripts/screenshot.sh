@@ -82,7 +82,7 @@ still() {
 shoot() {
   local app="$work/app$1"
   mkdir "$app"
-  cp "$here/$build/kestrun/kestrun" "$here/$build/kestrun/oam_Chinese.qm" "$app/"
+  cp "$here/$build/kestrun/kestrun" "$here/$build/kestrun/oam_Chinese.qm" "$here/$build/kestrun/ftpserver" "$app/"
   if [ -f "$work/Kestrun.xml" ]; then
     sed "s|<LANGUAGE>[0-9]*</LANGUAGE>|<LANGUAGE>$1</LANGUAGE>|" "$work/Kestrun.xml" >"$app/Kestrun.xml"
   fi

@@ -2,6 +2,7 @@
 // bar, the slots of the command surface and the window's own event handling.
 #include "oammainwindow.h"
 #include "maintenance/ruvgetnet1configthread.h"
+#include "maintenance/ruvupdatefirmwartedlg.h"
 
 #include "configfile.h"
 #include "mcipsetdlg.h"
@@ -211,7 +212,7 @@ const OamMainWindow::ActionRow OamMainWindow::kActionRows[] = {
     {&OamMainWindow::errorLookupAct, QT_TR_NOOP("&Error Lookup"), nullptr, nullptr, false, true,
      SLOT(errorLookupActionProc()), false},
     {&OamMainWindow::firmwareRevisionsAct, QT_TR_NOOP("&Firmware Revisions Lookup"), nullptr, nullptr, false, true,
-     SLOT(firmWareRevisionsLookupActionProc()), false},
+     SLOT(firmWareRevisionsLookupActionProc()), true},
 };
 
 // ---- Construction ------------------------------------------------------------
@@ -295,7 +296,7 @@ OamMainWindow::OamMainWindow(QWidget *parent) : QMainWindow(parent)
     connect(msgLogTimer, &QTimer::timeout, this, &OamMainWindow::appendMsgToModuleStateBrowserByTime);
     msgLogTimer->start(1000);
     resetBoardContext = new RuvResetBoardContext(nullptr);
-    // The firmware-update dialog comes with its own part (null until then).
+    updateFirmwareDlg = new RuvUpdateFirmwarteDlg(this);
 
     // The threads must be down before the application object goes.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &OamMainWindow::shutDownThreads);
@@ -591,10 +592,10 @@ void OamMainWindow::about()
 }
 
 // The lookup tools and the kept dialogs come with their own parts, which
-// fill these slots and make their actions available.
+// fill these slots and make their actions available (the firmware revisions
+// lookup: topology/ruvfirmwareentries.cpp).
 void OamMainWindow::alarmParserActionProc() {}
 void OamMainWindow::errorLookupActionProc() {}
-void OamMainWindow::firmWareRevisionsLookupActionProc() {}
 void OamMainWindow::temperatureDlgActProc() {}
 
 void OamMainWindow::listDevicesActProc() { deviceListDlg->show(); }

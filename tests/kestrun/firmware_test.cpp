@@ -174,7 +174,7 @@ TEST_F(FirmwareTest, OneBoardRunsWithAndWithoutReset)
         EXPECT_EQ(getStatusPollCounter(), 10);
         EXPECT_TRUE(dlg->startButton()->isEnabled());
         EXPECT_FALSE(dlg->cancelButton()->isEnabled());
-        EXPECT_EQ(dlg->animationLabel()->pixmap()->toImage(), dlg->picture(8).toImage());
+        EXPECT_EQ(dlg->animationLabel()->pixmap(Qt::ReturnByValue).toImage(), dlg->picture(8).toImage());
         clockNow += 100;  // the registry forgets the reset
         window->resetBoardContext->removeInfo();
     }
@@ -184,25 +184,22 @@ TEST_F(FirmwareTest, FailuresEndTheBoardsRunWithTheirText)
 {
     struct Case {
         const char *name;
-        std::function<void(FirmwareTest &)> arrange;
+        std::vector<std::string> arrange;  // control commands
         QString text;
         size_t updates;  // update requests the run made
     };
     const std::vector<Case> cases = {
-        {"failed transfer", [](FirmwareTest &t) { t.control("outcome 0 C0 transfer 10 -296"); },
+        {"failed transfer", {"outcome 0 C0 transfer 10 -296"},
          "Error: failed to download file to board[0:0] flush![" + reason(-550) + "]\n", 0},
-        {"refused update",
-         [](FirmwareTest &t) {
-             t.control("outcome 0 C0 transfer node");
-             t.control("refuse 1406 -291");
-         },
+        {"refused update", {"outcome 0 C0 transfer node", "refuse 1406 -291"},
          "Error: failed to update board[0:0] firmware![" + reason(-544) + "]\n", 1},
-        {"failed update", [](FirmwareTest &t) { t.control("outcome 0 C0 update 10 -550"); },
+        {"failed update", {"outcome 0 C0 update 10 -550"},
          "Error: failed to update board[0:0] firmware![" + reason(-550) + "]\n", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        c.arrange(*this);
+        for (const std::string &line : c.arrange)
+            control(line);
         open(BRD_TYPE_DSP, 0);
         const size_t updates = received(kMtUpdate);
         const std::vector<uint8_t> resetsBefore = resets();

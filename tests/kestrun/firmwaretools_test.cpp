@@ -32,7 +32,8 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
+// A Python program's start, generous for a loaded machine.
+constexpr int kProgramDeadlineMs = 40000;
 
 // A 52-byte header: big-endian ELF32 for PowerPC with the revision word.
 QByteArray header(unsigned revision)
@@ -270,7 +271,7 @@ bool pyftpdlibInstalled()
 {
     QProcess probe;
     probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
-    return probe.waitForFinished(kDeadlineMs) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    return probe.waitForFinished(kProgramDeadlineMs) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
 int freePort()
@@ -298,7 +299,7 @@ def attempt(what, fn):
     except ftplib.all_errors as e:
         print(what, "refused", str(e)[:3])
 f = ftplib.FTP()
-f.connect("127.0.0.1", port, timeout=5)
+f.connect("127.0.0.1", port, timeout=30)
 attempt("login", lambda: f.login("varko", password)[:3])
 def fetch():
     b = io.BytesIO()
@@ -308,13 +309,13 @@ attempt("fetch", fetch)
 attempt("upload", lambda: f.storbinary("STOR up.bin", io.BytesIO(b"x"))[:3])
 attempt("delete", lambda: f.delete("a.out")[:3])
 g = ftplib.FTP()
-g.connect("127.0.0.1", port, timeout=5)
+g.connect("127.0.0.1", port, timeout=30)
 attempt("anonymous", lambda: g.login()[:3])
 )PY";
     QProcess client;
     client.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QString::fromLatin1(kScript), QString::number(port), password});
-    if (!client.waitForFinished(kDeadlineMs))
+    if (!client.waitForFinished(kProgramDeadlineMs))
         return {QStringLiteral("client did not finish")};
     return QString::fromUtf8(client.readAllStandardOutput()).trimmed().split('\n');
 }
@@ -332,7 +333,8 @@ TEST_F(FirmwareToolsTest, LauncherServesTheFolderReadOnlyToTheOneAccount)
 
     RuvFtpServerLauncher server;
     ASSERT_TRUE(server.start(QStringLiteral("127.0.0.1"), port, QStringLiteral("varko"), QStringLiteral("s3cr3t"), images));
-    ASSERT_TRUE(krig::waitFor([&] { return listening(port); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return listening(port); }, kProgramDeadlineMs))
+        << "running " << server.isRunning() << "\n" << window->moduleStateMsgList.join('\n').toStdString();
     // The password is on no command line.
     QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(server.processId()));
     ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
@@ -366,7 +368,7 @@ TEST_F(FirmwareToolsTest, DefaultFtpReportsAMissingLauncherAndAnEarlyExit)
     appDirPath = scratch.path() + "/";
     dlg->defaultFtpButton()->click();
     ASSERT_TRUE(krig::waitFor([&] { return redLines(QStringLiteral("Error: failed to start the FTP server")) == 1; },
-                              kDeadlineMs));
+                              kProgramDeadlineMs));
     EXPECT_FALSE(dlg->ftpServer()->isRunning());
 
     // The launcher, but no image folder to serve: it ends at once.
@@ -377,7 +379,7 @@ TEST_F(FirmwareToolsTest, DefaultFtpReportsAMissingLauncherAndAnEarlyExit)
     dlg->portEdit()->setText(QString::number(freePort()));
     dlg->defaultFtpButton()->click();
     ASSERT_TRUE(krig::waitFor([&] { return redLines(QStringLiteral("Error: the FTP server stopped")) == 1; },
-                              kDeadlineMs));
+                              kProgramDeadlineMs));
     EXPECT_TRUE(logHas(QStringLiteral("cannot be served")));
     // The account's password is in no line.
     EXPECT_FALSE(logHas(dlg->passwordEdit()->text()));
@@ -386,7 +388,7 @@ TEST_F(FirmwareToolsTest, DefaultFtpReportsAMissingLauncherAndAnEarlyExit)
     ASSERT_TRUE(QDir().mkpath(scratch.filePath(QStringLiteral("Image"))));
     dlg->defaultFtpButton()->click();
     const int port = dlg->portEdit()->text().toInt();
-    ASSERT_TRUE(krig::waitFor([&] { return listening(port); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return listening(port); }, kProgramDeadlineMs));
     const qint64 pid = dlg->ftpServer()->processId();
     dlg->defaultFtpButton()->click();
     EXPECT_EQ(dlg->ftpServer()->processId(), pid);

@@ -1,12 +1,15 @@
 // Board control: status (polled by the console every second), versions,
 // SNTP, routes, the second network port, and the long operations (file
 // transfer, firmware update, flash format) whose completion comes after a
-// delay set per node in the model, with the result set there too.
+// delay set per board or per node in the model, with the result set there
+// too, and changes the board (see board_model.h).
 #include "board_model.h"
 #include "families.h"
 #include "server.h"
 
 #include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <chrono>
 #include <optional>
 
@@ -25,6 +28,21 @@ BoardSettings &BoardSettingsOf(BoardCtl &ctl, uint8_t node, uint8_t bt, uint8_t 
             s.serial = "TV" + std::to_string(node) + "-" + std::to_string(bt) + "-" + std::to_string(b) + "-0001";
     }
     return it->second;
+}
+
+std::string NextFirmwareVersion(const std::string &version)
+{
+    constexpr std::size_t kField = 12;
+    std::size_t digits = version.size();
+    while (digits > 0 && version[digits - 1] >= '0' && version[digits - 1] <= '9')
+        --digits;
+    if (digits == version.size())
+        return version.substr(0, kField - 2) + ".1";
+    uint64_t number = 0;
+    const auto [end, ec] = std::from_chars(version.data() + digits, version.data() + version.size(), number);
+    std::string next = version.substr(0, digits) + (ec == std::errc() ? std::to_string(number + 1) : "0");
+    // Past the field the number starts again rather than being cut.
+    return next.size() <= kField ? next : version.substr(0, digits) + "0";
 }
 
 namespace {
@@ -242,35 +260,99 @@ void GetNet2(Call &call)
     });
 }
 
-void CancelTft(Call &call)
+// ---- Long operations: file transfer, firmware update, flash format ----------
+
+// A board the node has: the mother board (type 0, board 0), or the board in
+// the slot that a board of this type and number sits in.
+bool HasBoard(const Node &node, const BoardAt &at)
 {
-    OnBoard(call, [](Node &, BoardSettings &s, Reader &) { ++s.cancels; });
+    if (at.type == kBrdMb)
+        return at.board == 0;
+    const auto slot = SlotOf(at.type, at.board);
+    const auto it = slot ? node.boards.find(*slot) : node.boards.end();
+    return it != node.boards.end() && it->second.type == at.type;
 }
 
-// A long operation: record takes what the request carries; its completion
-// (the answer to the request's SN) goes out after the node's delay with
-// the node's result, or never.
-template <BoardOp Op, class Take>
-void LongOp(Call &call, Take take)
+uint64_t NextOpId()
 {
-    std::optional<BoardOpEnd> end;
-    OnBoard(call, [&](Node &node, BoardSettings &s, Reader &r) {
-        take(s, r);
-        if (r.ok())
-            end = node.boardCtl.ends[Op];
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+// What an operation's good end changes on its board.
+void ApplyGoodEnd(BoardOp op, BoardSettings &s, const RunningOp &ended)
+{
+    if (op == kOpFileTransfer)
+        s.files.insert(ended.file);
+    else if (op == kOpFirmware)
+        s.fwVer = NextFirmwareVersion(s.fwVer);
+}
+
+// Ends the operation of kind op on the board with ret when it is still the
+// one numbered id (a cancel or a newer request may have taken its place):
+// the board changes, then the request's answer goes out.
+void EndOp(Server &server, const BoardAt &at, BoardOp op, uint64_t id, int16_t ret)
+{
+    std::optional<RunningOp> ended;
+    server.network().updateNode(at.node, [&](Node &node) {
+        BoardSettings &s = BoardSettingsOf(node.boardCtl, at.node, at.type, at.board);
+        if (s.running[op].id != id)
+            return;
+        ended = std::move(s.running[op]);
+        s.running[op] = {};
+        if (ret == 0)
+            ApplyGoodEnd(op, s, *ended);
     });
-    if (!end)
-        return;  // refused at once
+    if (ended)
+        server.send(ended->conn, EncodeResponse(static_cast<uint16_t>(ended->mt | 0x8000), ended->sn, ret, {}));
+}
+
+// A long operation: take reads the request's own fields into the board and
+// gives a result that refuses it at once (0 to go on); the operation then
+// runs until its end, after the board's or the node's delay, or never.
+// The answer to the request is that end.
+template <class Take>
+void LongOp(Call &call, BoardOp op, Take take)
+{
+    Reader r(call.request.body());
+    const BoardAt at = ReadBoard(r);
+    std::optional<BoardOpEnd> end;
+    uint64_t id = 0;
+    int16_t refusal = 0;
+    const bool known = call.network.updateNode(at.node, [&](Node &node) {
+        if (!HasBoard(node, at)) {
+            refusal = kRetNoSuchBoard;
+            return;
+        }
+        BoardSettings &s = BoardSettingsOf(node.boardCtl, at.node, at.type, at.board);
+        RunningOp running{NextOpId(), call.conn, call.request.sn, call.request.mt, {}};
+        refusal = take(s, r, running);
+        if (refusal != 0 || !r.ok())
+            return;
+        s.running[op] = std::move(running);
+        id = s.running[op].id;
+        end = EndOf(node.boardCtl, s, op);
+    });
+    if (!known) {
+        call.reply.ret = kRetNoSuchNode;
+        return;
+    }
+    if (refusal != 0 || !r.ok()) {
+        call.reply.ret = refusal != 0 ? refusal : int16_t{-1};
+        return;
+    }
     call.reply.silent = true;
     if (end->never)
         return;
-    call.server.send(call.conn, EncodeResponse(static_cast<uint16_t>(call.request.mt | 0x8000), call.request.sn, end->ret, {}),
-                     std::chrono::milliseconds(end->delayMs));
+    Server &server = call.server;
+    const int16_t ret = end->ret;
+    server.timeline().after(std::chrono::milliseconds(end->delayMs),
+                            [&server, at, op, id, ret] { EndOp(server, at, op, id, ret); });
 }
 
 void ExecTft(Call &call)
 {
-    LongOp<kOpFileTransfer>(call, [](BoardSettings &s, Reader &r) {
+    LongOp(call, kOpFileTransfer, [](BoardSettings &s, Reader &r, RunningOp &running) -> int16_t {
         FileTransfer ft;
         ft.server = r.text(32);
         ft.port = r.u32();
@@ -281,23 +363,61 @@ void ExecTft(Call &call)
         const auto pwd = r.bytes(ft.pwd.size());
         std::copy(pwd.begin(), pwd.end(), ft.pwd.begin());
         ft.protocol = r.u8();
-        if (r.ok())
-            s.transfers.push_back(std::move(ft));
+        if (!r.ok())
+            return 0;
+        // The old copy is overwritten from now on.
+        s.files.erase(ft.local);
+        running.file = ft.local;
+        s.transfers.push_back(std::move(ft));
+        return 0;
     });
 }
 
 void UpdateFw(Call &call)
 {
-    LongOp<kOpFirmware>(call, [](BoardSettings &s, Reader &r) {
+    LongOp(call, kOpFirmware, [](BoardSettings &s, Reader &r, RunningOp &) -> int16_t {
         std::string file = r.text(50);
-        if (r.ok())
-            s.firmware.push_back(std::move(file));
+        if (!r.ok())
+            return 0;
+        s.firmware.push_back(file);
+        return s.files.count(file) != 0 ? int16_t{0} : kRetNoSuchFile;
     });
 }
 
 void FormatFlash(Call &call)
 {
-    LongOp<kOpFlashFormat>(call, [](BoardSettings &s, Reader &) { ++s.formats; });
+    LongOp(call, kOpFlashFormat, [](BoardSettings &s, Reader &, RunningOp &) -> int16_t {
+        ++s.formats;
+        return 0;
+    });
+}
+
+// Counted; a transfer under way ends at once with a failure.
+void CancelTft(Call &call)
+{
+    Reader r(call.request.body());
+    const BoardAt at = ReadBoard(r);
+    std::optional<RunningOp> cancelled;
+    int16_t refusal = 0;
+    const bool known = call.network.updateNode(at.node, [&](Node &node) {
+        if (!HasBoard(node, at)) {
+            refusal = kRetNoSuchBoard;
+            return;
+        }
+        BoardSettings &s = BoardSettingsOf(node.boardCtl, at.node, at.type, at.board);
+        ++s.cancels;
+        if (s.running[kOpFileTransfer].id != 0) {
+            cancelled = std::move(s.running[kOpFileTransfer]);
+            s.running[kOpFileTransfer] = {};
+        }
+    });
+    if (!known || !r.ok())
+        call.reply.ret = known ? int16_t{-1} : kRetNoSuchNode;
+    else if (refusal != 0)
+        call.reply.ret = refusal;
+    if (cancelled)
+        call.reply.sendLater(EncodeResponse(static_cast<uint16_t>(cancelled->mt | 0x8000), cancelled->sn,
+                                            kRetCancelled, {}));
 }
 
 }  // namespace

@@ -1,12 +1,23 @@
 // Board control as the stand-in MC keeps it (board family): per board the
 // version texts, SNTP server, IP routes and second network port, what the
-// long operations received, and per node how those operations end.
+// long operations received, and how those operations end, per node or, where
+// a test or the control channel says so, per board.
+//
+// The firmware steps follow a board's life: a file transfer stores its local
+// file on the board when it ends well (a transfer under way has removed the
+// old copy); a firmware update needs that file there (else it is refused at
+// once) and, ending well, gives the board a new firmware version; a cancel
+// ends the transfer under way at once with a failure. Each end is the answer
+// to the request's SN, sent by the server's timeline after the delay. Boards
+// the node lacks are refused at once.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +48,9 @@ constexpr std::size_t kMaxRoutes = 255;  // the route count travels in one byte
 constexpr std::size_t kRoutesPerAnswer = (6000 - 15) / (2 * kBrdTextSize);
 
 constexpr int16_t kRetNoSuchNode = -301;   // the request names a node the MC does not have
+constexpr int16_t kRetNoSuchBoard = -298;  // the node has no such board (the library: -557)
+constexpr int16_t kRetNoSuchFile = -291;   // an update names a file the board does not hold (-544)
+constexpr int16_t kRetCancelled = -293;    // a transfer's end after a cancel (-536)
 constexpr int16_t kRetRoutesFull = -290;   // add beyond kMaxRoutes
 constexpr int16_t kRetNoSuchRoute = -240;  // delete from a position past the last route
 
@@ -60,6 +74,24 @@ struct FileTransfer {
     uint8_t protocol = 0;
 };
 
+// How a long operation ends: its completion after delayMs with ret, or
+// never (the library then has to give up on its own, e.g. at link loss).
+struct BoardOpEnd {
+    uint32_t delayMs = 1500;
+    int16_t ret = 0;
+    bool never = false;
+};
+
+// The long operation under way on a board: whom to answer and how to know
+// it again when its time comes (a later request or a cancel replaces it).
+struct RunningOp {
+    uint64_t id = 0;  // 0: none under way
+    uint32_t conn = 0;
+    uint32_t sn = 0;
+    uint16_t mt = 0;
+    std::string file{};  // a transfer's local file
+};
+
 struct BoardSettings {
     std::string hdVer{};
     std::string brVer{};
@@ -74,14 +106,9 @@ struct BoardSettings {
     std::vector<std::string> firmware{};    // files of the firmware updates, in order
     uint32_t formats = 0;
     uint32_t cancels = 0;
-};
-
-// How a long operation ends: its completion after delayMs with ret, or
-// never (the library then has to give up on its own, e.g. at link loss).
-struct BoardOpEnd {
-    uint32_t delayMs = 1500;
-    int16_t ret = 0;
-    bool never = false;
+    std::set<std::string> files{};  // local files of the transfers that ended well
+    std::array<std::optional<BoardOpEnd>, kBoardOps> ends{};  // the board's own; none: the node's
+    std::array<RunningOp, kBoardOps> running{};
 };
 
 // Board control state of one node.
@@ -93,5 +120,17 @@ struct BoardCtl {
 
 // The settings of board (bt, b) of node, made with their defaults on first use.
 BoardSettings &BoardSettingsOf(BoardCtl &ctl, uint8_t node, uint8_t bt, uint8_t b);
+
+// How the next operation of kind op on the board ends: its own, else the node's.
+inline BoardOpEnd EndOf(const BoardCtl &ctl, const BoardSettings &s, BoardOp op)
+{
+    return s.ends[op].value_or(ctl.ends[op]);
+}
+
+// The firmware version after a successful update: the number at the end of
+// the text one higher ("FW3.4.0" -> "FW3.4.1"), ".1" put at the end when it
+// ends in none; at most 12 characters, the field's size (a number that would
+// not fit starts again at 0).
+std::string NextFirmwareVersion(const std::string &version);
 
 }  // namespace mcsim

@@ -375,6 +375,88 @@ std::string CaptureBoard(Ctx &c, const Args &a)
     return "ok node " + a[0] + " " + a[1] + (on ? " answers as a capture board" : " answers as a DSP board");
 }
 
+// ---- Firmware steps and resets ---------------------------------------------------
+
+// The board a slot holds: board type and number (the mother board for "mb").
+std::pair<uint8_t, uint8_t> BoardIn(Ctx &c, uint8_t n, const std::string &slotText)
+{
+    const Slot slot = SlotOf(slotText);
+    if (slot.mb)
+        return {kBrdMb, 0};
+    const std::optional<Board> b = c.net.board(n, slot.addr);
+    if (!b)
+        throw Refusal("node " + std::to_string(n) + " has no board in " + slotText);
+    return {b->type, slot.addr.index};
+}
+
+constexpr std::pair<const char *, BoardOp> kOpNames[] = {
+    {"transfer", kOpFileTransfer}, {"update", kOpFirmware}, {"format", kOpFlashFormat}};
+
+BoardOp OpOf(const std::string &text)
+{
+    for (const auto &[name, op] : kOpNames)
+        if (SameName(name, text))
+            return op;
+    throw Refusal(Quoted(text) + " is not transfer, update or format");
+}
+
+std::string EndText(const std::optional<BoardOpEnd> &end)
+{
+    if (!end)
+        return "as the node's";
+    if (end->never)
+        return "never";
+    return "after " + std::to_string(end->delayMs) + " ms with " + std::to_string(end->ret);
+}
+
+// outcome N SLOT OP MS RESULT | never | node
+std::string Outcome(Ctx &c, const Args &a)
+{
+    const uint8_t n = NodeOrRefuse(c, NodeNo(a[0])).number;
+    const auto [type, board] = BoardIn(c, n, a[1]);
+    const BoardOp op = OpOf(a[2]);
+    std::optional<BoardOpEnd> end;
+    if (a.size() == 5) {
+        end = BoardOpEnd{static_cast<uint32_t>(Number(a[3], 0, 3600000, "delay")),
+                         static_cast<int16_t>(Number(a[4], INT16_MIN, INT16_MAX, "result")), false};
+    } else if (SameName("never", a[3])) {
+        end = BoardOpEnd{0, 0, true};
+    } else if (!SameName("node", a[3])) {
+        throw Refusal("outcome takes MS RESULT, never or node, not " + Quoted(a[3]));
+    }
+    c.net.updateNode(n, [&](Node &node) { BoardSettingsOf(node.boardCtl, n, type, board).ends[op] = end; });
+    return "ok node " + a[0] + " " + a[1] + " " + kOpNames[op].first + " ends " + EndText(end);
+}
+
+// firmware N SLOT: version, files held, operations under way, cancels.
+std::string Firmware(Ctx &c, const Args &a)
+{
+    const uint8_t n = NodeOrRefuse(c, NodeNo(a[0])).number;
+    const auto [type, board] = BoardIn(c, n, a[1]);
+    std::string out;
+    c.net.updateNode(n, [&](Node &node) {
+        const BoardSettings &s = BoardSettingsOf(node.boardCtl, n, type, board);
+        out = "ok node " + a[0] + " " + a[1] + " " + NameOf(CodeTable::BoardType, type) + " fw " + s.fwVer + " files";
+        for (const std::string &f : s.files)
+            out += " " + f;
+        out += " running";
+        for (const auto &[name, op] : kOpNames)
+            if (s.running[op].id != 0)
+                out += std::string(" ") + name;
+        out += " cancels " + std::to_string(s.cancels);
+    });
+    return out;
+}
+
+std::string ResetTime(Ctx &c, const Args &a)
+{
+    const uint8_t n = NodeNo(a[0]);
+    const auto ms = static_cast<uint32_t>(Number(a[1], 0, 3600000, "time"));
+    if (!c.net.updateNode(n, [&](Node &node) { node.mb.resetDownMs = ms; }))
+        throw Refusal("there is no node " + a[0]);
+    return "ok node " + a[0] + " reset components show link failure for " + a[1] + " ms";
+}
+
 std::string ListUnits(Ctx &c, UnitKind kind)
 {
     const std::vector<Unit> units = kind == UnitKind::Prd ? c.net.prds() : c.net.m3gcs();
@@ -640,6 +722,15 @@ const std::vector<Command> &Commands()
             {"board capture", "N SLOT on|off", 3, 3,
              "a DSP board of a C-slot answers its statistics as a capture board (on) or as a DSP board (off)",
              CaptureBoard},
+            {"outcome", "N SLOT transfer|update|format MS RESULT|never|node", 4, 5,
+             "how the board's next operations of that kind end: after MS with RESULT (0 success), never, or "
+             "as the node's",
+             Outcome},
+            {"firmware", "N SLOT", 2, 2,
+             "the board's firmware version, the files it holds, its operations under way and its cancels",
+             Firmware},
+            {"reset time", "N MS", 2, 2, "how long a reset component of node N shows link failure before it works",
+             ResetTime},
         });
         for (const auto &[word, kind] : {std::pair{"prd", UnitKind::Prd}, std::pair{"m3gc", UnitKind::M3gc}}) {
             const std::string w = word;

@@ -1,12 +1,16 @@
 // The mother-board requests: fan state, reference clock source and its
 // priority table, span configuration, loopbacks, channel loopbacks, status,
 // activation, alias, and component resets, kept per node in the model so
-// that a setting is read back by the next read.
+// that a setting is read back by the next read. A reset component shows
+// link failure for the node's reset time, then works again.
 #include "families.h"
 #include "server.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <iterator>
+#include <optional>
 
 namespace mcsim {
 
@@ -60,12 +64,6 @@ void GetStatus(MbCtx &c)
         .i32(c.span->sslip)
         .i32(c.span->rslip);
 }
-void Reset(MbCtx &c)
-{
-    const uint8_t index = c.r.u8();
-    if (c.r.ok())
-        c.node.mb.resets.push_back(index);
-}
 void Activate(MbCtx &c)
 {
     // The span comes up working (2) or goes down (0); 1, active with error,
@@ -91,7 +89,7 @@ constexpr Row kRows[] = {
     {kMtMbGetFanStatus, false, &GetFan},  {kMtMbSetRcsp, false, &SetRcspt},     {kMtMbGetRcsp, false, &GetRcspt},
     {kMtMbSetRcs, false, &SetRcs},        {kMtMbGetRcs, false, &GetRcs},        {kMtMbGetSpanCfg, true, &GetCfg},
     {kMtMbSetSpanLoop, true, &SetLoop},   {kMtMbGetSpanLoop, true, &GetLoop},   {kMtMbSetChLoop, true, &SetChLoop},
-    {kMtMbGetChLoop, true, &GetChLoop},   {kMtMbGetSpanStatus, true, &GetStatus}, {kMtMbResetHd, false, &Reset},
+    {kMtMbGetChLoop, true, &GetChLoop},   {kMtMbGetSpanStatus, true, &GetStatus},
     {kMtMbActiveSpan, true, &Activate},   {kMtMbSetSpanAlias, true, &SetAlias}, {kMtMbGetSpanAlias, true, &GetAlias},
 };
 
@@ -137,6 +135,95 @@ void SetSpanCfg(Call &call)
         call.reply.ret = -1;
 }
 
+// ---- Component resets ----------------------------------------------------------
+
+// The board slot a component stands for: 16-19 the R-slots, 32-47 the
+// C-slots, 48-55 the T-slots; none for the whole node (0) and for
+// components without a status of their own (spans).
+std::optional<SlotAddr> ComponentSlot(uint8_t component)
+{
+    const struct {
+        uint8_t first;
+        SlotGroup group;
+        std::size_t count;
+    } kGroups[] = {{16, SlotGroup::R, kRSlots}, {32, SlotGroup::C, kCSlots}, {48, SlotGroup::T, kTSlots}};
+    for (const auto &g : kGroups)
+        if (component >= g.first && component < g.first + g.count)
+            return SlotAddr{g.group, static_cast<uint8_t>(component - g.first)};
+    return std::nullopt;
+}
+
+std::optional<uint8_t> ComponentOf(SlotAddr slot)
+{
+    for (uint8_t c : {uint8_t{16}, uint8_t{32}, uint8_t{48}}) {
+        const auto first = ComponentSlot(c);
+        if (first && first->group == slot.group)
+            return static_cast<uint8_t>(c + slot.index);
+    }
+    return std::nullopt;
+}
+
+// Down: the component shows link failure. Up again: it works, except where
+// a reset still running keeps it down (the node's for a board, a board's
+// own for the node's boards).
+void SetComponentStatus(Node &node, uint8_t component, uint8_t status)
+{
+    const bool up = status == kBrdWorking;
+    if (component == 0) {
+        node.boardCtl.mbStatus = status;
+        for (auto &[slot, board] : node.boards) {
+            const auto own = ComponentOf(slot);
+            if (!(up && own && node.mb.restarting.count(*own)))
+                board.status = status;
+        }
+        return;
+    }
+    const auto slot = ComponentSlot(component);
+    const auto it = slot ? node.boards.find(*slot) : node.boards.end();
+    if (it != node.boards.end() && !(up && node.mb.restarting.count(0)))
+        it->second.status = status;
+}
+
+uint64_t NextResetToken()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+void ResetComponent(Call &call)
+{
+    Reader r(call.request.body());
+    const uint8_t number = r.u8();
+    const uint8_t component = r.u8();
+    uint64_t token = 0;
+    uint32_t downMs = 0;
+    const bool known = r.ok() && call.network.updateNode(number, [&](Node &node) {
+        node.mb.resets.push_back(component);
+        if (component != 0 && !ComponentSlot(component))
+            return;
+        token = NextResetToken();
+        node.mb.restarting[component] = token;
+        downMs = node.mb.resetDownMs;
+        SetComponentStatus(node, component, kBrdLinkFailure);
+    });
+    if (!known) {
+        call.reply.ret = -1;
+        return;
+    }
+    if (token == 0)
+        return;
+    Network &network = call.network;
+    call.server.timeline().after(std::chrono::milliseconds(downMs), [&network, number, component, token] {
+        network.updateNode(number, [&](Node &node) {
+            const auto it = node.mb.restarting.find(component);
+            if (it == node.mb.restarting.end() || it->second != token)
+                return;
+            node.mb.restarting.erase(it);
+            SetComponentStatus(node, component, kBrdWorking);
+        });
+    });
+}
+
 }  // namespace
 
 void InstallMbFamily(Server &server)
@@ -144,6 +231,7 @@ void InstallMbFamily(Server &server)
     for (const Row &row : kRows)
         server.on(row.mt, [&row](Call &call) { Answer(call, row); });
     server.on(kMtMbSetSpanCfg, &SetSpanCfg);
+    server.on(kMtMbResetHd, &ResetComponent);
 }
 
 }  // namespace mcsim

@@ -117,6 +117,11 @@ struct MbState {
     std::array<uint8_t, 67> rcspt{};   // reference-clock source priorities
     std::map<SpanAddr, MbSpan> spans{};
     std::vector<uint8_t> resets{};     // component numbers reset, in order
+    // A reset component (0: the whole node) shows link failure this long,
+    // then works again; restarting holds the latest reset of each component
+    // still down.
+    uint32_t resetDownMs = 3000;
+    std::map<uint8_t, uint64_t> restarting{};
 };
 
 // A device user as the MC keeps it: the password field as it came on the

@@ -182,6 +182,7 @@ void Server::stop()
 {
     if (!running_)
         return;
+    timeline_.stop();
     stopping_ = true;
     Wake(acceptWake_);
     if (acceptThread_.joinable())

@@ -27,6 +27,7 @@
 
 #include "network.h"
 #include "recorder.h"
+#include "timeline.h"
 #include "wire.h"
 
 namespace mcsim {
@@ -173,6 +174,9 @@ public:
     Recorder &recorder() { return recorder_; }
     const Recorder &recorder() const { return recorder_; }
     Network &network() { return network_; }
+    // Work the MC does later by itself (ends of long operations, components
+    // coming back after a reset); stop() drops what is still pending.
+    Timeline &timeline() { return timeline_; }
 
 private:
     struct Conn;
@@ -200,6 +204,7 @@ private:
     Options options_;
     Recorder recorder_;
     Network network_;
+    Timeline timeline_;  // after network_: its jobs are gone before the network
 
     std::atomic<bool> running_{false};
     std::atomic<bool> stopping_{false};

@@ -17,6 +17,8 @@ PKGS=(
   fonts-liberation fonts-wqy-microhei
   # Draws the console's pictures (kestrun/resources/make_images.py).
   python3-pil
+  # The local FTP server behind the firmware dialogs' "Default FTP".
+  python3-pyftpdlib
 )
 missing=()
 for p in "${PKGS[@]}"; do

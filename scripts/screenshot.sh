@@ -21,6 +21,9 @@
 # Then docs/mc-property-dialog.png: the MC property dialog on its
 # "Advanced" page, opened by a double click on the MC icon (found by its
 # picture).
+# XOIP board), docs/firmware-dialog.png (from that dialog's board tree, the
+# firmware dialog on its DSP board), then the signal board dialog from the
+# same menu on its PRI and SS7 boards.
 # The Chinese run takes docs/ruv6000-signal-board-zh.png: that dialog on
 # node 0's PRI board.
 # Then, in the English run, docs/ruv1000-node-dialog.png: the RUV1000
@@ -97,7 +100,7 @@ still() {
 shoot() {
   local app="$work/app$1"
   mkdir "$app"
-  cp "$here/$build/kestrun/kestrun" "$here/$build/kestrun/oam_Chinese.qm" "$app/"
+  cp "$here/$build/kestrun/kestrun" "$here/$build/kestrun/oam_Chinese.qm" "$here/$build/kestrun/ftpserver" "$app/"
   if [ -f "$work/Kestrun.xml" ]; then
     sed "s|<LANGUAGE>[0-9]*</LANGUAGE>|<LANGUAGE>$1</LANGUAGE>|" "$work/Kestrun.xml" >"$app/Kestrun.xml"
   fi
@@ -325,6 +328,38 @@ resource_board() {
 }
 # ---- end of the resource board dialog ----------------------------------------------
 
+# ---- the firmware dialog ------------------------------------------------------------
+# docs/firmware-dialog.png: from the resource board dialog that
+# resource_board left open (on its XOIP board), the DSP board's row (C0, the
+# first working-state icon drawn plain) right-clicked, "&Update Firmware..."
+# (key u): the firmware dialog on DSP board 0 with its "ALL" entry; closed
+# again with Escape.
+firmware_dialog() {
+  local title="Upgrade Firmware..." rid X Y x y
+  rid=$(window_of "RUV6000 Resource Daughter Board Property(DSP/XOIP)")
+  xdotool windowraise "$rid" sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$rid" | grep -E '^(X|Y)=')"
+  import -window root "$work/firmware.png"
+  read -r x y < <(convert "$work/firmware.png" txt:- | awk -v left="$X" -v top="$Y" -F'[,: ]+' '
+    index($0, "#1EA032") && $1 >= left && $1 < left + 250 && $2 > top + 40 { print $1, $2; exit }') || true
+  if [ -z "${y:-}" ]; then
+    echo "screenshot: no DSP row in the resource board dialog" >&2
+    exit 1
+  fi
+  xdotool mousemove $((x + 2)) $((y + 2)) click 3 sleep 0.5 key u sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$title"; then
+    echo "screenshot: the firmware dialog did not open" >&2
+    [ -z "${KESTRUN_SHOT_DEBUG:-}" ] || import -window root "$KESTRUN_SHOT_DEBUG"
+    exit 1
+  fi
+  xdotool windowraise "$(window_of "$title")" sleep 1
+  shoot_window "$title" firmware-dialog.png
+  xdotool windowfocus --sync "$(window_of "$title")" key Escape
+  firmware_gone() { ! shown "Upgrade Firmware..."; }
+  wait_until 10 firmware_gone || true
+}
+# ---- end of the firmware dialog -------------------------------------------------------
+
 # ---- the RUV6000 signal board dialog -----------------------------------------------
 # From node 0's menu ("PR&I/SS7/SIP Signaling Board Config...", key i): the
 # dialog opens on the PRI board in R-slot 0, shown on its "D-Channel config"
@@ -489,6 +524,7 @@ dialogs() {
   span_watchers
   mother_board
   resource_board
+  firmware_dialog
   signal_board
   ruv1000_node
   cic_watch

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr unsigned char kNoBoard = 255;
-// Components below this one are the R-slot boards.
-constexpr int kFirstCslotComponent = 32;
 
 }  // namespace
 
@@ -54,7 +52,6 @@ void RuvBoardSlotTreeWidget::createMenu()
     connect(stopAction_, &QAction::triggered, this, &RuvBoardSlotTreeWidget::stopBoard);
     connect(virtualCancelAction_, &QAction::triggered, this, &RuvBoardSlotTreeWidget::virtualCancel);
     connect(setNet1Action_, &QAction::triggered, this, &RuvBoardSlotTreeWidget::setNet1ConfigProc);
-    updateFirmwareAction_->setEnabled(false);
 }
 
 void RuvBoardSlotTreeWidget::retranslateUi()
@@ -98,9 +95,10 @@ void RuvBoardSlotTreeWidget::prepareMenu()
     const RUVBOARD *rec = pressedBoard();
     if (!rec)
         return;
-    // The firmware entry waits for the firmware dialog.
-    updateFirmwareAction_->setEnabled(false);
-    stopAction_->setEnabled(rec->brdType != kNoBoard && rules_.stoppable(*rec));
+    // A board that may be stopped may be upgraded.
+    const bool present = rec->brdType != kNoBoard && rules_.stoppable(*rec);
+    updateFirmwareAction_->setEnabled(present);
+    stopAction_->setEnabled(present);
     setNet1Action_->setEnabled(rec->brdType != kNoBoard);
     resetAction_->setEnabled(true);
     virtualMenu_->setEnabled(true);
@@ -112,8 +110,7 @@ void RuvBoardSlotTreeWidget::showContextMenu()
     menu_->popup(QCursor::pos());
 }
 
-// Disabled until the firmware dialog is part of the console.
-void RuvBoardSlotTreeWidget::updateFirmware(bool) {}
+// updateFirmware: topology/ruvfirmwareentries.cpp.
 
 const RUVBOARD *RuvBoardSlotTreeWidget::confirmed(const QString &warning) const
 {
@@ -151,15 +148,10 @@ void RuvBoardSlotTreeWidget::resetBoard(bool)
     if (!pressed)
         return;
     const RUVBOARD rec = *pressed;
-    const int component = rules_.resetComponent(rec);
-    if (OAM_mb_resetcomponent(rec.nodeNo, component) != 0) {
+    if (resetAndRegisterComponent(rec.nodeNo, rules_.resetComponent(rec)) != 0) {
         reportFailure(QCoreApplication::translate(rules_.context, rules_.resetFailedText), rec.brdNo);
         return;
     }
-    if (component < kFirstCslotComponent)
-        addResetRslotBoardInfo(rec.nodeNo, rec.brdNo);
-    else
-        addResetCslotBoardInfo(rec.nodeNo, rec.brdNo);
     infoMsgBoxText(tr("Info: success reset the board") + QStringLiteral("[%1]").arg(rec.brdNo));
 }
 

@@ -4,8 +4,8 @@
 // types an empty slot may be marked as, then "&Cancel") and
 // "Set Connect&IP". A subclass names its item class and gives the rules
 // that differ (virtual types, when a board may be stopped, its reset
-// component). The firmware entry stays disabled until the console has its
-// firmware dialog.
+// component). "&Update Firmware..." runs the main window's firmware dialog
+// on the pressed board.
 #ifndef KESTRUN_RUVBOARDSLOTTREEWIDGET_H
 #define KESTRUN_RUVBOARDSLOTTREEWIDGET_H
 

@@ -1,17 +1,15 @@
 #include "ruvsignalboardtreewidget.h"
 
+#include "ruvresetboardcontext.h"
 #include "ruvsignalboardtreewidgetitem.h"
 #include "telvord.h"
 
 namespace {
 
-// Component numbers of the R-slot boards start here.
-constexpr int kRslotComponentBase = 16;
-
 // A board that runs (or failed to boot) can be stopped.
 bool stoppable(const RUVBOARD &b) { return b.brdStatus >= 4 && b.brdStatus <= 6; }
 
-int resetComponent(const RUVBOARD &b) { return kRslotComponentBase + b.brdNo; }
+int resetComponent(const RUVBOARD &b) { return boardResetComponent(b.brdType, b.brdNo, kResetRslotBase); }
 
 const RuvBoardSlotTreeWidget::Rules &rules()
 {

@@ -1,13 +1,12 @@
 #include "ruvsubresourceboardtreewidget.h"
 
+#include "ruvresetboardcontext.h"
 #include "ruvtreewidgetitem.h"
 #include "telvord.h"
 
 namespace {
 
 constexpr unsigned char kWorking = 4;
-
-bool inRSlot(unsigned char type) { return type == BRD_TYPE_PRI || type == BRD_TYPE_SS7 || type == BRD_TYPE_SIP; }
 
 // Only a real board at work can be stopped.
 bool stoppable(const RUVBOARD &board) { return board.virtualFlag == 0 && board.brdStatus == kWorking; }
@@ -34,7 +33,7 @@ RuvSubResourceBoardTreeWidget::RuvSubResourceBoardTreeWidget(QWidget *parent) : 
 
 int RuvSubResourceBoardTreeWidget::resetComponent(const RUVBOARD &board)
 {
-    return (inRSlot(board.brdType) ? 16 : 32) + board.brdNo;
+    return boardResetComponent(board.brdType, board.brdNo, kResetCslotBase);
 }
 
 RUVBOARD *RuvSubResourceBoardTreeWidget::boardOf(QTreeWidgetItem *item) const

@@ -16,8 +16,8 @@ public:
     QAction *virtualDspAction() const { return virtualAction(0); }
     QAction *virtualXoipAction() const { return virtualAction(1); }
 
-    // C-slot component of a board for OAM_mb_resetcomponent: 16 + board for
-    // the R-slot types (PRI, SS7, SIP), 32 + board otherwise.
+    // Component of a board for OAM_mb_resetcomponent: 16 + board for the
+    // R-slot types (PRI, SS7, SIP), 32 + board otherwise (boardResetComponent).
     static int resetComponent(const RUVBOARD &board);
 
 signals:

@@ -137,18 +137,7 @@ void RuvResetComponentTreeView::mouseReleaseEvent(QMouseEvent *event)
 
 void RuvResetComponentTreeView::popupContextMenu(const QPoint &globalPos) { menu_->popup(globalPos); }
 
-void RuvResetComponentTreeView::registerReset(int component) const
-{
-    if (component == 0)
-        addResetMotherBoardInfo(nodeNo_);
-    else if (component >= 16 && component <= 19)
-        addResetRslotBoardInfo(nodeNo_, static_cast<unsigned char>(component - 16));
-    else if (component >= 32 && component <= 47)
-        addResetCslotBoardInfo(nodeNo_, static_cast<unsigned char>(component - 32));
-    else if (component >= 128 && component <= 191)
-        addResetSpanInfo(nodeNo_, static_cast<unsigned char>((component - 128) / 8),
-                         static_cast<unsigned char>(component % 8));
-}
+void RuvResetComponentTreeView::registerReset(int component) const { registerComponentReset(nodeNo_, component); }
 
 void RuvResetComponentTreeView::resetActionProc(bool)
 {

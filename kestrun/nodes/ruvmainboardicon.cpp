@@ -33,9 +33,6 @@ RuvMainBoardIcon::RuvMainBoardIcon(QWidget *parent, const Texts &texts) : QLabel
     connect(resetAction_, &QAction::triggered, this, &RuvMainBoardIcon::resetActionProc);
     connect(updateFirmwareAction_, &QAction::triggered, this, &RuvMainBoardIcon::updateFirmwareActionProc);
     connect(fanAction_, &QAction::triggered, this, &RuvMainBoardIcon::showFanAndTemperatureActionProc);
-    // The firmware dialog comes with its own part; until then its entry
-    // stays disabled.
-    updateFirmwareAction_->setEnabled(false);
     retranslateUi();
 }
 
@@ -106,8 +103,7 @@ void RuvMainBoardIcon::resetActionProc(bool)
     infoMsgBoxText(tr("Info: Reset Mother Board[%1.%2] Success!").arg(node, QStringLiteral("0")));
 }
 
-// Disabled until the firmware dialog exists.
-void RuvMainBoardIcon::updateFirmwareActionProc(bool) {}
+// updateFirmwareActionProc: topology/ruvfirmwareentries.cpp.
 
 // One view per icon, for both models: later uses show it again.
 void RuvMainBoardIcon::showFanAndTemperatureActionProc(bool)

@@ -888,9 +888,39 @@ def fibre_board_pictures():
     write(fibre_board(False), "fiber_brd_null.jpg", "JPEG")
 
 
+# ---- firmware upgrade: a turning wheel of eight frames and a finished mark ----------
+# Drawn on pure blue, the colour the firmware dialog masks.
+BLUE = (0, 0, 255)
+
+
+def running_frame(step):
+    img, d = canvas(32, 32, BLUE)
+    for i in range(8):
+        a = math.radians(i * 45 - 90)
+        x, y = 16 + 10 * math.cos(a), 16 + 10 * math.sin(a)
+        lit = (i - step) % 8
+        g = 40 + lit * 26
+        d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=(g, min(250, g + 40), 60) if lit == 7 else (g, g, g))
+    return img
+
+
+def complete_mark():
+    img, d = canvas(32, 32, BLUE)
+    d.ellipse((3, 3, 28, 28), fill=(40, 150, 60), outline=(20, 90, 30))
+    d.line((9, 16, 14, 21, 23, 10), fill=PAPER, width=3)
+    return img
+
+
+def firmware_pictures():
+    for step in range(8):
+        write(running_frame(step), "runing_%d.bmp" % (step + 1), "BMP")
+    write(complete_mark(), "complete.bmp", "BMP")
+
+
 if __name__ == "__main__":
     main()
     chassis_pictures()
     ruv1000_pictures()
     fan_and_temperature_pictures()
     fibre_board_pictures()
+    firmware_pictures()

@@ -5,6 +5,7 @@
 #include "maintenance/ruverrorlookup.h"
 #include "maintenance/ruvgetnet1configthread.h"
 #include "maintenance/ruvtemperaturedlg.h"
+#include "maintenance/ruvupdatefirmwartedlg.h"
 
 #include "configfile.h"
 #include "mcipsetdlg.h"
@@ -228,7 +229,7 @@ const OamMainWindow::ActionRow OamMainWindow::kActionRows[] = {
     {&OamMainWindow::errorLookupAct, QT_TR_NOOP("&Error Lookup"), nullptr, nullptr, false, true,
      SLOT(errorLookupActionProc()), true},
     {&OamMainWindow::firmwareRevisionsAct, QT_TR_NOOP("&Firmware Revisions Lookup"), nullptr, nullptr, false, true,
-     SLOT(firmWareRevisionsLookupActionProc()), false},
+     SLOT(firmWareRevisionsLookupActionProc()), true},
 };
 
 // ---- Construction ------------------------------------------------------------
@@ -311,7 +312,7 @@ OamMainWindow::OamMainWindow(QWidget *parent) : QMainWindow(parent)
     connect(msgLogTimer, &QTimer::timeout, this, &OamMainWindow::appendMsgToModuleStateBrowserByTime);
     msgLogTimer->start(1000);
     resetBoardContext = new RuvResetBoardContext(nullptr);
-    // The firmware-update dialog comes with its own part (null until then).
+    updateFirmwareDlg = new RuvUpdateFirmwarteDlg(this);
 
     // The threads must be down before the application object goes.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &OamMainWindow::shutDownThreads);
@@ -610,10 +611,10 @@ void OamMainWindow::about()
 }
 
 // The lookup tools and the kept dialogs come with their own parts, which
-// fill these slots and make their actions available.
+// fill these slots and make their actions available (the firmware revisions
+// lookup: topology/ruvfirmwareentries.cpp).
 void OamMainWindow::alarmParserActionProc() { runLookupTool<Ruv4000TrunkAlarmParser>(this); }
 void OamMainWindow::errorLookupActionProc() { runLookupTool<RuvErrorLookup>(this); }
-void OamMainWindow::firmWareRevisionsLookupActionProc() {}
 void OamMainWindow::temperatureDlgActProc() { temperatureDlg->show(); }
 
 void OamMainWindow::listDevicesActProc() { deviceListDlg->show(); }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "telvord.h"
+
 namespace {
 constexpr uint32_t kResetShowSeconds = 20;
 
@@ -60,6 +62,45 @@ void addResetRslotBoardInfo(unsigned char node, unsigned char slot)
 void addResetCslotBoardInfo(unsigned char node, unsigned char slot)
 {
     g_cSlotList.append(new RESET_BRD_INFO{node, slot, now()});
+}
+
+int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase)
+{
+    switch (brdType) {
+    case BRD_TYPE_DSP:
+    case BRD_TYPE_XOIP:
+    case BRD_TYPE_M3G: return kResetCslotBase + brdNo;
+    case BRD_TYPE_PRI:
+    case BRD_TYPE_SS7:
+    case BRD_TYPE_SIP: return kResetRslotBase + brdNo;
+    default:
+        if (slotBase >= 0)
+            return slotBase + brdNo;
+        return brdType == BRD_TYPE_MB ? 0 : -1;
+    }
+}
+
+void registerComponentReset(unsigned char node, int component)
+{
+    constexpr int kSpanBase = 128;
+    constexpr int kSpansPerBoard = 8;
+    if (component == 0)
+        addResetMotherBoardInfo(node);
+    else if (component >= kResetRslotBase && component < kResetRslotBase + 4)
+        addResetRslotBoardInfo(node, static_cast<unsigned char>(component - kResetRslotBase));
+    else if (component >= kResetCslotBase && component < kResetCslotBase + 16)
+        addResetCslotBoardInfo(node, static_cast<unsigned char>(component - kResetCslotBase));
+    else if (component >= kSpanBase && component < kSpanBase + 8 * kSpansPerBoard)
+        addResetSpanInfo(node, static_cast<unsigned char>((component - kSpanBase) / kSpansPerBoard),
+                         static_cast<unsigned char>(component % kSpansPerBoard));
+}
+
+int resetAndRegisterComponent(unsigned char node, int component)
+{
+    const int rc = OAM_mb_resetcomponent(node, component);
+    if (rc == 0)
+        registerComponentReset(node, component);
+    return rc;
 }
 
 QList<RESET_MB_INFO *> resetMotherBoardInfoList() { return g_mbList; }

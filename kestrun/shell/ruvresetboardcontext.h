@@ -34,6 +34,22 @@ void addResetSpanInfo(unsigned char node, unsigned char board, unsigned char spa
 void addResetRslotBoardInfo(unsigned char node, unsigned char slot);
 void addResetCslotBoardInfo(unsigned char node, unsigned char slot);
 
+// Component numbers of OAM_mb_resetcomponent for a board by its type: 32 +
+// board for the C-slot types (DSP, XOIP, M3G), 16 + board for the R-slot
+// types (PRI, SS7, SIP). slotBase -1: the board is known by its type alone,
+// the mother board is 0 (the whole node) and any other type -1. A board
+// tree passes the base of its own slots instead, which every other type
+// (an empty slot, and never the whole node) takes.
+constexpr int kResetRslotBase = 16;
+constexpr int kResetCslotBase = 32;
+int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase = -1);
+// Enters a component reset that succeeded: 0 the mother board, 16-19 an
+// R-slot, 32-47 a C-slot, 128-191 a span (8 per board); others nothing.
+void registerComponentReset(unsigned char node, int component);
+// OAM_mb_resetcomponent, and on success the registry entry; its result (the
+// failure's reason is OAM_sr_lasterr()).
+int resetAndRegisterComponent(unsigned char node, int component);
+
 // Copies of the lists; the entries stay owned by the registry, so use them
 // before the next expiry pass.
 QList<RESET_MB_INFO *> resetMotherBoardInfoList();

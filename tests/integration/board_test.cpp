@@ -67,6 +67,9 @@ protected:
             node.ip = "10.2.0." + std::to_string(n + 1);
             for (mcsim::BoardOpEnd &e : node.boardCtl.ends)
                 e.delayMs = 10;
+            // The DSP boards hold the image the updates name, fetched before.
+            for (int b : {kDsp, kDsp2})
+                mcsim::BoardSettingsOf(node.boardCtl, n, mcsim::kBrdDsp, static_cast<uint8_t>(b)).files.insert("fw.bin");
             ASSERT_TRUE(lib_.mc.network().putNode(node));
         }
         mcsim::Network &net = lib_.mc.network();

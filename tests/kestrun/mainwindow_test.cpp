@@ -276,8 +276,7 @@ TEST_F(MainWindowTest, MenusToolBarAndWhatIsEnabled)
 
     // Disabled at start: the two deletes, and every action whose dialog is
     // not there yet; all others work.
-    const QStringList disabled = {"&Delete",       "Delete &All",
-                                  "&Firmware Revisions Lookup"};
+    const QStringList disabled = {"&Delete", "Delete &All"};
     // The menu bar's menus only: the work view's context menus are children
     // of the window too.
     std::vector<QMenu *> barMenus;

@@ -516,7 +516,7 @@ TEST_F(NodeDialogTest, MotherBoardIconStopsAndResetsAndRegistersOnlyASuccessfulR
     Ruv6000MainBoardIcon *icon = card->modelIcon();
     EXPECT_EQ(icon->nodeNo(), 0);
     EXPECT_EQ(icon->propertyAction()->text(), QStringLiteral("&Property"));
-    EXPECT_FALSE(icon->updateFirmwareAction()->isEnabled());
+    EXPECT_TRUE(icon->updateFirmwareAction()->isEnabled());
     EXPECT_TRUE(icon->boardMenu()->actions().contains(icon->fanAction()));
     QSignalSpy property(icon, &Ruv6000MainBoardIcon::showRuv6000MainBoardPropertyDialog);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);

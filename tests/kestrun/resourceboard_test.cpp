@@ -383,7 +383,7 @@ TEST_F(ResourceBoardTest, MenuEntriesFollowTheBoardsState)
         EXPECT_EQ(tree->setNet1Action()->isEnabled(), c.connectIp);
         EXPECT_TRUE(tree->resetAction()->isEnabled());
         EXPECT_TRUE(tree->virtualMenu()->isEnabled());
-        EXPECT_FALSE(tree->updateFirmwareAction()->isEnabled());
+        EXPECT_EQ(tree->updateFirmwareAction()->isEnabled(), c.stop);
     }
 }
 

@@ -496,7 +496,7 @@ TEST_F(SignalBoardTest, TheBoardMenuEnablesItsEntriesByTypeAndStatus)
         ASSERT_TRUE(tree->menu()->isVisible());
         EXPECT_EQ(tree->stopAction()->isEnabled(), c.stop);
         EXPECT_EQ(tree->setNet1ConfigAction()->isEnabled(), c.net1);
-        EXPECT_FALSE(tree->updateFirmwareAction()->isEnabled());
+        EXPECT_EQ(tree->updateFirmwareAction()->isEnabled(), c.stop);
         EXPECT_TRUE(tree->resetAction()->isEnabled());
         EXPECT_TRUE(tree->virtualMenu()->menuAction()->isEnabled());
         tree->menu()->close();

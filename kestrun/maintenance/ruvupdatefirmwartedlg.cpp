@@ -1,0 +1,513 @@
+#include "ruvupdatefirmwartedlg.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "eventlines.h"
+#include "maintenance/ruvftpserverlauncher.h"
+#include "oameventprocessor.h"
+#include "oammainwindow.h"
+#include "ruv.h"
+#include "ruvdevmanager.h"
+#include "ruvresetboardcontext.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvfilepicker.h"
+#include "widgets/ruvpixmap.h"
+#include "widgets/ruvsetgate.h"
+
+namespace {
+
+constexpr const char *kContext = "RuvUpdateFirmwarteDlg";
+constexpr int kFrames = 8;
+constexpr int kTickMs = 1000;
+constexpr unsigned kAsync = 0x8000;
+
+// The board types the dialog upgrades, in the box's order.
+const QVector<RuvCodeCombo::SourceItem> kBoardTypes = {
+    {BRD_TYPE_MB, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "Mother Board")},
+    {BRD_TYPE_DSP, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "DSP Board")},
+    {BRD_TYPE_XOIP, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "XOIP Board")},
+    {BRD_TYPE_PRI, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "PRI Board")},
+    {BRD_TYPE_SS7, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "SS7 Board")},
+    {BRD_TYPE_SIP, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "SIP Board")},
+    {BRD_TYPE_M3G, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "M3G Board")},
+};
+
+const QVector<RuvCodeCombo::SourceItem> kProtocols = {
+    {1, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "FTP")},
+    {0, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "TFTP")},
+};
+
+const QVector<RuvCodeCombo::SourceItem> kModes = {
+    {1, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "BINARY")},
+    {0, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "NETASCII")},
+    {2, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "IMAGE")},
+    {3, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "OCTET")},
+};
+
+// The account the boards are set up with; the operator may change it.
+const char *const kPresetPort = "21";
+const char *const kPresetUser = "varko";
+const char *const kPresetPassword = "wrenx";
+
+QString num(int value) { return QString::number(value); }
+
+bool inCSlots(int type) { return type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP || type == BRD_TYPE_M3G; }
+bool inRSlots(int type) { return type == BRD_TYPE_PRI || type == BRD_TYPE_SS7 || type == BRD_TYPE_SIP; }
+
+QString m3gBoardName(unsigned char, unsigned char)
+{
+    return QCoreApplication::translate(kContext, "M3G Board");
+}
+
+}  // namespace
+
+RuvUpdateFirmwarteDlg::RuvUpdateFirmwarteDlg(QWidget *parent)
+    : RuvDialog(parent ? parent : mainWindow(),
+                Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    if (auto *window = qobject_cast<OamMainWindow *>(parentWidget()))
+        connect(window, &OamMainWindow::closeAllWindows, this, &QWidget::close);
+    setSizeGripEnabled(true);
+    setMinimumSize(400, 250);
+
+    // Pure blue is the pictures' ground.
+    for (int i = 1; i <= kFrames; ++i)
+        pictures_.append(RuvPixmap::masked(QStringLiteral(":/images/runing_%1.bmp").arg(i), QColor(0, 0, 255)));
+    pictures_.append(RuvPixmap::masked(QStringLiteral(":/images/complete.bmp"), QColor(0, 0, 255)));
+    animationTimer_ = new QTimer(this);
+    animationTimer_->setInterval(kTickMs);
+    ftpServer_ = new RuvFtpServerLauncher(this);
+    buildWidgets();
+
+    connect(nodeCombo_, &RuvCodeCombo::choiceChanged, this, &RuvUpdateFirmwarteDlg::ruvNodeNumberComboCurrentIndexChanged);
+    connect(boardTypeCombo_, &RuvCodeCombo::choiceChanged, this,
+            &RuvUpdateFirmwarteDlg::boardTypeComboCurrentIndexChanged);
+    connect(defaultFtpButton_, &QPushButton::clicked, this, &RuvUpdateFirmwarteDlg::startDefaultDorrick);
+    connect(cancelButton_, &QPushButton::clicked, this, &RuvUpdateFirmwarteDlg::cancelFileDownloading);
+    connect(startButton_, &QPushButton::clicked, this, &RuvUpdateFirmwarteDlg::updateFirmware);
+    connect(animationTimer_, &QTimer::timeout, this, &RuvUpdateFirmwarteDlg::timeFaceDrawer);
+    connect(browseButton_, &QPushButton::clicked, this, &RuvUpdateFirmwarteDlg::openFileBrowserDlg);
+    events_ = OamEventProcessor::instance();
+    connect(events_, &OamEventProcessor::RUV_EVT_FT_COM, this,
+            &RuvUpdateFirmwarteDlg::RuvDownloadingFileCompleteEventProc, Qt::BlockingQueuedConnection);
+    connect(events_, &OamEventProcessor::RUV_EVT_UPDATEFM_COM, this,
+            &RuvUpdateFirmwarteDlg::RuvUpdateFirmwareCompleteEventProc, Qt::BlockingQueuedConnection);
+
+    // Start sends the board type, the board and both codes: never while a
+    // box shows nothing, nor while a run goes.
+    startGate_ = new RuvSetGate(startButton_, {nodeCombo_, boardTypeCombo_, boardNoCombo_, protocolCombo_, modeCombo_},
+                                this);
+    startGate_->setCondition([this] { return !startBlocked_; });
+
+    boardTypeCombo_->setSourceItems(kContext, kBoardTypes);
+    protocolCombo_->setSourceItems(kContext, kProtocols);
+    modeCombo_->setSourceItems(kContext, kModes);
+    protocolCombo_->selectCode(1);
+    modeCombo_->selectCode(1);
+    ipEdit_->setText(localIpAddress());
+    portEdit_->setText(QString::fromLatin1(kPresetPort));
+    userEdit_->setText(QString::fromLatin1(kPresetUser));
+    passwordEdit_->setText(QString::fromLatin1(kPresetPassword));
+    retranslateUi();
+    startGate_->update();
+}
+
+RuvUpdateFirmwarteDlg::~RuvUpdateFirmwarteDlg()
+{
+    events_->disconnect(this);
+    OamEventProcessor::releaseInstance();
+}
+
+void RuvUpdateFirmwarteDlg::buildWidgets()
+{
+    for (QLabel *&label : labels_)
+        label = new QLabel(this);
+    nodeCombo_ = new RuvCodeCombo(this);
+    boardTypeCombo_ = new RuvCodeCombo(this);
+    boardNoCombo_ = new RuvCodeCombo(this);
+    auto *top = new QHBoxLayout;
+    for (QWidget *w : {static_cast<QWidget *>(labels_[0]), static_cast<QWidget *>(nodeCombo_),
+                       static_cast<QWidget *>(labels_[1]), static_cast<QWidget *>(boardTypeCombo_),
+                       static_cast<QWidget *>(labels_[2]), static_cast<QWidget *>(boardNoCombo_)})
+        top->addWidget(w);
+
+    auto *group = new QGroupBox(this);
+    ipEdit_ = new QLineEdit(group);
+    portEdit_ = new QLineEdit(group);
+    protocolCombo_ = new RuvCodeCombo(group);
+    modeCombo_ = new RuvCodeCombo(group);
+    userEdit_ = new QLineEdit(group);
+    passwordEdit_ = new QLineEdit(group);
+    passwordEdit_->setEchoMode(QLineEdit::Password);
+    auto *grid = new QGridLayout;
+    QWidget *cells[3][4] = {{labels_[3], ipEdit_, labels_[4], portEdit_},
+                            {labels_[5], protocolCombo_, labels_[6], modeCombo_},
+                            {labels_[7], userEdit_, labels_[8], passwordEdit_}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid->addWidget(cells[r][c], r, c);
+    imageEdit_ = new QLineEdit(group);
+    browseButton_ = new QPushButton(group);
+    auto *file = new QHBoxLayout;
+    file->addWidget(labels_[9]);
+    file->addWidget(imageEdit_);
+    file->addWidget(browseButton_);
+    resetCheck_ = new QCheckBox(group);
+    resetCheck_->setChecked(true);
+    defaultFtpButton_ = new QPushButton(group);
+    auto *options = new QHBoxLayout;
+    options->addWidget(resetCheck_);
+    options->addWidget(defaultFtpButton_);
+    auto *inGroup = new QVBoxLayout(group);
+    inGroup->addLayout(grid);
+    inGroup->addLayout(file);
+    inGroup->addLayout(options);
+
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setEnabled(false);
+    startButton_ = new QPushButton(this);
+    animationLabel_ = new QLabel(this);
+    animationLabel_->setPixmap(pictures_.at(0));
+    auto *run = new QHBoxLayout;
+    run->addWidget(cancelButton_);
+    run->addStretch();
+    run->addWidget(startButton_);
+    run->addStretch();
+    run->addWidget(animationLabel_);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(group);
+    layout->addLayout(run);
+    layout->addStretch();
+}
+
+void RuvUpdateFirmwarteDlg::retranslateUi()
+{
+    setWindowTitle(tr("Upgrade Firmware..."));
+    const char *const texts[] = {QT_TR_NOOP("RUV Node#"), QT_TR_NOOP("Board Type"),   QT_TR_NOOP("Board#"),
+                                 QT_TR_NOOP("   Ip"),      QT_TR_NOOP("Port"),         QT_TR_NOOP("   Protocol"),
+                                 QT_TR_NOOP("FT Mode"),    QT_TR_NOOP("   User Name"), QT_TR_NOOP("Password"),
+                                 QT_TR_NOOP("From(In ftp)")};
+    for (int i = 0; i < 10; ++i)
+        labels_[i]->setText(tr(texts[i]));
+    browseButton_->setText(tr("..."));
+    resetCheck_->setText(tr("Reset immediately after updatefirmware"));
+    defaultFtpButton_->setText(tr("Default FTP"));
+    cancelButton_->setText(tr("Cancel File Downloading"));
+    startButton_->setText(tr("Start"));
+    // "ALL" in the new language; the board chosen stays.
+    boardTypeComboCurrentIndexChanged();
+}
+
+void RuvUpdateFirmwarteDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+// ---- Preparing for a board -----------------------------------------------------
+
+void RuvUpdateFirmwarteDlg::updateBoardInfo(const RUVBOARD *brdInfo)
+{
+    hasBoard_ = brdInfo != nullptr;
+    if (brdInfo)
+        board_ = *brdInfo;
+}
+
+void RuvUpdateFirmwarteDlg::prepare()
+{
+    const RUVBOARD rec = hasBoard_ ? board_ : RUVBOARD{};
+    nodeCombo_->setNumbers({rec.nodeNo});
+    nodeCombo_->selectCode(rec.nodeNo);
+    nodeCombo_->setEnabled(false);
+    ruvNodeNumberComboCurrentIndexChanged();
+    // A type none of the seven: no type chosen, no board offered.
+    if (!boardTypeCombo_->selectCode(rec.brdType))
+        boardTypeCombo_->selectNone();
+    boardTypeCombo_->setEnabled(false);
+    boardTypeComboCurrentIndexChanged();
+    if (!boardNoCombo_->selectCode(rec.brdNo))
+        boardNoCombo_->selectNone();
+    active_ = true;
+    startGate_->update();
+}
+
+int RuvUpdateFirmwarteDlg::exec()
+{
+    prepare();
+    return RuvDialog::exec();
+}
+
+QVector<int> RuvUpdateFirmwarteDlg::boardsOfType(int type) const
+{
+    return type >= 0 && type < 15 ? slotsByType_[type] : QVector<int>();
+}
+
+void RuvUpdateFirmwarteDlg::ruvNodeNumberComboCurrentIndexChanged()
+{
+    for (QVector<int> &list : slotsByType_)
+        list.clear();
+    const std::optional<int> node = nodeCombo_->code();
+    OamMainWindow *window = mainWindow();
+    if (node && window && window->devManager && window->devManager->nodeInfo) {
+        const NODE_BOARD_INFO boards = window->devManager->nodeInfo->boardSnapshot(static_cast<unsigned char>(*node));
+        for (int slot = 0; slot < 16; ++slot)
+            if (inCSlots(boards.cSlotType[slot]))
+                slotsByType_[boards.cSlotType[slot]].append(slot);
+        for (int slot = 0; slot < 4; ++slot)
+            if (inRSlots(boards.rSlotType[slot]))
+                slotsByType_[boards.rSlotType[slot]].append(slot);
+    }
+    boardTypeComboCurrentIndexChanged();
+}
+
+void RuvUpdateFirmwarteDlg::boardTypeComboCurrentIndexChanged()
+{
+    const std::optional<int> type = boardTypeCombo_->code();
+    boardNoCombo_->setEnabled(true);
+    QVector<RuvCodeCombo::Item> items;
+    if (type == BRD_TYPE_MB) {
+        items.append({0, QStringLiteral("0")});
+        boardNoCombo_->setEnabled(false);
+    } else if (type) {
+        for (int slot : boardsOfType(*type))
+            items.append({slot, num(slot)});
+        if (!items.isEmpty())
+            items.append({kAllBoards, tr("ALL")});
+    }
+    const bool chosen = boardNoCombo_->hasChoice();
+    boardNoCombo_->setItems(items);
+    // The mother board has its one board.
+    if (!chosen && type == BRD_TYPE_MB)
+        boardNoCombo_->selectCode(0);
+    if (startGate_)
+        startGate_->update();
+}
+
+// ---- A run ----------------------------------------------------------------------
+
+bool RuvUpdateFirmwarteDlg::isRunning() const { return animationTimer_->isActive(); }
+
+void RuvUpdateFirmwarteDlg::collect(const QString &text, bool failure)
+{
+    collected_ += text;
+    runFailed_ = runFailed_ || failure;
+}
+
+void RuvUpdateFirmwarteDlg::updateFirmware(bool)
+{
+    if (!startGate_->open())
+        return;
+    if (warningMsgBoxText(tr("Wining: the new firmware is probaly incompatible with the other module. Do you continue ?")) !=
+        QMessageBox::Ok)
+        return;
+    collected_.clear();
+    runFailed_ = false;
+    // What the run acts on is taken now: a later change of the boxes (a
+    // language change among them) does not move it.
+    runNode_ = static_cast<unsigned char>(nodeCombo_->codeOr(255));
+    runBoardType_ = static_cast<unsigned char>(boardTypeCombo_->codeOr(255));
+    QVector<int> boards;
+    const int chosen = boardNoCombo_->codeOr(0);
+    const bool all = chosen == kAllBoards;
+    if (all) {
+        for (int i = 0; i < boardNoCombo_->count(); ++i)
+            if (boardNoCombo_->itemData(i).toInt() != kAllBoards)
+                boards.append(boardNoCombo_->itemData(i).toInt());
+    } else {
+        boards.append(chosen);
+    }
+
+    QByteArray server = toConsole(ipEdit_->text());
+    QByteArray remote = toConsole(imageEdit_->text());
+    QByteArray user = toConsole(userEdit_->text());
+    QByteArray password = toConsole(passwordEdit_->text());
+    bool portOk = false;
+    int port = portEdit_->text().toInt(&portOk, 10);
+    if (!portOk)
+        port = 0;
+    const int mode = modeCombo_->codeOr(1);
+    const int protocol = protocolCombo_->codeOr(1);
+
+    startBlocked_ = true;
+    startGate_->update();
+    cancelButton_->setEnabled(true);
+    animationTimer_->start();
+    pauseStatusPolling();
+    runningBoards_.clear();
+    for (int board : boards) {
+        if (OAM_com_filetransfer(runNode_, board, runBoardType_, server.constData(), port, mode, remote.constData(),
+                                 kLocalFile, user.constData(), password.constData(), protocol, kAsync) == 0) {
+            runningBoards_.append(static_cast<unsigned char>(board));
+            continue;
+        }
+        const int code = OAM_sr_lasterr();
+        const QString reason = errorText(code);
+        if (all)
+            collect(tr("Error: failed to download file to board[%1:%2] flush![%3]\n").arg(num(runNode_), num(board), reason),
+                    true);
+        else
+            collect(tr("Error: failed to download file to board[%1:%2] flush![%3] errorcdoe:%4\n")
+                        .arg(num(runNode_), num(board), reason, num(code)),
+                    true);
+    }
+    password.fill('\0');
+    if (runningBoards_.isEmpty())
+        finishRun();
+}
+
+void RuvUpdateFirmwarteDlg::finishRun()
+{
+    animationTimer_->stop();
+    resumeStatusPolling();
+    animationLabel_->setPixmap(pictures_.at(kFrames));
+    cancelButton_->setEnabled(false);
+    startBlocked_ = false;
+    startGate_->update();
+    // After the slot: the event thread that may have called it waits for none.
+    if (!collected_.isEmpty())
+        postMsgBoxText(runFailed_ ? MsgBoxKind::Error : MsgBoxKind::Info, collected_);
+}
+
+void RuvUpdateFirmwarteDlg::boardEnded(unsigned char board)
+{
+    runningBoards_.removeOne(board);
+    if (runningBoards_.isEmpty())
+        finishRun();
+}
+
+bool RuvUpdateFirmwarteDlg::ownsEvent(const OAM_EVT_DATA &evt, bool transfer)
+{
+    if (isRunning() && evt.nodeNo == runNode_ && evt.brdType == runBoardType_ &&
+        runningBoards_.contains(evt.brdNo))
+        return true;
+    const QString name = eventlines::firmwareBoardName(evt.brdType, evt.nodeNo, evt.brdNo, m3gBoardName);
+    const QString text =
+        transfer ? tr("Warning: %1[%2:%3] is not in this upgrade run: its file transfer ended, no firmware update "
+                      "was started for it")
+                 : tr("Warning: %1[%2:%3] is not in this upgrade run: its firmware update ended, it was not reset");
+    if (OamMainWindow *window = mainWindow())
+        window->appendMsgToModuleStateBrowser(
+            text.arg(name.isEmpty() ? num(evt.brdType) : name, num(evt.nodeNo), num(evt.brdNo)).toHtmlEscaped(),
+            eventlines::kGoldenrod);
+    return false;
+}
+
+void RuvUpdateFirmwarteDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT_DATA *data)
+{
+    if (!active_ || !data || !ownsEvent(*data, true))
+        return;
+    const OAM_EVT_DATA evt = *data;
+    if (evt.result == 0) {
+        if (OAM_com_updatefirmware(evt.nodeNo, evt.brdNo, runBoardType_, kLocalFile, kAsync) == 0)
+            return;  // its update's end takes it off the run
+        collect(tr("Error: failed to update board[%1:%2] firmware![%3]\n")
+                    .arg(num(evt.nodeNo), num(evt.brdNo), errorText(OAM_sr_lasterr())),
+                true);
+    } else {
+        collect(tr("Error: failed to download file to board[%1:%2] flush![%3]\n")
+                    .arg(num(evt.nodeNo), num(evt.brdNo), errorText(evt.result)),
+                true);
+    }
+    boardEnded(evt.brdNo);
+}
+
+void RuvUpdateFirmwarteDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_DATA *data)
+{
+    if (!active_ || !data || !ownsEvent(*data, false))
+        return;
+    const OAM_EVT_DATA evt = *data;
+    if (evt.result != 0) {
+        collect(tr("Error: failed to update board[%1:%2] firmware![%3]\n")
+                    .arg(num(evt.nodeNo), num(evt.brdNo), errorText(evt.result)),
+                true);
+    } else {
+        collect(tr("Info:update board[%1:%2] firmware successful!\n").arg(num(evt.nodeNo), num(evt.brdNo)), false);
+        // The component by the type the run started with.
+        if (resetCheck_->isChecked() &&
+            resetAndRegisterComponent(evt.nodeNo, boardResetComponent(runBoardType_, evt.brdNo)) != 0)
+            collect(tr("Error: failed to reset the board[%1:%2]![%3] please try again!\n")
+                        .arg(num(evt.nodeNo), num(evt.brdNo), errorText(OAM_sr_lasterr())),
+                    true);
+    }
+    boardEnded(evt.brdNo);
+}
+
+QString RuvUpdateFirmwarteDlg::cancelTransfers()
+{
+    QString failures;
+    for (unsigned char board : QList<unsigned char>(runningBoards_))
+        if (OAM_com_cancelfiletransfer(runNode_, board, runBoardType_) != 0)
+            failures += tr("Error: failed cancel board[%1,%2] downloading file! [%3]\n")
+                            .arg(num(runNode_), num(board), errorText(OAM_sr_lasterr()));
+    return failures;
+}
+
+void RuvUpdateFirmwarteDlg::cancelFileDownloading(bool)
+{
+    // The run ends when the cancelled transfers' ends come in.
+    const QString failures = cancelTransfers();
+    if (!failures.isEmpty()) {
+        errorMsgBoxText(failures);
+        return;
+    }
+    cancelButton_->setEnabled(false);
+    startBlocked_ = false;
+    startGate_->update();
+}
+
+void RuvUpdateFirmwarteDlg::timeFaceDrawer()
+{
+    pauseStatusPolling();
+    if (frame_ >= kFrames)
+        frame_ = 0;
+    animationLabel_->setPixmap(pictures_.at(frame_));
+    ++frame_;
+}
+
+void RuvUpdateFirmwarteDlg::closeEvent(QCloseEvent *event)
+{
+    active_ = false;
+    cancelFileDownloading();
+    // The run is over for the dialog: ends that still come belong to no run
+    // and start nothing, and the next exec finds the dialog idle.
+    runningBoards_.clear();
+    cancelButton_->setEnabled(false);
+    startBlocked_ = false;
+    startGate_->update();
+    animationTimer_->stop();
+    resumeStatusPolling();
+    RuvDialog::closeEvent(event);
+}
+
+// ---- Image and server -------------------------------------------------------------
+
+void RuvUpdateFirmwarteDlg::openFileBrowserDlg()
+{
+    const QString file = RuvFilePicker::openFile(this, tr("Open File"), firmwareImageFolder(), tr("Images (*.out;*.dwn)"));
+    if (!file.isEmpty())
+        imageEdit_->setText(QFileInfo(file).fileName());
+}
+
+void RuvUpdateFirmwarteDlg::startDefaultDorrick(bool)
+{
+    bool portOk = false;
+    const int port = portEdit_->text().toInt(&portOk, 10);
+    ftpServer_->start(ipEdit_->text(), portOk ? port : 0, userEdit_->text(), passwordEdit_->text(),
+                      firmwareImageFolder());
+}

@@ -227,6 +227,7 @@ void RuvNodeContextMenu::initMenu()
     connect(actions_[EntryDelete], &QAction::triggered, this, [this] { deleteNode(); });
     connect(actions_[EntryReset], &QAction::triggered, this, [this] { resetNode(); });
     connectMaintenanceEntries();
+    connectSchemeEntries();
 }
 
 void RuvNodeContextMenu::setEntryState(Entry entry, bool wanted)

@@ -129,6 +129,8 @@ private:
     void initMenu();
     // Connects the component reset and Net1 entries (their own file).
     void connectMaintenanceEntries();
+    // Connects the four Scheme entries (their own file).
+    void connectSchemeEntries();
     void setAfterConstruction();
     // Sets an entry enabled when wanted and its dialog exists.
     void setEntryState(Entry entry, bool wanted);

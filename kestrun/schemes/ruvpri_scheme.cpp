@@ -1,0 +1,219 @@
+#include "ruvpri_scheme.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ruvcheckbox.h"
+#include "schemechain.h"
+#include "schemesteps.h"
+#include "schemewidgets.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvsetgate.h"
+
+namespace {
+
+using namespace schemesteps;
+
+constexpr int kFirstBoard[RuvPRI_Scheme::GroupCount] = {0, 8};
+constexpr int kBoards = 8;
+
+}  // namespace
+
+RuvPRI_Scheme::RuvPRI_Scheme(QWidget *parent) : RuvDialog(parent)
+{
+    schemewidgets::adopt(this);
+    auto *outer = new QGroupBox(this);
+    auto *outerLayout = new QVBoxLayout(outer);
+    priLabel_ = new QLabel(outer);
+    priBoard_ = new RuvCodeCombo(outer);
+    userSide_ = new QRadioButton(outer);
+    networkSide_ = new QRadioButton(outer);
+    userSide_->setChecked(true);
+    auto *header = new QHBoxLayout;
+    header->addWidget(priLabel_);
+    header->addWidget(priBoard_);
+    header->addWidget(userSide_);
+    header->addWidget(networkSide_);
+    outerLayout->addLayout(header);
+    for (int g = 0; g < GroupCount; ++g) {
+        groups_[std::size_t(g)].firstBoard = kFirstBoard[g];
+        auto *groupBox = new QGroupBox(outer);
+        groupBoxes_[std::size_t(g)] = groupBox;
+        auto *row = new QHBoxLayout(groupBox);
+        for (int i = 0; i <= kAllBox; ++i) {
+            auto *box = new RuvCheckBox(groupBox);
+            box->index = i;
+            row->addWidget(box);
+            boxes_[std::size_t(g)][std::size_t(i)] = box;
+            if (i < kAllBox)
+                connect(box, &RuvCheckBox::checkStateChanged, this, &RuvPRI_Scheme::boardBoxStateChanged);
+        }
+        outerLayout->addWidget(groupBox);
+    }
+    connect(boxes_[TrunkGroup][kAllBox], &QCheckBox::stateChanged, this,
+            &RuvPRI_Scheme::trunkBoardCheckBoxStateChanged);
+    connect(boxes_[FiberGroup][kAllBox], &QCheckBox::stateChanged, this,
+            &RuvPRI_Scheme::fiberInterface0VirtualTrunkBoardCheckBoxStateChanged);
+
+    ok_ = schemewidgets::imageButton(this, ":/images/ok.bmp");
+    cancel_ = schemewidgets::imageButton(this, ":/images/cancel.bmp");
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(2);
+    buttons->addWidget(cancel_);
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(outer);
+    layout->addLayout(buttons);
+
+    connect(cancel_, &QPushButton::clicked, this, &RuvPRI_Scheme::cancelBntProc);
+    connect(ok_, &QPushButton::clicked, this, &RuvPRI_Scheme::okBntProc);
+    // OK adds the D-channels to the chosen PRI board.
+    okGate_ = new RuvSetGate(ok_, {priBoard_}, this);
+    showBoxes();
+    retranslateUi();
+}
+
+RuvPRI_Scheme::~RuvPRI_Scheme() = default;
+
+void RuvPRI_Scheme::retranslateUi()
+{
+    setWindowTitle(tr("PRI-E1 Scheme2"));
+    priLabel_->setText(tr("ISDN-PRI board"));
+    userSide_->setText(tr("User Side"));
+    networkSide_->setText(tr("Network Side"));
+    groupBoxes_[TrunkGroup]->setTitle(tr("TrunkBoard"));
+    groupBoxes_[FiberGroup]->setTitle(tr("Fiber Virtual TrunkBoard"));
+    for (std::size_t g = 0; g < boxes_.size(); ++g) {
+        for (int i = 0; i < kAllBox; ++i)
+            boxes_[g][std::size_t(i)]->setText(QString::number(kFirstBoard[g] + i));
+        boxes_[g][kAllBox]->setText(tr("All"));
+    }
+    cancel_->setText(tr("Cancel"));
+    ok_->setText(tr("OK"));
+}
+
+void RuvPRI_Scheme::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    RuvDialog::changeEvent(event);
+}
+
+CRuvDevManager *RuvPRI_Scheme::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
+
+void RuvPRI_Scheme::updateNodeNo(unsigned char no) { nodeNo_ = no; }
+
+void RuvPRI_Scheme::showBoxes()
+{
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        for (int i = 0; i < kAllBox; ++i)
+            schemewidgets::showBox(boxes_[g][std::size_t(i)], groups_[g].boxes[std::size_t(i)]);
+        schemewidgets::showBox(boxes_[g][kAllBox], groups_[g].all);
+    }
+}
+
+void RuvPRI_Scheme::prepare()
+{
+    for (SchemeBoardGroup &group : groups_) {
+        for (SchemeBox &box : group.boxes)
+            box.enabled = false;
+        group.all.enabled = false;
+    }
+    const SchemeNodeBoards boards = readSchemeNodeBoards(devManager(), nodeNo_);
+    SchemeBoardGroup &trunk = groups_[TrunkGroup];
+    if (boards.nodeKnown && boards.tableKnown) {
+        for (int k = 0; k < kBoards; ++k) {
+            trunk.boxes[std::size_t(k)].enabled = boards.trunk[std::size_t(k)];
+            trunk.all.enabled = trunk.all.enabled || boards.trunk[std::size_t(k)];
+        }
+        schemewidgets::fillBoards(priBoard_, boards.priBoards);
+    }
+    if (boards.fiberTrunk()) {
+        for (SchemeBox &box : groups_[FiberGroup].boxes)
+            box.enabled = true;
+        groups_[FiberGroup].all.enabled = true;
+    }
+    groupsPreselect(trunk, groups_[FiberGroup]);
+    showBoxes();
+}
+
+int RuvPRI_Scheme::exec()
+{
+    prepare();
+    return RuvDialog::exec();
+}
+
+void RuvPRI_Scheme::boardBoxStateChanged(RuvCheckBox *box, int index, int state)
+{
+    for (std::size_t g = 0; g < boxes_.size(); ++g)
+        if (boxes_[g][std::size_t(index)] == box) {
+            groupTick(groups_[g], index, state == Qt::Checked);
+            showBoxes();
+            return;
+        }
+}
+
+void RuvPRI_Scheme::trunkBoardCheckBoxStateChanged(int state)
+{
+    groupAll(groups_[TrunkGroup], state == Qt::Checked, AllUntick::Enabled);
+    showBoxes();
+}
+
+void RuvPRI_Scheme::fiberInterface0VirtualTrunkBoardCheckBoxStateChanged(int state)
+{
+    groupAll(groups_[FiberGroup], state == Qt::Checked, AllUntick::Enabled);
+    showBoxes();
+}
+
+void RuvPRI_Scheme::cancelBntProc(bool) { close(); }
+
+void RuvPRI_Scheme::okBntProc(bool)
+{
+    if (!okGate_->open())
+        return;
+    close();
+    const int n = nodeNo_;
+    const BRD_VALUE pri = boardValue(n, priBoard_->codeOr(0));
+    const uint8_t nf = userSide_->isChecked() ? 0 : 1;
+    const auto ticked = [this](Group g, int k) {
+        const SchemeBox &box = groups_[g].boxes[std::size_t(k)];
+        return box.enabled && box.ticked;
+    };
+
+    QVector<SchemeStep> steps;
+    for (int b = 0; b < kBoards; ++b) {
+        if (!ticked(TrunkGroup, b))
+            continue;
+        for (int s = 0; s < kBoards; ++s) {
+            const QStringList at = numbers({b, s});
+            addSpan(steps, n, b, s, e1Config(0), Check::Checked, tr("Error: Configure span[%1.%2] failure [%3]!"),
+                    tr("Error: Active span[%1.%2] failure [%3]!"), at);
+            addDch(steps, pri, n, b, s, nf, tr("Error: Add d_channle[%1.%2] failure [%3]!"),
+                   tr("Error: Active d_channle[%1.%2] failure [%3]!"), at);
+        }
+    }
+    // The virtual trunk boards only when the fibre board answers.
+    SchemeStep fiber = fiberInfoStep(n, std::make_shared<FIBER_BRD_INFO>(), Check::Guard);
+    for (int k = 0; k < kBoards; ++k) {
+        if (!ticked(FiberGroup, k))
+            continue;
+        const int board = kFirstBoard[FiberGroup] + k;
+        for (int p : lowPathsOfBox(k))
+            addLowPath(fiber.then, n, 0, p, Check::Logged, lowPathText(), numbers({n, board, p}));
+        for (int s = 0; s < kBoards; ++s)
+            if (spanExists(board, s))
+                addDch(fiber.then, pri, n, board, s, nf,
+                       tr("Error: Fiber interface0 add d_channle[%1.%2] failure [%3]!"),
+                       tr("Error: Fiber interface0 active d_channle[%1.%2] failure [%3]!"), numbers({board, s}));
+    }
+    steps << fiber;
+
+    finishScheme(this, runSchemeSteps(steps), tr("Info: Success !"));
+}

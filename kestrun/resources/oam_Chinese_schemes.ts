@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN">
 <context>
     <name>RuvPRI_LoopbackSchemeBase</name>
     <message>
@@ -100,14 +100,6 @@
         <translation>PRI-E1方案1</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Info: Success !</source>
         <translation>信息：成功！</translation>
     </message>
@@ -141,14 +133,6 @@
     <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
     </message>
     <message>
         <source>Error: Configure span[%1.%2] failure [%3]!</source>
@@ -236,14 +220,6 @@
     <message>
         <source>All</source>
         <translation>全部</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Error: set node[%1] trunk board[%2] span[%3] E1 failure [%4]!</source>
@@ -353,14 +329,6 @@
         <translation>信令点长度</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Error: Configure node[%1] trunk board[%2] span[%3] E1 failure [%4]!</source>
         <translation>错误：配置节点[%1]中继板[%2]中继[%3] E1失败 [%4]！</translation>
     </message>
@@ -371,6 +339,17 @@
     <message>
         <source>Info: successful !</source>
         <translation>信息：成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSchemeDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,5 @@
 #include "ruvpri_loopbackscheme.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,8 +15,6 @@
 #include "schemesteps.h"
 #include "schemewidgets.h"
 #include "widgets/ruvcodecombo.h"
-#include "widgets/ruvconsolewindow.h"
-#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -79,16 +76,13 @@ const SideTexts kSides[2] = {
 }  // namespace
 
 RuvPRI_LoopbackSchemeBase::RuvPRI_LoopbackSchemeBase(QWidget *parent, LoopBackKind kind)
-    : RuvDialog(parent), kind_(kind)
+    : RuvSchemeDialog(parent, 255), kind_(kind)
 {
-    schemewidgets::adopt(this);
     auto *outer = new QGroupBox(this);
     auto *columns = new QHBoxLayout(outer);
     for (int side = 0; side < 2; ++side)
         columns->addWidget(buildSide(side, outer));
 
-    ok_ = schemewidgets::imageButton(this, ":/images/ok.bmp");
-    cancel_ = schemewidgets::imageButton(this, ":/images/cancel.bmp");
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(2);
     buttons->addWidget(cancel_);
@@ -101,7 +95,7 @@ RuvPRI_LoopbackSchemeBase::RuvPRI_LoopbackSchemeBase(QWidget *parent, LoopBackKi
     connect(cancel_, &QPushButton::clicked, this, &RuvPRI_LoopbackSchemeBase::cancelBntProc);
     connect(ok_, &QPushButton::clicked, this, &RuvPRI_LoopbackSchemeBase::okBntProc);
     // OK adds each side's D-channels to that side's PRI board.
-    okGate_ = new RuvSetGate(ok_, {sides_[0].priBoard, sides_[1].priBoard}, this);
+    gateOk({sides_[0].priBoard, sides_[1].priBoard});
     showBoxes();
     retranslateUi();
 }
@@ -178,18 +172,7 @@ void RuvPRI_LoopbackSchemeBase::retranslateUi()
             side.fiber[0]->setTitle(tr(texts.fiber));
         }
     }
-    cancel_->setText(tr("Cancel"));
-    ok_->setText(tr("OK"));
 }
-
-void RuvPRI_LoopbackSchemeBase::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    RuvDialog::changeEvent(event);
-}
-
-CRuvDevManager *RuvPRI_LoopbackSchemeBase::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
 
 void RuvPRI_LoopbackSchemeBase::updateNodeNo(unsigned char no) { nodeNo_ = no; }
 
@@ -254,17 +237,11 @@ void RuvPRI_LoopbackSchemeBase::prepare()
     showBoxes();
 }
 
-int RuvPRI_LoopbackSchemeBase::exec()
-{
-    prepare();
-    return RuvDialog::exec();
-}
-
 void RuvPRI_LoopbackSchemeBase::cancelBntProc(bool) { close(); }
 
 void RuvPRI_LoopbackSchemeBase::okBntProc(bool)
 {
-    if (!okGate_->open())
+    if (!okOpen())
         return;
     close();
     const int n = nodeNo_;

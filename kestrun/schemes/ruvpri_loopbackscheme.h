@@ -9,40 +9,30 @@
 
 #include <array>
 
+#include "ruvschemedialog.h"
 #include "schemerules.h"
-#include "widgets/ruvdialog.h"
 
-class CRuvDevManager;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class RuvCheckBox;
 class RuvCodeCombo;
-class RuvSetGate;
 
-class RuvPRI_LoopbackSchemeBase : public RuvDialog {
+class RuvPRI_LoopbackSchemeBase : public RuvSchemeDialog {
     Q_OBJECT
 public:
     enum Side { NetworkSide, UserSide };
 
     ~RuvPRI_LoopbackSchemeBase() override;
 
-    // Tests hand in a device model; else the main window's.
-    void setDevManager(CRuvDevManager *manager) { devManager_ = manager; }
-    // exec()'s set-up of the boxes, without running the dialog.
-    void prepare();
-    unsigned char nodeNo() const { return nodeNo_; }
+    void prepare() override;
 
     RuvCheckBox *box(int side, LoopRow row, int index) const;
     const LoopBackBoxes &boxStates() const { return boxes_; }
     RuvCodeCombo *priBoardCombo(int side) const { return sides_[std::size_t(side)].priBoard; }
     // The group of fibre interface 1's boxes (RUV1000 nodes), null otherwise.
     QGroupBox *fiber1Group(int side) const { return sides_[std::size_t(side)].fiber[1]; }
-    QPushButton *okButton() const { return ok_; }
-    QPushButton *cancelButton() const { return cancel_; }
 
 public slots:
-    int exec() override;
     void updateNodeNo(unsigned char no);
     void okBntProc(bool checked = false);
     void cancelBntProc(bool checked = false);
@@ -52,7 +42,7 @@ public slots:
 
 protected:
     RuvPRI_LoopbackSchemeBase(QWidget *parent, LoopBackKind kind);
-    void changeEvent(QEvent *event) override;
+    void retranslateUi() override;
 
 private:
     struct SideWidgets {
@@ -67,19 +57,12 @@ private:
     bool ruv1000() const { return kind_ == LoopBackKind::PriRuv1000; }
     int virtualBoxes() const { return loopBackVirtualBoxes(kind_); }
     QWidget *buildSide(int side, QWidget *parent);
-    void retranslateUi();
     void pairingChanged(LoopRow row, RuvCheckBox *box, int index, int state);
     void showBoxes();
-    CRuvDevManager *devManager() const;
 
     const LoopBackKind kind_;
-    unsigned char nodeNo_ = 255;
-    CRuvDevManager *devManager_ = nullptr;
     LoopBackBoxes boxes_;
     std::array<SideWidgets, 2> sides_;
-    QPushButton *ok_ = nullptr;
-    QPushButton *cancel_ = nullptr;
-    RuvSetGate *okGate_ = nullptr;
 };
 
 // RUV4000 and RUV6000 nodes.

@@ -1,6 +1,5 @@
 #include "ruvpri_scheme.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,8 +12,6 @@
 #include "schemesteps.h"
 #include "schemewidgets.h"
 #include "widgets/ruvcodecombo.h"
-#include "widgets/ruvconsolewindow.h"
-#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -25,9 +22,8 @@ constexpr int kBoards = 8;
 
 }  // namespace
 
-RuvPRI_Scheme::RuvPRI_Scheme(QWidget *parent) : RuvDialog(parent)
+RuvPRI_Scheme::RuvPRI_Scheme(QWidget *parent) : RuvSchemeDialog(parent, 255)
 {
-    schemewidgets::adopt(this);
     auto *outer = new QGroupBox(this);
     auto *outerLayout = new QVBoxLayout(outer);
     priLabel_ = new QLabel(outer);
@@ -45,15 +41,10 @@ RuvPRI_Scheme::RuvPRI_Scheme(QWidget *parent) : RuvDialog(parent)
         groups_[std::size_t(g)].firstBoard = kFirstBoard[g];
         auto *groupBox = new QGroupBox(outer);
         groupBoxes_[std::size_t(g)] = groupBox;
-        auto *row = new QHBoxLayout(groupBox);
-        for (int i = 0; i <= kAllBox; ++i) {
-            auto *box = new RuvCheckBox(groupBox);
-            box->index = i;
-            row->addWidget(box);
-            boxes_[std::size_t(g)][std::size_t(i)] = box;
-            if (i < kAllBox)
-                connect(box, &RuvCheckBox::checkStateChanged, this, &RuvPRI_Scheme::boardBoxStateChanged);
-        }
+        boxes_[std::size_t(g)] = schemewidgets::boardRow(groupBox, kFirstBoard[g]);
+        for (int i = 0; i < kAllBox; ++i)
+            connect(boxes_[std::size_t(g)][std::size_t(i)], &RuvCheckBox::checkStateChanged, this,
+                    &RuvPRI_Scheme::boardBoxStateChanged);
         outerLayout->addWidget(groupBox);
     }
     connect(boxes_[TrunkGroup][kAllBox], &QCheckBox::stateChanged, this,
@@ -61,8 +52,6 @@ RuvPRI_Scheme::RuvPRI_Scheme(QWidget *parent) : RuvDialog(parent)
     connect(boxes_[FiberGroup][kAllBox], &QCheckBox::stateChanged, this,
             &RuvPRI_Scheme::fiberInterface0VirtualTrunkBoardCheckBoxStateChanged);
 
-    ok_ = schemewidgets::imageButton(this, ":/images/ok.bmp");
-    cancel_ = schemewidgets::imageButton(this, ":/images/cancel.bmp");
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(2);
     buttons->addWidget(cancel_);
@@ -75,7 +64,7 @@ RuvPRI_Scheme::RuvPRI_Scheme(QWidget *parent) : RuvDialog(parent)
     connect(cancel_, &QPushButton::clicked, this, &RuvPRI_Scheme::cancelBntProc);
     connect(ok_, &QPushButton::clicked, this, &RuvPRI_Scheme::okBntProc);
     // OK adds the D-channels to the chosen PRI board.
-    okGate_ = new RuvSetGate(ok_, {priBoard_}, this);
+    gateOk({priBoard_});
     showBoxes();
     retranslateUi();
 }
@@ -90,33 +79,16 @@ void RuvPRI_Scheme::retranslateUi()
     networkSide_->setText(tr("Network Side"));
     groupBoxes_[TrunkGroup]->setTitle(tr("TrunkBoard"));
     groupBoxes_[FiberGroup]->setTitle(tr("Fiber Virtual TrunkBoard"));
-    for (std::size_t g = 0; g < boxes_.size(); ++g) {
-        for (int i = 0; i < kAllBox; ++i)
-            boxes_[g][std::size_t(i)]->setText(QString::number(kFirstBoard[g] + i));
-        boxes_[g][kAllBox]->setText(tr("All"));
-    }
-    cancel_->setText(tr("Cancel"));
-    ok_->setText(tr("OK"));
+    for (auto &row : boxes_)
+        row[kAllBox]->setText(tr("All"));
 }
-
-void RuvPRI_Scheme::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    RuvDialog::changeEvent(event);
-}
-
-CRuvDevManager *RuvPRI_Scheme::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
 
 void RuvPRI_Scheme::updateNodeNo(unsigned char no) { nodeNo_ = no; }
 
 void RuvPRI_Scheme::showBoxes()
 {
-    for (std::size_t g = 0; g < groups_.size(); ++g) {
-        for (int i = 0; i < kAllBox; ++i)
-            schemewidgets::showBox(boxes_[g][std::size_t(i)], groups_[g].boxes[std::size_t(i)]);
-        schemewidgets::showBox(boxes_[g][kAllBox], groups_[g].all);
-    }
+    for (std::size_t g = 0; g < groups_.size(); ++g)
+        schemewidgets::showRow(boxes_[g], groups_[g]);
 }
 
 void RuvPRI_Scheme::prepare()
@@ -142,12 +114,6 @@ void RuvPRI_Scheme::prepare()
     }
     groupsPreselect(trunk, groups_[FiberGroup]);
     showBoxes();
-}
-
-int RuvPRI_Scheme::exec()
-{
-    prepare();
-    return RuvDialog::exec();
 }
 
 void RuvPRI_Scheme::boardBoxStateChanged(RuvCheckBox *box, int index, int state)
@@ -176,7 +142,7 @@ void RuvPRI_Scheme::cancelBntProc(bool) { close(); }
 
 void RuvPRI_Scheme::okBntProc(bool)
 {
-    if (!okGate_->open())
+    if (!okOpen())
         return;
     close();
     const int n = nodeNo_;

@@ -8,19 +8,17 @@
 
 #include <array>
 
+#include "ruvschemedialog.h"
 #include "schemerules.h"
-#include "widgets/ruvdialog.h"
+#include "schemewidgets.h"
 
-class CRuvDevManager;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class RuvCheckBox;
 class RuvCodeCombo;
-class RuvSetGate;
 
-class RuvPRI_Scheme : public RuvDialog {
+class RuvPRI_Scheme : public RuvSchemeDialog {
     Q_OBJECT
 public:
     enum Group { TrunkGroup, FiberGroup, GroupCount };
@@ -29,21 +27,14 @@ public:
     explicit RuvPRI_Scheme(QWidget *parent = nullptr);
     ~RuvPRI_Scheme() override;
 
-    // Tests hand in a device model; else the main window's.
-    void setDevManager(CRuvDevManager *manager) { devManager_ = manager; }
-    // exec()'s set-up of the boxes, without running the dialog.
-    void prepare();
-    unsigned char nodeNo() const { return nodeNo_; }
+    void prepare() override;
 
     RuvCheckBox *box(Group group, int index) const { return boxes_[group][std::size_t(index)]; }
     RuvCodeCombo *priBoardCombo() const { return priBoard_; }
     QRadioButton *userSideButton() const { return userSide_; }
     QRadioButton *networkSideButton() const { return networkSide_; }
-    QPushButton *okButton() const { return ok_; }
-    QPushButton *cancelButton() const { return cancel_; }
 
 public slots:
-    int exec() override;
     void updateNodeNo(unsigned char no);
     void okBntProc(bool checked = false);
     void cancelBntProc(bool checked = false);
@@ -52,25 +43,18 @@ public slots:
     void fiberInterface0VirtualTrunkBoardCheckBoxStateChanged(int state);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslateUi() override;
 
 private:
-    void retranslateUi();
     void showBoxes();
-    CRuvDevManager *devManager() const;
 
-    unsigned char nodeNo_ = 255;
-    CRuvDevManager *devManager_ = nullptr;
     std::array<SchemeBoardGroup, GroupCount> groups_;
-    std::array<std::array<RuvCheckBox *, kAllBox + 1>, GroupCount> boxes_{};
+    std::array<schemewidgets::BoardRow, GroupCount> boxes_{};
     std::array<QGroupBox *, GroupCount> groupBoxes_{};
     QLabel *priLabel_ = nullptr;
     RuvCodeCombo *priBoard_ = nullptr;
     QRadioButton *userSide_ = nullptr;
     QRadioButton *networkSide_ = nullptr;
-    QPushButton *ok_ = nullptr;
-    QPushButton *cancel_ = nullptr;
-    RuvSetGate *okGate_ = nullptr;
 };
 
 #endif

@@ -1,6 +1,5 @@
 #include "ruvss7brdsignalstackschemeconfigwidget.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,8 +13,6 @@
 #include "schemesteps.h"
 #include "schemewidgets.h"
 #include "widgets/ruvcodecombo.h"
-#include "widgets/ruvconsolewindow.h"
-#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -46,9 +43,9 @@ QLabel *rightLabel(QWidget *parent)
 
 }  // namespace
 
-RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(QWidget *parent) : RuvDialog(parent)
+RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(QWidget *parent)
+    : RuvSchemeDialog(parent, 0)
 {
-    schemewidgets::adopt(this);
     setMinimumSize(550, 350);
     for (std::size_t l = 0; l < labels_.size(); ++l)
         labels_[l] = rightLabel(this);
@@ -94,17 +91,10 @@ RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(Q
         QWidget *owner = g == Fiber1Group ? static_cast<QWidget *>(this) : outer;
         auto *groupBox = new QGroupBox(owner);
         groupBoxes_[std::size_t(g)] = groupBox;
-        auto *rowLayout = new QHBoxLayout(groupBox);
-        for (int i = 0; i <= kAllBox; ++i) {
-            auto *box = new RuvCheckBox(groupBox);
-            box->index = i;
-            if (i < kAllBox)
-                box->setText(QString::number(kFirstBoard[g] + i));
-            rowLayout->addWidget(box);
-            boxes_[std::size_t(g)][std::size_t(i)] = box;
-            if (i < kAllBox)
-                connect(box, &RuvCheckBox::checkStateChanged, this, &Dlg::boardBoxStateChanged);
-        }
+        boxes_[std::size_t(g)] = schemewidgets::boardRow(groupBox, kFirstBoard[g]);
+        for (int i = 0; i < kAllBox; ++i)
+            connect(boxes_[std::size_t(g)][std::size_t(i)], &RuvCheckBox::checkStateChanged, this,
+                    &Dlg::boardBoxStateChanged);
         if (g == Fiber1Group)
             groupBox->hide();
         else
@@ -115,8 +105,6 @@ RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(Q
     connect(boxes_[Fiber1Group][kAllBox], &QCheckBox::stateChanged, this, &Dlg::fiber_1_AllVirtualTrunkBrdStateChanged);
 
     dpcLength_ = schemewidgets::dpcLengthCombo(this);
-    ok_ = schemewidgets::imageButton(this, ":/images/ok.bmp");
-    cancel_ = schemewidgets::imageButton(this, ":/images/cancel.bmp");
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(labels_[DpcLengthLabel]);
@@ -132,7 +120,7 @@ RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(Q
     connect(ok_, &QPushButton::clicked, this, &Dlg::okBntProc);
     connect(cancel_, &QPushButton::clicked, this, &Dlg::cancelBntProc);
     // OK writes to the chosen SS7 board in the chosen point-code format.
-    okGate_ = new RuvSetGate(ok_, {ss7Board_, dpcLength_}, this);
+    gateOk({ss7Board_, dpcLength_});
     showBoxes();
     retranslateUi();
 }
@@ -156,31 +144,14 @@ void RuvSS7BrdSignalStackSchemeConfigWidget::retranslateUi()
     groupBoxes_[Fiber0Group]->setTitle(tr("Fiber Virtual SpanBoard"));
     for (auto &row : boxes_)
         row[kAllBox]->setText(tr("All"));
-    ok_->setText(tr("OK"));
-    cancel_->setText(tr("Cancel"));
-}
-
-void RuvSS7BrdSignalStackSchemeConfigWidget::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    RuvDialog::changeEvent(event);
-}
-
-CRuvDevManager *RuvSS7BrdSignalStackSchemeConfigWidget::devManager() const
-{
-    return RuvConsoleWindow::devManager(devManager_);
 }
 
 void RuvSS7BrdSignalStackSchemeConfigWidget::updateCurrentRuvNodeNo(int nodeno) { nodeNo_ = nodeno; }
 
 void RuvSS7BrdSignalStackSchemeConfigWidget::showBoxes()
 {
-    for (std::size_t g = 0; g < groups_.size(); ++g) {
-        for (int i = 0; i < kAllBox; ++i)
-            schemewidgets::showBox(boxes_[g][std::size_t(i)], groups_[g].boxes[std::size_t(i)]);
-        schemewidgets::showBox(boxes_[g][kAllBox], groups_[g].all);
-    }
+    for (std::size_t g = 0; g < groups_.size(); ++g)
+        schemewidgets::showRow(boxes_[g], groups_[g]);
 }
 
 void RuvSS7BrdSignalStackSchemeConfigWidget::showBoard(const std::optional<QString> &text)
@@ -220,12 +191,6 @@ void RuvSS7BrdSignalStackSchemeConfigWidget::prepare()
     showBoard(text);
 }
 
-int RuvSS7BrdSignalStackSchemeConfigWidget::exec()
-{
-    prepare();
-    return RuvDialog::exec();
-}
-
 void RuvSS7BrdSignalStackSchemeConfigWidget::boardBoxStateChanged(RuvCheckBox *box, int index, int state)
 {
     for (std::size_t g = 0; g < boxes_.size(); ++g) {
@@ -262,7 +227,7 @@ void RuvSS7BrdSignalStackSchemeConfigWidget::cancelBntProc(bool) { reject(); }
 
 void RuvSS7BrdSignalStackSchemeConfigWidget::okBntProc(bool)
 {
-    if (!okGate_->open())
+    if (!okOpen())
         return;
     close();
     const int n = nodeNo_;

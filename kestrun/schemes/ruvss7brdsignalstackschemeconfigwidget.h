@@ -8,19 +8,17 @@
 
 #include <array>
 
+#include "ruvschemedialog.h"
 #include "schemerules.h"
-#include "widgets/ruvdialog.h"
+#include "schemewidgets.h"
 
-class CRuvDevManager;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class RuvCheckBox;
 class RuvCodeCombo;
-class RuvSetGate;
 
-class RuvSS7BrdSignalStackSchemeConfigWidget : public RuvDialog {
+class RuvSS7BrdSignalStackSchemeConfigWidget : public RuvSchemeDialog {
     Q_OBJECT
 public:
     // The three rows of boards: trunk boards 0-7, the virtual trunk boards
@@ -31,11 +29,7 @@ public:
     explicit RuvSS7BrdSignalStackSchemeConfigWidget(QWidget *parent = nullptr);
     ~RuvSS7BrdSignalStackSchemeConfigWidget() override;
 
-    // Tests hand in a device model; else the main window's.
-    void setDevManager(CRuvDevManager *manager) { devManager_ = manager; }
-    // exec()'s set-up of the boxes, without running the dialog.
-    void prepare();
-    int nodeNo() const { return nodeNo_; }
+    void prepare() override;
 
     RuvCheckBox *box(Group group, int index) const { return boxes_[group][std::size_t(index)]; }
     RuvCodeCombo *ss7BoardCombo() const { return ss7Board_; }
@@ -47,11 +41,8 @@ public:
     QLineEdit *boardEdit() const { return board_; }
     QLineEdit *spanEdit() const { return span_; }
     QLineEdit *chEdit() const { return ch_; }
-    QPushButton *okButton() const { return ok_; }
-    QPushButton *cancelButton() const { return cancel_; }
 
 public slots:
-    int exec() override;
     void updateCurrentRuvNodeNo(int nodeno);
     void okBntProc(bool checked = false);
     void cancelBntProc(bool checked = false);
@@ -62,19 +53,15 @@ public slots:
     void fiber_1_AllVirtualTrunkBrdStateChanged(int state);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void retranslateUi() override;
 
 private:
-    void retranslateUi();
     void allChanged(Group group, int state);
     void showBoxes();
     void showBoard(const std::optional<QString> &text);
-    CRuvDevManager *devManager() const;
 
-    int nodeNo_ = 0;
-    CRuvDevManager *devManager_ = nullptr;
     std::array<SchemeBoardGroup, GroupCount> groups_;
-    std::array<std::array<RuvCheckBox *, kAllBox + 1>, GroupCount> boxes_{};
+    std::array<schemewidgets::BoardRow, GroupCount> boxes_{};
     std::array<QGroupBox *, GroupCount> groupBoxes_{};
 
     QGroupBox *link_ = nullptr;
@@ -88,9 +75,6 @@ private:
     QLineEdit *span_ = nullptr;
     QLineEdit *ch_ = nullptr;
     std::array<QLabel *, 9> labels_{};
-    QPushButton *ok_ = nullptr;
-    QPushButton *cancel_ = nullptr;
-    RuvSetGate *okGate_ = nullptr;
 };
 
 #endif

@@ -1,6 +1,5 @@
 #include "ruvss7loopbackscheme.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,8 +11,6 @@
 #include "ruvcheckbox.h"
 #include "schemechain.h"
 #include "widgets/ruvcodecombo.h"
-#include "widgets/ruvconsolewindow.h"
-#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -62,9 +59,9 @@ void addBoxGrid(QGroupBox *group, RuvCheckBox *const *boxes)
 
 }  // namespace
 
-RuvSS7LoopBackSchemeBase::RuvSS7LoopBackSchemeBase(QWidget *parent, LoopBackKind kind) : RuvDialog(parent), kind_(kind)
+RuvSS7LoopBackSchemeBase::RuvSS7LoopBackSchemeBase(QWidget *parent, LoopBackKind kind)
+    : RuvSchemeDialog(parent, -1), kind_(kind)
 {
-    schemewidgets::adopt(this);
     setFixedSize(550, 550);
     auto *outer = new QGroupBox(this);
     auto *grid = new QGridLayout(outer);
@@ -73,8 +70,6 @@ RuvSS7LoopBackSchemeBase::RuvSS7LoopBackSchemeBase(QWidget *parent, LoopBackKind
 
     dpcLengthLabel_ = new QLabel(this);
     dpcLength_ = schemewidgets::dpcLengthCombo(this);
-    ok_ = schemewidgets::imageButton(this, ":/images/ok.bmp");
-    cancel_ = schemewidgets::imageButton(this, ":/images/cancel.bmp");
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(dpcLengthLabel_);
     bottom->addWidget(dpcLength_);
@@ -88,7 +83,7 @@ RuvSS7LoopBackSchemeBase::RuvSS7LoopBackSchemeBase(QWidget *parent, LoopBackKind
     connect(ok_, &QPushButton::clicked, this, &RuvSS7LoopBackSchemeBase::okBntProc);
     connect(cancel_, &QPushButton::clicked, this, &RuvSS7LoopBackSchemeBase::cancelBntProc);
     // OK writes to both chosen SS7 boards in the chosen point-code format.
-    okGate_ = new RuvSetGate(ok_, {sides_[0].ss7Board, sides_[1].ss7Board, dpcLength_}, this);
+    gateOk({sides_[0].ss7Board, sides_[1].ss7Board, dpcLength_});
     showBoxes();
     retranslateUi();
 }
@@ -185,18 +180,7 @@ void RuvSS7LoopBackSchemeBase::retranslateUi()
         side.fiber[1]->setTitle(tr("Fiber1 Virtual SpanBoard"));
     }
     dpcLengthLabel_->setText(tr("DPC Length"));
-    ok_->setText(tr("OK"));
-    cancel_->setText(tr("Cancel"));
 }
-
-void RuvSS7LoopBackSchemeBase::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
-    RuvDialog::changeEvent(event);
-}
-
-CRuvDevManager *RuvSS7LoopBackSchemeBase::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
 
 void RuvSS7LoopBackSchemeBase::updateCurrentRuvNodeNo(int nodeno) { nodeNo_ = nodeno; }
 
@@ -269,12 +253,6 @@ void RuvSS7LoopBackSchemeBase::prepare()
     showBoards(texts);
 }
 
-int RuvSS7LoopBackSchemeBase::exec()
-{
-    prepare();
-    return RuvDialog::exec();
-}
-
 void RuvSS7LoopBackSchemeBase::cancelBntProc(bool) { reject(); }
 
 std::array<Ss7Side, 2> RuvSS7LoopBackSchemeBase::readSides() const
@@ -337,7 +315,7 @@ void RuvSS7LoopBackSchemeBase::addCicSteps(QVector<SchemeStep> &steps, const std
 
 void RuvSS7LoopBackSchemeBase::okBntProc(bool)
 {
-    if (!okGate_->open())
+    if (!okOpen())
         return;
     setVisible(false);
     const int n = nodeNo_;

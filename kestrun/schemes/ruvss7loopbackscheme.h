@@ -11,31 +11,24 @@
 
 #include <array>
 
+#include "ruvschemedialog.h"
 #include "schemerules.h"
 #include "schemesteps.h"
 #include "schemewidgets.h"
-#include "widgets/ruvdialog.h"
 
-class CRuvDevManager;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class RuvCheckBox;
 class RuvCodeCombo;
-class RuvSetGate;
 
-class RuvSS7LoopBackSchemeBase : public RuvDialog {
+class RuvSS7LoopBackSchemeBase : public RuvSchemeDialog {
     Q_OBJECT
 public:
     ~RuvSS7LoopBackSchemeBase() override;
 
-    // Tests hand in a device model; else the main window's.
-    void setDevManager(CRuvDevManager *manager) { devManager_ = manager; }
-    // exec()'s set-up of the boxes, without running the dialog.
-    void prepare();
-    int nodeNo() const { return nodeNo_; }
+    void prepare() override;
 
     // side 0 is side 1 ("_1"), side 1 side 2 ("_2").
     RuvCheckBox *box(int side, LoopRow row, int index) const;
@@ -49,11 +42,8 @@ public:
     QLineEdit *spanEdit(int side) const { return sides_[std::size_t(side)].span; }
     QLineEdit *chEdit(int side) const { return sides_[std::size_t(side)].ch; }
     RuvCodeCombo *dpcLengthCombo() const { return dpcLength_; }
-    QPushButton *okButton() const { return ok_; }
-    QPushButton *cancelButton() const { return cancel_; }
 
 public slots:
-    int exec() override;
     void updateCurrentRuvNodeNo(int nodeno);
     // Every box of both sides: the pairing rule.
     void checkStateChangedProc(RuvCheckBox *box, int index, int state);
@@ -62,7 +52,7 @@ public slots:
 
 protected:
     RuvSS7LoopBackSchemeBase(QWidget *parent, LoopBackKind kind);
-    void changeEvent(QEvent *event) override;
+    void retranslateUi() override;
 
 private:
     static constexpr int kLabels = 8;
@@ -85,24 +75,17 @@ private:
 
     bool ruv1000() const { return kind_ == LoopBackKind::Ss7Ruv1000; }
     void buildSide(int side, QWidget *outer, QGridLayout *grid);
-    void retranslateUi();
     void showBoxes();
     void showBoards(const std::array<std::optional<QString>, 2> &texts);
-    CRuvDevManager *devManager() const;
     // Side s's SS7 part as the fields say.
     std::array<schemesteps::Ss7Side, 2> readSides() const;
     void addCicSteps(QVector<SchemeStep> &steps, const std::array<schemesteps::Ss7Side, 2> &sides) const;
 
     const LoopBackKind kind_;
-    int nodeNo_ = -1;
-    CRuvDevManager *devManager_ = nullptr;
     LoopBackBoxes boxes_;
     std::array<Side, 2> sides_;
     QLabel *dpcLengthLabel_ = nullptr;
     RuvCodeCombo *dpcLength_ = nullptr;
-    QPushButton *ok_ = nullptr;
-    QPushButton *cancel_ = nullptr;
-    RuvSetGate *okGate_ = nullptr;
 };
 
 // RUV4000 and RUV6000 nodes.

@@ -1,43 +1,45 @@
 #include "schemewidgets.h"
 
 #include <QCheckBox>
-#include <QDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 
-#include "oammainwindow.h"
 #include "ruv.h"
+#include "ruvcheckbox.h"
 #include "schemerules.h"
 #include "widgets/ruvcodecombo.h"
-#include "widgets/ruvpixmap.h"
 
 namespace schemewidgets {
-
-void adopt(QDialog *dialog)
-{
-    if (OamMainWindow *main = mainWindow()) {
-        dialog->setParent(main, dialog->windowFlags());
-        QObject::connect(main, &OamMainWindow::closeAllWindows, dialog, &QWidget::close);
-    }
-    dialog->setSizeGripEnabled(true);
-    dialog->setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-}
-
-QPushButton *imageButton(QWidget *parent, const char *image)
-{
-    auto *button = new QPushButton(parent);
-    button->setIcon(QIcon(RuvPixmap::whiteMasked(QString::fromLatin1(image))));
-    return button;
-}
 
 void showBox(QCheckBox *widget, const SchemeBox &box)
 {
     const QSignalBlocker quiet(widget);
     widget->setEnabled(box.enabled);
     widget->setChecked(box.ticked);
+}
+
+BoardRow boardRow(QGroupBox *group, int firstBoard)
+{
+    BoardRow row{};
+    auto *layout = new QHBoxLayout(group);
+    for (int i = 0; i < int(row.size()); ++i) {
+        auto *box = new RuvCheckBox(group);
+        box->index = i;
+        if (i < 8)
+            box->setText(QString::number(firstBoard + i));
+        layout->addWidget(box);
+        row[std::size_t(i)] = box;
+    }
+    return row;
+}
+
+void showRow(const BoardRow &row, const SchemeBoardGroup &group)
+{
+    for (std::size_t i = 0; i < group.boxes.size(); ++i)
+        showBox(row[i], group.boxes[i]);
+    showBox(row[8], group.all);
 }
 
 QLineEdit *numberEdit(QWidget *parent, const QString &text)

@@ -1,6 +1,6 @@
-// What the scheme dialogs' windows share: their place under the main
-// window, the OK and Cancel buttons, number fields, the "DPC Length" box,
-// board lists, and boxes shown from their rule states.
+// Widgets the scheme dialogs build alike: number fields, point codes, the
+// "DPC Length" box, board lists, rows of board boxes and boxes shown from
+// their rule states.
 #ifndef KESTRUN_SCHEMEWIDGETS_H
 #define KESTRUN_SCHEMEWIDGETS_H
 
@@ -10,23 +10,25 @@
 #include <array>
 
 class QCheckBox;
-class QDialog;
+class QGroupBox;
 class QHBoxLayout;
 class QLineEdit;
-class QPushButton;
 class QWidget;
+class RuvCheckBox;
 class RuvCodeCombo;
 struct SchemeBox;
+struct SchemeBoardGroup;
 
 namespace schemewidgets {
 
-// A window of its own under the main window, closed by "Close All", with
-// minimise and close buttons and a size grip.
-void adopt(QDialog *dialog);
-// A button with the picture at `image`, white made transparent.
-QPushButton *imageButton(QWidget *parent, const char *image);
 // The box as the rules left it, without running its slots again.
 void showBox(QCheckBox *widget, const SchemeBox &box);
+
+// A row of boxes in `group`: boards firstBoard to firstBoard + 7 (their
+// index 0-7), then "All" (index 8, its text set by the dialog).
+using BoardRow = std::array<RuvCheckBox *, 9>;
+BoardRow boardRow(QGroupBox *group, int firstBoard);
+void showRow(const BoardRow &row, const SchemeBoardGroup &group);
 
 QLineEdit *numberEdit(QWidget *parent, const QString &text = QString());
 // A field read as a base-10 number; text that is no number reads 0.

@@ -270,18 +270,20 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
                                   entry == M::EntryMotherBoardConfig || entry == M::EntryDspXoipConfig ||
                                   entry == M::EntrySignalingConfig) &&
                                  !isSmall(type);
+            // The Scheme submenu with its four dialogs is there for every node.
+            const bool scheme = entry == M::EntryScheme || entry == M::EntryPriLoopBackE1 ||
+                                entry == M::EntryPriE1 || entry == M::EntrySs7LoopBackE1 || entry == M::EntrySs7E1;
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
-                                  entry == M::EntrySetConnectIp || chassis;
+                                  entry == M::EntrySetConnectIp || chassis || scheme;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 
         // Marking an entry available lets the popup enable it.
-        menu->setEntryAvailable(M::EntryPriE1, true);
+        menu->setEntryAvailable(M::EntryBatchCicGroup, true);
         menu->applyPopupStates();
-        EXPECT_TRUE(menu->action(M::EntryScheme)->isEnabled());
-        EXPECT_TRUE(menu->action(M::EntryPriE1)->isEnabled());
-        EXPECT_FALSE(menu->action(M::EntrySs7E1)->isEnabled());
+        EXPECT_TRUE(menu->action(M::EntryBatchCicGroup)->isEnabled());
+        EXPECT_FALSE(menu->action(M::EntryWatchAllCic)->isEnabled());
     }
 }
 

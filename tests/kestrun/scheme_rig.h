@@ -7,9 +7,7 @@
 #define KESTRUN_TESTS_SCHEME_RIG_H
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,6 +20,7 @@
 #include "ruvdevmanager.h"
 #include "scenario.h"
 #include "widgets/ruvmcgate.h"
+#include "span_rig.h"
 #include "window_rig.h"
 
 namespace krig {
@@ -169,39 +168,12 @@ protected:
     }
 
 public:
-    // Telvord's board cache answers with node n's fibre board type once the
-    // node poll runs, which a node list read switches on.
-    static bool waitForFiberType(int n, uint8_t type)
-    {
-        int32_t count = 0;
-        I_NODE_INFO_EX nodes[8];
-        OAM_mc_getallnode(&count, nodes, 0);
-        return waitFor([n, type] {
-            uint8_t fiber = 0;
-            return OAM_com_chkbrdexistEx(n, &fiber, 0) == 0 && fiber == type;
-        });
-    }
-
     // Node n in the device model: its MC type and the board types of its
     // T-slots and R-slots (the rest empty).
     void setNode(int n, unsigned char type, const std::map<int, unsigned char> &tSlots,
                  const std::map<int, unsigned char> &rSlots)
     {
-        CRuvNodeInfo *info = window->devManager->nodeInfo;
-        {
-            QMutexLocker lock(&info->recordsMutex);
-            info->nodes[n].exist = 1;
-            info->nodes[n].type = type;
-        }
-        QMutexLocker lock(&info->boardInfo->tablesMutex);
-        NODE_BOARD_INFO &t = info->boardInfo->tables[n];
-        t.exist = 1;
-        std::memset(t.tSlotType, 255, sizeof t.tSlotType);
-        std::memset(t.rSlotType, 255, sizeof t.rSlotType);
-        for (const auto &[slot, board] : tSlots)
-            t.tSlotType[slot] = board;
-        for (const auto &[slot, board] : rSlots)
-            t.rSlotType[slot] = board;
+        putModelNode(*window->devManager, n, type, 0, tSlots, rSlots);
     }
 
     void mcNode(int n, const std::function<void(mcsim::Node &)> &change)

@@ -154,10 +154,11 @@ TEST(SchemeGroupRules, TickingOrderBoardFieldAndAll)
             if (group.boxes[std::size_t(i)].ticked)
                 ticked.insert(i);
         EXPECT_EQ(ticked, c.ticked) << c.name;
-        if (c.board)
+        if (c.board) {
             EXPECT_EQ(board, QString::fromLatin1(c.board)) << c.name;
-        else
+        } else {
             EXPECT_FALSE(board) << c.name;
+        }
     }
 }
 
@@ -304,10 +305,11 @@ TEST(SchemeLoopBackRules, PairingKeepsABoardOnOneSideExceptRuv1000TrunkBoards)
         EXPECT_EQ(sideText(b, 1), c.side1) << c.name;
         for (int s = 0; s < 2; ++s) {
             const char *want = s == 0 ? c.board0 : c.board1;
-            if (want)
+            if (want) {
                 EXPECT_EQ(board[std::size_t(s)], QString::fromLatin1(want)) << c.name << " side " << s;
-            else
+            } else {
                 EXPECT_FALSE(board[std::size_t(s)]) << c.name << " side " << s;
+            }
         }
     }
 }
@@ -420,8 +422,9 @@ TEST(SchemeLoopBackRules, PreselectionPerKindAndNode)
         EXPECT_EQ(sideText(b, 1), c.side1) << c.name;
         for (int s = 0; s < 2; ++s) {
             const char *want = s == 0 ? c.board0 : c.board1;
-            if (want)
+            if (want) {
                 EXPECT_EQ(board[std::size_t(s)], QString::fromLatin1(want)) << c.name << " side " << s;
+            }
         }
     }
 }

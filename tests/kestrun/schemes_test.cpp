@@ -933,8 +933,14 @@ TEST_F(Schemes, ALanguageChangeKeepsWhatWasTypedAndChosen)
 // clicked node, run once: RUV1000 and RUV300 nodes their own loop-backs.
 TEST_F(Schemes, TheNodeMenusOpenTheirDialogsForTheClickedNode)
 {
-    RuvResWorkView *view = window->workView;
-    ASSERT_NE(view, nullptr);
+    RuvResWorkViewScene scene;
+    scene.setSceneRect(0, 0, 1000, 800);
+    RuvResWorkView workView{&scene, nullptr};
+    RuvResWorkView *view = &workView;
+    view->setMcIp(QStringLiteral("10.1.1.1"));
+    view->setMcPort(9001);
+    view->sarnik_mc_link_ok();
+    ASSERT_NE(view->mcItem(), nullptr);
     using M = RuvNodeContextMenu;
     struct Family {
         RUVMODULETYPE type;

@@ -1,12 +1,15 @@
 // Speed of the engine on loopback, against an in-process mcsim:
-//   (a) plain TCP ping-pong of 14-byte frames: the floor;
+//   (a) a bare TCP round trip, measured as sockperf's ping-pong measures it:
+//       two threads, blocking sockets, TCP_NODELAY, 14-byte frames, the next
+//       frame as soon as the answer is in, after a warm-up; the full round
+//       trip (sockperf ping-pong --full-rtt; without it sockperf prints half);
 //   (a') the same exchange with mcsim as the peer (how much of (b) is mcsim);
 //   (b) one synchronous request through the library;
 //   (c) 32 threads making synchronous requests;
 //   (d) an indication from the MC until OAM_sr_waitevt hands out its event;
 //   (e) the library's CPU use while idle with one link.
-// A summary with the ratio (b)/(a), the machine and its load follows the
-// table. Run (README, "Benchmark"):
+// A summary follows the table: each figure with its ratio to (a), the
+// targets, the machine and its load. Run (README, "Benchmark"):
 //   build-bench/bench/telvord_bench
 #include "runtime/framing.h"
 #include "runtime/lifecycle.h"
@@ -49,6 +52,13 @@ using namespace std::chrono_literals;
 constexpr uint16_t kMtBench = 0x15F0;  // a request no call of the library uses; mcsim answers it bare
 constexpr size_t kFrame = 14;          // the size of a bare answer
 constexpr auto kIdleWindow = 5s;
+constexpr auto kWarmUp = 200ms;        // round trips before (a) counts any
+
+// Targets, against (a) where they are ratios.
+constexpr double kMaxRequestRatio = 2.0;      // (b) / (a)
+constexpr double kMinRequestsPerSec = 120000; // (c)
+constexpr double kMaxIndicationUs = 40;       // (d)
+constexpr double kMaxIdlePct = 0.3;           // (e), % of one core
 
 double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
@@ -78,7 +88,7 @@ void ReportLatency(benchmark::State &st, const std::vector<double> &us, double *
     st.counters["p99_us"] = Quantile(us, 0.99);
 }
 
-// ---- (a) the floor -------------------------------------------------------------------
+// ---- (a) the bare round trip ---------------------------------------------------------
 
 bool SendAll(int fd, const uint8_t *p, size_t n)
 {
@@ -110,7 +120,8 @@ void NoDelay(int fd)
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
-// A loopback peer that sends every 14-byte frame straight back.
+// A loopback peer on a thread of its own that sends every 14-byte frame
+// straight back: blocking reads and writes, as sockperf's server does them.
 class EchoPeer {
 public:
     EchoPeer()
@@ -149,7 +160,7 @@ private:
     std::thread thread_;
 };
 
-void BM_TcpPingPong14(benchmark::State &st)
+void BM_TcpRoundTrip(benchmark::State &st)
 {
     EchoPeer peer;
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -163,6 +174,12 @@ void BM_TcpPingPong14(benchmark::State &st)
     }
     NoDelay(fd);
     uint8_t frame[kFrame] = {0x00, 0x0C, 0x95, 0xF0};
+    for (const auto end = Clock::now() + kWarmUp; Clock::now() < end;) {
+        if (!SendAll(fd, frame, sizeof frame) || !RecvAll(fd, frame, sizeof frame)) {
+            st.SkipWithError("echo failed");
+            return;
+        }
+    }
     std::vector<double> us;
     for (auto _ : st) {
         const auto t0 = Clock::now();
@@ -176,7 +193,7 @@ void BM_TcpPingPong14(benchmark::State &st)
     ::close(fd);
     ReportLatency(st, us, &g_sum.floorUs);
 }
-BENCHMARK(BM_TcpPingPong14)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_TcpRoundTrip)->UseRealTime()->MinTime(1.0);
 
 // ---- The engine: the library initialised against an in-process mcsim ------------------
 
@@ -429,20 +446,26 @@ std::string LoadAverage()
 void PrintSummary(const std::string &loadBefore)
 {
     const auto mark = [](bool ok) { return ok ? "met" : "MISSED"; };
-    const double ratio = g_sum.floorUs > 0 ? g_sum.requestUs / g_sum.floorUs : 0;
+    const double a = g_sum.floorUs;
+    const auto ratio = [a](double us) { return a > 0 ? us / a : 0.0; };
+    const double requestRatio = ratio(g_sum.requestUs);
     std::printf("\nSummary (nproc=%u, %s, load average %s before and %s after)\n", std::thread::hardware_concurrency(),
                 FileField("/proc/cpuinfo", "model name").c_str(), loadBefore.c_str(), LoadAverage().c_str());
-    std::printf("  (a) TCP ping-pong, 14-byte frames, median      %9.1f us\n", g_sum.floorUs);
-    std::printf("  (a') the same exchange with mcsim, median      %9.1f us\n", g_sum.mcsimUs);
-    std::printf("  (b) synchronous request, median                %9.1f us\n", g_sum.requestUs);
-    std::printf("      ratio (b)/(a)                              %9.2f     target <= 3      %s\n", ratio,
-                mark(ratio > 0 && ratio <= 3));
-    std::printf("  (c) 32 threads, synchronous requests           %9.0f /s    target > 50000   %s\n",
-                g_sum.manyPerSec, mark(g_sum.manyPerSec > 50000));
-    std::printf("  (d) indication to event, median                %9.1f us    target < 1000    %s\n",
-                g_sum.indicationUs, mark(g_sum.indicationUs > 0 && g_sum.indicationUs < 1000));
-    std::printf("  (e) idle CPU, one link                         %9.2f %% of one core, target < 1 %s\n",
-                g_sum.idlePct, mark(g_sum.idlePct >= 0 && g_sum.idlePct < 1));
+    std::printf("                                                 figure         x (a)   target\n");
+    std::printf("  (a) bare TCP round trip, median            %9.1f us\n", a);
+    std::printf("  (a') the same exchange with mcsim, median  %9.1f us   %6.2f\n", g_sum.mcsimUs, ratio(g_sum.mcsimUs));
+    std::printf("  (b) synchronous request, median            %9.1f us   %6.2f   <= %.0f x (a)     %s\n",
+                g_sum.requestUs, requestRatio, kMaxRequestRatio,
+                mark(requestRatio > 0 && requestRatio <= kMaxRequestRatio));
+    // A rate against (a) as the rate of back-to-back bare round trips on one connection.
+    std::printf("  (c) 32 threads, synchronous requests       %9.0f /s   %6.2f   >= %.0f /s   %s\n",
+                g_sum.manyPerSec, g_sum.manyPerSec * a / 1e6, kMinRequestsPerSec,
+                mark(g_sum.manyPerSec >= kMinRequestsPerSec));
+    std::printf("  (d) indication to event, median            %9.1f us   %6.2f   < %.0f us        %s\n",
+                g_sum.indicationUs, ratio(g_sum.indicationUs), kMaxIndicationUs,
+                mark(g_sum.indicationUs > 0 && g_sum.indicationUs < kMaxIndicationUs));
+    std::printf("  (e) idle CPU, one link                     %9.2f %%             < %.1f %% of a core %s\n",
+                g_sum.idlePct, kMaxIdlePct, mark(g_sum.idlePct >= 0 && g_sum.idlePct < kMaxIdlePct));
     std::fflush(stdout);
 }
 

@@ -89,6 +89,7 @@ struct Server::Outgoing {
     enum Kind { Data, Close } kind = Data;
     Bytes bytes;
     std::string note;
+    bool chunk = false;  // a piece of sendRaw's: written on its own, as cut
 };
 
 struct Server::Conn {
@@ -376,21 +377,35 @@ void Server::serveConn(const std::shared_ptr<Conn> &cp)
             }
         }
 
+        // Whole messages due together go out with one write, as a busy MC
+        // sends them; sendRaw's pieces keep their own writes.
         bool gone = false;
+        Bytes batch;
+        auto flush = [&] {
+            if (!gone && !batch.empty() && !SendAll(c.fd, batch)) {
+                why = "send failed: " + std::string(std::strerror(errno));
+                gone = true;
+            }
+            batch.clear();
+        };
         for (auto &item : due) {
             if (item.kind == Outgoing::Close) {
+                flush();
                 std::lock_guard lock(c.mu);
                 c.closeWanted = true;
                 break;
             }
+            if (item.chunk)
+                flush();
             // Recorded before the write, so whatever the peer has seen is on record.
             note(RecordKind::Sent, c.id, item.bytes, item.note);
-            if (!SendAll(c.fd, item.bytes)) {
-                why = "send failed: " + std::string(std::strerror(errno));
-                gone = true;
+            batch.insert(batch.end(), item.bytes.begin(), item.bytes.end());
+            if (item.chunk)
+                flush();
+            if (gone)
                 break;
-            }
         }
+        flush();
         if (gone)
             break;
         if (!due.empty())
@@ -815,7 +830,7 @@ bool Server::sendRaw(ConnId conn, Bytes bytes, Chunking chunking)
         std::lock_guard lock(c->mu);
         for (std::size_t at = 0; at < bytes.size(); at += size) {
             const std::size_t n = std::min(size, bytes.size() - at);
-            c->out.emplace(due, Outgoing{Outgoing::Data, Bytes(bytes.begin() + at, bytes.begin() + at + n), "raw"});
+            c->out.emplace(due, Outgoing{Outgoing::Data, Bytes(bytes.begin() + at, bytes.begin() + at + n), "raw", true});
             due += chunking.gap;
         }
     }

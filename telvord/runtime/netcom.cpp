@@ -16,6 +16,7 @@
 #include <apr_network_io.h>
 #include <apr_portable.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -123,7 +124,9 @@ public:
     // ---- queues
     int PutSendMsg(const void *bytes, uint32_t length);
     int SignalSend();
+    int SendMsg(const void *bytes, uint32_t length);
     int GetRecvMsg(void *buffer);
+    bool RecvQueueEmpty();
 
     bool AddressIs(const char *ip, uint16_t port);  // under the table lock
     void Wake();  // after a change the link's threads wait for (see WaitWake)
@@ -148,6 +151,14 @@ private:
         VLMsgQueue q;
         std::unique_ptr<uint32_t[]> buf;  // word-aligned, as the queue wants
         bool made = false;
+    };
+
+    // A message of which a caller's own write got only part into the socket:
+    // the send thread writes the rest before anything else.
+    struct Carry {
+        ConnPtr conn;
+        std::vector<uint8_t> msg;
+        uint32_t sent = 0;
     };
 
     // The register message of the current connection, sent ahead of whatever
@@ -185,6 +196,8 @@ private:
     bool TakePendingRegister(ConnPtr &conn, API_REGISTER &msg);
 
     uint32_t SendAll(const Conn &conn, const uint8_t *p, uint32_t len, int &err);
+    bool MayWriteNow(ConnPtr &conn);  // under m_sendMu
+    void FinishCarry(Carry &carry);
     uint32_t GatherSendMsgs(uint8_t *buf, uint32_t room, std::vector<uint32_t> &ends);
     void SendBatch(const ConnPtr &conn, const uint8_t *p, const std::vector<uint32_t> &ends);
     void SendFailed(const ConnPtr &conn, const uint8_t *msg, uint32_t len, int err);
@@ -204,6 +217,14 @@ private:
     Queue m_recvQ;
     Queue m_sendQ;
     OSemaphore m_sendSem;
+
+    // The send lock orders what goes on the wire: a caller writes its message
+    // itself only while nothing waits ahead of it. The send thread takes
+    // messages from the queue under it and holds them (m_sendHeld) until they
+    // are written.
+    std::mutex m_sendMu;
+    bool m_sendHeld = false;  // under m_sendMu
+    Carry m_carry;            // under m_sendMu
 
     std::mutex m_wakeMu;
     std::condition_variable m_wakeCv;
@@ -255,6 +276,11 @@ std::recursive_mutex &McLock()
     return *m;
 }
 thread_local int t_mcLockDepth = 0;
+
+// OMcCom_SendLater of this thread: how many are held, and the links with
+// messages queued meanwhile whose send threads are still to be woken.
+thread_local int t_sendLaterDepth = 0;
+thread_local bool t_sendLaterLinks[NETCOM_LINK_COUNT] = {};
 
 // At exit, links still running are stopped before the rest of the library
 // goes away (registered at the first start, so it runs before the log's
@@ -430,6 +456,11 @@ void CONetCom::Reset()
                     "OMcCom_Reset >>> link threads still running, queues kept. \r\n");
     }
     {
+        std::lock_guard<std::mutex> g(m_sendMu);
+        m_carry = Carry{};
+        m_sendHeld = false;
+    }
+    {
         std::lock_guard<std::recursive_mutex> g(m_mutex);
         CloseSocket();
         DropPendingRegister();
@@ -455,6 +486,78 @@ int CONetCom::SignalSend()
 {
     std::shared_lock<std::shared_mutex> g(m_qLock);
     return m_sendSem.Release(1) == 0 ? 0 : -1;
+}
+
+// Whether a caller may write its message itself now: the link is up,
+// registered on this connection, and nothing is queued, held by the send
+// thread or half written.
+bool CONetCom::MayWriteNow(ConnPtr &conn)
+{
+    if (m_cStop || m_cState != LINK_UP || m_sendHeld || !m_carry.msg.empty())
+        return false;
+    {
+        std::shared_lock<std::shared_mutex> g(m_qLock);
+        if (!m_sendQ.made || m_sendQ.q.Count() != 0)
+            return false;
+    }
+    std::lock_guard<std::recursive_mutex> g(m_mutex);
+    if (m_reg.pending || !m_conn)
+        return false;
+    conn = m_conn;
+    return true;
+}
+
+int CONetCom::SendMsg(const void *bytes, uint32_t length)
+{
+    if (!bytes || length == 0 || length > NETCOM_MSG_MAX)
+        return -1;
+    const auto *p = static_cast<const uint8_t *>(bytes);
+    if (t_sendLaterDepth > 0) {
+        if (PutSendMsg(bytes, length) != 0)
+            return -1;
+        t_sendLaterLinks[this - Table()] = true;
+        return 0;
+    }
+    {
+        // A caller that would wait for another's write queues instead: under
+        // load the send thread then writes many with one call.
+        std::unique_lock<std::mutex> g(m_sendMu, std::try_to_lock);
+        ConnPtr conn;
+        if (g.owns_lock() && MayWriteNow(conn)) {
+            // Never waits for the socket: what it does not take goes to the send thread.
+            uint32_t sent = 0;
+            while (sent < length) {
+                const ssize_t rc = ::send(conn->fd, p + sent, length - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (rc > 0)
+                    sent += static_cast<uint32_t>(rc);
+                else if (!(rc < 0 && errno == EINTR))
+                    break;
+            }
+            if (sent == length)
+                return 0;
+            if (sent > 0) {
+                m_carry.conn = std::move(conn);
+                m_carry.msg.assign(p, p + length);
+                m_carry.sent = sent;
+                SignalSend();
+                return 0;
+            }
+            // Nothing went out: queued like any other message, so that a
+            // failure is counted and logged by the send thread as ever.
+        }
+    }
+    // No later write overtakes it: a caller writes itself only while the
+    // queue is empty, and the send thread holds what it takes until written.
+    if (PutSendMsg(bytes, length) != 0)
+        return -1;
+    SignalSend();
+    return 0;
+}
+
+bool CONetCom::RecvQueueEmpty()
+{
+    std::shared_lock<std::shared_mutex> g(m_qLock);
+    return m_recvQ.made && m_recvQ.q.Count() == 0;
 }
 
 int CONetCom::GetRecvMsg(void *buffer)
@@ -620,6 +723,15 @@ ConnPtr CONetCom::OpenSocket(const char *addr, uint16_t port)
         return ConnPtr();  // stopped while connecting: nothing to report
     if (rv != APR_SUCCESS)
         return fail("apr_socket_connect()->%d/%s\n", rv);
+    // Connected: reads and the send thread's writes block, for one socket
+    // wait at most (a time-out is no failure), so that a message wakes its
+    // reader straight out of the read. Callers' own writes never block.
+    const timeval ioWait{0, kIoWaitMs * 1000};
+    ::setsockopt(conn->fd, SOL_SOCKET, SO_RCVTIMEO, &ioWait, sizeof ioWait);
+    ::setsockopt(conn->fd, SOL_SOCKET, SO_SNDTIMEO, &ioWait, sizeof ioWait);
+    const int flags = ::fcntl(conn->fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(conn->fd, F_SETFL, flags & ~O_NONBLOCK);
     return conn;
 }
 
@@ -868,6 +980,21 @@ void CONetCom::SendFailed(const ConnPtr &conn, const uint8_t *msg, uint32_t len,
                     m_connId.load(), head.MT, sn, count, rv.c_str(), static_cast<int>(len));
 }
 
+// Writes the rest of a half-written message on its own connection; a
+// failure counts as for any message.
+void CONetCom::FinishCarry(Carry &carry)
+{
+    const uint32_t len = static_cast<uint32_t>(carry.msg.size());
+    int err = 0;
+    const uint32_t sent = carry.conn ? SendAll(*carry.conn, carry.msg.data() + carry.sent, len - carry.sent, err) : 0;
+    if (carry.sent + sent < len && err != ECANCELED) {
+        SendFailed(carry.conn, carry.msg.data(), len, err);
+        if (!m_cStop)
+            SleepMs(kTurnMs);
+    }
+    carry = Carry{};
+}
+
 // Writes the messages of p (each ending at the offset in ends) with as few
 // calls as the socket allows. Messages written whole are logged as sent;
 // the others count as failed, unless a stop cut the write short.
@@ -914,6 +1041,7 @@ void CONetCom::SendMsgThread()
     std::vector<uint32_t> ends;  // where each message ends, from the start of the write
     ends.reserve(kBatchBytes / sizeof(MSG_HEAD) + 2);
     uint32_t used = 0;  // bytes taken from the queue, not written yet
+    Carry carry;        // a caller's half-written message, taken with the batch it goes before
     while (!m_cStop) {
         const uint64_t seen = WakeSeen();
         if (m_cState != LINK_UP) {
@@ -921,24 +1049,35 @@ void CONetCom::SendMsgThread()
             WaitWake(seen, NowUs() + int64_t{kIdleWaitMs} * 1000);
             continue;
         }
-        if (used == 0) {
+        if (used == 0)
             m_sendSem.Wait(kIdleWaitMs);
-            ends.clear();
-            used = GatherSendMsgs(msgs, kBatchBytes, ends);
-            // Each message was signalled once: take the releases of those
-            // gathered with this one wake-up. One taken that belongs to a later
-            // message is made up for by the release still to come of one
-            // gathered here, so no queued message is left without its release.
-            for (size_t i = 1; i < ends.size() && m_sendSem.Wait(0) == 0; ++i) {
-            }
-            if (m_cState != LINK_UP)
-                continue;
-        }
         ConnPtr conn;
         API_REGISTER reg;
-        const bool withReg = TakePendingRegister(conn, reg);
-        if (!withReg)
-            conn = CurrentConn();
+        bool withReg = false;
+        {
+            std::lock_guard<std::mutex> g(m_sendMu);
+            std::swap(carry, m_carry);
+            if (used == 0) {
+                ends.clear();
+                used = GatherSendMsgs(msgs, kBatchBytes, ends);
+                // Each message was signalled once: take the releases of those
+                // gathered with this one wake-up. One taken that belongs to a later
+                // message is made up for by the release still to come of one
+                // gathered here, so no queued message is left without its release.
+                for (size_t i = 1; i < ends.size() && m_sendSem.Wait(0) == 0; ++i) {
+                }
+            }
+            if (m_cState == LINK_UP) {
+                withReg = TakePendingRegister(conn, reg);
+                if (!withReg)
+                    conn = CurrentConn();
+            }
+            m_sendHeld = withReg || used > 0;
+        }
+        if (!carry.msg.empty())
+            FinishCarry(carry);  // on the connection it began on
+        if (m_cState != LINK_UP && !withReg)
+            continue;
         if (!withReg && used == 0)
             continue;
         if (withReg) {
@@ -950,6 +1089,8 @@ void CONetCom::SendMsgThread()
         SendBatch(conn, withReg ? buf.get() : msgs, ends);
         used = 0;
         ends.clear();
+        std::lock_guard<std::mutex> g(m_sendMu);
+        m_sendHeld = false;
     }
     std::printf("NetCom >>>SendMsgThread End.\n");
     ThreadLine("<THREAD> %s exit! thread id=0x%x(%d) \r\n", "CONetCom::SendMsgThreadEntry");
@@ -971,6 +1112,12 @@ void SignalReceived(int32_t &unsignalled)
 // for all the messages of one read (unsignalled counts them).
 void CONetCom::QueueReceived(std::span<const uint8_t> frame, int32_t &unsignalled)
 {
+    // A synchronous caller's answer with nothing queued ahead of it is
+    // completed here, without waking the dispatcher in between.
+    COWtRespTab *wt = m_wt.load();
+    if (wt && unsignalled == 0 && RecvQueueEmpty() &&
+        wt->DispatchWaiting(No(), frame.data(), static_cast<uint32_t>(frame.size())))
+        return;
     for (;;) {
         {
             std::shared_lock<std::shared_mutex> g(m_qLock);
@@ -980,6 +1127,8 @@ void CONetCom::QueueReceived(std::span<const uint8_t> frame, int32_t &unsignalle
                 return;  // no queue to hold it, or stopping: the message is dropped
         }
         SignalReceived(unsignalled);  // the dispatcher makes room only for what it knows of
+        if (wt)
+            wt->WakeCallers(1);       // callers answered before the queue filled up
         SleepMs(kTurnMs);             // full: the socket is not read meanwhile
     }
     ++unsignalled;
@@ -988,11 +1137,12 @@ void CONetCom::QueueReceived(std::span<const uint8_t> frame, int32_t &unsignalle
 void CONetCom::RecvMsgThread()
 {
     RaisePriority();
+    // It runs the handlers of synchronous answers: as the dispatcher, it never waits for a link.
+    COWtRespTab::MarkLibraryThread(true);
     ThreadLine("<THREAD> %s start success! thread id=0x%x(%d) \r\n", "CONetCom::RecvMsgThreadEntry");
     auto cutter = std::make_unique<FrameCutter>();
     uint32_t cutterConn = 0;
     uint8_t buf[NETCOM_MSG_MAX];
-    bool drained = false;  // the last read emptied the socket: wait before the next
     while (!m_cStop) {
         const uint64_t seen = WakeSeen();
         const ConnPtr conn = m_cState == LINK_UP ? CurrentConn() : nullptr;
@@ -1003,23 +1153,17 @@ void CONetCom::RecvMsgThread()
         if (conn->id != cutterConn) {  // bytes of an earlier connection never join this one's
             cutter->Reset();
             cutterConn = conn->id;
-            drained = false;
         }
-        if (drained) {
-            const Io io = WaitIo(conn->fd, POLLIN);
-            if (io == Io::Stopped)
-                break;  // the stop flag ends a read without a failure
-            if (io == Io::Idle)
-                continue;
-            drained = false;
-        }
+        // Blocks for one socket wait at most; stopping shuts the socket down,
+        // which ends the read at once.
         const ssize_t rc = ::recv(conn->fd, buf, sizeof buf, 0);
         if (rc > 0) {
-            drained = static_cast<size_t>(rc) < sizeof buf;
             int32_t unsignalled = 0;
             const bool good = cutter->FeedAll(std::span<const uint8_t>(buf, static_cast<size_t>(rc)),
                                               [&](std::span<const uint8_t> f) { QueueReceived(f, unsignalled); });
             SignalReceived(unsignalled);
+            if (COWtRespTab *wt = m_wt.load())
+                wt->WakeCallers(1);  // those answered here; the woken wake the rest
             if (!good) {
                 // The stream cannot be cut any more: drop the connection at once.
                 OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()),
@@ -1029,12 +1173,10 @@ void CONetCom::RecvMsgThread()
             }
             continue;
         }
-        if (rc < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-            drained = errno != EINTR;
-            continue;
-        }
+        if (rc < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            continue;  // nothing within the socket wait
         if (m_cStop)
-            break;
+            break;  // the stop flag ends a read without a failure
         const std::string rv = AprText(rc == 0 ? APR_EOF : errno);
         const int count = CountFailure(m_cTryRecvCounter, conn->id);
         const uint32_t level = LOG_MOD_SYS | LOG_ERR | LOG_LINK(No());
@@ -1198,6 +1340,26 @@ int OMcCom_SignalSend(uint8_t n)
 {
     CONetCom *l = Link(n);
     return l ? l->SignalSend() : -1;
+}
+
+int OMcCom_SendMsg(uint8_t n, const void *bytes, uint32_t length)
+{
+    CONetCom *l = Link(n);
+    return l ? l->SendMsg(bytes, length) : -1;
+}
+
+OMcCom_SendLater::OMcCom_SendLater() { ++t_sendLaterDepth; }
+
+OMcCom_SendLater::~OMcCom_SendLater()
+{
+    if (--t_sendLaterDepth > 0)
+        return;
+    for (unsigned i = 0; i < NETCOM_LINK_COUNT; ++i) {
+        if (t_sendLaterLinks[i]) {
+            t_sendLaterLinks[i] = false;
+            Table()[i].SignalSend();
+        }
+    }
 }
 
 int OMcCom_GetRecvMsg(uint8_t n, void *buffer)

@@ -4,7 +4,11 @@
 // Each running link has three threads: check-alive (connect, register,
 // keep-alive, loss), send and receive. Whole messages travel between the
 // link's two queues and the socket; received messages are counted on the
-// receive semaphore, which the dispatcher waits on.
+// receive semaphore, which the dispatcher waits on. Two short cuts keep the
+// order of everything: a caller writes its own request when nothing waits
+// ahead of it in the send queue (OMcCom_SendMsg), and the receive thread
+// completes the answer a synchronous caller waits for when nothing of its
+// link is queued ahead of it (COWtRespTab::DispatchWaiting).
 #pragma once
 
 #include <cstddef>
@@ -70,6 +74,25 @@ int OMcCom_CountKeepAlive(uint8_t n);
 uint32_t OMcCom_GetSocket(uint8_t n);
 int OMcCom_PutSendMsg(uint8_t n, const void *bytes, uint32_t length);
 int OMcCom_SignalSend(uint8_t n);
+// Sends a message as PutSendMsg + SignalSend would, but writes it to the
+// socket at once on the calling thread when nothing waits ahead of it (queued,
+// held by the send thread, or the register message of a new connection);
+// otherwise, or when the socket takes none of it, it is queued for the send
+// thread. 0 when written or queued, -1 when the queue refused it.
+int OMcCom_SendMsg(uint8_t n, const void *bytes, uint32_t length);
+
+// While a thread holds one, its OMcCom_SendMsg calls only queue, in order;
+// the send threads of those links are woken when the last one goes. The
+// dispatcher holds one around an indication's handler: the general response
+// is queued first as ever, and the events are out before anyone is woken
+// to write it.
+class OMcCom_SendLater {
+public:
+    OMcCom_SendLater();
+    ~OMcCom_SendLater();
+    OMcCom_SendLater(const OMcCom_SendLater &) = delete;
+    OMcCom_SendLater &operator=(const OMcCom_SendLater &) = delete;
+};
 // Next received message (network order) into buffer (NETCOM_MSG_MAX bytes):
 // its length, or -1 when there is none or no receive queue.
 int OMcCom_GetRecvMsg(uint8_t n, void *buffer);

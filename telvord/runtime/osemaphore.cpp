@@ -36,6 +36,23 @@ int OSemaphore::Release(int32_t count, int32_t *prevCount)
     return 0;
 }
 
+int OSemaphore::Release(bool *wokeSleeper)
+{
+    bool woke;
+    {
+        std::lock_guard<std::mutex> g(mu_);
+        if (!created_ || count_ + 1 > max_)
+            return -1;
+        ++count_;
+        woke = sleepers_ >= count_;
+    }
+    if (wokeSleeper)
+        *wokeSleeper = woke;
+    if (woke)
+        cv_.notify_one();
+    return 0;
+}
+
 int OSemaphore::Wait(int32_t ms)
 {
     std::unique_lock<std::mutex> lk(mu_);
@@ -48,10 +65,15 @@ int OSemaphore::Wait(int32_t ms)
         if (count_ == 0)
             return kTimeUp;
     } else if (ms < 0) {
+        ++sleepers_;
         cv_.wait(lk, ready);
+        --sleepers_;
     } else {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        if (!cv_.wait_until(lk, deadline, ready))
+        ++sleepers_;
+        const bool got = cv_.wait_until(lk, deadline, ready);
+        --sleepers_;
+        if (!got)
             return kTimeUp;
     }
     if (generation_ != gen)

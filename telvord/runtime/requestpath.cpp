@@ -73,7 +73,11 @@ int WaitAnswer(COWtRespTab &tab, WAIT_SLOT *slot, uint16_t sem, int64_t timeoutM
             continue;
         }
         // A release that is not the answer's only costs another turn.
-        if (tab.WaitSem(sem, static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX))) == -1)
+        const int rc = tab.WaitSem(sem, static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX)));
+        // A woken caller wakes two more of those answered meanwhile: the
+        // wake-ups fan out instead of queueing behind one thread.
+        tab.WakeCallers(2);
+        if (rc == -1)
             return -1;
     }
 }
@@ -172,8 +176,8 @@ int OApi_SendAndWait(uint8_t link, uint16_t mt, const char *layoutName, void *re
         COWtRespTab::SetSlotState(slot, (flags & SEND_NOCOMPLETE) ? SLOT_HELD : async ? SLOT_ASYNC : SLOT_SYNC);
     }
 
-    // 6, 7: queue it.
-    if (OMcCom_PutSendMsg(link, buf, length) != 0) {
+    // 6, 7: send it, or queue it behind what waits ahead of it.
+    if (OMcCom_SendMsg(link, buf, length) != 0) {
         {
             SnLockGuard lock(tab);
             COWtRespTab::SetSlotSem(slot, WAIT_NO_SEM);
@@ -184,7 +188,6 @@ int OApi_SendAndWait(uint8_t link, uint16_t mt, const char *layoutName, void *re
             tab.FreeSem(sem);
         return Fail(OAM_ERR_SENDQFULL);
     }
-    OMcCom_SignalSend(link);
     if (async)
         return 0;
 

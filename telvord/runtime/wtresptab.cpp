@@ -256,7 +256,8 @@ int COWtRespTab::Create(uint32_t count, uint16_t semCount)
     std::unique_ptr<OSemaphore[]> sems(new (std::nothrow) OSemaphore[semCount]);
     std::unique_ptr<uint16_t[]> storage(new (std::nothrow) uint16_t[size_t{semCount} + 1]);
     std::unique_ptr<FLMsgQueue> freeSems(new (std::nothrow) FLMsgQueue);
-    if (!slots || !sems || !storage || !freeSems)
+    std::unique_ptr<uint16_t[]> wakes(new (std::nothrow) uint16_t[size_t{semCount} + 1]);
+    if (!slots || !sems || !storage || !freeSems || !wakes)
         return -1;
     for (uint32_t i = 0; i < count; ++i)
         slots[i].state = SLOT_RELEASED;
@@ -273,6 +274,12 @@ int COWtRespTab::Create(uint32_t count, uint16_t semCount)
     sems_ = std::move(sems);
     semStorage_ = std::move(storage);
     freeSems_ = std::move(freeSems);
+    {
+        std::lock_guard<std::mutex> g(wakeMu_);
+        wakes_ = std::move(wakes);
+        wakeRd_ = wakeWr_ = 0;
+        wakesQueued_.store(0, std::memory_order_relaxed);
+    }
     count_ = count;
     semCount_ = semCount;
     WtResp_InstallHandlers();
@@ -290,6 +297,12 @@ void COWtRespTab::Destroy()
         sems_[n].Close();
     if (freeSems_)
         freeSems_->Destroy();
+    {
+        std::lock_guard<std::mutex> g(wakeMu_);
+        wakes_.reset();
+        wakeRd_ = wakeWr_ = 0;
+        wakesQueued_.store(0, std::memory_order_relaxed);
+    }
     freeSems_.reset();
     semStorage_.reset();
     sems_.reset();
@@ -512,7 +525,8 @@ uint32_t COWtRespTab::ReclaimNumbers()
 
 int COWtRespTab::Dispatch()
 {
-    static uint8_t buf[WAIT_MSG_MAX];  // the dispatcher thread's own
+    static uint8_t buf[WAIT_MSG_MAX];  // under dispatchMu_
+    std::lock_guard<std::mutex> g(dispatchMu_);
     const int32_t maxLinks = OSys_MaxMcNum();
     for (int32_t n = 1; n <= maxLinks && n < int32_t{NETCOM_LINK_COUNT}; ++n) {
         const uint8_t link = static_cast<uint8_t>(n);
@@ -525,7 +539,67 @@ int COWtRespTab::Dispatch()
     return -1;
 }
 
+bool COWtRespTab::DispatchWaiting(uint8_t link, const uint8_t *msg, uint32_t len)
+{
+    if (!msg || len < sizeof(MSG_HEAD) || len > WAIT_MSG_MAX)
+        return false;
+    const MsgReader head(msg, len);
+    if (!MsgIsResponse(head.MT()))
+        return false;
+    const WAIT_SLOT *slot = GetSlot(head.SN());
+    if (!slot || SlotState(slot) != SLOT_SYNC)
+        return false;  // events and held answers keep the dispatcher's thread
+    std::unique_lock<std::mutex> g(dispatchMu_, std::try_to_lock);
+    if (!g.owns_lock())
+        return false;
+    DispatchOne(link, msg, len, false);
+    return true;
+}
+
 int COWtRespTab::DispatchMsg(uint8_t link, const uint8_t *msg, uint32_t len)
+{
+    return DispatchOne(link, msg, len, true);
+}
+
+void COWtRespTab::QueueWake(uint16_t sem)
+{
+    {
+        std::lock_guard<std::mutex> g(wakeMu_);
+        const uint32_t places = uint32_t{semCount_} + 1;
+        // Each semaphore has at most one caller, and that caller one answer:
+        // the ring never holds more than semCount_. Should it be full, the
+        // release is made at once rather than lost.
+        if (wakes_ && (wakeWr_ + 1) % places != wakeRd_) {
+            wakes_[wakeWr_] = sem;
+            wakeWr_ = (wakeWr_ + 1) % places;
+            wakesQueued_.fetch_add(1, std::memory_order_release);
+            return;
+        }
+    }
+    SignalSem(sem);
+}
+
+void COWtRespTab::WakeCallers(unsigned sleepers)
+{
+    while (sleepers > 0 && wakesQueued_.load(std::memory_order_acquire) != 0) {
+        uint16_t sem;
+        {
+            std::lock_guard<std::mutex> g(wakeMu_);
+            if (!wakes_ || wakeRd_ == wakeWr_)
+                return;
+            sem = wakes_[wakeRd_];
+            wakeRd_ = (wakeRd_ + 1) % (uint32_t{semCount_} + 1);
+            wakesQueued_.fetch_sub(1, std::memory_order_relaxed);
+        }
+        // A caller not asleep yet finds the release when it waits, or sees
+        // its slot done first; either way only sleepers count.
+        bool woke = false;
+        if (Created() && sem < semCount_ && sems_[sem].Release(&woke) == 0 && woke)
+            --sleepers;
+    }
+}
+
+int COWtRespTab::DispatchOne(uint8_t link, const uint8_t *msg, uint32_t len, bool wakeNow)
 {
     if (!msg || len < sizeof(MSG_HEAD) || len > WAIT_MSG_MAX)
         return -1;
@@ -545,7 +619,10 @@ int COWtRespTab::DispatchMsg(uint8_t link, const uint8_t *msg, uint32_t len)
             SendGeneralResp(link, GENERAL_RESP_REJECT, mt, sn);
             return 0;
         }
-        row->fn(link, msg, len);
+        {
+            const OMcCom_SendLater later;  // the events first, then the send thread's wake-up
+            row->fn(link, msg, len);
+        }
         return 0;
     }
 
@@ -574,8 +651,11 @@ int COWtRespTab::DispatchMsg(uint8_t link, const uint8_t *msg, uint32_t len)
     // only to wait for the lock. Its wait looks at the slot, not at the
     // release: one that comes after the caller has given up only costs the
     // semaphore's next user another turn of its wait.
-    if (wake != WAIT_NO_SEM)
-        SignalSem(wake);
+    if (wake != WAIT_NO_SEM) {
+        QueueWake(wake);
+        if (wakeNow)
+            WakeCallers(1);
+    }
     return 0;
 }
 
@@ -585,10 +665,7 @@ int COWtRespTab::SendGeneralResp(uint8_t link, int16_t ret, uint16_t mt, uint32_
     uint8_t net[sizeof(GENERAL_RESP)] = {};
     if (H2N_ConvertByName("GENERAL_RESP", &resp, net, MSG_HOST_TO_NET) != 1)
         return -1;
-    if (OMcCom_PutSendMsg(link, net, sizeof net) != 0)
-        return -1;
-    OMcCom_SignalSend(link);
-    return 0;
+    return OMcCom_SendMsg(link, net, sizeof net) == 0 ? 0 : -1;
 }
 
 // ---- Threads ---------------------------------------------------------------------

@@ -246,8 +246,24 @@ public:
     // One dispatching turn: -1 when no message was taken or the response
     // check failed, else 0.
     int Dispatch();
+
+    // Completed callers still to be woken. Waking a sleeping thread costs
+    // the waker far more than the rest of a completion, so the thread that
+    // completes many answers wakes one caller and leaves the others here;
+    // every caller that comes back from its wait wakes a few more.
+    // WakeCallers releases queued semaphores until `sleepers` of the
+    // releases woke a sleeping thread, or none are left.
+    void WakeCallers(unsigned sleepers);
     // Dispatches one message as if it had come from link (tests and fuzzing).
     int DispatchMsg(uint8_t link, const uint8_t *msg, uint32_t len);
+    // For a link's receiving thread, with nothing of its link queued ahead of
+    // msg: dispatches msg at once when it is the answer a synchronous caller
+    // waits for (SLOT_SYNC) and no dispatching turn is under way; true then.
+    // Otherwise false, and msg goes to the receive queue as usual. Handlers
+    // still run one at a time, in the order their messages arrived.
+    // The caller is queued to be woken, not woken: the receiving thread wakes
+    // one with WakeCallers(1) once it has handled everything it read.
+    bool DispatchWaiting(uint8_t link, const uint8_t *msg, uint32_t len);
 
     // The general response to an indication (mt, sn) with verdict ret: 0 when
     // queued on link, -1 when the send queue refused it. A verdict kept in a
@@ -300,6 +316,9 @@ public:
 private:
     // Completes the slot; the semaphore to release once the number lock is let go (or WAIT_NO_SEM).
     uint16_t Complete(WAIT_SLOT *slot, uint32_t sn, int16_t ret);
+    // DispatchMsg, queueing the caller to wake (wakeNow false) or waking one caller.
+    int DispatchOne(uint8_t link, const uint8_t *msg, uint32_t len, bool wakeNow);
+    void QueueWake(uint16_t sem);
     void AskThreadsToStop();
     void MainProcThread();
     void OamTimerThread();
@@ -313,6 +332,14 @@ private:
     std::unique_ptr<uint16_t[]> semStorage_;
     std::unique_ptr<FLMsgQueue> freeSems_;
 
+    // Held across each dispatching turn (take and handle), so that no message
+    // is handled beside or ahead of one taken before it.
+    std::mutex dispatchMu_;
+    std::mutex wakeMu_;
+    std::unique_ptr<uint16_t[]> wakes_;  // under wakeMu_: a ring of semCount_ + 1 places
+    uint32_t wakeRd_ = 0;
+    uint32_t wakeWr_ = 0;
+    std::atomic<uint32_t> wakesQueued_{0};
     std::mutex threadLock_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> mainRunning_{false};

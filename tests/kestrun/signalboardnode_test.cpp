@@ -91,9 +91,17 @@ TEST_F(SignalBoardNodeTest, MenuEntryRSlotIconsAndSpanDialogOpenTheSignalBoardDi
         spans->close();
 
         // A status change from the main window reaches the tree after the emitter is done.
+        // Queued calls run in order, so the probe sees the record right after the
+        // dialog's slot, before a node tick can read the MC's own status back.
+        int seen = -1;
+        QMetaObject::Connection probe = QObject::connect(
+            window.get(), &OamMainWindow::boardStatusChange, dlg,
+            [&] { seen = dlg->boardItem(1)->brdInfo.brdStatus; }, Qt::QueuedConnection);
         window->boardStatusChange(static_cast<unsigned char>(f.node), 1, f.types[1], 2);
         EXPECT_EQ(dlg->boardItem(1)->brdInfo.brdStatus, 4);
-        EXPECT_TRUE(krig::waitFor([&] { return dlg->boardItem(1)->brdInfo.brdStatus == 2; }));
+        EXPECT_TRUE(krig::waitFor([&] { return seen != -1; }));
+        EXPECT_EQ(seen, 2);
+        QObject::disconnect(probe);
         dlg->close();
         node->close();
     }

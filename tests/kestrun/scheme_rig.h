@@ -64,8 +64,10 @@ inline std::string describeRequest(const mcsim::Frame &f)
         case kMtSpanCfg: {
             r.u8();  // one item
             const unsigned node = r.u8(), board = r.u8(), span = r.u8();
+            // E1 on the wire: type, law, coding, errchecking, linetype, cv,
+            // the record's last byte, signalling mode.
             const auto cfg = r.bytes(8);
-            return "span-cfg " + dotted({node, board, span}) + " cv" + n(cfg.size() == 8 ? cfg[6] : 255);
+            return "span-cfg " + dotted({node, board, span}) + " cv" + n(cfg.size() == 8 ? cfg[5] : 255);
         }
         case kMtSpanActive: {
             const unsigned node = r.u8(), board = r.u8(), span = r.u8();
@@ -152,11 +154,15 @@ protected:
         mcsim::LoadScenario(*demo, rig.mc.network());
         RuvMcGate::reset();
         ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
-        ASSERT_TRUE(waitLinkOk());
+        // The main window's event thread takes the link-OK event; the link
+        // is up once the MC answers.
+        ASSERT_TRUE(waitFor([] {
+            int32_t count = 0;
+            I_NODE_INFO_EX nodes[8];
+            return OAM_mc_getallnode(&count, nodes, 0) == 0;
+        }));
         ASSERT_TRUE(window->devManager->stopThreads());
-        // Node 0 as the demo has it: trunk boards in T0 and T1, the fibre
-        // trunk board in T2, PRI in R0, SS7 in R1, SIP in R2.
-        setNode(0, 2, {{0, 5}, {1, 5}, {2, 7}}, {{0, 3}, {1, 4}, {2, 6}});
+        demoNode();
         ASSERT_TRUE(waitForFiberType(0, 7));
     }
 
@@ -175,6 +181,10 @@ public:
     {
         putModelNode(*window->devManager, n, type, 0, tSlots, rSlots);
     }
+
+    // Node 0 as the demo has it: trunk boards in T0 and T1, the fibre
+    // trunk board in T2, PRI in R0, SS7 in R1, SIP in R2.
+    void demoNode() { setNode(0, 2, {{0, 5}, {1, 5}, {2, 7}}, {{0, 3}, {1, 4}, {2, 6}}); }
 
     void mcNode(int n, const std::function<void(mcsim::Node &)> &change)
     {

@@ -779,6 +779,7 @@ TEST_F(Schemes, AFailedUncheckedWriteLogsOneRedLineAndTheChainGoesOn)
         return t.open<Ss7Loop1000>();
     };
     const auto pri = [](Schemes &t) -> std::unique_ptr<QDialog> {
+        t.demoNode();
         auto d = t.open<RuvPRI_Scheme>();
         set(d->box(RuvPRI_Scheme::TrunkGroup, 0), false);
         set(d->box(RuvPRI_Scheme::FiberGroup, 0), true);

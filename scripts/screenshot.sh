@@ -36,6 +36,8 @@
 # Then, in the English run, docs/ruv6000-fan-temperature.png: node 0's fan
 # and temperature view, from its mother-board card's icon menu, with the
 # demo's detector values.
+# Then docs/ss7-loopback-scheme.png: "SS7-E1 Scheme1", node 0's
+# "&SS7(LoopBack)-E1" from its menu's "Sc&heme", as it opens.
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
@@ -518,6 +520,27 @@ mc_property() {
 }
 # ---- end of the MC property dialog --------------------------------------------------
 
+# ---- the SS7 loop-back scheme ----------------------------------------------------
+# docs/ss7-loopback-scheme.png: node 0's "SS7-E1 Scheme1" from its menu
+# (key h opens "Sc&heme", key s "&SS7(LoopBack)-E1"), with the boards it
+# preselects; Escape then closes the modal dialog.
+ss7_loopback_scheme() {
+  local title="SS7-E1 Scheme1" id
+  xdotool windowunmap --sync "$(window_of "Signal board property(PRI/SS7/SIP)")"
+  xdotool mousemove 900 600 click 1 sleep 0.5 mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key h \
+    sleep 0.5 key s sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$title"; then
+    echo "screenshot: the SS7 loop-back scheme did not open" >&2
+    [ -z "${KESTRUN_SHOT_DEBUG:-}" ] || import -window root "$KESTRUN_SHOT_DEBUG"
+    exit 1
+  fi
+  id=$(window_of "$title")
+  xdotool windowraise "$id" sleep 1
+  shoot_window "$title" ss7-loopback-scheme.png
+  xdotool windowfocus --sync "$id" key Escape
+}
+# ---- end of the SS7 loop-back scheme -----------------------------------------------
+
 # Dialogs, in English.
 dialogs() {
   node_dialog
@@ -531,6 +554,7 @@ dialogs() {
   fan_temperature
   fibre_board
   mc_property
+  ss7_loopback_scheme
 }
 
 # ---- the signal board dialog in Chinese ---------------------------------------------

@@ -230,6 +230,7 @@ void RuvNodeContextMenu::initMenu()
     connect(actions_[EntryReset], &QAction::triggered, this, [this] { resetNode(); });
     connectMaintenanceEntries();
     connectNodeParameterEntry();
+    connectSchemeEntries();
 }
 
 void RuvNodeContextMenu::setEntryState(Entry entry, bool wanted)

@@ -139,6 +139,8 @@ private:
     void connectMaintenanceEntries();
     // Connects "Set N&ode Parameter..." (its own file).
     void connectNodeParameterEntry();
+    // Connects the four Scheme entries (their own file).
+    void connectSchemeEntries();
     void setAfterConstruction();
     // Sets an entry enabled when wanted and its dialog exists.
     void setEntryState(Entry entry, bool wanted);

@@ -274,20 +274,22 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
                                    entry == M::EntrySignalingConfig || entry == M::EntryFiberConfig) &&
                                   !isSmall(type)) ||
                                  entry == M::EntryProperty || entry == M::EntryMotherBoardConfig;
+            // The Scheme submenu with its four dialogs is there for every node.
+            const bool scheme = entry == M::EntryScheme || entry == M::EntryPriLoopBackE1 ||
+                                entry == M::EntryPriE1 || entry == M::EntrySs7LoopBackE1 || entry == M::EntrySs7E1;
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
                                   entry == M::EntrySetConnectIp || entry == M::EntryWatchAllCic ||
                                   entry == M::EntryBatchCicGroup || entry == M::EntryGetAllBoardInfo ||
-                                  entry == M::EntrySetNodeParameter || chassis;
+                                  entry == M::EntrySetNodeParameter || chassis || scheme;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 
         // Marking an entry available lets the popup enable it.
-        menu->setEntryAvailable(M::EntryPriE1, true);
+        menu->setEntryAvailable(M::EntryBatchCicGroup, true);
         menu->applyPopupStates();
-        EXPECT_TRUE(menu->action(M::EntryScheme)->isEnabled());
-        EXPECT_TRUE(menu->action(M::EntryPriE1)->isEnabled());
-        EXPECT_FALSE(menu->action(M::EntrySs7E1)->isEnabled());
+        EXPECT_TRUE(menu->action(M::EntryBatchCicGroup)->isEnabled());
+        EXPECT_FALSE(menu->action(M::EntryWatchAllCic)->isEnabled());
     }
 }
 

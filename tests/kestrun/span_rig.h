@@ -22,6 +22,43 @@
 
 namespace krig {
 
+// Telvord's board cache reports the fibre board type of node n. The cache
+// polls the MC once a node list was asked for, as the device model does
+// every second.
+inline bool waitForFiberType(int n, uint8_t type)
+{
+    int32_t count = 0;
+    I_NODE_INFO_EX nodes[8];
+    OAM_mc_getallnode(&count, nodes, 0);
+    return waitFor([n, type] {
+        uint8_t fiber = 0;
+        return OAM_com_chkbrdexistEx(n, &fiber, 0) == 0 && fiber == type;
+    });
+}
+
+// A node of a device model whose pollers are stopped: MC node type, state,
+// and slot board types (T-slot and R-slot index to BRD_TYPE; the rest empty).
+inline void putModelNode(CRuvDevManager &manager, int n, unsigned char type, unsigned char state,
+                         const std::map<int, unsigned char> &tSlots, const std::map<int, unsigned char> &rSlots)
+{
+    {
+        QMutexLocker lock(&manager.nodeInfo->recordsMutex);
+        MODULE_INFO &rec = manager.nodeInfo->nodes[n];
+        rec.exist = 1;
+        rec.type = type;
+        rec.st = state;
+    }
+    QMutexLocker lock(&manager.nodeInfo->boardInfo->tablesMutex);
+    NODE_BOARD_INFO &t = manager.nodeInfo->boardInfo->tables[n];
+    t.exist = 1;
+    std::memset(t.tSlotType, 255, sizeof t.tSlotType);
+    std::memset(t.rSlotType, 255, sizeof t.rSlotType);
+    for (const auto &[slot, board] : tSlots)
+        t.tSlotType[slot] = board;
+    for (const auto &[slot, board] : rSlots)
+        t.rSlotType[slot] = board;
+}
+
 class SpanRigTest : public ::testing::Test {
 protected:
     explicit SpanRigTest(const char *tag) : tag_(tag) {}
@@ -47,41 +84,12 @@ protected:
         setMainWindowParent(nullptr);
     }
 
-    // Telvord's board cache reports the fibre board type of node n. The
-    // cache polls the MC once a node list was asked for, as the device
-    // model does every second.
-    static bool waitForFiberType(int n, uint8_t type)
-    {
-        int32_t count = 0;
-        I_NODE_INFO_EX nodes[8];
-        OAM_mc_getallnode(&count, nodes, 0);
-        return waitFor([n, type] {
-            uint8_t fiber = 0;
-            return OAM_com_chkbrdexistEx(n, &fiber, 0) == 0 && fiber == type;
-        });
-    }
+    static bool waitForFiberType(int n, uint8_t type) { return krig::waitForFiberType(n, type); }
 
-    // A node of the device model: MC node type, state, and slot board types
-    // (T-slot and R-slot index to BRD_TYPE; the rest empty).
     void setNode(int n, unsigned char type, unsigned char state, const std::map<int, unsigned char> &tSlots,
                  const std::map<int, unsigned char> &rSlots = {})
     {
-        {
-            QMutexLocker lock(&manager.nodeInfo->recordsMutex);
-            MODULE_INFO &rec = manager.nodeInfo->nodes[n];
-            rec.exist = 1;
-            rec.type = type;
-            rec.st = state;
-        }
-        QMutexLocker lock(&manager.nodeInfo->boardInfo->tablesMutex);
-        NODE_BOARD_INFO &t = manager.nodeInfo->boardInfo->tables[n];
-        t.exist = 1;
-        std::memset(t.tSlotType, 255, sizeof t.tSlotType);
-        std::memset(t.rSlotType, 255, sizeof t.rSlotType);
-        for (const auto &[slot, board] : tSlots)
-            t.tSlotType[slot] = board;
-        for (const auto &[slot, board] : rSlots)
-            t.rSlotType[slot] = board;
+        putModelNode(manager, n, type, state, tSlots, rSlots);
     }
 
     // Changes mcsim's node n.

@@ -93,13 +93,13 @@ QString RuvGetAllBoardAndSecondPortIpThread::boardBlock(int node, int board, int
 
 void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int boardType)
 {
-    // Each board asks both: a failed read leaves its values empty.
+    // Each board asks both (off the GUI thread a time-out does not end the
+    // pass): a failed read leaves its values empty.
     RuvRefreshPassGuard guard;
     COM_BOARD_INFO info{};
     RuvBoardReader::readVersions(guard, node & 0xFF, board & 0xFF, boardType & 0xFF, &info);
     QString ip;
     QString netmask;
-    guard.beginPass();
     RuvBoardReader::readSecondPort(guard, node & 0xFF, board & 0xFF, boardType & 0xFF, &ip, &netmask);
     const auto field = [](const char *text, size_t size) { return RuvBoardReader::fieldText(text, size); };
     emit sendCurrentMessage(boardBlock(node, board, boardType, field(info.HDVer, sizeof info.HDVer),

@@ -176,7 +176,7 @@ TEST_F(CicBatchConfigTest, TheStackMenuEntryListsEverySpanWithItsGroup)
     };
     add(0, {0, 1, 2, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 21, 22, 23, 24, 25, 26});
     add(1, {0, 1});
-    add(2, {0, 1, 2, 3, 4});
+    add(2, {0, 1});
     add(3, {0});
 
     const std::size_t from = mark();

@@ -42,10 +42,12 @@ TEST(ConsolePictures, EveryNamedPictureIsInTheResources)
     const std::vector<NamedPicture> pictures = picturesNamedInSources();
     ASSERT_FALSE(pictures.empty()) << "no picture names found under " << KESTRUN_SOURCE_DIR;
     for (const NamedPicture &p : pictures) {
-        // Animation frames are named with their number as %1.
+        // Animation frames are named with their number as %1: eight of them,
+        // counted from 0 or from 1.
         std::vector<QString> paths;
         if (p.path.contains(QStringLiteral("%1"))) {
-            for (int frame = 0; frame < 8; ++frame)
+            const int first = QFile::exists(p.path.arg(0)) ? 0 : 1;
+            for (int frame = first; frame < first + 8; ++frame)
                 paths.push_back(p.path.arg(frame));
         } else {
             paths.push_back(p.path);

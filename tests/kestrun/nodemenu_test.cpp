@@ -286,10 +286,10 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
         }
 
         // Marking an entry available lets the popup enable it.
-        menu->setEntryAvailable(M::EntryBatchCicGroup, true);
+        menu->setEntryAvailable(M::EntryUpgradeFirmware, true);
         menu->applyPopupStates();
-        EXPECT_TRUE(menu->action(M::EntryBatchCicGroup)->isEnabled());
-        EXPECT_FALSE(menu->action(M::EntryWatchAllCic)->isEnabled());
+        EXPECT_TRUE(menu->action(M::EntryUpgradeFirmware)->isEnabled());
+        EXPECT_FALSE(menu->action(M::EntryStopBoards)->isEnabled());
     }
 }
 

@@ -745,11 +745,11 @@ TEST_F(DynamicsTest, LeavesABoardAloneThatSomeoneElseChanged)
     EXPECT_EQ(net_.board(n.number, SlotAddr{SlotGroup::C, 0})->status, 2);
 }
 
-// Only the detectors move: boards and spans wait far beyond the run.
+// Only the detectors move: boards, spans and calls wait far beyond the run.
 mcsim::DynamicsOptions driftOnly(uint32_t seed)
 {
     return {.seed = seed, .tick = 1ms, .boardFailEvery = 100000, .spanFlapMin = 100000, .spanFlapMax = 100000,
-            .detectorDriftEvery = 1};
+            .callEvery = 100000, .detectorDriftEvery = 1};
 }
 
 TEST_F(DynamicsTest, DetectorsDriftAroundTheirLoadedValuesAcrossThresholdsAndComeBackAtStop)

@@ -93,10 +93,15 @@ TEST_F(SignalBoardNodeTest, MenuEntryRSlotIconsAndSpanDialogOpenTheSignalBoardDi
         // A status change from the main window reaches the tree after the emitter is done.
         // Queued calls run in order, so the probe sees the record right after the
         // dialog's slot, before a node tick can read the MC's own status back.
+        // The MC's own status events go the same way: the probe waits for ours.
         int seen = -1;
         QMetaObject::Connection probe = QObject::connect(
             window.get(), &OamMainWindow::boardStatusChange, dlg,
-            [&] { seen = dlg->boardItem(1)->brdInfo.brdStatus; }, Qt::QueuedConnection);
+            [&](unsigned char node, unsigned char board, unsigned char, unsigned char status) {
+                if (node == f.node && board == 1 && status == 2)
+                    seen = dlg->boardItem(1)->brdInfo.brdStatus;
+            },
+            Qt::QueuedConnection);
         window->boardStatusChange(static_cast<unsigned char>(f.node), 1, f.types[1], 2);
         EXPECT_EQ(dlg->boardItem(1)->brdInfo.brdStatus, 4);
         EXPECT_TRUE(krig::waitFor([&] { return seen != -1; }));

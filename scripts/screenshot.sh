@@ -417,6 +417,8 @@ ruv1000_node() {
   wait_until 30 shown "$view" || true
   xdotool windowraise "$(window_of "$view")" sleep 1
   shoot_window "$view" ruv1000-front-view.png
+  # Out of the way of the icons the later steps click.
+  xdotool windowunmap --sync "$(window_of "$view")" windowunmap --sync "$id"
 }
 # ---- the CIC group watch ---------------------------------------------------------------
 # From node 0's menu ("&Batch Circuit Group Config...", key b) the batch CIC
@@ -441,6 +443,8 @@ cic_watch() {
   xdotool mousemove --window "$id" 365 "$row" click 1 sleep 1 mousemove --window "$id" 577 "$row" click 1 \
     mousemove 1100 850
   shoot_window "$watch_title" cic-group-watch.png
+  # Out of the way of the icons the later steps click.
+  xdotool windowunmap --sync "$(window_of "$watch_title")" windowunmap --sync "$id"
 }
 # ---- end of the CIC group watch --------------------------------------------------------
 # ---- the fan and temperature view --------------------------------------------------
@@ -477,6 +481,7 @@ fan_temperature() {
   sleep 3
   import -window "$(window_of "$title")" -strip "$here/docs/ruv6000-fan-temperature.png"
   echo "screenshot: wrote $here/docs/ruv6000-fan-temperature.png"
+  xdotool windowunmap --sync "$(window_of "$title")" windowunmap --sync "$id" windowunmap --sync "$node"
 }
 # ---- end of the fan and temperature view ---------------------------------------------
 # ---- the RUV6000 fibre board window ------------------------------------------------
@@ -494,6 +499,7 @@ fibre_board() {
   id=$(window_of "$title")
   xdotool windowraise "$id" sleep 1
   shoot_window "$title" ruv6000-fibre-board-dialog.png
+  xdotool windowunmap --sync "$id"
 }
 # ---- end of the fibre board window ----------------------------------------------------
 # ---- the MC property dialog ---------------------------------------------------------
@@ -517,6 +523,7 @@ mc_property() {
   # The tab bar's second tab, right of "General" at the dialog's top left.
   xdotool windowraise "$id" sleep 0.5 mousemove --window "$id" 110 24 click 1 sleep 1 mousemove 1100 850
   shoot_window "$title" mc-property-dialog.png
+  xdotool windowunmap --sync "$id"
 }
 # ---- end of the MC property dialog --------------------------------------------------
 

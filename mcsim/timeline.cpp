@@ -50,7 +50,9 @@ void Timeline::run()
         }
         const auto first = jobs_.begin();
         if (first->first > Clock::now()) {
-            cv_.wait_until(lock, first->first);
+            // A copy: the job may be dropped while this waits.
+            const Clock::time_point due = first->first;
+            cv_.wait_until(lock, due);
             continue;
         }
         Job job = std::move(first->second);

@@ -304,7 +304,7 @@ TEST_F(FirmwareTest, ALanguageChangeMidRunKeepsEveryFieldAndTheBoardType)
     QCoreApplication::removeTranslator(&chinese);
     // The board's own component, never the whole node's.
     EXPECT_EQ(resets(), (std::vector<uint8_t>{kCslots + 0}));
-    const mcsim::FileTransfer &sent = settings(mcsim::kBrdDsp, 0).transfers.back();
+    const mcsim::FileTransfer sent = settings(mcsim::kBrdDsp, 0).transfers.back();
     EXPECT_EQ(sent.protocol, 0);
     EXPECT_EQ(sent.ftmode, 3);
     EXPECT_EQ(sent.port, 2121u);

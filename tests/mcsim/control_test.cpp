@@ -174,7 +174,7 @@ TEST(McsimControl, CommandsChangeTheNetwork)
         {{}, "span active 1 29 7 1", [](Network &n) { EXPECT_EQ(n.node(1)->mb.spans.at({29, 7}).active, 1); }},
         {{}, "cic 0 1 2 31 0x10 32",
          [](Network &n) {
-             const mcsim::Ss7SpanStates &st = n.node(0)->ss7.spans.at({1, 2});
+             const mcsim::Ss7SpanStates st = n.node(0)->ss7.spans.at({1, 2});
              EXPECT_EQ(st.local[31], 0x10);
              EXPECT_EQ(st.remote[31], 32);
              EXPECT_EQ(st.local[30], 0);

@@ -619,7 +619,22 @@ private:
                   });
     }
 
-    // The D-channels of the node's PRI boards: "pri" names the R-slot, then
+    // The slots a node's PRI, SS7 and SIP boards sit in, as the scenario
+    // keys name them.
+    struct SignallingSlots {
+        SlotGroup group;
+        long long count;
+        std::string name;
+    };
+    static SignallingSlots signallingSlots(const Node &n)
+    {
+        if (SignallingGroup(n.type) == SlotGroup::C)
+            return {SlotGroup::C, static_cast<long long>(kCSlots), "C-slot "};
+        return {SlotGroup::R, static_cast<long long>(kRSlots), "R-slot "};
+    }
+
+    // The D-channels of the node's PRI boards: "pri" names the signalling
+    // slot (an R-slot, a C-slot on the RUV1000 and RUV300), then
     // the trunk board and span that carry it and its settings; an id left
     // out is the lowest one the PRI board has free, as an add gets.
     void dChannels(const Json &j, const std::string &at, Node &n) const
@@ -629,15 +644,16 @@ private:
         forEachAt(j, "dChannels", join(at, "dChannels"), kRSlots * kDchItemsMax, [&](const Json &d, const std::string &dat) {
             keys(d, dat, {"pri", "board", "span", "ts", "l2", "nf", "swt", "id", "state", "linkUps"},
                  {"pri", "board", "span"});
-            const auto pri = static_cast<uint8_t>(integer(d["pri"], join(dat, "pri"), 0, kRSlots - 1));
-            const auto slot = n.boards.find({SlotGroup::R, pri});
+            const SignallingSlots where = signallingSlots(n);
+            const auto pri = static_cast<uint8_t>(integer(d["pri"], join(dat, "pri"), 0, where.count - 1));
+            const auto slot = n.boards.find({where.group, pri});
             if (slot == n.boards.end() || slot->second.type != kBrdPri)
-                fail(join(dat, "pri"), "R-slot " + std::to_string(pri) + " holds no PRI board");
-            const DchAt where{static_cast<uint8_t>(integer(d["board"], join(dat, "board"), 0, kSpanBoards - 1)),
-                              static_cast<uint8_t>(integer(d["span"], join(dat, "span"), 0, kSpansPerBoard - 1))};
-            auto [atIt, freshAt] = seenAt.emplace(std::tuple{pri, where.board, where.span}, dat);
+                fail(join(dat, "pri"), where.name + std::to_string(pri) + " holds no PRI board");
+            const DchAt span{static_cast<uint8_t>(integer(d["board"], join(dat, "board"), 0, kSpanBoards - 1)),
+                             static_cast<uint8_t>(integer(d["span"], join(dat, "span"), 0, kSpansPerBoard - 1))};
+            auto [atIt, freshAt] = seenAt.emplace(std::tuple{pri, span.board, span.span}, dat);
             if (!freshAt)
-                fail(dat, "D-channel " + std::to_string(where.board) + "." + std::to_string(where.span) +
+                fail(dat, "D-channel " + std::to_string(span.board) + "." + std::to_string(span.span) +
                               " of PRI board " + std::to_string(pri) + " is given twice (first at " + atIt->second +
                               ")");
             auto &dchs = n.voip.pri[pri].dchs;
@@ -662,7 +678,7 @@ private:
             auto [idIt, freshId] = seenId.emplace(std::pair{pri, c.id}, dat);
             if (!freshId)
                 fail(join(dat, "id"), "id " + std::to_string(c.id) + " is given twice (first at " + idIt->second + ")");
-            dchs[where] = c;
+            dchs[span] = c;
         });
     }
 
@@ -671,10 +687,11 @@ private:
         std::map<uint8_t, std::string> seen;
         forEachAt(j, "ss7", join(at, "ss7"), kRSlots, [&](const Json &b, const std::string &bat) {
             keys(b, bat, {"board", "stacks"}, {"board"});
-            const auto board = static_cast<uint8_t>(integer(b["board"], join(bat, "board"), 0, kRSlots - 1));
-            const auto slot = n.boards.find({SlotGroup::R, board});
+            const SignallingSlots where = signallingSlots(n);
+            const auto board = static_cast<uint8_t>(integer(b["board"], join(bat, "board"), 0, where.count - 1));
+            const auto slot = n.boards.find({where.group, board});
             if (slot == n.boards.end() || slot->second.type != kBrdSs7)
-                fail(join(bat, "board"), "R-slot " + std::to_string(board) + " holds no SS7 board");
+                fail(join(bat, "board"), where.name + std::to_string(board) + " holds no SS7 board");
             unique(seen, board, bat, "SS7 board");
             Ss7Board &brd = n.ss7.boards[board];
             ss7List(b, "stacks", bat, 255, [&](long long id, const Json &e, const std::string &eat) {

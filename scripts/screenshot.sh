@@ -30,6 +30,9 @@
 # node's property dialog, opened by a double click on its icon (found by
 # its picture), and docs/ruv1000-front-view.png: its mother board's front
 # view, opened by a click on the dialog's lower light strip.
+# Then docs/ruv1000-common-board-dialog.png and
+# docs/ruv1000-span-board-dialog.png: the RUV1000's common board dialog (on
+# its DSP board) and span board dialog, from its node menu.
 # Then, in the English run, docs/cic-group-watch.png: node 0's CIC group
 # watch, opened by "Detail>>>" of its batch CIC group file window after a
 # block of time slots 1-5 of T0 span 0 run from that window.
@@ -420,6 +423,42 @@ ruv1000_node() {
   # Out of the way of the icons the later steps click.
   xdotool windowunmap --sync "$(window_of "$view")" windowunmap --sync "$id"
 }
+# ---- the RUV1000 board dialogs ------------------------------------------------------
+# From the RUV1000's menu (its icon found by its picture): "DSP/&XOIP/PRI/SS7
+# Board Config..." (key x), the common board dialog on its DSP board, then
+# "Tru&nk Interface Daughter Board Config..." (key n), the span board dialog
+# on its first trunk board; each closed again with Escape.
+ruv1000_boards() {
+  local common="DSP/XOIP/PRI/SS7-Configure" at id
+  xdotool mousemove 900 600 click 1 sleep 0.5
+  at=$(find_icon ruv1000_active.bmp) || { echo "screenshot: no RUV1000 icon on screen" >&2; exit 1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click 3 sleep 0.5 key x sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$common"; then
+    echo "screenshot: the RUV1000 common board dialog did not open" >&2
+    exit 1
+  fi
+  id=$(window_of "$common")
+  xdotool windowraise "$id" sleep 2
+  shoot_window "$common" ruv1000-common-board-dialog.png
+  xdotool windowfocus --sync "$id" key Escape sleep 0.5
+  # The watch-all window of node 0 has this title too: only a shown one counts.
+  spans_shown() { xdotool search --onlyvisible --name '^Trunk Interface Daughter Board Property\(E1/T1/J1\)$' >/dev/null 2>&1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click 1 sleep 0.5 click 3 sleep 0.5 key n sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 spans_shown; then
+    echo "screenshot: the RUV1000 span board dialog did not open" >&2
+    exit 1
+  fi
+  id=$(xdotool search --onlyvisible --name '^Trunk Interface Daughter Board Property\(E1/T1/J1\)$' | head -1)
+  xdotool windowraise "$id" sleep 2
+  wait_until 30 window_still "$id" || true
+  import -window "$id" -strip "$here/docs/ruv1000-span-board-dialog.png"
+  echo "screenshot: wrote $here/docs/ruv1000-span-board-dialog.png"
+  xdotool windowfocus --sync "$id" key Escape sleep 0.5
+}
+# ---- end of the RUV1000 board dialogs -----------------------------------------------
+
 # ---- the CIC group watch ---------------------------------------------------------------
 # From node 0's menu ("&Batch Circuit Group Config...", key b) the batch CIC
 # group file window: a block line typed into its editor, "Batch Config",
@@ -557,6 +596,7 @@ dialogs() {
   firmware_dialog
   signal_board
   ruv1000_node
+  ruv1000_boards
   cic_watch
   fan_temperature
   fibre_board

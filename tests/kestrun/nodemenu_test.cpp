@@ -269,10 +269,11 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
                 continue;
             // The RUV4000 and RUV6000 node property dialogs with their span
             // board, mother-board, resource, signal and fibre board dialogs are there;
-            // of the RUV1000 and RUV300 ones the node and mother-board dialogs.
-            const bool chassis = ((entry == M::EntryTrunkConfig || entry == M::EntryDspXoipConfig ||
-                                   entry == M::EntrySignalingConfig || entry == M::EntryFiberConfig) &&
+            // of the RUV1000 and RUV300 ones the node, mother-board, common
+            // and span board dialogs.
+            const bool chassis = ((entry == M::EntrySignalingConfig || entry == M::EntryFiberConfig) &&
                                   !isSmall(type)) ||
+                                 entry == M::EntryTrunkConfig || entry == M::EntryDspXoipConfig ||
                                  entry == M::EntryProperty || entry == M::EntryMotherBoardConfig;
             // The Scheme submenu with its four dialogs is there for every node.
             const bool scheme = entry == M::EntryScheme || entry == M::EntryPriLoopBackE1 ||

@@ -127,6 +127,22 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
         } else {
             EXPECT_TRUE(n.stats.captureBoards.empty());
         }
+        // The smaller models keep their SIP board and their PRI and SS7
+        // boards (at the fixed slots) in C-slots, each with a D-channel and
+        // an SS7 stack.
+        if (n.type == mcsim::kRuv1000 || n.type == mcsim::kRuv300) {
+            const uint8_t pri = n.type == mcsim::kRuv1000 ? 4 : 5;
+            const auto typeAt = [&](SlotGroup g, uint8_t i) {
+                const auto it = n.boards.find({g, i});
+                return it == n.boards.end() ? uint8_t{mcsim::kBrdNone} : it->second.type;
+            };
+            EXPECT_EQ(typeAt(SlotGroup::C, pri), mcsim::kBrdPri);
+            EXPECT_EQ(typeAt(SlotGroup::C, static_cast<uint8_t>(pri + 1)), mcsim::kBrdSs7);
+            EXPECT_EQ(CountBoards(n, {mcsim::kBrdSip}), 1u);
+            EXPECT_EQ(typeAt(SlotGroup::R, 0), mcsim::kBrdNone);
+            EXPECT_EQ(n.voip.pri.at(pri).dchs.size(), 1u);
+            EXPECT_EQ(n.ss7.boards.at(static_cast<uint8_t>(pri + 1)).stacks.size(), 1u);
+        }
         // Detectors with thresholds: sixteen of each kind in the chassis
         // models, one temperature detector in the smaller ones.
         const bool chassis = n.type == mcsim::kRuv4000 || n.type == mcsim::kRuv6000;

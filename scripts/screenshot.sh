@@ -18,8 +18,6 @@
 # and SS7 boards.
 # Then docs/ruv6000-fibre-board-dialog.png: node 0's fibre interface board
 # window from its menu.
-# Then docs/ruv6000-fibre-high-order.png: that window's first fibre tab on
-# its alarm page.
 # Then docs/mc-property-dialog.png: the MC property dialog on its
 # "Advanced" page, opened by a double click on the MC icon (found by its
 # picture).
@@ -41,7 +39,9 @@
 # Then docs/ss7-loopback-scheme.png: "SS7-E1 Scheme1", node 0's
 # "&SS7(LoopBack)-E1" from its menu's "Sc&heme", as it opens.
 # Last, docs/span-board-dialog.png: the span board dialog of
-# node 0, drawn offscreen.
+# node 0, drawn offscreen, and docs/ruv6000-fibre-high-order.png: node 0's
+# fibre board window on its first fibre's high-order tab at the alarm page,
+# drawn offscreen against the demo network.
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -504,26 +504,6 @@ fibre_board() {
   xdotool windowunmap --sync "$id"
 }
 # ---- end of the fibre board window ----------------------------------------------------
-# ---- the fibre board window's high-order page -------------------------------------------
-# docs/ruv6000-fibre-high-order.png: node 0's fibre board window again, on its
-# first fibre's line multiplex and high-order tab (Ctrl+Tab from the board
-# view), at "About The Alarm Information": the demo's raised line and path
-# alarms and the three path tabs of its three-path fibre.
-fibre_high_order() {
-  local title="Fiber Interface board configure" id
-  xdotool mousemove 900 600 click 1 sleep 0.5 mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key f \
-    sleep 0.5 mousemove 1100 850
-  if ! wait_until 30 shown "$title"; then
-    echo "screenshot: the fibre board window did not open again" >&2
-    exit 1
-  fi
-  id=$(window_of "$title")
-  xdotool windowraise "$id" sleep 1 windowfocus --sync "$id" key ctrl+Tab sleep 1 \
-    mousemove --window "$id" FIBRE_ALARM_X FIBRE_ALARM_Y click 1 sleep 1 mousemove 1100 850
-  shoot_window "$title" ruv6000-fibre-high-order.png
-  xdotool windowunmap --sync "$id"
-}
-# ---- end of the fibre board window's high-order page ------------------------------------
 # ---- the MC property dialog ---------------------------------------------------------
 # docs/mc-property-dialog.png: a double click on the MC icon opens the
 # dialog with the stand-in MC's values read; its second tab is "Advanced".
@@ -582,7 +562,6 @@ dialogs() {
   cic_watch
   fan_temperature
   fibre_board
-  fibre_high_order
   mc_property
   ss7_loopback_scheme
 }
@@ -614,3 +593,13 @@ shoot 0 main-window.png dialogs
 QT_QPA_PLATFORM=offscreen "$here/$build/tests/span_dialog_shot" "$here/docs/span-board-dialog.png" >"$work/shot.log" 2>&1 ||
   { echo "screenshot: span board dialog failed" >&2; tail -20 "$work/shot.log" >&2; exit 1; }
 echo "screenshot: wrote $here/docs/span-board-dialog.png"
+
+# The fibre board window's high-order page of node 0, drawn offscreen by its
+# own small program against the demo network.
+fibre_high_order() {
+  QT_QPA_PLATFORM=offscreen "$here/$build/tests/fibre_high_order_shot" "$here/docs/ruv6000-fibre-high-order.png" \
+    >"$work/fibre-shot.log" 2>&1 ||
+    { echo "screenshot: fibre high-order page failed" >&2; tail -20 "$work/fibre-shot.log" >&2; exit 1; }
+  echo "screenshot: wrote $here/docs/ruv6000-fibre-high-order.png"
+}
+fibre_high_order

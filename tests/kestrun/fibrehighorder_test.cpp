@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <array>
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "fibre/ruvfiberlinehighorderpage.h"
 #include "fibre_rig.h"
 #include "ruv.h"
+#include "scenario.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsquarepanel.h"
 
@@ -660,6 +662,26 @@ TEST_F(FibreHighOrderTest, TheWindowReadsAPageWhenItBecomesCurrentAndAtRefresh)
         EXPECT_EQ(received(mcsim::kMtOptGetHoAlarm), reads + 2);
         EXPECT_EQ(line().j0SendingApIdEdit->text(), QStringLiteral("written"));
     }
+}
+
+TEST_F(FibreHighOrderTest, TheShippedDemoShowsItsThreePathFibreWithRaisedAlarms)
+{
+    const auto demo = mcsim::FindDemoScenario(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    ASSERT_TRUE(demo);
+    mcsim::LoadScenario(*demo, rig.mc.network());
+    ASSERT_TRUE(cacheShows(kNode, mcsim::kBrdFiberTrunk));
+    open(RuvFiberModel::Ruv6000);
+    page = dynamic_cast<RuvFiberLineHighOrderPage *>(dlg->highOrderTabs().at(0));
+    ASSERT_NE(page, nullptr);
+    dlg->tabWidget()->setCurrentWidget(page);
+    EXPECT_EQ(page->lineMultiplexTypeCombo()->currentText(), kStm1Three);
+    EXPECT_EQ(alarmTabs().size(), 4);
+    bool red = false;
+    for (RuvFiberBrdAlarmTabPage *p : {linePage(), pathPage(0), pathPage(1), pathPage(2)})
+        for (int row = 0; row < p->controls().lamps->rowCount(); ++row)
+            red = red || lampColor(p, row) == RuvSpanAlarmLampPanel::kAlarmSet;
+    EXPECT_TRUE(red);
+    EXPECT_FALSE(linePage()->controls().traceEdit->text().isEmpty());
 }
 
 TEST_F(FibreHighOrderTest, APageOutsideTheWindowAsksNothing)

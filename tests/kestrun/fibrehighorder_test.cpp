@@ -645,7 +645,7 @@ TEST_F(FibreHighOrderTest, TheWindowReadsAPageWhenItBecomesCurrentAndAtRefresh)
     for (RuvFiberModel model : {RuvFiberModel::Ruv4000, RuvFiberModel::Ruv6000}) {
         open(model);
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(dlg->tabWidget()->tabText(1 + 2 * i), QStringLiteral("Line Multiplex/High Order Path Multilex-%1").arg(i));
+            EXPECT_EQ(dlg->tabWidget()->tabText(dlg->tabWidget()->indexOf(dlg->highOrderTabs().at(i))), QStringLiteral("Line Multiplex/High Order Path Multilex-%1").arg(i));
             EXPECT_EQ(dlg->highOrderTabs().at(i)->fiberNo, i);
         }
         EXPECT_FALSE(page->alarmTimer()->isActive());

@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -280,7 +281,7 @@ private:
     {
         keys(j, at,
              {"number", "model", "ip", "state", "ext", "fiber", "boards", "analog", "mobile", "spanAlarms",
-              "lowPaths", "ss7", "spans", "mb", "dChannels", "detectors"},
+              "lowPaths", "fibers", "ss7", "spans", "mb", "dChannels", "detectors"},
              {"number", "model", "ip"});
         Node n;
         n.number = static_cast<uint8_t>(integer(j["number"], join(at, "number"), 0, kMaxNodes - 1));
@@ -360,6 +361,7 @@ private:
                           n.spanAlarms[span] = alarm;
                   });
         lowPaths(j, at, n);
+        fibers(j, at, n);
         ss7(j, at, n);
         dChannels(j, at, n);
         forEachAt(j, "spans", join(at, "spans"), kSpanBoards * kSpansPerBoard,
@@ -565,6 +567,70 @@ private:
                   });
     }
 
+
+    // A byte of a record by its field name, and the record's trace text.
+    struct AlarmField {
+        std::string_view name;
+        std::size_t offset;
+    };
+    static constexpr std::size_t kOptTraceSize = 16;
+
+    // The named alarm bytes and the trace given in j, written into record
+    // from offset base; the keys are the field names and the trace key.
+    void alarmFields(const Json &j, const std::string &at, std::span<const AlarmField> fields,
+                     std::string_view traceKey, std::size_t traceOffset, std::span<uint8_t> record,
+                     std::size_t base) const
+    {
+        for (const auto &[key, value] : j.items()) {
+            if (key == traceKey) {
+                textField(value, join(at, key), record.subspan(base + traceOffset, kOptTraceSize));
+                continue;
+            }
+            const auto f = std::find_if(fields.begin(), fields.end(), [&](const AlarmField &a) { return a.name == key; });
+            if (f != fields.end())
+                record[base + f->offset] = byte(value, join(at, key));
+        }
+    }
+
+    // Per fibre: the line multiplex type (of the configuration and of the
+    // alarm record), the line alarms and the alarms of the high-order paths.
+    void fibers(const Json &j, const std::string &at, Node &n) const
+    {
+        static constexpr AlarmField kLine[] = {{"RDI", 0}, {"AIS", 1}, {"REI", 2}, {"LOS", 3}, {"LOF", 4},
+                                               {"OOF", 5}, {"TIM", 6}, {"B1", 7},  {"B2", 8}};
+        static constexpr AlarmField kPath[] = {{"RDI", 0}, {"AIS", 1}, {"LOP", 2}, {"LOM", 3},
+                                               {"TIM", 4}, {"PSLM", 5}, {"B3", 6}, {"C2", 7}};
+        constexpr std::size_t kLineTypeAt = 25, kFirstPathAt = 26, kPathSize = 24;
+        if (j.contains("fibers") && n.fiber == kBrdNone)
+            fail(join(at, "fibers"), "fibres without a fibre board (\"fiber\")");
+        std::set<std::size_t> seen;
+        const std::size_t count = n.opt.fibers.size();
+        forEachAt(j, "fibers", join(at, "fibers"), count, [&](const Json &f, const std::string &fat) {
+            keys(f, fat, {"fiber", "lineType", "lineAlarm", "pathAlarms"}, {"fiber"});
+            const auto fibre = static_cast<std::size_t>(
+                integer(f["fiber"], join(fat, "fiber"), 0, static_cast<long long>(count) - 1));
+            if (!seen.insert(fibre).second)
+                fail(fat, "fibre " + std::to_string(fibre) + " is given twice");
+            OptFiber &o = n.opt.fibers[fibre];
+            if (f.contains("lineType")) {
+                o.hoCfg[0] = byte(f["lineType"], join(fat, "lineType"));
+                o.hoAlarm[kLineTypeAt] = o.hoCfg[0];
+            }
+            if (f.contains("lineAlarm")) {
+                const std::string lat = join(fat, "lineAlarm");
+                keys(f["lineAlarm"], lat, {"RDI", "AIS", "REI", "LOS", "LOF", "OOF", "TIM", "B1", "B2", "J0"}, {});
+                alarmFields(f["lineAlarm"], lat, kLine, "J0", 9, o.hoAlarm, 0);
+            }
+            std::set<std::size_t> paths;
+            forEachAt(f, "pathAlarms", join(fat, "pathAlarms"), 3, [&](const Json &p, const std::string &pat) {
+                keys(p, pat, {"path", "RDI", "AIS", "LOP", "LOM", "TIM", "PSLM", "B3", "C2", "J1"}, {"path"});
+                const auto path = static_cast<std::size_t>(integer(p["path"], join(pat, "path"), 0, 2));
+                if (!paths.insert(path).second)
+                    fail(pat, "path " + std::to_string(path) + " is given twice");
+                alarmFields(p, pat, kPath, "J1", 8, o.hoAlarm, kFirstPathAt + kPathSize * path);
+            });
+        });
+    }
 
     // ---- SS7 configuration of a node's SS7 boards --------------------------------
 

@@ -42,7 +42,9 @@
 # Then docs/ss7-loopback-scheme.png: "SS7-E1 Scheme1", node 0's
 # "&SS7(LoopBack)-E1" from its menu's "Sc&heme", as it opens.
 # Last, docs/span-board-dialog.png: the span board dialog of
-# node 0, drawn offscreen.
+# node 0, drawn offscreen, and docs/ruv6000-fibre-high-order.png: node 0's
+# fibre board window on its first fibre's high-order tab at the alarm page,
+# drawn offscreen against the demo network.
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -631,3 +633,13 @@ shoot 0 main-window.png dialogs
 QT_QPA_PLATFORM=offscreen "$here/$build/tests/span_dialog_shot" "$here/docs/span-board-dialog.png" >"$work/shot.log" 2>&1 ||
   { echo "screenshot: span board dialog failed" >&2; tail -20 "$work/shot.log" >&2; exit 1; }
 echo "screenshot: wrote $here/docs/span-board-dialog.png"
+
+# The fibre board window's high-order page of node 0, drawn offscreen by its
+# own small program against the demo network.
+fibre_high_order() {
+  QT_QPA_PLATFORM=offscreen "$here/$build/tests/fibre_high_order_shot" "$here/docs/ruv6000-fibre-high-order.png" \
+    >"$work/fibre-shot.log" 2>&1 ||
+    { echo "screenshot: fibre high-order page failed" >&2; tail -20 "$work/fibre-shot.log" >&2; exit 1; }
+  echo "screenshot: wrote $here/docs/ruv6000-fibre-high-order.png"
+}
+fibre_high_order

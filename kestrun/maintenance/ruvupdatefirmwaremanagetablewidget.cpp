@@ -277,8 +277,9 @@ void RuvUpdateFirmwareManageTableWidget::showRow(int at, TABLE_BRD_INFO *row)
 {
     const BRD_INFO &info = row->info;
     const QString name = upgradeBoardTypeName(info);
-    // SS7 and SIP without the leading blank.
-    const bool blank = !name.isEmpty() && info.brdType != BRD_TYPE_SS7 && info.brdType != BRD_TYPE_SIP;
+    // SS7, SIP and an M3G sub-type name without the leading blank.
+    const bool blank = info.brdType == BRD_TYPE_MB || info.brdType == BRD_TYPE_DSP || info.brdType == BRD_TYPE_XOIP ||
+                       info.brdType == BRD_TYPE_PRI || (info.brdType == BRD_TYPE_M3G && name == QLatin1String("M3G"));
     insertRow(at);
     row->typeLabel = new QLabel(blank ? QLatin1Char(' ') + name : name);
     row->nodeLabel = new QLabel(QStringLiteral(" %1").arg(info.nodeNo));

@@ -125,13 +125,12 @@ TEST(FirmwareManageTable, ARowShowsItsBoardAndTheDefaultImageOfItsType)
         {board(0, BRD_TYPE_MB, 0), " MB", " 0", "mb_n0.out"},   {board(3, BRD_TYPE_MB, 0), " MB", " 3", "mb.out"},
         {board(0, BRD_TYPE_DSP, 4), " DSP", " 0", "dsp.out"},   {board(3, BRD_TYPE_DSP, 4), " DSP", " 3", "dsp.out"},
         {board(0, BRD_TYPE_SIP, 2), "SIP", " 0", "sip_n0.out"}, {board(5, BRD_TYPE_SIP, 2), "SIP", " 5", "sip.out"},
-        {board(5, BRD_TYPE_SS7, 1), "SS7", " 5", "ss7.out"},    {board(5, BRD_TYPE_PRI, 1), " PRI", " 5", "pri.out"},
+        {board(5, BRD_TYPE_SS7, 1), "SS7", " 5", "ss7.out"},    {board(5, BRD_TYPE_PRI, 3), " PRI", " 5", "pri.out"},
         {board(5, BRD_TYPE_XOIP, 7), " XOIP", " 5", "xoip.out"},
     };
     RuvUpdateFirmwareManageTableWidget table;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
-        offer(table, {c.info});
         table.loadDefaultImageNames();
         offer(table, {c.info});
         const auto row = std::find_if(table.rows().begin(), table.rows().end(), [&](const TABLE_BRD_INFO *r) {
@@ -188,7 +187,8 @@ TEST(FirmwareManageTable, ModifyPathSetsTheSelectedRowsAndDeletedTakesThemOut)
     const auto select = [&](std::initializer_list<int> rows) {
         table.clearSelection();
         for (int r : rows)
-            table.selectRow(r);  // extended: adds
+            table.selectionModel()->select(table.model()->index(r, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     };
     RuvFilePicker::setHook([](RuvFilePicker::Kind, const QString &, const QString &, const QString &) {
         return QStringLiteral("/somewhere/else/Image/new.dwn");
@@ -214,7 +214,7 @@ TEST(FirmwareManageTable, ModifyPathSetsTheSelectedRowsAndDeletedTakesThemOut)
         SCOPED_TRACE(c.name);
         bool asked = false;
         QTimer::singleShot(0, [&] {
-            auto *dlg = qobject_cast<RuvUpdateFirmwareManageModifyPathDlg *>(QApplication::activeModalWidget());
+            auto *dlg = table.findChild<RuvUpdateFirmwareManageModifyPathDlg *>();
             asked = dlg != nullptr;
             if (dlg) {
                 EXPECT_EQ(dlg->windowTitle(), "Modify Path");
@@ -458,9 +458,9 @@ TEST_F(FirmwareManagerTest, MotherBoardsGoAtOnceWhenNoDaughterBoardIsPending)
     };
     const std::vector<Case> cases = {
         {"only mother boards", {board(0, BRD_TYPE_MB, 0), board(1, BRD_TYPE_MB, 0)}, {}, 0},
-        {"every daughter board refused",
+        {"every daughter board refused (an image name too long)",
          {board(0, BRD_TYPE_DSP, 0), board(0, BRD_TYPE_MB, 0), board(0, BRD_TYPE_SIP, 2), board(1, BRD_TYPE_MB, 0)},
-         {"refuse 1405 -296 2"},
+         {},
          2},
     };
     for (const Case &c : cases) {
@@ -470,7 +470,10 @@ TEST_F(FirmwareManagerTest, MotherBoardsGoAtOnceWhenNoDaughterBoardIsPending)
         control("outcome 0 mb transfer never");
         control("outcome 1 mb transfer never");
         const std::size_t before0 = transfersOf(0, BRD_TYPE_MB, 0).size(), before1 = transfersOf(1, BRD_TYPE_MB, 0).size();
-        begin(c.boards);
+        begin(c.boards, QStringLiteral("10.0.0.9"), [](TABLE_BRD_INFO *r) {
+            if (r->info.brdType != BRD_TYPE_MB)
+                r->pathItem->setText(QString(200, QLatin1Char('d')));
+        });
         // Requested inside start, before any end came.
         ASSERT_EQ(runner->pendingList().size(), 2);
         for (const RuvUpdateFirmwareWarnDlg::Entry &e : runner->pendingList()) {
@@ -646,7 +649,8 @@ TEST_F(FirmwareManagerTest, ModeAndProtocolTextsBecomeCodesAndAPortThatIsNoNumbe
         manager->portEdit()->setText(c.port);
         bool ran = false;
         QTimer::singleShot(0, [&] {
-            ran = manager->runner() && completed();
+            runner = manager->runner();
+            ran = runner && completed();
             manager->runner()->close();
         });
         manager->startButton()->click();
@@ -735,6 +739,7 @@ TEST_F(FirmwareManagerTest, ClosedItAnnouncesItselfButNotWhileARunHoldsTheList)
     QTimer::singleShot(0, [&] {
         window->closeAllWindows();
         heldOpen = manager->isVisible() && closed.isEmpty();
+        runner = manager->runner();
         completed();
         manager->runner()->close();
     });
@@ -801,7 +806,8 @@ TEST_F(FirmwareManagerTest, TheDemoNodeRunsItsBoardsMotherBoardLast)
                                     settings(mcsim::kBrdM3g, 2).fwVer, settings(mcsim::kBrdSip, 2).fwVer};
     QStringList log;
     QTimer::singleShot(0, [&] {
-        if (manager->runner() && completed())
+        runner = manager->runner();
+        if (runner && completed())
             log = manager->runner()->logLines();
         manager->runner()->close();
     });

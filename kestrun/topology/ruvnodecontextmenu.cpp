@@ -174,6 +174,7 @@ RuvNodeContextMenu::RuvNodeContextMenu(QWidget *parent, Family family)
     attachWatchAllSpan();
     attachCicGroupEntries();
     attachAllBoardReport();
+    attachFirmwareManager();
 }
 
 RuvNodeContextMenu::~RuvNodeContextMenu() = default;

@@ -281,6 +281,7 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
                                   entry == M::EntrySetConnectIp || entry == M::EntryWatchAllCic ||
+                                  entry == M::EntryUpgradeFirmware ||
                                   entry == M::EntryBatchCicGroup || entry == M::EntryGetAllBoardInfo ||
                                   entry == M::EntrySetNodeParameter || chassis || scheme;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;

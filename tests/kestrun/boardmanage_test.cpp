@@ -822,6 +822,11 @@ TEST_F(BoardManageTest, TheNodeMenusOpenTheStopManagerOnceAndKeepOneSntpManagerP
                                     10, view->takeFreePosition(), 0, QStringLiteral("192.168.10.10"), 0));
     view->setCurrentModule(item);
     view->setCurrentLine(line);
+    item->setWorking(true);
+    item->setActive();
+    menu->applyPopupStates();
+    ASSERT_TRUE(menu->action(RuvNodeContextMenu::EntryStopBoards)->isEnabled());
+    ASSERT_TRUE(menu->action(RuvNodeContextMenu::EntryNet2Gateway)->isEnabled());
 
     // Stop Boards: modal for the node, gone when it returns.
     QStringList shown;
@@ -851,13 +856,23 @@ TEST_F(BoardManageTest, TheNodeMenusOpenTheStopManagerOnceAndKeepOneSntpManagerP
     // Closed: deleted, the next use makes a new one.
     QPointer<RuvSntpSecondipManageDlg> gone(first);
     first->close();
-    ASSERT_TRUE(krig::waitFor([&] { return gone.isNull(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return gone.isNull();
+        },
+        kDeadlineMs));
     menu->action(RuvNodeContextMenu::EntryNet2Gateway)->trigger();
     ASSERT_EQ(managers().size(), 1);
     // Close All takes it too.
     emit window->closeAllWindows();
     gone = managers().first();
-    ASSERT_TRUE(krig::waitFor([&] { return gone.isNull(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return gone.isNull();
+        },
+        kDeadlineMs));
 }
 
 TEST_F(BoardManageTest, ALanguageChangeKeepsTheChoiceAndWhatIsSent)

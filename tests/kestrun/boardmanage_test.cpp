@@ -166,8 +166,10 @@ TEST_F(BoardManageTest, StopManagerListsANodeOrAllNodesInOrderWithLiveStates)
     EXPECT_EQ(dlg.currentNode(), -1);
     const QStringList all = stopRows(dlg);
     EXPECT_EQ(all.mid(0, 7), kNode0Stop);
+    // The RUV1000 and RUV300 keep PRI and SS7 places in fixed C-slots, empty here.
     EXPECT_EQ(all.mid(7), (QStringList{"1:0:MB:Working", "1:0:DSP:Working", "1:0:PRI:Working", "2:0:MB:Working",
-                                       "2:0:DSP:Working", "3:0:MB:Working", "3:0:DSP:Working"}));
+                                       "2:0:DSP:Working", "2:4:PRI:Uninstall", "2:5:SS7:Uninstall", "3:0:MB:Working",
+                                       "3:0:DSP:Working", "3:5:PRI:Uninstall", "3:6:SS7:Uninstall"}));
 
     // Refresh keeps "ALL"; the state column follows the model every second.
     dlg.refreshButtonSlot();
@@ -903,7 +905,7 @@ TEST_F(BoardManageTest, ALanguageChangeKeepsTheChoiceAndWhatIsSent)
               krig::Chinese::text("RuvStopBoardManageTableWidget", "Working"));
     // Refresh under the translation still chooses "ALL" by its data.
     stop.refreshButtonSlot();
-    EXPECT_EQ(stop.boardTable()->rows().size(), 14);
+    EXPECT_EQ(stop.boardTable()->rows().size(), 18);
 
     // What a gateway run sends is chosen by the board type, not its label.
     QList<unsigned char> types;

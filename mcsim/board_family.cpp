@@ -26,6 +26,12 @@ BoardSettings &BoardSettingsOf(BoardCtl &ctl, uint8_t node, uint8_t bt, uint8_t 
         // A DSP board's serial follows its capture mark (see SerialOf).
         if (bt != kBrdDsp)
             s.serial = "TV" + std::to_string(node) + "-" + std::to_string(bt) + "-" + std::to_string(b) + "-0001";
+        // A time server and a second port of its own, so every board shows
+        // values until a scenario or a setting gives others.
+        s.sntpServer = "192.0.2.123";
+        s.sntpInterval = 60;
+        s.net2Ip = "10." + std::to_string(node) + "." + std::to_string(bt) + "." + std::to_string(b + 1);
+        s.net2Mask = "255.255.255.0";
     }
     return it->second;
 }

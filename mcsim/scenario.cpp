@@ -524,8 +524,10 @@ private:
             const Json &sntp = b["sntp"];
             keys(sntp, sat, {"server", "interval"}, {"server"});
             s->sntpServer = ipAddress(sntp["server"], join(sat, "server"));
-            if (sntp.contains("interval"))
-                s->sntpInterval = static_cast<uint32_t>(integer(sntp["interval"], join(sat, "interval"), 0, 0xFFFFFFFF));
+            // An interval not given is 0, not the board's default.
+            s->sntpInterval = sntp.contains("interval")
+                                  ? static_cast<uint32_t>(integer(sntp["interval"], join(sat, "interval"), 0, 0xFFFFFFFF))
+                                  : 0;
         }
         if (b.contains("net2")) {
             const std::string nat = join(bat, "net2");

@@ -41,6 +41,9 @@
 # demo's detector values.
 # Then docs/ss7-loopback-scheme.png: "SS7-E1 Scheme1", node 0's
 # "&SS7(LoopBack)-E1" from its menu's "Sc&heme", as it opens.
+# Then docs/sntp-second-ip-manager.png: node 0's "Net2 And &Gateway
+# Manage..." from its menu, with every board's second port, gateway and
+# SNTP values.
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen, and docs/ruv6000-fibre-high-order.png: node 0's
 # fibre board window on its first fibre's high-order tab at the alarm page,
@@ -589,6 +592,25 @@ ss7_loopback_scheme() {
 }
 # ---- end of the SS7 loop-back scheme -----------------------------------------------
 
+# ---- the SNTP and second-IP manager ----------------------------------------------------
+# docs/sntp-second-ip-manager.png: node 0's menu (found by its icon), key g.
+sntp_manager() {
+  local title="Second net interface and gateway manage..." at id
+  xdotool mousemove 900 600 click 1 sleep 0.5
+  at=$(find_icon) || { echo "screenshot: no RUV6000 icon on screen" >&2; exit 1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click 3 sleep 0.5 key g sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$title"; then
+    echo "screenshot: the SNTP and second-IP manager did not open" >&2
+    exit 1
+  fi
+  id=$(window_of "$title")
+  xdotool windowraise "$id" sleep 1
+  shoot_window "$title" sntp-second-ip-manager.png
+  xdotool windowfocus --sync "$id" key Escape
+}
+# ---- end of the SNTP and second-IP manager -------------------------------------------
+
 # Dialogs, in English.
 dialogs() {
   node_dialog
@@ -604,6 +626,7 @@ dialogs() {
   fibre_board
   mc_property
   ss7_loopback_scheme
+  sntp_manager
 }
 
 # ---- the signal board dialog in Chinese ---------------------------------------------

@@ -283,7 +283,8 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
                                   entry == M::EntrySetConnectIp || entry == M::EntryWatchAllCic ||
                                   entry == M::EntryUpgradeFirmware ||
                                   entry == M::EntryBatchCicGroup || entry == M::EntryGetAllBoardInfo ||
-                                  entry == M::EntrySetNodeParameter || chassis || scheme;
+                                  entry == M::EntrySetNodeParameter || entry == M::EntryStopBoards ||
+                                  entry == M::EntryNet2Gateway || chassis || scheme;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 
@@ -291,7 +292,11 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
         menu->setEntryAvailable(M::EntryUpgradeFirmware, true);
         menu->applyPopupStates();
         EXPECT_TRUE(menu->action(M::EntryUpgradeFirmware)->isEnabled());
+        // And marking it unavailable keeps it off at every popup.
+        menu->setEntryAvailable(M::EntryStopBoards, false);
+        menu->applyPopupStates();
         EXPECT_FALSE(menu->action(M::EntryStopBoards)->isEnabled());
+        menu->setEntryAvailable(M::EntryStopBoards, true);
     }
 }
 

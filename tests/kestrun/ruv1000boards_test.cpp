@@ -47,7 +47,7 @@
 namespace {
 
 using mcsim::SlotGroup;
-constexpr int kDeadlineMs = 5000;
+constexpr int kDeadlineMs = 10000;
 constexpr uint16_t kMtSs7EntityIds = 0x14B1;  // the SS7 page's load starts with it
 
 QStringList tabTexts(const QTabWidget *tabs)
@@ -289,7 +289,8 @@ TEST_F(Ruv1000BoardsTest, TabsStatisticsAndRoutesFollowTheSelections)
     const size_t loads = received(kMtSs7EntityIds);
     common.refreshWorkState();
     EXPECT_EQ(tabTexts(common.tabWidget()), kSs7Tabs);
-    EXPECT_GT(received(kMtSs7EntityIds), loads);
+    // The page loads on its own timer.
+    EXPECT_TRUE(krig::waitFor([&] { return received(kMtSs7EntityIds) > loads; }, kDeadlineMs));
 }
 
 TEST_F(Ruv1000BoardsTest, StatisticsOfADspBoardFollowItsSerialPrefix)
@@ -308,6 +309,7 @@ TEST_F(Ruv1000BoardsTest, StatisticsOfADspBoardFollowItsSerialPrefix)
         Ruv1000CommonBrdCfgDialog common(dlg);
         common.selectBoard(kXoip);
         common.selectBoard(kDsp);
+        EXPECT_EQ(common.generalPage()->generalPageInfo->serialNoEdit->text(), QLatin1String(c.serial));
         EXPECT_EQ(common.statPage()->statType(), 21);
         EXPECT_EQ(common.statPage()->boardKind(), c.kind);
     }

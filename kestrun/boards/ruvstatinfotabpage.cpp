@@ -150,7 +150,7 @@ void RuvStatinfoTabPage::updateBrdInfo(int nodeNo, int brdNo, int statType, int 
 {
     // A DSP board's view also follows its sub-type, known only once its
     // serial number was read: a second call for the same board may change it.
-    const bool sameView = statType == this->statType() && subType == boardKind_;
+    const bool sameView = statType == this->statType() && (statType != kDspType || subType == boardKind_);
     if (nodeNo == this->nodeNo() && brdNo == this->brdNo() && sameView)
         return;
     if (!sameView) {

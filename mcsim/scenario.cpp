@@ -588,7 +588,8 @@ private:
                 textField(value, join(at, key), record.subspan(base + traceOffset, kOptTraceSize));
                 continue;
             }
-            const auto f = std::find_if(fields.begin(), fields.end(), [&](const AlarmField &a) { return a.name == key; });
+            const std::string &name = key;  // a lambda takes no structured binding (clang 14)
+            const auto f = std::find_if(fields.begin(), fields.end(), [&](const AlarmField &a) { return a.name == name; });
             if (f != fields.end())
                 record[base + f->offset] = byte(value, join(at, key));
         }

@@ -169,7 +169,7 @@ void PingStart(Call &call)
         return;
     // The answer first, then what the ping brings.
     call.reply.silent = true;
-    call.server.send(call.conn, EncodeResponse(MsgRespType(kMtPingStart), call.request.sn, 0, {}));
+    call.answerNow(EncodeResponse(MsgRespType(kMtPingStart), call.request.sn, 0, {}));
     const uint32_t replies = std::min<uint32_t>(p.count, kPingRepliesMax);
     int32_t minTrip = 0, maxTrip = 0, sum = 0;
     for (uint32_t i = 0; i < replies; ++i) {

@@ -574,6 +574,7 @@ void Server::answer(Conn &c, const Frame &f)
     const std::optional<Script> s = takeScript(c.id, f.mt);
     const bool refused = s && !s->silent && s->ret && *s->ret != 0;
     Call call{*this, network_, c.id, f, {}};
+    call.silenced = s && s->silent;
     call.reply.ret = fallbackRet;
     if (handler && !refused) {
         call.reply.ret = 0;
@@ -634,6 +635,12 @@ void Server::answer(Conn &c, const Frame &f)
         c.out.emplace(due + later.delay, Outgoing{Outgoing::Data, std::move(later.frame), "follow-up"});
     if (reply.closeAfter)
         c.out.emplace(due, Outgoing{Outgoing::Close, {}, {}});
+}
+
+void Call::answerNow(Bytes frame)
+{
+    if (!silenced)
+        server.send(conn, std::move(frame));
 }
 
 // ---------------------------------------------------------------------------

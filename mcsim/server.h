@@ -62,6 +62,11 @@ struct Call {
     ConnId conn;
     const Frame &request;
     Reply reply;
+    bool silenced = false;  // a script holds the answer back
+
+    // The answer, sent at once so what the handler sends next follows it;
+    // nothing goes out for a silenced request.
+    void answerNow(Bytes frame);
 };
 
 using Handler = std::function<void(Call &)>;

@@ -128,7 +128,7 @@ void GetUser(Call &call)
             w.u8(end);
             for (std::size_t i = from; i < to; ++i)
                 PutUser(w, list[i]);
-            call.server.send(call.conn, EncodeResponse(kMtGetUser | 0x8000, call.request.sn, 0, w.data()));
+            call.answerNow(EncodeResponse(kMtGetUser | 0x8000, call.request.sn, 0, w.data()));
             continue;
         }
         w.u8(q.node).u8(end);

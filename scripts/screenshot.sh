@@ -48,6 +48,8 @@
 # node 0, drawn offscreen, and docs/ruv6000-fibre-high-order.png: node 0's
 # fibre board window on its first fibre's high-order tab at the alarm page,
 # drawn offscreen against the demo network.
+# And docs/firmware-manager.png: node 0's firmware manager with every board
+# of the node in its upgrade list, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -652,17 +654,15 @@ signal_board_zh() {
 shoot 1 main-window-zh.png signal_board_zh
 shoot 0 main-window.png dialogs
 
-# The span board dialog of node 0, drawn offscreen by its own small program.
-QT_QPA_PLATFORM=offscreen "$here/$build/tests/span_dialog_shot" "$here/docs/span-board-dialog.png" >"$work/shot.log" 2>&1 ||
-  { echo "screenshot: span board dialog failed" >&2; tail -20 "$work/shot.log" >&2; exit 1; }
-echo "screenshot: wrote $here/docs/span-board-dialog.png"
-
-# The fibre board window's high-order page of node 0, drawn offscreen by its
-# own small program against the demo network.
-fibre_high_order() {
-  QT_QPA_PLATFORM=offscreen "$here/$build/tests/fibre_high_order_shot" "$here/docs/ruv6000-fibre-high-order.png" \
-    >"$work/fibre-shot.log" 2>&1 ||
-    { echo "screenshot: fibre high-order page failed" >&2; tail -20 "$work/fibre-shot.log" >&2; exit 1; }
-  echo "screenshot: wrote $here/docs/ruv6000-fibre-high-order.png"
+# Pictures drawn offscreen, each by its own small program against an
+# in-process demo network: the span board dialog of node 0, the fibre board
+# window's high-order page of node 0, node 0's firmware manager.
+offscreen_shot() {
+  local program=$1 png=$2 what=$3
+  QT_QPA_PLATFORM=offscreen "$here/$build/tests/$program" "$here/docs/$png" >"$work/$program.log" 2>&1 ||
+    { echo "screenshot: $what failed" >&2; tail -20 "$work/$program.log" >&2; exit 1; }
+  echo "screenshot: wrote $here/docs/$png"
 }
-fibre_high_order
+offscreen_shot span_dialog_shot span-board-dialog.png "span board dialog"
+offscreen_shot fibre_high_order_shot ruv6000-fibre-high-order.png "fibre high-order page"
+offscreen_shot firmware_manager_shot firmware-manager.png "firmware manager"

@@ -143,8 +143,7 @@ void RuvSetNet1ConfigDlg::okBtnProc()
     const uint32_t port = portEdit_->text().toUInt(nullptr, 10);
     if (OAM_mc_setnet1conncfg(nodeNo_ & 0xFF, brdNo_ & 0xFF, brdType_ & 0xFF, ip.toLatin1().constData(),
                               static_cast<int32_t>(port)) != 0) {
-        const char *reason = OAM_sr_errmsgp(OAM_sr_lasterr());
-        errorMsgBoxText(tr("Error:failed to set Net1 connect ip.[%1]").arg(QString::fromLatin1(reason ? reason : "")));
+        errorMsgBoxText(tr("Error:failed to set Net1 connect ip.[%1]").arg(telvordFailureText()));
         return;
     }
     RuvGetNet1ConfigThread::request(nodeNo_, brdNo_, brdType_);

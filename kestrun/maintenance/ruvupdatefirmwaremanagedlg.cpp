@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "configfile.h"
 #include "maintenance/ruvftpserverlauncher.h"
 #include "maintenance/ruvupdatefirmwaremanagetablewidget.h"
 #include "maintenance/ruvupdatefirmwarewarndlg.h"
@@ -41,10 +42,8 @@ const QVector<RuvCodeCombo::SourceItem> kModes = {
     {3, QT_TRANSLATE_NOOP("RuvUpdateFirmwareManageDlg", "OCTET")},
 };
 
-// The account the boards are set up with; the operator may change it.
+// The port the boards' FTP client uses; the operator may change it.
 const char *const kPresetPort = "21";
-const char *const kPresetUser = "varko";
-const char *const kPresetPassword = "wrenx";
 
 QFrame *framedPane(QWidget *parent)
 {
@@ -79,8 +78,10 @@ RuvUpdateFirmwareManageDlg::RuvUpdateFirmwareManageDlg(QWidget *parent, CRuvDevM
     startGate_ = new RuvSetGate(startButton_, {protocolCombo_, modeCombo_}, this);
     ipEdit_->setText(localIpAddress());
     portEdit_->setText(QString::fromLatin1(kPresetPort));
-    userEdit_->setText(QString::fromLatin1(kPresetUser));
-    passwordEdit_->setText(QString::fromLatin1(kPresetPassword));
+    // The account the boards are set up with; the operator may change it.
+    const FIRMWARE_ACCOUNT account = readFirmwareAccountConfig();
+    userEdit_->setText(account.user);
+    passwordEdit_->setText(account.password);
     retranslateUi();
     startGate_->update();
 }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "configfile.h"
 #include "eventlines.h"
 #include "maintenance/ruvftpserverlauncher.h"
 #include "oameventprocessor.h"
@@ -57,10 +58,8 @@ const QVector<RuvCodeCombo::SourceItem> kModes = {
     {3, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "OCTET")},
 };
 
-// The account the boards are set up with; the operator may change it.
+// The port the boards' FTP client uses; the operator may change it.
 const char *const kPresetPort = "21";
-const char *const kPresetUser = "varko";
-const char *const kPresetPassword = "wrenx";
 
 QString num(int value) { return QString::number(value); }
 
@@ -119,8 +118,10 @@ RuvUpdateFirmwarteDlg::RuvUpdateFirmwarteDlg(QWidget *parent)
     modeCombo_->selectCode(1);
     ipEdit_->setText(localIpAddress());
     portEdit_->setText(QString::fromLatin1(kPresetPort));
-    userEdit_->setText(QString::fromLatin1(kPresetUser));
-    passwordEdit_->setText(QString::fromLatin1(kPresetPassword));
+    // The account the boards are set up with; the operator may change it.
+    const FIRMWARE_ACCOUNT account = readFirmwareAccountConfig();
+    userEdit_->setText(account.user);
+    passwordEdit_->setText(account.password);
     retranslateUi();
     startGate_->update();
 }

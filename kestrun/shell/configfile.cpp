@@ -248,6 +248,27 @@ int readCicConfig(int *timeSlot, int *tsNum)
     return r < 0 ? -1 : 0;
 }
 
+FIRMWARE_ACCOUNT readFirmwareAccountConfig()
+{
+    FIRMWARE_ACCOUNT account{QStringLiteral("varko"), QStringLiteral("wrenx")};
+    FilePtr file = openConfig(configFilePath, "r");
+    CONFIG_SECTION sec;
+    if (!file || readConfigSection(file.get(), "<FIRMWARE>", "</FIRMWARE>", &sec) != 0)
+        return account;
+    // Each key is looked for from the section's start, so their order is free.
+    const struct {
+        const char *open, *close;
+        QString *dest;
+    } keys[] = {{"<USER>", "</USER>", &account.user}, {"<PASSWORD>", "</PASSWORD>", &account.password}};
+    for (const auto &k : keys) {
+        sec.cursor = sec.begin;
+        char value[kConfigValueSize];
+        if (readConfigValue(&sec, k.open, k.close, value, sizeof value) == 0)
+            *k.dest = QString::fromLocal8Bit(value);
+    }
+    return account;
+}
+
 std::string defaultConfigText(const QString &ip, int port)
 {
     struct Key {

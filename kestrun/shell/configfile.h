@@ -38,6 +38,15 @@ int readUserLoginConfig();
 int readAutoConnectConfig();
 int readCicConfig(int *timeSlot, int *tsNum);
 
+// The account the boards fetch firmware with, preset in the firmware
+// dialogs: <FIRMWARE><USER>/<PASSWORD> when the file has them (each on its
+// own), else the boards' factory account. Never written by the console.
+struct FIRMWARE_ACCOUNT {
+    QString user;
+    QString password;
+};
+FIRMWARE_ACCOUNT readFirmwareAccountConfig();
+
 // The complete default file, <IP> and <PORT> taken from the arguments.
 std::string defaultConfigText(const QString &ip, int port);
 int writeDefaultConfigFile(const QString &path, const QString &ip, int port);

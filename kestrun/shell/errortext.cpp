@@ -204,6 +204,12 @@ const ReasonRow kReasons[] = {
     {-1022, QT_TRANSLATE_NOOP("QObject", "Reason: Invalid channel number")},
     {-1023, QT_TRANSLATE_NOOP("QObject", "Reason:channel is busy")},
     {-1024, QT_TRANSLATE_NOOP("QObject", "Reason:Invalid Parameter")},
+    // Telvord's own codes, with the library's words.
+    {-4096, QT_TRANSLATE_NOOP("QObject", "Reason: time out.")},
+    {-4095, QT_TRANSLATE_NOOP("QObject", "Reason: LinkLost.")},
+    {-4094, QT_TRANSLATE_NOOP("QObject", "Reason: no SN")},
+    {-4093, QT_TRANSLATE_NOOP("QObject", "Reason: mc com send queue is full")},
+    {-4092, QT_TRANSLATE_NOOP("QObject", "Reason: not support")},
     {-1270, QT_TRANSLATE_NOOP("QObject", "Reason: Transaction Error")},
     {-1271, QT_TRANSLATE_NOOP("QObject", "Reason: No gateway was setted")},
     {-1272, QT_TRANSLATE_NOOP("QObject", "Reason: Device not initialized")},
@@ -233,10 +239,10 @@ const QString &errorText(int code)
     if (it != std::end(kReasons)) {
         text = QCoreApplication::translate("QObject", it->text);
     } else {
-        const auto widened = static_cast<quint64>(static_cast<qint64>(code));
+        // The code's own 32 bits, so -1 reads ffffffff.
         text = QCoreApplication::translate("QObject",
                                            "Unknown error code[0X%1] please communication with varko corporation")
-                   .arg(QString::number(widened, 16));
+                   .arg(QString::number(static_cast<quint32>(code), 16));
     }
     return text;
 }

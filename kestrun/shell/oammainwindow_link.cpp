@@ -195,8 +195,7 @@ void OamMainWindow::modifyUserAuthActProc()
     explicit_bzero(&item, sizeof item);
 
     if (rc != 0) {
-        const char *reason = OAM_sr_errmsgp(OAM_sr_lasterr());
-        errorMsgBoxText(tr("Error: failed to modify user password ![%1]").arg(fromConsole(reason ? reason : "")));
+        errorMsgBoxText(tr("Error: failed to modify user password ![%1]").arg(telvordFailureText()));
     } else {
         infoMsgBoxText(tr("Info: succeed to modify user password !"));
     }

@@ -327,6 +327,8 @@ QString fromConsole(const char *text)
     return g_consoleCodec ? g_consoleCodec->toUnicode(text) : QString::fromUtf8(text);
 }
 
+QString telvordFailureText() { return fromConsole(OAM_sr_errmsgp(OAM_sr_lasterr())); }
+
 int copyToField(char *field, std::size_t size, const QString &text)
 {
     if (!field || size == 0)

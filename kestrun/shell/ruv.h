@@ -123,6 +123,9 @@ void setConsoleCodec(QTextCodec *codec);
 QTextCodec *selectConsoleCodec(const char *name);
 QByteArray toConsole(const QString &text);
 QString fromConsole(const char *text);
+// Telvord's text of the calling thread's last failure (GBK, so read
+// through the console codec), empty when it has none.
+QString telvordFailureText();
 // Bounded copies between texts and fixed fields of Telvord records. The
 // copy into a field converts through the console codec, keeps at most
 // size - 1 bytes (cut at a character boundary) and zero-fills the rest; it

@@ -268,8 +268,7 @@ QString RuvSS7BatchConfigCicGrp::runEntry(const BATCH_CIC_FILE_ENTRY &e) const
     if (result >= 0)
         return tr(row.success);
     // Telvord's own text of the error, as it has it.
-    const char *reason = OAM_sr_errmsgp(OAM_sr_lasterr());
-    return tr(row.failure) + (reason ? fromConsole(reason) : QString());
+    return tr(row.failure) + telvordFailureText();
 }
 
 void RuvSS7BatchConfigCicGrp::appendResult(const QString &line)

@@ -134,12 +134,6 @@ bool confirmUnitChange()
            QMessageBox::Ok;
 }
 
-QString telvordFailureText()
-{
-    const char *text = OAM_sr_errmsgp(OAM_sr_lasterr());
-    return text ? QString::fromLatin1(text) : QString();
-}
-
 QString refusalReport(const uint16_t *results, int examined,
                       const std::function<QString(int entry, const QString &reason)> &line)
 {

@@ -74,9 +74,6 @@ QHBoxLayout *rightButtonRow(std::initializer_list<QPushButton *> buttons);
 // "Waning: are you sure do it ?" answered with OK.
 bool confirmUnitChange();
 
-// Telvord's text of the calling thread's last failure, empty when it has none.
-QString telvordFailureText();
-
 // The lines of the refused items of a parameter-list write, in entry
 // order: line(i, reason) makes the line of entry i, reason being the text
 // of its 16-bit result. Only the first `examined` entries are looked at.

@@ -306,4 +306,33 @@ TEST_F(ConfigFile, FailedReplacementKeepsTheOldContent)
     EXPECT_EQ(content(), kDefault);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("Kestrun.xml")});
 }
+
+// The firmware dialogs' account comes from the file when it names one;
+// reading never writes the file.
+TEST_F(ConfigFile, FirmwareAccountFromTheFileElseTheFactoryAccount)
+{
+    const struct {
+        const char *name;
+        bool file;
+        std::string text;
+        const char *user, *password;
+    } cases[] = {
+        {"no file", false, "", "varko", "wrenx"},
+        {"no section", true, kDefault, "varko", "wrenx"},
+        {"both keys, password first", true,
+         kDefault + "<FIRMWARE>\n<PASSWORD>s3cr3t</PASSWORD>\n<USER>ops</USER>\n</FIRMWARE>\n", "ops", "s3cr3t"},
+        {"user only", true, "<FIRMWARE>\n<USER>ops</USER>\n</FIRMWARE>\n", "ops", "wrenx"},
+        {"password not closed", true, "<FIRMWARE>\n<PASSWORD>abc\n</FIRMWARE>\n", "varko", "wrenx"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(configFilePath);
+        if (c.file)
+            put(c.text);
+        const FIRMWARE_ACCOUNT account = readFirmwareAccountConfig();
+        EXPECT_EQ(account.user, QString::fromLatin1(c.user));
+        EXPECT_EQ(account.password, QString::fromLatin1(c.password));
+        EXPECT_EQ(content(), c.file ? c.text : std::string("<missing>"));
+    }
+}
 }  // namespace

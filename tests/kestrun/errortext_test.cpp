@@ -34,11 +34,13 @@ TEST(ErrorText, KnownUnknownAndOutOfRangeCodes)
                                    "type connected to the server, the server disconnect the original connection and "
                                    "accepting the new connection request.")},
         {-65536 - 560, QStringLiteral("Reason: Invalid node number")},  // low 16 bits decide
-        {-4095, unknown("fffffffffffff001")},
-        {-4096, unknown("fffffffffffff000")},
+        {-4095, QStringLiteral("Reason: LinkLost.")},
+        {-4096, QStringLiteral("Reason: time out.")},
+        {-4092, QStringLiteral("Reason: not support")},
+        {-4091, unknown("fffff005")},
         {4, unknown("4")},
         {70000, unknown("11170")},
-        {-1, unknown("ffffffffffffffff")},
+        {-1, unknown("ffffffff")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(errorText(c.code), c.text) << c.code;
@@ -79,7 +81,8 @@ TEST(ErrorText, TranslatedWithTheChineseFile)
     ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
     QCoreApplication::installTranslator(&chinese);
     const QString success = errorText(0);
-    const QString unknownCode = errorText(-4095);
+    const QString unknownCode = errorText(-4091);
+    const QString timeOut = errorText(-4096);
     QString boxText;
     setMsgBoxHook([&](MsgBoxKind, const QString &text) {
         boxText = text;
@@ -90,7 +93,8 @@ TEST(ErrorText, TranslatedWithTheChineseFile)
     QCoreApplication::removeTranslator(&chinese);
 
     EXPECT_EQ(success, QString::fromUtf8("原因：成功"));
-    EXPECT_EQ(unknownCode, QString::fromUtf8("未知错误码[0Xfffffffffffff001]，请与瓦科公司联系"));
+    EXPECT_EQ(unknownCode, QString::fromUtf8("未知错误码[0Xfffff005]，请与瓦科公司联系"));
+    EXPECT_EQ(timeOut, QString::fromUtf8("原因：超时。"));
     EXPECT_EQ(boxText, QString::fromUtf8("取消"));
     EXPECT_EQ(errorText(0), QStringLiteral("Reason:Success"));
 }

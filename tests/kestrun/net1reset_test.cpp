@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QStandardItemModel>
 
 #include <memory>
@@ -166,14 +167,22 @@ TEST_F(Net1Test, OkRefusesBadAddressesAndReportsARefusedSet)
 
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtSetNet1Conn;
-    refuse.ret = -1;
+    refuse.ret = -548;  // a reason Telvord words in Chinese
     rig.mc.script(refuse);
     boxes.shown.clear();
     dialog.ipEdit()->setText("10.2.2.2");
     dialog.portEdit()->setText("77");
+    // Telvord's reason is GBK: it reaches the box through the console codec.
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    ASSERT_NE(gbk, nullptr);
+    setConsoleCodec(gbk);
     dialog.okBtnProc();
+    setConsoleCodec(nullptr);
+    const char *reason = OAM_sr_errmsgp(OAM_sr_lasterr());
+    ASSERT_NE(reason, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error:failed to set Net1 connect ip.["));
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Error:failed to set Net1 connect ip.[%1]").arg(gbk->toUnicode(reason)));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ipEdit()->text(), "10.2.2.2");
 }

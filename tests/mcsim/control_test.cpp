@@ -391,6 +391,46 @@ TEST_F(McsimControlLive, RefuseAndSilenceBendTheNextRequests)
     }
 }
 
+// Requests whose answers go out ahead of their follow-ups are held back
+// by silence like any other, and answer again after unscript.
+TEST_F(McsimControlLive, SilenceHoldsBackAnswersSentAheadOfFollowUps)
+{
+    ASSERT_TRUE(IsOk(rig.run("node add 7 RUV300 10.7.7.7")));
+    Bytes ping = {7, 0, 3, 0, 64};  // node, board, type, network, TTL
+    ping.resize(ping.size() + 32, 0);  // destination
+    for (int field = 0; field < 4; ++field)  // count (none), size, interval, time-out
+        ping.insert(ping.end(), {0, 0, 0, uint8_t(field == 0 ? 0 : 1)});
+    Bytes users = {7};  // node, empty name: all users
+    users.resize(users.size() + 10, 0);  // the name field
+    const struct {
+        const char *command;
+        uint16_t mt;
+        Bytes body;
+    } cases[] = {
+        {"silence 1423", 0x1423, ping},
+        {"silence 1441", 0x1441, users},
+    };
+    auto c = open();
+    uint32_t sn = 70;
+    for (const auto &sc : cases) {
+        SCOPED_TRACE(sc.command);
+        const auto answers = [&] {
+            EXPECT_TRUE(c->send(Msg(sc.mt, ++sn, sc.body)));
+            int n = 0;
+            for (const Bytes &got : untilMarker(*c))
+                if (MtOf(got) == (sc.mt | 0x8000) && SnOf(got) == sn) {
+                    EXPECT_EQ(RetOf(got), 0);
+                    ++n;
+                }
+            return n;
+        };
+        ASSERT_TRUE(IsOk(rig.run(sc.command)));
+        EXPECT_EQ(answers(), 0);
+        ASSERT_TRUE(IsOk(rig.run("unscript")));
+        EXPECT_EQ(answers(), 1);
+    }
+}
+
 // Circuit states of a trunk span: a span no CIC group covers is refused;
 // of a covered one, a slot outside every group reads "locally unequipped",
 // the others what the MC keeps (set here by "cic").

@@ -40,6 +40,8 @@
 # "&SS7(LoopBack)-E1" from its menu's "Sc&heme", as it opens.
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen.
+# And docs/m3gc-property-advanced.png: M3GC 0's "Advanced" page with node
+# 0's 3G boards dropped on its table, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -591,3 +593,15 @@ shoot 0 main-window.png dialogs
 QT_QPA_PLATFORM=offscreen "$here/$build/tests/span_dialog_shot" "$here/docs/span-board-dialog.png" >"$work/shot.log" 2>&1 ||
   { echo "screenshot: span board dialog failed" >&2; tail -20 "$work/shot.log" >&2; exit 1; }
 echo "screenshot: wrote $here/docs/span-board-dialog.png"
+
+# ---- the M3GC property dialog ---------------------------------------------------------
+# docs/m3gc-property-advanced.png: M3GC 0's "Advanced" page after node 0 was
+# dropped on the table, drawn offscreen by its own small program.
+m3gc_property() {
+  QT_QPA_PLATFORM=offscreen "$here/$build/tests/m3gc_dialog_shot" "$here/docs/m3gc-property-advanced.png" \
+    >"$work/m3gcshot.log" 2>&1 ||
+    { echo "screenshot: M3GC property dialog failed" >&2; tail -20 "$work/m3gcshot.log" >&2; exit 1; }
+  echo "screenshot: wrote $here/docs/m3gc-property-advanced.png"
+}
+m3gc_property
+# ---- end of the M3GC property dialog --------------------------------------------------

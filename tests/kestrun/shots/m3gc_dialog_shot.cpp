@@ -4,6 +4,7 @@
 // command line. Runs offscreen against an in-process mcsim serving the demo
 // network.
 #include <QApplication>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QPixmap>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include "ruvdevmanager.h"
 #include "scenario.h"
 #include "units/m3gcadvancedtab.h"
+#include "units/m3gch324mcnftab.h"
 #include "units/m3gcpropertydlg.h"
 #include "units/m3gtablewidget.h"
 

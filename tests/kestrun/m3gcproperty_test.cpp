@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "boards/m3gcstatinfotabpage.h"
+#include "devmodel_rig.h"
 #include "families.h"
 #include "language_rig.h"
 #include "m3g_model.h"
@@ -87,17 +88,7 @@ protected:
     }
 
     // What the console's pollers would have read by now.
-    void loadDeviceModel()
-    {
-        // The pollers are stopped and joined: the reads below are the test's own.
-        manager.nodeInfo->boardInfo->stopRequested = 0;
-        manager.nodeInfo->refreshNodes();
-        for (unsigned char n = 0; n < 8; ++n) {
-            const MODULE_INFO node = manager.nodeInfo->nodeSnapshot(n);
-            if (node.exist)
-                manager.nodeInfo->boardInfo->refreshNodeBoards(n, node.type);
-        }
-    }
+    void loadDeviceModel() { krig::readDeviceModel(manager); }
 
     // An M3GC icon, working and made current, then "&Property".
     void open(int number)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "control.h"
+#include "devmodel_rig.h"
 #include "mc_rig.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
@@ -53,14 +54,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "m3gc_dialog_shot: no link to mcsim\n");
             return 1;
         }
-        // The pollers are stopped and joined: the reads below are the test's own.
-        manager.nodeInfo->boardInfo->stopRequested = 0;
-        manager.nodeInfo->refreshNodes();
-        for (unsigned char n = 0; n < 8; ++n) {
-            const MODULE_INFO node = manager.nodeInfo->nodeSnapshot(n);
-            if (node.exist)
-                manager.nodeInfo->boardInfo->refreshNodeBoards(n, node.type);
-        }
+        krig::readDeviceModel(manager);
 
         M3gcPropertyDlg dialog(QStringLiteral("."), nullptr);
         M3gcAdvancedTab *advanced = dialog.advancedTab();

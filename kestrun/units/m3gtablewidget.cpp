@@ -72,6 +72,7 @@ M3gTableWidget::M3gTableWidget(QWidget *parent) : QTableWidget(parent)
 {
     setColumnCount(kColumns);
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     contextMenu_ = new QMenu;
     deleteAction_ = contextMenu_->addAction(QString());
     deleteAction_->setText(tr("&Delete"));

@@ -26,6 +26,12 @@ BoardSettings &BoardSettingsOf(BoardCtl &ctl, uint8_t node, uint8_t bt, uint8_t 
         // A DSP board's serial follows its capture mark (see SerialOf).
         if (bt != kBrdDsp)
             s.serial = "TV" + std::to_string(node) + "-" + std::to_string(bt) + "-" + std::to_string(b) + "-0001";
+        // A time server and a second port of its own, so every board shows
+        // values until a scenario or a setting gives others.
+        s.sntpServer = "192.0.2.123";
+        s.sntpInterval = 60;
+        s.net2Ip = "10." + std::to_string(node) + "." + std::to_string(bt) + "." + std::to_string(b + 1);
+        s.net2Mask = "255.255.255.0";
     }
     return it->second;
 }
@@ -47,9 +53,10 @@ std::string NextFirmwareVersion(const std::string &version)
 
 namespace {
 
-// The slot a board of type bt and number b sits in; nothing for the mother
-// board and for numbers beyond the slot group.
-std::optional<SlotAddr> SlotOf(uint8_t bt, uint8_t b)
+// The slot a board of type bt and number b sits in on a node of type
+// nodeType; nothing for the mother board and for numbers beyond the slot
+// group.
+std::optional<SlotAddr> SlotOf(uint8_t nodeType, uint8_t bt, uint8_t b)
 {
     SlotAddr at;
     switch (bt) {
@@ -61,7 +68,7 @@ std::optional<SlotAddr> SlotOf(uint8_t bt, uint8_t b)
     case kBrdPri:
     case kBrdSs7:
     case kBrdSip:
-        at = {SlotGroup::R, b};
+        at = {SignallingGroup(nodeType), b};
         break;
     case kBrdTrunk:
     case 9:   // trunk law
@@ -118,7 +125,8 @@ void StopHd(Call &call)
 {
     Reader r(call.request.body());
     const BoardAt at = ReadBoard(r);
-    const auto slot = SlotOf(at.type, at.board);
+    const std::optional<Node> node = call.network.node(at.node);
+    const auto slot = node ? SlotOf(node->type, at.type, at.board) : std::nullopt;
     bool known = false;
     if (slot)
         known = call.network.setBoardStatus(at.node, *slot, 2);
@@ -141,7 +149,7 @@ void GetHdStatus(Call &call)
     }
     uint8_t status = node->boardCtl.mbStatus;
     if (at.type != kBrdMb) {
-        const auto slot = SlotOf(at.type, at.board);
+        const auto slot = SlotOf(node->type, at.type, at.board);
         const auto it = slot ? node->boards.find(*slot) : node->boards.end();
         status = it != node->boards.end() && it->second.type == at.type ? it->second.status : uint8_t{kBrdUninstalled};
     }
@@ -268,7 +276,7 @@ bool HasBoard(const Node &node, const BoardAt &at)
 {
     if (at.type == kBrdMb)
         return at.board == 0;
-    const auto slot = SlotOf(at.type, at.board);
+    const auto slot = SlotOf(node.type, at.type, at.board);
     const auto it = slot ? node.boards.find(*slot) : node.boards.end();
     return it != node.boards.end() && it->second.type == at.type;
 }

@@ -413,7 +413,9 @@ std::string EndText(const std::optional<BoardOpEnd> &end)
 std::string Outcome(Ctx &c, const Args &a)
 {
     const uint8_t n = NodeOrRefuse(c, NodeNo(a[0])).number;
-    const auto [type, board] = BoardIn(c, n, a[1]);
+    // Named copies: lambdas below take them (clang 14 captures no structured bindings).
+    const std::pair<uint8_t, uint8_t> at = BoardIn(c, n, a[1]);
+    const uint8_t type = at.first, board = at.second;
     const BoardOp op = OpOf(a[2]);
     std::optional<BoardOpEnd> end;
     if (a.size() == 5) {
@@ -432,7 +434,9 @@ std::string Outcome(Ctx &c, const Args &a)
 std::string Firmware(Ctx &c, const Args &a)
 {
     const uint8_t n = NodeOrRefuse(c, NodeNo(a[0])).number;
-    const auto [type, board] = BoardIn(c, n, a[1]);
+    // Named copies: lambdas below take them (clang 14 captures no structured bindings).
+    const std::pair<uint8_t, uint8_t> at = BoardIn(c, n, a[1]);
+    const uint8_t type = at.first, board = at.second;
     std::string out;
     c.net.updateNode(n, [&](Node &node) {
         const BoardSettings &s = BoardSettingsOf(node.boardCtl, n, type, board);

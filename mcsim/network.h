@@ -68,6 +68,13 @@ enum BoardStatus : uint8_t {
 // The slot groups of a node.
 enum class SlotGroup : uint8_t { C, R, T, Slot2 };
 
+// Where a node of this type keeps its PRI, SS7 and SIP boards: the RUV1000
+// and RUV300 in C-slots (PRI and SS7 at fixed ones), the others in R-slots.
+constexpr SlotGroup SignallingGroup(uint8_t nodeType)
+{
+    return nodeType == kRuv1000 || nodeType == kRuv300 ? SlotGroup::C : SlotGroup::R;
+}
+
 constexpr std::size_t kMaxNodes = 8;        // node numbers 0..7
 constexpr std::size_t kCSlots = 16;
 constexpr std::size_t kRSlots = 4;

@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -280,7 +281,7 @@ private:
     {
         keys(j, at,
              {"number", "model", "ip", "state", "ext", "fiber", "boards", "analog", "mobile", "spanAlarms",
-              "lowPaths", "ss7", "spans", "mb", "dChannels", "detectors"},
+              "lowPaths", "fibers", "ss7", "spans", "mb", "dChannels", "detectors"},
              {"number", "model", "ip"});
         Node n;
         n.number = static_cast<uint8_t>(integer(j["number"], join(at, "number"), 0, kMaxNodes - 1));
@@ -360,6 +361,7 @@ private:
                           n.spanAlarms[span] = alarm;
                   });
         lowPaths(j, at, n);
+        fibers(j, at, n);
         ss7(j, at, n);
         dChannels(j, at, n);
         forEachAt(j, "spans", join(at, "spans"), kSpanBoards * kSpansPerBoard,
@@ -522,8 +524,10 @@ private:
             const Json &sntp = b["sntp"];
             keys(sntp, sat, {"server", "interval"}, {"server"});
             s->sntpServer = ipAddress(sntp["server"], join(sat, "server"));
-            if (sntp.contains("interval"))
-                s->sntpInterval = static_cast<uint32_t>(integer(sntp["interval"], join(sat, "interval"), 0, 0xFFFFFFFF));
+            // An interval not given is 0, not the board's default.
+            s->sntpInterval = sntp.contains("interval")
+                                  ? static_cast<uint32_t>(integer(sntp["interval"], join(sat, "interval"), 0, 0xFFFFFFFF))
+                                  : 0;
         }
         if (b.contains("net2")) {
             const std::string nat = join(bat, "net2");
@@ -565,6 +569,71 @@ private:
                   });
     }
 
+
+    // A byte of a record by its field name, and the record's trace text.
+    struct AlarmField {
+        std::string_view name;
+        std::size_t offset;
+    };
+    static constexpr std::size_t kOptTraceSize = 16;
+
+    // The named alarm bytes and the trace given in j, written into record
+    // from offset base; the keys are the field names and the trace key.
+    void alarmFields(const Json &j, const std::string &at, std::span<const AlarmField> fields,
+                     std::string_view traceKey, std::size_t traceOffset, std::span<uint8_t> record,
+                     std::size_t base) const
+    {
+        for (const auto &[key, value] : j.items()) {
+            if (key == traceKey) {
+                textField(value, join(at, key), record.subspan(base + traceOffset, kOptTraceSize));
+                continue;
+            }
+            const std::string &name = key;  // a lambda takes no structured binding (clang 14)
+            const auto f = std::find_if(fields.begin(), fields.end(), [&](const AlarmField &a) { return a.name == name; });
+            if (f != fields.end())
+                record[base + f->offset] = byte(value, join(at, key));
+        }
+    }
+
+    // Per fibre: the line multiplex type (of the configuration and of the
+    // alarm record), the line alarms and the alarms of the high-order paths.
+    void fibers(const Json &j, const std::string &at, Node &n) const
+    {
+        static constexpr AlarmField kLine[] = {{"RDI", 0}, {"AIS", 1}, {"REI", 2}, {"LOS", 3}, {"LOF", 4},
+                                               {"OOF", 5}, {"TIM", 6}, {"B1", 7},  {"B2", 8}};
+        static constexpr AlarmField kPath[] = {{"RDI", 0}, {"AIS", 1}, {"LOP", 2}, {"LOM", 3},
+                                               {"TIM", 4}, {"PSLM", 5}, {"B3", 6}, {"C2", 7}};
+        constexpr std::size_t kLineTypeAt = 25, kFirstPathAt = 26, kPathSize = 24;
+        if (j.contains("fibers") && n.fiber == kBrdNone)
+            fail(join(at, "fibers"), "fibres without a fibre board (\"fiber\")");
+        std::set<std::size_t> seen;
+        const std::size_t count = n.opt.fibers.size();
+        forEachAt(j, "fibers", join(at, "fibers"), count, [&](const Json &f, const std::string &fat) {
+            keys(f, fat, {"fiber", "lineType", "lineAlarm", "pathAlarms"}, {"fiber"});
+            const auto fibre = static_cast<std::size_t>(
+                integer(f["fiber"], join(fat, "fiber"), 0, static_cast<long long>(count) - 1));
+            if (!seen.insert(fibre).second)
+                fail(fat, "fibre " + std::to_string(fibre) + " is given twice");
+            OptFiber &o = n.opt.fibers[fibre];
+            if (f.contains("lineType")) {
+                o.hoCfg[0] = byte(f["lineType"], join(fat, "lineType"));
+                o.hoAlarm[kLineTypeAt] = o.hoCfg[0];
+            }
+            if (f.contains("lineAlarm")) {
+                const std::string lat = join(fat, "lineAlarm");
+                keys(f["lineAlarm"], lat, {"RDI", "AIS", "REI", "LOS", "LOF", "OOF", "TIM", "B1", "B2", "J0"}, {});
+                alarmFields(f["lineAlarm"], lat, kLine, "J0", 9, o.hoAlarm, 0);
+            }
+            std::set<std::size_t> paths;
+            forEachAt(f, "pathAlarms", join(fat, "pathAlarms"), 3, [&](const Json &p, const std::string &pat) {
+                keys(p, pat, {"path", "RDI", "AIS", "LOP", "LOM", "TIM", "PSLM", "B3", "C2", "J1"}, {"path"});
+                const auto path = static_cast<std::size_t>(integer(p["path"], join(pat, "path"), 0, 2));
+                if (!paths.insert(path).second)
+                    fail(pat, "path " + std::to_string(path) + " is given twice");
+                alarmFields(p, pat, kPath, "J1", 8, o.hoAlarm, kFirstPathAt + kPathSize * path);
+            });
+        });
+    }
 
     // ---- SS7 configuration of a node's SS7 boards --------------------------------
 
@@ -619,7 +688,22 @@ private:
                   });
     }
 
-    // The D-channels of the node's PRI boards: "pri" names the R-slot, then
+    // The slots a node's PRI, SS7 and SIP boards sit in, as the scenario
+    // keys name them.
+    struct SignallingSlots {
+        SlotGroup group;
+        long long count;
+        std::string name;
+    };
+    static SignallingSlots signallingSlots(const Node &n)
+    {
+        if (SignallingGroup(n.type) == SlotGroup::C)
+            return {SlotGroup::C, static_cast<long long>(kCSlots), "C-slot "};
+        return {SlotGroup::R, static_cast<long long>(kRSlots), "R-slot "};
+    }
+
+    // The D-channels of the node's PRI boards: "pri" names the signalling
+    // slot (an R-slot, a C-slot on the RUV1000 and RUV300), then
     // the trunk board and span that carry it and its settings; an id left
     // out is the lowest one the PRI board has free, as an add gets.
     void dChannels(const Json &j, const std::string &at, Node &n) const
@@ -629,15 +713,16 @@ private:
         forEachAt(j, "dChannels", join(at, "dChannels"), kRSlots * kDchItemsMax, [&](const Json &d, const std::string &dat) {
             keys(d, dat, {"pri", "board", "span", "ts", "l2", "nf", "swt", "id", "state", "linkUps"},
                  {"pri", "board", "span"});
-            const auto pri = static_cast<uint8_t>(integer(d["pri"], join(dat, "pri"), 0, kRSlots - 1));
-            const auto slot = n.boards.find({SlotGroup::R, pri});
+            const SignallingSlots where = signallingSlots(n);
+            const auto pri = static_cast<uint8_t>(integer(d["pri"], join(dat, "pri"), 0, where.count - 1));
+            const auto slot = n.boards.find({where.group, pri});
             if (slot == n.boards.end() || slot->second.type != kBrdPri)
-                fail(join(dat, "pri"), "R-slot " + std::to_string(pri) + " holds no PRI board");
-            const DchAt where{static_cast<uint8_t>(integer(d["board"], join(dat, "board"), 0, kSpanBoards - 1)),
-                              static_cast<uint8_t>(integer(d["span"], join(dat, "span"), 0, kSpansPerBoard - 1))};
-            auto [atIt, freshAt] = seenAt.emplace(std::tuple{pri, where.board, where.span}, dat);
+                fail(join(dat, "pri"), where.name + std::to_string(pri) + " holds no PRI board");
+            const DchAt span{static_cast<uint8_t>(integer(d["board"], join(dat, "board"), 0, kSpanBoards - 1)),
+                             static_cast<uint8_t>(integer(d["span"], join(dat, "span"), 0, kSpansPerBoard - 1))};
+            auto [atIt, freshAt] = seenAt.emplace(std::tuple{pri, span.board, span.span}, dat);
             if (!freshAt)
-                fail(dat, "D-channel " + std::to_string(where.board) + "." + std::to_string(where.span) +
+                fail(dat, "D-channel " + std::to_string(span.board) + "." + std::to_string(span.span) +
                               " of PRI board " + std::to_string(pri) + " is given twice (first at " + atIt->second +
                               ")");
             auto &dchs = n.voip.pri[pri].dchs;
@@ -662,7 +747,7 @@ private:
             auto [idIt, freshId] = seenId.emplace(std::pair{pri, c.id}, dat);
             if (!freshId)
                 fail(join(dat, "id"), "id " + std::to_string(c.id) + " is given twice (first at " + idIt->second + ")");
-            dchs[where] = c;
+            dchs[span] = c;
         });
     }
 
@@ -671,10 +756,11 @@ private:
         std::map<uint8_t, std::string> seen;
         forEachAt(j, "ss7", join(at, "ss7"), kRSlots, [&](const Json &b, const std::string &bat) {
             keys(b, bat, {"board", "stacks"}, {"board"});
-            const auto board = static_cast<uint8_t>(integer(b["board"], join(bat, "board"), 0, kRSlots - 1));
-            const auto slot = n.boards.find({SlotGroup::R, board});
+            const SignallingSlots where = signallingSlots(n);
+            const auto board = static_cast<uint8_t>(integer(b["board"], join(bat, "board"), 0, where.count - 1));
+            const auto slot = n.boards.find({where.group, board});
             if (slot == n.boards.end() || slot->second.type != kBrdSs7)
-                fail(join(bat, "board"), "R-slot " + std::to_string(board) + " holds no SS7 board");
+                fail(join(bat, "board"), where.name + std::to_string(board) + " holds no SS7 board");
             unique(seen, board, bat, "SS7 board");
             Ss7Board &brd = n.ss7.boards[board];
             ss7List(b, "stacks", bat, 255, [&](long long id, const Json &e, const std::string &eat) {

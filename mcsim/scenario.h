@@ -17,6 +17,8 @@
 //           "mobile": { "board": 1, "modules": [ "MOBILE_GSM" ] },
 //           "spanAlarms": [ { "board": 0, "span": 1, "alarm": 18 } ],
 //           "lowPaths": [ { "fiber": 0, "path": 3, "active": 2, "alarm": 4 } ],
+//           "fibers": [ { "fiber": 0, "lineType": 1, "lineAlarm": { "LOS": 1, "B1": 3, "J0": "trace" },
+//                         "pathAlarms": [ { "path": 2, "AIS": 1, "B3": 7, "J1": "trace" } ] } ],
 //           "ss7": [ { "board": 1, "stacks": [
 //             { "id": 0, "opc": 1234, "dpcLength": 0, "ssf": 2, "state": 2, "modules": [ [0, 1] ],
 //               "linkSets": [ { "id": 0, "apc": 582, "state": 2, "links": [
@@ -43,7 +45,11 @@
 // "net2" set up a board's IP routes, SNTP server and second port; "gateway"
 // the default gateway of an XOIP or M3G board. "lowPaths" sets the active flag
 // and the VC-12 alarm byte of low-order paths (fibre 0-1, path 0-62) of a
-// node with a fibre board. "ss7" configures the
+// node with a fibre board; "fibers" its fibres' line multiplex type (in the
+// high-order configuration and alarm record) and high-order alarm bytes by
+// field name (line: RDI, AIS, REI, LOS, LOF, OOF, TIM, B1, B2 and the
+// received trace J0; paths 0-2: RDI, AIS, LOP, LOM, TIM, PSLM, B3, C2 and
+// J1), traces of at most 16 characters. "ss7" configures the
 // node's SS7 boards (R-slots holding one); an entity's "state" is its
 // activation state (0 deactive, 1 activation failure, 2 active) and its
 // "status" (link-set, route-set and route availability, link state bits)

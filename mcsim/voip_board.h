@@ -13,7 +13,8 @@ constexpr int16_t kRetVoipRefused = -1;  // unknown node or board, a bad request
 
 // Reads node and board (the first two body bytes) from r and runs
 // fn(node, board) under the model's lock when that slot of the node holds a
-// board of one of types. fn reads the rest of the request from r, writes the
+// board of one of types. Group R stands for the node's signalling slots
+// (SignallingGroup: C-slots on the RUV1000 and RUV300). fn reads the rest of the request from r, writes the
 // answer's body and returns the answer's result. A missing board, a short
 // request or a non-zero result gives a refusal without a body.
 template <class Fn>
@@ -24,7 +25,8 @@ void OnVoipBoard(Call &call, Reader &r, SlotGroup group, std::initializer_list<u
     int16_t ret = kRetVoipRefused;
     if (r.ok())
         call.network.updateNode(node, [&](Node &n) {
-            const auto it = n.boards.find(SlotAddr{group, board});
+            const SlotGroup at = group == SlotGroup::R ? SignallingGroup(n.type) : group;
+            const auto it = n.boards.find(SlotAddr{at, board});
             if (it != n.boards.end() && std::find(types.begin(), types.end(), it->second.type) != types.end())
                 ret = fn(n, board);
         });

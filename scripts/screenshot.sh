@@ -30,6 +30,9 @@
 # node's property dialog, opened by a double click on its icon (found by
 # its picture), and docs/ruv1000-front-view.png: its mother board's front
 # view, opened by a click on the dialog's lower light strip.
+# Then docs/ruv1000-common-board-dialog.png and
+# docs/ruv1000-span-board-dialog.png: the RUV1000's common board dialog (on
+# its DSP board) and span board dialog, from its node menu.
 # Then, in the English run, docs/cic-group-watch.png: node 0's CIC group
 # watch, opened by "Detail>>>" of its batch CIC group file window after a
 # block of time slots 1-5 of T0 span 0 run from that window.
@@ -38,7 +41,13 @@
 # demo's detector values.
 # Then docs/ss7-loopback-scheme.png: "SS7-E1 Scheme1", node 0's
 # "&SS7(LoopBack)-E1" from its menu's "Sc&heme", as it opens.
+# Then docs/sntp-second-ip-manager.png: node 0's "Net2 And &Gateway
+# Manage..." from its menu, with every board's second port, gateway and
+# SNTP values.
 # Last, docs/span-board-dialog.png: the span board dialog of
+# node 0, drawn offscreen, and docs/ruv6000-fibre-high-order.png: node 0's
+# fibre board window on its first fibre's high-order tab at the alarm page,
+# drawn offscreen against the demo network.
 # node 0, drawn offscreen.
 # And docs/m3gc-property-advanced.png: M3GC 0's "Advanced" page with node
 # 0's 3G boards dropped on its table, drawn offscreen.
@@ -422,6 +431,42 @@ ruv1000_node() {
   # Out of the way of the icons the later steps click.
   xdotool windowunmap --sync "$(window_of "$view")" windowunmap --sync "$id"
 }
+# ---- the RUV1000 board dialogs ------------------------------------------------------
+# From the RUV1000's menu (its icon found by its picture): "DSP/&XOIP/PRI/SS7
+# Board Config..." (key x), the common board dialog on its DSP board, then
+# "Tru&nk Interface Daughter Board Config..." (key n), the span board dialog
+# on its first trunk board; each closed again with Escape.
+ruv1000_boards() {
+  local common="DSP/XOIP/PRI/SS7-Configure" at id
+  xdotool mousemove 900 600 click 1 sleep 0.5
+  at=$(find_icon ruv1000_active.bmp) || { echo "screenshot: no RUV1000 icon on screen" >&2; exit 1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click 3 sleep 0.5 key x sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$common"; then
+    echo "screenshot: the RUV1000 common board dialog did not open" >&2
+    exit 1
+  fi
+  id=$(window_of "$common")
+  xdotool windowraise "$id" sleep 2
+  shoot_window "$common" ruv1000-common-board-dialog.png
+  xdotool windowfocus --sync "$id" key Escape sleep 0.5
+  # The watch-all window of node 0 has this title too: only a shown one counts.
+  spans_shown() { xdotool search --onlyvisible --name '^Trunk Interface Daughter Board Property\(E1/T1/J1\)$' >/dev/null 2>&1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click 1 sleep 0.5 click 3 sleep 0.5 key n sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 spans_shown; then
+    echo "screenshot: the RUV1000 span board dialog did not open" >&2
+    exit 1
+  fi
+  id=$(xdotool search --onlyvisible --name '^Trunk Interface Daughter Board Property\(E1/T1/J1\)$' | head -1)
+  xdotool windowraise "$id" sleep 2
+  wait_until 30 window_still "$id" || true
+  import -window "$id" -strip "$here/docs/ruv1000-span-board-dialog.png"
+  echo "screenshot: wrote $here/docs/ruv1000-span-board-dialog.png"
+  xdotool windowfocus --sync "$id" key Escape sleep 0.5
+}
+# ---- end of the RUV1000 board dialogs -----------------------------------------------
+
 # ---- the CIC group watch ---------------------------------------------------------------
 # From node 0's menu ("&Batch Circuit Group Config...", key b) the batch CIC
 # group file window: a block line typed into its editor, "Batch Config",
@@ -550,6 +595,25 @@ ss7_loopback_scheme() {
 }
 # ---- end of the SS7 loop-back scheme -----------------------------------------------
 
+# ---- the SNTP and second-IP manager ----------------------------------------------------
+# docs/sntp-second-ip-manager.png: node 0's menu (found by its icon), key g.
+sntp_manager() {
+  local title="Second net interface and gateway manage..." at id
+  xdotool mousemove 900 600 click 1 sleep 0.5
+  at=$(find_icon) || { echo "screenshot: no RUV6000 icon on screen" >&2; exit 1; }
+  # shellcheck disable=SC2086  # "x y"
+  xdotool mousemove $at click 3 sleep 0.5 key g sleep 0.5 mousemove 1100 850
+  if ! wait_until 30 shown "$title"; then
+    echo "screenshot: the SNTP and second-IP manager did not open" >&2
+    exit 1
+  fi
+  id=$(window_of "$title")
+  xdotool windowraise "$id" sleep 1
+  shoot_window "$title" sntp-second-ip-manager.png
+  xdotool windowfocus --sync "$id" key Escape
+}
+# ---- end of the SNTP and second-IP manager -------------------------------------------
+
 # Dialogs, in English.
 dialogs() {
   node_dialog
@@ -559,11 +623,13 @@ dialogs() {
   firmware_dialog
   signal_board
   ruv1000_node
+  ruv1000_boards
   cic_watch
   fan_temperature
   fibre_board
   mc_property
   ss7_loopback_scheme
+  sntp_manager
 }
 
 # ---- the signal board dialog in Chinese ---------------------------------------------
@@ -594,6 +660,15 @@ QT_QPA_PLATFORM=offscreen "$here/$build/tests/span_dialog_shot" "$here/docs/span
   { echo "screenshot: span board dialog failed" >&2; tail -20 "$work/shot.log" >&2; exit 1; }
 echo "screenshot: wrote $here/docs/span-board-dialog.png"
 
+# The fibre board window's high-order page of node 0, drawn offscreen by its
+# own small program against the demo network.
+fibre_high_order() {
+  QT_QPA_PLATFORM=offscreen "$here/$build/tests/fibre_high_order_shot" "$here/docs/ruv6000-fibre-high-order.png" \
+    >"$work/fibre-shot.log" 2>&1 ||
+    { echo "screenshot: fibre high-order page failed" >&2; tail -20 "$work/fibre-shot.log" >&2; exit 1; }
+  echo "screenshot: wrote $here/docs/ruv6000-fibre-high-order.png"
+}
+fibre_high_order
 # ---- the M3GC property dialog ---------------------------------------------------------
 # docs/m3gc-property-advanced.png: M3GC 0's "Advanced" page after node 0 was
 # dropped on the table, drawn offscreen by its own small program.

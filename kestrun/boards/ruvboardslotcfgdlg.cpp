@@ -1,17 +1,23 @@
 #include "ruvboardslotcfgdlg.h"
 
 #include <QCloseEvent>
+#include <QFont>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "boards/ruv4000resourcebrdgatewaytabpage.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruvboardreader.h"
+#include "boards/ruvboardstatustable.h"
 #include "boards/ruvpingtabpage.h"
 #include "boards/ruvstatinfotabpage.h"
 #include "boards/ruvsubboardgeneralinfotabpage.h"
@@ -79,6 +85,34 @@ QGroupBox *RuvBoardSlotCfgDlg::makeStatusBox(QWidget *parent)
     layout->addStretch();
     layout->addWidget(refreshButton_);
     return box;
+}
+
+QGraphicsView *RuvBoardSlotCfgDlg::makeResourcePanes(QSplitter *splitter, QTreeWidget *tree, QLabel **legendTexts,
+                                                     QTabWidget *&tabs, QWidget *&rightPane)
+{
+    // The legend shows the "Uninstall" picture unmasked.
+    QList<QPixmap> icons;
+    for (int code : RuvBoardStatusTable::legendOrder())
+        icons << QPixmap(QString::fromLatin1(RuvBoardStatusTable::entry(code).image));
+    QGraphicsView *legend = makeTreePane(splitter, tree, icons, legendTexts);
+    legend->setFrameShape(QFrame::Panel);
+    legend->setFrameShadow(QFrame::Sunken);
+    legend->parentWidget()->setMinimumSize(100, 500);
+
+    rightPane = new QWidget(splitter);
+    rightPane->setBackgroundRole(QPalette::Window);
+    rightPane->setMinimumSize(300, 500);
+    auto *rightLayout = new QVBoxLayout(rightPane);
+    rightLayout->addWidget(makeStatusBox(rightPane));
+    QFont font(QStringLiteral("Times"), 10);
+    font.setWeight(87);
+    statusLabel_->setFont(font);
+    refreshButton_->setMaximumWidth(60);
+    tabs = new QTabWidget(rightPane);
+    rightLayout->addWidget(tabs);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 4);
+    return legend;
 }
 
 void RuvBoardSlotCfgDlg::makePages(QWidget *parent)

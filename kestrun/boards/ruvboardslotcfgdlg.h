@@ -19,10 +19,14 @@
 #include "telvord.h"
 #include "widgets/ruvrefreshpassguard.h"
 
+class QGraphicsView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTreeWidget;
 class RuvNodeDialogContext;
 class RuvPingTabPage;
 class RuvStatinfoTabPage;
@@ -100,6 +104,12 @@ protected:
     QWidget *makeBar(int maxWidth, int editWidth);
     // The status line box; refresh button and texts included.
     QGroupBox *makeStatusBox(QWidget *parent);
+    // The panes of the resource-board dialogs in splitter: tree over the
+    // framed legend of the ten work states (its texts to legendTexts) on
+    // the left, the status line over the tabs on the right, 1:4. Returns
+    // the legend; tabs and rightPane are set.
+    QGraphicsView *makeResourcePanes(QSplitter *splitter, QTreeWidget *tree, QLabel **legendTexts, QTabWidget *&tabs,
+                                     QWidget *&rightPane);
     // The five shared pages, each with parent and parked.
     void makePages(QWidget *parent);
     // Pages in no tab are parked out of sight.

@@ -61,3 +61,9 @@ QPixmap RuvBoardStatusTable::icon(int code, int lastCode)
 }
 
 QVector<int> RuvBoardStatusTable::legendOrder() { return {0, 4, 1, 2, 3, 5, 6, 7, 8, 9}; }
+
+QPixmap RuvBoardStatusTable::treeIcon(int code)
+{
+    const Entry &e = entry(code);
+    return e.blackTransparent ? icon(code) : QPixmap(QString::fromLatin1(e.image));
+}

@@ -28,6 +28,9 @@ public:
     // The tree icon: the picture with black (code 0 and unknown) or white
     // made transparent.
     static QPixmap icon(int code, int lastCode = kLastCode);
+    // The resource-board trees' icon: code 0 and unknown codes with black
+    // made transparent, the others as they are.
+    static QPixmap treeIcon(int code);
     // Codes in the order the resource-board legends list them.
     static QVector<int> legendOrder();
 };

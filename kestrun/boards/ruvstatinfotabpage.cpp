@@ -148,9 +148,12 @@ RuvStatinfoTabPage::RuvStatinfoTabPage(QWidget *parent) : StatinfoTabPage(parent
 
 void RuvStatinfoTabPage::updateBrdInfo(int nodeNo, int brdNo, int statType, int subType)
 {
-    if (nodeNo == this->nodeNo() && brdNo == this->brdNo() && statType == this->statType())
+    // A DSP board's view also follows its sub-type, known only once its
+    // serial number was read: a second call for the same board may change it.
+    const bool sameView = statType == this->statType() && (statType != kDspType || subType == boardKind_);
+    if (nodeNo == this->nodeNo() && brdNo == this->brdNo() && sameView)
         return;
-    if (statType != this->statType()) {
+    if (!sameView) {
         StatinfoTabPage::updateBrdInfo(-1, -1, -1);
         destroyView();
         boardKind_ = subType;

@@ -34,14 +34,6 @@ constexpr unsigned char kNoBoard = 255;
 
 bool mixes(int type) { return type == BRD_TYPE_XOIP || type == BRD_TYPE_M3G; }
 
-// Codes 0 and unknown are drawn on black, which the tree hides; the other
-// pictures are shown as they are.
-QPixmap stateIcon(int code)
-{
-    const RuvBoardStatusTable::Entry &e = RuvBoardStatusTable::entry(code);
-    return e.blackTransparent ? RuvBoardStatusTable::icon(code) : QPixmap(QString::fromLatin1(e.image));
-}
-
 const RuvBoardSlotCfgDlg::Slots kCslots{RuvSubResourceBoardCfgDlg::kBoards, &RuvNodeDialogContext::cSlotBoards,
                                         resetCslotBoardInfoList, Qt::AutoConnection};
 
@@ -78,29 +70,8 @@ void RuvSubResourceBoardCfgDlg::build()
     outer->addWidget(body);
 
     tree_ = new RuvSubResourceBoardTreeWidget;
-    // The legend shows the "Uninstall" picture unmasked.
-    QList<QPixmap> icons;
-    for (int code : RuvBoardStatusTable::legendOrder())
-        icons << QPixmap(QString::fromLatin1(RuvBoardStatusTable::entry(code).image));
-    QGraphicsView *legend = makeTreePane(splitter, tree_, icons, legendTexts_.data());
-    legend->setFrameShape(QFrame::Panel);
-    legend->setFrameShadow(QFrame::Sunken);
-    legend->setMinimumHeight(210);
-    legend->parentWidget()->setMinimumSize(100, 500);
-
-    auto *right = new QWidget(splitter);
-    right->setBackgroundRole(QPalette::Window);
-    right->setMinimumSize(300, 500);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->addWidget(makeStatusBox(right));
-    QFont font(QStringLiteral("Times"), 10);
-    font.setWeight(87);
-    statusLabel_->setFont(font);
-    refreshButton_->setMaximumWidth(60);
-    tabs_ = new QTabWidget(right);
-    rightLayout->addWidget(tabs_);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 4);
+    QWidget *right = nullptr;
+    makeResourcePanes(splitter, tree_, legendTexts_.data(), tabs_, right)->setMinimumHeight(210);
     // Wide enough for the board names.
     splitter->setSizes({260, 640});
 
@@ -150,7 +121,7 @@ void RuvSubResourceBoardCfgDlg::retranslateUi()
 
 void RuvSubResourceBoardCfgDlg::initBoardItems()
 {
-    const QPixmap uninstall = stateIcon(0);
+    const QPixmap uninstall = RuvBoardStatusTable::treeIcon(0);
     const QString text = RuvBoardStatusTable::legendText(0);
     const bool fresh = boardItems_.isEmpty();
     for (int n = 0; n < kBoards; ++n) {
@@ -182,7 +153,7 @@ void RuvSubResourceBoardCfgDlg::showBoardOnItem(int slot, const RUVBOARD &rec, b
 {
     RuvTreeWidgetItem *item = boardItems_[slot];
     *item->brdInfo = rec;
-    item->setIcon(0, QIcon(stateIcon(rec.brdStatus)));
+    item->setIcon(0, QIcon(RuvBoardStatusTable::treeIcon(rec.brdStatus)));
     item->setText(0, QStringLiteral("[%1]").arg(slot) + boardName(rec, fromStatusChange));
 }
 

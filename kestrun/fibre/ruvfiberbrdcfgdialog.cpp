@@ -27,7 +27,7 @@ RuvFiberBrdCfgDialog::RuvFiberBrdCfgDialog(QWidget *parent, RuvFiberModel model)
     : RuvDialog(parent), model_(model), hold_(dynamic_cast<RuvNodeDialogContext *>(parent))
 {
     // A top-level window under the invisible parent that "Close All" closes.
-    RuvConsoleWindow::adopt(this);
+    RuvConsoleWindow::adopt(this, parent);
 
     nodeNoLabel_ = new QLabel(this);
     nodeNoEdit_ = new QLineEdit(this);

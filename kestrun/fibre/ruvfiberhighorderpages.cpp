@@ -1,6 +1,11 @@
 // The line multiplex and high-order pages of the fibre board dialog.
-#include "ruvfiberpages.h"
+#include "fiberlinehighordermulttab.h"
+#include "ruv6000fiberlinehighordermulttab.h"
+#include "ruvfiberbrdcfgdialog.h"
 
-// These pages come with their own part of the console: until then the
-// dialog shows none.
-RuvFiberHighOrderPage *makeFiberHighOrderPage(RuvFiberModel, RuvFiberBrdCfgDialog *) { return nullptr; }
+RuvFiberHighOrderPage *makeFiberHighOrderPage(RuvFiberModel model, RuvFiberBrdCfgDialog *dialog)
+{
+    if (model == RuvFiberModel::Ruv6000)
+        return new Ruv6000FiberLineHighOrderMultTab(dialog);
+    return new FiberLineHighOrderMultTab(dialog);
+}

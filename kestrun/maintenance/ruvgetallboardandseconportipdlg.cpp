@@ -146,7 +146,7 @@ void RuvGetAllBoardAndSecondPortIpThread::run()
 
 RuvGetAllBoardAndSeconPortIpDlg::RuvGetAllBoardAndSeconPortIpDlg(QWidget *owner) : RuvDialog(nullptr)
 {
-    RuvConsoleWindow::adopt(this);
+    RuvConsoleWindow::adopt(this, owner);
     setMinimumSize(800, 600);
     // The window lives as long as the menu or view that keeps it.
     if (owner)

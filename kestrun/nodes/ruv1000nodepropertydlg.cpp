@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "boards/ruv1000commonbrdcfgdialog.h"
 #include "mother/motherboardrcsptcfgframe.h"
 #include "mother/motherrcspttab.h"
 #include "mother/ruv1000motherbrdcfgdlg.h"
@@ -34,6 +35,7 @@
 #include "ruvnodemodel.h"
 #include "ruvnodetoprow.h"
 #include "ruvresetboardcontext.h"
+#include "spans/ruv1000spanbrdcfgdialog.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvmcpass.h"
 
@@ -166,7 +168,7 @@ Ruv1000NodePropertyDlg::~Ruv1000NodePropertyDlg()
     ownShare_.drop();
     // Top-level windows of their own: they go after this dialog.
     for (QDialog *dialog : std::initializer_list<QDialog *>{ruv1000View_, ruv300View_, extendView_, motherDlg_,
-                                                             boardDialogs_[CommonBoards], boardDialogs_[SpanBoards]})
+                                                             commonDlg_, spanDlg_})
         if (dialog)
             dialog->deleteLater();
     delete ledTestDlg_;
@@ -282,10 +284,18 @@ void Ruv1000NodePropertyDlg::openRuv1000ExtendBoardDialog()
     mainBoardView()->close();
 }
 
-// The common and span board dialogs of these nodes come with their own
-// part: made here on first use and kept; until then a press on a resource
-// or span icon, or their menu entries, open nothing.
-RuvBoardDialog *Ruv1000NodePropertyDlg::boardDialog(BoardRole role) { return boardDialogs_[role]; }
+// The common and span board dialogs: made here on first use and kept.
+RuvBoardDialog *Ruv1000NodePropertyDlg::boardDialog(BoardRole role)
+{
+    if (role == CommonBoards) {
+        if (!commonDlg_)
+            commonDlg_ = new Ruv1000CommonBrdCfgDialog(this);
+        return commonDlg_;
+    }
+    if (!spanDlg_)
+        spanDlg_ = new Ruv1000SpanBrdCfgDialog(this);
+    return spanDlg_;
+}
 
 void Ruv1000NodePropertyDlg::executeSpanBrdDialog(int brdno)
 {
@@ -350,8 +360,11 @@ void Ruv1000NodePropertyDlg::myTimeOutProc()
     if (pass.skipped())
         return;
     updateRuvNodeStateInformation();
-    // The common and span board dialogs, once part of the console, refresh
-    // here too while they are open.
+    // The common and span board dialogs refresh here while they are open.
+    if (commonDlg_ && commonDlg_->refreshActive())
+        commonDlg_->updateBrdState();
+    if (spanDlg_ && spanDlg_->refreshActive())
+        spanDlg_->updateSpanSubBoardTreeInfo();
 }
 
 void Ruv1000NodePropertyDlg::updateRuvNodeStateInformation()

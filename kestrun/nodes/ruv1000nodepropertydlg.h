@@ -29,12 +29,14 @@ class QEvent;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
+class Ruv1000CommonBrdCfgDialog;
 class Ruv1000ExtendBoardDialog;
 class Ruv1000FrontView;
 class Ruv1000LedTestDlg;
 class Ruv1000MainBoardDialog;
 class Ruv1000MainBoardStateIconButton;
 class Ruv1000MotherBrdCfgDlg;
+class Ruv1000SpanBrdCfgDialog;
 class Ruv300MainBoardDialog;
 class RuvBoardTagIcon;
 class RuvNodeTopRow;
@@ -91,6 +93,9 @@ public:
     Ruv1000ExtendBoardDialog *extendBoardDialog() const { return extendView_; }
     Ruv1000LedTestDlg *ledTestDialog() const { return ledTestDlg_; }
     Ruv1000MotherBrdCfgDlg *motherBoardDialog() const { return motherDlg_; }
+    // The common and span board dialogs, null until first used.
+    Ruv1000CommonBrdCfgDialog *commonBoardDialog() const { return commonDlg_; }
+    Ruv1000SpanBrdCfgDialog *spanBoardDialog() const { return spanDlg_; }
     // What the common and span board dialogs work on: the icons of the
     // main-board view of the node's model.
     QList<RuvBoardTagIcon *> mainBoardResourceIcons() const;
@@ -146,8 +151,7 @@ private:
     void clearBoardLists();
     void paintLights(int paintValue);
     void showNodeInfo();
-    // The node's board dialog of a role, made on first use; null while the
-    // dialog of that role is not part of the console.
+    // The node's board dialog of a role, made on first use.
     RuvBoardDialog *boardDialog(BoardRole role);
 
     int nodeType_;
@@ -171,7 +175,8 @@ private:
     Ruv1000ExtendBoardDialog *extendView_ = nullptr;
     Ruv1000LedTestDlg *ledTestDlg_ = nullptr;
     Ruv1000MotherBrdCfgDlg *motherDlg_ = nullptr;
-    RuvBoardDialog *boardDialogs_[BoardRoles] = {nullptr, nullptr};
+    Ruv1000CommonBrdCfgDialog *commonDlg_ = nullptr;
+    Ruv1000SpanBrdCfgDialog *spanDlg_ = nullptr;
 };
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "fibre/ruvfiberlinetype.h"
+
 namespace {
 
 struct TypePicture {
@@ -103,13 +105,7 @@ QColor RuvChassisRules::dotColour(int value)
 
 bool RuvChassisRules::fibreClear(const OPT_HO_ALARM &alarm)
 {
-    int blocks = 0;
-    switch (alarm.LineType) {
-    case 0:
-    case 2: blocks = 1; break;
-    case 1: blocks = 3; break;
-    default: return true;
-    }
+    const int blocks = RuvFiberLineType::pathCount(alarm.LineType);
     for (int i = 0; i < blocks; ++i) {
         const OPT_HO_PATH_ALARM &p = alarm.HoPath[i];
         if (p.RDI || p.AIS || p.LOP || p.LOM || p.TIM || p.PSLM)

@@ -361,4 +361,337 @@
         <translation>信息：设置光纤混合成功！</translation>
     </message>
 </context>
+<context>
+    <name>RuvFiberBrdAboutAlarmInformationWidget</name>
+    <message>
+        <source>High Order Path Alarm/Status-%1</source>
+        <translation>高阶通道告警/状态-%1</translation>
+    </message>
+    <message>
+        <source>Line Multiplex Alarm</source>
+        <translation>线路复用告警</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdForms</name>
+    <message>
+        <source>(0)Accumulate All BIP errors</source>
+        <translation>(0)累计全部BIP误码</translation>
+    </message>
+    <message>
+        <source>(1)Accumulate One More BIP errors</source>
+        <translation>(1)多个BIP误码只计一次</translation>
+    </message>
+    <message>
+        <source>(0)Unequipped Or Supervisory-Unequipped</source>
+        <translation>(0)未装载或监控未装载</translation>
+    </message>
+    <message>
+        <source>(1)Equipped-Non-Specific</source>
+        <translation>(1)已装载-非特定</translation>
+    </message>
+    <message>
+        <source>(2)TUG Structure</source>
+        <translation>(2)TUG结构</translation>
+    </message>
+    <message>
+        <source>(3)Locked TU-n</source>
+        <translation>(3)锁定TU-n</translation>
+    </message>
+    <message>
+        <source>(4)Asynchronous mapping of 34.368 kbit/s or 44.736 /kbit/s into the Container-3</source>
+        <translation>(4)34.368 kbit/s或44.736 kbit/s异步映射进C-3</translation>
+    </message>
+    <message>
+        <source>(18)Asynchronous mapping of 139.264 kbit/s into the Container-4</source>
+        <translation>(18)139.264 kbit/s异步映射进C-4</translation>
+    </message>
+    <message>
+        <source>(19)ATM mapping</source>
+        <translation>(19)ATM映射</translation>
+    </message>
+    <message>
+        <source>(20)MAN (DQDB) mapping</source>
+        <translation>(20)城域网(DQDB)映射</translation>
+    </message>
+    <message>
+        <source>(21)FDDI mapping</source>
+        <translation>(21)FDDI映射</translation>
+    </message>
+    <message>
+        <source>(254)Test Signal 0.181 specific mapping</source>
+        <translation>(254)O.181测试信号专用映射</translation>
+    </message>
+    <message>
+        <source>(255)VC-AIS</source>
+        <translation>(255)VC告警指示(VC-AIS)</translation>
+    </message>
+    <message>
+        <source>[STM-0]AU3-VC-3</source>
+        <translation>[STM-0]AU3-VC-3(单通道)</translation>
+    </message>
+    <message>
+        <source>[STM-1]3*AU3-VC-3</source>
+        <translation>[STM-1]3*AU3-VC-3(三通道)</translation>
+    </message>
+    <message>
+        <source>[STM-1]AU4-VC-4</source>
+        <translation>[STM-1]AU4-VC-4(单通道)</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdHighOrderPath_0_AlarmStatusTabPage</name>
+    <message>
+        <source>High Order Path RDI</source>
+        <translation>高阶通道远端缺陷指示(RDI)</translation>
+    </message>
+    <message>
+        <source>High Order Path AIS</source>
+        <translation>高阶通道告警指示信号(AIS)</translation>
+    </message>
+    <message>
+        <source>AU LOP</source>
+        <translation>管理单元指针丢失(AU LOP)</translation>
+    </message>
+    <message>
+        <source>LOM</source>
+        <translation>复帧丢失(LOM)</translation>
+    </message>
+    <message>
+        <source>High Order Path TIM</source>
+        <translation>高阶通道踪迹标识失配(TIM)</translation>
+    </message>
+    <message>
+        <source>High Order Path LIM</source>
+        <translation>高阶通道信号标记失配(LIM)</translation>
+    </message>
+    <message>
+        <source>B3 Counter</source>
+        <translation>B3计数</translation>
+    </message>
+    <message>
+        <source>C2 Counter</source>
+        <translation>C2计数</translation>
+    </message>
+    <message>
+        <source>labJ1</source>
+        <translation>J1踪迹</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdHighOrderPath_0_Widget</name>
+    <message>
+        <source>Path Trace Message Mismatch</source>
+        <translation>通道踪迹消息失配</translation>
+    </message>
+    <message>
+        <source>Path Trace Message Unstatble</source>
+        <translation>通道踪迹消息不稳定</translation>
+    </message>
+    <message>
+        <source>Loss Of Multiframe</source>
+        <translation>复帧丢失</translation>
+    </message>
+    <message>
+        <source>Loss Of Poiter</source>
+        <translation>指针丢失</translation>
+    </message>
+    <message>
+        <source>Path Signal Label Mismatch</source>
+        <translation>通道信号标记失配</translation>
+    </message>
+    <message>
+        <source>Path Signal Label Unstable</source>
+        <translation>通道信号标记不稳定</translation>
+    </message>
+    <message>
+        <source>J1 Configure</source>
+        <translation>J1配置</translation>
+    </message>
+    <message>
+        <source>Seding APId </source>
+        <translation>发送接入点标识 </translation>
+    </message>
+    <message>
+        <source>Expectation APId </source>
+        <translation>期望接入点标识 </translation>
+    </message>
+    <message>
+        <source>B3 Configure</source>
+        <translation>B3配置</translation>
+    </message>
+    <message>
+        <source>B3 Detector Type</source>
+        <translation>B3检测类型</translation>
+    </message>
+    <message>
+        <source>C2 Configure</source>
+        <translation>C2配置</translation>
+    </message>
+    <message>
+        <source>Seding APId</source>
+        <translation>发送信号标记</translation>
+    </message>
+    <message>
+        <source>Expectation APId</source>
+        <translation>期望信号标记</translation>
+    </message>
+    <message>
+        <source>High Order Path RDI Alarm Configure</source>
+        <translation>高阶通道RDI告警配置</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdLineMultiplexAlarmTabPage</name>
+    <message>
+        <source>MS RDI</source>
+        <translation>复用段远端缺陷指示(MS RDI)</translation>
+    </message>
+    <message>
+        <source>MS AIS</source>
+        <translation>复用段告警指示信号(MS AIS)</translation>
+    </message>
+    <message>
+        <source>MS REI</source>
+        <translation>复用段远端差错指示(MS REI)</translation>
+    </message>
+    <message>
+        <source>LOS</source>
+        <translation>信号丢失(LOS)</translation>
+    </message>
+    <message>
+        <source>LOF</source>
+        <translation>帧丢失(LOF)</translation>
+    </message>
+    <message>
+        <source>OOF</source>
+        <translation>帧失步(OOF)</translation>
+    </message>
+    <message>
+        <source>RS TIM</source>
+        <translation>再生段踪迹标识失配(RS TIM)</translation>
+    </message>
+    <message>
+        <source>B1 Counter</source>
+        <translation>B1计数</translation>
+    </message>
+    <message>
+        <source>B2 Counter</source>
+        <translation>B2计数</translation>
+    </message>
+    <message>
+        <source>J0 Counter</source>
+        <translation>J0踪迹</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdLineMultiplexConfigWidget</name>
+    <message>
+        <source>Receive Section Trace Identifier Message Unstable</source>
+        <translation>接收段踪迹标识消息不稳定</translation>
+    </message>
+    <message>
+        <source>Receive Section Trace Identifier Message Mismatch</source>
+        <translation>接收段踪迹标识消息失配</translation>
+    </message>
+    <message>
+        <source>Signal Fail</source>
+        <translation>信号失效</translation>
+    </message>
+    <message>
+        <source>Signal Degrade</source>
+        <translation>信号劣化</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>线路</translation>
+    </message>
+    <message>
+        <source>DIAGNOSTIC</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>SYSTEM</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Regenerator Section Trace J0 Configure</source>
+        <translation>再生段踪迹J0配置</translation>
+    </message>
+    <message>
+        <source>Seding APId</source>
+        <translation>发送接入点标识</translation>
+    </message>
+    <message>
+        <source>Expectation APId</source>
+        <translation>期望接入点标识</translation>
+    </message>
+    <message>
+        <source>Bit Interleaved Parity(BIP8) Byte B1/B2 Configure</source>
+        <translation>比特间插奇偶校验(BIP8)字节B1/B2配置</translation>
+    </message>
+    <message>
+        <source>B1 Detector Type</source>
+        <translation>B1检测类型</translation>
+    </message>
+    <message>
+        <source>B2 Detector Type</source>
+        <translation>B2检测类型</translation>
+    </message>
+    <message>
+        <source>Line Multiplex/High Order Path Multiplex Loopback</source>
+        <translation>线路复用/高阶通道复用环回</translation>
+    </message>
+    <message>
+        <source>MS RDI Alarm Configure</source>
+        <translation>MS RDI告警配置</translation>
+    </message>
+    <message>
+        <source>MS AIS Alarm Configure</source>
+        <translation>MS AIS告警配置</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberLineHighOrderPage</name>
+    <message>
+        <source>Line Multiplex Configure</source>
+        <translation>线路复用配置</translation>
+    </message>
+    <message>
+        <source>High Order Path-0</source>
+        <translation>高阶通道-0</translation>
+    </message>
+    <message>
+        <source>High Order Path-1</source>
+        <translation>高阶通道-1</translation>
+    </message>
+    <message>
+        <source>High Order Path-2</source>
+        <translation>高阶通道-2</translation>
+    </message>
+    <message>
+        <source>About The Alarm Information</source>
+        <translation>告警信息</translation>
+    </message>
+    <message>
+        <source>Line Multiplex Type</source>
+        <translation>线路复用类型</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Error: set line multiplex/high order path multiplex failure [%1] !</source>
+        <translation>错误：设置线路复用/高阶通道复用失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: set line multiplex/high order path multiplex success !</source>
+        <translation>信息：设置线路复用/高阶通道复用成功！</translation>
+    </message>
+</context>
 </TS>

@@ -96,27 +96,7 @@ void RuvSignalBrdPriSpanTree::fill(int node, const QList<RUVBOARD *> &tSlots, co
         return;
     RuvPriD_ChannelTreeWidget *tree = page_->spanTreeWidget();
     const bool showAll = page_->isShowAllSpanChecked();
-    const int slotCount = showAll ? kTrunkBoards : std::min<int>(tSlots.size(), kTrunkBoards);
-    for (int t = 0; t < slotCount; ++t) {
-        Item *item = trunkItems_[t];
-        RUVBOARD &b = item->info()->spanBrd;
-        b = t < tSlots.size() ? *tSlots[t] : RUVBOARD{};
-        if (showAll) {
-            b.nodeNo = static_cast<unsigned char>(node);
-            b.brdNo = static_cast<unsigned char>(t);
-            b.brdType = BRD_TYPE_TRUNK;
-        }
-        if (const char *picture = trunkPicture(b.brdType)) {
-            item->setIcon(0, RuvSpanStatusReader::icon(picture));
-            item->setText(0, tr("[%1] Trunk interface board").arg(t));
-        } else {
-            item->setIcon(0, RuvSpanStatusReader::icon(":/images/Null.bmp"));
-            item->setText(0, tr("[%1] Uninstall").arg(t));
-        }
-        item->setSizeHint(0, QSize(100, 18));
-        if (!item->treeWidget())
-            tree->addTopLevelItem(item);
-    }
+    showTrunkBoards(node, tSlots, showAll);
     if (showAll) {
         addVirtualBoards(kVirtualBoards, node, current);
         return;
@@ -139,6 +119,38 @@ void RuvSignalBrdPriSpanTree::fill(int node, const QList<RUVBOARD *> &tSlots, co
     }
     for (int i = count - 1; i >= keep; --i)
         tree->takeTopLevelItem(i);
+}
+
+void RuvSignalBrdPriSpanTree::fillTrunkBoards(const QList<RUVBOARD *> &tSlots)
+{
+    if (page_)
+        showTrunkBoards(0, tSlots, false);
+}
+
+void RuvSignalBrdPriSpanTree::showTrunkBoards(int node, const QList<RUVBOARD *> &tSlots, bool showAll)
+{
+    RuvPriD_ChannelTreeWidget *tree = page_->spanTreeWidget();
+    const int slotCount = showAll ? kTrunkBoards : std::min<int>(tSlots.size(), kTrunkBoards);
+    for (int t = 0; t < slotCount; ++t) {
+        Item *item = trunkItems_[t];
+        RUVBOARD &b = item->info()->spanBrd;
+        b = t < tSlots.size() ? *tSlots[t] : RUVBOARD{};
+        if (showAll) {
+            b.nodeNo = static_cast<unsigned char>(node);
+            b.brdNo = static_cast<unsigned char>(t);
+            b.brdType = BRD_TYPE_TRUNK;
+        }
+        if (const char *picture = trunkPicture(b.brdType)) {
+            item->setIcon(0, RuvSpanStatusReader::icon(picture));
+            item->setText(0, tr("[%1] Trunk interface board").arg(t));
+        } else {
+            item->setIcon(0, RuvSpanStatusReader::icon(":/images/Null.bmp"));
+            item->setText(0, tr("[%1] Uninstall").arg(t));
+        }
+        item->setSizeHint(0, QSize(100, 18));
+        if (!item->treeWidget())
+            tree->addTopLevelItem(item);
+    }
 }
 
 void RuvSignalBrdPriSpanTree::addVirtualBoards(int count, int node, const RUVBOARD &current)

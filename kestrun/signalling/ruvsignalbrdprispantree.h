@@ -36,6 +36,9 @@ public:
     // (all eight as plain trunk boards while "Show All Span" is ticked),
     // then the virtual trunk boards shown. current: the dialog's board.
     void fill(int node, const QList<RUVBOARD *> &tSlots, const RUVBOARD &current, RuvRefreshPassGuard &guard);
+    // The top level as the node's trunk boards alone: item t shows and keeps
+    // tSlots[t] (at most eight); nothing is read from the MC.
+    void fillTrunkBoards(const QList<RUVBOARD *> &tSlots);
     // Re-reads the spans of every trunk board (an empty slot loses its span
     // items) and stamps pri into every record.
     void updateSpans(const RUVBOARD &pri, RuvRefreshPassGuard &guard);
@@ -48,6 +51,7 @@ public:
     static int virtualBoardNo(int i);
 
 private:
+    void showTrunkBoards(int node, const QList<RUVBOARD *> &tSlots, bool showAll);
     void addVirtualBoards(int count, int node, const RUVBOARD &current);
     void refreshTrunkSpans(RuvPriD_ChannelTreeWidgetItem *board, const RUVBOARD &pri, RuvRefreshPassGuard &guard);
     void readSpanConfigs(RuvPriD_ChannelTreeWidgetItem *board, RuvRefreshPassGuard &guard);

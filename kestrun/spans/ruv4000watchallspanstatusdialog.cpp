@@ -47,7 +47,7 @@ QString rowHeaderText(int number) { return QStringLiteral("T%1").arg(number); }
 
 Ruv4000WatchAllSpanStatusDialog::Ruv4000WatchAllSpanStatusDialog(QWidget *parent) : RuvDialog(parent)
 {
-    RuvConsoleWindow::adopt(this);
+    RuvConsoleWindow::adopt(this, parent);
 
     nodeLabel_ = new QLabel(this);
     nodeEdit_ = new QLineEdit(this);

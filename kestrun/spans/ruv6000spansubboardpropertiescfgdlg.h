@@ -9,7 +9,10 @@
 class Ruv6000SpanSubBoardPropertiesCfgDlg : public RuvSpanSubBoardPropertiesCfgDlg {
     Q_OBJECT
 public:
-    explicit Ruv6000SpanSubBoardPropertiesCfgDlg(QWidget *parent) : RuvSpanSubBoardPropertiesCfgDlg(parent, true) {}
+    explicit Ruv6000SpanSubBoardPropertiesCfgDlg(QWidget *parent)
+        : RuvSpanSubBoardPropertiesCfgDlg(parent, Variant{true, false, true, true, true})
+    {
+    }
 };
 
 #endif

@@ -51,11 +51,16 @@ RuvSpanAlarmLampPanel::RuvSpanAlarmLampPanel(QWidget *parent, int rows) : QFrame
 
 void RuvSpanAlarmLampPanel::paintAlarm(unsigned alarm, const QStringList &names)
 {
-    for (int k = 0; k < lamps_.size(); ++k) {
-        const QColor &color = (alarm >> k) & 1u ? kAlarmSet : kAlarmClear;
-        lamps_[k]->setColor(color, 0, 0);
-        descriptions_[k]->setColorText(kDescriptionRect, color, kGrey, names.value(k));
-    }
+    for (int k = 0; k < lamps_.size(); ++k)
+        paintRow(k, (alarm >> k) & 1u ? kAlarmSet : kAlarmClear, names.value(k));
+}
+
+void RuvSpanAlarmLampPanel::paintRow(int row, const QColor &color, const QString &name)
+{
+    if (row < 0 || row >= lamps_.size())
+        return;
+    lamps_[row]->setColor(color, 0, 0);
+    descriptions_[row]->setColorText(kDescriptionRect, color, kGrey, name);
 }
 
 void RuvSpanAlarmLampPanel::retranslateTable(const QStringList &names)

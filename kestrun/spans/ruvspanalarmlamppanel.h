@@ -28,6 +28,8 @@ public:
     // Row k red when bit k of the alarm's low byte is set, else green; the
     // description frames follow the lamps and show `names`.
     void paintAlarm(unsigned alarm, const QStringList &names);
+    // One row: its lamp in the colour, its description framed in it.
+    void paintRow(int row, const QColor &color, const QString &name);
 
 protected:
     RuvSpanAlarmLampPanel(QWidget *parent, int rows);

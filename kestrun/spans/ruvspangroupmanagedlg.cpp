@@ -67,7 +67,7 @@ QWidget *pane(QWidget *parent, QVBoxLayout **layout)
 
 RuvSpanGroupManageDlg::RuvSpanGroupManageDlg(QWidget *parent) : RuvDialog(parent)
 {
-    RuvConsoleWindow::adopt(this);
+    RuvConsoleWindow::adopt(this, parent);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     QVBoxLayout *left = nullptr;

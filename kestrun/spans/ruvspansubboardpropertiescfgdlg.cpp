@@ -82,18 +82,20 @@ void writeStatus(SPAN_ITEM_INFO &info, int span, uint16_t alarm, uint8_t active,
 }  // namespace
 
 RuvSpanSubBoardPropertiesCfgDlg::RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent)
-    : RuvSpanSubBoardPropertiesCfgDlg(parent, false)
+    : RuvSpanSubBoardPropertiesCfgDlg(parent, Variant{false, true, true, false, false})
 {
 }
 
-RuvSpanSubBoardPropertiesCfgDlg::RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent, bool ruv6000)
-    : RuvBoardDialog(parent), ruv6000_(ruv6000), context_(dynamic_cast<RuvNodeDialogContext *>(parent)),
+RuvSpanSubBoardPropertiesCfgDlg::RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent, const Variant &variant)
+    : RuvBoardDialog(parent), variant_(variant), context_(dynamic_cast<RuvNodeDialogContext *>(parent)),
       hold_(context_)
 {
     build();
     if (OamMainWindow *main = mainWindow()) {
         connect(main, &OamMainWindow::closeAllWindows, this, &QWidget::close);
-        connect(main, &OamMainWindow::spanStatusChang, this, &RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot);
+        if (variant_.followsSpanChanges)
+            connect(main, &OamMainWindow::spanStatusChang, this,
+                    &RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot);
     }
     connect(resourceButton_, &QPushButton::clicked, this, &RuvSpanSubBoardPropertiesCfgDlg::executeResourceBrdCfgDlg);
     connect(signalButton_, &QPushButton::clicked, this, &RuvSpanSubBoardPropertiesCfgDlg::executeSignalBrdCfgDlg);
@@ -130,7 +132,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::build()
     resourceButton_ = new QPushButton(bar);
     barLayout->addWidget(signalButton_);
     barLayout->addWidget(resourceButton_);
-    if (!ruv6000_) {
+    if (variant_.refreshButton) {
         refreshButton_ = new QPushButton(bar);
         barLayout->addWidget(refreshButton_);
     }
@@ -208,7 +210,7 @@ QString RuvSpanSubBoardPropertiesCfgDlg::tabText(QWidget *page) const
 
 void RuvSpanSubBoardPropertiesCfgDlg::retranslateUi()
 {
-    if (ruv6000_)
+    if (variant_.languageResetsTabs)
         showEmptySlotTabs();
     nodeLabel_->setText(tr("RUV Node#:"));
     signalButton_->setText(tr("[PRI/SS7]Config"));
@@ -244,17 +246,31 @@ void RuvSpanSubBoardPropertiesCfgDlg::createBoardItems()
     }
 }
 
+QList<RUVBOARD> RuvSpanSubBoardPropertiesCfgDlg::spanBoardRecords() const
+{
+    QList<RUVBOARD> records;
+    for (const RUVBOARD *b : context_->tSlotBoards())
+        records.append(*b);
+    return records;
+}
+
 void RuvSpanSubBoardPropertiesCfgDlg::updateSpanSubBoardTreeInfo()
 {
-    if (!ruv6000_ && getStatusPollCounter() < 3)
+    if (!variant_.rebuildOnClick && getStatusPollCounter() < 3)
         return;
     if (!context_) {
         errorMsgBoxText(tr("Error:context is null !"));
         return;
     }
-    tags_.clear();
-    for (const RUVBOARD *b : context_->tSlotBoards())
-        tags_.append(*b);
+    fillBoardItems();
+    updateSpanChannelStatus();
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::fillBoardItems()
+{
+    if (!context_)
+        return;
+    tags_ = spanBoardRecords();
     nodeEdit_->setText(QString::number(context_->nodeNo()));
     for (int i = 0; i < tags_.size() && i < kBoards; ++i) {
         const RUVBOARD &b = tags_[i];
@@ -265,7 +281,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::updateSpanSubBoardTreeInfo()
             item->setText(0, tr("[%1] Trunk interface board").arg(i));
         } else {
             const QString null = QStringLiteral(":/images/Null.bmp");
-            item->setIcon(0, QIcon(ruv6000_ ? RuvPixmap::whiteMasked(null) : QPixmap(null)));
+            item->setIcon(0, QIcon(variant_.nullMasked ? RuvPixmap::whiteMasked(null) : QPixmap(null)));
             item->setText(0, tr("[%1] Uninstall").arg(i));
         }
         item->setSizeHint(0, QSize(100, 18));
@@ -273,7 +289,6 @@ void RuvSpanSubBoardPropertiesCfgDlg::updateSpanSubBoardTreeInfo()
         if (!item->treeWidget())
             tree_->addTopLevelItem(item);
     }
-    updateSpanChannelStatus();
 }
 
 void RuvSpanSubBoardPropertiesCfgDlg::updateSpanChannelStatus()
@@ -454,7 +469,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::storeSelectedBoard(const RuvSpanChannelTre
         return;
     emit clickedBoard(current_);
     alarmPage_->storeClickedBoard(current_);
-    if (ruv6000_) {
+    if (variant_.rebuildOnClick) {
         updateSpanSubBoardTreeInfo();
         if (!current_)
             return;  // the rebuild took the clicked span away
@@ -501,9 +516,11 @@ void RuvSpanSubBoardPropertiesCfgDlg::openBoardDialog(RuvBoardDialog *(RuvNodeDi
 {
     if (!context_)
         return;
-    if (RuvBoardDialog *dialog = (context_->*other)())
+    RuvBoardDialog *target = (context_->*wanted)();
+    // One dialog may serve both (RUV1000 and RUV300 nodes): it stays open.
+    if (RuvBoardDialog *dialog = (context_->*other)(); dialog && dialog != target)
         dialog->close();
-    if (RuvBoardDialog *dialog = (context_->*wanted)()) {
+    if (RuvBoardDialog *dialog = target) {
         dialog->selectBoard(0);
         dialog->execute();
     }

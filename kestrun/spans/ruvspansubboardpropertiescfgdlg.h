@@ -3,7 +3,9 @@
 // alias), a legend of the state icons and the tabs of the selected board or
 // span. The node dialog creates it on first use and opens it with
 // selectBoard(n) then execute(). The RUV6000 twin has no "Refresh" button
-// and rebuilds the tree on every click instead.
+// and rebuilds the tree on every click instead; the RUV1000 and RUV300 one
+// shows the boards of its node's main-board view and is refreshed by its
+// node dialog's tick (see Variant).
 #ifndef KESTRUN_RUVSPANSUBBOARDPROPERTIESCFGDLG_H
 #define KESTRUN_RUVSPANSUBBOARDPROPERTIESCFGDLG_H
 
@@ -46,7 +48,7 @@ public:
     void selectBoard(int brdNo) override;
 
     RuvNodeDialogContext *context() const { return context_; }
-    bool isRuv6000() const { return ruv6000_; }
+    bool isRuv6000() const { return variant_.rebuildOnClick; }
     bool shownFlag() const { return shown_; }
     RuvSpanSubBoardTreeWidget *tree() const { return tree_; }
     QTabWidget *tabWidget() const { return tabs_; }
@@ -77,9 +79,24 @@ public slots:
     void executeResourceBrdCfgDlg(bool checked = false);
 
 protected:
-    RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent, bool ruv6000);
+    // What the models' dialogs differ in.
+    struct Variant {
+        bool rebuildOnClick;       // every click rebuilds the tree (also while polling is paused)
+        bool refreshButton;        // a "Refresh" button in the top bar
+        bool followsSpanChanges;   // spanStatusChang re-reads the span
+        bool nullMasked;           // the "no board" picture with white made transparent
+        bool languageResetsTabs;   // a language change shows the empty slot's tabs
+    };
+    RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent, const Variant &variant);
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+    // The span boards the tree shows, board 0 first (the node dialog's
+    // T-slot records).
+    virtual QList<RUVBOARD> spanBoardRecords() const;
+    // Board items take the records of spanBoardRecords() (pictures, texts,
+    // records; new ones enter the tree); nothing is read from the MC.
+    void fillBoardItems();
 
 private:
     void build();
@@ -99,7 +116,7 @@ private:
     void showTabs(const QList<QWidget *> &pages);
     QString tabText(QWidget *page) const;
 
-    const bool ruv6000_;
+    const Variant variant_;
     RuvNodeDialogContext *context_;
     RuvNodeHoldShare hold_;
     QList<RuvSpanChannelTreeWidgetItem *> boardItems_;

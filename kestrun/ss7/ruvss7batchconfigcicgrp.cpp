@@ -57,7 +57,7 @@ QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
 RuvSS7BatchConfigCicGrp::RuvSS7BatchConfigCicGrp(QWidget *parent) : RuvDialog(parent)
 {
-    RuvConsoleWindow::adopt(this);
+    RuvConsoleWindow::adopt(this, parent);
     editor_ = new QTextEdit(this);
     editor_->setMinimumSize(500, 400);
     editor_->setFrameShape(QFrame::WinPanel);

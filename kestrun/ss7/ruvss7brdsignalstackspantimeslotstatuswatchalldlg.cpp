@@ -236,10 +236,18 @@ void Self::updateTableWidgetItem()
 {
     if (!record_)
         return;
+    SS7_CICGRP_STATUS &r = *record_;
+    // Ticks stand for circuits of the group they were made on, never another's.
+    const auto group = std::make_tuple(r.ss7Brd, r.stackId, r.cicGrpId);
+    if (tickedGroup_ != group) {
+        tickedGroup_ = group;
+        for (QCheckBox *box : checks_)
+            box->setChecked(false);
+        allCheck_->setChecked(false);
+    }
     RuvMcPass pass(RuvMcGate::Kind::Periodic);
     if (pass.skipped())
         return;  // the MC is silent: the circuits keep what they show
-    SS7_CICGRP_STATUS &r = *record_;
     // The result is not looked at: the view shows whatever the record holds now.
     OAM_ss7_getcicgrp(r.ss7Brd.value(), r.stackId, r.cicGrpId, &r.dpc, &r.baseCic, &r.trunkNodeNo, &r.trunkBrdNo,
                       &r.spanNo, &r.timeSlot, &r.tsNum, &r.userPart, &r.typeControl, &r.contCheckReq, r.cicStates,
@@ -296,7 +304,8 @@ void Self::runAction(Action action)
         return true;
     };
     for (int i = 0; i < kSlots; ++i) {
-        if (checks_[i]->isChecked()) {
+        // A disabled slot lies outside the group, whatever its tick says.
+        if (checks_[i]->isChecked() && checks_[i]->isEnabled()) {
             if (!open)
                 resetItem_.ucFirstCh = static_cast<uint8_t>(i);
             resetItem_.ucLastCh = static_cast<uint8_t>(i);

@@ -10,6 +10,9 @@
 
 #include <telvord.h>
 
+#include <optional>
+#include <tuple>
+
 #include "ss7/ss7cicgrouprecords.h"
 
 class QCheckBox;
@@ -67,6 +70,8 @@ private:
     void setIcon(int slot, IconColumn column, const QString &path);
 
     SS7_CICGRP_STATUS *record_ = nullptr;
+    // The group the ticks were made on (board, stack, group): ticks go when it changes.
+    std::optional<std::tuple<SS7_BRD, unsigned char, uint16_t>> tickedGroup_;
     CIC_GROUP resetItem_{};
     CIC_GROUP_SUP blockItem_{};
     QTableWidget *tables_[2];

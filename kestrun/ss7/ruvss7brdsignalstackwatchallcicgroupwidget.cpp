@@ -117,7 +117,7 @@ QLineEdit *readOnlyEdit(QWidget *parent)
 RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroupWidget(QWidget *parent)
     : RuvDialog(parent), timer_(new QTimer(this)), thread_(new RuvCicGroupPollThread)
 {
-    RuvConsoleWindow::adopt(this);
+    RuvConsoleWindow::adopt(this, parent);
     setMinimumSize(920, 550);
 
     showAll_ = new QCheckBox(this);

@@ -1,5 +1,6 @@
 // The RUV1000 and RUV300 menus' node property dialogs: "&Property" (and the
-// icon's double click) and "&Mother Board Config..." find the current node's
+// icon's double click), "&Mother Board Config..." and the two board entries
+// (the node's common and span board dialogs) find the current node's
 // dialog or make it with its tick thread, and keep it for the menu's life.
 // Each of the two menu instances keeps its own dialogs; an instance acts
 // only on icons of its own type.
@@ -29,6 +30,10 @@ void Ruv1000ContextMenu::attachNodeDialogs()
     setEntryAvailable(EntryProperty, true);
     connect(action(EntryMotherBoardConfig), &QAction::triggered, this, &Ruv1000ContextMenu::motherBrdCfgActionProc);
     setEntryAvailable(EntryMotherBoardConfig, true);
+    connect(action(EntryDspXoipConfig), &QAction::triggered, this, &Ruv1000ContextMenu::dsp_xoip_pri_ss7_CfgActionProc);
+    setEntryAvailable(EntryDspXoipConfig, true);
+    connect(action(EntryTrunkConfig), &QAction::triggered, this, &Ruv1000ContextMenu::trunkInterfaceBrdCfgActionProc);
+    setEntryAvailable(EntryTrunkConfig, true);
 }
 
 QList<Ruv1000NodePropertyDlg *> Ruv1000ContextMenu::nodePropertyDlgs() const { return nodePropertyDlgs_->dialogs(); }
@@ -84,8 +89,7 @@ void Ruv1000ContextMenu::motherBrdCfgActionProc(bool)
         dlg->executeRuv1000MainBrdCfgDlg(dlg->nodeNo());
 }
 
-// The board entries open the node's board dialogs at board 0; the menu
-// connects them once those dialogs are part of the console.
+// The board entries open the node's board dialogs at board 0.
 void Ruv1000ContextMenu::dsp_xoip_pri_ss7_CfgActionProc(bool)
 {
     if (Ruv1000NodePropertyDlg *dlg = currentNodeDialog())

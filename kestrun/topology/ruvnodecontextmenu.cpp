@@ -162,6 +162,9 @@ QString fillConversions(const QString &format, const QStringList &values)
 
 }  // namespace
 
+// Stop Boards and Net2 And Gateway Manage (ruvnodeboardmanageentries.cpp).
+void attachBoardManageEntries(RuvNodeContextMenu *menu);
+
 // ---- construction ----------------------------------------------------------------
 
 RuvNodeContextMenu::RuvNodeContextMenu(QWidget *parent, Family family)
@@ -174,6 +177,8 @@ RuvNodeContextMenu::RuvNodeContextMenu(QWidget *parent, Family family)
     attachWatchAllSpan();
     attachCicGroupEntries();
     attachAllBoardReport();
+    attachFirmwareManager();
+    attachBoardManageEntries(this);
 }
 
 RuvNodeContextMenu::~RuvNodeContextMenu() = default;

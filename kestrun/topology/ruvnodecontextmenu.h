@@ -24,6 +24,7 @@ class RuvResWorkView;
 class Ruv4000WatchAllSpanStatusDialog;
 class RuvSS7BatchConfigCicGrp;
 class RuvSS7BrdSignalStackWatchAllCICGroupWidget;
+class RuvUpdateFirmwareManageDlg;
 struct RuvNodeCicGroupEntries;
 template <class Dlg>
 class RuvMenuDialogKeeper;
@@ -91,6 +92,8 @@ public:
     // or null (ruvnodecicgroupentries.cpp).
     RuvSS7BrdSignalStackWatchAllCICGroupWidget *watchAllCicGroupWidget(int node) const;
     RuvSS7BatchConfigCicGrp *batchCicGroupDlg(int node) const;
+    // The firmware manager kept for node, or null (ruvfirmwaremanagerentry.cpp).
+    RuvUpdateFirmwareManageDlg *firmwareManageDlg(int node) const;
 
 public slots:
     // Watch All Span Status: the current node's window, made on first use
@@ -156,9 +159,11 @@ private:
     void attachWatchAllSpan();
     void attachCicGroupEntries();
     void attachAllBoardReport();  // its own file
+    void attachFirmwareManager();  // its own file
 
     std::shared_ptr<RuvMenuDialogKeeper<Ruv4000WatchAllSpanStatusDialog>> watchAllSpanStatusDlgs_;
     std::shared_ptr<RuvNodeCicGroupEntries> cicGroupEntries_;
+    std::shared_ptr<RuvMenuDialogKeeper<RuvUpdateFirmwareManageDlg>> firmwareManageDlgs_;
     std::array<QAction *, EntryCount> actions_{};
     std::array<bool, EntryCount> available_{};
     QMenu *schemeMenu_ = nullptr;

@@ -27,6 +27,8 @@ done
   -o "$prefix/lifecycle_c_test.o"
 "$cxx" "$@" "$prefix/lifecycle_c_test.o" "$mcsim_c" "$mcsim_lib" $(pkg-config --libs telvord) \
   -Wl,-rpath,"$libdir" -pthread -o "$prefix/lifecycle_c_test"
-# It must use the installed library, not the build tree's.
-ldd "$prefix/lifecycle_c_test" | grep -q "$libdir/libtelvord.so.2" || { echo "not linked to the installed library" >&2; exit 1; }
+# It must use the installed library, not the build tree's. (Read whole first:
+# grep -q stopping early would break ldd's pipe, a failure under pipefail.)
+deps=$(ldd "$prefix/lifecycle_c_test")
+grep -qF "$libdir/libtelvord.so.2" <<<"$deps" || { echo "not linked to the installed library" >&2; exit 1; }
 "$prefix/lifecycle_c_test"

@@ -25,6 +25,9 @@ using mcsim::SlotAddr;
 using mcsim::SlotGroup;
 
 constexpr int kDeadlineMs = 10000;
+// The mother board's second port as the stand-in MC sets it up by default.
+const QString kMbPort = QStringLiteral("10.0.0.1");
+const QString kMbMask = QStringLiteral("255.255.255.0");
 
 // A block as the stand-in MC's default versions make it (see mcsim's
 // BoardSettingsOf and SerialOf).
@@ -65,7 +68,7 @@ protected:
 
     QString expectedOneNode() const
     {
-        return block(QStringLiteral("[0:*:BT_MB]"), 0, 0, 0) + QLatin1Char('\n') +
+        return block(QStringLiteral("[0:*:BT_MB]"), 0, 0, 0, kMbPort, kMbMask) + QLatin1Char('\n') +
                block(QStringLiteral("[0:3:BT_DSP]"), 0, 3, mcsim::kBrdDsp, QStringLiteral("192.0.2.3"),
                      QStringLiteral("255.255.255.0")) +
                QLatin1Char('\n') + block(QStringLiteral("[0:1:BT_SS7]"), 0, 1, mcsim::kBrdSs7);
@@ -175,7 +178,7 @@ TEST_F(AllBoardReportTest, ClosingStopsTheRunAfterTheBoardBeingReadAndNoRunOverl
     dlg.show();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_NO_FATAL_FAILURE(finish(dlg));
-    EXPECT_EQ(dlg.textView()->toPlainText(), block(QStringLiteral("[0:*:BT_MB]"), 0, 0, 0)
+    EXPECT_EQ(dlg.textView()->toPlainText(), block(QStringLiteral("[0:*:BT_MB]"), 0, 0, 0, kMbPort, kMbMask)
                                                   .replace(QStringLiteral("HD1.0"), QString())
                                                   .replace(QStringLiteral("BR2.0"), QString())
                                                   .replace(QStringLiteral("FW3.4.0"), QString())

@@ -555,8 +555,26 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
     EXPECT_EQ(watch->slotText(31), QStringLiteral("0-0-0-31-(31)"));
     EXPECT_TRUE(watch->slotCheckBox(31)->isEnabled());
 
+    // Ticks made on one group do not reach the next one.
+    watch->allCheckBox()->setChecked(true);
     tab->statusRecord = SS7_CICGRP_STATUS(modelGroup(700));
     watch->refreshBntProc(false);
+    EXPECT_FALSE(watch->allCheckBox()->isChecked());
+    for (int i : {1, 16, 31})
+        EXPECT_FALSE(watch->slotCheckBox(i)->isChecked()) << i;
+    // A slot outside the group is never sent, ticked or not.
+    watch->slotCheckBox(3)->setChecked(true);
+    watch->slotCheckBox(16)->setChecked(true);
+    {
+        const std::size_t from = mark();
+        watch->blockCircuitGroupBntProc(false);
+        const auto sent = requests(kMtCgb, from);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ((std::pair<int, int>{sent[0].bytes[kHeader + 6], sent[0].bytes[kHeader + 7]}),
+                  (std::pair<int, int>{16, 16}));
+    }
+    watch->slotCheckBox(3)->setChecked(false);
+    watch->slotCheckBox(16)->setChecked(false);
     EXPECT_EQ(watch->slotText(15), QStringLiteral("0-1-5-15-(-1)"));
     EXPECT_EQ(watch->slotText(16), QStringLiteral("0-1-5-16-(100)"));
     EXPECT_EQ(watch->slotIcon(16, Watch::kLocalBlock), QStringLiteral(":/images/b_mblock.bmp"));

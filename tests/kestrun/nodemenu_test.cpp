@@ -269,10 +269,11 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
                 continue;
             // The RUV4000 and RUV6000 node property dialogs with their span
             // board, mother-board, resource, signal and fibre board dialogs are there;
-            // of the RUV1000 and RUV300 ones the node and mother-board dialogs.
-            const bool chassis = ((entry == M::EntryTrunkConfig || entry == M::EntryDspXoipConfig ||
-                                   entry == M::EntrySignalingConfig || entry == M::EntryFiberConfig) &&
+            // of the RUV1000 and RUV300 ones the node, mother-board, common
+            // and span board dialogs.
+            const bool chassis = ((entry == M::EntrySignalingConfig || entry == M::EntryFiberConfig) &&
                                   !isSmall(type)) ||
+                                 entry == M::EntryTrunkConfig || entry == M::EntryDspXoipConfig ||
                                  entry == M::EntryProperty || entry == M::EntryMotherBoardConfig;
             // The Scheme submenu with its four dialogs is there for every node.
             const bool scheme = entry == M::EntryScheme || entry == M::EntryPriLoopBackE1 ||
@@ -280,8 +281,10 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
             const bool expected = entry == M::EntryActivate || entry == M::EntryDelete || entry == M::EntryReset ||
                                   entry == M::EntryWatchAllSpan || entry == M::EntryResetComponents ||
                                   entry == M::EntrySetConnectIp || entry == M::EntryWatchAllCic ||
+                                  entry == M::EntryUpgradeFirmware ||
                                   entry == M::EntryBatchCicGroup || entry == M::EntryGetAllBoardInfo ||
-                                  entry == M::EntrySetNodeParameter || chassis || scheme;
+                                  entry == M::EntrySetNodeParameter || entry == M::EntryStopBoards ||
+                                  entry == M::EntryNet2Gateway || chassis || scheme;
             EXPECT_EQ(a->isEnabled(), expected) << "type " << type << " entry " << e;
         }
 
@@ -289,7 +292,11 @@ TEST_F(NodeMenuTest, EntriesWithoutTheirDialogsStayDisabled)
         menu->setEntryAvailable(M::EntryUpgradeFirmware, true);
         menu->applyPopupStates();
         EXPECT_TRUE(menu->action(M::EntryUpgradeFirmware)->isEnabled());
+        // And marking it unavailable keeps it off at every popup.
+        menu->setEntryAvailable(M::EntryStopBoards, false);
+        menu->applyPopupStates();
         EXPECT_FALSE(menu->action(M::EntryStopBoards)->isEnabled());
+        menu->setEntryAvailable(M::EntryStopBoards, true);
     }
 }
 

@@ -2,6 +2,8 @@
 // our reply, and real echoes over loopback where an ICMP socket opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -69,16 +71,16 @@ TEST(PingHost, TheRequestIsFortyFourBytesWhoseChecksumSumsToZero)
 // bytes, then the ICMP header and 32 bytes of data.
 std::vector<unsigned char> datagram(int headerWords, unsigned char type, unsigned char code, uint16_t id, uint16_t seq)
 {
-    std::vector<unsigned char> d(static_cast<size_t>(headerWords * 4), 0);
+    const size_t h = static_cast<size_t>(headerWords * 4);
+    std::vector<unsigned char> d(h + 8 + 32, 'E');
+    std::fill(d.begin(), d.begin() + static_cast<std::ptrdiff_t>(h), 0);
     if (headerWords > 0)
         d[0] = static_cast<unsigned char>(0x40 | headerWords);
-    const unsigned char icmp[4] = {type, code, 0, 0};
-    d.insert(d.end(), icmp, icmp + 4);
-    unsigned char ids[4];
-    std::memcpy(ids, &id, 2);
-    std::memcpy(ids + 2, &seq, 2);
-    d.insert(d.end(), ids, ids + 4);
-    d.insert(d.end(), 32, 'E');
+    d[h] = type;
+    d[h + 1] = code;
+    d[h + 2] = d[h + 3] = 0;
+    std::memcpy(&d[h + 4], &id, 2);
+    std::memcpy(&d[h + 6], &seq, 2);
     return d;
 }
 

@@ -1,6 +1,6 @@
 // RUV1000 and RUV300 nodes of their own on the stand-in MC for the node
 // dialog and its views: node 2 an RUV1000 (a DSP, an XOIP and a stopped DSP
-// board, a stopped SS7 board in R-slot 1, two trunk boards with active
+// board, a stopped SS7 board in its fixed C-slot 5, two trunk boards with active
 // spans, analogue positions 0..11), node 3 an RUV300 (DSP board, a trunk
 // board, a mobile board with four modules).
 #ifndef KESTRUN_TESTS_RUV1000_RIG_H
@@ -36,7 +36,7 @@ protected:
             n.boards[{SlotGroup::C, 0}] = mcsim::Board{mcsim::kBrdDsp, mcsim::kBrdWorking, 0};
             n.boards[{SlotGroup::C, 1}] = mcsim::Board{mcsim::kBrdXoip, mcsim::kBrdWorking, 0};
             n.boards[{SlotGroup::C, 2}] = mcsim::Board{mcsim::kBrdDsp, 3, 0};
-            n.boards[{SlotGroup::R, 1}] = mcsim::Board{mcsim::kBrdSs7, 3, 0};
+            n.boards[{SlotGroup::C, 5}] = mcsim::Board{mcsim::kBrdSs7, 3, 0};
             n.boards[{SlotGroup::T, 0}] = mcsim::Board{mcsim::kBrdTrunk, mcsim::kBrdWorking, 0};
             n.boards[{SlotGroup::T, 1}] = mcsim::Board{12, mcsim::kBrdWorking, 0};  // TRUNK_MIX
             for (uint8_t b = 0; b < 2; ++b)
@@ -62,7 +62,7 @@ protected:
         link();
         ASSERT_TRUE(waitFor([&] {
             return boards(kNode1000).tSlotType[1] == 12 && boards(kNode1000).cSlotStatus[2] == 3 &&
-                   boards(kNode1000).rSlotStatus[1] == 3 &&
+                   boards(kNode1000).cSlotStatus[5] == 3 &&
                    boards(kNode300).tSlotType[0] == mcsim::kBrdTrunk;
         }));
     }

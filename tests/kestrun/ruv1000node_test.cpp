@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "boards/ruv1000commonbrdcfgdialog.h"
 #include "mother/motherboardrcsptcfgframe.h"
 #include "mother/motherrcspttab.h"
 #include "mother/ruv1000motherbrdcfgdlg.h"
@@ -29,6 +30,7 @@
 #include "nodes/ruvnodeholdshare.h"
 #include "nodes/ruvnodetoprow.h"
 #include "ruv1000_rig.h"
+#include "spans/ruv1000spanbrdcfgdialog.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
 #include "widgets/ruvmcpass.h"
@@ -76,7 +78,8 @@ TEST_F(Ruv1000NodeTest, TheDialogShowsItsNodeAndFillsTheBoardLists)
                                              {&dlg.resourceBoardList, 2, 5, 2, 1, 3},
                                              {&dlg.resourceBoardList, 15, 5, 15, 255, 255},
                                              {&dlg.signalBoardList, 0, 6, 4, 3, 255},  // types are fixed
-                                             {&dlg.signalBoardList, 1, 6, 5, 4, 3},
+                                             {&dlg.resourceBoardList, 5, 5, 5, 4, 3},  // the SS7 board
+                                             {&dlg.signalBoardList, 1, 6, 5, 4, 255},
                                              {&dlg.signalBoardList, 3, 6, 7, 255, 255},
                                              {&dlg.spanBoardList, 1, 7, 1, 12, 255},
                                              {&dlg.analogBoardList, 3, 8, 3, 16, 255}}) {
@@ -358,9 +361,8 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
         QAction *property = f.menu->action(RuvNodeContextMenu::EntryProperty);
         ASSERT_TRUE(property->isEnabled());
         EXPECT_TRUE(f.menu->action(RuvNodeContextMenu::EntryMotherBoardConfig)->isEnabled());
-        // The board entries wait for their dialogs.
-        EXPECT_FALSE(f.menu->action(RuvNodeContextMenu::EntryDspXoipConfig)->isEnabled());
-        EXPECT_FALSE(f.menu->action(RuvNodeContextMenu::EntryTrunkConfig)->isEnabled());
+        EXPECT_TRUE(f.menu->action(RuvNodeContextMenu::EntryDspXoipConfig)->isEnabled());
+        EXPECT_TRUE(f.menu->action(RuvNodeContextMenu::EntryTrunkConfig)->isEnabled());
         property->trigger();
         ASSERT_EQ(f.menu->nodePropertyDlgs().size(), 1);
         Ruv1000NodePropertyDlg *dlg = f.menu->nodePropertyDlg(f.node);
@@ -405,6 +407,26 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
         EXPECT_TRUE(mother->isVisible());
         mother->close();
         EXPECT_EQ(f.menu->nodePropertyDlgs().size(), 1);
+
+        // The board entries: the node's common and span board dialogs at
+        // board 0, kept when they close.
+        f.menu->action(RuvNodeContextMenu::EntryDspXoipConfig)->trigger();
+        Ruv1000CommonBrdCfgDialog *common = dlg->commonBoardDialog();
+        ASSERT_NE(common, nullptr);
+        EXPECT_TRUE(common->isVisible());
+        EXPECT_EQ(common->currentItem(), common->boardItem(0));
+        f.menu->action(RuvNodeContextMenu::EntryTrunkConfig)->trigger();
+        Ruv1000SpanBrdCfgDialog *spans = dlg->spanBoardDialog();
+        ASSERT_NE(spans, nullptr);
+        EXPECT_TRUE(spans->isVisible());
+        EXPECT_EQ(spans->currentItem(), spans->boardItem(0));
+        EXPECT_TRUE(dlg->myThread()->isRunning());
+        common->close();
+        spans->close();
+        EXPECT_FALSE(dlg->myThread()->isRunning());
+        f.menu->action(RuvNodeContextMenu::EntryDspXoipConfig)->trigger();
+        EXPECT_EQ(dlg->commonBoardDialog(), common);
+        common->close();
     }
 
     // Activate and Deactivate act on the dialog's own node, whatever the

@@ -56,8 +56,11 @@ inline std::string describeRequest(const mcsim::Frame &f)
     const auto n = [](unsigned v) { return std::to_string(v); };
     const auto dotted = [&](std::initializer_list<unsigned> v) {
         std::string out;
-        for (unsigned x : v)
-            out += (out.empty() ? "" : ".") + n(x);
+        for (unsigned x : v) {
+            if (!out.empty())
+                out += '.';
+            out += n(x);
+        }
         return out;
     };
     switch (f.mt) {

@@ -52,8 +52,11 @@ Strings operator+(Strings a, const Strings &b)
 std::string dotted(std::initializer_list<int> v)
 {
     std::string out;
-    for (int x : v)
-        out += (out.empty() ? "" : ".") + std::to_string(x);
+    for (int x : v) {
+        if (!out.empty())
+            out += '.';
+        out += std::to_string(x);
+    }
     return out;
 }
 

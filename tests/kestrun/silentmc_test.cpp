@@ -35,8 +35,12 @@
 namespace {
 
 constexpr int kTickMs = 150;
-constexpr int kCallTimeoutMs = 300;
+// Long enough for an answer under a loaded sanitizer run, short for the test.
+constexpr int kCallTimeoutMs = 1000;
 constexpr int kDeadlineMs = 10000;
+// A poller's call already sent when the silence began keeps the time-out it
+// started with (the default 22 s), so the silence may end only after it.
+constexpr int kSilenceEndsMs = 30000;
 constexpr uint16_t kMtGetCic = 0x14A9;
 
 class SilentMcRig;
@@ -205,7 +209,7 @@ TEST_P(SilentMcTest, OneTimeOutThenQuietTicksThenARefreshOnceTheMcAnswers)
     // The MC answers again: the pollers' next answer ends the silence, and
     // the window refreshes within two ticks.
     ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
-    ASSERT_TRUE(krig::waitFor([] { return !RuvMcGate::mcSilent(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([] { return !RuvMcGate::mcSilent(); }, kSilenceEndsMs));
     const int answeredAt = ticks.count();
     ASSERT_TRUE(krig::waitFor([&] { return requests(w.refreshMt) > sent; }, kDeadlineMs));
     EXPECT_LE(ticks.count() - answeredAt, 2);

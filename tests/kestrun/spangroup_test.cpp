@@ -465,7 +465,7 @@ protected:
     SpanGroupWindowTest() : krig::WindowTest("spangroup_window") {}
 };
 
-TEST_F(SpanGroupWindowTest, CtrlWShowsTheOneWindowTheMainWindowKeeps)
+TEST_F(SpanGroupWindowTest, CtrlWShowsTheOneWindowTheMainWindowKeepsAndCloseAllClosesIt)
 {
     QAction *act = nullptr;
     for (QAction *a : window->findChildren<QAction *>())
@@ -483,7 +483,10 @@ TEST_F(SpanGroupWindowTest, CtrlWShowsTheOneWindowTheMainWindowKeeps)
     act->trigger();
     EXPECT_EQ(window->spanGroupManageDlg, kept);
     EXPECT_TRUE(kept->isVisible());
-    kept->close();
+    // Made while the main window was still being built, it still heeds
+    // "Close All".
+    window->closeAllActProc();
+    EXPECT_FALSE(kept->isVisible());
 }
 
 }  // namespace

@@ -84,4 +84,27 @@ TEST(DChannelScenario, RefusesBadEntries)
     }
 }
 
+// On the RUV1000 and RUV300 "pri" and the SS7 "board" name C-slots.
+TEST(DChannelScenario, SmallModelsNameCSlots)
+{
+    const mcsim::Scenario s = mcsim::ParseScenario(R"({ "nodes": [ { "number": 2, "model": "RUV1000", "ip": "10.0.0.3",
+        "boards": [ { "slot": "C4", "type": "PRI" }, { "slot": "C5", "type": "SS7" } ],
+        "dChannels": [ { "pri": 4, "board": 0, "span": 1 } ],
+        "ss7": [ { "board": 5, "stacks": [ { "id": 0, "opc": 7 } ] } ] } ] })",
+                                                   "test");
+    EXPECT_EQ(s.nodes.at(0).voip.pri.at(4).dchs.size(), 1u);
+    EXPECT_EQ(s.nodes.at(0).ss7.boards.at(5).stacks.size(), 1u);
+    for (const char *node : {R"("RUV1000", "boards": [ { "slot": "R0", "type": "PRI" } ], "dChannels": [ { "pri": 0, "board": 0, "span": 1 } ])",
+                             R"("RUV300", "boards": [ { "slot": "R1", "type": "SS7" } ], "ss7": [ { "board": 1 } ])"}) {
+        SCOPED_TRACE(node);
+        try {
+            mcsim::ParseScenario(std::string(R"({ "nodes": [ { "number": 2, "ip": "10.0.0.3", "model": )") + node + " } ] }",
+                                 "test");
+            ADD_FAILURE() << "parsed";
+        } catch (const mcsim::ScenarioError &e) {
+            EXPECT_NE(std::string(e.what()).find("C-slot"), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace

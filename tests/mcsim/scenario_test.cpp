@@ -112,6 +112,14 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
                 for (const auto &lo : fiber.lo)
                     states.insert({lo.active, lo.alarm[1] != 0});
             EXPECT_EQ(states, (std::set<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {2, 0}, {2, 1}}));
+            // Its first fibre carries three high-order paths, one of them
+            // alarmed beyond the first; the second stays clear, so the
+            // chassis' fibre light stays green.
+            EXPECT_EQ(n.opt.fibers[0].hoCfg[0], 1);
+            EXPECT_EQ(n.opt.fibers[0].hoAlarm[25], 1);
+            EXPECT_TRUE(std::any_of(n.opt.fibers[0].hoAlarm.begin() + 26 + 24, n.opt.fibers[0].hoAlarm.begin() + 26 + 24 + 30,
+                                    [](uint8_t b) { return b != 0; }));
+            EXPECT_EQ(n.opt.fibers[1].hoAlarm, (std::array<uint8_t, mcsim::kOptHoAlarmSize>{}));
             // Trunk spans mostly active, one of them alarmed, one inactive.
             int active = 0, inactive = 0;
             for (uint8_t b : {0, 1})
@@ -126,6 +134,22 @@ TEST(Scenario, TheDemoHasOneNodeOfEachModelWithItsBoardsAndUnits)
             EXPECT_EQ(xoip.fwVer, "V2.01.02");
         } else {
             EXPECT_TRUE(n.stats.captureBoards.empty());
+        }
+        // The smaller models keep their SIP board and their PRI and SS7
+        // boards (at the fixed slots) in C-slots, each with a D-channel and
+        // an SS7 stack.
+        if (n.type == mcsim::kRuv1000 || n.type == mcsim::kRuv300) {
+            const uint8_t pri = n.type == mcsim::kRuv1000 ? 4 : 5;
+            const auto typeAt = [&](SlotGroup g, uint8_t i) {
+                const auto it = n.boards.find({g, i});
+                return it == n.boards.end() ? uint8_t{mcsim::kBrdNone} : it->second.type;
+            };
+            EXPECT_EQ(typeAt(SlotGroup::C, pri), mcsim::kBrdPri);
+            EXPECT_EQ(typeAt(SlotGroup::C, static_cast<uint8_t>(pri + 1)), mcsim::kBrdSs7);
+            EXPECT_EQ(CountBoards(n, {mcsim::kBrdSip}), 1u);
+            EXPECT_EQ(typeAt(SlotGroup::R, 0), mcsim::kBrdNone);
+            EXPECT_EQ(n.voip.pri.at(pri).dchs.size(), 1u);
+            EXPECT_EQ(n.ss7.boards.at(static_cast<uint8_t>(pri + 1)).stacks.size(), 1u);
         }
         // Detectors with thresholds: sixteen of each kind in the chassis
         // models, one temperature detector in the smaller ones.
@@ -169,7 +193,10 @@ TEST(Scenario, ReadsNamesNumbersDefaultsAndEverySlotGroup)
                      "analog": [ "AG_AHR", 10 ],
                      "mobile": { "board": 2, "modules": [ 20, "MOBILE_CDMA" ] },
                      "spanAlarms": [ { "board": 29, "span": 7, "alarm": 65535 }, { "board": 0, "span": 0, "alarm": 0 } ],
-                     "lowPaths": [ { "fiber": 1, "path": 62, "active": 1, "alarm": 255 }, { "fiber": 0, "path": 0 } ] } ],
+                     "lowPaths": [ { "fiber": 1, "path": 62, "active": 1, "alarm": 255 }, { "fiber": 0, "path": 0 } ],
+                     "fibers": [ { "fiber": 1, "lineType": 1,
+                                   "lineAlarm": { "LOS": 1, "TIM": 255, "B2": 200, "J0": "0123456789abcdef" },
+                                   "pathAlarms": [ { "path": 2, "PSLM": 3, "C2": 254, "J1": "x" }, { "path": 0, "RDI": 1 } ] } ] } ],
         "m3gc": [ { "number": 31, "ip": "10.0.1.31" } ]
     })",
                                         "inline");
@@ -197,6 +224,24 @@ TEST(Scenario, ReadsNamesNumbersDefaultsAndEverySlotGroup)
     EXPECT_EQ(n.opt.fibers[1].lo[62].alarm[1], 255);  // the VC-12 byte of the alarm record
     EXPECT_EQ(n.opt.fibers[0].lo[0].active, mcsim::kOptPathInactive);
     EXPECT_EQ(n.opt.fibers[0].lo[0].alarm[1], 0);
+    // The fibre's line type goes into its configuration and its alarm record,
+    // each named alarm byte and trace to its place; other bytes stay zero.
+    const mcsim::OptFiber &f1 = n.opt.fibers[1];
+    EXPECT_EQ(f1.hoCfg[0], 1);
+    std::array<uint8_t, mcsim::kOptHoAlarmSize> alarm{};
+    alarm[3] = 1;     // LOS
+    alarm[6] = 255;   // TIM
+    alarm[8] = 200;   // B2
+    const std::string j0 = "0123456789abcdef";  // a full trace, no terminator
+    std::copy(j0.begin(), j0.end(), alarm.begin() + 9);
+    alarm[25] = 1;                // line type
+    alarm[26] = 1;                // path 0 RDI
+    alarm[26 + 48 + 5] = 3;       // path 2 PSLM
+    alarm[26 + 48 + 7] = 254;     // path 2 C2
+    alarm[26 + 48 + 8] = 'x';     // path 2 J1
+    EXPECT_EQ(f1.hoAlarm, alarm);
+    EXPECT_EQ(n.opt.fibers[0].hoAlarm, (std::array<uint8_t, mcsim::kOptHoAlarmSize>{}));
+    EXPECT_EQ(n.opt.fibers[0].hoCfg[0], 0);
     EXPECT_TRUE(s.prds.empty());
     ASSERT_EQ(s.m3gcs.size(), 1u);
     EXPECT_EQ(s.m3gcs[0].number, 31);
@@ -456,6 +501,30 @@ TEST(Scenario, RefusesBadFilesWithAClearMessageAndLoadsNothing)
         {"low-order path twice",
          R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "lowPaths": [ { "fiber": 0, "path": 5 }, { "fiber": 0, "path": 5, "alarm": 1 } ] } ] })",
          {"nodes[0].lowPaths[1]", "path 0.5 is given twice"}},
+        {"fibres without a fibre board",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fibers": [ { "fiber": 0 } ] } ] })",
+         {"nodes[0].fibers", "without a fibre board"}},
+        {"third fibre's alarms",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "fibers": [ { "fiber": 2 } ] } ] })",
+         {"nodes[0].fibers[0].fiber", "out of range (0 to 1)"}},
+        {"fibre twice",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "fibers": [ { "fiber": 1 }, { "fiber": 1 } ] } ] })",
+         {"nodes[0].fibers[1]", "fibre 1 is given twice"}},
+        {"fourth high-order path",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "fibers": [ { "fiber": 0, "pathAlarms": [ { "path": 3 } ] } ] } ] })",
+         {"nodes[0].fibers[0].pathAlarms[0].path", "out of range (0 to 2)"}},
+        {"high-order path twice",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "fibers": [ { "fiber": 0, "pathAlarms": [ { "path": 1 }, { "path": 1, "AIS": 1 } ] } ] } ] })",
+         {"nodes[0].fibers[0].pathAlarms[1]", "path 1 is given twice"}},
+        {"line alarm not of the line",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "fibers": [ { "fiber": 0, "lineAlarm": { "LOP": 1 } } ] } ] })",
+         {"nodes[0].fibers[0].lineAlarm.LOP", "unknown key"}},
+        {"alarm byte out of range",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "fibers": [ { "fiber": 0, "pathAlarms": [ { "path": 0, "B3": 256 } ] } ] } ] })",
+         {"nodes[0].fibers[0].pathAlarms[0].B3", "out of range (0 to 255)"}},
+        {"received trace too long",
+         R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "fiber": 7, "fibers": [ { "fiber": 0, "lineAlarm": { "J0": "0123456789abcdefg" } } ] } ] })",
+         {"nodes[0].fibers[0].lineAlarm.J0", "more than 16"}},
         {"span settings with a short configuration",
          R"({ "nodes": [ { "number": 0, "model": 2, "ip": "10.0.0.9", "spans": [ { "board": 0, "cfg": [1, 2] } ] } ] })",
          {"nodes[0].spans[0].cfg", "array of 8 bytes"}},

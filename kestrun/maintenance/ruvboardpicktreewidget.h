@@ -1,0 +1,83 @@
+// The firmware manager's board tree: the upgradable boards of the present
+// nodes (of one node, or of every node under a node item), from which the
+// operator picks boards for the upgrade list. Every press offers the
+// selected boards (dragedUpdateTreeWidgetItems) and starts a drag; the list
+// takes the boards from the offer, not from the drag data.
+#ifndef KESTRUN_RUVBOARDPICKTREEWIDGET_H
+#define KESTRUN_RUVBOARDPICKTREEWIDGET_H
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+// One board of a firmware run: where it is, what it reads as, which image
+// it loads. Made without values every byte is 255.
+struct BRD_INFO {
+    unsigned char reserved = 255;
+    unsigned char nodeNo = 255;
+    unsigned char brdNo = 255;    // slot number; 0 for the mother board
+    unsigned char brdType = 255;  // BRD_TYPE
+    QString serialNo;             // as read when the tree was filled
+    QString imageFile;            // set when a run starts
+};
+Q_DECLARE_METATYPE(BRD_INFO)
+
+// The upgradable boards of one present node, in the order of collection.
+struct NODE_BRD_LIST {
+    unsigned char nodeNo = 255;
+    QList<BRD_INFO> boards;
+};
+
+// The boards a node of the device model offers: the mother board always,
+// then its C-slot boards of types 0, 1, 2, 6, 14, then its R-slot boards of
+// types 3, 4, 6, each in slot order.
+struct NODE_BOARD_INFO;
+NODE_BRD_LIST upgradableBoards(unsigned char node, const NODE_BOARD_INFO &model);
+
+// The tree text of a board ("[2]SIP Board"); M3G boards by their sub-type.
+QString boardPickText(const BRD_INFO &info);
+
+class RuvBoardPickTreeWidgetItem : public QTreeWidgetItem {
+public:
+    // A node item (flag 1).
+    RuvBoardPickTreeWidgetItem(QTreeWidget *parent, const QStringList &texts, int flag);
+    // A board item.
+    RuvBoardPickTreeWidgetItem(QTreeWidget *parent, const QStringList &texts, const BRD_INFO &info);
+
+    BRD_INFO info;
+    unsigned char isNodeItem = 0;
+};
+
+class RuvBoardPickTreeWidget : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit RuvBoardPickTreeWidget(QWidget *parent = nullptr);
+
+    // The MIME format of the drag the tree starts.
+    static constexpr const char *kDragFormat = "QTreeWidgetItem";
+
+    // What a press does before its drag: a node item adds its boards to the
+    // selection, then the selected boards are offered.
+    void offerSelection();
+    // The boards of the selected board items, in the order of selectedItems().
+    QList<BRD_INFO> selectedBoards() const;
+
+signals:
+    void dragedUpdateTreeWidgetItems(const QList<BRD_INFO> boards);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void startBoardDrag(const QPoint &pressAt);
+    // Accepts a drag of the tree's own format (as a move when it is the
+    // tree's own); false for any other.
+    bool acceptOwn(QDropEvent *event);
+};
+
+#endif

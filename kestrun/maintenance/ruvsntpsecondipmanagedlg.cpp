@@ -1,0 +1,487 @@
+#include "ruvsntpsecondipmanagedlg.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QColor>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include <telvord.h>
+
+#include "mcconfig/inputdialog.h"
+#include "ruv.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvconsolewindow.h"
+
+namespace {
+
+constexpr int kRowHeight = 20;
+const QColor kGrey(200, 200, 200);
+
+// C-slot board types the manager lists.
+const QVector<int> kCslotTypes = {BRD_TYPE_MB, BRD_TYPE_DSP, BRD_TYPE_XOIP, BRD_TYPE_PRI, BRD_TYPE_SS7, BRD_TYPE_M3G};
+
+bool hasNet2(unsigned char type) { return type != BRD_TYPE_PRI && type != BRD_TYPE_SS7; }
+bool hasGateway(unsigned char type) { return type == BRD_TYPE_XOIP || type == BRD_TYPE_M3G; }
+
+unsigned char logFlag() { return static_cast<unsigned char>(log2FileFlag); }
+
+void greyOut(QTableWidgetItem *item)
+{
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    item->setBackground(kGrey);
+}
+
+QLabel *cellLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setMargin(2);
+    return label;
+}
+
+}  // namespace
+
+// ---- the table -----------------------------------------------------------------
+
+RuvSntpSecondipManageTableWidget::RuvSntpSecondipManageTableWidget(QWidget *parent) : QTableWidget(parent)
+{
+    const int widths[] = {50, 50, 50, 150, 150, 150, 150, 100};
+    setColumnCount(8);
+    for (int c = 0; c < 8; ++c) {
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
+        setColumnWidth(c, widths[c]);
+    }
+    verticalHeader()->hide();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    contextMenu_ = new QMenu(this);
+    net2Action_ = contextMenu_->addAction(QString());
+    gatewayAction_ = contextMenu_->addAction(QString());
+    sntpAction_ = contextMenu_->addAction(QString());
+    contextMenu_->addSeparator();
+    modifyAction_ = contextMenu_->addAction(QString());
+    connect(sntpAction_, &QAction::triggered, this, &RuvSntpSecondipManageTableWidget::clickSntpAction);
+    connect(net2Action_, &QAction::triggered, this, &RuvSntpSecondipManageTableWidget::clickNet2Action);
+    connect(gatewayAction_, &QAction::triggered, this, &RuvSntpSecondipManageTableWidget::clickGatewayAction);
+    connect(modifyAction_, &QAction::triggered, this,
+            &RuvSntpSecondipManageTableWidget::clickModifyParametersAction);
+    retranslateUi();
+}
+
+void RuvSntpSecondipManageTableWidget::retranslateUi()
+{
+    const char *const headers[] = {QT_TR_NOOP("Type"),    QT_TR_NOOP("N"),       QT_TR_NOOP("B"),
+                                   QT_TR_NOOP("Net2 IP"), QT_TR_NOOP("Net2 Netmask"), QT_TR_NOOP("Gateway"),
+                                   QT_TR_NOOP("SNTP IP"), QT_TR_NOOP("SNTP Tnterval")};
+    for (int c = 0; c < 8; ++c)
+        horizontalHeaderItem(c)->setText(tr(headers[c]));
+    sntpAction_->setText(tr("Set &SNTP"));
+    net2Action_->setText(tr("Set &Net2"));
+    gatewayAction_->setText(tr("Set &Gateway"));
+    modifyAction_->setText(tr("Modify &Parameters"));
+}
+
+void RuvSntpSecondipManageTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTableWidget::changeEvent(event);
+}
+
+QList<int> RuvSntpSecondipManageTableWidget::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    return rows;
+}
+
+void RuvSntpSecondipManageTableWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton && !selectedRows().isEmpty())
+        contextMenu_->popup(event->globalPos());
+    QTableWidget::mouseReleaseEvent(event);
+}
+
+// ---- the parameter dialog -----------------------------------------------------------
+
+RuvSntpSecondipManageModifyParameter::RuvSntpSecondipManageModifyParameter(QWidget *parent) : RuvDialog(parent)
+{
+    prepareInputDialog(this);
+    const char *const patterns[] = {"[0123456789.]+$", "[0123456789.]+$", "[0123456789.]+$", "[0123456789.]+$",
+                                    "[0-9]+$"};
+    for (int i = 0; i < 5; ++i) {
+        labels_[i] = new QLabel(this);
+        edits_[i] = new QLineEdit(this);
+        edits_[i]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QLatin1String(patterns[i])), edits_[i]));
+    }
+    stepGroup_ = new QButtonGroup(this);
+    auto *stepColumn = new QVBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        steps_[i] = new QRadioButton(QStringLiteral("+%1").arg(i), this);
+        stepGroup_->addButton(steps_[i], i);
+        stepColumn->addWidget(steps_[i]);
+    }
+    steps_[1]->setChecked(true);
+
+    auto *fields = new QHBoxLayout;
+    fields->addWidget(labels_[0]);
+    fields->addWidget(edits_[0]);
+    fields->addLayout(stepColumn);
+    for (int i = 1; i < 5; ++i) {
+        fields->addWidget(labels_[i]);
+        fields->addWidget(edits_[i]);
+    }
+    okButton_ = new QPushButton(this);
+    cancelButton_ = new QPushButton(this);
+    setupOkCancelButtons(okButton_, cancelButton_);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    connect(okButton_, &QPushButton::pressed, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::pressed, this, &QDialog::reject);
+    retranslateUi();
+}
+
+void RuvSntpSecondipManageModifyParameter::retranslateUi()
+{
+    setWindowTitle(tr("Modify Parameters..."));
+    const char *const texts[] = {QT_TR_NOOP("Net2 IP:"), QT_TR_NOOP("Netmask:"), QT_TR_NOOP("Gateway:"),
+                                 QT_TR_NOOP("SNTP IP:"), QT_TR_NOOP("Interval:")};
+    for (int i = 0; i < 5; ++i)
+        labels_[i]->setText(tr(texts[i]));
+    okButton_->setText(tr("OK"));
+    cancelButton_->setText(tr("Cancel"));
+}
+
+void RuvSntpSecondipManageModifyParameter::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    RuvDialog::changeEvent(event);
+}
+
+int RuvSntpSecondipManageModifyParameter::exec(bool, int)
+{
+    retranslateUi();
+    return QDialog::exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void RuvSntpSecondipManageModifyParameter::getValues(QString &net2Ip, QString &netmask, QString &gateway,
+                                                     QString &sntpIp, QString &interval, int &step) const
+{
+    net2Ip = edits_[0]->text();
+    netmask = edits_[1]->text();
+    gateway = edits_[2]->text();
+    sntpIp = edits_[3]->text();
+    interval = edits_[4]->text();
+    step = stepGroup_->checkedId();
+}
+
+// ---- the window ---------------------------------------------------------------------
+
+RuvSntpSecondipManageDlg::RuvSntpSecondipManageDlg(QWidget *parent) : RuvDialog(parent)
+{
+    RuvConsoleWindow::adopt(this);
+    setMinimumSize(900, 600);
+    nodeLabel_ = new QLabel(this);
+    nodeCombo_ = new RuvCodeCombo(this);
+    nodeCombo_->setMinimumWidth(80);
+    refreshButton_ = new QPushButton(this);
+    table_ = new RuvSntpSecondipManageTableWidget(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(nodeLabel_);
+    top->addWidget(nodeCombo_);
+    top->addWidget(refreshButton_);
+    top->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(table_);
+    connect(nodeCombo_, QOverload<int>::of(&QComboBox::activated), this,
+            &RuvSntpSecondipManageDlg::ruvNodeNumberComboCurrentIndexChanged);
+    connect(refreshButton_, &QPushButton::clicked, this, &RuvSntpSecondipManageDlg::showCurrentNodoInfo);
+    connect(table_, &RuvSntpSecondipManageTableWidget::clickSntpAction, this, &RuvSntpSecondipManageDlg::setSntp);
+    connect(table_, &RuvSntpSecondipManageTableWidget::clickNet2Action, this, &RuvSntpSecondipManageDlg::setNet2);
+    connect(table_, &RuvSntpSecondipManageTableWidget::clickGatewayAction, this,
+            &RuvSntpSecondipManageDlg::setGateway);
+    connect(table_, &RuvSntpSecondipManageTableWidget::clickModifyParametersAction, this,
+            &RuvSntpSecondipManageDlg::modifyParameters);
+    runShow_ = [](RuvProgressWarnDlg *progress, const QString &title) { return progress->exec(title); };
+    retranslateUi();
+}
+
+RuvSntpSecondipManageDlg::~RuvSntpSecondipManageDlg() { clearRows(); }
+
+void RuvSntpSecondipManageDlg::retranslateUi()
+{
+    setWindowTitle(tr("Second net interface and gateway manage..."));
+    nodeLabel_->setText(tr("Ruv Node No "));
+    refreshButton_->setText(tr("Refresh"));
+    for (SNTP_TABLE_ROW *row : std::as_const(rowList_))
+        row->typeLabel->setText(ruvboardlist::typeName(row->nodeNo, row->brdNo, row->brdType));
+}
+
+void RuvSntpSecondipManageDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    RuvDialog::changeEvent(event);
+}
+
+void RuvSntpSecondipManageDlg::closeEvent(QCloseEvent *event)
+{
+    RuvDialog::closeEvent(event);
+    if (event->isAccepted())
+        emit destroyMyself(this);
+}
+
+int RuvSntpSecondipManageDlg::show()
+{
+    updateAllNodeInfo();
+    RuvConsoleWindow::showAt(this, QPoint(200, 100));
+    return 0;
+}
+
+int RuvSntpSecondipManageDlg::updateAllNodeInfo()
+{
+    nodeList_ = ruvboardlist::collect(RuvConsoleWindow::devManager(nullptr), kCslotTypes);
+    ruvboardlist::fillNodeCombo(nodeCombo_, nodeList_, kAllNodes);
+    nodeCombo_->selectCode(currentNodeNo_);
+    showCurrentNodoInfo();
+    return 0;
+}
+
+void RuvSntpSecondipManageDlg::ruvNodeNumberComboCurrentIndexChanged()
+{
+    if (const std::optional<int> chosen = nodeCombo_->code())
+        currentNodeNo_ = static_cast<unsigned char>(*chosen);
+    showCurrentNodoInfo();
+}
+
+void RuvSntpSecondipManageDlg::clearRows()
+{
+    for (int r = table_->rowCount() - 1; r >= 0; --r)
+        table_->removeRow(r);  // the row's labels and items go with it
+    qDeleteAll(rowList_);
+    rowList_.clear();
+}
+
+void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &board)
+{
+    const QString name = ruvboardlist::typeName(node, board.brdNo, board.brdType);
+    if (name.isEmpty())
+        return;
+    auto *row = new SNTP_TABLE_ROW;
+    row->nodeNo = node;
+    row->brdNo = board.brdNo;
+    row->brdType = board.brdType;
+    row->typeLabel = cellLabel(name);
+    row->nodeLabel = cellLabel(QString::number(node));
+    row->brdLabel = cellLabel(QString::number(board.brdNo));
+    row->net2IpItem = new QTableWidgetItem;
+    row->net2NetmaskItem = new QTableWidgetItem;
+    row->gatewayItem = new QTableWidgetItem;
+    row->sntpIpItem = new QTableWidgetItem;
+    row->sntpIntervalItem = new QTableWidgetItem;
+
+    if (hasNet2(board.brdType)) {
+        char ip[OAM_BRD_TEXT_SIZE] = {};
+        char mask[OAM_BRD_TEXT_SIZE] = {};
+        if (OAM_com_getnet2cfg(node, board.brdNo, board.brdType, ip, mask, logFlag()) == 0) {
+            row->net2IpItem->setText(fromConsoleField(ip, sizeof ip));
+            row->net2NetmaskItem->setText(fromConsoleField(mask, sizeof mask));
+        }
+    } else {
+        greyOut(row->net2IpItem);
+        greyOut(row->net2NetmaskItem);
+    }
+    char server[OAM_BRD_TEXT_SIZE] = {};
+    int32_t interval = 0;
+    if (OAM_com_getsntpparm(node, board.brdNo, board.brdType, server, &interval, logFlag()) == 0) {
+        row->sntpIpItem->setText(fromConsoleField(server, sizeof server));
+        row->sntpIntervalItem->setText(QString::number(static_cast<uint32_t>(interval)));
+    }
+    if (hasGateway(board.brdType)) {
+        BRD_VALUE value{};
+        value.nodeno = node;
+        value.brdno = board.brdNo;
+        char gateway[OAM_XOIP_GW_SIZE] = {};
+        const int rc = board.brdType == BRD_TYPE_M3G ? OAM_m3g_getgw(value, gateway, logFlag())
+                                                     : OAM_xoip_getgw(value, gateway, 0);
+        if (rc == 0)
+            row->gatewayItem->setText(fromConsoleField(gateway, sizeof gateway));
+    } else {
+        greyOut(row->gatewayItem);
+    }
+
+    const int r = table_->rowCount();
+    table_->insertRow(r);
+    table_->setRowHeight(r, kRowHeight);
+    table_->setCellWidget(r, RuvSntpSecondipManageTableWidget::ColType, row->typeLabel);
+    table_->setCellWidget(r, RuvSntpSecondipManageTableWidget::ColNode, row->nodeLabel);
+    table_->setCellWidget(r, RuvSntpSecondipManageTableWidget::ColBoard, row->brdLabel);
+    table_->setItem(r, RuvSntpSecondipManageTableWidget::ColNet2Ip, row->net2IpItem);
+    table_->setItem(r, RuvSntpSecondipManageTableWidget::ColNet2Netmask, row->net2NetmaskItem);
+    table_->setItem(r, RuvSntpSecondipManageTableWidget::ColGateway, row->gatewayItem);
+    table_->setItem(r, RuvSntpSecondipManageTableWidget::ColSntpIp, row->sntpIpItem);
+    table_->setItem(r, RuvSntpSecondipManageTableWidget::ColSntpInterval, row->sntpIntervalItem);
+    rowList_.append(row);
+}
+
+void RuvSntpSecondipManageDlg::showCurrentNodoInfo()
+{
+    clearRows();
+    for (const auto &[node, board] : ruvboardlist::pick(nodeList_, currentNodeNo_ == kAllNodes, currentNodeNo_))
+        addRow(node, board);
+}
+
+// ---- bulk edits -------------------------------------------------------------------
+
+void RuvSntpSecondipManageDlg::modifyParameters()
+{
+    RuvSntpSecondipManageModifyParameter dialog(this);
+    if (dialog.exec(true, 0) != 1)
+        return;
+    QString net2Ip, netmask, gateway, sntpIp, interval;
+    int step = 0;
+    dialog.getValues(net2Ip, netmask, gateway, sntpIp, interval, step);
+    modifyNet2Parameter(net2Ip, netmask, step);
+    modifyGatewayParameter(gateway);
+    modifySntpParameter(sntpIp, interval);
+}
+
+void RuvSntpSecondipManageDlg::modifySntpParameter(const QString &ipStr, const QString &intervalStr)
+{
+    for (int r : table_->selectedRows()) {
+        const SNTP_TABLE_ROW *row = rowList_.value(r);
+        if (!row)
+            continue;
+        if (!ipStr.isEmpty())
+            row->sntpIpItem->setText(ipStr);
+        if (!intervalStr.isEmpty())
+            row->sntpIntervalItem->setText(intervalStr);
+    }
+}
+
+void RuvSntpSecondipManageDlg::modifyGatewayParameter(const QString &gateway)
+{
+    if (gateway.isEmpty())
+        return;
+    for (int r : table_->selectedRows())
+        if (const SNTP_TABLE_ROW *row = rowList_.value(r); row && hasGateway(row->brdType))
+            row->gatewayItem->setText(gateway);
+}
+
+void RuvSntpSecondipManageDlg::modifyNet2Parameter(const QString &ipStr, const QString &netmaskStr,
+                                                   int selectedFlg)
+{
+    QList<int> rows = table_->selectedRows();
+    const bool numbering = isValidIpAddress(ipStr);
+    if (numbering)
+        std::sort(rows.begin(), rows.end());
+    QString ip = ipStr;
+    for (int r : std::as_const(rows)) {
+        const SNTP_TABLE_ROW *row = rowList_.value(r);
+        if (!row || !hasNet2(row->brdType))
+            continue;
+        if (!ip.isEmpty())
+            row->net2IpItem->setText(ip);
+        if (!netmaskStr.isEmpty())
+            row->net2NetmaskItem->setText(netmaskStr);
+        // Past 255.255.255.255 nothing is numbered: the later rows keep theirs.
+        if (numbering && !ipAddressAdd(ip, selectedFlg))
+            break;
+    }
+}
+
+bool RuvSntpSecondipManageDlg::ipAddressAdd(QString &ip, int addFlg)
+{
+    const QStringList parts = ip.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    long long octets[4];
+    for (int i = 0; i < 4; ++i)
+        octets[i] = parts.at(i).toLongLong();
+    octets[3] += addFlg;
+    for (int i = 3; i > 0; --i)
+        while (octets[i] > 255) {
+            octets[i] -= 256;
+            octets[i - 1] += 1;
+        }
+    if (octets[0] > 255)
+        return false;
+    ip = QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+    return true;
+}
+
+// ---- applying -------------------------------------------------------------------------
+
+void RuvSntpSecondipManageDlg::runWorker(RuvSntpSecondipManageThread::Mode mode, bool forced, const QString &title)
+{
+    // Everything the worker needs, taken here: it never reads a widget.
+    QList<RuvSntpWorkRow> rows;
+    for (int r : table_->selectedRows()) {
+        const SNTP_TABLE_ROW *row = rowList_.value(r);
+        if (!row)
+            continue;
+        rows.append({row->nodeNo, row->brdNo, row->brdType, row->typeLabel->text(), row->net2IpItem->text(),
+                     row->net2NetmaskItem->text(), row->gatewayItem->text(), row->sntpIpItem->text(),
+                     row->sntpIntervalItem->text()});
+    }
+    auto *worker = new RuvSntpSecondipManageThread(this);
+    auto *progress = new RuvProgressWarnDlg(this);
+    worker->setParameters(rows, mode, forced);
+    progress->setProgressRange(rows.size());
+    connect(worker, &RuvSntpSecondipManageThread::sendCurrentMessage, progress,
+            QOverload<const QString &, int>::of(&RuvProgressWarnDlg::updateWarnInfo), Qt::QueuedConnection);
+    connect(progress, &RuvProgressWarnDlg::stopMyThread, worker, &RuvSntpSecondipManageThread::stopMyself,
+            Qt::DirectConnection);
+    if (runWatch_)
+        runWatch_(*worker);
+    worker->start(QThread::InheritPriority);
+    runShow_(progress, title);
+    worker->stopMyself();  // a window closed by other means ends the run too
+    worker->wait();
+    delete progress;
+    delete worker;
+    showCurrentNodoInfo();
+}
+
+void RuvSntpSecondipManageDlg::setNet2()
+{
+    // Ok skips the in-use check; Cancel keeps it (it does not cancel).
+    const bool forced =
+        warningMsgBoxText(tr("Warning:Forced to set up the second net interface IP and Prot?")) == QMessageBox::Ok;
+    runWorker(RuvSntpSecondipManageThread::Net2, forced, tr("Setting second net interface parameters..."));
+}
+
+void RuvSntpSecondipManageDlg::setGateway()
+{
+    runWorker(RuvSntpSecondipManageThread::Gateway, false, tr("Setting gateway parameters..."));
+}
+
+void RuvSntpSecondipManageDlg::setSntp()
+{
+    runWorker(RuvSntpSecondipManageThread::Sntp, false, tr("Setting SNTP parameters..."));
+}

@@ -1,0 +1,186 @@
+// "Second net interface and gateway manage...": per board of one node, or
+// of all nodes, the second port's (Net2) address and netmask, the XOIP and
+// M3G gateway and the SNTP server and interval. Cells are edited in place or
+// in bulk (Net2 addresses numbered); a Set hands the selected rows to a
+// worker with a progress window and reads the table again after it.
+#ifndef KESTRUN_RUVSNTPSECONDIPMANAGEDLG_H
+#define KESTRUN_RUVSNTPSECONDIPMANAGEDLG_H
+
+#include <QList>
+#include <QTableWidget>
+
+#include <functional>
+
+#include "maintenance/ruvnodeboardlist.h"
+#include "maintenance/ruvsntpsecondipmanagethread.h"
+#include "widgets/ruvdialog.h"
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTableWidgetItem;
+class RuvCodeCombo;
+class RuvProgressWarnDlg;
+
+// The widgets and the board of one table row; the board type is kept as a
+// number, the label only shows it.
+struct SNTP_TABLE_ROW {
+    unsigned char nodeNo = 0;
+    unsigned char brdNo = 0;
+    unsigned char brdType = 0;
+    QLabel *typeLabel = nullptr;
+    QLabel *nodeLabel = nullptr;
+    QLabel *brdLabel = nullptr;
+    QTableWidgetItem *net2IpItem = nullptr;
+    QTableWidgetItem *net2NetmaskItem = nullptr;
+    QTableWidgetItem *gatewayItem = nullptr;
+    QTableWidgetItem *sntpIpItem = nullptr;
+    QTableWidgetItem *sntpIntervalItem = nullptr;
+};
+
+class RuvSntpSecondipManageTableWidget : public QTableWidget {
+    Q_OBJECT
+public:
+    enum Column { ColType, ColNode, ColBoard, ColNet2Ip, ColNet2Netmask, ColGateway, ColSntpIp, ColSntpInterval };
+
+    explicit RuvSntpSecondipManageTableWidget(QWidget *parent = nullptr);
+
+    // The distinct rows of the selection, in the order they were selected.
+    QList<int> selectedRows() const;
+
+    QMenu *contextMenu() const { return contextMenu_; }
+    QAction *sntpAction() const { return sntpAction_; }
+    QAction *net2Action() const { return net2Action_; }
+    QAction *gatewayAction() const { return gatewayAction_; }
+    QAction *modifyAction() const { return modifyAction_; }
+
+signals:
+    void clickSntpAction();
+    void clickNet2Action();
+    void clickGatewayAction();
+    void clickModifyParametersAction();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QMenu *contextMenu_ = nullptr;
+    QAction *sntpAction_ = nullptr;
+    QAction *net2Action_ = nullptr;
+    QAction *gatewayAction_ = nullptr;
+    QAction *modifyAction_ = nullptr;
+};
+
+// "Modify Parameters...": the values a bulk edit writes; an empty field
+// changes nothing.
+class RuvSntpSecondipManageModifyParameter : public RuvDialog {
+    Q_OBJECT
+public:
+    explicit RuvSntpSecondipManageModifyParameter(QWidget *parent = nullptr);
+
+    void getValues(QString &net2Ip, QString &netmask, QString &gateway, QString &sntpIp, QString &interval,
+                   int &step) const;
+
+    QLineEdit *net2IpEdit() const { return edits_[0]; }
+    QLineEdit *netmaskEdit() const { return edits_[1]; }
+    QLineEdit *gatewayEdit() const { return edits_[2]; }
+    QLineEdit *sntpIpEdit() const { return edits_[3]; }
+    QLineEdit *intervalEdit() const { return edits_[4]; }
+    QButtonGroup *stepGroup() const { return stepGroup_; }
+    QPushButton *okButton() const { return okButton_; }
+    QPushButton *cancelButton() const { return cancelButton_; }
+
+public:
+    using QDialog::exec;
+
+public slots:
+    // 1 when closed by OK, 0 otherwise.
+    int exec(bool isSntp, int count = 0);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QLabel *labels_[5] = {};
+    QLineEdit *edits_[5] = {};
+    QRadioButton *steps_[3] = {};
+    QButtonGroup *stepGroup_ = nullptr;
+    QPushButton *okButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
+};
+
+class RuvSntpSecondipManageDlg : public RuvDialog {
+    Q_OBJECT
+public:
+    static constexpr unsigned char kAllNodes = 255;
+
+    explicit RuvSntpSecondipManageDlg(QWidget *parent = nullptr);
+    ~RuvSntpSecondipManageDlg() override;
+
+    RuvCodeCombo *nodeCombo() const { return nodeCombo_; }
+    QPushButton *refreshButton() const { return refreshButton_; }
+    RuvSntpSecondipManageTableWidget *table() const { return table_; }
+    const QList<SNTP_TABLE_ROW *> &rowList() const { return rowList_; }
+
+    // How a run is shown: the progress window's modal run (tests answer
+    // here; the window is open and the worker started).
+    using RunShow = std::function<int(RuvProgressWarnDlg *progress, const QString &title)>;
+    void setRunShow(RunShow show) { runShow_ = std::move(show); }
+    // The worker of the last run's rows (tests read what it was given).
+    using RunWatch = std::function<void(const RuvSntpSecondipManageThread &worker)>;
+    void setRunWatch(RunWatch watch) { runWatch_ = std::move(watch); }
+
+    // Advances a dotted address by addFlg in place, carrying into the
+    // octets before; false (ip unchanged) when it is no four-part address
+    // or the carry would pass 255.255.255.255.
+    static bool ipAddressAdd(QString &ip, int addFlg);
+
+signals:
+    void destroyMyself(RuvSntpSecondipManageDlg *dlg);
+
+public slots:
+    int show();
+    void updateBoardInfo(unsigned char nodeNo) { currentNodeNo_ = nodeNo; }
+    int getCurrentNodeNo() const { return currentNodeNo_; }
+    void showCurrentNodoInfo();
+    void ruvNodeNumberComboCurrentIndexChanged();
+    int updateAllNodeInfo();
+    void setSntp();
+    void setNet2();
+    void setGateway();
+    void modifyParameters();
+    void modifyGatewayParameter(const QString &gateway);
+    void modifySntpParameter(const QString &ipStr, const QString &intervalStr);
+    void modifyNet2Parameter(const QString &ipStr, const QString &netmaskStr, int selectedFlg);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+    void clearRows();
+    void addRow(unsigned char node, const RuvListedBoard &board);
+    void runWorker(RuvSntpSecondipManageThread::Mode mode, bool forced, const QString &title);
+
+    QLabel *nodeLabel_ = nullptr;
+    RuvCodeCombo *nodeCombo_ = nullptr;
+    QPushButton *refreshButton_ = nullptr;
+    RuvSntpSecondipManageTableWidget *table_ = nullptr;
+    unsigned char currentNodeNo_ = kAllNodes;
+    QList<RuvListedNode> nodeList_;
+    QList<SNTP_TABLE_ROW *> rowList_;
+    RunShow runShow_;
+    RunWatch runWatch_;
+};
+
+#endif

@@ -1,0 +1,117 @@
+// Applying SNTP, second-port (Net2) or gateway settings to several boards:
+// a worker thread sends one board after another and reports each as one
+// line, and a progress window shows the lines, counts them, stops the run
+// on request and closes only once the run has ended.
+#ifndef KESTRUN_RUVSNTPSECONDIPMANAGETHREAD_H
+#define KESTRUN_RUVSNTPSECONDIPMANAGETHREAD_H
+
+#include <QList>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+#include "widgets/ruvdialog.h"
+
+class QCloseEvent;
+class QEvent;
+class QProgressBar;
+class QPushButton;
+class QTextBrowser;
+
+// One row as the table showed it, copied on the GUI thread before the run.
+struct RuvSntpWorkRow {
+    unsigned char nodeNo = 0;
+    unsigned char brdNo = 0;
+    unsigned char brdType = 0;
+    QString typeName;  // as the row shows it, for the lines
+    QString net2Ip;
+    QString net2Netmask;
+    QString gateway;
+    QString sntpIp;
+    QString sntpInterval;
+};
+
+class RuvSntpSecondipManageThread : public QThread {
+    Q_OBJECT
+public:
+    enum Mode { Net2 = 0, Gateway = 1, Sntp = 2 };
+    // Flags of sendCurrentMessage.
+    enum Flag { Failed = -1, End = 0, Succeeded = 1 };
+
+    explicit RuvSntpSecondipManageThread(QObject *parent = nullptr);
+    ~RuvSntpSecondipManageThread() override;
+
+    // Before the start, on the GUI thread (the log flag is taken here too).
+    void setParameters(const QList<RuvSntpWorkRow> &rows, int workMode, bool forcedFlg);
+
+    const QList<RuvSntpWorkRow> &rows() const { return rows_; }
+    int workMode() const { return workMode_; }
+    bool forced() const { return forced_; }
+
+signals:
+    void sendCurrentMessage(QString msg, int msgFlg);
+
+public slots:
+    // The run ends after the board being worked on.
+    void stopMyself() { stop_.store(true); }
+
+protected:
+    void run() override;
+
+private:
+    void setSntp(const RuvSntpWorkRow &row);
+    void setNet2(const RuvSntpWorkRow &row);
+    void setGateway(const RuvSntpWorkRow &row);
+    void report(bool ok, const char *success, const char *failure, const RuvSntpWorkRow &row);
+
+    std::atomic<bool> stop_{false};
+    bool forced_ = false;
+    int workMode_ = Net2;
+    unsigned char logFlag_ = 0;
+    QList<RuvSntpWorkRow> rows_;
+};
+
+class RuvProgressWarnDlg : public RuvDialog {
+    Q_OBJECT
+public:
+    explicit RuvProgressWarnDlg(QWidget *parent = nullptr);
+
+    void setProgressRange(int count);
+
+    QTextBrowser *messageView() const { return view_; }
+    QProgressBar *progressBar() const { return bar_; }
+    QPushButton *button() const { return button_; }
+    bool finished() const { return finishedFlg_; }
+    bool closeRequested() const { return closeRequested_; }
+    int progressCount() const { return progressCount_; }
+
+public:
+    using QDialog::exec;
+
+public slots:
+    int exec(const QString &title);
+    void updateWarnInfo(const QString &msg, int msgFlg);
+    void updateWarnInfo(const QString &msg) { updateWarnInfo(msg, 0); }
+    void stopBtnSlot();
+
+signals:
+    void stopMyThread();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QTextBrowser *view_ = nullptr;
+    QProgressBar *bar_ = nullptr;
+    QPushButton *button_ = nullptr;
+    bool finishedFlg_ = false;
+    bool closeRequested_ = false;
+    int progressCount_ = 0;
+    int range_ = 0;
+};
+
+#endif

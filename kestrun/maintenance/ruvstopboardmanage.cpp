@@ -1,0 +1,320 @@
+#include "ruvstopboardmanage.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+#include <telvord.h>
+
+#include "ruv.h"
+#include "ruvresetboardcontext.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvconsolewindow.h"
+
+namespace {
+
+constexpr int kAllNodes = -1;
+constexpr int kRowHeight = 20;
+constexpr unsigned char kUninstall = 0;
+constexpr unsigned char kResetting = 1;
+constexpr unsigned char kStopped = 3;
+
+// C-slot board types the manager lists.
+const QVector<int> kCslotTypes = {BRD_TYPE_MB,  BRD_TYPE_DSP, BRD_TYPE_XOIP, BRD_TYPE_PRI,
+                                  BRD_TYPE_SS7, BRD_TYPE_SIP, BRD_TYPE_M3G};
+
+bool resetting(const TABLE_STOP_BRD_INFO &row)
+{
+    if (motherBoardResetting(row.nodeNo))
+        return true;
+    switch (row.brdType) {
+    case BRD_TYPE_PRI:
+    case BRD_TYPE_SS7:
+    case BRD_TYPE_SIP: return rslotBoardResetting(row.nodeNo, row.brdNo);
+    case BRD_TYPE_DSP:
+    case BRD_TYPE_XOIP:
+    case BRD_TYPE_M3G: return cslotBoardResetting(row.nodeNo, row.brdNo);
+    default: return false;
+    }
+}
+
+QLabel *cellLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setMargin(2);
+    return label;
+}
+
+}  // namespace
+
+// ---- the table -----------------------------------------------------------------
+
+RuvStopBoardManageTableWidget::RuvStopBoardManageTableWidget(QWidget *parent) : QTableWidget(parent)
+{
+    setColumnCount(4);
+    for (int c = 0; c < 4; ++c) {
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
+        setColumnWidth(c, 120);
+    }
+    verticalHeader()->hide();
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+
+    contextMenu_ = new QMenu(this);
+    stopAction_ = contextMenu_->addAction(QString());
+    resetAction_ = contextMenu_->addAction(QString());
+    connect(stopAction_, &QAction::triggered, this, &RuvStopBoardManageTableWidget::stopActionProc);
+    connect(resetAction_, &QAction::triggered, this, &RuvStopBoardManageTableWidget::resetActionProc);
+
+    // Reads only the device model and the registry; runs while shown.
+    statusTimer_ = new QTimer(this);
+    statusTimer_->setInterval(1000);
+    connect(statusTimer_, &QTimer::timeout, this, &RuvStopBoardManageTableWidget::updateBoardStatus);
+    retranslateUi();
+}
+
+RuvStopBoardManageTableWidget::~RuvStopBoardManageTableWidget() { qDeleteAll(rows_); }
+
+void RuvStopBoardManageTableWidget::retranslateUi()
+{
+    const char *const headers[] = {QT_TR_NOOP("Node No"), QT_TR_NOOP("Board No"), QT_TR_NOOP("Board Type"),
+                                   QT_TR_NOOP("Board Status")};
+    for (int c = 0; c < 4; ++c)
+        horizontalHeaderItem(c)->setText(tr(headers[c]));
+    stopAction_->setText(tr("&Stop"));
+    resetAction_->setText(tr("&Reset"));
+    for (TABLE_STOP_BRD_INFO *row : std::as_const(rows_)) {
+        const QString name = ruvboardlist::typeName(row->nodeNo, row->brdNo, row->brdType);
+        row->typeLabel->setText(name.isEmpty() ? tr("NULL") : name);
+        row->statusLabel->setText(statusText(row->brdStatus));
+    }
+}
+
+void RuvStopBoardManageTableWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTableWidget::changeEvent(event);
+}
+
+void RuvStopBoardManageTableWidget::showEvent(QShowEvent *event)
+{
+    QTableWidget::showEvent(event);
+    updateBoardStatus();
+    statusTimer_->start();
+}
+
+void RuvStopBoardManageTableWidget::hideEvent(QHideEvent *event)
+{
+    statusTimer_->stop();
+    QTableWidget::hideEvent(event);
+}
+
+QString RuvStopBoardManageTableWidget::statusText(unsigned char status)
+{
+    static const char *const kTexts[] = {QT_TR_NOOP("Uninstall"), QT_TR_NOOP("Link Failure"),
+                                         QT_TR_NOOP("User Stoped"),  QT_TR_NOOP("Stoped"),
+                                         QT_TR_NOOP("Working"),      QT_TR_NOOP("TFFS Error"),
+                                         QT_TR_NOOP("Load App Error")};
+    return std::size_t(status) < std::size(kTexts) ? tr(kTexts[status]) : tr("Unknown");
+}
+
+void RuvStopBoardManageTableWidget::clearRows()
+{
+    for (int r = rowCount() - 1; r >= 0; --r)
+        removeRow(r);  // takes the row's labels along
+    for (TABLE_STOP_BRD_INFO *row : std::as_const(rows_)) {
+        row->nodeLabel = row->brdLabel = row->typeLabel = row->statusLabel = nullptr;
+        delete row;
+    }
+    rows_.clear();
+}
+
+void RuvStopBoardManageTableWidget::showBoards(const QList<RuvListedNode> &nodes, int node)
+{
+    clearRows();
+    for (const auto &[nodeNo, board] : ruvboardlist::pick(nodes, node < 0, node)) {
+        auto *row = new TABLE_STOP_BRD_INFO;
+        row->nodeNo = nodeNo;
+        row->brdNo = board.brdNo;
+        row->brdType = board.brdType;
+        const QString name = ruvboardlist::typeName(nodeNo, board.brdNo, board.brdType);
+        row->nodeLabel = cellLabel(QString::number(nodeNo));
+        row->brdLabel = cellLabel(QString::number(board.brdNo));
+        row->typeLabel = cellLabel(name.isEmpty() ? tr("NULL") : name);
+        row->statusLabel = cellLabel(QString());
+        const int r = rowCount();
+        insertRow(r);
+        setCellWidget(r, 0, row->nodeLabel);
+        setCellWidget(r, 1, row->brdLabel);
+        setCellWidget(r, 2, row->typeLabel);
+        setCellWidget(r, 3, row->statusLabel);
+        setRowHeight(r, kRowHeight);
+        rows_.append(row);
+    }
+    updateBoardStatus();
+}
+
+void RuvStopBoardManageTableWidget::updateBoardStatus()
+{
+    for (TABLE_STOP_BRD_INFO *row : std::as_const(rows_)) {
+        row->brdStatus = kUninstall;
+        if (resetting(*row)) {
+            row->brdStatus = kResetting;
+        } else {
+            unsigned char status = kUninstall;
+            if (getBoardStatus(row->nodeNo, row->brdNo, row->brdType, &status) == 0)
+                row->brdStatus = status;
+        }
+        row->statusLabel->setText(statusText(row->brdStatus));
+    }
+}
+
+QList<TABLE_STOP_BRD_INFO *> RuvStopBoardManageTableWidget::selectedRecords() const
+{
+    QList<int> picked;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        picked.append(index.row());
+    std::sort(picked.begin(), picked.end());
+    QList<TABLE_STOP_BRD_INFO *> out;
+    for (int r : std::as_const(picked))
+        if (r >= 0 && r < rows_.size())
+            out.append(rows_.at(r));
+    return out;
+}
+
+void RuvStopBoardManageTableWidget::stopActionProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: Stop this module, all functions with it will be disabled. You must reset it "
+                             "to enable it.Do you continue ?")) != QMessageBox::Ok)
+        return;
+    for (const TABLE_STOP_BRD_INFO *row : selectedRecords()) {
+        if (row->brdStatus == kUninstall || row->brdStatus == kStopped)
+            continue;
+        if (OAM_com_stopbrd(row->nodeNo, row->brdNo, row->brdType) != 0)
+            logFailureText(tr("Error:[%1:N=%2:B=%3] failed to stop the board [%4]!")
+                               .arg(row->typeLabel->text(), QString::number(row->nodeNo),
+                                    QString::number(row->brdNo), errorText(OAM_sr_lasterr())));
+    }
+    updateBoardStatus();
+}
+
+void RuvStopBoardManageTableWidget::resetActionProc(bool)
+{
+    if (warningMsgBoxText(tr("Warning: Reset this module, all operation with it will be reset. Do you continue ?")) !=
+        QMessageBox::Ok)
+        return;
+    for (const TABLE_STOP_BRD_INFO *row : selectedRecords()) {
+        const int component = boardResetComponent(row->brdType, row->brdNo);
+        if (component < 0)
+            continue;
+        if (resetAndRegisterComponent(row->nodeNo, component) != 0)
+            logFailureText(tr("Error:[%1:N=%2:B=%3] failed to reset the board [%4]!")
+                               .arg(row->typeLabel->text(), QString::number(row->nodeNo),
+                                    QString::number(row->brdNo), errorText(OAM_sr_lasterr())));
+    }
+    updateBoardStatus();
+}
+
+void RuvStopBoardManageTableWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        contextMenu_->popup(event->globalPos());
+    QTableWidget::mouseReleaseEvent(event);
+}
+
+// ---- the dialog ----------------------------------------------------------------
+
+RuvStopBoardManage::RuvStopBoardManage(QWidget *parent) : RuvDialog(parent)
+{
+    RuvConsoleWindow::adopt(this, nullptr, false);
+    setMinimumSize(600, 480);
+    nodeNoLabel_ = new QLabel(this);
+    nodeCombo_ = new RuvCodeCombo(this);
+    nodeCombo_->setMinimumWidth(80);
+    refreshButton_ = new QPushButton(this);
+    boardTable_ = new RuvStopBoardManageTableWidget(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(nodeNoLabel_);
+    top->addWidget(nodeCombo_);
+    top->addWidget(refreshButton_);
+    top->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(boardTable_);
+    connect(nodeCombo_, QOverload<int>::of(&QComboBox::activated), this,
+            &RuvStopBoardManage::ruvNodeNumberComboCurrentIndexChanged);
+    connect(refreshButton_, &QPushButton::clicked, this, &RuvStopBoardManage::refreshButtonSlot);
+    retranslateUi();
+}
+
+void RuvStopBoardManage::retranslateUi()
+{
+    setWindowTitle(tr("Stop The Board..."));
+    nodeNoLabel_->setText(tr("Ruv Node No "));
+    refreshButton_->setText(tr("Refresh"));
+}
+
+void RuvStopBoardManage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    RuvDialog::changeEvent(event);
+}
+
+int RuvStopBoardManage::loadNodeBoards()
+{
+    nodeBoards_ = ruvboardlist::collect(RuvConsoleWindow::devManager(nullptr), kCslotTypes);
+    ruvboardlist::fillNodeCombo(nodeCombo_, nodeBoards_, kAllNodes);
+    return 0;
+}
+
+void RuvStopBoardManage::load(unsigned char nodeNo)
+{
+    currentNode_ = nodeNo;
+    loadNodeBoards();
+    nodeCombo_->selectCode(nodeNo);
+    showChosen();
+}
+
+int RuvStopBoardManage::exec(unsigned char nodeNo)
+{
+    load(nodeNo);
+    return QDialog::exec();
+}
+
+void RuvStopBoardManage::showChosen()
+{
+    // No item chosen (the node went away): the table keeps its rows.
+    const std::optional<int> chosen = nodeCombo_->code();
+    if (!chosen)
+        return;
+    currentNode_ = *chosen;
+    const bool listed = currentNode_ < 0 || std::any_of(nodeBoards_.begin(), nodeBoards_.end(), [this](const auto &n) {
+                            return n.nodeNo == currentNode_;
+                        });
+    if (listed)
+        boardTable_->showBoards(nodeBoards_, currentNode_);
+}
+
+void RuvStopBoardManage::ruvNodeNumberComboCurrentIndexChanged() { showChosen(); }
+
+void RuvStopBoardManage::refreshButtonSlot()
+{
+    loadNodeBoards();
+    nodeCombo_->selectCode(currentNode_);
+    showChosen();
+}

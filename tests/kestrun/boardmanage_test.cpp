@@ -1,0 +1,929 @@
+// The board stop and reset manager and the SNTP and second-IP manager with
+// its worker against the stand-in MC: what they list, what they send, the
+// bulk edits, the worker's lines and its progress window, and the node menu
+// entries that open them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBrowser>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board_model.h"
+#include "chassis_rig.h"
+#include "families.h"
+#include "language_rig.h"
+#include "maintenance/ruvsntpsecondipmanagedlg.h"
+#include "maintenance/ruvsntpsecondipmanagethread.h"
+#include "maintenance/ruvstopboardmanage.h"
+#include "topology/ruvnodecontextmenu.h"
+#include "topology/ruvresourcemodule.h"
+#include "topology/ruvresworkview.h"
+#include "widgets/pinghost.h"
+#include "widgets/ruvcodecombo.h"
+
+namespace {
+
+using mcsim::SlotAddr;
+using mcsim::SlotGroup;
+using Thread = RuvSntpSecondipManageThread;
+
+constexpr int kDeadlineMs = 10000;
+
+QString stopRowText(const TABLE_STOP_BRD_INFO &r)
+{
+    return QStringLiteral("%1:%2:%3:%4")
+        .arg(r.nodeLabel->text(), r.brdLabel->text(), r.typeLabel->text(), r.statusLabel->text());
+}
+
+QStringList stopRows(const RuvStopBoardManage &dlg)
+{
+    QStringList out;
+    for (const TABLE_STOP_BRD_INFO *r : dlg.boardTable()->rows())
+        out << stopRowText(*r);
+    return out;
+}
+
+QStringList sntpRows(const RuvSntpSecondipManageDlg &dlg)
+{
+    QStringList out;
+    for (const SNTP_TABLE_ROW *r : dlg.rowList())
+        out << QStringLiteral("%1:%2:%3|%4|%5|%6|%7|%8")
+                   .arg(r->nodeLabel->text(), r->brdLabel->text(), r->typeLabel->text(), r->net2IpItem->text(),
+                        r->net2NetmaskItem->text(), r->gatewayItem->text(), r->sntpIpItem->text(),
+                        r->sntpIntervalItem->text());
+    return out;
+}
+
+void selectRows(QTableWidget *table, const std::vector<int> &rows)
+{
+    table->clearSelection();
+    for (int r : rows)
+        table->selectionModel()->select(table->model()->index(r, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+RuvSntpWorkRow workRow(unsigned char node, unsigned char brd, unsigned char type, const char *name)
+{
+    RuvSntpWorkRow r;
+    r.nodeNo = node;
+    r.brdNo = brd;
+    r.brdType = type;
+    r.typeName = QString::fromLatin1(name);
+    return r;
+}
+
+class BoardManageTest : public krig::ChassisWindowTest {
+protected:
+    BoardManageTest() : krig::ChassisWindowTest("boardmanage") {}
+
+    void TearDown() override
+    {
+        setPinger({});
+        krig::ChassisWindowTest::TearDown();
+    }
+
+    // Links and waits until the model holds every demo node's boards.
+    void linkAll()
+    {
+        ASSERT_NO_FATAL_FAILURE(link());
+        ASSERT_TRUE(krig::waitFor(
+            [&] {
+                for (int n = 0; n < 4; ++n)
+                    if (!boards(n).exist || boards(n).cSlotType[0] != mcsim::kBrdDsp)
+                        return false;
+                return boards(0).rSlotType[2] == mcsim::kBrdSip;
+            },
+            kDeadlineMs));
+    }
+
+    // Node 0 alone, its C-slots and R-slots holding the given types.
+    void oneNode(const std::vector<std::pair<SlotAddr, uint8_t>> &layout)
+    {
+        mcsim::Node n = *rig.mc.network().node(0);
+        n.boards.clear();
+        for (const auto &[at, type] : layout)
+            n.boards[at] = mcsim::Board{type, mcsim::kBrdWorking, 0};
+        n.boardCtl = {};
+        ASSERT_TRUE(rig.mc.network().replaceAll({n}, {}, {}));
+    }
+
+    mcsim::Node mcNode(int n) { return *rig.mc.network().node(static_cast<uint8_t>(n)); }
+
+    // Red message-log lines holding part.
+    int redLines(const QString &part) const
+    {
+        int n = 0;
+        for (const QString &line : window->moduleStateMsgList)
+            n += line.startsWith(QStringLiteral("<font color=red>")) && line.contains(part) ? 1 : 0;
+        return n;
+    }
+
+    void waitStatus(int node, SlotAddr at, uint8_t status)
+    {
+        ASSERT_TRUE(krig::waitFor(
+            [&] {
+                const NODE_BOARD_INFO b = boards(node);
+                return at.group == SlotGroup::C ? b.cSlotStatus[at.index] == status
+                                                : b.rSlotStatus[at.index] == status;
+            },
+            kDeadlineMs));
+    }
+};
+
+const QStringList kNode0Stop = {"0:0:MB:Working",  "0:0:DSP:Working", "0:1:XOIP:Working", "0:2:M3G:Working",
+                                "0:0:PRI:Working", "0:1:SS7:Working", "0:2:SIP:Working"};
+
+// ---- the stop and reset manager ----------------------------------------------------------------
+
+TEST_F(BoardManageTest, StopManagerListsANodeOrAllNodesInOrderWithLiveStates)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvStopBoardManage dlg;
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Stop The Board..."));
+    dlg.load(0);
+    EXPECT_EQ(stopRows(dlg), kNode0Stop);
+    // One item per node, then "ALL", told by its data.
+    ASSERT_EQ(dlg.nodeCombo()->count(), 5);
+    EXPECT_EQ(dlg.nodeCombo()->itemText(4), QStringLiteral("ALL"));
+    EXPECT_EQ(dlg.nodeCombo()->codeOr(-99), 0);
+
+    ASSERT_TRUE(dlg.nodeCombo()->selectCode(-1));
+    dlg.ruvNodeNumberComboCurrentIndexChanged();
+    EXPECT_EQ(dlg.currentNode(), -1);
+    const QStringList all = stopRows(dlg);
+    EXPECT_EQ(all.mid(0, 7), kNode0Stop);
+    // The RUV1000 and RUV300 keep PRI and SS7 places in fixed C-slots, empty here.
+    EXPECT_EQ(all.mid(7), (QStringList{"1:0:MB:Working", "1:0:DSP:Working", "1:0:PRI:Working", "2:0:MB:Working",
+                                       "2:0:DSP:Working", "2:4:PRI:Uninstall", "2:5:SS7:Uninstall", "3:0:MB:Working",
+                                       "3:0:DSP:Working", "3:5:PRI:Uninstall", "3:6:SS7:Uninstall"}));
+
+    // Refresh keeps "ALL"; the state column follows the model every second.
+    dlg.refreshButtonSlot();
+    EXPECT_EQ(dlg.nodeCombo()->codeOr(-99), -1);
+    dlg.show();
+    EXPECT_TRUE(dlg.boardTable()->statusTimer()->isActive());
+    ASSERT_TRUE(rig.mc.network().setBoardStatus(1, SlotAddr{SlotGroup::R, 0}, 6));
+    ASSERT_TRUE(krig::waitFor([&] { return stopRows(dlg).contains(QStringLiteral("1:0:PRI:Load App Error")); },
+                              kDeadlineMs));
+    dlg.close();
+    EXPECT_FALSE(dlg.boardTable()->statusTimer()->isActive());
+}
+
+TEST_F(BoardManageTest, BothManagersListTheirSlotTypesOnly)
+{
+    // PRI and SS7 in C-slots are listed, SIP in a C-slot only by the stop
+    // manager; trunk, fibre, analogue boards and R-slot boards other than
+    // PRI, SS7 and SIP by neither.
+    oneNode({{SlotAddr{SlotGroup::C, 0}, mcsim::kBrdDsp},
+             {SlotAddr{SlotGroup::C, 1}, mcsim::kBrdTrunk},
+             {SlotAddr{SlotGroup::C, 2}, mcsim::kBrdSip},
+             {SlotAddr{SlotGroup::C, 3}, mcsim::kBrdFiberTrunk},
+             {SlotAddr{SlotGroup::C, 4}, mcsim::kBrdPri},
+             {SlotAddr{SlotGroup::C, 5}, mcsim::kBrdM3g},
+             {SlotAddr{SlotGroup::C, 6}, mcsim::kBrdAgFxo},
+             {SlotAddr{SlotGroup::C, 7}, mcsim::kBrdSs7},
+             {SlotAddr{SlotGroup::R, 0}, mcsim::kBrdDsp},
+             {SlotAddr{SlotGroup::R, 1}, mcsim::kBrdSs7},
+             {SlotAddr{SlotGroup::R, 3}, mcsim::kBrdSip}});
+    ASSERT_NO_FATAL_FAILURE(link());
+    ASSERT_TRUE(krig::waitFor([&] { return boards(0).rSlotType[3] == mcsim::kBrdSip; }, kDeadlineMs));
+    RuvStopBoardManage stop;
+    stop.load(0);
+    QStringList listed;
+    for (const TABLE_STOP_BRD_INFO *r : stop.boardTable()->rows())
+        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
+    EXPECT_EQ(listed, (QStringList{"MB0", "DSP0", "SIP2", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
+
+    RuvSntpSecondipManageDlg sntp;
+    sntp.updateBoardInfo(0);
+    sntp.show();
+    listed.clear();
+    for (const SNTP_TABLE_ROW *r : sntp.rowList())
+        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
+    EXPECT_EQ(listed, (QStringList{"MB0", "DSP0", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
+    sntp.close();
+}
+
+TEST_F(BoardManageTest, StopIsSentForEveryStateButUninstallAndStopped)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    // DSP 0, XOIP 1, M3G 2, PRI 0, SS7 1 (rows 1-5) in the states 0-4.
+    const struct {
+        SlotAddr at;
+        uint8_t status;
+        bool sent;
+    } cases[] = {{SlotAddr{SlotGroup::C, 0}, 0, false},
+                 {SlotAddr{SlotGroup::C, 1}, 1, true},
+                 {SlotAddr{SlotGroup::C, 2}, 2, true},
+                 {SlotAddr{SlotGroup::R, 0}, 3, false},
+                 {SlotAddr{SlotGroup::R, 1}, 4, true}};
+    RuvStopBoardManage dlg;
+    dlg.load(0);
+    for (const auto &c : cases) {
+        ASSERT_TRUE(rig.mc.network().setBoardStatus(0, c.at, c.status));
+        if (c.status != 0) {
+            ASSERT_NO_FATAL_FAILURE(waitStatus(0, c.at, c.status));
+        }
+    }
+    // An uninstalled board may leave the model altogether: "Uninstall" either way.
+    ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotStatus[0] == 0 || boards(0).cSlotType[0] == 255; },
+                              kDeadlineMs));
+    dlg.boardTable()->updateBoardStatus();
+    EXPECT_EQ(stopRows(dlg).mid(1, 5), (QStringList{"0:0:DSP:Uninstall", "0:1:XOIP:Link Failure",
+                                                    "0:2:M3G:User Stoped", "0:0:PRI:Stoped", "0:1:SS7:Working"}));
+    selectRows(dlg.boardTable(), {5, 1, 2, 3, 4});
+
+    const QString question = QStringLiteral("Warning: Stop this module, all functions with it will be disabled. "
+                                            "You must reset it to enable it.Do you continue ?");
+    boxes.answer = QMessageBox::Cancel;
+    dlg.boardTable()->stopActionProc();
+    EXPECT_EQ(boxes.count(question), 1);
+    EXPECT_EQ(received(mcsim::kMtStopHd), 0u);
+
+    boxes.answer = QMessageBox::Ok;
+    dlg.boardTable()->stopActionProc();
+    EXPECT_EQ(received(mcsim::kMtStopHd), 3u);
+    const mcsim::Node n = mcNode(0);
+    for (const auto &c : cases)
+        EXPECT_EQ(n.boards.at(c.at).status, c.sent ? 2 : c.status) << int(c.status);
+    // The stopped board reads "User Stoped" once the model has it.
+    ASSERT_TRUE(krig::waitFor(
+        [&] {
+            dlg.boardTable()->updateBoardStatus();
+            return stopRows(dlg).at(5) == QStringLiteral("0:1:SS7:User Stoped");
+        },
+        kDeadlineMs));
+    EXPECT_EQ(redLines(QStringLiteral("failed to stop")), 0);
+}
+
+TEST_F(BoardManageTest, ResetSendsTheComponentOfTheBoardTypeAndRegistersIt)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    ASSERT_EQ(rig.control("reset time 0 100").rfind("ok", 0), 0u);
+    RuvStopBoardManage dlg;
+    dlg.load(0);
+    boxes.answer = QMessageBox::Ok;
+    // Rows of node 0: MB, DSP 0, XOIP 1, M3G 2, PRI 0, SS7 1, SIP 2.
+    const struct {
+        int row;
+        int component;
+        bool (*registered)(unsigned char node, unsigned char slot);
+        unsigned char slot;
+    } cases[] = {{1, 32, cslotBoardResetting, 0}, {2, 33, cslotBoardResetting, 1}, {3, 34, cslotBoardResetting, 2},
+                 {4, 16, rslotBoardResetting, 0}, {5, 17, rslotBoardResetting, 1}, {6, 18, rslotBoardResetting, 2}};
+    for (const auto &c : cases) {
+        selectRows(dlg.boardTable(), {c.row});
+        dlg.boardTable()->resetActionProc();
+        ASSERT_FALSE(mcNode(0).mb.resets.empty());
+        EXPECT_EQ(mcNode(0).mb.resets.back(), c.component) << c.row;
+        EXPECT_TRUE(c.registered(0, c.slot)) << c.row;
+        EXPECT_EQ(stopRows(dlg).at(c.row).section(QLatin1Char(':'), 3), QStringLiteral("Link Failure")) << c.row;
+        // Twenty seconds on the registry's clock: the entry is gone.
+        clockNow += 21;
+        window->resetBoardContext->removeInfo();
+        EXPECT_FALSE(c.registered(0, c.slot)) << c.row;
+    }
+    EXPECT_EQ(mcNode(0).mb.resets.size(), std::size(cases));
+
+    // The mother board: the whole node, every row "Link Failure" for 20 s,
+    // then what the model reports again.
+    selectRows(dlg.boardTable(), {0});
+    dlg.boardTable()->resetActionProc();
+    EXPECT_EQ(mcNode(0).mb.resets.back(), 0);
+    EXPECT_TRUE(motherBoardResetting(0));
+    for (const QString &row : stopRows(dlg))
+        EXPECT_TRUE(row.endsWith(QStringLiteral(":Link Failure"))) << row.toStdString();
+    clockNow += 21;
+    window->resetBoardContext->removeInfo();
+    ASSERT_TRUE(krig::waitFor(
+        [&] {
+            dlg.boardTable()->updateBoardStatus();
+            return stopRows(dlg) == kNode0Stop;
+        },
+        kDeadlineMs));
+    EXPECT_EQ(redLines(QStringLiteral("failed to reset")), 0);
+}
+
+TEST_F(BoardManageTest, ARefusedStopAndARefusedResetEachLeaveOneRedLine)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvStopBoardManage dlg;
+    dlg.load(0);
+    boxes.answer = QMessageBox::Ok;
+    for (uint16_t mt : {mcsim::kMtStopHd, mcsim::kMtMbResetHd}) {
+        mcsim::Script refuse;
+        refuse.mt = mt;
+        refuse.ret = -1;
+        refuse.times = 1;
+        rig.mc.script(refuse);
+    }
+    selectRows(dlg.boardTable(), {1});
+    dlg.boardTable()->stopActionProc();
+    EXPECT_EQ(redLines(QStringLiteral("Error:[DSP:N=0:B=0] failed to stop the board [")), 1);
+    dlg.boardTable()->resetActionProc();
+    EXPECT_EQ(redLines(QStringLiteral("Error:[DSP:N=0:B=0] failed to reset the board [")), 1);
+    EXPECT_FALSE(cslotBoardResetting(0, 0));
+    // Only the lines; no box beyond the two questions.
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST(BoardManageTexts, StatusCodesShowTheirTexts)
+{
+    const std::pair<unsigned char, const char *> cases[] = {
+        {0, "Uninstall"}, {1, "Link Failure"},   {2, "User Stoped"}, {3, "Stoped"},  {4, "Working"},
+        {5, "TFFS Error"}, {6, "Load App Error"}, {7, "Unknown"},     {9, "Unknown"}, {255, "Unknown"}};
+    for (const auto &[code, text] : cases)
+        EXPECT_EQ(RuvStopBoardManageTableWidget::statusText(code), QString::fromLatin1(text)) << int(code);
+}
+
+// ---- the SNTP and second-IP manager -----------------------------------------------------------------
+
+TEST_F(BoardManageTest, SntpManagerShowsEveryBoardsValuesAndGreysWhatABoardLacks)
+{
+    ASSERT_TRUE(rig.mc.network().updateNode(0, [](mcsim::Node &n) { n.voip.gateways[1] = "192.0.2.1"; }));
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvSntpSecondipManageDlg dlg;
+    dlg.updateBoardInfo(0);
+    EXPECT_EQ(dlg.getCurrentNodeNo(), 0);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Second net interface and gateway manage..."));
+    EXPECT_EQ(dlg.pos(), QPoint(200, 100));
+    const QString s = QStringLiteral("|192.0.2.123|60");
+    EXPECT_EQ(sntpRows(dlg), (QStringList{"0:0:MB|10.0.0.1|255.255.255.0|" + s, "0:0:DSP|10.0.1.1|255.255.255.0|" + s,
+                                          "0:1:XOIP|10.0.2.2|255.255.255.0|192.0.2.1" + s,
+                                          "0:2:M3G|10.0.14.3|255.255.255.0|" + s, "0:0:PRI|||" + s,
+                                          "0:1:SS7|||" + s, "0:2:SIP|10.0.6.3|255.255.255.0|" + s}));
+    const auto editable = [](const QTableWidgetItem *item) { return bool(item->flags() & Qt::ItemIsEditable); };
+    const QColor grey(200, 200, 200);
+    for (const SNTP_TABLE_ROW *r : dlg.rowList()) {
+        const bool net2 = r->brdType != mcsim::kBrdPri && r->brdType != mcsim::kBrdSs7;
+        const bool gateway = r->brdType == mcsim::kBrdXoip || r->brdType == mcsim::kBrdM3g;
+        EXPECT_EQ(editable(r->net2IpItem), net2) << int(r->brdType);
+        EXPECT_EQ(editable(r->net2NetmaskItem), net2) << int(r->brdType);
+        EXPECT_EQ(r->net2IpItem->background().color() == grey, !net2) << int(r->brdType);
+        EXPECT_EQ(editable(r->gatewayItem), gateway) << int(r->brdType);
+        EXPECT_EQ(r->gatewayItem->background().color() == grey, !gateway) << int(r->brdType);
+        EXPECT_TRUE(editable(r->sntpIpItem) && editable(r->sntpIntervalItem));
+    }
+    // Shown again: one item per node and one "ALL", the table read again.
+    dlg.show();
+    EXPECT_EQ(dlg.nodeCombo()->count(), 5);
+    EXPECT_EQ(dlg.nodeCombo()->indexOfCode(RuvSntpSecondipManageDlg::kAllNodes), 4);
+    EXPECT_EQ(dlg.rowList().size(), 7);
+    dlg.close();
+}
+
+TEST_F(BoardManageTest, SetSntpSendsTheSelectedRowsAndTheTableShowsWhatTheMcNowHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvSntpSecondipManageDlg dlg;
+    dlg.updateBoardInfo(0);
+    dlg.show();
+    QStringList lines;
+    int range = -1;
+    dlg.setRunShow([&](RuvProgressWarnDlg *progress, const QString &title) {
+        EXPECT_EQ(title, QStringLiteral("Setting SNTP parameters..."));
+        range = progress->progressBar()->maximum();
+        progress->show();
+        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, kDeadlineMs));
+        lines = progress->messageView()->toPlainText().split(QLatin1Char('\n'));
+        progress->button()->click();  // "Close"
+        EXPECT_FALSE(progress->isVisible());
+        return 0;
+    });
+    dlg.rowList().at(1)->sntpIpItem->setText(QStringLiteral("198.51.100.7"));
+    dlg.rowList().at(1)->sntpIntervalItem->setText(QStringLiteral("90"));
+    dlg.rowList().at(5)->sntpIpItem->setText(QStringLiteral("198.51.100.8"));
+    selectRows(dlg.table(), {5, 1});
+    dlg.setSntp();
+    EXPECT_EQ(range, 2);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Info:[SS7:N=0:B=1] success to setting sntp parameters!")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("Info:[DSP:N=0:B=0] success to setting sntp parameters!")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("Setting SNTP Stop!")));
+    mcsim::Node n = mcNode(0);
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).sntpServer, "198.51.100.7");
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).sntpInterval, 90u);
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdSs7, 1).sntpServer, "198.51.100.8");
+    EXPECT_EQ(sntpRows(dlg).at(1), QStringLiteral("0:0:DSP|10.0.1.1|255.255.255.0||198.51.100.7|90"));
+    EXPECT_EQ(sntpRows(dlg).at(5), QStringLiteral("0:1:SS7||||198.51.100.8|60"));
+    dlg.close();
+}
+
+// A table of the chosen rows' Net2 cells, node 0 holding: MB, DSP 0, SS7 in
+// C-slot 1, M3G 2, DSP 3, DSP 4, DSP 5, XOIP 6 (rows 0-7).
+TEST_F(BoardManageTest, BulkEditsNumberOrCopyNet2AddressesAndLeaveEmptyFieldsAlone)
+{
+    oneNode({{SlotAddr{SlotGroup::C, 0}, mcsim::kBrdDsp},
+             {SlotAddr{SlotGroup::C, 1}, mcsim::kBrdSs7},
+             {SlotAddr{SlotGroup::C, 2}, mcsim::kBrdM3g},
+             {SlotAddr{SlotGroup::C, 3}, mcsim::kBrdDsp},
+             {SlotAddr{SlotGroup::C, 4}, mcsim::kBrdDsp},
+             {SlotAddr{SlotGroup::C, 5}, mcsim::kBrdDsp},
+             {SlotAddr{SlotGroup::C, 6}, mcsim::kBrdXoip}});
+    ASSERT_NO_FATAL_FAILURE(link());
+    ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[6] == mcsim::kBrdXoip; }, kDeadlineMs));
+    RuvSntpSecondipManageDlg dlg;
+    dlg.updateBoardInfo(0);
+    dlg.show();
+    ASSERT_EQ(dlg.rowList().size(), 8);
+    const struct {
+        const char *ip;
+        const char *mask;
+        int step;
+        std::vector<int> rows;
+        std::vector<std::pair<int, const char *>> ips;    // row, address after
+        std::vector<std::pair<int, const char *>> masks;  // row, netmask after
+    } cases[] = {
+        {"10.0.0.254", "", 1, {7, 2, 4}, {{4, "10.0.0.254"}, {7, "10.0.0.255"}, {2, ""}}, {{4, "m"}, {7, "m"}}},
+        {"192.168.255.255", "255.255.0.0", 1, {3, 1}, {{1, "192.168.255.255"}, {3, "192.169.0.0"}},
+         {{1, "255.255.0.0"}, {3, "255.255.0.0"}}},
+        {"10.1.1.254", "", 2, {1, 3}, {{1, "10.1.1.254"}, {3, "10.1.2.0"}}, {}},
+        {"10.0.0.5", "", 0, {5, 1}, {{1, "10.0.0.5"}, {5, "10.0.0.5"}}, {}},
+        // The last address: the rows after it keep theirs.
+        {"255.255.255.254", "255.0.0.0", 1, {1, 3, 4, 5},
+         {{1, "255.255.255.254"}, {3, "255.255.255.255"}, {4, "ip"}, {5, "ip"}},
+         {{3, "255.0.0.0"}, {4, "m"}, {5, "m"}}},
+        // Not a dotted address: copied unnumbered, in selection order.
+        {"10.1.1", "", 1, {4, 1}, {{1, "10.1.1"}, {4, "10.1.1"}}, {}},
+        // Only a netmask: the addresses stay.
+        {"", "255.255.255.128", 1, {1, 2, 6}, {{1, "ip"}, {6, "ip"}}, {{1, "255.255.255.128"}, {6, "255.255.255.128"}, {2, ""}}},
+    };
+    for (const auto &c : cases) {
+        // Marked cells: "ip" and "m" stand for what the row held before.
+        for (const SNTP_TABLE_ROW *r : dlg.rowList())
+            if (r->net2IpItem->flags() & Qt::ItemIsEditable) {
+                r->net2IpItem->setText(QStringLiteral("ip"));
+                r->net2NetmaskItem->setText(QStringLiteral("m"));
+            }
+        selectRows(dlg.table(), c.rows);
+        ASSERT_EQ(dlg.table()->selectedRows(), QList<int>(c.rows.begin(), c.rows.end()));
+        dlg.modifyNet2Parameter(QString::fromLatin1(c.ip), QString::fromLatin1(c.mask), c.step);
+        for (const auto &[row, ip] : c.ips)
+            EXPECT_EQ(dlg.rowList().at(row)->net2IpItem->text(), QString::fromLatin1(ip)) << c.ip << " row " << row;
+        for (const auto &[row, mask] : c.masks)
+            EXPECT_EQ(dlg.rowList().at(row)->net2NetmaskItem->text(), QString::fromLatin1(mask))
+                << c.ip << " row " << row;
+    }
+
+    // Gateway cells only on XOIP and M3G rows; SNTP cells on every row;
+    // empty fields change nothing.
+    selectRows(dlg.table(), {0, 2, 3, 7});
+    const QStringList before = sntpRows(dlg);
+    dlg.modifyNet2Parameter(QString(), QString(), 1);
+    dlg.modifyGatewayParameter(QString());
+    dlg.modifySntpParameter(QString(), QString());
+    EXPECT_EQ(sntpRows(dlg), before);
+    dlg.modifyGatewayParameter(QStringLiteral("192.0.2.9"));
+    dlg.modifySntpParameter(QStringLiteral("192.0.2.200"), QString());
+    for (int r : {0, 2, 3, 7}) {
+        const SNTP_TABLE_ROW *row = dlg.rowList().at(r);
+        EXPECT_EQ(row->gatewayItem->text() == QStringLiteral("192.0.2.9"), r == 3 || r == 7) << r;
+        EXPECT_EQ(row->sntpIpItem->text(), QStringLiteral("192.0.2.200")) << r;
+        EXPECT_EQ(row->sntpIntervalItem->text(), QStringLiteral("60")) << r;
+    }
+    dlg.close();
+}
+
+TEST(BoardManageTexts, AddressesAdvanceWithCarryUpToTheLastAddress)
+{
+    const struct {
+        const char *ip;
+        int step;
+        bool ok;
+        const char *after;
+    } cases[] = {{"10.1.1.254", 2, true, "10.1.2.0"},       {"192.168.255.255", 1, true, "192.169.0.0"},
+                 {"10.0.0.1", 0, true, "10.0.0.1"},         {"0.255.255.255", 1, true, "1.0.0.0"},
+                 {"255.255.255.255", 1, false, "255.255.255.255"}, {"255.255.255.254", 1, true, "255.255.255.255"},
+                 {"1.2.3", 1, false, "1.2.3"},              {"1.2.3.4.5", 1, false, "1.2.3.4.5"}};
+    for (const auto &c : cases) {
+        QString ip = QString::fromLatin1(c.ip);
+        EXPECT_EQ(RuvSntpSecondipManageDlg::ipAddressAdd(ip, c.step), c.ok) << c.ip;
+        EXPECT_EQ(ip, QString::fromLatin1(c.after)) << c.ip;
+    }
+}
+
+TEST_F(BoardManageTest, TheParameterDialogGivesWhatWasTypedAndOnlyOkApplies)
+{
+    RuvSntpSecondipManageModifyParameter dlg;
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Modify Parameters..."));
+    EXPECT_EQ(dlg.stepGroup()->checkedId(), 1);
+    EXPECT_TRUE(dlg.okButton()->isDefault());
+    EXPECT_FALSE(dlg.cancelButton()->isDefault());
+    // Only digits and dots; only digits for the interval.
+    const struct {
+        QLineEdit *edit;
+        const char *typed;
+        const char *kept;
+    } typing[] = {{dlg.net2IpEdit(), "10.a0.0.1", "10.0.0.1"}, {dlg.intervalEdit(), "6.0", "60"},
+                  {dlg.gatewayEdit(), "192.0.2.1", "192.0.2.1"}};
+    for (const auto &t : typing) {
+        t.edit->setFocus();
+        QTest::keyClicks(t.edit, QString::fromLatin1(t.typed));
+        EXPECT_EQ(t.edit->text(), QString::fromLatin1(t.kept)) << t.typed;
+    }
+    dlg.stepGroup()->button(2)->click();
+    QString ip, mask, gateway, sntp, interval;
+    int step = -1;
+    dlg.getValues(ip, mask, gateway, sntp, interval, step);
+    EXPECT_EQ(ip, QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(mask, QString());
+    EXPECT_EQ(gateway, QStringLiteral("192.0.2.1"));
+    EXPECT_EQ(interval, QStringLiteral("60"));
+    EXPECT_EQ(step, 2);
+    // OK answers 1, Cancel and Escape 0.
+    const struct {
+        std::function<void()> act;
+        int result;
+    } endings[] = {{[&] { QTest::mousePress(dlg.okButton(), Qt::LeftButton); }, 1},
+                   {[&] { QTest::mousePress(dlg.cancelButton(), Qt::LeftButton); }, 0},
+                   {[&] { QTest::keyClick(&dlg, Qt::Key_Escape); }, 0}};
+    for (const auto &e : endings) {
+        QTimer::singleShot(0, &dlg, [&] {
+            e.act();
+            QTest::mouseRelease(dlg.okButton(), Qt::LeftButton);
+            QTest::mouseRelease(dlg.cancelButton(), Qt::LeftButton);
+        });
+        EXPECT_EQ(dlg.exec(true, 0), e.result);
+    }
+}
+
+// ---- the worker and its progress window -----------------------------------------------------------
+
+class BoardWorkerTest : public BoardManageTest {
+protected:
+    // Runs the rows in mode and returns the lines (text, flag) in order.
+    std::vector<std::pair<QString, int>> run(const QList<RuvSntpWorkRow> &rows, int mode, bool forced)
+    {
+        Thread worker;
+        QSignalSpy spy(&worker, &Thread::sendCurrentMessage);
+        worker.setParameters(rows, mode, forced);
+        worker.start();
+        EXPECT_TRUE(worker.wait(kDeadlineMs));
+        std::vector<std::pair<QString, int>> out;
+        for (const QList<QVariant> &args : spy)
+            out.emplace_back(args.at(0).toString(), args.at(1).toInt());
+        return out;
+    }
+
+    QList<RuvSntpWorkRow> demoRows() const
+    {
+        QList<RuvSntpWorkRow> rows = {workRow(0, 1, 2, "XOIP"), workRow(0, 1, 4, "SS7"), workRow(0, 0, 1, "DSP"),
+                                      workRow(0, 2, 6, "SIP"), workRow(0, 2, 14, "M3G"), workRow(0, 0, 3, "PRI")};
+        for (RuvSntpWorkRow &r : rows) {
+            r.net2Ip = QStringLiteral("10.9.%1.%2").arg(r.brdType).arg(r.brdNo + 1);
+            r.net2Netmask = QStringLiteral("255.255.0.0");
+            r.gateway = QStringLiteral("192.0.2.77");
+            r.sntpIp = QStringLiteral("192.0.2.5");
+            r.sntpInterval = QStringLiteral("30");
+        }
+        return rows;
+    }
+};
+
+TEST_F(BoardWorkerTest, OneLinePerBoardOfTheModeThenTheEndLine)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    int pings = 0;
+    setPinger([&](const char *) { ++pings; return -1; });
+    const struct {
+        int mode;
+        QStringList boards;  // the lines' boards in order
+        const char *success;
+        const char *end;
+    } cases[] = {
+        {Thread::Net2, {"XOIP:N=0:B=1", "DSP:N=0:B=0", "SIP:N=0:B=2", "M3G:N=0:B=2"},
+         "success to setting second net interface parameters!", "Setting Net2 Stop!"},
+        {Thread::Gateway, {"XOIP:N=0:B=1", "M3G:N=0:B=2"}, "success set gateway !", "Setting Gateway Stop!"},
+        {Thread::Sntp, {"XOIP:N=0:B=1", "SS7:N=0:B=1", "DSP:N=0:B=0", "SIP:N=0:B=2", "M3G:N=0:B=2", "PRI:N=0:B=0"},
+         "success to setting sntp parameters!", "Setting SNTP Stop!"},
+    };
+    for (const auto &c : cases) {
+        const auto lines = run(demoRows(), c.mode, false);
+        ASSERT_EQ(lines.size(), size_t(c.boards.size() + 1)) << c.end;
+        for (int i = 0; i < c.boards.size(); ++i) {
+            EXPECT_EQ(lines[i].first, QStringLiteral("Info:[%1] %2").arg(c.boards[i], QString::fromLatin1(c.success)));
+            EXPECT_EQ(lines[i].second, 1);
+        }
+        EXPECT_EQ(lines.back(), std::make_pair(QString::fromLatin1(c.end), 0));
+    }
+    EXPECT_EQ(pings, 4);
+    // What the MC holds now.
+    mcsim::Node n = mcNode(0);
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdXoip, 1).net2Ip, "10.9.2.2");
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).net2Mask, "255.255.0.0");
+    EXPECT_EQ(n.voip.gateways.at(1), "192.0.2.77");
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdPri, 0).sntpInterval, 30u);
+
+    // A failure is a red line with the reason; an unknown mode ends at once.
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtSetSntp;
+    refuse.ret = -1;
+    refuse.times = 1;
+    rig.mc.script(refuse);
+    auto lines = run(demoRows().mid(2, 1), Thread::Sntp, false);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].first.startsWith(QStringLiteral("Error:[DSP:N=0:B=0] failed to setting sntp parameters. [")));
+    EXPECT_EQ(lines[0].second, -1);
+    lines = run(demoRows(), 3, false);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], std::make_pair(QStringLiteral("Error: Stop!"), 0));
+}
+
+TEST_F(BoardWorkerTest, TheInUseCheckRefusesOnlyAnAnsweringAddressThatDiffers)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    // The XOIP board's second port is 10.0.2.2 (the stand-in's default).
+    const struct {
+        const char *wanted;
+        int pingAnswer;
+        bool forced;
+        bool pinged;
+        bool set;
+    } cases[] = {{"10.0.2.99", 0, false, true, false},
+                 {" 10.0.2.2\t", 0, false, true, true},
+                 {"10.0.2.98", -1, false, true, true},
+                 {"10.0.2.97", 0, true, false, true}};
+    for (const auto &c : cases) {
+        std::string asked;
+        setPinger([&](const char *host) { asked = host; return c.pingAnswer; });
+        RuvSntpWorkRow row = workRow(0, 1, 2, "XOIP");
+        row.net2Ip = QString::fromLatin1(c.wanted);
+        row.net2Netmask = QStringLiteral("255.255.255.0");
+        const size_t sets = received(mcsim::kMtSetNet2Cfg);
+        const auto lines = run({row}, Thread::Net2, c.forced);
+        ASSERT_EQ(lines.size(), 2u) << c.wanted;
+        EXPECT_EQ(asked, c.pinged ? QString::fromLatin1(c.wanted).trimmed().toStdString() : std::string()) << c.wanted;
+        EXPECT_EQ(received(mcsim::kMtSetNet2Cfg), sets + (c.set ? 1 : 0)) << c.wanted;
+        EXPECT_EQ(lines[0].first,
+                  c.set ? QStringLiteral("Info:[XOIP:N=0:B=1] success to setting second net interface parameters!")
+                        : QStringLiteral("Error:[XOIP:N=0:B=1] set second net interface failure, ip address has exist!"))
+            << c.wanted;
+        // The board keeps its address whatever was set (the trimmed one reads the same).
+        ASSERT_TRUE(rig.mc.network().updateNode(0, [](mcsim::Node &n) {
+            mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdXoip, 1).net2Ip = "10.0.2.2";
+        }));
+    }
+}
+
+TEST_F(BoardWorkerTest, StopDuringTheThirdOfFiveRowsEndsAfterItAndTheWindowClosesOnlyAtTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    QList<RuvSntpWorkRow> rows = demoRows().mid(0, 5);
+    // The third row's answer comes late: the run waits there.
+    mcsim::Script late;
+    late.mt = mcsim::kMtSetSntp;
+    late.skip = 2;
+    late.times = 1;
+    late.delay = std::chrono::milliseconds(1500);
+    rig.mc.script(late);
+
+    Thread worker;
+    RuvProgressWarnDlg progress;
+    progress.setProgressRange(rows.size());
+    QObject::connect(&worker, &Thread::sendCurrentMessage, &progress,
+            QOverload<const QString &, int>::of(&RuvProgressWarnDlg::updateWarnInfo), Qt::QueuedConnection);
+    QObject::connect(&progress, &RuvProgressWarnDlg::stopMyThread, &worker, &Thread::stopMyself, Qt::DirectConnection);
+    worker.setParameters(rows, Thread::Sntp, false);
+    progress.show();
+    EXPECT_EQ(progress.button()->text(), QStringLiteral("Stop"));
+    EXPECT_FALSE(progress.button()->isDefault());
+    worker.start();
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtSetSntp) == 3; }, kDeadlineMs));
+
+    // Closing asks: Cancel changes nothing but the note; so does Escape.
+    boxes.answer = QMessageBox::Cancel;
+    const QString question = QStringLiteral("Warning: Stop the current operation?");
+    progress.close();
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    EXPECT_EQ(boxes.count(question), 2);
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_FALSE(progress.closeRequested());
+    EXPECT_EQ(progress.messageView()->toPlainText().count(QStringLiteral("Window Closing...")), 2);
+
+    // Stop: the third row still reports, then the end line.
+    progress.button()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return progress.finished(); }, kDeadlineMs));
+    EXPECT_TRUE(worker.wait(kDeadlineMs));
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 3u);
+    QStringList lines = progress.messageView()->toPlainText().split(QLatin1Char('\n'));
+    lines.removeAll(QStringLiteral("Window Closing..."));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("Info:[DSP:N=0:B=0] success to setting sntp parameters!")));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("Setting SNTP Stop!")));
+    EXPECT_EQ(progress.progressBar()->value(), 3);
+    EXPECT_EQ(progress.progressBar()->maximum(), 5);
+    EXPECT_EQ(progress.button()->text(), QStringLiteral("Close"));
+    EXPECT_TRUE(progress.isVisible());
+    progress.button()->click();
+    EXPECT_FALSE(progress.isVisible());
+}
+
+TEST_F(BoardWorkerTest, ACloseAnsweredOkStopsTheRunAndTheWindowClosesItselfAtTheEndLine)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    mcsim::Script late;
+    late.mt = mcsim::kMtSetSntp;
+    late.times = 1;
+    late.delay = std::chrono::milliseconds(1500);
+    rig.mc.script(late);
+    Thread worker;
+    RuvProgressWarnDlg progress;
+    progress.setProgressRange(3);
+    QObject::connect(&worker, &Thread::sendCurrentMessage, &progress,
+            QOverload<const QString &, int>::of(&RuvProgressWarnDlg::updateWarnInfo), Qt::QueuedConnection);
+    QObject::connect(&progress, &RuvProgressWarnDlg::stopMyThread, &worker, &Thread::stopMyself, Qt::DirectConnection);
+    worker.setParameters(demoRows().mid(0, 3), Thread::Sntp, false);
+    progress.show();
+    worker.start();
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtSetSntp) == 1; }, kDeadlineMs));
+    boxes.answer = QMessageBox::Ok;
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    EXPECT_TRUE(progress.closeRequested());
+    EXPECT_TRUE(progress.isVisible());
+    ASSERT_TRUE(krig::waitFor([&] { return !progress.isVisible(); }, kDeadlineMs));
+    EXPECT_TRUE(progress.finished());
+    EXPECT_TRUE(worker.wait(kDeadlineMs));
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 1u);
+    EXPECT_EQ(progress.progressCount(), 1);
+
+    // With no row: only the end line, "Close" at once.
+    RuvProgressWarnDlg empty;
+    Thread none;
+    QObject::connect(&none, &Thread::sendCurrentMessage, &empty,
+            QOverload<const QString &, int>::of(&RuvProgressWarnDlg::updateWarnInfo), Qt::QueuedConnection);
+    none.setParameters({}, Thread::Gateway, false);
+    none.start();
+    ASSERT_TRUE(krig::waitFor([&] { return empty.finished(); }, kDeadlineMs));
+    EXPECT_TRUE(empty.messageView()->toPlainText().endsWith(QStringLiteral("Setting Gateway Stop!")));
+    EXPECT_EQ(empty.button()->text(), QStringLiteral("Close"));
+    EXPECT_EQ(empty.progressCount(), 0);
+}
+
+TEST_F(BoardManageTest, SetNet2AsksTheForcedQuestionAndItsAnswerOnlyDecidesThePing)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvSntpSecondipManageDlg dlg;
+    dlg.updateBoardInfo(0);
+    dlg.show();
+    int pings = 0;
+    setPinger([&](const char *) { ++pings; return -1; });
+    dlg.setRunShow([&](RuvProgressWarnDlg *progress, const QString &title) {
+        EXPECT_EQ(title, QStringLiteral("Setting second net interface parameters..."));
+        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, kDeadlineMs));
+        return 0;
+    });
+    bool forced = true;
+    dlg.setRunWatch([&](const Thread &worker) { forced = worker.forced(); });
+    const QString question = QStringLiteral("Warning:Forced to set up the second net interface IP and Prot?");
+    selectRows(dlg.table(), {1});
+    dlg.rowList().at(1)->net2IpItem->setText(QStringLiteral("10.0.1.50"));
+    boxes.answer = QMessageBox::Cancel;
+    dlg.setNet2();
+    EXPECT_EQ(boxes.count(question), 1);
+    EXPECT_FALSE(forced);
+    EXPECT_EQ(pings, 1);
+    EXPECT_EQ(sntpRows(dlg).at(1).section(QLatin1Char('|'), 1, 1), QStringLiteral("10.0.1.50"));
+    boxes.answer = QMessageBox::Ok;
+    selectRows(dlg.table(), {1});
+    dlg.setNet2();
+    EXPECT_TRUE(forced);
+    EXPECT_EQ(pings, 1);
+    EXPECT_EQ(received(mcsim::kMtSetNet2Cfg), 2u);
+    dlg.close();
+}
+
+// ---- menus and languages ----------------------------------------------------------------------------
+
+TEST_F(BoardManageTest, TheNodeMenusOpenTheStopManagerOnceAndKeepOneSntpManagerPerNode)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvResWorkView *view = window->workView;
+    RuvNodeContextMenu *menu = view->ruv6000Menu();
+    for (RuvNodeContextMenu *m : std::vector<RuvNodeContextMenu *>{view->ruv6000Menu(), view->ruv4000Menu(),
+                                                                  view->ruv1000Menu(), view->ruv300Menu()})
+        for (auto e : {RuvNodeContextMenu::EntryStopBoards, RuvNodeContextMenu::EntryNet2Gateway})
+            EXPECT_TRUE(m->isAvailable(e));
+    RuvResourceModule *item = nullptr;
+    auto *line = new RuvResLineItem();
+    ASSERT_TRUE(view->addModuleItem(&item, line, RUV_MODULE_RUV6000, QStringLiteral(":/images/ruv6000_active.bmp"),
+                                    10, view->takeFreePosition(), 0, QStringLiteral("192.168.10.10"), 0));
+    view->setCurrentModule(item);
+    view->setCurrentLine(line);
+    item->setWorking(true);
+    item->setActive();
+    menu->applyPopupStates();
+    ASSERT_TRUE(menu->action(RuvNodeContextMenu::EntryStopBoards)->isEnabled());
+    ASSERT_TRUE(menu->action(RuvNodeContextMenu::EntryNet2Gateway)->isEnabled());
+
+    // Stop Boards: modal for the node, gone when it returns.
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *dlg = qobject_cast<RuvStopBoardManage *>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible())
+            return;
+        shown = stopRows(*dlg);
+        dlg->close();
+    });
+    watch.start(5);
+    menu->action(RuvNodeContextMenu::EntryStopBoards)->trigger();
+    watch.stop();
+    EXPECT_EQ(shown, kNode0Stop);
+    EXPECT_TRUE(hiddenParent.findChildren<RuvStopBoardManage *>().isEmpty());
+
+    const auto managers = [&] { return hiddenParent.findChildren<RuvSntpSecondipManageDlg *>(); };
+    menu->action(RuvNodeContextMenu::EntryNet2Gateway)->trigger();
+    ASSERT_EQ(managers().size(), 1);
+    RuvSntpSecondipManageDlg *first = managers().first();
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->getCurrentNodeNo(), 0);
+    EXPECT_EQ(first->rowList().size(), 7);
+    menu->action(RuvNodeContextMenu::EntryNet2Gateway)->trigger();
+    EXPECT_EQ(managers().size(), 1);
+    // Closed: deleted, the next use makes a new one.
+    QPointer<RuvSntpSecondipManageDlg> gone(first);
+    first->close();
+    ASSERT_TRUE(krig::waitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return gone.isNull();
+        },
+        kDeadlineMs));
+    menu->action(RuvNodeContextMenu::EntryNet2Gateway)->trigger();
+    ASSERT_EQ(managers().size(), 1);
+    // Close All takes it too.
+    emit window->closeAllWindows();
+    gone = managers().first();
+    ASSERT_TRUE(krig::waitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return gone.isNull();
+        },
+        kDeadlineMs));
+}
+
+TEST_F(BoardManageTest, ALanguageChangeKeepsTheChoiceAndWhatIsSent)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvStopBoardManage stop;
+    stop.load(0);
+    ASSERT_TRUE(stop.nodeCombo()->selectCode(-1));
+    stop.ruvNodeNumberComboCurrentIndexChanged();
+    RuvSntpSecondipManageDlg sntp;
+    sntp.updateBoardInfo(RuvSntpSecondipManageDlg::kAllNodes);
+    sntp.show();
+    chinese.on();
+    const QString all = krig::Chinese::text("RuvNodeBoardList", "ALL");
+    EXPECT_NE(all, QStringLiteral("ALL"));
+    for (RuvCodeCombo *combo : {stop.nodeCombo(), sntp.nodeCombo()}) {
+        EXPECT_EQ(combo->currentText(), all);
+        EXPECT_EQ(combo->itemText(0), QStringLiteral("0"));
+    }
+    EXPECT_EQ(stop.nodeCombo()->codeOr(-99), -1);
+    EXPECT_EQ(sntp.nodeCombo()->codeOr(-99), RuvSntpSecondipManageDlg::kAllNodes);
+    EXPECT_EQ(stop.windowTitle(), krig::Chinese::text("RuvStopBoardManage", "Stop The Board..."));
+    EXPECT_NE(stop.windowTitle(), QStringLiteral("Stop The Board..."));
+    EXPECT_EQ(stop.boardTable()->rows().first()->typeLabel->text(), krig::Chinese::text("RuvNodeBoardList", "MB"));
+    EXPECT_EQ(stop.boardTable()->rows().first()->statusLabel->text(),
+              krig::Chinese::text("RuvStopBoardManageTableWidget", "Working"));
+    // Refresh under the translation still chooses "ALL" by its data.
+    stop.refreshButtonSlot();
+    EXPECT_EQ(stop.boardTable()->rows().size(), 18);
+
+    // What a gateway run sends is chosen by the board type, not its label.
+    QList<unsigned char> types;
+    sntp.setRunWatch([&](const Thread &worker) {
+        for (const RuvSntpWorkRow &r : worker.rows())
+            types << r.brdType;
+    });
+    sntp.setRunShow([&](RuvProgressWarnDlg *progress, const QString &) {
+        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, kDeadlineMs));
+        return 0;
+    });
+    sntp.rowList().at(2)->gatewayItem->setText(QStringLiteral("192.0.2.66"));
+    selectRows(sntp.table(), {0, 2});
+    sntp.setGateway();
+    EXPECT_EQ(types, (QList<unsigned char>{0, 2}));
+    EXPECT_EQ(mcNode(0).voip.gateways.at(1), "192.0.2.66");
+    chinese.off();
+    sntp.close();
+}
+
+}  // namespace

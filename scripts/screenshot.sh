@@ -48,7 +48,6 @@
 # node 0, drawn offscreen, and docs/ruv6000-fibre-high-order.png: node 0's
 # fibre board window on its first fibre's high-order tab at the alarm page,
 # drawn offscreen against the demo network.
-# node 0, drawn offscreen.
 # And docs/m3gc-property-advanced.png: M3GC 0's "Advanced" page with node
 # 0's 3G boards dropped on its table, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.

@@ -84,7 +84,22 @@ protected:
         adv->setDevManager(&manager);
         table = adv->table();
         h324 = dlg->h324mTab();
+        // The demo came after the link: its 3G boards show at the next poll.
+        ASSERT_TRUE(cachedM3gBoard(0, 2) && cachedM3gBoard(0, 3));
         loadDeviceModel();
+    }
+
+    // Waits until Telvord's board cache shows a 3G board in the C-slot (its
+    // poll takes the nodes of the last node list asked for).
+    static bool cachedM3gBoard(int node, int slot)
+    {
+        int32_t count = 0;
+        I_NODE_INFO_EX nodes[OAM_MAX_NODES];
+        OAM_mc_getallnode(&count, nodes, 0);
+        return krig::waitFor([=] {
+            uint8_t c[OAM_CSLOT_NUM], r[OAM_RSLOT_NUM], t[OAM_TSLOT_NUM], slot2[OAM_CSLOT_NUM];
+            return OAM_com_chkbrdexist(node, c, r, t, slot2, 0) == 0 && c[slot] == BRD_TYPE_M3G;
+        });
     }
 
     // What the console's pollers would have read by now.
@@ -167,6 +182,9 @@ protected:
     {
         QMimeData mime;
         mime.setData(QStringLiteral("QTreeWidgetItem"), QByteArray());
+        // Qt hands a drop to the widget that took the drag last.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(table->viewport(), &enter);
         QDropEvent event(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(table->viewport(), &event);
     }
@@ -589,6 +607,7 @@ TEST_F(M3gcPropertyTest, TreeListsBoardsOnlyUnderPresentNodesWithAWorkingMotherB
     // node 1's mother board down; node 3 a RUV300 with a 3G board added.
     ASSERT_EQ(rig.control("board set 1 mb link_failure").rfind("ok", 0), 0u);
     ASSERT_EQ(rig.control("board add 3 C4 M3G").rfind("ok", 0), 0u);
+    ASSERT_TRUE(cachedM3gBoard(3, 4));
     loadDeviceModel();
     open(0);
     struct Row {

@@ -73,6 +73,9 @@ int main(int argc, char **argv)
         emit advanced->tree()->draggingTreeWidgetItems({advanced->nodeCards().at(0)});
         QMimeData mime;
         mime.setData(QStringLiteral("QTreeWidgetItem"), QByteArray());
+        // Qt hands a drop to the widget that took the drag last.
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(advanced->table()->viewport(), &enter);
         QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(advanced->table()->viewport(), &drop);
         // Then the link of one board fails, and the page is refreshed.

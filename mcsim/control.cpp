@@ -600,6 +600,16 @@ std::string Detector(Ctx &c, const Args &a, bool fan)
     return "ok detector value set";
 }
 
+std::string M3gConn(Ctx &c, const Args &a)
+{
+    const uint8_t unit = UnitNo(a[0]);
+    const auto sent = SetM3gConnState(c.server, unit, NodeNo(a[1]), static_cast<uint8_t>(Number(a[2], 0, 15, "board")),
+                                      static_cast<uint8_t>(Number(a[3], 0, 2, "state")));
+    if (!sent)
+        throw Refusal("unit " + a[0] + " controls no 3G board " + a[1] + ":" + a[2]);
+    return "ok connection state " + a[3] + " " + Sent(*sent);
+}
+
 std::string Refuse(Ctx &c, const Args &a)
 {
     Script s;
@@ -743,6 +753,11 @@ const std::vector<Command> &Commands()
                          [k](Ctx &c, const Args &) { return ListUnits(c, k); }});
             t.push_back({w + " add", "N IP [PORT]", 2, 3, "a new " + w + " unit, active (N 0-31)",
                          [k](Ctx &c, const Args &a) { return AddUnit(c, k, a); }});
+            if (k == UnitKind::M3gc)
+                t.push_back({"m3gc conn", "N NODE BOARD STATE", 4, 4,
+                             "sets the connection state of a 3G board (C-slot BOARD of NODE) that unit N controls "
+                             "(0 stopped, 1 link failed, 2 working) and sends it",
+                             M3gConn});
             t.push_back({w + " remove", "N", 1, 1, "removes the unit", [k](Ctx &c, const Args &a) {
                              if (!c.net.removeUnit(k, UnitNo(a[0])))
                                  throw Refusal("there is no unit " + a[0]);

@@ -154,4 +154,10 @@ constexpr uint16_t kMtFanAlarmInd = 0x1547;
 // false for an unknown node.
 bool SetDetectorValue(Server &server, uint8_t node, bool fan, uint8_t no, int32_t value);
 
+// Sets the connection state (0 stopped, 1 link failed, 2 working) of a 3G
+// board that M3GC unit controls and sends its connection indication on
+// every connection; the number of indications sent, or none when the unit
+// does not control that board (m3g_family.cpp).
+std::optional<std::size_t> SetM3gConnState(Server &server, uint8_t unit, uint8_t node, uint8_t board, uint8_t st);
+
 }  // namespace mcsim

@@ -124,6 +124,22 @@ std::size_t M3gReporter::sendNow()
     return sent;
 }
 
+std::optional<std::size_t> SetM3gConnState(Server &server, uint8_t unit, uint8_t node, uint8_t board, uint8_t st)
+{
+    M3gModel &model = server.network().m3g();
+    const M3gAddr addr{node, board};
+    if (!model.setConn(unit, addr, st))
+        return std::nullopt;
+    const auto state = model.unit(unit);
+    const M3gConn conn = state ? state->boards.at(addr) : M3gConn{};
+    Writer w;
+    w.u8(unit).u8(node).u8(board).u8(0).u8(conn.st).u32(conn.stCnt);
+    std::size_t sent = 0;
+    for (ConnId id : server.connections())
+        sent += server.injectIndication(id, kMtM3gcConnInd, w.data()).has_value();
+    return sent;
+}
+
 void M3gReporter::run()
 {
     std::unique_lock<std::mutex> lock(mu_);

@@ -50,6 +50,8 @@
 # drawn offscreen against the demo network.
 # And docs/firmware-manager.png: node 0's firmware manager with every board
 # of the node in its upgrade list, drawn offscreen.
+# And docs/m3gc-property-advanced.png: M3GC 0's "Advanced" page with node
+# 0's 3G boards dropped on its table, drawn offscreen.
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -656,7 +658,8 @@ shoot 0 main-window.png dialogs
 
 # Pictures drawn offscreen, each by its own small program against an
 # in-process demo network: the span board dialog of node 0, the fibre board
-# window's high-order page of node 0, node 0's firmware manager.
+# window's high-order page of node 0, node 0's firmware manager, M3GC 0's
+# "Advanced" page after node 0 was dropped on its table.
 offscreen_shot() {
   local program=$1 png=$2 what=$3
   QT_QPA_PLATFORM=offscreen "$here/$build/tests/$program" "$here/docs/$png" >"$work/$program.log" 2>&1 ||
@@ -666,3 +669,4 @@ offscreen_shot() {
 offscreen_shot span_dialog_shot span-board-dialog.png "span board dialog"
 offscreen_shot fibre_high_order_shot ruv6000-fibre-high-order.png "fibre high-order page"
 offscreen_shot firmware_manager_shot firmware-manager.png "firmware manager"
+offscreen_shot m3gc_dialog_shot m3gc-property-advanced.png "M3GC property dialog"

@@ -309,6 +309,7 @@ STATES = {
     "Null": ((200, 200, 205), "", WHITE),                     # uninstalled
     "nonexist": ((150, 150, 155), "?", (0, 0, 0)),            # black is its transparent colour
     "pri_d_channel": ((40, 100, 200), "D", WHITE),
+    "3G": ((110, 56, 170), "3G", WHITE),                      # a 3G board in the M3GC board tree
 }
 STATE_PNG = {"deactive": "deactive.PNG", "active_fail": "active_fail.PNG"}
 

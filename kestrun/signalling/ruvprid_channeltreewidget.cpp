@@ -11,27 +11,15 @@
 #include <QMouseEvent>
 
 #include "ruvprid_channeltreewidgetitem.h"
+#include "widgets/ruvtreeitemdrag.h"
 
 Q_DECLARE_METATYPE(QTreeWidgetItem)
 
 namespace {
 
-constexpr int kIconSide = 30;
+using ruvtreedrag::kIconSide;
 
-// Accepts drags that carry a tree item: as a move from this tree, else as proposed.
-void AcceptItemDrag(QDropEvent *event, const QWidget *tree)
-{
-    if (!event->mimeData()->hasFormat(RuvPriD_ChannelTreeWidget::kMimeFormat)) {
-        event->ignore();
-        return;
-    }
-    if (event->source() == tree) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
-}
+void AcceptItemDrag(QDropEvent *event, const QWidget *tree) { ruvtreedrag::acceptItemDrag(event, tree); }
 
 }  // namespace
 
@@ -68,19 +56,8 @@ void RuvPriD_ChannelTreeWidget::mousePressEvent(QMouseEvent *event)
         return;
     emit draged_D_ChannelItem(selectedItems());
 
-    const QVariant decoration = pressedItem_->data(0, Qt::DecorationRole);
-    const QIcon icon = decoration.canConvert<QIcon>() ? decoration.value<QIcon>() : QIcon();
-    const QPixmap pixmap = icon.pixmap(kIconSide, kIconSide);
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << icon << event->pos();
-    auto *mime = new QMimeData;
-    mime->setData(kMimeFormat, bytes);
-    auto *drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(pixmap);
-    drag->setHotSpot(QPoint(25, 25));
-    pressedItem_->setIcon(0, QIcon(pixmap));
+    QDrag *drag = ruvtreedrag::makeDrag(this, pressedItem_, event->pos());
+    pressedItem_->setIcon(0, QIcon(drag->pixmap()));
     execDrag(drag);
 }
 

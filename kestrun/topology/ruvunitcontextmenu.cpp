@@ -277,9 +277,8 @@ RuvM3gcContextMenu::RuvM3gcContextMenu(RuvResWorkView *parent)
     connect(this, &RuvM3gcContextMenu::updateM3gcNo, this, &RuvM3gcContextMenu::updateM3gcNodeNo);
     if (parent)
         connect(parent, &RuvResWorkView::m3gcPropertyProcess, this, &RuvM3gcContextMenu::resourceModuleProperty);
+    attachPropertyDialog();
 }
-
-void RuvM3gcContextMenu::updateM3gcNodeNo(int) {}
 
 // ---- MC -------------------------------------------------------------------------
 

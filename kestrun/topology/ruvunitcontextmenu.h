@@ -10,6 +10,7 @@
 
 #include <array>
 
+class M3gcPropertyDlg;
 class McPropertyDlg;
 class PrdPropertyDlg;
 class QAction;
@@ -125,11 +126,15 @@ class RuvM3gcContextMenu : public RuvUnitContextMenu {
     Q_OBJECT
 public:
     explicit RuvM3gcContextMenu(RuvResWorkView *parent);
+    ~RuvM3gcContextMenu() override;
+
+    M3gcPropertyDlg *propertyDlg() const;
 
 public slots:
-    // Feeds the statistics tab of the property sheet (board 0, device type
-    // 2); nothing to feed until the sheet exists.
+    // Feeds the statistics tab of the property sheet (board 0, device type 2).
     void updateM3gcNodeNo(int No);
+    // Feeds the property dialog the current unit, has its pages read, then shows it.
+    void resourceModuleProperty(bool checked = false) override;
 
 signals:
     void updateM3gcNo(int No);
@@ -137,6 +142,10 @@ signals:
     void loadM3gcH324mCfg();
     void loadM3gcResourceBoardInfo();
 
+private:
+    // Makes the property dialog and connects the signals to its pages (ruvunitpropertyentries.cpp).
+    void attachPropertyDialog();
+    QPointer<M3gcPropertyDlg> propertyDlg_;
 };
 
 class RuvMcContextMenu : public QMenu {

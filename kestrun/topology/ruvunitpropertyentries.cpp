@@ -1,4 +1,4 @@
-// "&Property" of the PRD and MC menus (and the double-click on their
+// "&Property" of the PRD, M3GC and MC menus (and the double-click on their
 // icons): each menu keeps one property dialog for the run, feeds its pages
 // the unit before every opening (number and address first, then the reads)
 // and shows it.
@@ -7,6 +7,10 @@
 #include "ruvresourcemodule.h"
 #include "ruvresworkview.h"
 #include "ruvunitcontextmenu.h"
+#include "boards/m3gcstatinfotabpage.h"
+#include "units/m3gcadvancedtab.h"
+#include "units/m3gch324mcnftab.h"
+#include "units/m3gcpropertydlg.h"
 #include "units/mcadvancedtab.h"
 #include "units/mcextendtab.h"
 #include "units/mcpropertydlg.h"
@@ -55,6 +59,50 @@ void RuvPrdContextMenu::resourceModuleProperty(bool)
     emit updatePrdPort(port);
     emit loadPrdImmediateCfg(0);
     emit loadPrdDeferredCfg(0);
+    if (propertyDlg_)
+        propertyDlg_->show();
+}
+
+// ---- M3GC ------------------------------------------------------------------------
+
+void RuvM3gcContextMenu::attachPropertyDialog()
+{
+    propertyDlg_ = new M3gcPropertyDlg(QStringLiteral("."), view_);
+    M3gcGeneralTab *general = propertyDlg_->generalTab();
+    M3gcH324mCnfTab *h324m = propertyDlg_->h324mTab();
+    M3gcAdvancedTab *advanced = propertyDlg_->advancedTab();
+    // The unit number reaches every page before the first of them reads.
+    connect(this, &RuvM3gcContextMenu::updateM3gcNo, general, &M3gcGeneralTab::updateM3gcNo);
+    connect(this, &RuvM3gcContextMenu::loadM3gcCFG, general, &M3gcGeneralTab::loadM3gcCFG);
+    connect(this, &RuvM3gcContextMenu::updateM3gcNo, h324m, &M3gcH324mCnfTab::updateM3gcNo);
+    connect(this, &RuvM3gcContextMenu::loadM3gcH324mCfg, h324m, &M3gcH324mCnfTab::loadM3gcH324mCfg);
+    connect(this, &RuvM3gcContextMenu::updateM3gcNo, advanced, &M3gcAdvancedTab::updateM3gcNo);
+    connect(this, &RuvM3gcContextMenu::loadM3gcResourceBoardInfo, advanced,
+            &M3gcAdvancedTab::loadM3gcResourceBoardInfo);
+    setPropertyAvailable(true);
+}
+
+RuvM3gcContextMenu::~RuvM3gcContextMenu() { delete propertyDlg_; }
+
+M3gcPropertyDlg *RuvM3gcContextMenu::propertyDlg() const { return propertyDlg_; }
+
+void RuvM3gcContextMenu::updateM3gcNodeNo(int No)
+{
+    if (propertyDlg_)
+        propertyDlg_->statinfoPage()->updateM3gcBrdInfo(No, 0, DEV_TYPE_M3GC);
+}
+
+void RuvM3gcContextMenu::resourceModuleProperty(bool)
+{
+    const RuvResourceModule *unit = view_ ? view_->currentModule() : nullptr;
+    if (!unit || !propertyDlg_)
+        return;
+    // Copied first: a read's box lets the synchronisation delete the item.
+    const int number = unit->nodeNo();
+    emit updateM3gcNo(number);
+    emit loadM3gcCFG();
+    emit loadM3gcH324mCfg();
+    emit loadM3gcResourceBoardInfo();
     if (propertyDlg_)
         propertyDlg_->show();
 }

@@ -20,14 +20,20 @@ RuvUnitPropertyDlg::RuvUnitPropertyDlg(QWidget *) : RuvDialog(nullptr)
 
 void RuvUnitPropertyDlg::setPages(QWidget *general, QWidget *advanced, QWidget *extend)
 {
-    for (QWidget *page : {general, advanced, extend})
+    setPages({general, advanced, extend});
+}
+
+void RuvUnitPropertyDlg::setPages(std::initializer_list<QWidget *> pages)
+{
+    for (QWidget *page : pages)
         tabs_->addTab(page, QString());
 }
 
-void RuvUnitPropertyDlg::setPageLabels()
+void RuvUnitPropertyDlg::setPageLabels() { setPageLabels({tr("General"), tr("Advanced"), tr("Extend")}); }
+
+void RuvUnitPropertyDlg::setPageLabels(const QStringList &labels)
 {
-    const QString labels[] = {tr("General"), tr("Advanced"), tr("Extend")};
-    for (int i = 0; i < tabs_->count() && i < 3; ++i)
+    for (int i = 0; i < tabs_->count() && i < labels.size(); ++i)
         tabs_->setTabText(i, labels[i]);
 }
 

@@ -1,9 +1,13 @@
-// What the MC and PRD property dialogs share: a non-modal window under the
-// invisible main-window parent with three pages ("General", "Advanced",
-// "Extend"), shown again at the same place and in the normal state on each
+// What the MC, PRD and M3GC property dialogs share: a non-modal window under
+// the invisible main-window parent with its pages (MC and PRD: "General",
+// "Advanced", "Extend"), shown again at the same place and in the normal state on each
 // opening, closed (hidden) by "Close All". Its opener feeds the pages first.
 #ifndef KESTRUN_RUVUNITPROPERTYDLG_H
 #define KESTRUN_RUVUNITPROPERTYDLG_H
+
+#include <QStringList>
+
+#include <initializer_list>
 
 #include "widgets/ruvdialog.h"
 
@@ -24,9 +28,12 @@ protected:
 
     // The three pages, in their order; the dialog's tab widget adopts them.
     void setPages(QWidget *general, QWidget *advanced, QWidget *extend);
+    void setPages(std::initializer_list<QWidget *> pages);
     // The window title and the page labels.
     virtual void retranslateUi() = 0;
     void setPageLabels();
+    // Labels of the pages in their order (finished texts).
+    void setPageLabels(const QStringList &labels);
 
     void changeEvent(QEvent *event) override;
 

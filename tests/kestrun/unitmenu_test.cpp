@@ -24,6 +24,8 @@
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
 #include "topology/ruvunitcontextmenu.h"
+#include "units/m3gcpropertydlg.h"
+#include "units/prdpropertydlg.h"
 
 namespace {
 
@@ -157,9 +159,9 @@ TEST_F(UnitMenuTest, EntriesInOrderWithTheirStatesAfterConstruction)
     }
     for (RuvUnitContextMenu *menu : {menuOf(true), menuOf(false)})
         EXPECT_EQ(entriesOf(menu), (Entries{false, true, false})) << menu->metaObject()->className();
-    // The PRD and MC menus have their property dialogs; the M3GC one's is not there yet.
+    // Every menu has its property dialog.
     EXPECT_TRUE(prdMenu->propertyAction()->isEnabled());
-    EXPECT_FALSE(m3gcMenu->propertyAction()->isEnabled());
+    EXPECT_TRUE(m3gcMenu->propertyAction()->isEnabled());
     EXPECT_TRUE(mcMenu->propertyAction()->isEnabled());
 }
 
@@ -183,7 +185,8 @@ TEST_F(UnitMenuTest, EntriesAtPopupFollowTheUnitsFlags)
             menu->updateEntries();
             EXPECT_EQ(entriesOf(menu), c.want) << (prd ? "PRD" : "M3GC") << " active " << c.active << " working "
                                                << c.working;
-            EXPECT_EQ(menu->propertyAction()->isEnabled(), prd);
+            // The M3GC sheet only while the unit works.
+            EXPECT_EQ(menu->propertyAction()->isEnabled(), prd || c.working);
         }
     }
     // With no current module the entries keep what they had.
@@ -432,19 +435,16 @@ TEST_F(UnitMenuTest, UnitRemovedWhileTheQuestionWaitsIsLeftAlone)
     }
 }
 
-TEST_F(UnitMenuTest, PropertyOpensNothingYet)
+TEST_F(UnitMenuTest, UnitPropertyWithoutACurrentUnitOpensNothing)
 {
-    placeUnit(true, 3, true, true, false);
+    view.setCurrentModule(nullptr);
     boxes.shown.clear();
-    for (QObject *menu : {static_cast<QObject *>(prdMenu), static_cast<QObject *>(m3gcMenu),
-                          static_cast<QObject *>(mcMenu)}) {
-        const int before = QApplication::topLevelWidgets().size();
-        QMetaObject::invokeMethod(menu, "resourceModuleProperty", Q_ARG(bool, false));
-        EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
-    }
+    prdMenu->resourceModuleProperty();
+    m3gcMenu->resourceModuleProperty();
     emit view.prdPropertyProcess(false);
     emit view.m3gcPropertyProcess(false);
-    emit view.mcPropertyProcess(false);
+    EXPECT_FALSE(prdMenu->propertyDlg()->isVisible());
+    EXPECT_FALSE(m3gcMenu->propertyDlg()->isVisible());
     EXPECT_TRUE(boxes.shown.empty());
 }
 

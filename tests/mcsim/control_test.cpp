@@ -241,6 +241,9 @@ TEST(McsimControl, BadCommandsAreRefusedAndChangeNothing)
         "prd remove 5",
         "m3gc fail 3",
         "m3gc activate 40",
+        "m3gc conn 0 0 2 1",   // unit 0 controls no board
+        "m3gc conn 0 0 16 1",
+        "m3gc conn 0 0 2 3",
         "refuse 1473",
         "refuse 1473 40000",
         "refuse 9473 -1",
@@ -598,7 +601,12 @@ TEST_F(McsimControlLive, IndicationsReachEveryConnection)
          Concat({{0x00, 0x01, mcsim::kBrdXoip}, Padded("10.0.0.9", 32), {0x01}})},
         {"signal 3 2 1 -60 3", 0x1554, {0x03, 0x00, 0x02, 0x01, 0xC4, 0x03}},
         {"temp 1 2 50", 0x1543, {0x01, 0x02, 0x01, 0x00, 0x00, 0x00, 0x32}},  // past the threshold: alarm 1
+        // A new state counts one change; the same state again counts none.
+        {"m3gc conn 1 0 2 1", 0x1508, {0x01, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01}},
+        {"m3gc conn 1 0 2 1", 0x1508, {0x01, 0x00, 0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01}},
+        {"m3gc conn 1 0 2 0", 0x1508, {0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02}},
     };
+    rig.net().m3g().withUnit(1, [](mcsim::M3gUnitState &u) { u.boards[{0, 2}] = mcsim::M3gConn{}; });
     auto a = open();
     auto b = open();
     for (const IndicationCase &ic : cases) {

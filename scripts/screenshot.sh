@@ -47,7 +47,10 @@
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen, and docs/ruv6000-fibre-high-order.png: node 0's
 # fibre board window on its first fibre's high-order tab at the alarm page,
-# drawn offscreen against the demo network.
+# drawn offscreen against the demo network, and
+# docs/ruv6000-fibre-low-order.png: the same window on its first fibre's
+# low-order tab with the demo's path states, alarmed path 2 pressed, drawn
+# offscreen too.
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -666,3 +669,13 @@ fibre_high_order() {
   echo "screenshot: wrote $here/docs/ruv6000-fibre-high-order.png"
 }
 fibre_high_order
+
+# The fibre board window's low-order page of node 0, drawn offscreen by its
+# own small program against the demo network.
+fibre_low_order() {
+  QT_QPA_PLATFORM=offscreen "$here/$build/tests/fibre_low_order_shot" "$here/docs/ruv6000-fibre-low-order.png" \
+    >"$work/fibre-low-shot.log" 2>&1 ||
+    { echo "screenshot: fibre low-order page failed" >&2; tail -20 "$work/fibre-low-shot.log" >&2; exit 1; }
+  echo "screenshot: wrote $here/docs/ruv6000-fibre-low-order.png"
+}
+fibre_low_order

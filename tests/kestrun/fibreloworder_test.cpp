@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -485,6 +486,47 @@ TEST_F(FibreLowOrderTest, AMousePressOnAnEntryReadsItAndEachPageButtonShowsItsPa
         EXPECT_EQ(page->setButton()->isHidden(), alarmPage);
         EXPECT_EQ(page->defaultButton()->isHidden(), alarmPage);
     }
+}
+
+TEST_F(FibreLowOrderTest, ARightButtonReleaseOverAnEntryOpensTheMenuAndEveryPressOnAnEntryIsAnnounced)
+{
+    dlg->tabWidget()->setCurrentWidget(page);
+    RuvFiberBrdVirtualTrunkTreeWidget *tree = page->virtualTrunkTree();
+    board(0)->setExpanded(false);  // room below the last entry
+    std::vector<const Item *> pressed;
+    QObject::connect(tree, &RuvFiberBrdVirtualTrunkTreeWidget::pressedTreeWidgetItem,
+                     [&](const Item *item) { pressed.push_back(item); });
+    const QPoint onBoard = tree->visualItemRect(board(2)).center();
+    const QPoint empty(onBoard.x(), tree->viewport()->height() - 3);
+    ASSERT_EQ(tree->itemAt(onBoard), board(2));
+    ASSERT_EQ(tree->itemAt(empty), nullptr);
+    const struct {
+        const char *name;
+        Qt::MouseButton button;
+        QPoint at;
+        bool announced;
+        bool menu;
+    } cases[] = {
+        {"right on an entry", Qt::RightButton, onBoard, true, true},
+        {"left on an entry", Qt::LeftButton, onBoard, true, false},
+        {"middle on an entry", Qt::MiddleButton, onBoard, true, false},
+        {"right on empty space", Qt::RightButton, empty, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        pressed.clear();
+        QTest::mousePress(tree->viewport(), c.button, {}, c.at);
+        QTest::mouseRelease(tree->viewport(), c.button, {}, c.at);
+        ASSERT_EQ(pressed.size(), c.announced ? 1u : 0u);
+        if (c.announced) {
+            EXPECT_EQ(pressed.front(), board(2));
+        }
+        EXPECT_EQ(tree->contextMenu()->isVisible(), c.menu);
+        tree->contextMenu()->hide();
+    }
+    EXPECT_EQ(tree->contextMenu()->actions(),
+              (QList<QAction *>{tree->activateAction(), tree->deactivateAction()}));
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // ---- Set and Default -----------------------------------------------------------------------------

@@ -47,7 +47,10 @@
 # Last, docs/span-board-dialog.png: the span board dialog of
 # node 0, drawn offscreen, and docs/ruv6000-fibre-high-order.png: node 0's
 # fibre board window on its first fibre's high-order tab at the alarm page,
-# drawn offscreen against the demo network.
+# drawn offscreen against the demo network, and
+# docs/ruv6000-fibre-low-order.png: the same window on its first fibre's
+# low-order tab with the demo's path states, alarmed path 2 pressed, drawn
+# offscreen too.
 # And docs/firmware-manager.png: node 0's firmware manager with every board
 # of the node in its upgrade list, drawn offscreen.
 # And docs/m3gc-property-advanced.png: M3GC 0's "Advanced" page with node
@@ -658,8 +661,8 @@ shoot 0 main-window.png dialogs
 
 # Pictures drawn offscreen, each by its own small program against an
 # in-process demo network: the span board dialog of node 0, the fibre board
-# window's high-order page of node 0, node 0's firmware manager, M3GC 0's
-# "Advanced" page after node 0 was dropped on its table.
+# window's high-order and low-order pages of node 0, node 0's firmware
+# manager, M3GC 0's "Advanced" page after node 0 was dropped on its table.
 offscreen_shot() {
   local program=$1 png=$2 what=$3
   QT_QPA_PLATFORM=offscreen "$here/$build/tests/$program" "$here/docs/$png" >"$work/$program.log" 2>&1 ||
@@ -668,5 +671,6 @@ offscreen_shot() {
 }
 offscreen_shot span_dialog_shot span-board-dialog.png "span board dialog"
 offscreen_shot fibre_high_order_shot ruv6000-fibre-high-order.png "fibre high-order page"
+offscreen_shot fibre_low_order_shot ruv6000-fibre-low-order.png "fibre low-order page"
 offscreen_shot firmware_manager_shot firmware-manager.png "firmware manager"
 offscreen_shot m3gc_dialog_shot m3gc-property-advanced.png "M3GC property dialog"

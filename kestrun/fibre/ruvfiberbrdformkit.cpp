@@ -41,6 +41,37 @@ const Items &lineTypes()
     return items;
 }
 
+const Items &lowOrderMappingTypes()
+{
+    static const Items items = {{1, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "VC-3 --> C-12")},
+                                {0, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "VC-4 --> C-12")}};
+    return items;
+}
+
+const Items &v5Labels()
+{
+    static const Items items = {
+        {0, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "(0)Unequipped or supervisory-unequipped")},
+        {1, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "(1)Equipped -non-specific")},
+        {2, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "(2)Asynchronous")},
+        {3, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "(3)Bit synchronous")},
+        {4, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "(4)Byte synchronous")},
+        {5, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "(5)Reserved for future use")},
+        {6, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "(6)Test signal 0.181 specific mapping")},
+        {7, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "(7)VC-AIS")}};
+    return items;
+}
+
+const Items &frameTypes()
+{
+    static const Items items = {{0, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "CAS No CRC")},
+                                {1, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "CCS No CRC")},
+                                {2, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "Unframed")},
+                                {3, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "CAS With CRC")},
+                                {4, QT_TRANSLATE_NOOP("RuvFiberBrdForms", "CCS With CRC")}};
+    return items;
+}
+
 RuvCodeCombo *codeCombo(QWidget *parent, const Items &items, int code)
 {
     auto *box = new RuvCodeCombo(parent);

@@ -27,6 +27,12 @@ const Items &detectorTypes();
 const Items &c2Labels();
 // The line multiplex types by LineType.
 const Items &lineTypes();
+// A low-order path's mapping by LoType: VC-3 (1) listed before VC-4 (0).
+const Items &lowOrderMappingTypes();
+// The V5 signal labels 0 to 7.
+const Items &v5Labels();
+// The frame types 0 to 4 of the span a low-order path carries.
+const Items &frameTypes();
 
 // A box filled with a list, showing the item of code.
 RuvCodeCombo *codeCombo(QWidget *parent, const Items &items, int code);

@@ -1,6 +1,11 @@
 // The low-order mapping pages of the fibre board dialog.
-#include "ruvfiberpages.h"
+#include "fiberlowordermappingcfgtab.h"
+#include "ruv6000fiberlowordermappingcfgtab.h"
+#include "ruvfiberbrdcfgdialog.h"
 
-// These pages come with their own part of the console: until then the
-// dialog shows none.
-RuvFiberLowOrderPage *makeFiberLowOrderPage(RuvFiberModel, RuvFiberBrdCfgDialog *) { return nullptr; }
+RuvFiberLowOrderPage *makeFiberLowOrderPage(RuvFiberModel model, RuvFiberBrdCfgDialog *dialog)
+{
+    if (model == RuvFiberModel::Ruv6000)
+        return new Ruv6000FiberLowOrderMappingCfgTab(dialog);
+    return new FiberLowOrderMappingCfgTab(dialog);
+}

@@ -438,6 +438,66 @@
         <source>[STM-1]AU4-VC-4</source>
         <translation>[STM-1]AU4-VC-4(单通道)</translation>
     </message>
+    <message>
+        <source>VC-3 --&gt; C-12</source>
+        <translation>VC-3 --&gt; C-12映射</translation>
+    </message>
+    <message>
+        <source>VC-4 --&gt; C-12</source>
+        <translation>VC-4 --&gt; C-12映射</translation>
+    </message>
+    <message>
+        <source>(0)Unequipped or supervisory-unequipped</source>
+        <translation>(0)未装载或监控未装载</translation>
+    </message>
+    <message>
+        <source>(1)Equipped -non-specific</source>
+        <translation>(1)已装载-非特定</translation>
+    </message>
+    <message>
+        <source>(2)Asynchronous</source>
+        <translation>(2)异步</translation>
+    </message>
+    <message>
+        <source>(3)Bit synchronous</source>
+        <translation>(3)比特同步</translation>
+    </message>
+    <message>
+        <source>(4)Byte synchronous</source>
+        <translation>(4)字节同步</translation>
+    </message>
+    <message>
+        <source>(5)Reserved for future use</source>
+        <translation>(5)保留</translation>
+    </message>
+    <message>
+        <source>(6)Test signal 0.181 specific mapping</source>
+        <translation>(6)0.181测试信号特定映射</translation>
+    </message>
+    <message>
+        <source>(7)VC-AIS</source>
+        <translation>(7)VC-AIS告警指示</translation>
+    </message>
+    <message>
+        <source>CAS No CRC</source>
+        <translation>CAS 无CRC</translation>
+    </message>
+    <message>
+        <source>CCS No CRC</source>
+        <translation>CCS 无CRC</translation>
+    </message>
+    <message>
+        <source>Unframed</source>
+        <translation>不成帧</translation>
+    </message>
+    <message>
+        <source>CAS With CRC</source>
+        <translation>CAS 带CRC</translation>
+    </message>
+    <message>
+        <source>CCS With CRC</source>
+        <translation>CCS 带CRC</translation>
+    </message>
 </context>
 <context>
     <name>RuvFiberBrdHighOrderPath_0_AlarmStatusTabPage</name>
@@ -692,6 +752,226 @@
     <message>
         <source>Info: set line multiplex/high order path multiplex success !</source>
         <translation>信息：设置线路复用/高阶通道复用成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdLowOrderPathAboutAlarmInformationWidget</name>
+    <message>
+        <source>VC-12 REI</source>
+        <translation>VC-12 远端误码指示</translation>
+    </message>
+    <message>
+        <source>VC-12 RDI</source>
+        <translation>VC-12 远端缺陷指示</translation>
+    </message>
+    <message>
+        <source>VC-12 TU LOP</source>
+        <translation>VC-12 TU指针丢失</translation>
+    </message>
+    <message>
+        <source>VC-12 TIM</source>
+        <translation>VC-12 踪迹标识失配</translation>
+    </message>
+    <message>
+        <source>VC-12 PSLM</source>
+        <translation>VC-12 信号标记失配</translation>
+    </message>
+    <message>
+        <source>VC-12 BIP Counter</source>
+        <translation>VC-12 BIP计数</translation>
+    </message>
+    <message>
+        <source>V5</source>
+        <translation>V5字节</translation>
+    </message>
+    <message>
+        <source>J2</source>
+        <translation>J2字节</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdLowOrderPathMultiplexMappingGeneralTabPage</name>
+    <message>
+        <source>VC-12 Mapping Type</source>
+        <translation>VC-12映射类型</translation>
+    </message>
+    <message>
+        <source>J2 Configure</source>
+        <translation>J2配置</translation>
+    </message>
+    <message>
+        <source>Sending APId </source>
+        <translation>发送APId </translation>
+    </message>
+    <message>
+        <source>Expectation APId </source>
+        <translation>期望APId </translation>
+    </message>
+    <message>
+        <source>V5 Configure</source>
+        <translation>V5配置</translation>
+    </message>
+    <message>
+        <source>Sending APId</source>
+        <translation>发送APId</translation>
+    </message>
+    <message>
+        <source>Expectation APId</source>
+        <translation>期望APId</translation>
+    </message>
+    <message>
+        <source>Span Frame Type Configure</source>
+        <translation>中继帧类型配置</translation>
+    </message>
+    <message>
+        <source>Frame Type</source>
+        <translation>帧类型</translation>
+    </message>
+    <message>
+        <source>VC-12 RDI Alarm Configure</source>
+        <translation>VC-12 RDI告警配置</translation>
+    </message>
+    <message>
+        <source>Trace Message Mismatch</source>
+        <translation>踪迹信息失配</translation>
+    </message>
+    <message>
+        <source>Trace Message Unstable</source>
+        <translation>踪迹信息不稳定</translation>
+    </message>
+    <message>
+        <source>VC-12 Loopback</source>
+        <translation>VC-12环回</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>线路环回</translation>
+    </message>
+    <message>
+        <source>DIAGNOSTIC</source>
+        <translation>诊断环回</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdVirtualTrunkTreeWidget</name>
+    <message>
+        <source>&amp;Activate</source>
+        <translation>激活(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Deactivate</source>
+        <translation>去激活(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to do this ?</source>
+        <translation>警告：确认执行此操作？</translation>
+    </message>
+    <message>
+        <source>Error: deactivate fiber trunk span(%1.%2.%3) failure [%4]!</source>
+        <translation>错误：去激活光纤中继(%1.%2.%3)失败 [%4]!</translation>
+    </message>
+    <message>
+        <source>Error: activate bifer trunk span(%1.%2.%3) failure [%4]!</source>
+        <translation>错误：激活光纤中继(%1.%2.%3)失败 [%4]!</translation>
+    </message>
+    <message>
+        <source>Error: activate fiber trunk span(%1.%2.%3) failure [%4]!</source>
+        <translation>错误：激活光纤中继(%1.%2.%3)失败 [%4]!</translation>
+    </message>
+    <message>
+        <source>Info: activate fiber trunk span success !</source>
+        <translation>信息：激活光纤中继成功！</translation>
+    </message>
+    <message>
+        <source>Info: deactivate fiber trunk span success !</source>
+        <translation>信息：去激活光纤中继成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberLowOrderMappingPage</name>
+    <message>
+        <source>Active</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Active With Error</source>
+        <translation>激活但有错误</translation>
+    </message>
+    <message>
+        <source>Deactive</source>
+        <translation>未激活</translation>
+    </message>
+    <message>
+        <source>Active With Alarm</source>
+        <translation>激活但有告警</translation>
+    </message>
+    <message>
+        <source>Deactive With Alarm</source>
+        <translation>未激活且有告警</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>[%1]Fiber SpanBoard</source>
+        <translation>[%1]光纤中继板</translation>
+    </message>
+    <message>
+        <source>Fiber Trunk Span&gt;%1</source>
+        <translation>光纤中继&gt;%1</translation>
+    </message>
+    <message>
+        <source>[%1]Unknown &gt;%2</source>
+        <translation>[%1]未知 &gt;%2</translation>
+    </message>
+    <message>
+        <source>[%1]Fiber Trunk Span &gt;%2</source>
+        <translation>[%1]光纤中继 &gt;%2</translation>
+    </message>
+    <message>
+        <source>Low Order Path/Trunk Mapping</source>
+        <translation>低阶通道/中继映射</translation>
+    </message>
+    <message>
+        <source>Status&gt;</source>
+        <translation>状态&gt;</translation>
+    </message>
+    <message>
+        <source>VC-12 Number:</source>
+        <translation>VC-12编号:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Abount The Alarm Information</source>
+        <translation>告警信息</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认值</translation>
+    </message>
+    <message>
+        <source>VC-12 Number: %1</source>
+        <translation>VC-12编号: %1</translation>
+    </message>
+    <message>
+        <source>Status&gt; %1</source>
+        <translation>状态&gt; %1</translation>
+    </message>
+    <message>
+        <source>Error: set low path multiplex/mapping configure failure [%1] !</source>
+        <translation>错误：设置低阶通道复用/映射配置失败 [%1] !</translation>
+    </message>
+    <message>
+        <source>Info: set low path multiplex/mapping configure success !</source>
+        <translation>信息：设置低阶通道复用/映射配置成功！</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,482 @@
+#include "ruvfiberlowordermappingpage.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+#include <telvord.h>
+
+#include "ruv.h"
+#include "ruvfiberbrdalarmtabpages.h"
+#include "ruvfiberbrdcfgdialog.h"
+#include "ruvfiberbrdformkit.h"
+#include "ruvfiberbrdloworderpathaboutalarminformationwidget.h"
+#include "ruvfiberbrdloworderpathmultiplexmappinggeneraltabpage.h"
+#include "ruvfiberbrdtabpagebutton.h"
+#include "ruvfiberbrdvirtualtrunktreewidget.h"
+#include "ruvfiberbrdvirtualtrunktreewidgetitem.h"
+#include "spans/ruvspanstatelegend.h"
+#include "spans/ruvspanstatusreader.h"
+#include "widgets/ruvcodecombo.h"
+#include "widgets/ruvrefreshpassguard.h"
+#include "widgets/ruvsetgate.h"
+
+namespace {
+
+using namespace RuvFiberBrdForms;
+using Item = RuvFiberBrdVirtualTrunkTreeWidgetItem;
+using General = RuvFiberBrdLowOrderPathMultiplexMappingGeneralTabPage::Controls;
+using Alarms = RuvFiberBrdLowOrderPathAboutAlarmInformationWidget::Controls;
+
+constexpr int kNotShown = -1;
+// Bits 0 to 4 of the VC-12 alarm byte are alarms; 6 and 7 the BIP counter.
+constexpr unsigned kAlarmBits = 0x1F;
+constexpr int kBipShift = 6;
+constexpr int kVc4 = 0;
+constexpr int kAsynchronous = 2;
+constexpr int kCasNoCrc = 0;
+const char *const kDefaultTrace = "rUV4000VarkoCom";
+
+// The status texts by RuvSpanState::State.
+const char *const kStatusTexts[] = {QT_TRANSLATE_NOOP("RuvFiberLowOrderMappingPage", "Active"),
+                                    QT_TRANSLATE_NOOP("RuvFiberLowOrderMappingPage", "Active With Error"),
+                                    QT_TRANSLATE_NOOP("RuvFiberLowOrderMappingPage", "Deactive"),
+                                    QT_TRANSLATE_NOOP("RuvFiberLowOrderMappingPage", "Active With Alarm"),
+                                    QT_TRANSLATE_NOOP("RuvFiberLowOrderMappingPage", "Deactive With Alarm"),
+                                    QT_TRANSLATE_NOOP("RuvFiberLowOrderMappingPage", "Uninstall")};
+
+RuvSpanState::State stateOf(uint8_t activeFlag, uint8_t alarm)
+{
+    return RuvSpanState::fromFlags(activeFlag, alarm & kAlarmBits);
+}
+
+const QIcon &stateIcon(RuvSpanState::State state)
+{
+    // Unknown shows the "not there" picture, as the legend does.
+    return RuvSpanStatusReader::icon(RuvSpanState::legendIconPath(state));
+}
+
+QFrame *line(QWidget *parent, QFrame::Shape shape)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Sunken);
+    if (shape == QFrame::VLine)
+        frame->setMaximumHeight(20);
+    return frame;
+}
+
+void clearGeneral(const General &c)
+{
+    for (RuvCodeCombo *box : {c.mappingTypeCombo, c.v5SendingApIdCombo, c.v5ExpectationApIdCombo, c.frameTypeCombo})
+        box->selectNone();
+    c.j2SendingApIdEdit->clear();
+    c.j2ExpectationApIdEdit->clear();
+    showBits(c.rdiChecks, 0);
+}
+
+void showGeneral(const General &c, const OPT_LO_PATH_CONFIG &config)
+{
+    // A code no item carries shows no item (and Set waits for one).
+    c.mappingTypeCombo->selectCode(config.LoType);
+    c.j2SendingApIdEdit->setText(traceText(config.J2.LocalAPId));
+    c.j2ExpectationApIdEdit->setText(traceText(config.J2.RemoteAPId));
+    c.v5SendingApIdCombo->selectCode(config.V5.Local);
+    c.v5ExpectationApIdCombo->selectCode(config.V5.Remote);
+    c.frameTypeCombo->selectCode(config.FrameType);
+    showBits(c.rdiChecks, config.RDI);
+}
+
+OPT_LO_PATH_CONFIG configOf(const General &c)
+{
+    OPT_LO_PATH_CONFIG config;
+    std::memset(&config, 0, sizeof config);
+    config.LoType = static_cast<uint8_t>(c.mappingTypeCombo->codeOr(kVc4));
+    putTrace(config.J2.LocalAPId, c.j2SendingApIdEdit->text());
+    putTrace(config.J2.RemoteAPId, c.j2ExpectationApIdEdit->text());
+    config.V5.Local = static_cast<uint8_t>(c.v5SendingApIdCombo->codeOr(0));
+    config.V5.Remote = static_cast<uint8_t>(c.v5ExpectationApIdCombo->codeOr(0));
+    config.RDI = bitsOf(c.rdiChecks);
+    config.FrameType = static_cast<uint8_t>(c.frameTypeCombo->codeOr(0));
+    return config;
+}
+
+}  // namespace
+
+RuvFiberLowOrderMappingPage::RuvFiberLowOrderMappingPage(QWidget *parent, bool refreshFailedPaths)
+    : RuvFiberLowOrderPage(parent), dialog_(RuvFiberBrdCfgDialog::of(parent)), refreshFailedPaths_(refreshFailedPaths)
+{
+    shownStates_.fill(kNotShown);
+    if (dialog_)
+        nodeNo_ = dialog_->nodeNo();
+    build();
+
+    connect(generalPageButton_, &RuvFiberBrdTabPageButton::pressedSignal, this,
+            &RuvFiberLowOrderMappingPage::pressedSignalProc);
+    connect(alarmPageButton_, &RuvFiberBrdTabPageButton::pressedSignal, this,
+            &RuvFiberLowOrderMappingPage::pressedSignalProc);
+    connect(tree_, &RuvFiberBrdVirtualTrunkTreeWidget::pressedTreeWidgetItem, this,
+            &RuvFiberLowOrderMappingPage::pressedTreeWidgetItemProc);
+    // Direct: a span is read back before the tree's next call.
+    connect(tree_, &RuvFiberBrdVirtualTrunkTreeWidget::spanStatusChang, this,
+            &RuvFiberLowOrderMappingPage::spanStatusChangSlot, Qt::DirectConnection);
+    connect(setButton_, &QPushButton::clicked, this, &RuvFiberLowOrderMappingPage::setBntProc);
+    connect(defaultButton_, &QPushButton::clicked, this, &RuvFiberLowOrderMappingPage::defaultBntProc);
+
+    // Set waits until every box it sends shows an item.
+    const General &c = generalPage_->controls();
+    setGate_ = new RuvSetGate(
+        setButton_, {c.mappingTypeCombo, c.v5SendingApIdCombo, c.v5ExpectationApIdCombo, c.frameTypeCombo}, this);
+    retranslateUi();
+}
+
+// The entries go with the tree.
+RuvFiberLowOrderMappingPage::~RuvFiberLowOrderMappingPage() = default;
+
+void RuvFiberLowOrderMappingPage::build()
+{
+    titleLabel_ = new QLabel(this);
+    titleLabel_->setMaximumWidth(200);
+    tree_ = new RuvFiberBrdVirtualTrunkTreeWidget(this);
+    tree_->setMaximumWidth(245);
+    tree_->setMinimumHeight(300);
+    legend_ = new RuvSpanStateLegend(this);
+    auto *left = new QVBoxLayout;
+    left->addWidget(titleLabel_);
+    left->addWidget(tree_);
+    left->addWidget(legend_);
+
+    statusLabel_ = new QLabel(this);
+    vc12NumberLabel_ = new QLabel(this);
+    QFont font(QStringLiteral("Times"), 10, 75);
+    statusLabel_->setFont(font);
+    font.setUnderline(true);
+    vc12NumberLabel_->setFont(font);
+    auto *statusRow = new QHBoxLayout;
+    statusRow->addWidget(line(this, QFrame::VLine));
+    statusRow->addWidget(statusLabel_);
+    statusRow->addStretch();
+    statusRow->addWidget(vc12NumberLabel_);
+
+    generalPageButton_ = new RuvFiberBrdTabPageButton(this);
+    generalPageButton_->pageIndex = kGeneralPage;
+    alarmPageButton_ = new RuvFiberBrdTabPageButton(this);
+    alarmPageButton_->pageIndex = kAlarmPage;
+    // The general page starts pressed, before anything listens.
+    generalPageButton_->pressWidget();
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(generalPageButton_);
+    buttonRow->addWidget(line(this, QFrame::VLine));
+    buttonRow->addWidget(alarmPageButton_);
+    buttonRow->addWidget(line(this, QFrame::VLine));
+    buttonRow->addStretch();
+
+    generalPage_ = new RuvFiberBrdLowOrderPathMultiplexMappingGeneralTabPage(this);
+    generalPage_->setMinimumSize(550, 350);
+    generalPage_->setMaximumSize(550, 450);
+    alarms_ = new RuvFiberBrdLowOrderPathAboutAlarmInformationWidget(this);
+    alarms_->setFixedSize(550, 240);
+    alarms_->hide();
+
+    setButton_ = new QPushButton(this);
+    defaultButton_ = new QPushButton(this);
+    for (QPushButton *button : {setButton_, defaultButton_})
+        button->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(setButton_);
+    buttons->addStretch();
+    buttons->addWidget(defaultButton_);
+    buttons->addStretch();
+
+    auto *right = new QVBoxLayout;
+    right->addLayout(statusRow);
+    right->addWidget(line(this, QFrame::HLine));
+    right->addLayout(buttonRow);
+    right->addWidget(line(this, QFrame::HLine));
+    right->addWidget(generalPage_);
+    right->addWidget(alarms_);
+    right->addLayout(buttons);
+    right->addStretch();
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    auto *outer = new QVBoxLayout(this);
+    outer->addLayout(columns);
+    outer->addStretch();
+}
+
+// ---- texts and pages ------------------------------------------------------------------
+
+QString RuvFiberLowOrderMappingPage::boardText(int board) const
+{
+    // The second fibre's boards are numbered 19 to 26.
+    const int slot = 8 + (fiberNo == 1 ? RuvSpanStatusReader::kVirtualBoardsPerFiber : 0) + board;
+    return tr("[%1]Fiber SpanBoard").arg(RuvSpanStatusReader::virtualBoardNumber(slot));
+}
+
+QString RuvFiberLowOrderMappingPage::spanText(int path) const
+{
+    const int state = shownStates_.at(size_t(path));
+    const int span = path % Item::kSpansPerBoard;
+    if (state == kNotShown)
+        return tr("Fiber Trunk Span>%1").arg(path);
+    if (state == RuvSpanState::Unknown)
+        return tr("[%1]Unknown >%2").arg(span).arg(path);
+    return tr("[%1]Fiber Trunk Span >%2").arg(span).arg(path);
+}
+
+void RuvFiberLowOrderMappingPage::retranslateUi()
+{
+    titleLabel_->setText(tr("Low Order Path/Trunk Mapping"));
+    statusLabel_->setText(tr("Status>"));
+    vc12NumberLabel_->setText(tr("VC-12 Number:"));
+    generalPageButton_->setText(tr("General"));
+    alarmPageButton_->setText(tr("Abount The Alarm Information"));
+    setButton_->setText(tr("Set"));
+    defaultButton_->setText(tr("Default"));
+    for (int k = 0; k < boardItems_.size(); ++k)
+        boardItems_.at(k)->setText(0, boardText(k));
+    for (int p = 0; p < spanItems_.size(); ++p)
+        spanItems_.at(p)->setText(0, spanText(p));
+}
+
+void RuvFiberLowOrderMappingPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void RuvFiberLowOrderMappingPage::pressedSignalProc(const RuvFiberBrdTabPageButton *button)
+{
+    if (!button || (button->pageIndex != kGeneralPage && button->pageIndex != kAlarmPage))
+        return;
+    const bool general = button->pageIndex == kGeneralPage;
+    (general ? alarmPageButton_ : generalPageButton_)->recover();
+    alarms_->setHidden(general);
+    generalPage_->setHidden(!general);
+    setButton_->setHidden(!general);
+    defaultButton_->setHidden(!general);
+}
+
+// ---- the tree's entries ---------------------------------------------------------------
+
+void RuvFiberLowOrderMappingPage::setFiberNo(unsigned char fiber)
+{
+    fiberNo = fiber;
+    for (Item *item : qAsConst(boardItems_))
+        item->FiberNo = fiber;
+    for (Item *item : qAsConst(spanItems_))
+        item->FiberNo = fiber;
+    createVirtualTrunkTreeItems();
+}
+
+void RuvFiberLowOrderMappingPage::createVirtualTrunkTreeItems()
+{
+    if (boardItems_.isEmpty()) {
+        for (int k = 0; k < Item::kBoards; ++k) {
+            auto *board = new Item(false, k, Item::kSpansPerBoard * k, nodeNo_, fiberNo);
+            board->setIcon(0, RuvSpanStatusReader::icon(":/images/RIO_BRD-4000.bmp"));
+            board->setText(0, boardText(k));
+            tree_->addTopLevelItem(board);
+            boardItems_.append(board);
+            for (int s = 0; s < Item::spanCount(k); ++s) {
+                const int path = Item::kSpansPerBoard * k + s;
+                auto *span = new Item(true, k, path, nodeNo_, fiberNo);
+                span->setIcon(0, RuvSpanStatusReader::icon(":/images/Null.bmp"));
+                span->setText(0, spanText(path));
+                board->addChild(span);
+                spanItems_.append(span);
+            }
+        }
+    }
+    boardItems_.first()->setExpanded(true);
+    currentSpanItem_ = spanItems_.first();
+}
+
+bool RuvFiberLowOrderMappingPage::takeNode()
+{
+    if (!dialog_)
+        return false;
+    nodeNo_ = dialog_->nodeNo();
+    return true;
+}
+
+void RuvFiberLowOrderMappingPage::showSpan(int path, RuvSpanState::State state)
+{
+    shownStates_[size_t(path)] = state;
+    Item *item = spanItems_.at(path);
+    item->setIcon(0, stateIcon(state));
+    item->setText(0, spanText(path));
+}
+
+void RuvFiberLowOrderMappingPage::updateVirtualSpanBoardTreeWidget()
+{
+    if (!takeNode() || spanItems_.size() != Item::kPaths)
+        return;
+    uint8_t type = 255;
+    if (OAM_com_chkbrdexistEx(nodeNo_, &type, static_cast<unsigned char>(log2FileFlag)) != 0 ||
+        type != RuvFiberBrdCfgDialog::kFiberTrunk)
+        return;
+    // Entries are touched only when their state, or the node or fibre, changed.
+    const bool elsewhere = nodeNo_ != lastNodeNo_ || fiberNo != lastFiberNo_;
+    lastNodeNo_ = nodeNo_;
+    lastFiberNo_ = fiberNo;
+    RuvRefreshPassGuard guard;
+    const RuvSpanStatusReader reader(nodeNo_, &guard);
+    for (int path = 0; path < Item::kPaths; ++path) {
+        const RuvVirtualSpanStatus s = reader.readVirtualSpan(fiberNo, path);
+        const RuvSpanState::State state = s.read ? stateOf(s.active, s.alarm) : RuvSpanState::Unknown;
+        if (elsewhere || shownStates_.at(size_t(path)) != state)
+            showSpan(path, state);
+    }
+}
+
+void RuvFiberLowOrderMappingPage::spanStatusChangSlot(uchar nodeno, uchar brdno, uchar spanno, uchar FiberNo,
+                                                      uint LoPath)
+{
+    if (!dialog_ || nodeno != dialog_->nodeNo() || FiberNo != fiberNo)
+        return;
+    if (LoPath >= uint(spanItems_.size()) || uint(Item::kSpansPerBoard * brdno + spanno) != LoPath)
+        return;
+    RuvRefreshPassGuard guard;
+    const RuvVirtualSpanStatus s = RuvSpanStatusReader(nodeno, &guard).readVirtualSpan(fiberNo, int(LoPath));
+    // A failed read leaves the entry as it was.
+    if (!s.read)
+        return;
+    lastNodeNo_ = nodeno;
+    lastFiberNo_ = fiberNo;
+    showSpan(int(LoPath), stateOf(s.active, s.alarm));
+}
+
+// ---- a press: one path into both forms ------------------------------------------------------
+
+void RuvFiberLowOrderMappingPage::pressedTreeWidgetItemProc(const RuvFiberBrdVirtualTrunkTreeWidgetItem *item)
+{
+    // The tree's own entry, which the page made.
+    Item *entry = nullptr;
+    for (Item *own : spanItems_ + boardItems_)
+        if (own == item)
+            entry = own;
+    currentSpanItem_ = entry;
+    if (!entry || !takeNode())
+        return;
+    entry->nodeno = nodeNo_;
+    entry->FiberNo = fiberNo;
+    vc12NumberLabel_->setText(tr("VC-12 Number: %1").arg(entry->LoPath));
+    readPath(entry->LoPath);
+}
+
+void RuvFiberLowOrderMappingPage::readPath(int path)
+{
+    const auto log = static_cast<unsigned char>(log2FileFlag);
+    const auto p = static_cast<uint16_t>(path);
+    const General &g = generalPage_->controls();
+
+    OPT_LO_PATH_CONFIG config;
+    std::memset(&config, 0, sizeof config);
+    if (OAM_opt_getlowpathconfig(nodeNo_, fiberNo, p, &config, log) == 0)
+        showGeneral(g, config);
+    else
+        clearGeneral(g);
+
+    uint8_t loopback = 0;
+    if (OAM_opt_getlowpathloopback(nodeNo_, fiberNo, p, &loopback, log) != 0)
+        loopback = 0;
+    showBits(g.loopbackChecks, loopback);
+
+    // The flag is asked only when the alarms were read.
+    OPT_LO_PATH_ALARM alarm;
+    std::memset(&alarm, 0, sizeof alarm);
+    uint8_t flag = 0;
+    RuvSpanState::State state = RuvSpanState::Unknown;
+    if (OAM_opt_getlowpathalarm(nodeNo_, fiberNo, p, &alarm, log) == 0 &&
+        OAM_opt_getlowpathactiveflag(nodeNo_, fiberNo, p, &flag, log) == 0) {
+        state = stateOf(flag, alarm.MapC12Alarm);
+        const Alarms &a = alarms_->controls();
+        alarms_->showAlarms(alarm.MapC12Alarm);
+        a.bipCounterEdit->setText(QString::number(alarm.MapC12Alarm >> kBipShift));
+        a.v5Edit->setText(QString::number(alarm.V5));
+        a.j2Edit->setText(traceText(alarm.J2));
+    } else {
+        alarms_->clearAll();
+    }
+    statusLabel_->setText(tr("Status> %1").arg(tr(kStatusTexts[state])));
+}
+
+// ---- Set and Default -----------------------------------------------------------------------
+
+bool RuvFiberLowOrderMappingPage::writePath(int path, int *error)
+{
+    const auto p = static_cast<uint16_t>(path);
+    const General &g = generalPage_->controls();
+    // The loop-back goes only after the configuration was taken.
+    int rc = OAM_opt_setlowpathconfig(nodeNo_, fiberNo, p, configOf(g));
+    if (rc == 0)
+        rc = OAM_opt_setlowpathloopback(nodeNo_, fiberNo, p, bitsOf(g.loopbackChecks));
+    *error = rc == 0 ? 0 : OAM_sr_lasterr();
+    return rc == 0;
+}
+
+void RuvFiberLowOrderMappingPage::setBntProc(bool)
+{
+    if (!takeNode())
+        return;
+    const QList<QTreeWidgetItem *> selected = tree_->selectedItems();
+    // Only a lone entry says how it went.
+    const bool alone = selected.size() == 1;
+    const auto failed = [&](int error) {
+        if (alone)
+            reportFailureText(tr("Error: set low path multiplex/mapping configure failure [%1] !").arg(errorText(error)));
+    };
+    for (QTreeWidgetItem *selectedItem : selected) {
+        const Item *item = dynamic_cast<Item *>(selectedItem);
+        if (!item)
+            continue;
+        const uchar board = item->brdno;
+        int error = 0;
+        if (item->isSpanItem) {
+            const int path = item->LoPath;
+            if (writePath(path, &error)) {
+                if (alone)
+                    infoMsgBoxText(tr("Info: set low path multiplex/mapping configure success !"));
+            } else {
+                failed(error);
+            }
+            spanStatusChangSlot(nodeNo_, board, uchar(path % Item::kSpansPerBoard), fiberNo, uint(path));
+            continue;
+        }
+        // A board stands for its paths: seven on the last board, never path 63.
+        for (int span = 0; span < Item::spanCount(board); ++span) {
+            const int path = Item::kSpansPerBoard * board + span;
+            const bool written = writePath(path, &error);
+            if (!written)
+                failed(error);
+            if (written || refreshFailedPaths_)
+                spanStatusChangSlot(nodeNo_, board, uchar(span), fiberNo, uint(path));
+        }
+    }
+}
+
+// Fills the general form with the defaults; Set writes them.
+void RuvFiberLowOrderMappingPage::defaultBntProc(bool)
+{
+    const General &g = generalPage_->controls();
+    g.mappingTypeCombo->selectCode(kVc4);
+    g.j2SendingApIdEdit->setText(QString::fromLatin1(kDefaultTrace));
+    g.j2ExpectationApIdEdit->setText(QString::fromLatin1(kDefaultTrace));
+    g.v5SendingApIdCombo->selectCode(kAsynchronous);
+    g.v5ExpectationApIdCombo->selectCode(kAsynchronous);
+    g.frameTypeCombo->selectCode(kCasNoCrc);
+    showBits(g.rdiChecks, 0);
+    showBits(g.loopbackChecks, 0);
+}

@@ -1,7 +1,6 @@
 // Console tests run inside one offscreen QApplication.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 
 #include "shell/ruvapplication.h"
 
@@ -16,10 +15,6 @@ extern "C" const char *__lsan_default_suppressions()
 
 int main(int argc, char **argv)
 {
-    // The JPEG plugin's decoder library holds thread-local data; unloaded at
-    // exit it leaves a dead entry that LeakSanitizer's exit scan crashes on.
-    // Held here, it stays loaded to the end.
-    dlopen("libjpeg.so.62", RTLD_NOW | RTLD_NODELETE);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     RuvApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

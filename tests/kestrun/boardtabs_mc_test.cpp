@@ -565,6 +565,37 @@ TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
     EXPECT_TRUE(boxes.shown[1].text.endsWith(QStringLiteral("\nInfo:[Board# 1]successful to delete route[0]!\n")));
 }
 
+// A refilled or emptied table shows other routes (another board, or the
+// same board read again): nothing stays selected and Delete sends nothing.
+TEST_F(RouteTabTest, ARefillClearsTheSelectionAndDisablesDelete)
+{
+    change(0, [](mcsim::Node &n) {
+        auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).routes;
+        routes.clear();
+        for (int k = 0; k < 3; ++k)
+            routes.push_back({"10.0." + std::to_string(k) + ".0", "192.0.2.1"});
+    });
+    RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"refilled", [this] { loadRoutes(); }},
+        {"emptied", [table] { table->clearRouteTable(); }},
+    };
+    for (const auto &[name, refill] : cases) {
+        SCOPED_TRACE(name);
+        loadRoutes();
+        clickRow(1, Qt::LeftButton, Qt::NoModifier);
+        ASSERT_TRUE(page.deleteButton()->isEnabled());
+        refill();
+        EXPECT_TRUE(table->selectedRows().isEmpty());
+        EXPECT_TRUE(table->selectedItems().isEmpty());
+        EXPECT_FALSE(page.deleteButton()->isEnabled());
+        krig::BoxRecorder boxes;
+        page.deleteButton()->click();
+        EXPECT_EQ(received(mcsim::kMtDelRoute), 0u);
+    }
+    EXPECT_EQ(settings(0, kXoip, 1).routes.size(), 3u);
+}
+
 TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)
 {
     ROUTE_PAGE_INFO *info = page.routePageInfo;

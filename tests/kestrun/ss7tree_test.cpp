@@ -545,10 +545,13 @@ TEST_F(Ss7TreeTest, AnotherAddCicGroupAsksEachSpanOnceAndStartsWithoutClli)
                 any.kind = mcsim::RecordKind::Received;
                 any.from = from;
                 asked = rig.mc.recorder().count(any);
+                // The operator types CLLI texts and picks the last board listed, then cancels.
                 for (int i = 0; i < RuvSS7CicGroupClliForm::kTexts; ++i) {
                     clli << dialog->clliTab()->clliWidgets()[i]->text();
                     dialog->clliTab()->clliWidgets()[i]->setText("T" + QString::number(use));
                 }
+                auto *boards = static_cast<QComboBox *>(dialog->generalTab()->fieldWidgets()[Form::kBoard]);
+                boards->setCurrentIndex(boards->count() - 1);
                 return int(QDialog::Rejected);
             });
             tree->addCICGroupActionProc(false);

@@ -485,6 +485,17 @@ protected:
         page.show();
     }
 
+    // The XOIP board's routes in mcsim: 10.0.k.0 via 192.0.2.1, k from 0.
+    void seedRoutes(int count)
+    {
+        change(0, [count](mcsim::Node &n) {
+            auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).routes;
+            routes.clear();
+            for (int k = 0; k < count; ++k)
+                routes.push_back({"10.0." + std::to_string(k) + ".0", "192.0.2.1"});
+        });
+    }
+
     // What an owning dialog does when it loads the board.
     void loadRoutes()
     {
@@ -506,12 +517,7 @@ protected:
 
 TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
 {
-    change(0, [](mcsim::Node &n) {
-        auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).routes;
-        routes.clear();
-        for (int k = 0; k < 5; ++k)
-            routes.push_back({"10.0." + std::to_string(k) + ".0", "192.0.2.1"});
-    });
+    seedRoutes(5);
     loadRoutes();
     RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
     ASSERT_EQ(table->rowCount(), 5);
@@ -569,12 +575,7 @@ TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
 // same board read again): nothing stays selected and Delete sends nothing.
 TEST_F(RouteTabTest, ARefillClearsTheSelectionAndDisablesDelete)
 {
-    change(0, [](mcsim::Node &n) {
-        auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).routes;
-        routes.clear();
-        for (int k = 0; k < 3; ++k)
-            routes.push_back({"10.0." + std::to_string(k) + ".0", "192.0.2.1"});
-    });
+    seedRoutes(3);
     RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
     const std::pair<const char *, std::function<void()>> cases[] = {
         {"refilled", [this] { loadRoutes(); }},

@@ -459,7 +459,7 @@ TEST_F(Ss7TreeTest, AHostLinkShowsAndWritesTheLinkItBorrows)
         lf.priorityEdit->setText(QString::number(++priority));
         boxes.shown.clear();
         tab->modifyButton()->click();
-        const auto &rec = mcBoard().stacks.at(0).linkSets.at(0).links.at(static_cast<uint8_t>(c.clicked)).rec;
+        const auto rec = mcBoard().stacks.at(0).linkSets.at(0).links.at(static_cast<uint8_t>(c.clicked)).rec;
         EXPECT_EQ((std::array<uint8_t, 3>{rec[2], rec[3], rec[4]}), c.borrowed);
         EXPECT_EQ(rec[5], c.slc.toInt());
         EXPECT_EQ(rec[6], priority);

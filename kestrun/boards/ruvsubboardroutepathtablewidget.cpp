@@ -19,9 +19,19 @@ QString routeText(const char (&field)[OAM_BRD_TEXT_SIZE])
 
 RuvSubBoardRoutePathTableWidget::RuvSubBoardRoutePathTableWidget(QWidget *parent) : QTableWidget(parent) {}
 
-RuvSubBoardRoutePathTableWidget::~RuvSubBoardRoutePathTableWidget() { clearRouteTable(); }
+RuvSubBoardRoutePathTableWidget::~RuvSubBoardRoutePathTableWidget() { removeRouteRows(); }
 
 void RuvSubBoardRoutePathTableWidget::clearRouteTable()
+{
+    removeRouteRows();
+    // The rows selected were routes of what the table showed before: what
+    // acts on them is told that no row is chosen.
+    clearSelection();
+    selectedRows_.clear();
+    emit clickedRouteTabelRow(-1);
+}
+
+void RuvSubBoardRoutePathTableWidget::removeRouteRows()
 {
     for (int row = static_cast<int>(rows_.size()) - 1; row >= 0; --row) {
         const ROUTE_ROW &r = rows_[row];

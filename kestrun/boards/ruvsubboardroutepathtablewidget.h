@@ -30,6 +30,7 @@ public:
     explicit RuvSubBoardRoutePathTableWidget(QWidget *parent = nullptr);
     ~RuvSubBoardRoutePathTableWidget() override;
 
+    // Empties the table and its selection, and reports row -1.
     void clearRouteTable();
     // One row per record of the 15 whose i is not 255, in array order.
     void updateRouteTable(const ROUTE_ITEM *routes);
@@ -39,6 +40,7 @@ public:
     const QList<int> &selectedRows() const { return selectedRows_; }
 
 signals:
+    // rowIndex -1: no row (a click outside the rows, or the table refilled).
     void clickedRouteTabelRow(int rowIndex);
 
 protected:
@@ -46,6 +48,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void removeRouteRows();
+
     QList<ROUTE_ROW> rows_;
     QList<int> selectedRows_;
 };

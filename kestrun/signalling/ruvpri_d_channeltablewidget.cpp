@@ -198,6 +198,7 @@ void RuvPri_D_ChannelTableWidget::updateD_ChannelRow(const DCH_CFG_ITEM &item, c
 
 void RuvPri_D_ChannelTableWidget::removeRowAt(int row)
 {
+    selectedIds_.removeAll(rows_[row]->id);
     // removeRow takes the row's items and cell widgets with it.
     delete rows_.takeAt(row);
     removeRow(row);
@@ -207,6 +208,11 @@ void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
 {
     if (!board)
         return;
+    // Ids are the board's own: another board's rows are other D-channels.
+    if (board->nodeNo != board_.nodeNo || board->brdNo != board_.brdNo) {
+        selectedIds_.clear();
+        clearSelection();
+    }
     board_ = *board;
     pribrd_ = BRD_VALUE{};
     pribrd_.nodeno = board->nodeNo;
@@ -283,10 +289,22 @@ void RuvPri_D_ChannelTableWidget::mouseReleaseEvent(QMouseEvent *event)
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    selectedRows_.clear();
+    selectedIds_.clear();
     for (const QModelIndex &index : selected)
-        if (!selectedRows_.contains(index.row()))
-            selectedRows_.append(index.row());
+        if (index.row() < rows_.size() && !selectedIds_.contains(rows_[index.row()]->id))
+            selectedIds_.append(rows_[index.row()]->id);
+}
+
+QList<int> RuvPri_D_ChannelTableWidget::selectedRowList() const
+{
+    QList<int> out;
+    for (int32_t id : selectedIds_) {
+        const auto it =
+            std::find_if(rows_.begin(), rows_.end(), [id](const TABLE_D_CHANNEL_INFO *r) { return r->id == id; });
+        if (it != rows_.end())
+            out.append(static_cast<int>(it - rows_.begin()));
+    }
+    return out;
 }
 
 void RuvPri_D_ChannelTableWidget::updateMenuEnabling()
@@ -296,10 +314,7 @@ void RuvPri_D_ChannelTableWidget::updateMenuEnabling()
     static constexpr bool kOneStopped[kMenuActions] = {true, false, true, true, true};
     static constexpr bool kOneActive[kMenuActions] = {false, true, true, false, false};
     static constexpr bool kSeveral[kMenuActions] = {true, true, false, true, true};
-    QList<int> valid;
-    for (int r : selectedRows_)
-        if (r < rows_.size())
-            valid.append(r);
+    const QList<int> valid = selectedRowList();
     const bool *enabling = valid.isEmpty() ? kNone : kSeveral;
     if (valid.size() == 1) {
         const PRI_SPAN_D_CHANNEL_CFG_INFO &info = rows_[valid.first()]->info;
@@ -328,9 +343,7 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
         return;
     QString report;
     uint8_t state = kStateUnread;  // keeps the last value read, as the MC left it
-    for (int r : selectedRows_) {
-        if (r >= rows_.size())
-            continue;  // the row went with a refresh since the selection
+    for (int r : selectedRowList()) {
         const PRI_SPAN_D_CHANNEL_CFG_INFO info = rows_[r]->info;
         const BRD_VALUE pri = priBrdOf(info);
         const DCH_VALUE dch = DchOf(info.cfg);
@@ -393,9 +406,7 @@ void RuvPri_D_ChannelTableWidget::defaultActionProc(bool)
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     unsigned char lastBoard = board_.brdNo;
-    for (int r : selectedRows_) {
-        if (r >= rows_.size())
-            continue;
+    for (int r : selectedRowList()) {
         TABLE_D_CHANNEL_INFO *row = rows_[r];
         const PRI_SPAN_D_CHANNEL_CFG_INFO &info = row->info;
         lastBoard = info.priBrdNo;

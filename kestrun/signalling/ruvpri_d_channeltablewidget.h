@@ -56,8 +56,10 @@ public:
 
     // Rows in ascending id, in table order.
     const QList<TABLE_D_CHANNEL_INFO *> &rowList() const { return rows_; }
-    // Rows selected at the last release of a button other than the right one.
-    const QList<int> &selectedRowList() const { return selectedRows_; }
+    // Rows of the D-channels selected at the last release of a button other
+    // than the right one, in the order taken; a D-channel whose row went is
+    // no longer selected.
+    QList<int> selectedRowList() const;
     // Filled by the tab's save from the selected rows.
     QList<PRI_SPAN_D_CHANNEL_CFG_INFO> &editedRecordList() { return edited_; }
     const QList<RuvPriD_ChannelTreeWidgetItem *> &draggedItemList() const { return dragged_; }
@@ -115,7 +117,7 @@ private:
     RUVBOARD board_;
     BRD_VALUE pribrd_{};
     QList<TABLE_D_CHANNEL_INFO *> rows_;
-    QList<int> selectedRows_;
+    QList<int32_t> selectedIds_;  // by D-channel id: rows move with every refresh
     QList<RuvPriD_ChannelTreeWidgetItem *> dragged_;
     QList<PRI_SPAN_D_CHANNEL_CFG_INFO> edited_;
     PRI_SPAN_D_CHANNEL_CFG_INFO current_;

@@ -203,10 +203,8 @@ void RuvSS7BrdSignalStackCfgTabPage::clickedSS7SignalBoardProc(const RuvSignalBo
 void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc(const RuvSignalBoardTreeWidgetItem *item)
 {
     boardItem_ = item;
-    if (!item) {
-        loadProgressBar_->hide();
-        return;
-    }
+    if (!item)
+        return;  // stored only: what the page shows stays as it is
     loadProgressBar_->show();
     loadTimer_->start(kLoadDelayMs);
 }

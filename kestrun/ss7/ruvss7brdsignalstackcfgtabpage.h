@@ -105,6 +105,8 @@ private:
     bool readIds(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &owner, IdList *list, uint8_t logFlag);
     // The error of the configuration read just made: -1 after a success.
     int readError(int result) const;
+    // The load's last failure got no answer from the MC (time-out, lost link).
+    bool mcUnanswered() const;
     bool readState(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &entity, unsigned char *state);
     bool singleReadAllowed();
     void progressStep();
@@ -199,6 +201,7 @@ private:
     QTimer *loadTimer_;
     CRuvDevManager *devManager_ = nullptr;
     QMetaObject::Connection cicBoardConnection_;  // the CIC pane's board choice to its span list
+    QMetaObject::Connection cicNodeConnection_;
 };
 
 #endif

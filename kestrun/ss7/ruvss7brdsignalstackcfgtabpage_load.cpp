@@ -30,6 +30,11 @@ bool RuvSS7BrdSignalStackCfgTabPage::readIds(SS7_BRD brd, unsigned char type, co
     return true;
 }
 
+bool RuvSS7BrdSignalStackCfgTabPage::mcUnanswered() const
+{
+    return pass_.timedOut() || pass_.lastError() == OAM_ERR_LINKLOST;
+}
+
 int RuvSS7BrdSignalStackCfgTabPage::readError(int result) const
 {
     return result == 0 ? RuvSS7StateRule::kReadOk : pass_.lastError();
@@ -212,8 +217,13 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroups()
 void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
 {
     IdList ids;
-    if (!readIds(s->ss7Brd, SS7_ENTITY_CICGRP, Ss7Entity(s->stackId), &ids, 1))
-        return;                       // like every other kind: a failed query keeps what the stack has
+    if (!readIds(s->ss7Brd, SS7_ENTITY_CICGRP, Ss7Entity(s->stackId), &ids, 1)) {
+        // The MC refused the query: the stack has no groups to show. Without
+        // an answer (time-out, lost link) nothing is known: keep them.
+        if (!mcUnanswered())
+            syncCicGroupSetItems(s, {});
+        return;
+    }
     std::vector<unsigned char> used;  // set indices that received a group in this load
     for (unsigned k = 0; k < ids.count; ++k) {
         const uint16_t id = ids.ids[k];
@@ -288,14 +298,14 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
                 twin->trunkBrdNo = read.trunkBrdNo;
         syncCicGroupItems(set, ids);
     }
-    // A set holding a group that is still listed and has not moved stays, also
-    // when that group's read failed in this load (a time-out must not drop
-    // what the MC still has).
-    for (const auto &set : s->cicGroupSets)
-        for (const auto &g : set->cicGroups)
-            if (g->trunkBrdNo == set->trunkBrdNo &&
-                std::find(ids.ids, ids.ids + ids.count, g->cicGrpId) != ids.ids + ids.count &&
-                std::find(used.begin(), used.end(), set->setIndex) == used.end())
-                used.push_back(set->setIndex);
+    // A listed group whose read got no answer (time-out, lost link) keeps its
+    // set; one the MC refused goes with its set unless the set got another.
+    if (mcUnanswered())
+        for (const auto &set : s->cicGroupSets)
+            for (const auto &g : set->cicGroups)
+                if (g->trunkBrdNo == set->trunkBrdNo &&
+                    std::find(ids.ids, ids.ids + ids.count, g->cicGrpId) != ids.ids + ids.count &&
+                    std::find(used.begin(), used.end(), set->setIndex) == used.end())
+                    used.push_back(set->setIndex);
     syncCicGroupSetItems(s, used);
 }

@@ -228,8 +228,8 @@ void RuvSS7BrdSignalStackCfgTabPage::fillLinkPane(const SS7_LINK_INFO *l)
         slcs << slc;
     form.slcCombo->setNumbers(slcs);
 
-    // SLCs of the link set's other links, a link of the same kind with the
-    // edited link's SLC excepted (that is the edited link's own).
+    // SLCs of the link set's other links (the edited one known by its id);
+    // the edited link keeps its own, whatever kind a link sharing it is.
     const auto pruneSlcs = [&] {
         const SS7_STACK_INFO *s =
             Ss7Find(stackList_, [l](const SS7_STACK_INFO &st) { return st.stackId == l->stackId; });
@@ -239,20 +239,20 @@ void RuvSS7BrdSignalStackCfgTabPage::fillLinkPane(const SS7_LINK_INFO *l)
             return;
         const int own = RuvSS7LinkChoices::slcOf(link);
         for (const auto &other : ls->links) {
-            const SS7_LINK &o = other->linkInfo.link;
-            const int slc = RuvSS7LinkChoices::slcOf(o);
-            if (RuvSS7LinkChoices::isHost(o) == host && slc == own)
-                continue;
-            form.slcCombo->removeCode(slc);
+            const int slc = RuvSS7LinkChoices::slcOf(other->linkInfo.link);
+            if (other->linkId != l->linkId && slc != own)
+                form.slcCombo->removeCode(slc);
         }
     };
 
     if (host) {
         using H = RuvSS7LinkChoices;
         Select(form.nodeCombo, b[H::kHostNode]);
-        tab->changeLinkType(RuvSS7LinkForm::kHost, true);
-        tab->updateSS7BrdNo(b[H::kHostNode]);
+        tab->changeLinkType(RuvSS7LinkForm::kHost, true);  // rows only: the lists follow
+        // The link ids are the borrowed board's, listed before its id is chosen.
+        form.rebuildSs7Boards(b[H::kHostNode], false);
         Select(form.ss7BoardCombo, b[H::kHostBoard]);
+        tab->updateSS7LinkId(b[H::kHostNode], b[H::kHostBoard]);
         Select(form.ss7LinkIdCombo, b[H::kHostLinkId]);
         pruneSlcs();
         Select(form.slcCombo, b[H::kHostSlc]);
@@ -331,8 +331,10 @@ void RuvSS7BrdSignalStackCfgTabPage::fillCicGroupPane(const SS7_CICGRP_INFO *g)
         Select(CicCombo(f, field), code);
 
     RuvCodeCombo *nodes = CicCombo(f, Cic::kNode);
+    disconnect(cicNodeConnection_);
     nodes->setNumbers(RuvSS7LinkChoices::presentNodes(devManager_));
     Select(nodes, g->trunkNodeNo);
+    tab->acceptNode(true);  // the group's own node, as the MC holds it
     RuvCodeCombo *boards = CicCombo(f, Cic::kBoard);
     boards->setNumbers(Cic::trunkBoards(g->trunkNodeNo, RuvConsoleWindow::devManager(devManager_)));
     // The span list below holds the group's span alone; from now on a
@@ -342,6 +344,11 @@ void RuvSS7BrdSignalStackCfgTabPage::fillCicGroupPane(const SS7_CICGRP_INFO *g)
     cicBoardConnection_ = connect(boards, &RuvCodeCombo::choiceChanged, tab, [tab, boards] {
         const std::optional<int> board = boards->code();
         tab->boardNumberComboCurrentIndexChanged(board ? QString::number(*board) : QString());
+    });
+    // Likewise a node the operator picks: its boards, and Modify only for the SS7 board's node.
+    cicNodeConnection_ = connect(nodes, &RuvCodeCombo::choiceChanged, tab, [tab, nodes] {
+        const std::optional<int> node = nodes->code();
+        tab->ruvNodeNumberComboCurrentIndexChanged(node ? QString::number(*node) : QString());
     });
     RuvCodeCombo *spans = CicCombo(f, Cic::kSpan);
     spans->setNumbers({g->spanNo});

@@ -35,6 +35,12 @@ bool RuvSS7BrdSignalStackCICGroupAddWidgetCLLITabPage::hasText() const
                        [](const QLineEdit *e) { return !e->text().isEmpty(); });
 }
 
+void RuvSS7BrdSignalStackCICGroupAddWidgetCLLITabPage::clearTexts()
+{
+    QLineEdit *const *edits = form_.clliWidgets();
+    std::for_each(edits, edits + RuvSS7CicGroupClliForm::kTexts, [](QLineEdit *e) { e->clear(); });
+}
+
 int RuvSS7BrdSignalStackCICGroupAddWidgetCLLITabPage::modifyBntProc(bool)
 {
     form_.read(&clliCfg);

@@ -16,6 +16,8 @@ public:
     SS7_CICGRP_CLLI clliCfg;
     // True when any of the three texts is not empty.
     bool hasText() const;
+    // Empties the three texts.
+    void clearTexts();
 
 public slots:
     // Sends the texts for the group clliCfg names; 0 on success.

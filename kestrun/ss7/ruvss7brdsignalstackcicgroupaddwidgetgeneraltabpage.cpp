@@ -100,11 +100,13 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::baseCICProc(int)
 
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::ruvNodeNumberComboCurrentIndexChanged(const QString &text)
 {
-    if (!entityInfo.stackPage)
+    if (!entityInfo.stackPage || presetting_)
         return;
     RuvCodeCombo *boards = form_.combo(Form::kBoard);
     boards->clear();
     form_.combo(Form::kSpan)->clear();
+    if (text.isEmpty() && !showAllSpan_->isChecked())
+        return;  // no node: no boards, and no node 0 read for it
     Form::fillNumbers(boards, showAllSpan_->isChecked()
                                   ? Form::allBoards()
                                   : Form::trunkBoards(static_cast<unsigned char>(Form::number(text)),
@@ -113,8 +115,12 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::ruvNodeNumberComboCurr
 
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::boardNumberComboCurrentIndexChanged(const QString &text)
 {
-    if (!entityInfo.stackPage)
+    if (!entityInfo.stackPage || presetting_)
         return;
+    if (text.isEmpty()) {
+        form_.combo(Form::kSpan)->clear();  // no board: no spans, and no board 0 read for it
+        return;
+    }
     const auto node = static_cast<unsigned char>(form_.combo(Form::kNode)->codeOr(0));
     const auto board = static_cast<unsigned char>(Form::number(text));
     const auto used = Form::usedSpans(entityInfo.stackPage, board, node);
@@ -143,6 +149,13 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::refreshSpanChoices()
         boardNumberComboCurrentIndexChanged(board);
 }
 
+void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::endPreset()
+{
+    presetting_ = false;
+    const QString board = ChosenText(form_.combo(Form::kBoard));
+    boardNumberComboCurrentIndexChanged(board);
+}
+
 int RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::applyCicGroup(bool active)
 {
     SS7_CICGRP_EDIT_INFO &e = entityInfo;
@@ -158,23 +171,23 @@ int RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::applyCicGroup(bool acti
     const QString id = QString::number(e.cicGrpId);
     if (Form::write(e) != 0)
         return -1;
-    // The texts typed on the CLLI tab belong to the group just written.
+    // The texts typed on the CLLI tab belong to the group just written. The
+    // group exists from here on: a failure after this point is reported in
+    // its box, and the group is still activated as asked and shown.
     if (ownerDialog_ && ownerDialog_->clliTab()->hasText()) {
         SS7_CICGRP_CLLI &cfg = ownerDialog_->clliTab()->clliCfg;
         cfg.ss7Brd = e.ss7Brd;
         cfg.stackId = e.stackId;
         cfg.cicGrpId = e.cicGrpId;
-        if (ownerDialog_->clliTab()->modifyBntProc(false) != 0)
-            return -1;
+        ownerDialog_->clliTab()->modifyBntProc(false);
     }
     if (!active) {
         infoMsgBoxText(tr("Info: set CIC group[%1.%2] successful !").arg(stack, id));
         return 0;
     }
-    if (OAM_ss7_activeentity(e.ss7Brd.value(), SS7_ENTITY_CICGRP, Ss7CicEntity(e.stackId, e.cicGrpId)) != 0) {
+    if (OAM_ss7_activeentity(e.ss7Brd.value(), SS7_ENTITY_CICGRP, Ss7CicEntity(e.stackId, e.cicGrpId)) != 0)
         errorMsgBoxText(tr("Error: active CIC group[%1.%2] failure [%3]!").arg(stack, id, errorText(OAM_sr_lasterr())));
-        return -1;
-    }
-    infoMsgBoxText(tr("Info: set and active CIC group[%1.%2] successful !").arg(stack, id));
+    else
+        infoMsgBoxText(tr("Info: set and active CIC group[%1.%2] successful !").arg(stack, id));
     return 0;
 }

@@ -25,7 +25,12 @@ public:
     void setDevManager(CRuvDevManager *manager) { devManager_ = manager; }
 
     void refreshSpanChoices();
-    // Writes the group (and activates it when active); 0 or -1.
+    // While the dialog is preset its node and board changes ask the MC
+    // nothing; ending the preset reads the chosen board's spans once.
+    void beginPreset() { presetting_ = true; }
+    void endPreset();
+    // Writes the group, its CLLI texts when typed, and activates it when
+    // active: 0 once the group is written (a later failure has its box), else -1.
     int applyCicGroup(bool active);
 
 public slots:
@@ -44,6 +49,7 @@ private:
     QCheckBox *showAllSpan_;
     RuvSS7BrdSignalStackCICGroupAddWidget *ownerDialog_;
     CRuvDevManager *devManager_ = nullptr;
+    bool presetting_ = false;
 };
 
 #endif

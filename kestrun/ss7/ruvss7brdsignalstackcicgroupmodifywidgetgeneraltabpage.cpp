@@ -75,6 +75,10 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::boardNumberComboCur
 {
     if (!entityInfo.stackPage)
         return;
+    if (text.isEmpty()) {
+        form_.combo(RuvSS7CicGroupForm::kSpan)->clear();  // no board, no span: never board 0's
+        return;
+    }
     const auto used = RuvSS7CicGroupForm::usedSpans(entityInfo.stackPage,
                                                     static_cast<unsigned char>(RuvSS7CicGroupForm::number(text)));
     form_.fillFreeSpans(used, [](unsigned char) { return true; });
@@ -87,10 +91,16 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::ruvNodeNumberComboC
     const auto node = static_cast<unsigned char>(RuvSS7CicGroupForm::number(text));
     form_.combo(RuvSS7CicGroupForm::kBoard)->clear();
     form_.combo(RuvSS7CicGroupForm::kSpan)->clear();
-    nodeAccepted_ = node == entityInfo.ss7Brd.nodeNo;
+    nodeAccepted_ = !text.isEmpty() && node == entityInfo.ss7Brd.nodeNo;
     if (nodeAccepted_)
         RuvSS7CicGroupForm::fillNumbers(form_.combo(RuvSS7CicGroupForm::kBoard),
                                         RuvSS7CicGroupForm::trunkBoards(node, RuvConsoleWindow::devManager(devManager_)));
+    modifyGate_->update();
+}
+
+void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::acceptNode(bool accepted)
+{
+    nodeAccepted_ = accepted;
     modifyGate_->update();
 }
 

@@ -23,6 +23,9 @@ public:
     QPushButton *modifyButton() const { return modifyButton_; }
     // The device model the board list reads; null: the main window's.
     void setDevManager(CRuvDevManager *manager) { devManager_ = manager; }
+    // Whether the node shown may be written (the page's preset says yes for
+    // the group's own; a node the operator picks must be the SS7 board's).
+    void acceptNode(bool accepted);
 
 signals:
     void sendModifySatckCicGroupSucceed(int stackId, int cicgrpId);

@@ -225,6 +225,9 @@ void RuvSS7BrdSignalStackTreeWidget::addCICGroupActionProc(bool)
     const auto edit = [fields](RuvSS7CicGroupForm::Field f) { return static_cast<QLineEdit *>(fields[f]); };
     const unsigned char node = s.ss7Brd.nodeNo;
 
+    // The dialog's own node and board slots stay quiet while it is preset:
+    // the chosen board's spans are read once at the end.
+    tab->beginPreset();
     RuvCodeCombo *nodes = combo(RuvSS7CicGroupForm::kNode);
     nodes->setNumbers(RuvSS7LinkChoices::presentNodes(devManager_));
     SelectOrFirst(nodes, node);
@@ -268,8 +271,10 @@ void RuvSS7BrdSignalStackTreeWidget::addCICGroupActionProc(bool)
     tab->entityInfo.dpcLen = s.dpcLen;
     tab->entityInfo.ss7Brd = s.ss7Brd;
     tab->entityInfo.stackPage = stackPage_;
+    // A new group starts without the CLLI texts typed for the one before.
+    d->clliTab()->clearTexts();
     d->move(kDialogX, kDialogY);
-    d->refreshBoardSelection();
+    tab->endPreset();
     SelectOrFirst(combo(RuvSS7CicGroupForm::kSpan), board >= 0 ? span : -1);
     if (runAddDialog(d, d->refreshCheck()))
         reload();

@@ -485,6 +485,17 @@ protected:
         page.show();
     }
 
+    // The XOIP board's routes in mcsim: 10.0.k.0 via 192.0.2.1, k from 0.
+    void seedRoutes(int count)
+    {
+        change(0, [count](mcsim::Node &n) {
+            auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).routes;
+            routes.clear();
+            for (int k = 0; k < count; ++k)
+                routes.push_back({"10.0." + std::to_string(k) + ".0", "192.0.2.1"});
+        });
+    }
+
     // What an owning dialog does when it loads the board.
     void loadRoutes()
     {
@@ -506,12 +517,7 @@ protected:
 
 TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
 {
-    change(0, [](mcsim::Node &n) {
-        auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).routes;
-        routes.clear();
-        for (int k = 0; k < 5; ++k)
-            routes.push_back({"10.0." + std::to_string(k) + ".0", "192.0.2.1"});
-    });
+    seedRoutes(5);
     loadRoutes();
     RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
     ASSERT_EQ(table->rowCount(), 5);
@@ -563,6 +569,32 @@ TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error:[Board# 1]failed to delete route[2]!")));
     EXPECT_TRUE(boxes.shown[1].text.endsWith(QStringLiteral("\nInfo:[Board# 1]successful to delete route[0]!\n")));
+}
+
+// A refilled or emptied table shows other routes (another board, or the
+// same board read again): nothing stays selected and Delete sends nothing.
+TEST_F(RouteTabTest, ARefillClearsTheSelectionAndDisablesDelete)
+{
+    seedRoutes(3);
+    RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"refilled", [this] { loadRoutes(); }},
+        {"emptied", [table] { table->clearRouteTable(); }},
+    };
+    for (const auto &[name, refill] : cases) {
+        SCOPED_TRACE(name);
+        loadRoutes();
+        clickRow(1, Qt::LeftButton, Qt::NoModifier);
+        ASSERT_TRUE(page.deleteButton()->isEnabled());
+        refill();
+        EXPECT_TRUE(table->selectedRows().isEmpty());
+        EXPECT_TRUE(table->selectedItems().isEmpty());
+        EXPECT_FALSE(page.deleteButton()->isEnabled());
+        krig::BoxRecorder boxes;
+        page.deleteButton()->click();
+        EXPECT_EQ(received(mcsim::kMtDelRoute), 0u);
+    }
+    EXPECT_EQ(settings(0, kXoip, 1).routes.size(), 3u);
 }
 
 TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)

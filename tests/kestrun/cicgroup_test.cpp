@@ -411,7 +411,7 @@ TEST_F(CicGroupAddTest, BoardsSpansAndBaseCic)
     EXPECT_EQ(Field<QLineEdit>(f, Form::kBaseCic)->text(), QStringLiteral("4097"));
 }
 
-TEST_F(CicGroupAddTest, OkWritesClliAndActivatesOrEndsRejected)
+TEST_F(CicGroupAddTest, OkWritesClliAndActivatesAndEndsAcceptedOnceTheGroupExists)
 {
     prepare("0", "1", "2", "400");
     Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("2"));
@@ -436,19 +436,50 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesOrEndsRejected)
     EXPECT_LT(set[0].index, clli[0].index);
     EXPECT_LT(clli[0].index, activate[0].index);
 
-    // No CLLI text: none sent. A failed activation leaves the group written.
-    dialog->clliTab()->clliWidgets()[0]->clear();
-    Field<RuvCodeCombo>(f, Form::kCicGroupId)->setNumbers({401});
-    Field<RuvCodeCombo>(f, Form::kCicGroupId)->selectCode(401);
-    rig.mc.script({.mt = kMtActive, .times = 1, .ret = -301});
+    // The group exists once written: a later failure has its box, the group
+    // is still activated as asked, and the dialog ends accepted so the page
+    // shows it. No CLLI text: none sent.
+    struct Case {
+        const char *name;
+        uint16_t id;
+        QString clli;
+        uint16_t refused;  // the request the MC refuses
+        QStringList boxes;  // each box's start
+        uint8_t active;
+    };
+    const Case cases[] = {
+        {"activation refused", 401, QString(), kMtActive, {"Error: active CIC group[0.401] failure ["},
+         mcsim::kSs7Deactive},
+        {"CLLI refused", 403, QStringLiteral("T403"), kMtSetClli,
+         {"Error: set cic group[0.403] common language location identifier failure [",
+          "Info: set and active CIC group[0.403] successful !"},
+         mcsim::kSs7Active},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->clliTab()->clliWidgets()[0]->setText(c.clli);
+        Field<RuvCodeCombo>(f, Form::kCicGroupId)->setNumbers({c.id});
+        Field<RuvCodeCombo>(f, Form::kCicGroupId)->selectCode(c.id);
+        rig.mc.script({.mt = c.refused, .times = 1, .ret = -301});
+        from = mark();
+        boxes.shown.clear();
+        dialog->setResult(QDialog::Rejected);
+        dialog->okProc(false);
+        rig.mc.clearScripts();
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(requests(kMtSetClli, from).size(), c.clli.isEmpty() ? 0u : 1u);
+        ASSERT_EQ(boxes.shown.size(), static_cast<std::size_t>(c.boxes.size()));
+        for (int i = 0; i < c.boxes.size(); ++i)
+            EXPECT_TRUE(boxes.shown[i].text.startsWith(c.boxes[i])) << boxes.shown[i].text.toStdString();
+        EXPECT_EQ(mcGroup(c.id).active, c.active);
+    }
+
+    // No free id: OK stays off, and nothing is written.
+    Field<RuvCodeCombo>(f, Form::kCicGroupId)->setNumbers({});
+    EXPECT_FALSE(dialog->okButton()->isEnabled());
     from = mark();
-    boxes.shown.clear();
     dialog->okProc(false);
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_TRUE(requests(kMtSetClli, from).empty());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: active CIC group[0.401] failure [")));
-    EXPECT_EQ(mcGroup(401).active, mcsim::kSs7Deactive);
+    EXPECT_TRUE(requests(kMtSetCic, from).empty());
 
     // A refused set: nothing activated.
     Field<RuvCodeCombo>(f, Form::kCicGroupId)->setNumbers({402});

@@ -124,7 +124,7 @@ protected:
     }
 
     // Clicks the rows in order, the first alone, the others with Ctrl.
-    void select(std::initializer_list<int> rowNumbers)
+    void select(const std::vector<int> &rowNumbers)
     {
         Qt::KeyboardModifiers mods = Qt::NoModifier;
         for (int r : rowNumbers) {

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "language_rig.h"
@@ -375,6 +376,64 @@ TEST_F(PriTabTest, SaveWithoutSelectionCallsNothing)
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, "Error: Modify D-Channel failure,for have no choice channel!");
     EXPECT_EQ(received(mcsim::kMtGetDchStatus), 3u);  // the refresh's state pass only
+}
+
+// The selection names D-channels, not row numbers: a refresh that moves
+// rows keeps it on its D-channels, and a D-channel whose row goes leaves it,
+// so "Save Setting" never acts on a D-channel nobody selected.
+TEST_F(PriTabTest, TheSelectionFollowsItsDChannels)
+{
+    struct Case {
+        const char *name;
+        std::vector<ModelDch> before;
+        std::vector<int> rows;  // selected before the change
+        std::function<void()> change;
+        QList<int> rowsAfter;
+        std::vector<uint8_t> savedIds;  // D-channels "Save Setting" writes afterwards
+    };
+    const std::vector<ModelDch> oneThreeFive = {
+        {0, 0, 5, 1, 1, 20, 1, 0}, {0, 1, 6, 1, 1, 21, 3, 0}, {0, 2, 7, 1, 1, 22, 5, 0}};
+    const Case cases[] = {
+        {"a lower id comes", oneThreeFive, {1},
+         [&] {
+             std::vector<ModelDch> more = oneThreeFive;
+             more.push_back({0, 3, 8, 1, 1, 23, 2, 0});
+             setDchs(more);
+             refresh();
+         },
+         {2}, {3}},
+        {"the selected D-channel is deleted", oneThreeFive, {0},
+         [&] {
+             krig::BoxRecorder boxes;
+             table()->deleteActionProc(false);
+         },
+         {}, {}},
+        {"one of two selected goes behind the table's back", oneThreeFive, {0, 2},
+         [&] {
+             setDchs({oneThreeFive[1], oneThreeFive[2]});
+             refresh();
+         },
+         {1}, {5}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setDchs(c.before);
+        refresh();
+        select(c.rows);
+        c.change();
+        EXPECT_EQ(table()->selectedRowList(), c.rowsAfter);
+        page.timeSlotCombo()->setCurrentText("23");
+        page.layerCombo()->setCurrentText("Physical layer access");
+        page.networkFlagCombo()->setCurrentText("Network side");
+        page.fillSwitchTypeCombo(23);
+        krig::BoxRecorder boxes;
+        page.saveSpan_D_Channel_CfgInfo(false);
+        std::vector<uint8_t> saved;
+        for (const auto &[at, d] : modelDchs())
+            if (d.ts == 23)
+                saved.push_back(d.id);
+        EXPECT_EQ(saved, c.savedIds);
+    }
 }
 
 TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)

@@ -296,6 +296,37 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
          std::nullopt,
          {"S0", "  CS1:5", "    C1", "    C2"},
          0},
+        {"a refused CIC group id query drops the stack's CIC groups",
+         [](mcsim::Ss7Board &b) {
+             b.stacks[0] = Stack();
+             b.stacks[0].cicGrps[1] = Cic(3);
+             b.stacks[0].cicGrps[2] = Cic(5);
+         },
+         none,
+         // Stack, link-set and route-set id queries pass; the CIC group one is refused.
+         mcsim::Script{.mt = kMtGetIds, .skip = 3, .times = 1, .ret = -1},
+         {"S0"},
+         0},
+        {"a listed CIC group whose read is refused goes with its set",
+         [](mcsim::Ss7Board &b) {
+             b.stacks[0] = Stack();
+             b.stacks[0].cicGrps[1] = Cic(3);
+             b.stacks[0].cicGrps[2] = Cic(5);
+         },
+         none,
+         mcsim::Script{.mt = kMtGetCic, .times = 1, .ret = -301},
+         {"S0", "  CS1:5", "    C2"},
+         0},
+        {"a refused read keeps a group whose set another group fills",
+         [](mcsim::Ss7Board &b) {
+             b.stacks[0] = Stack();
+             b.stacks[0].cicGrps[1] = Cic(3);
+             b.stacks[0].cicGrps[2] = Cic(3);
+         },
+         none,
+         mcsim::Script{.mt = kMtGetCic, .times = 1, .ret = -301},
+         {"S0", "  CS0:3", "    C1", "    C2"},
+         0},
         {"CIC group 300 is built and kept",
          [](mcsim::Ss7Board &b) {
              b.stacks[0] = Stack();
@@ -743,21 +774,35 @@ TEST_F(Ss7PageTest, ALanguageChangeReloads)
     EXPECT_EQ(shape(), (Shape{"S0", "S1"}));
 }
 
-TEST_F(Ss7PageTest, ANullOrNonSs7ItemReadsNothingAndHidesTheBar)
+// A null item is stored and nothing else happens: the bar and the tree stay
+// as they were, whether or not a board was loaded before.
+TEST_F(Ss7PageTest, ANullItemIsOnlyStoredAndANonSs7ItemReadsNothing)
 {
     seed([](mcsim::Ss7Board &b) { b.stacks[0] = Stack(); });
+    for (const bool loadedBefore : {false, true}) {
+        SCOPED_TRACE(loadedBefore ? "after a load" : "new page");
+        if (loadedBefore) {
+            ASSERT_TRUE(load());
+        }
+        const bool barHidden = page->loadProgressBar()->isHidden();
+        EXPECT_EQ(barHidden, loadedBefore);
+        const Shape before = shape();
+        const std::size_t from = mark();
+        page->updateSS7SiganlStackStatusProc(nullptr);
+        EXPECT_EQ(page->loadProgressBar()->isHidden(), barHidden);
+        EXPECT_FALSE(page->loadTimer()->isActive());
+        page->reloadSS7SignalStack();
+        EXPECT_FALSE(page->loadTimer()->isActive());
+        EXPECT_EQ(page->loadProgressBar()->isHidden(), barHidden);
+        EXPECT_EQ(shape(), before);
+        EXPECT_TRUE(ss7Requests(from).empty());
+    }
     const std::size_t from = mark();
-    page->updateSS7SiganlStackStatusProc(nullptr);
-    EXPECT_TRUE(page->loadProgressBar()->isHidden());
-    EXPECT_FALSE(page->loadTimer()->isActive());
-    page->reloadSS7SignalStack();
-    EXPECT_FALSE(page->loadTimer()->isActive());
     ASSERT_TRUE(load(boardItem(0, BRD_TYPE_PRI)));
     EXPECT_TRUE(page->loadProgressBar()->isHidden());
     // The single re-reads check the board too.
     emit page->stackPane()->sendModifyStackSucceed(0);
     EXPECT_TRUE(ss7Requests(from).empty());
-    EXPECT_TRUE(shape().empty());
 }
 
 TEST_F(Ss7PageTest, AboutAlarmSendsNothing)

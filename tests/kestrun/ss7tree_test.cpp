@@ -17,7 +17,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +33,7 @@
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidget.h"
+#include "ss7/ruvss7brdsignalstackcicgroupaddwidgetcllitabpage.h"
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
 #include "ss7/ruvss7brdsignalstacklinkaddwidget.h"
 #include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
@@ -401,6 +404,169 @@ TEST_F(Ss7TreeTest, AValueMissingFromItsListShowsNothingAndModifySendsNothing)
         c.modify->click();
         EXPECT_TRUE(requests(c.setMt, from).empty());
         EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+// A host link shows the link it borrows on whichever SS7 board that is, and
+// a Modify of its priority writes that same borrowed link back. Its SLC
+// stays offered when a link of the other kind shares it.
+TEST_F(Ss7TreeTest, AHostLinkShowsAndWritesTheLinkItBorrows)
+{
+    static constexpr uint8_t kSecondSs7 = 2;
+    setNode(kNode, 2, 1, {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}},
+            {{kBoard, BRD_TYPE_SS7}, {kSecondSs7, BRD_TYPE_SS7}});
+    mcNode(kNode, [](mcsim::Node &n) {
+        auto &links = n.ss7.boards[kSecondSs7].stacks[0].linkSets[0].links;
+        links[0] = Link(0, 0, {0, 1, 4, 1});
+        links[7] = Link(7, 1, {0, 1, 4, 2});
+    });
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        auto &links = b.stacks[0].linkSets[0] = LinkSet();
+        links.links[0] = Link(0, 5, {0, 1, 2, 5});
+        links.links[1] = Link(1, 4, {0, 1, 2, 6});
+        links.links[2] = HostLink(2, 5, kNode, kSecondSs7, 7);  // shares SLC 5 with link 0
+        links.links[3] = HostLink(3, 3, kNode, kBoard, 1);
+    });
+    ASSERT_TRUE(load());
+    const auto tab = page->linkPane()->generalTab();
+    RuvSS7LinkForm &lf = *tab->form();
+    struct Case {
+        const char *name;
+        int shownBefore;  // the host link clicked first
+        int clicked;
+        QString ss7Board;
+        QStringList linkIds;
+        QString linkId;
+        QString slc;
+        std::array<uint8_t, 3> borrowed;  // node, board, link id written
+    };
+    const Case cases[] = {
+        {"board 2's link after a board 1 one", 3, 2, "2", {"0", "7"}, "7", "5", {kNode, kSecondSs7, 7}},
+        {"board 1's link after a board 2 one", 2, 3, "1", {"0", "1"}, "1", "3", {kNode, kBoard, 1}},
+    };
+    uint8_t priority = 10;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        press(linkRec(0, 0, c.shownBefore)->item);
+        press(linkRec(0, 0, c.clicked)->item);
+        EXPECT_EQ(lf.linkType(), RuvSS7LinkForm::kHost);
+        EXPECT_EQ(lf.ss7BoardCombo->currentText(), c.ss7Board);
+        EXPECT_EQ(Entries(lf.ss7LinkIdCombo), c.linkIds);
+        EXPECT_EQ(lf.ss7LinkIdCombo->currentText(), c.linkId);
+        EXPECT_EQ(lf.slcCombo->currentText(), c.slc);
+        ASSERT_TRUE(tab->modifyButton()->isEnabled());
+        lf.priorityEdit->setText(QString::number(++priority));
+        boxes.shown.clear();
+        tab->modifyButton()->click();
+        const auto rec = mcBoard().stacks.at(0).linkSets.at(0).links.at(static_cast<uint8_t>(c.clicked)).rec;
+        EXPECT_EQ((std::array<uint8_t, 3>{rec[2], rec[3], rec[4]}), c.borrowed);
+        EXPECT_EQ(rec[5], c.slc.toInt());
+        EXPECT_EQ(rec[6], priority);
+        ASSERT_TRUE(load());
+    }
+}
+
+// The CIC pane's Modify waits for a board and a span of the SS7 board's node:
+// an emptied "Board#" or "Span#" is never read as 0.
+TEST_F(Ss7TreeTest, TheCicPaneWritesNothingWithoutABoardOrASpan)
+{
+    constexpr uint16_t kMtSetCic = 0x14A8;
+    setNode(1, 2, 1, {{0, BRD_TYPE_TRUNK}});
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].cicGrps[1] = Cic(1, 33, 0);
+        for (uint8_t span = 0; span < 8; ++span)
+            b.stacks[0].cicGrps[static_cast<uint16_t>(10 + span)] = Cic(3, 1, span);
+    });
+    ASSERT_TRUE(load());
+    const auto tab = page->cicGroupPane()->generalTab();
+    QWidget *const *f = tab->fieldWidgets();
+    const auto combo = [f](Form::Field field) { return static_cast<RuvCodeCombo *>(f[field]); };
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a board whose eight spans are used", [&] { combo(Form::kBoard)->setCurrentText("3"); }},
+        {"no board", [&] { combo(Form::kBoard)->setCurrentIndex(-1); }},
+        {"another node", [&] { combo(Form::kNode)->setCurrentText("1"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        press(cicRec(0, 1)->item);
+        ASSERT_TRUE(tab->modifyButton()->isEnabled());
+        c.change();
+        EXPECT_FALSE(combo(Form::kSpan)->hasChoice());
+        EXPECT_FALSE(tab->modifyButton()->isEnabled());
+        const std::size_t from = mark();
+        tab->modifyBntProc(false);
+        EXPECT_TRUE(requests(kMtSetCic, from).empty());
+        EXPECT_EQ(mcBoard().stacks.at(0).cicGrps.at(1).v, (std::array<uint8_t, 8>{0, 1, 0, 1, 15, 0, 2, 0}));
+    }
+}
+
+// A second "Add C&IC Group" asks the MC a bounded number of times: the
+// node's fibre once and each span of the chosen board once, none for a
+// board nobody chose; its CLLI tab starts empty.
+TEST_F(Ss7TreeTest, AnotherAddCicGroupAsksEachSpanOnceAndStartsWithoutClli)
+{
+    constexpr uint16_t kMtSpanStatus = 0x143B;
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].cicGrps[1] = Cic(1, 33, 0);
+    });
+    struct Case {
+        const char *name;
+        std::map<int, unsigned char> trunkSlots;
+        std::vector<int> spansRead;  // of board 1, each once
+    };
+    const Case cases[] = {
+        {"trunk boards 1 and 3", {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}}, {1, 2, 3, 4, 5, 6, 7}},
+        {"no trunk board", {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setNode(kNode, 2, 1, c.trunkSlots, {{kBoard, BRD_TYPE_SS7}});
+        const uint8_t fibre = c.trunkSlots.empty() ? 0 : BRD_TYPE_FIBERTRUNK;
+        mcNode(kNode, [fibre](mcsim::Node &n) { n.fiber = fibre; });
+        ASSERT_TRUE(waitForFiberType(kNode, fibre));
+        ASSERT_TRUE(load());
+        auto *dialog = tree->cicGroupAddDlg();
+        for (int use = 0; use < 2; ++use) {
+            press(stackRec(0)->item);
+            const std::size_t from = mark();
+            std::vector<mcsim::Record> spanReads;
+            std::size_t asked = 0;
+            QStringList clli;
+            ModalCatcher catcher([&](QDialog *) {
+                spanReads = requests(kMtSpanStatus, from);
+                mcsim::Match any;
+                any.kind = mcsim::RecordKind::Received;
+                any.from = from;
+                asked = rig.mc.recorder().count(any);
+                // The operator types CLLI texts and picks the last board listed, then cancels.
+                for (int i = 0; i < RuvSS7CicGroupClliForm::kTexts; ++i) {
+                    clli << dialog->clliTab()->clliWidgets()[i]->text();
+                    dialog->clliTab()->clliWidgets()[i]->setText("T" + QString::number(use));
+                }
+                auto *boards = static_cast<QComboBox *>(dialog->generalTab()->fieldWidgets()[Form::kBoard]);
+                boards->setCurrentIndex(boards->count() - 1);
+                return int(QDialog::Rejected);
+            });
+            tree->addCICGroupActionProc(false);
+            ASSERT_EQ(catcher.seen, 1);
+            EXPECT_EQ(clli, (QStringList{"", "", ""})) << use;
+            std::vector<int> spans;
+            for (const mcsim::Record &r : spanReads) {
+                EXPECT_EQ(r.bytes.at(kHeader + 1), 1) << "board";
+                spans.push_back(r.bytes.at(kHeader + 2));
+            }
+            EXPECT_EQ(spans, c.spansRead) << use;
+            // Besides the spans: the fibre board's kind and fibres (and a
+            // keep-alive of the link, should one fall due), at most.
+            EXPECT_LE(asked, spanReads.size() + 3) << use;
+        }
     }
 }
 

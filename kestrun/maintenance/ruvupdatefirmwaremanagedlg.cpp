@@ -60,6 +60,7 @@ RuvUpdateFirmwareManageDlg::RuvUpdateFirmwareManageDlg(QWidget *parent, CRuvDevM
 {
     RuvConsoleWindow::adopt(this);
     setMinimumSize(880, 680);
+    resize(1060, 680);  // the whole upgrade list without scrolling
     ftpServer_ = new RuvFtpServerLauncher(this);
     buildWidgets();
 
@@ -93,7 +94,7 @@ void RuvUpdateFirmwareManageDlg::buildWidgets()
     for (QLabel *&label : labels_)
         label = new QLabel(this);
     auto *bar = new QWidget(this);
-    bar->setMaximumSize(200, 40);
+    bar->setMaximumHeight(40);
     nodeCombo_ = new RuvCodeCombo(bar);
     arrowButton_ = new QPushButton(bar);
     auto *barLayout = new QHBoxLayout(bar);
@@ -135,9 +136,10 @@ void RuvUpdateFirmwareManageDlg::buildWidgets()
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 4);
+    splitter->setSizes({200, 680});  // the tree wide enough for its board names
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(bar);
+    layout->addWidget(bar, 0, Qt::AlignLeft);
     layout->addWidget(splitter);
 }
 

@@ -218,8 +218,11 @@ RuvUpdateFirmwareManageTableWidget::~RuvUpdateFirmwareManageTableWidget()
 
 void RuvUpdateFirmwareManageTableWidget::retranslateUi()
 {
-    for (int c = 0; c < ColumnCount; ++c)
+    // A column is at least as wide as its title in the language shown.
+    for (int c = 0; c < ColumnCount; ++c) {
         horizontalHeaderItem(c)->setText(tr(kColumns[c].text));
+        setColumnWidth(c, std::max(kColumns[c].width, horizontalHeader()->sectionSizeHint(c)));
+    }
     resetAllBox_->setText(tr("All"));
     upgradeAllBox_->setText(tr("All"));
     modifyAction_->setText(tr("&Modify Path"));

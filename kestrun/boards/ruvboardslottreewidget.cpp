@@ -121,7 +121,7 @@ const RUVBOARD *RuvBoardSlotTreeWidget::confirmed(const QString &warning) const
 
 void RuvBoardSlotTreeWidget::reportFailure(const QString &what, int board)
 {
-    reportFailureText(what + QStringLiteral("[%1] [%2]!").arg(board).arg(errorText(OAM_sr_lasterr())));
+    reportRefusedAction(what + QStringLiteral("[%1] [%2]!").arg(board));
 }
 
 void RuvBoardSlotTreeWidget::stopBoard(bool)

@@ -213,6 +213,12 @@ void RuvSubResourceBoardCfgDlg::storeSelectedBoard(const RuvTreeWidgetItem *item
     requestNet1Config(rec);
     readGeneralSettings(rec);
     routeInfo_->routeTable->clearRouteTable();
+    // Every page acts on the board it shows from here on, a resetting one
+    // too; the gateway list is asked once per selection, not per Net1 answer.
+    generalInfo_->nodeNo = rec.nodeNo;
+    generalInfo_->brdNo = rec.brdNo;
+    generalInfo_->brdType = rec.brdType;
+    pointRouteAndGatewayAt(rec);
     if (mixes(rec.brdType)) {
         mixPage_->board = rec;
         mixPage_->requestMixtureCfg();
@@ -261,10 +267,6 @@ void RuvSubResourceBoardCfgDlg::manipulateCurrentBoard()
     arrangeTabs(rec);
     if (rec.brdType != BRD_TYPE_M3G)
         RuvBoardReader::showRoutes(guard_, rec.nodeNo, rec.brdNo, rec.brdType, *routeInfo_);
-    generalInfo_->nodeNo = rec.nodeNo;
-    generalInfo_->brdNo = rec.brdNo;
-    generalInfo_->brdType = rec.brdType;
-    pointRouteAndGatewayAt(rec);
     retargetStatistics(rec);
 }
 

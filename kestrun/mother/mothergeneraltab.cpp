@@ -139,8 +139,12 @@ void MotherGeneralTab::resetMotherBoard(bool)
         return;
     const unsigned char node = static_cast<unsigned char>(generalInfo->nodeno);
     // The board goes down whatever the answer says; the views show it as
-    // resetting either way.
-    OAM_mb_resetcomponent(node, 0);
+    // resetting either way. A refusal is logged like every failed reset.
+    if (OAM_mb_resetcomponent(node, 0) != 0) {
+        const QString failure =
+            trText(QT_TRANSLATE_NOOP("MotherGeneralTab", "Error: Reset mother board[%1.%2] failure [%3]!"));
+        reportRefusedAction(failure.arg(QString::number(node), QStringLiteral("0")), true);
+    }
     addResetMotherBoardInfo(node);
 }
 

@@ -131,7 +131,7 @@ void Ruv1000IconButton::runConfirmed(const Confirmed &action)
         return;
     const unsigned char node = nodeNo_;
     if (action.call(node) != 0) {
-        reportFailureText(tr(action.failure).arg(errorText(OAM_sr_lasterr())));
+        reportRefusedAction(tr(action.failure));
         return;
     }
     // Registered before the box, so the node's windows show the reset

@@ -313,9 +313,10 @@ void RuvChassisNodeDialog::modifyIpActionSlot() { modifyRuvNodeIp(false); }
 
 void RuvChassisNodeDialog::modifyRuvNodeIp(bool) { topRow_->modifyIp(nodeInfo_); }
 
+// An answer without a record empties both netmasks.
 void RuvChassisNodeDialog::ProcNet1CfgEvt(const OAM_EVT_DATA *pEvtData)
 {
-    if (topRow_->takeNet1(pEvtData, nodeInfo_.n) && pEvtData->payload && motherDlg_)
+    if (nodeNo_ >= 0 && topRow_->takeNet1(pEvtData, static_cast<uint8_t>(nodeNo_)) && motherDlg_)
         motherDlg_->updateNet1Mask(netmaskEdit()->text());
 }
 
@@ -361,13 +362,17 @@ void RuvChassisNodeDialog::executeRuvSubFiberBrdCfgDlg(int)
     fiberDlg_->execute();
 }
 
+// The dialog's own node, as for the fibre plate: the node record is empty
+// before the first refresh and while the node is out of the device model.
 void RuvChassisNodeDialog::executeMainBrdCfgDlg(int)
 {
+    if (nodeNo_ < 0)
+        return;
     if (!motherDlg_)
         motherDlg_ = makeMotherBoardDialog();
     if (!motherDlg_)
         return;
-    motherDlg_->updateNodeNo(static_cast<unsigned char>(nodeInfo_.n), model_.devType);
+    motherDlg_->updateNodeNo(static_cast<unsigned char>(nodeNo_), model_.devType);
     motherDlg_->updateNet1Mask(topRow_->netmaskEdit->text());
     motherDlg_->execute();
 }

@@ -79,8 +79,7 @@ void RuvMainBoardIcon::stopActionProc(bool)
         return;
     const QString node = QString::number(nodeNo_);
     if (OAM_com_stopbrd(nodeNo_, 0, 0) != 0) {
-        errorMsgBoxText(tr("Error: Stop mother board[%1.%2] failure [%3]!")
-                            .arg(node, QStringLiteral("0"), errorText(OAM_sr_lasterr())));
+        reportRefusedAction(tr("Error: Stop mother board[%1.%2] failure [%3]!").arg(node, QStringLiteral("0")));
         return;
     }
     infoMsgBoxText(tr("Info: Stop mother board[%1.%2] success!").arg(node, QStringLiteral("0")));
@@ -94,8 +93,7 @@ void RuvMainBoardIcon::resetActionProc(bool)
         return;
     const QString node = QString::number(nodeNo_);
     if (OAM_mb_resetcomponent(nodeNo_, 0) != 0) {
-        errorMsgBoxText(tr("Info: Reset Mother Board[%1.%2] Failure [%3]!")
-                            .arg(node, QStringLiteral("0"), errorText(OAM_sr_lasterr())));
+        reportRefusedAction(tr("Info: Reset Mother Board[%1.%2] Failure [%3]!").arg(node, QStringLiteral("0")));
         return;
     }
     // The board is resetting now, not after a refused request.

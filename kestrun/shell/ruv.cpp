@@ -352,3 +352,12 @@ QString fromConsoleField(const char *field, std::size_t size)
     const QByteArray bytes(field, static_cast<int>(::strnlen(field, size)));
     return g_consoleCodec ? g_consoleCodec->toUnicode(bytes) : QString::fromUtf8(bytes);
 }
+
+void reportRefusedAction(const QString &text, bool lineOnly)
+{
+    const QString line = text.arg(errorText(OAM_sr_lasterr()));
+    if (lineOnly)
+        logFailureText(line);
+    else
+        reportFailureText(line);
+}

@@ -61,6 +61,11 @@ void postMsgBoxText(MsgBoxKind kind, const QString &text);
 // the error box with the same text.
 void logFailureText(const QString &text);
 int reportFailureText(const QString &text);
+// A stop or reset the MC refused, reported by every dialog alike: the
+// text's last open %N gets the reason (errorText of the last error, so call
+// it right after the failed call); a red message-log line, then the error
+// box unless lineOnly.
+void reportRefusedAction(const QString &text, bool lineOnly = false);
 
 // Test seam: while a hook is set, boxes are not shown; the hook gets the
 // kind and the final text and its answer is the box's result.

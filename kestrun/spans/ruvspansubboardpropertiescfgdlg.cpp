@@ -407,12 +407,15 @@ void RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot(unsigned char nodeno, 
     writeStatus(*span->info, spanno, alarm, active, sslip, rslip);
 }
 
+// An empty slot's tabs disabled their pages (setTabEnabled does): an
+// installed board's tabs enable them again.
 void RuvSpanSubBoardPropertiesCfgDlg::showTabs(const QList<QWidget *> &pages)
 {
-    configPage_->setEnabled(true);
     tabs_->clear();
-    for (QWidget *page : pages)
+    for (QWidget *page : pages) {
+        page->setEnabled(true);
         tabs_->addTab(page, tabText(page));
+    }
 }
 
 void RuvSpanSubBoardPropertiesCfgDlg::showEmptySlotTabs()
@@ -468,12 +471,13 @@ void RuvSpanSubBoardPropertiesCfgDlg::storeSelectedBoard(const RuvSpanChannelTre
     if (!current_)
         return;
     emit clickedBoard(current_);
-    alarmPage_->storeClickedBoard(current_);
     if (variant_.rebuildOnClick) {
         updateSpanSubBoardTreeInfo();
         if (!current_)
             return;  // the rebuild took the clicked span away
     }
+    // After the rebuild: the alarm page shows the span's values just read.
+    alarmPage_->storeClickedBoard(current_);
     if (!showEmptySlot(current_->info->board)) {
         const bool bothSpans = previousIsSpan && current_->isSpan;
         const bool bothBoards = !previousIsSpan && !current_->isSpan && tabs_->indexOf(loopPage_) >= 0;

@@ -181,14 +181,13 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
                            : action == Action::Deactivate ? OAM_mb_deactivespan(n, b, s)
                                                           : OAM_mb_resetcomponent(n, kSpanComponentBase + 8 * b + s);
             if (rc != 0) {
-                const QString reason = errorText(OAM_sr_lasterr());
                 const QString no = QStringLiteral("[No:%1] ").arg(s);
                 if (action == Action::Activate)
-                    errorMsgBoxText(tr("Error: failed to active span channel") + no + tr("[%1]").arg(reason) + "!");
+                    reportRefusedAction(tr("Error: failed to active span channel") + no + tr("[%1]") + "!");
                 else
-                    errorMsgBoxText((action == Action::Deactivate ? tr("Error: failed to deactive span channel")
-                                                                  : tr("Error: failed to reset span channel")) +
-                                    no + "[" + reason + "]!");
+                    reportRefusedAction((action == Action::Deactivate ? tr("Error: failed to deactive span channel")
+                                                                      : tr("Error: failed to reset span channel")) +
+                                        no + "[%1]!");
                 return;
             }
             if (action == Action::Reset)

@@ -513,6 +513,14 @@ RuvChassisNodeDialog *RuvChassisNodeContextMenu::currentNodeDialog(QWidget *pare
     createParent_ = parent;
     RuvChassisNodeDialog *dlg = nodePropertyDlgs_.obtain(item->nodeNo(), created);
     createParent_ = nullptr;
+    if (dlg && *created) {
+        // Whichever entry made it, the dialog's Activate and Deactivate act
+        // on its own node, not on whatever the operator clicked since.
+        connect(dlg, &RuvChassisNodeDialog::activeResourceModuleSignals, this,
+                [this, dlg] { activateNode(dlg->nodeNo()); });
+        connect(dlg, &RuvChassisNodeDialog::deactiveResourceModuleSignals, this,
+                [this, dlg] { deactivateNode(dlg->nodeNo()); });
+    }
     return dlg;
 }
 
@@ -554,14 +562,6 @@ void RuvChassisNodeContextMenu::resourceModuleProperty(bool)
     RuvChassisNodeDialog *dlg = currentNodeDialog(view_, &created);
     if (!dlg)
         return;
-    if (created) {
-        // The dialog's Activate and Deactivate act on its own node, not on
-        // whatever the operator clicked in the view since.
-        connect(dlg, &RuvChassisNodeDialog::activeResourceModuleSignals, this,
-                [this, dlg] { activateNode(dlg->nodeNo()); });
-        connect(dlg, &RuvChassisNodeDialog::deactiveResourceModuleSignals, this,
-                [this, dlg] { deactivateNode(dlg->nodeNo()); });
-    }
     dlg->execute();
 }
 

@@ -26,7 +26,9 @@
 #include "fibre/ruv6000fiberinterfacebrdcfgdlg.h"
 #include "fibre/ruvfiberbrdviewpage.h"
 #include "fibre_rig.h"
+#include "nodes/ruv4000nodepropertydlg.h"
 #include "nodes/ruv6000nodepropertydlg.h"
+#include "nodes/ruvboardtagicon.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
 
@@ -394,6 +396,49 @@ TEST_F(FibreOpenersTest, TheFibrePlateAndTheNodeMenusOpenTheNodeDialogsOwnWindow
         entry->trigger();
         EXPECT_EQ(nodeDlg->fiberDialog(), dlg);
         dlg->close();
+    }
+}
+
+// The plate looks pressable on both models (hand cursor, frame while the
+// pointer is over it) and a press opens the model's own window on the
+// dialog's node.
+TEST_F(FibreOpenersTest, TheFibrePlateLooksPressableAndOpensOnBothModels)
+{
+    link();
+    struct Case {
+        const char *name;
+        int node;
+        std::function<RuvChassisNodeDialog *()> make;
+        RuvFiberModel model;
+    };
+    const Case cases[] = {
+        {"RUV6000", 0, [] { return new Ruv6000NodePropertyDlg; }, RuvFiberModel::Ruv6000},
+        {"RUV4000", 1, [] { return new Ruv4000NodePropertyDlg; }, RuvFiberModel::Ruv4000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<RuvChassisNodeDialog> node(c.make());
+        node->updateNodeNo(c.node);
+        node->execute();
+        node->showBcakSurface();
+        RuvBoardTagIcon *plate = node->fiberIcon();
+        EXPECT_EQ(plate->cursor().shape(), Qt::PointingHandCursor);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(plate, &enter);
+        const QImage framed = plate->pixmap(Qt::ReturnByValue).toImage();
+        EXPECT_EQ(QColor(framed.pixel(1, 1)), QColor(Qt::blue));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(plate, &leave);
+        EXPECT_NE(QColor(plate->pixmap(Qt::ReturnByValue).toImage().pixel(1, 1)), QColor(Qt::blue));
+
+        QTest::mouseClick(plate, Qt::LeftButton);
+        RuvFiberBrdCfgDialog *fibre = node->fiberDialog();
+        ASSERT_NE(fibre, nullptr);
+        EXPECT_EQ(fibre->model(), c.model);
+        EXPECT_TRUE(fibre->isVisible());
+        EXPECT_EQ(fibre->nodeNo(), c.node);
+        fibre->close();
+        node->close();
     }
 }
 

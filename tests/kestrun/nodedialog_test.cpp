@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "mother/mothergeneraltab.h"
 #include "mother/ruvmotherbrdcfgdlg.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "chassis_rig.h"
@@ -28,6 +30,7 @@
 #include "nodes/ruvboardcard.h"
 #include "nodes/ruvchassisrules.h"
 #include "nodes/ruvfrontstatelight.h"
+#include "nodes/ruvmainboardicon.h"
 #include "nodes/ruvnodeholdshare.h"
 #include "oammainwindow.h"
 #include "ruv.h"
@@ -70,6 +73,14 @@ protected:
 
     QPixmap mainStrip(RuvChassisNodeDialog &dlg) { return dlg.mainBoardLight()->pixmap(Qt::ReturnByValue); }
     QPixmap extendStrip(RuvChassisNodeDialog &dlg) { return dlg.extendBoardLight()->pixmap(Qt::ReturnByValue); }
+
+    static RuvMotherBrdCfgDlg *visibleMotherDialog()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *m = qobject_cast<RuvMotherBrdCfgDlg *>(w); m && m->isVisible())
+                return m;
+        return nullptr;
+    }
 
     static void press(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -170,7 +181,11 @@ TEST_F(NodeDialogTest, Ruv6000DialogShowsTheNodeItsSlotsDotsAndFibreLight)
     dlg.showFrontSurface();
     EXPECT_EQ(dlg.fiberIcon()->pos(), QPoint(0, -100));
 
-    // NET1 answers: only the mother board of this node counts.
+    // NET1 answers: only the mother board of this node counts; the
+    // mother-board dialog's netmask follows the node dialog's.
+    dlg.executeRuv6000MainBrdCfgDlg(0);
+    RuvMotherBrdCfgDlg *mother = visibleMotherDialog();
+    ASSERT_NE(mother, nullptr);
     NET1_CONFIG cfg;
     std::memset(&cfg, 0, sizeof cfg);
     std::strcpy(cfg.netmask, "255.255.0.0");
@@ -190,7 +205,9 @@ TEST_F(NodeDialogTest, Ruv6000DialogShowsTheNodeItsSlotsDotsAndFibreLight)
         data.payload = e.payload ? &cfg : nullptr;
         dlg.ProcNet1CfgEvt(&data);
         EXPECT_EQ(dlg.netmaskEdit()->text(), e.shown) << int(e.node) << "/" << int(e.type);
+        EXPECT_EQ(mother->generalTab()->connectNetmaskEdit()->text(), e.shown) << int(e.node) << "/" << int(e.type);
     }
+    mother->close();
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -505,6 +522,87 @@ TEST_F(NodeDialogTest, NodeMenusKeepOneDialogPerNodeAndStopItsTickThread)
     EXPECT_EQ(rig.mc.network().node(0)->state, mcsim::kNodeActive);
     ASSERT_EQ(boxes.shown.size(), 1u);  // the deactivation's question
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+}
+
+// Node 1 of the demo, first reached through a board entry: its dialog's
+// mother board is node 1's and its Activate and Deactivate act on node 1.
+TEST_F(NodeDialogTest, ADialogFirstMadeByABoardEntryActsOnItsOwnNode)
+{
+    link();
+    RuvResWorkView *view = window->workView;
+    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    const auto itemOf = [&](int node) -> RuvResourceModule * {
+        for (RuvResourceModule *item : view->moduleList())
+            if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))
+                return item;
+        return nullptr;
+    };
+    ASSERT_NE(itemOf(1), nullptr);
+    RuvChassisNodeContextMenu *menu = view->ruv4000Menu();
+    view->setCurrentModule(itemOf(1));
+    menu->applyPopupStates();
+    ASSERT_TRUE(menu->action(RuvNodeContextMenu::EntryMotherBoardConfig)->isEnabled());
+    menu->action(RuvNodeContextMenu::EntryMotherBoardConfig)->trigger();
+    RuvMotherBrdCfgDlg *mother = visibleMotherDialog();
+    ASSERT_NE(mother, nullptr);
+    EXPECT_EQ(mother->nodeNo(), 1);
+    EXPECT_EQ(mother->nodeEdit()->text(), QStringLiteral("1"));
+    mother->close();
+
+    RuvChassisNodeDialog *dlg = menu->nodePropertyDlg(1);
+    ASSERT_NE(dlg, nullptr);
+    view->setCurrentModule(itemOf(0));
+    dlg->deactiveAction()->trigger();
+    EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeDeactivated);
+    EXPECT_EQ(rig.mc.network().node(0)->state, mcsim::kNodeActive);
+    dlg->activeAction()->trigger();
+    EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeActive);
+}
+
+// A stop or reset the MC refuses leaves a red message-log line, whichever
+// window asked for it.
+TEST_F(NodeDialogTest, EveryRefusedMotherBoardStopOrResetIsLogged)
+{
+    link();
+    Ruv6000NodePropertyDlg dlg;
+    dlg.updateNodeNo(0);
+    dlg.executeRuv6000MainBrdCfgDlg(0);
+    RuvMotherBrdCfgDlg *mother = visibleMotherDialog();
+    ASSERT_NE(mother, nullptr);
+    auto *icon = static_cast<RuvMainBoardIcon *>(dlg.mainBoardLight()->mainBoardCard()->mainBoardIcon());
+    struct Case {
+        const char *name;
+        uint16_t mt;
+        std::function<void()> act;
+        QString line;
+        bool box;
+    };
+    const Case cases[] = {
+        {"general tab's Reset", mcsim::kMtMbResetHd, [&] { mother->generalTab()->resetMotherBoard(); },
+         "Error: Reset mother board[0.0] failure [", false},
+        {"card's Reset", mcsim::kMtMbResetHd, [&] { icon->resetActionProc(); }, "Info: Reset Mother Board[0.0] Failure [",
+         true},
+        {"card's Stop", mcsim::kMtStopHd, [&] { icon->stopActionProc(); }, "Error: Stop mother board[0.0] failure [",
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mcsim::Script refuse;
+        refuse.mt = c.mt;
+        refuse.ret = -1;
+        refuse.times = 1;
+        rig.mc.script(refuse);
+        boxes.shown.clear();
+        window->moduleStateMsgList.clear();
+        c.act();
+        ASSERT_FALSE(window->moduleStateMsgList.isEmpty());
+        const QString newest = window->moduleStateMsgList.first();
+        EXPECT_TRUE(newest.startsWith(QStringLiteral("<font color=red>"))) << newest.toStdString();
+        EXPECT_TRUE(newest.contains(c.line)) << newest.toStdString();
+        // The question, then the error box where the window shows one.
+        EXPECT_EQ(boxes.shown.size(), c.box ? 2u : 1u);
+    }
+    mother->close();
 }
 
 TEST_F(NodeDialogTest, MotherBoardIconStopsAndResetsAndRegistersOnlyASuccessfulReset)

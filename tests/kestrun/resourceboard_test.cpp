@@ -13,13 +13,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextCodec>
 
 #include <functional>
+#include <tuple>
 #include <memory>
 #include <vector>
 
 #include "language_rig.h"
+#include "boards/ruv4000resourcebrdgatewaytabpage.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruv4000subresourceboardcfgdlg.h"
 #include "boards/ruv6000subresourceboardcfgdlg.h"
@@ -33,7 +36,9 @@
 #include "widgets/ruvcodecombo.h"
 #include "chassis_rig.h"
 #include "maintenance/ruvgetnet1configthread.h"
+#include "net_model.h"
 #include "nodes/ruvboardtagicon.h"
+#include "nodes/ruv6000nodepropertydlg.h"
 #include "nodes/ruvchassisnodedialog.h"
 #include "ruvresetboardcontext.h"
 #include "span_dialog_rig.h"
@@ -296,6 +301,13 @@ TEST_F(ResourceBoardTest, ABoardUnderResetIsNotAsked)
         EXPECT_EQ(received(kMtGetBrdInfo), infoReads);
         EXPECT_EQ(received(kMtGetRouteSize), routeReads);
         EXPECT_EQ(tabTexts(dialog->tabWidget()), kDspTabs);  // the previous set stays
+        // The pages a Set acts through name the board shown, not the DSP.
+        const RuvBoardAddress gateway = dialog->gatewayPage()->board();
+        EXPECT_EQ(std::make_tuple(int(gateway.nodeNo), int(gateway.brdNo), int(gateway.brdType)),
+                  std::make_tuple(kNode, kXoip, int(BRD_TYPE_XOIP)));
+        const GENERAL_PAGE_INFO &general = *dialog->generalPage()->generalPageInfo;
+        EXPECT_EQ(std::make_tuple(general.nodeNo, general.brdNo, general.brdType),
+                  std::make_tuple(kNode, kXoip, int(BRD_TYPE_XOIP)));
         dialogs.clear();
         clockNow += 100;
         resets.removeInfo();
@@ -712,6 +724,39 @@ TEST_F(ResourceBoardWindowTest, NodeMenusAndSlotIconsOpenTheDialogOnTheirBoard)
         dialog->close();
         EXPECT_EQ(node->refreshUsers(), 0);
     }
+}
+
+// Demo node 0: an XOIP board chosen after the DSP board asks for its
+// gateway states once, and its list shows each gateway once, the Net1
+// answer that follows included.
+TEST_F(ResourceBoardWindowTest, AnXoipSelectionAsksForItsGatewaysAndListsThemOnce)
+{
+    rig.mc.network().updateNode(0, [](mcsim::Node &n) {
+        mcsim::NetBoardOf(n.net, 0, kXoip).gateways = {{"198.51.100.7", 1}};
+    });
+    link();
+    Ruv6000NodePropertyDlg node;
+    node.updateNodeNo(0);
+    node.execute();
+    node.executeRuvSubResourceBrdCfgDlg(kDsp);
+    auto *dialog = dynamic_cast<RuvSubResourceBoardCfgDlg *>(node.subResourceBoardDialog());
+    ASSERT_NE(dialog, nullptr);
+    // The stand-in answers Net1 with port 9000 + board.
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9000"); }, kDeadlineMs));
+    const size_t asked = received(mcsim::kMtGetGwStatus);
+
+    node.executeRuvSubResourceBrdCfgDlg(kXoip);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9001"); }, kDeadlineMs));
+    // A call answered after the Net1 answer: the MC has seen every request
+    // the dialog made before it.
+    int32_t size = 0;
+    OAM_com_getroutetabsize(0, kDsp, BRD_TYPE_DSP, &size, 0);
+    EXPECT_EQ(received(mcsim::kMtGetGwStatus), asked + 1);
+    QTextBrowser *list = dialog->gatewayPage()->statusBrowser();
+    ASSERT_TRUE(krig::waitFor([&] { return !list->toPlainText().isEmpty(); }, kDeadlineMs));
+    EXPECT_EQ(list->toPlainText(), QStringLiteral("IP:198.51.100.7 Staus:1"));
+    dialog->close();
+    node.close();
 }
 
 }  // namespace

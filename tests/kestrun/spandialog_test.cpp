@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "spans/ruvspanbrdrelayselflinkringtabpage.h"
 #include "spans/ruvspanbrdwarningmsgtabpage.h"
 #include "spans/ruvspanstate.h"
+#include "widgets/ruvcodecombo.h"
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 #include "spans/ruvspansubboardtreewidget.h"
 #include "widgets/ruvpixmap.h"
@@ -230,6 +232,49 @@ TEST_F(SpanDialogTest, TabSetsFollowTheSelection)
     EXPECT_EQ(dialog->loopPage()->clickedItem(), dialog->boardItem(5));
     EXPECT_EQ(dialog->mixPage()->clickedItem(), dialog->boardItem(5));
     EXPECT_EQ(dialog->alarmPage()->clickedItem(), dialog->boardItem(5));
+}
+
+TEST_F(SpanDialogTest, AnInstalledBoardsMixPageIsUsableOnBothModels)
+{
+    struct Case {
+        const char *name;
+        std::function<RuvSpanSubBoardPropertiesCfgDlg *()> open;
+    };
+    const Case cases[] = {
+        {"RUV4000 after an empty slot", [this] { return open(2); }},
+        {"RUV6000 from the start", [this] { return open<Ruv6000SpanSubBoardPropertiesCfgDlg>(2); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RuvSpanSubBoardPropertiesCfgDlg *dialog = c.open();
+        dialog->selectBoard(1);
+        QTabWidget *tabs = dialog->tabWidget();
+        const int mix = tabs->indexOf(dialog->mixPage());
+        ASSERT_GE(mix, 0);
+        EXPECT_TRUE(tabs->isTabEnabled(mix));
+        EXPECT_TRUE(dialog->mixPage()->setButton()->isEnabled());
+        EXPECT_TRUE(dialog->mixPage()->mixTypeCombo()->isEnabled());
+        // Through a board click as well.
+        dialog->storeSelectedBoard(dialog->boardItem(5));
+        dialog->storeSelectedBoard(dialog->boardItem(0));
+        EXPECT_TRUE(dialog->mixPage()->setButton()->isEnabled());
+    }
+}
+
+TEST_F(SpanDialogTest, Ruv6000AlarmPageShowsTheClickedSpansFreshValues)
+{
+    auto *dialog = open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0);
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
+        n.mb.spans[mcsim::SpanAddr{0, 3}].sslip = 7;
+        n.mb.spans[mcsim::SpanAddr{0, 3}].rslip = 5;
+    });
+    RuvSpanSubBoardTreeWidget *tree = dialog->tree();
+    RuvSpanChannelTreeWidgetItem *span = dialog->boardItem(0)->spanItem(3);
+    tree->scrollToItem(span);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(span).center());
+    ASSERT_EQ(dialog->currentItem(), span);
+    EXPECT_EQ(dialog->alarmPage()->txSlipEdit()->text(), QStringLiteral("7"));
+    EXPECT_EQ(dialog->alarmPage()->rxSlipEdit()->text(), QStringLiteral("5"));
 }
 
 TEST_F(SpanDialogTest, ARemovedBoardTakesItsSpansFromEveryPage)

@@ -443,7 +443,10 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
 }
 
-// The tick against a silent MC: one time-out, then the ticks wait.
+// The tick against an MC that leaves span reads unanswered: the first
+// time-out ends the tick's reads, so a tick asks for one span at most. (A
+// later tick may ask again: the other requests are answered, so the MC is
+// not silent.)
 TEST_F(Ruv1000NodeTest, ASilencedSpanReadCostsOneTimeOutPerTick)
 {
     linkSeeded();
@@ -458,9 +461,12 @@ TEST_F(Ruv1000NodeTest, ASilencedSpanReadCostsOneTimeOutPerTick)
     rig.mc.script(silent);
     const size_t before = received(mcsim::kMtMbGetSpanStatus);
     for (int tick = 1; tick <= 2; ++tick) {
+        const size_t start = received(mcsim::kMtMbGetSpanStatus);
         dlg.myTimeOutProc();
-        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) >= before + 1; }, 2000));
-        EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before + 1) << "tick " << tick;
+        if (tick == 1) {
+            EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) > before; }, 2000));
+        }
+        EXPECT_LE(received(mcsim::kMtMbGetSpanStatus), start + 1) << "tick " << tick;
     }
     // The span lights show the failed reads.
     EXPECT_EQ(light(mainStrip(dlg), 45, 1), kDarkRed);

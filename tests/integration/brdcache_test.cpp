@@ -495,8 +495,8 @@ TEST_F(BrdCacheTest, CountsAreClampedToRoomAndToItemsPresent)
     int32_t num = -1;
     uint8_t buf[OAM_AG_BRD_MAX + 2];
     std::memset(buf, 0xAB, sizeof buf);
-    ASSERT_TRUE(WaitUntil([&] { return OAM_com_chkbrdexist_ag(0, &num, buf, 0) == 0; }));
-    EXPECT_EQ(num, OAM_AG_BRD_MAX);
+    // A poll answered before the scripts came may be cached first: wait for the scripted one.
+    ASSERT_TRUE(WaitUntil([&] { return OAM_com_chkbrdexist_ag(0, &num, buf, 0) == 0 && num == OAM_AG_BRD_MAX; }));
     const uint8_t agTypes[] = {10, 11, 16};
     for (int i = 0; i < OAM_AG_BRD_MAX; ++i)
         EXPECT_EQ(buf[i], agTypes[i % 3]) << i;
@@ -505,8 +505,7 @@ TEST_F(BrdCacheTest, CountsAreClampedToRoomAndToItemsPresent)
     uint8_t mob = 0;
     ASSERT_TRUE(WaitUntil([&] { return OAM_mob_brdquery(3, &mob, nullptr, 0) == 0; }));
     std::memset(buf, 0xAB, sizeof buf);
-    ASSERT_TRUE(WaitUntil([&] { return OAM_mob_chksubbrdexist(3, &num, buf, 0) == 0; }));
-    EXPECT_EQ(num, 5);
+    ASSERT_TRUE(WaitUntil([&] { return OAM_mob_chksubbrdexist(3, &num, buf, 0) == 0 && num == 5; }));
     const uint8_t modTypes[] = {17, 18, 19, 20, 255};
     EXPECT_EQ(0, std::memcmp(buf, modTypes, 5));
     EXPECT_EQ(buf[OAM_MOB_MODULE_MAX], 0xAB);

@@ -663,14 +663,17 @@ shoot 0 main-window.png dialogs
 # in-process demo network: the span board dialog of node 0, the fibre board
 # window's high-order and low-order pages of node 0, node 0's firmware
 # manager, M3GC 0's "Advanced" page after node 0 was dropped on its table.
+# Arguments: the picture, what it shows, the program and its arguments (the
+# picture's path goes last).
 offscreen_shot() {
-  local program=$1 png=$2 what=$3
-  QT_QPA_PLATFORM=offscreen "$here/$build/tests/$program" "$here/docs/$png" >"$work/$program.log" 2>&1 ||
-    { echo "screenshot: $what failed" >&2; tail -20 "$work/$program.log" >&2; exit 1; }
+  local png=$1 what=$2 program=$3
+  shift 3
+  QT_QPA_PLATFORM=offscreen "$here/$build/tests/$program" "$@" "$here/docs/$png" >"$work/$png.log" 2>&1 ||
+    { echo "screenshot: $what failed" >&2; tail -20 "$work/$png.log" >&2; exit 1; }
   echo "screenshot: wrote $here/docs/$png"
 }
-offscreen_shot span_dialog_shot span-board-dialog.png "span board dialog"
-offscreen_shot fibre_high_order_shot ruv6000-fibre-high-order.png "fibre high-order page"
-offscreen_shot fibre_low_order_shot ruv6000-fibre-low-order.png "fibre low-order page"
-offscreen_shot firmware_manager_shot firmware-manager.png "firmware manager"
-offscreen_shot m3gc_dialog_shot m3gc-property-advanced.png "M3GC property dialog"
+offscreen_shot span-board-dialog.png "span board dialog" span_dialog_shot
+offscreen_shot ruv6000-fibre-high-order.png "fibre high-order page" fibre_shot high
+offscreen_shot ruv6000-fibre-low-order.png "fibre low-order page" fibre_shot low
+offscreen_shot firmware-manager.png "firmware manager" firmware_manager_shot
+offscreen_shot m3gc-property-advanced.png "M3GC property dialog" m3gc_dialog_shot

@@ -110,6 +110,7 @@ struct Server::Conn {
     int32_t closeAfter = -1;  // messages still to come before closing
     bool ignoreInput = false;  // the last message before a close came in
     bool readingNow = false;   // what the thread does now, for pauseReading to wait on
+    bool writing = false;      // a thread writes to fd outside mu; nobody else may until it is done
     std::condition_variable changed;
     std::map<std::pair<uint16_t, uint32_t>, uint32_t> pendingIndications;  // (resp MT, SN) -> count
 
@@ -363,11 +364,16 @@ void Server::serveConn(const std::shared_ptr<Conn> &cp)
                 break;
             }
             const auto now = Clock::now();
-            while (!c.out.empty() && c.out.begin()->first <= now) {
+            // While another thread writes, what is due waits for it; it wakes
+            // this one when it is done and something is queued.
+            while (!c.writing && !c.out.empty() && c.out.begin()->first <= now) {
                 due.push_back(std::move(c.out.begin()->second));
                 c.out.erase(c.out.begin());
             }
-            if (!c.out.empty()) {
+            c.writing = c.writing || !due.empty();
+            if (c.writing && due.empty()) {
+                timeoutMs = -1;
+            } else if (!c.out.empty()) {
                 const auto wait = std::chrono::ceil<std::chrono::milliseconds>(c.out.begin()->first - now);
                 timeoutMs = static_cast<int>(std::max<int64_t>(wait.count(), 0));
             }
@@ -407,6 +413,10 @@ void Server::serveConn(const std::shared_ptr<Conn> &cp)
                 break;
         }
         flush();
+        if (!due.empty()) {
+            std::lock_guard lock(c.mu);
+            c.writing = false;
+        }
         if (gone)
             break;
         if (!due.empty())
@@ -453,7 +463,8 @@ void Server::serveConn(const std::shared_ptr<Conn> &cp)
     }
 
     {
-        std::lock_guard lock(c.mu);
+        std::unique_lock lock(c.mu);
+        c.changed.wait(lock, [&] { return !c.writing; });  // an indication's own write ends first
         if (reset) {
             const linger lg{1, 0};
             ::setsockopt(c.fd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
@@ -853,12 +864,36 @@ std::optional<uint32_t> Server::injectIndication(ConnId conn, uint16_t mt, std::
     if (!c)
         return std::nullopt;
     const uint32_t useSn = sn ? *sn : nextIndicationSn_.fetch_add(1);
+    Bytes frame = EncodeFrame(mt, useSn, 0, body);
+    int fd = -1;
     {
         std::lock_guard lock(c->mu);
         ++c->pendingIndications[{MsgRespType(mt), useSn}];
-        c->out.emplace(Clock::now(), Outgoing{Outgoing::Data, EncodeFrame(mt, useSn, 0, body), "indication"});
+        // With nothing queued or being written, the indication goes out on
+        // this thread: a hand-off to the connection's thread would cost a
+        // wake-up for nothing.
+        if (c->out.empty() && !c->writing && !c->closeWanted && !stopping_ && c->fd >= 0) {
+            c->writing = true;
+            fd = c->fd;
+        } else {
+            c->out.emplace(Clock::now(), Outgoing{Outgoing::Data, std::move(frame), "indication"});
+        }
     }
-    Wake(c->wake);
+    if (fd < 0) {
+        Wake(c->wake);
+        return useSn;
+    }
+    note(RecordKind::Sent, c->id, frame, "indication");
+    const bool sent = SendAll(fd, frame);
+    bool more;
+    {
+        std::lock_guard lock(c->mu);
+        c->writing = false;
+        more = !c->out.empty() || !sent;  // a failed write is the connection's thread's to find
+        c->changed.notify_all();
+    }
+    if (more)
+        Wake(c->wake);
     return useSn;
 }
 

@@ -56,11 +56,6 @@ int64_t NowUs() { return static_cast<int64_t>(OApi_TickTime()); }
 
 unsigned ThreadId() { return static_cast<unsigned>(gettid()); }
 
-// The highest priority an unprivileged process can have is its own; raising
-// it needs privileges, so a refusal is fine. Real-time classes are avoided on
-// purpose: a 10 ms loop at real-time priority can starve the caller's GUI.
-void RaisePriority() { (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -20); }
-
 std::string AprText(apr_status_t rv)
 {
     char buf[128];
@@ -787,7 +782,7 @@ void CONetCom::ThreadLine(const char *fmt, const char *entry)
 
 void CONetCom::CheckAliveThread()
 {
-    RaisePriority();
+    OApi_RaiseThreadPriority();
     ThreadLine("<THREAD> %s start success! thread id=0x%x(%d) \r\n", "CONetCom::CheckAliveThreadEntry");
 
     int64_t nextConnect = 0;  // the first attempt comes at once
@@ -1031,7 +1026,7 @@ void CONetCom::SendBatch(const ConnPtr &conn, const uint8_t *p, const std::vecto
 
 void CONetCom::SendMsgThread()
 {
-    RaisePriority();
+    OApi_RaiseThreadPriority();
     ThreadLine("<THREAD> %s start success! thread id=0x%x(%d) \r\n", "CONetCom::SendMsgThreadEntry");
     // Room for the register message in front of the queued ones: a new
     // connection registers before anything else goes out.
@@ -1136,7 +1131,7 @@ void CONetCom::QueueReceived(std::span<const uint8_t> frame, int32_t &unsignalle
 
 void CONetCom::RecvMsgThread()
 {
-    RaisePriority();
+    OApi_RaiseThreadPriority();
     // It runs the handlers of synchronous answers: as the dispatcher, it never waits for a link.
     COWtRespTab::MarkLibraryThread(true);
     ThreadLine("<THREAD> %s start success! thread id=0x%x(%d) \r\n", "CONetCom::RecvMsgThreadEntry");
@@ -1406,6 +1401,11 @@ OSemaphore &OApi_RecvSem()
 }
 
 uint8_t OApi_CurrentMc() { return g_currentMc.load(std::memory_order_acquire); }
+
+// The highest priority an unprivileged process can have is its own; raising
+// it needs privileges, so a refusal is fine. Real-time classes are avoided on
+// purpose: a 10 ms loop at real-time priority can starve the caller's GUI.
+void OApi_RaiseThreadPriority() { (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), -20); }
 
 uint64_t OApi_TickTime()
 {

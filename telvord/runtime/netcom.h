@@ -120,3 +120,7 @@ uint8_t OApi_CurrentMc();
 
 // Monotonic time in microseconds.
 uint64_t OApi_TickTime();
+
+// Gives the calling thread the highest priority the process may give
+// (best effort: unprivileged, it keeps its own).
+void OApi_RaiseThreadPriority();

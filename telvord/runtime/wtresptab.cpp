@@ -740,6 +740,10 @@ void COWtRespTab::Join()
 
 void COWtRespTab::MainProcThread()
 {
+    // Every message the link threads receive comes through here: at a lower
+    // priority than theirs, each hand-off would wait behind the caller's
+    // other work.
+    OApi_RaiseThreadPriority();
     MarkLibraryThread(true);
     const unsigned tid = ThreadId();
     OLog_Printf(&g_OamLog, LOG_MOD_SYS, "<THREAD> %s start success! thread id=0x%x(%d) \r\n",

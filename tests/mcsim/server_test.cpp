@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "control.h"
 #include "families.h"
@@ -509,6 +510,43 @@ TEST_F(McsimTest, InjectedIndicationArrivesExactAndItsVerdictIsRecorded)
     EXPECT_EQ(SnOf(next(c)), *a);
     EXPECT_EQ(SnOf(next(c)), *b);
     EXPECT_TRUE(mc.recorder().violations().empty()) << ::testing::PrintToString(mc.recorder().violations());
+}
+
+// Indications written on the injecting thread must never cut into answers
+// or each other: two threads inject while the connection's thread answers.
+TEST_F(McsimTest, IndicationsFromSeveralThreadsArriveWholeAndInOrderBesideAnswers)
+{
+    Client c = open();
+    constexpr uint32_t kEach = 400;
+    constexpr uint32_t kRequests = 200;
+    auto inject = [&](uint32_t base) {
+        for (uint32_t i = 0; i < kEach; ++i)
+            ASSERT_TRUE(mc.injectIndication(c.id, 0x1446, Bytes(40, uint8_t(base >> 16)), base + i));
+    };
+    std::thread first(inject, 0x10000);
+    std::thread second(inject, 0x20000);
+    for (uint32_t i = 0; i < kRequests; ++i)
+        ASSERT_TRUE(c->send(Msg(kTestMt, 1 + i, {0, 1, 1})));
+    first.join();
+    second.join();
+
+    std::map<uint32_t, uint32_t> nextOf = {{0x10000, 0x10000}, {0x20000, 0x20000}};
+    uint32_t answers = 0;
+    for (const Bytes &m : untilMarker(c)) {
+        if (MtOf(m) == (kTestMt | 0x8000)) {
+            EXPECT_EQ(SnOf(m), ++answers);
+            continue;
+        }
+        ASSERT_EQ(MtOf(m), 0x1446);
+        ASSERT_EQ(m.size(), 12u + 40u);
+        const uint32_t base = SnOf(m) & 0xFFFF0000u;
+        ASSERT_TRUE(nextOf.count(base)) << SnOf(m);
+        EXPECT_EQ(SnOf(m), nextOf[base]++);
+        EXPECT_TRUE(std::all_of(m.begin() + 12, m.end(), [&](uint8_t b) { return b == uint8_t(base >> 16); }));
+    }
+    EXPECT_EQ(answers, kRequests);
+    EXPECT_EQ(nextOf[0x10000], 0x10000 + kEach);
+    EXPECT_EQ(nextOf[0x20000], 0x20000 + kEach);
 }
 
 TEST_F(McsimTest, ConnectionsKeepTheirOwnIndications)

@@ -34,6 +34,7 @@ namespace {
 constexpr unsigned char kNoBoard = 255;
 // The highest work state a signal board reports; others read "Unknown".
 constexpr int kLastStatus = 6;
+constexpr int kUninstalled = 0;
 
 struct LegendRow {
     int status;
@@ -373,6 +374,8 @@ void RuvSignalBrdCfgDlg::showEmptySlot()
     clearForEmptySlot();
     generalPage_->setEnabled(false);
     setConnectInfo(QString(), 0);
+    // The status line names what the slot holds, never the board shown before.
+    statusLabel_->setText(RuvBoardStatusTable::statusText(kUninstalled, kLastStatus));
 }
 
 void RuvSignalBrdCfgDlg::showBoardTabs(const RUVBOARD &b)

@@ -1,7 +1,9 @@
 // Reason texts of API error codes, as shown in the console's error boxes.
 #include "ruv.h"
+#include "errorreason.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdint>
@@ -228,16 +230,22 @@ const ReasonRow kReasons[] = {
     {-32512, QT_TRANSLATE_NOOP("QObject", "Reason: A client has been connected to the server, and the server does not allow multiple client connections with the same type.")},
     {-32768, QT_TRANSLATE_NOOP("QObject", "Reason: Unknown error")},
 };
+
+// The row of a code, by its low 16 bits as the MC sends them; null when none.
+const ReasonRow *RowOf(int code)
+{
+    const int16_t key = static_cast<int16_t>(static_cast<uint16_t>(code & 0xffff));
+    const auto it = std::find_if(std::begin(kReasons), std::end(kReasons), [key](const ReasonRow &r) { return r.code == key; });
+    return it == std::end(kReasons) ? nullptr : &*it;
+}
 }  // namespace
 
 const QString &errorText(int code)
 {
     // Per thread, so worker threads never see another caller's text.
     thread_local QString text;
-    const int16_t key = static_cast<int16_t>(static_cast<uint16_t>(code & 0xffff));
-    auto it = std::find_if(std::begin(kReasons), std::end(kReasons), [key](const ReasonRow &r) { return r.code == key; });
-    if (it != std::end(kReasons)) {
-        text = QCoreApplication::translate("QObject", it->text);
+    if (const ReasonRow *row = RowOf(code)) {
+        text = QCoreApplication::translate("QObject", row->text);
     } else {
         // The code's own 32 bits, so -1 reads ffffffff.
         text = QCoreApplication::translate("QObject",
@@ -245,4 +253,17 @@ const QString &errorText(int code)
                    .arg(QString::number(static_cast<quint32>(code), 16));
     }
     return text;
+}
+
+QString bareErrorText(int code)
+{
+    const QString &text = errorText(code);
+    const ReasonRow *row = RowOf(code);
+    // The operators' leads, odd spellings too ("eason:", "Reasonv:").
+    static const QRegularExpression lead(QStringLiteral("^\\s*R?easonv?:"));
+    if (!row || !lead.match(QLatin1String(row->text)).hasMatch())
+        return text;
+    // The lead ends at the first colon of the text as translated (full-width in Chinese).
+    const int colon = text.indexOf(QRegularExpression(QStringLiteral("[:\\x{FF1A}]")));
+    return colon < 0 ? text : text.mid(colon + 1).trimmed();
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "ruv.h"
+#include "shell/errorreason.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvpixmap.h"
 #include "ruvsipconfigmap.h"
@@ -169,8 +170,8 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
         return;
     const unsigned char logflag = static_cast<unsigned char>(log2FileFlag);
     uint8_t status = kNoStatus;
-    if (readStatus(&status, logflag))
-        showStatus(status);
+    // Unread (a virtual slot, a refusal, no answer): no lamp, never the board shown before.
+    showStatus(readStatus(&status, logflag) ? status : kNoStatus);
 
     std::memset(&config_, 0, sizeof(config_));
     loadBoardIpSet();
@@ -240,7 +241,7 @@ void RuvSIPBrdSIPstackTabPage::activeSipStackProc()
             if (OAM_sip_activestack(sipBoard()) != 0) {
                 const int code = OAM_sr_lasterr();
                 errorMsgBoxText(tr("Error: OAM_sip_activestack failure !Reason:[%1] Error code[%2] !")
-                                    .arg(errorText(code), QString::number(code)));
+                                    .arg(bareErrorText(code), QString::number(code)));
             } else {
                 setButtonText(true);
             }

@@ -83,6 +83,14 @@ QString RuvSipTrunkSetConfigDlg::boardText(const char *text) const
     return tr(text).arg(QString::number(nodeNo_), QString::number(brdNo_));
 }
 
+QString RuvSipTrunkSetConfigDlg::failureText(const char *text, int code) const
+{
+    QString out = boardText(text);
+    if (!out.endsWith(QLatin1Char('\n')))
+        out += QLatin1Char('\n');
+    return out + errorText(code);
+}
+
 void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdType)
 {
     nodeNo_ = nodeNo;
@@ -92,7 +100,7 @@ void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdT
                                          static_cast<unsigned char>(brdType_), &record_, 0x8000, 0,
                                          static_cast<unsigned char>(log2FileFlag));
     if (sent < 0) {
-        errorMsgBoxText(boardText(QT_TR_NOOP("Error:Get sip[%1.%2] trunk config failed!")));
+        errorMsgBoxText(failureText(QT_TR_NOOP("Error:Get sip[%1.%2] trunk config failed!"), OAM_sr_lasterr()));
         setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
         show();
         return;
@@ -165,7 +173,7 @@ void RuvSipTrunkSetConfigDlg::setButtonProc()
     const int sent = OAM_com_settrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
                                          static_cast<unsigned char>(brdType_), &record_, 0x8000, 0);
     if (sent < 0)
-        errorMsgBoxText(boardText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!\n")));
+        errorMsgBoxText(failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!\n"), OAM_sr_lasterr()));
 }
 
 // The event thread waits for this slot: the box comes after it returns.
@@ -174,7 +182,8 @@ void RuvSipTrunkSetConfigDlg::setSipTrunkEventProc(const OAM_EVT_DATA *evtData)
     if (!isOwnEvent(evtData))
         return;
     if (evtData->result < 0) {
-        postMsgBoxText(MsgBoxKind::Error, boardText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!")));
+        postMsgBoxText(MsgBoxKind::Error,
+                       failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!"), evtData->result));
         return;
     }
     postMsgBoxText(MsgBoxKind::Info, boardText(QT_TR_NOOP("Info:Set sip[%1.%2] trunk config success!")));

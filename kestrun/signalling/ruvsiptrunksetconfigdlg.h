@@ -63,6 +63,8 @@ protected:
 private:
     bool isOwnEvent(const OAM_EVT_DATA *evtData) const;
     QString boardText(const char *text) const;
+    // A failure's text with the reason of code on the line below.
+    QString failureText(const char *text, int code) const;
     void retranslateUi();
 
     // -1 until the first load, so no event matches before it.

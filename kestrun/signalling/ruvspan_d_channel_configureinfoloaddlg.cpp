@@ -73,6 +73,7 @@ void RuvSpan_D_Channel_ConfigureInfoLoadDlg::changeEvent(QEvent *event)
 
 void RuvSpan_D_Channel_ConfigureInfoLoadDlg::retranslateUi()
 {
+    setWindowTitle(tr("D-Channel Parameters"));
     labels_[0]->setText(tr("Time slot"));
     labels_[1]->setText(tr("Layer to access"));
     labels_[2]->setText(tr("Network flag"));

@@ -154,6 +154,8 @@ RuvSS7BrdSignalStackCfgTabPage::RuvSS7BrdSignalStackCfgTabPage(QWidget *parent)
     connect(cicGroupPane_->generalTab(),
             &RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::sendModifySatckCicGroupSucceed, this,
             &RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalCicGroupStatusPorc);
+    connect(cicGroupPane_->clliTab(), &RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage::sendModifyClliSucceed,
+            this, &RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalCicGroupStatusPorc);
 
     loadProgressBar_->setRange(0, kProgressMax);
     loadProgressBar_->setMaximumHeight(10);
@@ -169,6 +171,7 @@ RuvSS7BrdSignalStackCfgTabPage::RuvSS7BrdSignalStackCfgTabPage(QWidget *parent)
     setLayout(mainLayout_);
     fillVariantNames();
     connectPanes();
+    stackPane_->setEnabled(false);  // until a load gives it a stack
 }
 
 RuvSS7BrdSignalStackCfgTabPage::~RuvSS7BrdSignalStackCfgTabPage()

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ss7/ruvss7staterule.h"
+#include "ss7/ss7itempath.h"
 #include "ss7/ss7stackmodel.h"
 #include "widgets/ruvrefreshpassguard.h"
 
@@ -146,8 +147,9 @@ private:
     // Reads every member the MC lists into list and parent; false when the id query failed.
     template <class Record, class Read>
     bool loadMembers(const MemberKind<Record, Read> &kind, Ss7List<Record> &list, QTreeWidgetItem *parent, IdList *ids);
+    // True when the record now holds what the MC answered.
     template <class Record, class Read>
-    void rereadMember(const MemberKind<Record, Read> &kind, RuvSS7StateRule::Kind rule, Record *record);
+    bool rereadMember(const MemberKind<Record, Read> &kind, RuvSS7StateRule::Kind rule, Record *record);
 
     // ---- Builders
     void loadLinkSets();
@@ -171,6 +173,29 @@ private:
     // ---- Panes
     void connectPanes();
     void showPane(QWidget *pane);
+    QWidget *paneOf(int itemType) const;
+    // The entity a pane shows, by board and ids: records and items come and
+    // go with every load, the ids say whether the entity is still there.
+    struct ShownEntity {
+        int type = 0;  // Ss7ItemType; 0 when no member pane shows
+        SS7_BRD brd;
+        int stackId = 0;
+        int setId = 0;
+        int id = 0;
+    };
+    static ShownEntity entityOf(int itemType, const Ss7ItemPath &p);
+    Ss7ItemPath findShown() const;
+    // After the model changed: a pane whose entity left it is hidden and
+    // made inert (its Modify sends nothing); the shown one takes the states
+    // just read; the stack pane goes with the current stack.
+    void followModel();
+    // After a single re-read of record (of kind itemType): when its pane
+    // shows it, the pane shows all of what the MC now holds.
+    void refillShown(int itemType, const void *record);
+    void retirePane(QWidget *pane);
+    void showStates(const Ss7ItemPath &p);
+    // The pane of kind itemType shows the record of that kind in p.
+    void fillPane(int itemType, const Ss7ItemPath &p);
     void fillStackPane(const SS7_STACK_INFO *stack);
     void fillLinkSetPane(const SS7_LINKSET_INFO *linkSet);
     void fillLinkPane(const SS7_LINK_INFO *link);
@@ -184,6 +209,7 @@ private:
     Ss7List<SS7_STACK_INFO> stackList_;
     SS7_STACK_INFO *currentStack_ = nullptr;
     int loadProgress_ = 0;
+    ShownEntity shown_;
     RuvRefreshPassGuard pass_;
     VariantTable variantNames_[kVariantModules];
 

@@ -134,6 +134,11 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     // Refresh): it asks even while the MC counts as silent.
     RuvMcPass operatorsLoad(RuvMcGate::Kind::Operator);
     if (!boardItem_ || boardItem_->brdInfo.brdType != BRD_TYPE_SS7) {
+        if (boardItem_) {
+            // Not an SS7 board (any more): nothing of another board stays live.
+            clearModel();
+            followModel();
+        }
         loadProgressBar_->hide();
         loadTimer_->stop();
         return;
@@ -144,6 +149,11 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
 
     IdList stacks;
     if (!readIds(ss7Brd_, SS7_ENTITY_STACK, Ss7Entity(0), &stacks, static_cast<uint8_t>(log2FileFlag))) {
+        // What the page showed of another board is not this board's.
+        if (!stackList_.empty() && stackList_.front()->ss7Brd != ss7Brd_) {
+            clearModel();
+            followModel();
+        }
         loadTimer_->stop();
         treeWidget_->expandAll();
         loadProgressBar_->hide();
@@ -201,6 +211,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     }
     fillStackPane(currentStack_);
     syncStackItems(ss7Brd_, stacks);
+    followModel();
     loadTimer_->stop();
     treeWidget_->expandAll();
     loadProgressBar_->hide();

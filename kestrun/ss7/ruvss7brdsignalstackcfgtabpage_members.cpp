@@ -44,7 +44,7 @@ bool RuvSS7BrdSignalStackCfgTabPage::loadMembers(const MemberKind<Record, Read> 
 }
 
 template <class Record, class Read>
-void RuvSS7BrdSignalStackCfgTabPage::rereadMember(const MemberKind<Record, Read> &kind, RuvSS7StateRule::Kind rule,
+bool RuvSS7BrdSignalStackCfgTabPage::rereadMember(const MemberKind<Record, Read> &kind, RuvSS7StateRule::Kind rule,
                                                   Record *r)
 {
     const unsigned char id = kind.key(*r);
@@ -54,10 +54,11 @@ void RuvSS7BrdSignalStackCfgTabPage::rereadMember(const MemberKind<Record, Read>
     RuvSS7StateRule::Look look;
     if (!RuvSS7StateRule::usable(err) || !readState(r->ss7Brd, kind.entityType, kind.entity(id), &state) ||
         !RuvSS7StateRule::apply(rule, state, err, kind.available(read), &look))
-        return;  // the record and its item stay as they were
+        return false;  // the record and its item stay as they were
     kind.store(r, read);
     r->activeState = look.stored;
     RuvSS7StateRule::show(r->item, kind.label(*r, look.text), look.iconPath);
+    return true;
 }
 
 // ---- The four kinds -------------------------------------------------------------------
@@ -229,8 +230,8 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlLinkSetStatusProc(int stackI
     const SS7_STACK_INFO *s = findStack(stackId);
     SS7_LINKSET_INFO *r =
         s ? Ss7Find(s->linkSets, [&](const SS7_LINKSET_INFO &ls) { return ls.linkSetId == linksetId; }) : nullptr;
-    if (r)
-        rereadMember(linkSetKind(*s, r->dpcLen), RuvSS7StateRule::LinkSetReread, r);
+    if (r && rereadMember(linkSetKind(*s, r->dpcLen), RuvSS7StateRule::LinkSetReread, r))
+        refillShown(kSs7ItemLinkSet, r);
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlLinkStatusProc(int stackId, int linksetId, int linkId)
@@ -241,8 +242,8 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlLinkStatusProc(int stackId, 
     const SS7_LINKSET_INFO *ls =
         s ? Ss7Find(s->linkSets, [&](const SS7_LINKSET_INFO &r) { return r.linkSetId == linksetId; }) : nullptr;
     SS7_LINK_INFO *r = ls ? Ss7Find(ls->links, [&](const SS7_LINK_INFO &l) { return l.linkId == linkId; }) : nullptr;
-    if (r)
-        rereadMember(linkKind(*s, *ls), RuvSS7StateRule::Member, r);
+    if (r && rereadMember(linkKind(*s, *ls), RuvSS7StateRule::Member, r))
+        refillShown(kSs7ItemLink, r);
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalRouteSetStatusPorc(int stackId, int routesetId)
@@ -252,8 +253,8 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalRouteSetStatusPorc(int stack
     const SS7_STACK_INFO *s = findStack(stackId);
     SS7_ROUTESET_INFO *r =
         s ? Ss7Find(s->routeSets, [&](const SS7_ROUTESET_INFO &rs) { return rs.routeSetId == routesetId; }) : nullptr;
-    if (r)
-        rereadMember(routeSetKind(*s, r->dpcLen), RuvSS7StateRule::RouteSetReread, r);
+    if (r && rereadMember(routeSetKind(*s, r->dpcLen), RuvSS7StateRule::RouteSetReread, r))
+        refillShown(kSs7ItemRouteSet, r);
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalRouteStatusProc(int stackId, int routesetId, int routeId)
@@ -265,6 +266,6 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalRouteStatusProc(int stackId,
         s ? Ss7Find(s->routeSets, [&](const SS7_ROUTESET_INFO &r) { return r.routeSetId == routesetId; }) : nullptr;
     SS7_ROUTE_INFO *r =
         rs ? Ss7Find(rs->routes, [&](const SS7_ROUTE_INFO &rt) { return rt.routeId == routeId; }) : nullptr;
-    if (r)
-        rereadMember(routeKind(*s, *rs), RuvSS7StateRule::Member, r);
+    if (r && rereadMember(routeKind(*s, *rs), RuvSS7StateRule::Member, r))
+        refillShown(kSs7ItemRoute, r);
 }

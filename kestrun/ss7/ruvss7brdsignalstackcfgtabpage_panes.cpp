@@ -18,6 +18,7 @@
 #include "ss7/ruvss7brdsignalstackmodifywidget.h"
 #include "ss7/ruvss7brdsignalstackroutemodifywidget.h"
 #include "ss7/ruvss7brdsignalstackroutesetmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7linkchoices.h"
@@ -99,7 +100,185 @@ void RuvSS7BrdSignalStackCfgTabPage::setDevManager(CRuvDevManager *manager)
 void RuvSS7BrdSignalStackCfgTabPage::showPane(QWidget *pane)
 {
     splitter_->addWidget(pane);  // a pane already there moves to the end
+    pane->setEnabled(true);
     pane->show();
+}
+
+QWidget *RuvSS7BrdSignalStackCfgTabPage::paneOf(int itemType) const
+{
+    switch (itemType) {
+    case kSs7ItemStack:
+        return stackPane_;
+    case kSs7ItemLinkSet:
+        return linkSetPane_;
+    case kSs7ItemLink:
+        return linkPane_;
+    case kSs7ItemRouteSet:
+        return routeSetPane_;
+    case kSs7ItemRoute:
+        return routePane_;
+    case kSs7ItemCicGroup:
+        return cicGroupPane_;
+    default:
+        return nullptr;
+    }
+}
+
+RuvSS7BrdSignalStackCfgTabPage::ShownEntity RuvSS7BrdSignalStackCfgTabPage::entityOf(int itemType,
+                                                                                     const Ss7ItemPath &p)
+{
+    ShownEntity e;
+    if (!p.found)
+        return e;
+    e.type = itemType;
+    e.brd = p.stack->ss7Brd;
+    e.stackId = p.stack->stackId;
+    switch (itemType) {
+    case kSs7ItemLinkSet:
+        e.id = p.linkSet->linkSetId;
+        break;
+    case kSs7ItemLink:
+        e.setId = p.linkSet->linkSetId;
+        e.id = p.link->linkId;
+        break;
+    case kSs7ItemRouteSet:
+        e.id = p.routeSet->routeSetId;
+        break;
+    case kSs7ItemRoute:
+        e.setId = p.routeSet->routeSetId;
+        e.id = p.route->routeId;
+        break;
+    case kSs7ItemCicGroup:
+        e.id = p.cicGroup->cicGrpId;
+        break;
+    default:
+        e.type = 0;  // the stack pane follows the current stack instead
+        break;
+    }
+    return e;
+}
+
+Ss7ItemPath RuvSS7BrdSignalStackCfgTabPage::findShown() const
+{
+    const ShownEntity &e = shown_;
+    const QTreeWidgetItem *item = nullptr;
+    for (const auto &s : stackList_) {
+        if (item || s->ss7Brd != e.brd || s->stackId != e.stackId)
+            continue;
+        const auto linkSet = [&](int id) {
+            return Ss7Find(s->linkSets, [id](const SS7_LINKSET_INFO &r) { return r.linkSetId == id; });
+        };
+        const auto routeSet = [&](int id) {
+            return Ss7Find(s->routeSets, [id](const SS7_ROUTESET_INFO &r) { return r.routeSetId == id; });
+        };
+        switch (e.type) {
+        case kSs7ItemLinkSet:
+            if (const SS7_LINKSET_INFO *ls = linkSet(e.id))
+                item = ls->item;
+            break;
+        case kSs7ItemLink:
+            if (const SS7_LINKSET_INFO *ls = linkSet(e.setId))
+                if (const SS7_LINK_INFO *l =
+                        Ss7Find(ls->links, [&](const SS7_LINK_INFO &r) { return r.linkId == e.id; }))
+                    item = l->item;
+            break;
+        case kSs7ItemRouteSet:
+            if (const SS7_ROUTESET_INFO *rs = routeSet(e.id))
+                item = rs->item;
+            break;
+        case kSs7ItemRoute:
+            if (const SS7_ROUTESET_INFO *rs = routeSet(e.setId))
+                if (const SS7_ROUTE_INFO *r =
+                        Ss7Find(rs->routes, [&](const SS7_ROUTE_INFO &x) { return x.routeId == e.id; }))
+                    item = r->item;
+            break;
+        case kSs7ItemCicGroup:
+            for (const auto &set : s->cicGroupSets)
+                if (const SS7_CICGRP_INFO *g =
+                        Ss7Find(set->cicGroups, [&](const SS7_CICGRP_INFO &r) { return r.cicGrpId == e.id; }))
+                    item = item ? item : g->item;
+            break;
+        default:
+            break;
+        }
+    }
+    return item ? Ss7FindItem(stackList_, item, e.type) : Ss7ItemPath{};
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::retirePane(QWidget *pane)
+{
+    pane->hide();
+    pane->setEnabled(false);
+    if (pane == cicGroupPane_) {
+        // Its circuit watch acts on the group too.
+        if (QWidget *watch = cicGroupPane_->statusTab()->watchAllDlg())
+            watch->close();
+    }
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::followModel()
+{
+    if (shown_.type) {
+        const Ss7ItemPath p = findShown();
+        if (p.found) {
+            showStates(p);
+        } else {
+            retirePane(paneOf(shown_.type));
+            shown_ = ShownEntity{};
+        }
+    }
+    if (!currentStack_) {
+        retirePane(stackPane_);
+        return;
+    }
+    stackPane_->setEnabled(true);
+    // With no other pane left below the tree, the current stack's shows again.
+    bool paneShown = false;
+    for (int i = 2; i < splitter_->count(); ++i)
+        paneShown = paneShown || !splitter_->widget(i)->isHidden();
+    if (!paneShown)
+        showPane(stackPane_);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::refillShown(int itemType, const void *record)
+{
+    if (!shown_.type || shown_.type != itemType)
+        return;
+    const Ss7ItemPath p = findShown();
+    // The deepest record of the path is the shown member itself.
+    const void *shown = p.link ? static_cast<const void *>(p.link)
+                        : p.route ? static_cast<const void *>(p.route)
+                        : p.cicGroup ? static_cast<const void *>(p.cicGroup)
+                        : p.linkSet ? static_cast<const void *>(p.linkSet)
+                                    : static_cast<const void *>(p.routeSet);
+    if (p.found && shown == record)
+        fillPane(itemType, p);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::showStates(const Ss7ItemPath &p)
+{
+    switch (shown_.type) {
+    case kSs7ItemLinkSet:
+        ShowState(linkSetPane_->form.status, p.linkSet->linkSetInfo.st, kLinkSetStates, false);
+        break;
+    case kSs7ItemLink:
+        linkPane_->statusTab()->showLinkState(p.link->linkInfo.st, p.link->linkInfo.cnt);
+        break;
+    case kSs7ItemRouteSet:
+        ShowState(routeSetPane_->form.status, p.routeSet->routeSetInfo.dpcst, kRouteSetStates, true);
+        break;
+    case kSs7ItemRoute:
+        ShowState(routePane_->form.status, p.route->routeInfo.st, kRouteStates, true);
+        break;
+    case kSs7ItemCicGroup: {
+        RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage *status = cicGroupPane_->statusTab();
+        status->statusRecord = SS7_CICGRP_STATUS(*p.cicGroup);
+        status->currentIndexChangedProc(status->timeSlotCombo()->currentIndex());
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::clickedSS7BrdSignalStackItemProc(const RuvSS7BrdSignalStackTreeWidgetItem *item)
@@ -109,33 +288,40 @@ void RuvSS7BrdSignalStackCfgTabPage::clickedSS7BrdSignalStackItemProc(const RuvS
     for (int i = splitter_->count() - 1; i >= 1; --i)
         splitter_->widget(i)->hide();
     const Ss7ItemPath p = Ss7FindItem(stackList_, item, item->itemType);
-    if (!p.found)
+    shown_ = entityOf(item->itemType, p);
+    QWidget *pane = paneOf(item->itemType);
+    if (!p.found || !pane)
         return;
-    switch (item->itemType) {
-    case kSs7ItemStack:
+    if (item->itemType == kSs7ItemStack)
         currentStack_ = p.stack;
+    if (item->itemType == kSs7ItemRouteSet)
+        *routeSetPane_->entityInfo = Ss7RouteSetContext(*p.stack);
+    // The CIC pane is shown before it is filled; the others after.
+    if (pane == cicGroupPane_)
+        showPane(pane);
+    fillPane(item->itemType, p);
+    showPane(pane);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::fillPane(int itemType, const Ss7ItemPath &p)
+{
+    switch (itemType) {
+    case kSs7ItemStack:
         fillStackPane(p.stack);
-        showPane(stackPane_);
         break;
     case kSs7ItemLinkSet:
         fillLinkSetPane(p.linkSet);
-        showPane(linkSetPane_);
         break;
     case kSs7ItemLink:
         fillLinkPane(p.link);
-        showPane(linkPane_);
         break;
     case kSs7ItemRouteSet:
-        *routeSetPane_->entityInfo = Ss7RouteSetContext(*p.stack);
         fillRouteSetPane(p.routeSet);
-        showPane(routeSetPane_);
         break;
     case kSs7ItemRoute:
         fillRoutePane(p.route);
-        showPane(routePane_);
         break;
     case kSs7ItemCicGroup:
-        showPane(cicGroupPane_);
         fillCicGroupPane(p.cicGroup);
         break;
     default:

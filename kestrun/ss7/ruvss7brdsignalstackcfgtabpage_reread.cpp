@@ -49,6 +49,8 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProcM(int stackId
     std::memcpy(r->moduleTypes, read.moduleTypes, sizeof r->moduleTypes);
     r->activeState = look.stored;
     RuvSS7StateRule::show(r->item, stackLabel(*r, look.text), look.iconPath);
+    if (r == currentStack_)
+        fillStackPane(r);
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalCicGroupStatusPorc(int stackId, int cicgrpId)
@@ -89,4 +91,5 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalCicGroupStatusPorc(int stack
     read.activeState = look.stored;
     *r = read;
     RuvSS7StateRule::show(r->item, cicGroupLabel(*r, look.text), look.iconPath);
+    refillShown(kSs7ItemCicGroup, r);
 }

@@ -42,5 +42,6 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage::changeEvent(QEvent *ev
 void RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage::modifyBntProc(bool)
 {
     form_.read(&clliCfg);
-    RuvSS7CicGroupClliForm::send(clliCfg);
+    if (RuvSS7CicGroupClliForm::send(clliCfg) == 0)
+        emit sendModifyClliSucceed(clliCfg.stackId, clliCfg.cicGrpId);
 }

@@ -1,5 +1,6 @@
 // CLLI tab of the CIC-group pane: the page fills clliCfg and the three
-// edits; "Modify" sends the edits' texts for that group.
+// edits; "Modify" sends the edits' texts for that group and, after its
+// success box, emits sendModifyClliSucceed so the page reads them back.
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKCICGROUPMODIFYWIDGETCLLITABPAGE_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKCICGROUPMODIFYWIDGETCLLITABPAGE_H
 
@@ -17,6 +18,9 @@ public:
     QLineEdit *const *clliWidgets() const { return form_.clliWidgets(); }
     SS7_CICGRP_CLLI clliCfg;
     QPushButton *modifyButton() const { return modifyButton_; }
+
+signals:
+    void sendModifyClliSucceed(int stackId, int cicGrpId);
 
 public slots:
     void modifyBntProc(bool checked);

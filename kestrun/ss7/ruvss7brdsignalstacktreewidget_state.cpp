@@ -1,7 +1,8 @@
 // Activate, deactivate and delete any entity; block, unblock and reset CIC
 // groups. Each works on the selection and reloads the page after a run
-// that completed: stacks collect every outcome in one summary, the other
-// kinds stop at the first refusal without summary or reload.
+// that completed: stacks collect every outcome in one summary (an error box
+// when one failed), the other kinds stop at the first refusal without
+// summary or reload.
 #include "ruvss7brdsignalstacktreewidget.h"
 
 #include <QMessageBox>
@@ -26,7 +27,7 @@ enum Op { Activate, Deactivate, Delete };
 struct StateAction {
     int kind;  // Ss7ItemType of the records acted on
     Op op;
-    const char *warning;
+    const char *warning;  // none for stacks: their request goes out whatever the state
     const char *success;
     const char *failure;
 };
@@ -34,18 +35,15 @@ struct StateAction {
 // Indexed by the slots below, in their order.
 const StateAction kStateActions[] = {
     {kSs7ItemStack, Activate,
-     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
-                       "Error: active stack[%1] failure for device may be activated !"),
+     nullptr,
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: active stack[%1] success !\n"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: active stack[%1] failure [%2]!")},
     {kSs7ItemStack, Deactivate,
-     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
-                       "Error: deactive stack[%1] failure for device may be deactivated !"),
+     nullptr,
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: deactive stack[%1] success !\n"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: deactive stack[%1] failure [%2]!")},
     {kSs7ItemStack, Delete,
-     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget",
-                       "Error: delete stack[%1] failure for device may be activated !"),
+     nullptr,
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Info: delete stack[%1] success !\n"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "Error: delete stack[%1] failure [%2]!")},
     {kSs7ItemLinkSet, Activate,
@@ -269,17 +267,17 @@ void RuvSS7BrdSignalStackTreeWidget::runStateAction(int index)
         return;
     const bool summaryOnly = a.kind == kSs7ItemStack;
     QString summary;
+    bool failed = false;
     for (QTreeWidgetItem *selected : selectedItems()) {
         pressedItem_ = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(selected);
         if (!pressedItem_)
             continue;
         for (const Target &t : TargetsOf(stackPage_->stackList(), pressedItem_, a.kind)) {
-            if (Warns(a.op, t.state)) {
-                if (!summaryOnly) {
-                    errorMsgBoxText(Filled(a.warning, t.ids));
-                    return;
-                }
-                summary += Filled(a.warning, t.ids);
+            // A stack's request goes out whatever its last known state, so
+            // the MC's answer alone says whether it failed.
+            if (!summaryOnly && Warns(a.op, t.state)) {
+                errorMsgBoxText(Filled(a.warning, t.ids));
+                return;
             }
             const int result = a.op == Delete     ? t.remove()
                                : a.op == Activate ? OAM_ss7_activeentity(t.brd.value(), t.entityType, t.entity)
@@ -293,9 +291,13 @@ void RuvSS7BrdSignalStackTreeWidget::runStateAction(int index)
                 return;
             }
             summary += WithReason(a.failure, t.ids);
+            failed = true;
         }
     }
-    infoMsgBoxText(summary);
+    if (failed)
+        errorMsgBoxText(summary);
+    else
+        infoMsgBoxText(summary);
     reload();
 }
 

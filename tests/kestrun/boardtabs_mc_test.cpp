@@ -1052,7 +1052,7 @@ TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
              e.result = -1;
              trunks.setSipTrunkEventProc(&e);
          },
-         "Error:Set sip[0.2] trunk config failed!"},
+         QStringLiteral("Error:Set sip[0.2] trunk config failed!\n") + errorText(-1)},
         {"ping run ended, its stop refused",
          [&] {
              ASSERT_TRUE(ping.startPing());

@@ -1,4 +1,5 @@
 #include "ruv.h"
+#include "errorreason.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,39 @@ TEST(ErrorText, KnownUnknownAndOutOfRangeCodes)
     };
     for (const auto &c : cases)
         EXPECT_EQ(errorText(c.code), c.text) << c.code;
+}
+
+// The reason alone, for texts that bring their own "Reason:" lead, in both
+// languages; a text without such a lead stays whole.
+TEST(ErrorText, BareReasonDropsTheLeadOnly)
+{
+    const struct {
+        int code;
+        const char *english;
+        const char *chinese;
+    } cases[] = {
+        {-537, "Device busy", "设备忙"},
+        {-4096, "time out.", "超时。"},
+        {0, "Success", "成功"},
+        {-543, "Route table is full", "路由表已满"},
+        {-33, "Channel is recording", "通道正在录音"},
+        {-8, "Authorization fail", "鉴权失败"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(bareErrorText(c.code), QString::fromUtf8(c.english)) << c.code;
+    EXPECT_EQ(bareErrorText(-1), unknown("ffffffff"));
+
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QCoreApplication::installTranslator(&chinese);
+    std::vector<QString> translated;
+    for (const auto &c : cases)
+        translated.push_back(bareErrorText(c.code));
+    const QString unknownCode = bareErrorText(-1);
+    QCoreApplication::removeTranslator(&chinese);
+    for (std::size_t i = 0; i < translated.size(); ++i)
+        EXPECT_EQ(translated[i], QString::fromUtf8(cases[i].chinese)) << cases[i].code;
+    EXPECT_EQ(unknownCode, QString::fromUtf8("未知错误码[0Xffffffff]，请与瓦科公司联系"));
 }
 
 TEST(ErrorText, NextCallOnTheSameThreadOverwrites)

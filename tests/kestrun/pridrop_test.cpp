@@ -109,9 +109,13 @@ TEST(PriParamDialogTest, LanguageChangeKeepsTheChoices)
     dlg.layerCombo()->setCurrentText("Physical layer access");
     dlg.networkFlagCombo()->setCurrentText("Network side");
     dlg.switchTypeCombo()->setCurrentText("NTT");
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("D-Channel Parameters"));
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
     chinese.on();
+    // The title is the dialog's own, in the language now chosen.
+    EXPECT_EQ(dlg.windowTitle(), krig::Chinese::text("RuvSpan_D_Channel_ConfigureInfoLoadDlg", "D-Channel Parameters"));
+    EXPECT_NE(dlg.windowTitle(), QStringLiteral("D-Channel Parameters"));
     EXPECT_EQ(dlg.timeSlotCombo()->count(), 32);
     EXPECT_EQ(dlg.switchTypeCombo()->count(), kT1Names.size());
     const auto zh = [](const char *source) { return krig::Chinese::text("DchParamFields", source); };

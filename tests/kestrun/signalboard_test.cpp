@@ -249,6 +249,21 @@ TEST_F(SignalBoardTest, AnotherBoardKeepsTheCurrentTabIndexAndTheSameBoardIsOnly
     EXPECT_EQ(received(kMtGetBrdInfo), reads + 1);
 }
 
+// The status line names the board shown: an empty slot after a working
+// board reads "Uninstall", never the working board's status.
+TEST_F(SignalBoardTest, AnEmptySlotShowsItsOwnStatusLine)
+{
+    for (const bool ruv6000 : {false, true}) {
+        SCOPED_TRACE(ruv6000 ? "RUV6000" : "RUV4000");
+        RuvSignalBrdCfgDlg *dlg = open(node0, 2, ruv6000);
+        ASSERT_EQ(dlg->statusLabel()->text(), "Status> Working");
+        dlg->clickedSignalBoardProc(dlg->boardItem(3));
+        EXPECT_EQ(dlg->statusLabel()->text(), "Status> Uninstall");
+        dlg->clickedSignalBoardProc(dlg->boardItem(2));
+        EXPECT_EQ(dlg->statusLabel()->text(), "Status> Working");
+    }
+}
+
 TEST_F(SignalBoardTest, ABoardShowsItsVersionsSettingsAndLiveConnectAddress)
 {
     rig.mc.network().updateNode(0, [](mcsim::Node &n) {

@@ -296,12 +296,32 @@ TEST_F(SipMcTest, ActiveButtonSwitchesTheStackAndReportsRefusals)
     EXPECT_EQ(page.activeButton()->text(), QStringLiteral("Active"));
     EXPECT_TRUE(boxes.shown.empty());
 
-    // The reason and the error code of a refused activation.
+    // The reason and the error code of a refused activation: the text's
+    // own "Reason:" leads the reason, which is not led by it again.
+    struct Refusal {
+        int32_t ret;
+        const char *reason;
+    };
+    for (const Refusal &r : {Refusal{-537, "Device busy"}, Refusal{-560, "Invalid node number"}}) {
+        SCOPED_TRACE(r.ret);
+        mcsim::Script refuse;
+        refuse.mt = mcsim::kMtSipActiveStack;
+        refuse.ret = r.ret;
+        refuse.times = 1;
+        rig.mc.script(refuse);
+        boxes.shown.clear();
+        page.activeButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: OAM_sip_activestack failure !Reason:[%1] Error code[%2] !")
+                                            .arg(QLatin1String(r.reason), QString::number(r.ret)));
+    }
+    // A code without a reason of its own keeps the whole text.
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtSipActiveStack;
     refuse.ret = -1;
     refuse.times = 1;
     rig.mc.script(refuse);
+    boxes.shown.clear();
     page.activeButton()->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     const QString text = boxes.shown[0].text;
@@ -310,6 +330,25 @@ TEST_F(SipMcTest, ActiveButtonSwitchesTheStackAndReportsRefusals)
     const QRegularExpressionMatch match = form.match(text);
     ASSERT_TRUE(match.hasMatch()) << text.toStdString();
     EXPECT_EQ(match.captured(1), errorText(match.captured(2).toInt()));
+}
+
+// A slot whose board the MC does not answer for (a virtual SIP slot) shows
+// no lamp, never the lamp of the board shown before.
+TEST_F(SipMcTest, AnUnansweredSlotShowsNoLampOfTheBoardBefore)
+{
+    setStack(2);
+    RuvSIPBrdSIPstackTabPage page;
+    page.updateSipStackStatusProc(&item);
+    ASSERT_EQ(page.shownStatus(), 2);
+    RuvSignalBoardTreeWidgetItem virtualSlot{nullptr, {QStringLiteral("[3] SIP")}};
+    virtualSlot.brdInfo = item.brdInfo;
+    virtualSlot.brdInfo.brdNo = 3;
+    virtualSlot.brdInfo.virtualFlag = 1;
+    page.updateSipStackStatusProc(&virtualSlot);
+    EXPECT_EQ(page.shownStatus(), RuvSIPBrdSIPstackTabPage::kNoStatus);
+    EXPECT_EQ(page.lampLabel()->pixmap(Qt::ReturnByValue).toImage(),
+              RuvPixmap::whiteMasked(QStringLiteral(":/images/Null.bmp")).toImage());
+    EXPECT_FALSE(page.activeButton()->isEnabled());
 }
 
 TEST_F(SipMcTest, BoardAddressesComeFromTheNodeAndBothNetworkPorts)
@@ -477,6 +516,24 @@ TEST_F(SipMcTest, DeletedRowEndsTheListThatSetSends)
     EXPECT_EQ(mcTrunks(), 0u);
 }
 
+// A trunk group write the MC refuses names the MC's reason.
+TEST_F(SipMcTest, ARefusedTrunkGroupWriteGivesItsReason)
+{
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    dialog.table()->item(0, 0)->setText(QStringLiteral("10.5.0.1"));
+    dialog.table()->item(0, 1)->setText(QStringLiteral("255.255.255.0"));
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtSetTrunkGrp;
+    refuse.ret = -537;
+    refuse.times = 1;
+    rig.mc.script(refuse);
+    dialog.setButton()->click();
+    const QString failure = QStringLiteral("Error:Set sip[0.2] trunk config failed!\nReason: Device busy");
+    EXPECT_TRUE(krig::waitFor([&] { return boxes.count(failure) == 1; }, kDeadlineMs));
+}
+
 TEST_F(SipMcTest, TrunkGroupAnswersFillAtMostTheRowsAndEmptyTheRest)
 {
     RuvSipTrunkSetConfigDlg dialog(nullptr);
@@ -563,7 +620,9 @@ TEST_F(SipMcTest, ATabWithoutABoardOpensTheDialogWithTheRefusal)
     RuvSipTrunkStatinfoTabpage tab;
     tab.trunkConfigButton()->click();
     RuvSipTrunkSetConfigDlg *dialog = tab.trunkConfigDialog();
-    EXPECT_EQ(boxes.count(QStringLiteral("Error:Get sip[-1.-1] trunk config failed!")), 1);
+    // The refusal's reason follows the text.
+    EXPECT_EQ(boxes.count(QStringLiteral("Error:Get sip[-1.-1] trunk config failed!\n") + errorText(OAM_sr_lasterr())),
+              1);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set Sip[-1.-1] Turnk Config"));
     EXPECT_TRUE(dialog->isShown());
     // Nor does reset or a refresh ask anything without a board.

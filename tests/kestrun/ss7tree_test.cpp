@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTableWidgetItem>
 #include <QTest>
 
 #include <algorithm>
@@ -44,6 +45,7 @@
 #include "ss7/ruvss7brdsignalstackroutemodifywidget.h"
 #include "ss7/ruvss7brdsignalstackroutesetaddwidget.h"
 #include "ss7/ruvss7brdsignalstackroutesetmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7_rig.h"
@@ -405,6 +407,189 @@ TEST_F(Ss7TreeTest, AValueMissingFromItsListShowsNothingAndModifySendsNothing)
         EXPECT_TRUE(requests(c.setMt, from).empty());
         EXPECT_TRUE(boxes.shown.empty());
     }
+}
+
+// However an entity leaves the model (deleted from its menu, dropped by the
+// MC at a Refresh, its board no longer an SS7 one, another board chosen),
+// the pane that showed it hides and goes inert: its buttons send nothing
+// (a set request would make the MC create the entity again).
+TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
+{
+    constexpr uint16_t kMtSetStack = 0x14A0, kMtSetLinkSet = 0x14A2, kMtSetLink = 0x14A4, kMtSetCic = 0x14A8,
+                       kMtSetClli = 0x14AA, kMtSetRouteSet = 0x14B2, kMtSetRoute = 0x14B4;
+    static constexpr uint8_t kSecondSs7 = 2;
+    setNode(kNode, 2, 1, {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}},
+            {{kBoard, BRD_TYPE_SS7}, {kSecondSs7, BRD_TYPE_SS7}});
+    mcNode(kNode, [](mcsim::Node &n) { n.ss7.boards[kSecondSs7].stacks[0] = Stack(); });
+    RuvSignalBoardTreeWidgetItem second(nullptr, QStringList(QStringLiteral("second")));
+    second.brdInfo = board->brdInfo;
+    second.brdInfo.brdNo = kSecondSs7;
+    const auto fill = [](mcsim::Ss7Board &b) {
+        b = mcsim::Ss7Board{};
+        mcsim::Ss7Stack &s = b.stacks[0] = Stack(582, mcsim::kSs7Deactive);
+        for (uint8_t id : {0, 1}) {
+            s.linkSets[id] = LinkSet();
+            s.linkSets[id].active = mcsim::kSs7Deactive;
+            s.routeSets[id] = RouteSet();
+            s.routeSets[id].active = mcsim::kSs7Deactive;
+        }
+        s.linkSets[0].links[0] = Link(0, 0, {0, 1, 2, 5});
+        s.linkSets[0].links[0].active = mcsim::kSs7Deactive;
+        s.routeSets[0].routes[0] = Route(0);
+        s.routeSets[0].routes[0].active = mcsim::kSs7Deactive;
+        s.cicGrps[300] = Cic(1, 33, 4);
+        s.cicGrps[300].active = mcsim::kSs7Deactive;
+    };
+    const auto menu = [this](std::function<void()> action) {
+        return [this, action] {
+            action();
+            ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+        };
+    };
+    const auto dropAtRefresh = [this](std::function<void(mcsim::Ss7Board &)> change) {
+        return [this, change] {
+            seed(change);
+            ASSERT_TRUE(load());
+        };
+    };
+    const auto notSs7 = [this] {
+        board->brdInfo.brdType = 255;  // a virtual mark taken back
+        ASSERT_TRUE(load());
+    };
+    // A virtual SS7 board in an empty slot: the MC answers nothing of it.
+    RuvSignalBoardTreeWidgetItem virtualSlot(nullptr, QStringList(QStringLiteral("virtual")));
+    virtualSlot.brdInfo = board->brdInfo;
+    virtualSlot.brdInfo.brdNo = 3;
+    virtualSlot.brdInfo.virtualFlag = 1;
+    const auto handOver = [this](const RuvSignalBoardTreeWidgetItem *item) {
+        return [this, item] {
+            page->updateSS7SiganlStackStatusProc(item);
+            ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+        };
+    };
+    auto *cicPane = page->cicGroupPane();
+    struct Button {
+        QPushButton *button;
+        uint16_t mt;
+    };
+    struct Case {
+        const char *name;
+        std::function<QTreeWidgetItem *()> item;
+        QWidget *pane;
+        std::vector<Button> buttons;
+        std::function<void()> drop;
+    };
+    const std::vector<Button> cicButtons = {{cicPane->generalTab()->modifyButton(), kMtSetCic},
+                                            {cicPane->clliTab()->modifyButton(), kMtSetClli}};
+    const std::vector<Case> cases = {
+        {"a link deleted from its menu", [&] { return linkRec(0, 0, 0)->item; }, page->linkPane(),
+         {{page->linkPane()->generalTab()->modifyButton(), kMtSetLink}},
+         menu(slot(&RuvSS7BrdSignalStackTreeWidget::deleteLinkActionProc))},
+        {"a route deleted from its menu", [&] { return routeRec(0, 0, 0)->item; }, page->routePane(),
+         {{page->routePane()->modifyBnt, kMtSetRoute}},
+         menu(slot(&RuvSS7BrdSignalStackTreeWidget::deleteSignalRouteActionProc))},
+        {"a CIC group deleted from its menu", [&] { return cicRec(0, 300)->item; }, cicPane, cicButtons,
+         menu(slot(&RuvSS7BrdSignalStackTreeWidget::deleteCICGroupActionProc))},
+        {"a link set the MC dropped", [&] { return linkSetRec(0, 1)->item; }, page->linkSetPane(),
+         {{page->linkSetPane()->modifyBnt, kMtSetLinkSet}},
+         dropAtRefresh([](mcsim::Ss7Board &b) { b.stacks[0].linkSets.erase(1); })},
+        {"a route set the MC dropped", [&] { return routeSetRec(0, 1)->item; }, page->routeSetPane(),
+         {{page->routeSetPane()->modifyBnt, kMtSetRouteSet}},
+         dropAtRefresh([](mcsim::Ss7Board &b) { b.stacks[0].routeSets.erase(1); })},
+        {"a route whose route set the MC dropped", [&] { return routeRec(0, 0, 0)->item; }, page->routePane(),
+         {{page->routePane()->modifyBnt, kMtSetRoute}},
+         dropAtRefresh([](mcsim::Ss7Board &b) { b.stacks[0].routeSets.erase(0); })},
+        {"a link on a board no longer SS7", [&] { return linkRec(0, 0, 0)->item; }, page->linkPane(),
+         {{page->linkPane()->generalTab()->modifyButton(), kMtSetLink}}, notSs7},
+        {"a CIC group when another board is chosen", [&] { return cicRec(0, 300)->item; }, cicPane, cicButtons,
+         handOver(&second)},
+        {"the stack when a virtual board is chosen", [&] { return stackRec(0)->item; }, page->stackPane(),
+         {{page->stackPane()->modifyBnt, kMtSetStack}}, handOver(&virtualSlot)},
+        {"the stack when a board whose stacks the MC refuses is chosen", [&] { return stackRec(0)->item; },
+         page->stackPane(), {{page->stackPane()->modifyBnt, kMtSetStack}},
+         [&] {
+             rig.mc.script({.mt = kMtGetIds, .times = 1, .ret = -1});
+             handOver(&virtualSlot)();
+             rig.mc.clearScripts();
+         }},
+        {"the board's only stack, which the MC dropped", [&] { return stackRec(0)->item; }, page->stackPane(),
+         {{page->stackPane()->modifyBnt, kMtSetStack}}, dropAtRefresh([](mcsim::Ss7Board &b) { b.stacks.clear(); })},
+        {"the stack on a board no longer SS7", [&] { return stackRec(0)->item; }, page->stackPane(),
+         {{page->stackPane()->modifyBnt, kMtSetStack}}, notSs7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        board->brdInfo.brdType = BRD_TYPE_SS7;
+        seed(fill);
+        ASSERT_TRUE(load());
+        press(c.item());
+        ASSERT_TRUE(c.pane->isVisible());
+        ASSERT_TRUE(c.pane->isEnabled());
+        if (c.pane == cicPane) {
+            cicPane->statusTab()->watchAllButton()->click();
+            ASSERT_TRUE(cicPane->statusTab()->watchAllDlg()->isVisible());
+        }
+        boxes.shown.clear();
+        select({c.item()});  // what a menu entry acts on
+        c.drop();
+        EXPECT_FALSE(c.pane->isVisible());
+        EXPECT_FALSE(c.pane->isEnabled());
+        // Its circuit watch, with its block, unblock and reset, went with it.
+        EXPECT_FALSE(cicPane->statusTab()->watchAllDlg()->isVisible());
+        const std::size_t from = mark();
+        boxes.shown.clear();
+        for (const Button &b : c.buttons) {
+            b.button->click();
+            EXPECT_TRUE(requests(b.mt, from).empty()) << b.mt;
+        }
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+    // The page gives up the board items of this test before they go.
+    board->brdInfo.brdType = BRD_TYPE_SS7;
+    ASSERT_TRUE(load());
+}
+
+// What a pane shows after the MC changed its entity is what the MC now
+// holds: a link's state after its activation and the reload that follows,
+// a CIC group's CLLI after its own Modify.
+TEST_F(Ss7TreeTest, APaneShowsWhatTheMcHoldsAfterAChange)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].linkSets[0] = LinkSet();
+        mcsim::Ss7Link &l = b.stacks[0].linkSets[0].links[0] = Link(0, 0, {0, 1, 2, 5});
+        l.active = mcsim::kSs7Deactive;
+        l.st = 0;
+        b.stacks[0].cicGrps[7] = Cic(1);
+    });
+    ASSERT_TRUE(load());
+    const auto status = page->linkPane()->statusTab()->statusFields;
+    press(linkRec(0, 0, 0)->item);
+    EXPECT_EQ(status->bits[0]->text(), "Link Unavailable");
+    EXPECT_EQ(status->counter->text(), "0");
+    select({linkRec(0, 0, 0)->item});
+    tree->activeLinkActionProc(false);
+    ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+    const mcsim::Ss7Link link = mcBoard().stacks.at(0).linkSets.at(0).links.at(0);
+    ASSERT_EQ(link.st & 1, 1);
+    EXPECT_EQ(status->bits[0]->text(), "Link Available");
+    EXPECT_EQ(status->counter->text(), QString::number(link.cnt));
+
+    // The local CLLI is longer than its field: the MC keeps 16 characters.
+    press(cicRec(0, 7)->item);
+    auto *clli = page->cicGroupPane()->clliTab();
+    const QString typed[] = {"T42", "ABCDEFGHIJKLMNOPQRST", "REMOTE2"};
+    const QString held[] = {"T42", "ABCDEFGHIJKLMNOP", "REMOTE2"};
+    for (int i = 0; i < 3; ++i)
+        clli->clliWidgets()[i]->setText(typed[i]);
+    clli->modifyButton()->click();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(clli->clliWidgets()[i]->text(), held[i]) << i;
+    // Read back into the model: the group shown again after another click holds them.
+    press(stackRec(0)->item);
+    press(cicRec(0, 7)->item);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(clli->clliWidgets()[i]->text(), held[i]) << i;
 }
 
 // A host link shows the link it borrows on whichever SS7 board that is, and
@@ -938,12 +1123,12 @@ TEST_F(Ss7TreeTest, StacksCollectEveryOutcomeInOneSummary)
     });
     ASSERT_TRUE(load());
     select({stackRec(0)->item, stackRec(1)->item});
+    // Stack 0 is active already: its request goes out all the same, and the
+    // box tells what the MC answered, not that it failed.
     tree->activeStackActionProc(false);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
-    EXPECT_EQ(boxes.shown[0].text,
-              "Error: active stack[0] failure for device may be activated !"
-              "Info: active stack[0] success !\nInfo: active stack[1] success !\n");
+    EXPECT_EQ(boxes.shown[0].text, "Info: active stack[0] success !\nInfo: active stack[1] success !\n");
     EXPECT_EQ(mcBoard().stacks.at(1).active, mcsim::kSs7Active);
     EXPECT_TRUE(reloadPending());
 
@@ -953,12 +1138,50 @@ TEST_F(Ss7TreeTest, StacksCollectEveryOutcomeInOneSummary)
     rig.mc.script({.mt = kMtDeactive, .times = 1, .ret = -1});
     tree->deactiveStackActionProc(false);
     ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
     const QString summary = boxes.shown[0].text;
     EXPECT_TRUE(summary.startsWith("Error: deactive stack[0] failure [")) << summary.toStdString();
     EXPECT_TRUE(summary.endsWith("]!Info: deactive stack[1] success !\n")) << summary.toStdString();
     EXPECT_EQ(mcBoard().stacks.at(0).active, mcsim::kSs7Active);
     EXPECT_EQ(mcBoard().stacks.at(1).active, mcsim::kSs7Deactive);
     EXPECT_TRUE(reloadPending());
+}
+
+// Deleting an active stack: the request goes out, and one box tells the
+// outcome the MC gave, success or refusal with its reason.
+TEST_F(Ss7TreeTest, DeletingAnActiveStackReportsTheMcsAnswerOnly)
+{
+    struct Case {
+        const char *name;
+        std::optional<mcsim::Script> script;
+        MsgBoxKind kind;
+        QString text;  // a failure's up to its reason
+        bool gone;
+    };
+    const Case cases[] = {
+        {"the MC deletes it", std::nullopt, MsgBoxKind::Info, "Info: delete stack[2] success !\n", true},
+        {"the MC refuses", mcsim::Script{.mt = 0x14A0, .times = 1, .ret = -1}, MsgBoxKind::Error,
+         "Error: delete stack[2] failure [", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        seed([](mcsim::Ss7Board &b) { b.stacks[2] = Stack(); });
+        ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+        ASSERT_TRUE(load());
+        ASSERT_EQ(stackRec(2)->activeState, mcsim::kSs7Active);
+        select({stackRec(2)->item});
+        if (c.script)
+            rig.mc.script(*c.script);
+        boxes.shown.clear();
+        tree->deleteStackActionProc(false);
+        rig.mc.clearScripts();
+        ASSERT_EQ(boxes.shown.size(), 2u);  // the confirmation, then the outcome
+        EXPECT_EQ(boxes.shown[1].kind, c.kind);
+        EXPECT_TRUE(boxes.shown[1].text.startsWith(c.text)) << boxes.shown[1].text.toStdString();
+        EXPECT_FALSE(boxes.shown[1].text.contains("may be activated")) << boxes.shown[1].text.toStdString();
+        EXPECT_EQ(mcBoard().stacks.count(2) == 0, c.gone);
+        EXPECT_TRUE(reloadPending());
+    }
 }
 
 TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)

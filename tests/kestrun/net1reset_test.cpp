@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTextCodec>
 #include <QStandardItemModel>
+#include <QTest>
 
 #include <memory>
 #include <tuple>
@@ -293,6 +294,29 @@ TEST_F(ResetComponentTest, ResetsTheSelectionInOrderAndRegistersIt)
     EXPECT_EQ(resets().size(), 4u);
     ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[2].text, "Info: Reset success !");
+}
+
+// The reset goes to what the selection shows, also when the keyboard moved it
+// after the last click: SPAN[0.2] clicked, Down to SPAN[0.3], Shift+Down adds
+// SPAN[0.4].
+TEST_F(ResetComponentTest, TheKeyboardsSelectionIsWhatResets)
+{
+    RuvResetComponentTreeView *view = dialog->treeView();
+    selectRows({32});
+    view->setCurrentIndex(view->componentModel()->index(32, 0));
+    ASSERT_EQ(view->selectedComponents(), (QList<int>{130}));
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(view->selectedComponents(), (QList<int>{131}));
+    krig::BoxRecorder boxes;
+    dialog->resetButton()->click();
+    EXPECT_EQ(resets(), (std::vector<uint8_t>{131}));
+
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(view->selectedComponents(), (QList<int>{131, 132}));
+    view->selectionModel()->clearSelection();
+    EXPECT_TRUE(view->selectedComponents().isEmpty());
+    dialog->resetButton()->click();
+    EXPECT_EQ(resets(), (std::vector<uint8_t>{131}));
 }
 
 TEST_F(ResetComponentTest, ARefusalStopsTheRunAndResetAllSends255)

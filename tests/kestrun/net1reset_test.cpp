@@ -188,6 +188,31 @@ TEST_F(Net1Test, OkRefusesBadAddressesAndReportsARefusedSet)
     EXPECT_EQ(dialog.ipEdit()->text(), "10.2.2.2");
 }
 
+// The port field takes only a port: what it shows is what is set, and OK
+// waits while it holds none.
+TEST_F(Net1Test, TheSetPortIsTheShownPort)
+{
+    RuvSetNet1ConfigDlg dialog(&hiddenParent);
+    dialog.load(0, 1, 0);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.portEdit()->text() == "9001"; }, kDeadlineMs));
+    dialog.ipEdit()->setText("10.3.3.3");
+    dialog.portEdit()->clear();
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    const size_t before = rig.received(mcsim::kMtSetNet1Conn);
+    dialog.okButton()->click();
+    EXPECT_EQ(rig.received(mcsim::kMtSetNet1Conn), before);
+
+    QTest::keyClicks(dialog.portEdit(), QStringLiteral("99999999999999"));
+    EXPECT_EQ(dialog.portEdit()->text(), "9999");
+    ASSERT_TRUE(dialog.okButton()->isEnabled());
+    krig::BoxRecorder boxes;
+    dialog.okButton()->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::optional<mcsim::Net1Conn> stored = rig.mc.network().mc().net1({0, 1, 0});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->port, 9999);
+}
+
 TEST(Net1Dialog, BoardTypeNames)
 {
     const std::vector<std::pair<int, const char *>> names = {

@@ -129,6 +129,15 @@ protected:
             n.mb.rcs = inUse;
         });
     }
+    // The node's clock list read from the MC into the table, as a refresh does.
+    void loadClockList(RuvMotherBrdRCSPTTableWidget *table)
+    {
+        uint8_t list[OAM_MB_RCSPT_SIZE];
+        ASSERT_EQ(OAM_mb_getrcspt(kNode, list, 0), 0);
+        table->rcsptInfo->nodeno = kNode;
+        std::copy(std::begin(list), std::end(list), table->rcsptInfo->rcspt);
+        table->updateRCSTableWidget();
+    }
     std::vector<uint8_t> rcspt()
     {
         std::vector<uint8_t> out;
@@ -519,6 +528,15 @@ protected:
     }
 };
 
+// The source tree beside the priority table, shown as the tab shows it.
+void showBeside(NoDragTree &tree, RuvMotherBrdRCSPTTableWidget *table)
+{
+    QObject::connect(&tree, &RuvMotherBrdRCSPTTreeWidget::currentSelectedItemChanged, table,
+                     &RuvMotherBrdRCSPTTableWidget::currentSelectedItemChangedProc);
+    tree.resize(300, 600);
+    tree.show();
+}
+
 TEST_F(MotherBoardTest, ClockListRowsMarksAndTheCrystal)
 {
     MotherBoardRcsptCfgFrame frame;
@@ -585,17 +603,8 @@ TEST_F(MotherBoardTest, PressedSourcesAreAddedOnceAndNeverPastTheListsEnd)
     MotherBoardRcsptCfgFrame frame;
     RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
     NoDragTree tree;
-    QObject::connect(&tree, &RuvMotherBrdRCSPTTreeWidget::currentSelectedItemChanged, table,
-                     &RuvMotherBrdRCSPTTableWidget::currentSelectedItemChangedProc);
-    tree.resize(300, 600);
-    tree.show();
-    auto load = [&] {
-        uint8_t list[OAM_MB_RCSPT_SIZE];
-        ASSERT_EQ(OAM_mb_getrcspt(kNode, list, 0), 0);
-        table->rcsptInfo->nodeno = kNode;
-        std::copy(std::begin(list), std::end(list), table->rcsptInfo->rcspt);
-        table->updateRCSTableWidget();
-    };
+    showBeside(tree, table);
+    auto load = [&] { loadClockList(table); };
     auto press = [&](QTreeWidgetItem *item) {
         tree.scrollToItem(item);
         const QPoint at = tree.visualItemRect(item).center();
@@ -663,10 +672,7 @@ TEST_F(MotherBoardTest, TheSourcesAddedAreTheSelectionHoweverItWasMade)
     MotherBoardRcsptCfgFrame frame;
     RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
     NoDragTree tree;
-    QObject::connect(&tree, &RuvMotherBrdRCSPTTreeWidget::currentSelectedItemChanged, table,
-                     &RuvMotherBrdRCSPTTableWidget::currentSelectedItemChangedProc);
-    tree.resize(300, 600);
-    tree.show();
+    showBeside(tree, table);
     auto press = [&](QTreeWidgetItem *item) {
         tree.scrollToItem(item);
         QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(item).center());
@@ -674,11 +680,7 @@ TEST_F(MotherBoardTest, TheSourcesAddedAreTheSelectionHoweverItWasMade)
     };
     auto addedAfter = [&](std::vector<uint8_t> before) {
         setRcspt(before, 0, 0);
-        uint8_t list[OAM_MB_RCSPT_SIZE];
-        ASSERT_EQ(OAM_mb_getrcspt(kNode, list, 0), 0);
-        table->rcsptInfo->nodeno = kNode;
-        std::copy(std::begin(list), std::end(list), table->rcsptInfo->rcspt);
-        table->updateRCSTableWidget();
+        loadClockList(table);
         frame.addButton->click();
     };
     auto sentTail = [&](size_t from) {

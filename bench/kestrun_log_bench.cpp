@@ -41,20 +41,20 @@ struct FullLog {
     QStringList lines;
     int next = 0;
 
-    FullLog()
+    explicit FullLog(int size = eventlines::kMaxLogLines)
     {
         view.resize(900, 240);
         view.show();
-        for (; next < eventlines::kMaxLogLines; ++next)
-            eventlines::prependLine(lines, logLine(next));
+        for (; next < size; ++next)
+            eventlines::prependLine(lines, logLine(next), size);
         drawer.draw(&view, lines, lines.size());
         settle();
     }
 
-    void add(int count)
+    void add(int count, int size = eventlines::kMaxLogLines)
     {
         for (int i = 0; i < count; ++i)
-            eventlines::prependLine(lines, logLine(next++));
+            eventlines::prependLine(lines, logLine(next++), size);
     }
 
     // Layout finished and the visible part painted, as the event loop would.
@@ -81,6 +81,24 @@ void BM_LogRedrawNewLines(benchmark::State &state)
     state.counters["lines"] = log.view.document()->blockCount();
 }
 BENCHMARK(BM_LogRedrawNewLines)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// One new line in a log of 1,000 to 10,000 lines: what still grows with
+// the log's size.
+void BM_LogRedrawOneLineBySize(benchmark::State &state)
+{
+    app();
+    const int size = static_cast<int>(state.range(0));
+    FullLog log(size);
+    for (auto _ : state) {
+        state.PauseTiming();
+        log.add(1, size);
+        state.ResumeTiming();
+        log.drawer.draw(&log.view, log.lines, 1);
+        log.settle();
+    }
+    state.counters["lines"] = log.view.document()->blockCount();
+}
+BENCHMARK(BM_LogRedrawOneLineBySize)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The whole log laid out again for one new line: the redraw's former cost.
 void BM_LogRedrawWholeLog(benchmark::State &state)

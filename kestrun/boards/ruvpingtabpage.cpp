@@ -16,6 +16,7 @@
 #include "oameventprocessor.h"
 #include "ruv.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ RuvPingTabPage::RuvPingTabPage(QWidget *parent) : QWidget(parent)
 {
     ipLabel_ = new QLabel(this);
     destinationEdit_ = new QLineEdit(tr("127.0.0.1"), this);
+    // The request's field holds 31 bytes and their end: a longer name would
+    // be cut on the way and another host pinged.
+    RuvNumberEdit::limitLength(destinationEdit_, 31,
+                               [](const QString &text) { return toConsole(text).size(); });
     operButton_ = new QPushButton(this);
     advancedButton_ = new QPushButton(this);
     auto *top = new QHBoxLayout;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "widgets/ruvnumberedit.h"
+
 QLineEdit *RuvSettingGrid::filteredEdit(QWidget *parent, const char *pattern)
 {
     auto *edit = new QLineEdit(parent);
@@ -70,6 +72,7 @@ RuvSettingGrid::GeneralBoxes RuvSettingGrid::generalBoxes(QWidget *parent)
     placeVersions(w.infoBox, w.versionLabels, w.versionEdits);
     w.sntpSet = new QPushButton;
     w.sntpBox = settingBox(parent, w.sntpLabels, w.sntpEdits, {kAddressPattern, "[0-9]+$"}, nullptr, w.sntpSet);
+    RuvNumberEdit::limit(w.sntpEdits[1], 0, 2147483647);  // the interval, as both tabs read it
     w.forced = new QCheckBox;
     w.secondSet = new QPushButton;
     w.secondBox = settingBox(parent, w.secondLabels, w.secondEdits, {kAddressPattern, kAddressPattern}, w.forced,

@@ -394,7 +394,13 @@ void RuvStatinfoTabPage::updateCurrentSS7Info(int index)
         showLink(index, keptSs7_.LinkNum, keptSs7_.Link);
 }
 
-void RuvStatinfoTabPage::showWatchCapChannenlDlg() { capDlg_->show(); }
+// Opens with what the tab already holds, not empty until its next refresh.
+void RuvStatinfoTabPage::showWatchCapChannenlDlg()
+{
+    capDlg_->show();
+    if (view_ == CapView)
+        capDlg_->updateCurrentInfo(nodeNo(), brdNo(), &keptCap_);
+}
 
 void RuvStatinfoTabPage::showWatchPriDChannelDlg() { priDlg_->show(); }
 

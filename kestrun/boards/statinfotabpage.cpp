@@ -14,6 +14,8 @@
 #include "ruv.h"
 #include "statinfogeneralview.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTimer_(this)
 {
@@ -59,6 +61,8 @@ StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTime
     connect(&refreshTimer_, &QTimer::timeout, this, &StatinfoTabPage::timerByUpdateStatinfo);
     connect(resetButton_, &QPushButton::clicked, this, &StatinfoTabPage::resetStatinfo);
     connect(setButton_, &QPushButton::clicked, this, &StatinfoTabPage::settingRefreshInterval);
+    RuvNumberEdit::limit(intervalEdit_, 0, kMaxRefreshIntervalSec);
+    RuvNumberEdit::requireComplete(new RuvSetGate(setButton_, {}, this), {intervalEdit_});
     connect(manualRefreshButton_, &QPushButton::clicked, this, &StatinfoTabPage::getStatisticalInfoProc);
     retranslateUi();
 }
@@ -115,8 +119,18 @@ void StatinfoTabPage::getStatisticalInfoProc() { requestStatinfo(); }
 
 void StatinfoTabPage::resetStatinfo()
 {
-    OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
-                             static_cast<DEV_TYPE>(statType_), 0, static_cast<unsigned char>(log2FileFlag));
+    if (nodeNo_ < 0 || brdNo_ < 0) {
+        // No device: nothing to reset on the MC.
+        generalView_->resetGeneralStatInfo();
+        emit resetStatinfoSignal();
+        return;
+    }
+    if (OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                                 static_cast<DEV_TYPE>(statType_), 0, static_cast<unsigned char>(log2FileFlag)) != 0) {
+        // The MC keeps its counters: so does the page.
+        reportRefusedAction(tr("Error: reset statistics failure [%1]!"));
+        return;
+    }
     generalView_->resetGeneralStatInfo();
     emit resetStatinfoSignal();
 }

@@ -13,6 +13,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "telvord.h"
+#include "widgets/ruvtreeitems.h"
 
 namespace {
 
@@ -88,6 +89,16 @@ RuvBoardPickTreeWidget::RuvBoardPickTreeWidget(QWidget *parent) : QTreeWidget(pa
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHeaderHidden(true);
     setColumnCount(1);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RuvBoardPickTreeWidget::selectionChangedProc);
+}
+
+void RuvBoardPickTreeWidget::selectionChangedProc(const QItemSelection &selected)
+{
+    RuvTreeItems::selectChildrenOfGroups(this, selected, [this](const QModelIndex &index) {
+        return static_cast<RuvBoardPickTreeWidgetItem *>(itemFromIndex(index))->isNodeItem != 0;
+    });
+    emit dragedUpdateTreeWidgetItems(selectedBoards());
 }
 
 QList<BRD_INFO> RuvBoardPickTreeWidget::selectedBoards() const
@@ -114,10 +125,13 @@ void RuvBoardPickTreeWidget::mousePressEvent(QMouseEvent *event)
 {
     QTreeWidget::mousePressEvent(event);
     offerSelection();
-    startBoardDrag(event->pos());
+    auto *pressed = static_cast<RuvBoardPickTreeWidgetItem *>(itemAt(event->pos()));
+    if (startBoardDrag(event->pos()) == Qt::IgnoreAction && pressed && !pressed->isNodeItem &&
+        RuvTreeItems::isPlainClick(event))
+        setCurrentItem(pressed, 0, QItemSelectionModel::ClearAndSelect);
 }
 
-void RuvBoardPickTreeWidget::startBoardDrag(const QPoint &pressAt)
+Qt::DropAction RuvBoardPickTreeWidget::startBoardDrag(const QPoint &pressAt)
 {
     const QIcon icon(QStringLiteral(":/images/b_trunk.bmp"));
     QByteArray bytes;
@@ -129,7 +143,7 @@ void RuvBoardPickTreeWidget::startBoardDrag(const QPoint &pressAt)
     drag->setMimeData(data);
     drag->setPixmap(icon.pixmap(30, 30));
     drag->setHotSpot(QPoint(25, 25));
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    return drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }
 
 bool RuvBoardPickTreeWidget::acceptOwn(QDropEvent *event)

@@ -1,11 +1,13 @@
 // The firmware manager's board tree: the upgradable boards of the present
 // nodes (of one node, or of every node under a node item), from which the
-// operator picks boards for the upgrade list. Every press offers the
-// selected boards (dragedUpdateTreeWidgetItems) and starts a drag; the list
-// takes the boards from the offer, not from the drag data.
+// operator picks boards for the upgrade list. Every change of the selection
+// (mouse or keyboard; a node item brings its boards) and every press offer
+// the selected boards (dragedUpdateTreeWidgetItems); a press starts a drag;
+// the list takes the boards from the offer, not from the drag data.
 #ifndef KESTRUN_RUVBOARDPICKTREEWIDGET_H
 #define KESTRUN_RUVBOARDPICKTREEWIDGET_H
 
+#include <QItemSelection>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -74,7 +76,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void startBoardDrag(const QPoint &pressAt);
+    void selectionChangedProc(const QItemSelection &selected);
+    Qt::DropAction startBoardDrag(const QPoint &pressAt);
     // Accepts a drag of the tree's own format (as a move when it is the
     // tree's own); false for any other.
     bool acceptOwn(QDropEvent *event);

@@ -15,6 +15,8 @@
 #include "maintenance/ruvgetnet1configthread.h"
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
+#include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -50,7 +52,8 @@ RuvSetNet1ConfigDlg::RuvSetNet1ConfigDlg(QWidget *parent) : RuvDialog(parent)
 
     auto *box = new QGroupBox(this);
     ipEdit_ = filteredEdit(box, "[0123456789.]+$");
-    portEdit_ = filteredEdit(box, "[0-9]+$");
+    portEdit_ = new QLineEdit(box);
+    RuvNumberEdit::limit(portEdit_, 0, 65535);
     auto *setting = new QHBoxLayout(box);
     setting->addWidget(labels_[3]);
     setting->addWidget(ipEdit_);
@@ -60,6 +63,7 @@ RuvSetNet1ConfigDlg::RuvSetNet1ConfigDlg(QWidget *parent) : RuvDialog(parent)
     okButton_ = new QPushButton(this);
     cancelButton_ = new QPushButton(this);
     setupOkCancelButtons(okButton_, cancelButton_);
+    RuvNumberEdit::requireComplete(new RuvSetGate(okButton_, {}, this), {portEdit_});
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cancelButton_);

@@ -23,6 +23,7 @@
 
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 
@@ -131,6 +132,7 @@ RuvSntpSecondipManageModifyParameter::RuvSntpSecondipManageModifyParameter(QWidg
         edits_[i]->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QLatin1String(patterns[i])), edits_[i]));
     }
+    RuvNumberEdit::limit(edits_[4], 0, 4294967295LL);  // empty keeps each row's interval
     stepGroup_ = new QButtonGroup(this);
     auto *stepColumn = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {

@@ -9,6 +9,7 @@
 
 #include "mother/ruvmotherbrdrcspttreewidgetitem.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvtreeitems.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ RuvMotherBrdRCSPTTreeWidget::RuvMotherBrdRCSPTTreeWidget(QWidget *parent) : QTre
         boardItems.append(board);
     }
     retranslateUi();
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RuvMotherBrdRCSPTTreeWidget::selectionChangedProc);
 }
 
 RuvMotherBrdRCSPTTreeWidget::~RuvMotherBrdRCSPTTreeWidget() { qDeleteAll(removed_); }
@@ -69,14 +72,26 @@ void RuvMotherBrdRCSPTTreeWidget::mousePressEvent(QMouseEvent *event)
     pressedItem = static_cast<RuvMotherBrdRCSPTTreeWidgetItem *>(itemAt(event->pos()));
     if (!pressedItem)
         return;
+    // Also a press on a board's arrow, which selects nothing by itself.
     if (pressedItem->isBoard)
         for (int s = 0; s < pressedItem->childCount(); ++s)
             setCurrentItem(pressedItem->child(s), currentColumn(), QItemSelectionModel::Select);
     emit currentSelectedItemChanged(selectedItems());
-    startItemDrag(pressedItem, event->pos());
+    RuvMotherBrdRCSPTTreeWidgetItem *pressed = pressedItem;
+    if (startItemDrag(pressed, event->pos()) == Qt::IgnoreAction && !pressed->isBoard && RuvTreeItems::isPlainClick(event))
+        setCurrentItem(pressed, currentColumn(), QItemSelectionModel::ClearAndSelect);
 }
 
-void RuvMotherBrdRCSPTTreeWidget::startItemDrag(RuvMotherBrdRCSPTTreeWidgetItem *item, const QPoint &pos)
+// A board reached by the keyboard brings its spans as a press does.
+void RuvMotherBrdRCSPTTreeWidget::selectionChangedProc(const QItemSelection &selected)
+{
+    RuvTreeItems::selectChildrenOfGroups(this, selected, [this](const QModelIndex &index) {
+        return static_cast<RuvMotherBrdRCSPTTreeWidgetItem *>(itemFromIndex(index))->isBoard != 0;
+    });
+    emit currentSelectedItemChanged(selectedItems());
+}
+
+Qt::DropAction RuvMotherBrdRCSPTTreeWidget::startItemDrag(RuvMotherBrdRCSPTTreeWidgetItem *item, const QPoint &pos)
 {
     QByteArray payload;
     QDataStream out(&payload, QIODevice::WriteOnly);
@@ -87,7 +102,7 @@ void RuvMotherBrdRCSPTTreeWidget::startItemDrag(RuvMotherBrdRCSPTTreeWidgetItem 
     drag->setMimeData(mime);
     drag->setPixmap(item->icon(0).pixmap(30, 30));
     drag->setHotSpot(drag->hotSpot() + QPoint(25, 25));
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    return drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }
 
 void RuvMotherBrdRCSPTTreeWidget::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }

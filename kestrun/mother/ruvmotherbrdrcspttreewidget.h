@@ -1,9 +1,12 @@
 // The clock sources a node can offer: BITS, the fibre clock and the spans
 // of trunk boards 0 to 7. Pressing an item selects it (a board with all its
-// spans), reports the selection and starts a drag onto the priority table.
+// spans) and starts a drag onto the priority table; a plain click on a span
+// (no drop) narrows the choice to it. Every change of the selection, by
+// mouse or keyboard, is reported.
 #ifndef KESTRUN_RUVMOTHERBRDRCSPTTREEWIDGET_H
 #define KESTRUN_RUVMOTHERBRDRCSPTTREEWIDGET_H
 
+#include <QItemSelection>
 #include <QList>
 #include <QTreeWidget>
 
@@ -36,11 +39,13 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
-    // Runs the drag of the pressed item until the button is released; the
-    // one call tests replace (a real drag blocks).
-    virtual void startItemDrag(RuvMotherBrdRCSPTTreeWidgetItem *item, const QPoint &pos);
+    // Runs the drag of the pressed item until the button is released and
+    // says what the drop did; the one call tests replace (a real drag blocks).
+    virtual Qt::DropAction startItemDrag(RuvMotherBrdRCSPTTreeWidgetItem *item, const QPoint &pos);
 
 private:
+    void selectionChangedProc(const QItemSelection &selected);
+
     QList<RuvMotherBrdRCSPTTreeWidgetItem *> removed_;  // taken out, still owned
 };
 

@@ -94,6 +94,8 @@ RuvResetComponentTreeView::RuvResetComponentTreeView(QWidget *parent) : QTreeVie
     resetAllAction_ = new QAction(this);
     menu_->addAction(resetAction_);
     menu_->addAction(resetAllAction_);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RuvResetComponentTreeView::rebuildSelected);
     connect(resetAction_, &QAction::triggered, this, &RuvResetComponentTreeView::resetActionProc);
     connect(resetAllAction_, &QAction::triggered, this, &RuvResetComponentTreeView::resetAllActionProc);
     retranslateUi();
@@ -122,7 +124,7 @@ void RuvResetComponentTreeView::retranslateUi()
     resetAllAction_->setText(tr("Reset &All"));
 }
 
-void RuvResetComponentTreeView::mouseReleaseEvent(QMouseEvent *event)
+void RuvResetComponentTreeView::rebuildSelected()
 {
     selected_.clear();
     for (const QModelIndex &index : selectedIndexes()) {
@@ -130,6 +132,10 @@ void RuvResetComponentTreeView::mouseReleaseEvent(QMouseEvent *event)
         if (component >= 0 && !selected_.contains(component))
             selected_.append(component);
     }
+}
+
+void RuvResetComponentTreeView::mouseReleaseEvent(QMouseEvent *event)
+{
     if (event->button() == Qt::RightButton)
         popupContextMenu(QCursor::pos());
     QTreeView::mouseReleaseEvent(event);

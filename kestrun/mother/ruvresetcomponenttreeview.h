@@ -1,6 +1,6 @@
 // The component list of "Reset the Board...": every resettable component of
-// a node, one row each; resets the rows selected at the last mouse release,
-// or the whole node.
+// a node, one row each; resets the rows the selection shows (however it was
+// made: mouse or keyboard), or the whole node.
 #ifndef KESTRUN_RUVRESETCOMPONENTTREEVIEW_H
 #define KESTRUN_RUVRESETCOMPONENTTREEVIEW_H
 
@@ -41,6 +41,7 @@ protected:
 
 private:
     void retranslateUi();
+    void rebuildSelected();
     // Enters a component reset in the registry where the views show it.
     void registerReset(int component) const;
 

@@ -13,6 +13,8 @@
 
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
+#include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 McIpSetDlg::McIpSetDlg(QWidget *parent) : RuvDialog(parent)
 {
@@ -53,9 +55,10 @@ McIpSetDlg::McIpSetDlg(QWidget *parent) : RuvDialog(parent)
 
     ipEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0123456789.]+$")), ipEdit));
-    portEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), portEdit));
+    RuvNumberEdit::limit(portEdit, 0, 65535);
 
     setupOkCancelButtons(okBtn, cancelBtn);
+    RuvNumberEdit::requireComplete(new RuvSetGate(okBtn, {}, this), {portEdit});
     connect(okBtn, &QPushButton::pressed, this, &McIpSetDlg::okBtnProc);
     connect(cancelBtn, &QPushButton::pressed, this, &McIpSetDlg::reject);
 

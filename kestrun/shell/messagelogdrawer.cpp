@@ -9,19 +9,36 @@
 
 #include <algorithm>
 
+namespace {
+
+// Every log block says its direction: a block that leaves it open has its
+// text scanned for one each time the layout moves it, which a new line at
+// the top does to every block below.
+QTextBlockFormat lineFormat()
+{
+    QTextBlockFormat format;
+    format.setLayoutDirection(Qt::LeftToRight);
+    return format;
+}
+
+}  // namespace
+
 void MessageLogDrawer::drawAll(QTextDocument *doc, const QStringList &lines)
 {
     // One block per line, as append() would make, but laid out once.
     doc->clear();
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
+    cursor.setBlockFormat(lineFormat());
     bool first = true;
     for (const QString &line : lines) {
         if (!first)
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            cursor.insertBlock(lineFormat(), QTextCharFormat());
         cursor.insertHtml(line);
         first = false;
     }
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(lineFormat());
     cursor.endEditBlock();
     drawn_ = lines.size();
 }
@@ -48,7 +65,12 @@ void MessageLogDrawer::draw(QTextBrowser *browser, const QStringList &lines, int
         // that pushes the older lines down.
         for (int i = 0; i < fresh; ++i) {
             cursor.insertHtml(lines.at(i));
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            cursor.insertBlock(lineFormat(), QTextCharFormat());
+        }
+        // The new lines, as the html may have brought its own block format.
+        if (fresh > 0) {
+            cursor.setPosition(0, QTextCursor::KeepAnchor);
+            cursor.mergeBlockFormat(lineFormat());
         }
         cursor.endEditBlock();
         // Lines the bounded list has dropped leave the bottom.

@@ -6,6 +6,7 @@
 #include <QRegularExpressionValidator>
 
 #include "ruv.h"
+#include "widgets/ruvnumberedit.h"
 
 const char *const RuvSipFormFields::kDigits = "[0-9]+$";
 const char *const RuvSipFormFields::kDottedDigits = "[0123456789.]+$";
@@ -17,6 +18,13 @@ QLineEdit *RuvSipFormFields::numberEdit(QWidget *parent, const char *pattern)
     if (pattern)
         edit->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), edit));
+    return edit;
+}
+
+QLineEdit *RuvSipFormFields::portEdit(QWidget *parent)
+{
+    QLineEdit *edit = numberEdit(parent, nullptr);
+    RuvNumberEdit::limit(edit, 0, 65535);
     return edit;
 }
 

@@ -28,6 +28,8 @@ public:
     // A line edit whose text must match pattern (null: any text); address
     // and name edits take at most kSipFieldMaxChars characters.
     static QLineEdit *numberEdit(QWidget *parent, const char *pattern);
+    // A port field: 0 to 65535 and nothing else.
+    static QLineEdit *portEdit(QWidget *parent);
     static QLineEdit *textEdit(QWidget *parent, const char *pattern = nullptr);
     // An editable address list, at least 120 wide.
     static QComboBox *addressList(QWidget *parent);

@@ -40,7 +40,7 @@ RuvSIPstack_DNS_Proxy_OptionsTabPage::RuvSIPstack_DNS_Proxy_OptionsTabPage(QWidg
     for (int i = 0; i < kServers; ++i) {
         serverLabel_[i] = new QLabel(dnsGroup_);
         dnsIp_[i] = F::textEdit(dnsGroup_, F::kDottedDigits);
-        dnsPort_[i] = F::numberEdit(dnsGroup_, F::kDigits);
+        dnsPort_[i] = F::portEdit(dnsGroup_);
         dnsTrans_[i] = new QComboBox(dnsGroup_);
         dnsGrid->addWidget(serverLabel_[i], 1 + i, 0);
         dnsGrid->addWidget(dnsIp_[i], 1 + i, 1);
@@ -58,7 +58,7 @@ RuvSIPstack_DNS_Proxy_OptionsTabPage::RuvSIPstack_DNS_Proxy_OptionsTabPage(QWidg
     hostNameLabel_ = new QLabel(proxyGroup_);
     hostName_ = F::textEdit(proxyGroup_);
     proxyPortLabel_ = new QLabel(proxyGroup_);
-    proxyPort_ = F::numberEdit(proxyGroup_, F::kDigits);
+    proxyPort_ = F::portEdit(proxyGroup_);
     proxyTransLabel_ = new QLabel(proxyGroup_);
     proxyTrans_ = new QComboBox(proxyGroup_);
     proxyGrid->addWidget(proxyIpLabel_, 0, 0);

@@ -49,7 +49,7 @@ RuvSIPstack_ExtConfig_TabPage::Listener RuvSIPstack_ExtConfig_TabPage::makeListe
     l.ipLabel = new QLabel(l.group);
     l.ip = F::addressList(l.group);
     l.portLabel = new QLabel(l.group);
-    l.port = F::numberEdit(l.group, F::kDigits);
+    l.port = F::portEdit(l.group);
     auto *grid = new QGridLayout(l.group);
     grid->addWidget(l.ipLabel, 0, 1);
     grid->addWidget(l.ip, 0, 2);

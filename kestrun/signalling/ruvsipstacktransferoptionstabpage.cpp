@@ -47,7 +47,7 @@ RuvSIPstackTransferOptionsTabPage::RuvSIPstackTransferOptionsTabPage(QWidget *pa
     udpIpLabel_ = new QLabel(udpGroup_);
     udpIp_ = F::addressList(udpGroup_);
     udpPortLabel_ = new QLabel(udpGroup_);
-    udpPort_ = F::numberEdit(udpGroup_, F::kDigits);
+    udpPort_ = F::portEdit(udpGroup_);
     addListenerRow(udpGroup_, udpIpLabel_, udpIp_, udpPortLabel_, udpPort_);
 
     tlsGroup_ = new QGroupBox(listeners);
@@ -56,7 +56,7 @@ RuvSIPstackTransferOptionsTabPage::RuvSIPstackTransferOptionsTabPage(QWidget *pa
     tlsIpLabel_ = new QLabel(tlsGroup_);
     tlsIp_ = F::addressList(tlsGroup_);
     tlsPortLabel_ = new QLabel(tlsGroup_);
-    tlsPort_ = F::numberEdit(tlsGroup_, nullptr);
+    tlsPort_ = F::portEdit(tlsGroup_);
     addListenerRow(tlsGroup_, tlsIpLabel_, tlsIp_, tlsPortLabel_, tlsPort_);
 
     auto *listenerGrid = new QGridLayout(listeners);
@@ -75,7 +75,7 @@ RuvSIPstackTransferOptionsTabPage::RuvSIPstackTransferOptionsTabPage(QWidget *pa
     tcpGrid->addWidget(flagLabel_, 0, 3);
     localLabel_ = new QLabel(tcpGroup_);
     tcpIp_ = F::addressList(tcpGroup_);
-    tcpPort_ = F::numberEdit(tcpGroup_, F::kDigits);
+    tcpPort_ = F::portEdit(tcpGroup_);
     persistency_ = new QComboBox(tcpGroup_);
     tcpGrid->addWidget(localLabel_, 1, 0);
     tcpGrid->addWidget(tcpIp_, 1, 1);
@@ -84,7 +84,7 @@ RuvSIPstackTransferOptionsTabPage::RuvSIPstackTransferOptionsTabPage(QWidget *pa
     for (int i = 0; i < kRemotes; ++i) {
         remoteLabel_[i] = new QLabel(tcpGroup_);
         remoteIp_[i] = F::textEdit(tcpGroup_, F::kDottedDigits);
-        remotePort_[i] = F::numberEdit(tcpGroup_, F::kDigits);
+        remotePort_[i] = F::portEdit(tcpGroup_);
         tcpGrid->addWidget(remoteLabel_[i], 2 + i, 0);
         tcpGrid->addWidget(remoteIp_[i], 2 + i, 1);
         tcpGrid->addWidget(remotePort_[i], 2 + i, 2);

@@ -16,6 +16,8 @@
 #include "ruvsipformfields.h"
 #include "ruvsiptrunksetconfigdlg.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -93,6 +95,8 @@ RuvSipTrunkStatinfoTabpage::RuvSipTrunkStatinfoTabpage(QWidget *parent) : QWidge
     connect(&refreshTimer_, &QTimer::timeout, this, &RuvSipTrunkStatinfoTabpage::updateStatinfo);
     connect(resetButton_, &QPushButton::clicked, this, &RuvSipTrunkStatinfoTabpage::resetStatinfo);
     connect(setButton_, &QPushButton::clicked, this, &RuvSipTrunkStatinfoTabpage::settingRefreshInterval);
+    RuvNumberEdit::limit(intervalEdit_, 0, kMaxRefreshIntervalSec);
+    RuvNumberEdit::requireComplete(new RuvSetGate(setButton_, {}, this), {intervalEdit_});
     connect(manualRefreshButton_, &QPushButton::clicked, this, &RuvSipTrunkStatinfoTabpage::updateStatinfo);
     connect(events_, &OamEventProcessor::RUV_EVT_GETDEVSTATINFO_SIP_TRUNK, this,
             &RuvSipTrunkStatinfoTabpage::updateSipTrunkStatinfo, Qt::BlockingQueuedConnection);
@@ -128,8 +132,11 @@ void RuvSipTrunkStatinfoTabpage::updateStatinfo()
 
 void RuvSipTrunkStatinfoTabpage::resetStatinfo()
 {
-    OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_), kSipTrunkDevType,
-                             0, static_cast<unsigned char>(log2FileFlag));
+    if (nodeNo_ < 0 || brdNo_ < 0)
+        return;  // no board: nothing to reset, nothing to refuse
+    if (OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                                 kSipTrunkDevType, 0, static_cast<unsigned char>(log2FileFlag)) != 0)
+        reportRefusedAction(tr("Error: reset statistics failure [%1]!"));
     updateStatinfo();
 }
 

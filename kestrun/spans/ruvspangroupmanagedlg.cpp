@@ -24,6 +24,8 @@
 #include "spans/ruvspanstatusreader.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 namespace {
@@ -114,6 +116,8 @@ RuvSpanGroupManageDlg::RuvSpanGroupManageDlg(QWidget *parent) : RuvDialog(parent
     connect(tree_, &RuvSpanGroupManageTrunkTreeWidget::dragedUpdateTreeWidgetItems, table_,
             &RuvSpanGroupManageTableWidget::addTableListInfo);
     connect(setBtn_, &QPushButton::clicked, this, &RuvSpanGroupManageDlg::setBntProc);
+    RuvNumberEdit::limit(intervalEdit_, 0, kMaxIntervalSeconds);
+    RuvNumberEdit::requireComplete(new RuvSetGate(setBtn_, {}, this), {intervalEdit_});
     connect(getBtn_, &QPushButton::clicked, this, &RuvSpanGroupManageDlg::getBntProc);
     connect(refreshBtn_, &QPushButton::clicked, this, &RuvSpanGroupManageDlg::refreshTreeBntProc);
     setMinimumSize(880, 680);

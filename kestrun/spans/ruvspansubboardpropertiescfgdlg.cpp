@@ -108,6 +108,9 @@ RuvSpanSubBoardPropertiesCfgDlg::RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent
             &RuvSpanSubBoardPropertiesCfgDlg::storeSelectedBoard);
     connect(this, &RuvSpanSubBoardPropertiesCfgDlg::clickedBoard, configPage_,
             &RuvSpanBrdConfigureTabPage::spanBoardConfigureInfo);
+    // The tree shows a span's new state and alias right after its own change.
+    connect(tree_, &RuvSpanSubBoardTreeWidget::spansChanged, this,
+            &RuvSpanSubBoardPropertiesCfgDlg::updateSpanSubBoardTreeInfo);
     connect(tree_, &RuvSpanSubBoardTreeWidget::selectedBorads, configPage_,
             &RuvSpanBrdConfigureTabPage::storeSelectedItemList);
     connect(this, &RuvSpanSubBoardPropertiesCfgDlg::clickedBoard, loopPage_,

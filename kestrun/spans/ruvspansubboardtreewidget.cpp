@@ -4,6 +4,7 @@
 #include <QCursor>
 #include "widgets/ruvdialog.h"
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,9 +98,24 @@ void RuvSpanSubBoardTreeWidget::changeEvent(QEvent *event)
 void RuvSpanSubBoardTreeWidget::mousePressEvent(QMouseEvent *event)
 {
     pressedItem = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(itemAt(event->pos()));
-    if (pressedItem)
-        emit clickedBoard(pressedItem);
     QTreeWidget::mousePressEvent(event);
+    // A press on an arrow only expands: the highlight, and so the tabs and
+    // Save's target, stay where they were.
+    if (pressedItem && currentItem() == pressedItem)
+        emit clickedBoard(pressedItem);
+}
+
+void RuvSpanSubBoardTreeWidget::keyPressEvent(QKeyEvent *event)
+{
+    QTreeWidgetItem *before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    auto *now = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(currentItem());
+    if (now && now != before) {
+        pressedItem = now;
+        selection = selectedItems();
+        emit clickedBoard(now);
+        emit selectedBorads(&selection);
+    }
 }
 
 void RuvSpanSubBoardTreeWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -156,6 +172,15 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
     if (warningMsgBoxText(tr("Warning: Confirm to do this ?")) != QMessageBox::Ok)
         return;
     const QList<QTreeWidgetItem *> items = selectedItems();
+    struct Told {
+        RuvSpanSubBoardTreeWidget *tree;
+        bool sent = false;
+        ~Told()
+        {
+            if (sent)
+                emit tree->spansChanged();
+        }
+    } told{this};
     for (QTreeWidgetItem *entry : items) {
         auto *item = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(entry);
         if (!item)
@@ -180,6 +205,7 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
             const int rc = action == Action::Activate     ? OAM_mb_activespan(n, b, s)
                            : action == Action::Deactivate ? OAM_mb_deactivespan(n, b, s)
                                                           : OAM_mb_resetcomponent(n, kSpanComponentBase + 8 * b + s);
+            told.sent = told.sent || rc == 0;
             if (rc != 0) {
                 const QString no = QStringLiteral("[No:%1] ").arg(s);
                 if (action == Action::Activate)
@@ -209,5 +235,7 @@ void RuvSpanSubBoardTreeWidget::aliasActionProc(bool)
     if (!pressedItem || !pressedItem->isSpan)
         return;
     const SPAN_ITEM_INFO *info = pressedItem->info;
-    OAM_mb_setspanalias(info->board.nodeNo, info->board.brdNo, info->spanNo, toConsole(aliasEdit_->text()).constData());
+    if (OAM_mb_setspanalias(info->board.nodeNo, info->board.brdNo, info->spanNo,
+                            toConsole(aliasEdit_->text()).constData()) == 0)
+        emit spansChanged();
 }

@@ -1,6 +1,8 @@
 // The span tree of the span board dialogs: one item per span board slot,
-// its spans below. It reports presses and selections, and runs the context
-// menu's Active, Deactive, Reset and Alias over the selection itself.
+// its spans below. It reports the item a press (not one on an expanding
+// arrow) or the keyboard makes current, and selections; it runs the context
+// menu's Active, Deactive, Reset and Alias over the selection itself and says
+// when they changed what the MC holds.
 #ifndef KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
 #define KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
 
@@ -41,6 +43,8 @@ public:
 signals:
     void clickedBoard(const RuvSpanChannelTreeWidgetItem *item);
     void selectedBorads(const QList<QTreeWidgetItem *> *items);
+    // After Active, Deactive, Reset or Alias sent a change (also a partial one).
+    void spansChanged();
 
 public slots:
     void activeActionProc(bool checked = false);
@@ -51,6 +55,7 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     // Runs the alias dialog modally; tests answer it instead.
     virtual int execAliasDialog();

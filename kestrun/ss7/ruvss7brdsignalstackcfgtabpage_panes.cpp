@@ -25,6 +25,7 @@
 #include "ss7/ss7itempath.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void ShowPointCode(QLineEdit *const fields[3], int code, int format)
 {
     QString texts[3];
     pointCodeToText(code, format, texts);
+    RuvNumberEdit::limitPointCode(fields, format);
     for (int i = 0; i < 3; ++i)
         fields[i]->setText(texts[i]);
 }

@@ -16,6 +16,7 @@
 #include "spans/ruvspanstatusreader.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void RuvSS7CicGroupForm::build(QWidget *owner, QWidget *idWidget)
     auto *base = new QLineEdit(owner);
     base->setMaximumWidth(200);
     fieldWidgets_[kBaseCic] = base;
+    RuvNumberEdit::limit(base, 0, 65535);
     for (int f = kUserPart; f <= kContCheck; ++f) {
         auto *combo = new RuvCodeCombo(owner);
         combo->setMaximumWidth(200);

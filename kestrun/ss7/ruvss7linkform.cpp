@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <vector>
+#include <utility>
 
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "ss7/ss7stackmodel.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvrefreshpassguard.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -140,6 +142,10 @@ RuvSS7LinkForm::RuvSS7LinkForm(QWidget *owner, Variant v) : variant(v)
     suermEdit = lineEdit();
     maxMsuEdit = lineEdit();
     maxMsuOctetsEdit = lineEdit();
+    const std::pair<QLineEdit *, int> ranges[] = {
+        {emergAermEdit, 255}, {normalAermEdit, 255}, {suermEdit, 65535}, {maxMsuEdit, 255}, {maxMsuOctetsEdit, 65535}};
+    for (const auto &[field, high] : ranges)
+        RuvNumberEdit::limit(field, 0, high);
     maxMsuEdit->setText(QStringLiteral("0"));
     maxMsuOctetsEdit->setText(QStringLiteral("0"));
 

@@ -18,6 +18,7 @@
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -202,6 +203,10 @@ RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
         stackIdEdit->setReadOnly(true);
     }
     stackId->setMaximumWidth(132);
+    // The OPC's fields take what the chosen DPC length gives them.
+    QObject::connect(dpcLengthList, &RuvCodeCombo::choiceChanged, dpcLengthList,
+                     [this] { RuvNumberEdit::limitPointCode(opc, dpcLengthList->codeOr(0)); });
+    RuvNumberEdit::limitPointCode(opc, 0);
     for (QLineEdit *e : opc) {
         e->setMaximumWidth(40);
         e->setText(QStringLiteral("0"));

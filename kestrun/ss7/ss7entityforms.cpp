@@ -10,6 +10,7 @@
 
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void Ss7SetForm::setPointCodeText(int code, int dpclen)
 {
     QString texts[3];
     pointCodeToText(code, dpclen, texts);
+    RuvNumberEdit::limitPointCode(pointCode, dpclen);
     for (int i = 0; i < 3; ++i)
         pointCode[i]->setText(texts[i]);
 }
@@ -105,6 +107,7 @@ Ss7RouteForm::Ss7RouteForm(QWidget *owner, bool addDialog)
     labels[RangeLabel]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     labels[StatusLabel]->setEnabled(!addDialog);
 
+    RuvNumberEdit::limit(priority, 0, 23);
     auto *priorityRow = new QHBoxLayout;
     priorityRow->addWidget(priority);
     priorityRow->addWidget(labels[RangeLabel]);

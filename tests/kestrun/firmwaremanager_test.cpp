@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -284,6 +285,7 @@ TEST(FirmwareBoardTree, APressOnANodeItemOffersAllItsBoards)
 {
     RuvBoardPickTreeWidget tree;
     QSignalSpy offered(&tree, &RuvBoardPickTreeWidget::dragedUpdateTreeWidgetItems);
+    tree.show();  // the keyboard selects only what is drawn
     std::vector<RuvBoardPickTreeWidgetItem *> nodes;
     for (unsigned char n : {0, 1}) {
         auto *node = new RuvBoardPickTreeWidgetItem(nullptr, {QStringLiteral("[%1]Node").arg(n)}, 1);
@@ -304,11 +306,25 @@ TEST(FirmwareBoardTree, APressOnANodeItemOffersAllItsBoards)
     // node 0's boards and offers no node.
     nodes[1]->child(2)->setSelected(true);
     tree.setCurrentItem(nodes[0], 0, QItemSelectionModel::Select);
-    tree.offerSelection();
-    ASSERT_EQ(offered.count(), 1);
+    offered.clear();
+    tree.offerSelection();  // the boards it adds are offered as they come, the whole at the end
+    ASSERT_GE(offered.count(), 1);
     EXPECT_EQ(offeredKeys(), (std::vector<std::pair<int, int>>{
                                  {0, BRD_TYPE_MB}, {0, BRD_TYPE_DSP}, {0, BRD_TYPE_SIP}, {1, BRD_TYPE_SIP}}));
     EXPECT_EQ(tree.currentItem(), nodes[0]->child(2));
+
+    // The keyboard's selection is offered as it changes: Down from node 0's
+    // last board reaches node 1, which brings its three boards.
+    tree.expandItem(nodes[0]);
+    tree.setCurrentItem(nodes[0]->child(2), 0, QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(&tree, Qt::Key_Down);
+    ASSERT_EQ(tree.currentItem(), nodes[1]);
+    // The boards follow once the key press is done.
+    EXPECT_TRUE(krig::waitFor([&] { return offeredKeys().size() == 3; }));
+    EXPECT_EQ(offeredKeys(), (std::vector<std::pair<int, int>>{{1, BRD_TYPE_MB}, {1, BRD_TYPE_DSP}, {1, BRD_TYPE_SIP}}));
+    tree.expandItem(nodes[1]);
+    QTest::keyClick(&tree, Qt::Key_Down);
+    EXPECT_EQ(offeredKeys(), (std::vector<std::pair<int, int>>{{1, BRD_TYPE_MB}}));
 
     // Nothing current, nothing selected: an empty offer.
     tree.clearSelection();

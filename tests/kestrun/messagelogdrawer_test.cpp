@@ -68,6 +68,10 @@ TEST(MessageLogDrawer, ShowsTheBoundedListNewestFirstTouchingOnlyWhatChanged)
         }
     }
     EXPECT_TRUE(view.document()->toHtml().contains(QStringLiteral("#ff0000")));
+    // Every block, old or new, says its direction: otherwise each new line
+    // has the layout scan the text of every block below for one.
+    for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next())
+        ASSERT_EQ(b.blockFormat().layoutDirection(), Qt::LeftToRight) << b.blockNumber();
 }
 
 TEST(MessageLogDrawer, ViewChangedBehindItsBackIsDrawnAgainWhole)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -127,6 +128,15 @@ protected:
             n.mb.rcsConfigured = configured;
             n.mb.rcs = inUse;
         });
+    }
+    // The node's clock list read from the MC into the table, as a refresh does.
+    void loadClockList(RuvMotherBrdRCSPTTableWidget *table)
+    {
+        uint8_t list[OAM_MB_RCSPT_SIZE];
+        ASSERT_EQ(OAM_mb_getrcspt(kNode, list, 0), 0);
+        table->rcsptInfo->nodeno = kNode;
+        std::copy(std::begin(list), std::end(list), table->rcsptInfo->rcspt);
+        table->updateRCSTableWidget();
     }
     std::vector<uint8_t> rcspt()
     {
@@ -511,8 +521,21 @@ public:
     int drags = 0;
 
 protected:
-    void startItemDrag(RuvMotherBrdRCSPTTreeWidgetItem *, const QPoint &) override { ++drags; }
+    Qt::DropAction startItemDrag(RuvMotherBrdRCSPTTreeWidgetItem *, const QPoint &) override
+    {
+        ++drags;
+        return Qt::IgnoreAction;  // a click: released where pressed
+    }
 };
+
+// The source tree beside the priority table, shown as the tab shows it.
+void showBeside(NoDragTree &tree, RuvMotherBrdRCSPTTableWidget *table)
+{
+    QObject::connect(&tree, &RuvMotherBrdRCSPTTreeWidget::currentSelectedItemChanged, table,
+                     &RuvMotherBrdRCSPTTableWidget::currentSelectedItemChangedProc);
+    tree.resize(300, 600);
+    tree.show();
+}
 
 TEST_F(MotherBoardTest, ClockListRowsMarksAndTheCrystal)
 {
@@ -580,17 +603,8 @@ TEST_F(MotherBoardTest, PressedSourcesAreAddedOnceAndNeverPastTheListsEnd)
     MotherBoardRcsptCfgFrame frame;
     RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
     NoDragTree tree;
-    QObject::connect(&tree, &RuvMotherBrdRCSPTTreeWidget::currentSelectedItemChanged, table,
-                     &RuvMotherBrdRCSPTTableWidget::currentSelectedItemChangedProc);
-    tree.resize(300, 600);
-    tree.show();
-    auto load = [&] {
-        uint8_t list[OAM_MB_RCSPT_SIZE];
-        ASSERT_EQ(OAM_mb_getrcspt(kNode, list, 0), 0);
-        table->rcsptInfo->nodeno = kNode;
-        std::copy(std::begin(list), std::end(list), table->rcsptInfo->rcspt);
-        table->updateRCSTableWidget();
-    };
+    showBeside(tree, table);
+    auto load = [&] { loadClockList(table); };
     auto press = [&](QTreeWidgetItem *item) {
         tree.scrollToItem(item);
         const QPoint at = tree.visualItemRect(item).center();
@@ -648,6 +662,58 @@ TEST_F(MotherBoardTest, PressedSourcesAreAddedOnceAndNeverPastTheListsEnd)
     table->deleteAllActionProc();
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_EQ(rcspt(), std::vector<uint8_t>(OAM_MB_RCSPT_SIZE, 0));
+}
+
+// What "——>" adds is what the tree's selection shows: a click on one span of a
+// pressed board narrows the choice to it, the keyboard moves it, a board
+// reached by the keyboard brings its eight spans.
+TEST_F(MotherBoardTest, TheSourcesAddedAreTheSelectionHoweverItWasMade)
+{
+    MotherBoardRcsptCfgFrame frame;
+    RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
+    NoDragTree tree;
+    showBeside(tree, table);
+    auto press = [&](QTreeWidgetItem *item) {
+        tree.scrollToItem(item);
+        QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(item).center());
+        QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::NoModifier, tree.visualItemRect(item).center());
+    };
+    auto addedAfter = [&](std::vector<uint8_t> before) {
+        setRcspt(before, 0, 0);
+        loadClockList(table);
+        frame.addButton->click();
+    };
+    auto sentTail = [&](size_t from) {
+        std::vector<uint8_t> sent = rcspt();
+        std::vector<uint8_t> tail(sent.begin() + static_cast<long>(from), sent.end());
+        while (!tail.empty() && tail.back() == 0)
+            tail.pop_back();
+        return tail;
+    };
+    krig::BoxRecorder boxes;
+
+    press(tree.boardItems[1]);
+    tree.expandItem(tree.boardItems[1]);
+    ASSERT_EQ(table->treeSelection.size(), 9);
+    press(tree.boardItems[1]->child(2));
+    EXPECT_EQ(table->treeSelection, (QList<QTreeWidgetItem *>{tree.boardItems[1]->child(2)}));
+    addedAfter({1});
+    EXPECT_EQ(sentTail(1), (std::vector<uint8_t>{8 + 2 + 128}));
+
+    QTest::keyClick(&tree, Qt::Key_Down);
+    EXPECT_EQ(table->treeSelection, (QList<QTreeWidgetItem *>{tree.boardItems[1]->child(3)}));
+    addedAfter({1});
+    EXPECT_EQ(sentTail(1), (std::vector<uint8_t>{8 + 3 + 128}));
+
+    // Up from board 1's first span reaches board 1 itself.
+    tree.setCurrentItem(tree.boardItems[1]->child(0));
+    QTest::keyClick(&tree, Qt::Key_Up);
+    ASSERT_EQ(tree.currentItem(), tree.boardItems[1]);
+    // The spans follow once the key press is done.
+    EXPECT_TRUE(krig::waitFor([&] { return table->treeSelection.size() == 9; }));
+    addedAfter({1});
+    EXPECT_EQ(sentTail(1), (std::vector<uint8_t>{136, 137, 138, 139, 140, 141, 142, 143}));
+    EXPECT_EQ(tree.drags, 2);
 }
 
 TEST(MotherBoardClockTree, Ruv1000TrimKeepsBitsFibreAndBoardZero)

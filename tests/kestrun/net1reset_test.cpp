@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTextCodec>
 #include <QStandardItemModel>
+#include <QTest>
 
 #include <memory>
 #include <tuple>
@@ -187,6 +188,31 @@ TEST_F(Net1Test, OkRefusesBadAddressesAndReportsARefusedSet)
     EXPECT_EQ(dialog.ipEdit()->text(), "10.2.2.2");
 }
 
+// The port field takes only a port: what it shows is what is set, and OK
+// waits while it holds none.
+TEST_F(Net1Test, TheSetPortIsTheShownPort)
+{
+    RuvSetNet1ConfigDlg dialog(&hiddenParent);
+    dialog.load(0, 1, 0);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.portEdit()->text() == "9001"; }, kDeadlineMs));
+    dialog.ipEdit()->setText("10.3.3.3");
+    dialog.portEdit()->clear();
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    const size_t before = rig.received(mcsim::kMtSetNet1Conn);
+    dialog.okButton()->click();
+    EXPECT_EQ(rig.received(mcsim::kMtSetNet1Conn), before);
+
+    QTest::keyClicks(dialog.portEdit(), QStringLiteral("99999999999999"));
+    EXPECT_EQ(dialog.portEdit()->text(), "9999");
+    ASSERT_TRUE(dialog.okButton()->isEnabled());
+    krig::BoxRecorder boxes;
+    dialog.okButton()->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::optional<mcsim::Net1Conn> stored = rig.mc.network().mc().net1({0, 1, 0});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->port, 9999);
+}
+
 TEST(Net1Dialog, BoardTypeNames)
 {
     const std::vector<std::pair<int, const char *>> names = {
@@ -293,6 +319,29 @@ TEST_F(ResetComponentTest, ResetsTheSelectionInOrderAndRegistersIt)
     EXPECT_EQ(resets().size(), 4u);
     ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[2].text, "Info: Reset success !");
+}
+
+// The reset goes to what the selection shows, also when the keyboard moved it
+// after the last click: SPAN[0.2] clicked, Down to SPAN[0.3], Shift+Down adds
+// SPAN[0.4].
+TEST_F(ResetComponentTest, TheKeyboardsSelectionIsWhatResets)
+{
+    RuvResetComponentTreeView *view = dialog->treeView();
+    selectRows({32});
+    view->setCurrentIndex(view->componentModel()->index(32, 0));
+    ASSERT_EQ(view->selectedComponents(), (QList<int>{130}));
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(view->selectedComponents(), (QList<int>{131}));
+    krig::BoxRecorder boxes;
+    dialog->resetButton()->click();
+    EXPECT_EQ(resets(), (std::vector<uint8_t>{131}));
+
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(view->selectedComponents(), (QList<int>{131, 132}));
+    view->selectionModel()->clearSelection();
+    EXPECT_TRUE(view->selectedComponents().isEmpty());
+    dialog->resetButton()->click();
+    EXPECT_EQ(resets(), (std::vector<uint8_t>{131}));
 }
 
 TEST_F(ResetComponentTest, ARefusalStopsTheRunAndResetAllSends255)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <cstring>
@@ -439,16 +440,23 @@ TEST_F(SipMcTest, RefreshIntervalTexts)
 {
     struct Case {
         const char *text;
+        const char *shown;  // what the field takes of it; empty: Set stays disabled
         int interval;
         int periodMs;  // 0: the timer stands
     };
-    const std::vector<Case> cases = {
-        {"abc", 0, 0}, {"-5", -5, 0}, {"2", 2, 2000}, {"99999999", 99999999, 2147483000}, {"0", 0, 0}};
+    const std::vector<Case> cases = {{"abc", "", 0, 0},
+                                     {"-5", "5", 5, 5000},
+                                     {"2", "2", 2, 2000},
+                                     {"99999999", "999999", 999999, 999999000},
+                                     {"0", "0", 0, 0}};
     RuvSipTrunkStatinfoTabpage tab;
     tab.show();  // a hidden page's timer waits until it shows
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        tab.intervalEdit()->setText(QLatin1String(c.text));
+        tab.intervalEdit()->clear();
+        QTest::keyClicks(tab.intervalEdit(), QLatin1String(c.text));
+        EXPECT_EQ(tab.intervalEdit()->text(), QLatin1String(c.shown));
+        EXPECT_EQ(tab.setButton()->isEnabled(), *c.shown != 0);
         tab.setButton()->click();
         EXPECT_EQ(tab.refreshInterval(), c.interval);
         EXPECT_EQ(tab.refreshTimer()->isActive(), c.periodMs > 0);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -342,6 +343,62 @@ TEST_F(SpanDialogTest, Ruv6000ClickRebuildsTheTreeWithoutKeepingADeletedSpan)
         EXPECT_EQ(page->clickedItem(), nullptr);
     dialog->configPage()->saveSpanBoardConfigureSetting();
     dialog->loopPage()->saveSettingProc();
+}
+
+// The dialog's own Deactive, Active and Alias show at once what the MC now
+// holds; an arrow that expands another board leaves the highlight, the tabs
+// and Save's target on the span.
+TEST_F(SpanDialogTest, Ruv6000ShowsItsOwnChangesAndKeepsTabsWithTheHighlight)
+{
+    auto *dialog = open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0);
+    RuvSpanSubBoardTreeWidget *tree = dialog->tree();
+    RuvSpanChannelTreeWidgetItem *item = dialog->boardItem(0)->spanItem(3);
+    tree->scrollToItem(item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    ASSERT_EQ(tree->pressedItem, item);
+    const auto showsMcState = [&] {
+        const RuvSpanState::State state = RuvSpanState::fromFlags(span(0, 3).active, item->info->alarm);
+        return image(item->icon(0)) == image(RuvSpanState::icon(state));
+    };
+    tree->deactiveActionProc();
+    ASSERT_EQ(span(0, 3).active, 0);
+    EXPECT_TRUE(showsMcState());
+    EXPECT_EQ(item->info->active, 0);
+    const QImage deactivated = image(item->icon(0));
+
+    tree->activeActionProc();
+    ASSERT_NE(span(0, 3).active, 0);
+    EXPECT_TRUE(showsMcState());
+    EXPECT_NE(image(item->icon(0)), deactivated);
+    EXPECT_EQ(item->info->active, span(0, 3).active);
+
+    QTimer::singleShot(0, tree, [tree] {
+        tree->aliasEdit()->setText(QStringLiteral("north"));
+        tree->aliasDialog()->accept();
+    });
+    tree->aliasActionProc();
+    ASSERT_EQ(span(0, 3).alias, "north");
+    EXPECT_TRUE(item->text(0).endsWith(QStringLiteral(":north"))) << item->text(0).toStdString();
+
+    // Board 1's arrow: board 1 opens, everything else stays on span 0.3.
+    RuvSpanChannelTreeWidgetItem *other = dialog->boardItem(1);
+    ASSERT_FALSE(other->isExpanded());
+    tree->scrollToItem(other);
+    const QRect row = tree->visualItemRect(other);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(row.left() - tree->indentation() / 2, row.center().y()));
+    EXPECT_TRUE(other->isExpanded());
+    EXPECT_EQ(tree->currentItem(), item);
+    EXPECT_EQ(dialog->currentItem(), item);
+    EXPECT_EQ(dialog->configPage()->clickedItem(), item);
+    EXPECT_EQ(tabTexts(dialog->tabWidget()), kSpanTabs);
+
+    // The keyboard moves all of them together.
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    RuvSpanChannelTreeWidgetItem *next = dialog->boardItem(0)->spanItem(4);
+    EXPECT_EQ(tree->currentItem(), next);
+    EXPECT_EQ(dialog->currentItem(), next);
+    EXPECT_EQ(dialog->configPage()->clickedItem(), next);
 }
 
 TEST_F(SpanDialogTest, TheHoldIsTakenOnceAndItsLastReleaseDestroysTheNodeDialog)

@@ -400,12 +400,17 @@ TEST_F(SpanGroupMcTest, IntervalStartsAndStopsTheRequests)
     EXPECT_FALSE(timer->isActive());
     struct Case {
         const char *typed;
+        const char *shown;  // what the field takes of it; empty: Set stays disabled
         int interval;
     };
-    for (const Case &c : {Case{"5", 5}, Case{"0", 0}, Case{"7", 7}, Case{"-3", -3}, Case{"12", 12}, Case{"ten", 0},
-                          Case{"99999999", RuvSpanGroupManageDlg::kMaxIntervalSeconds}}) {
+    for (const Case &c : {Case{"5", "5", 5}, Case{"0", "0", 0}, Case{"7", "7", 7}, Case{"-3", "3", 3},
+                          Case{"12", "12", 12}, Case{"ten", "", 12}, Case{"99999999", "999999", 999999},
+                          Case{"2147483", "2147483", RuvSpanGroupManageDlg::kMaxIntervalSeconds}}) {
         SCOPED_TRACE(c.typed);
-        dlg->intervalEdit()->setText(QLatin1String(c.typed));
+        dlg->intervalEdit()->clear();
+        QTest::keyClicks(dlg->intervalEdit(), QLatin1String(c.typed));
+        EXPECT_EQ(dlg->intervalEdit()->text(), QLatin1String(c.shown));
+        EXPECT_EQ(dlg->setButton()->isEnabled(), *c.shown != 0);
         dlg->setButton()->click();
         EXPECT_EQ(dlg->refreshInterval(), c.interval);
         EXPECT_EQ(timer->isActive(), c.interval > 0);

@@ -152,10 +152,13 @@ TEST_F(StatinfoMcTest, NothingIsAskedWithoutADevice)
     EXPECT_TRUE(idle.generalView()->edit(0)->text().isEmpty());
 }
 
-TEST_F(StatinfoMcTest, ResetClearsAlsoWhenTheMcRefuses)
+// A refused reset is reported with the MC's reason, and the page keeps the
+// counters the MC still holds; an accepted one clears them.
+TEST_F(StatinfoMcTest, ARefusedResetIsReportedAndKeepsTheCounters)
 {
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtResetDevStatInfo;
+    refuse.times = 1;
     refuse.ret = -1;
     rig.mc.script(refuse);
 
@@ -163,14 +166,49 @@ TEST_F(StatinfoMcTest, ResetClearsAlsoWhenTheMcRefuses)
     page->manualRefreshButton()->click();
     ASSERT_TRUE(krig::waitFor([&] { return page->channelCombo()->count() == 2; }, kDeadlineMs));
     ASSERT_TRUE(shows(page->valueEdit(6), "7"));
+    ASSERT_TRUE(shows(page->generalView()->edit(0), "64"));
 
+    krig::BoxRecorder boxes;
     page->resetButton()->click();
     EXPECT_EQ(received(mcsim::kMtResetDevStatInfo), 1u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_FALSE(errorText(OAM_sr_lasterr()).isEmpty());
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Error: reset statistics failure [%1]!").arg(errorText(OAM_sr_lasterr())));
+    EXPECT_TRUE(shows(page->generalView()->edit(0), "64"));
+    EXPECT_TRUE(shows(page->valueEdit(6), "7"));
+    EXPECT_EQ(page->channelCombo()->count(), 2);
+
+    page->resetButton()->click();
+    EXPECT_EQ(received(mcsim::kMtResetDevStatInfo), 2u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
     for (int row = 0; row < 5; ++row)
         EXPECT_TRUE(shows(page->generalView()->edit(row), "0")) << row;
     for (int row : {0, 6, 8, 9, 10})
         EXPECT_TRUE(shows(page->valueEdit(row), "0")) << row;
     EXPECT_EQ(page->channelCombo()->count(), 0);
+}
+
+// "Watch All" opens with what the tab already read, not empty until the
+// tab's next refresh.
+TEST_F(StatinfoMcTest, CaptureWatchAllOpensWithTheValuesAlreadyRead)
+{
+    ASSERT_TRUE(rig.mc.network().updateNode(1, [](mcsim::Node &n) { n.stats.captureBoards.insert(0); }));
+    std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(1, 0, DEV_TYPE_DSP));
+    page->manualRefreshButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return page->channelCombo() && page->channelCombo()->count() == 128; },
+                              kDeadlineMs));
+    const size_t reads = received(mcsim::kMtDevStatInfo);
+    RuvCapWatchallChannelStatinfoDlg *dialog = page->capWatchDialog();
+    ASSERT_NE(page->watchAllButton(), nullptr);
+    page->watchAllButton()->click();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->table()->rowCount(), 128);
+    EXPECT_EQ(dialog->nodeField()->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialog->table()->item(127, 1)->text(), QStringLiteral("128"));
+    EXPECT_EQ(received(mcsim::kMtDevStatInfo), reads);  // shown from what was read, nothing asked
+    dialog->close();
 }
 
 TEST_F(StatinfoMcTest, CaptureBoardAnswersTurnTheDspViewAndFillTheWatchAllDialog)

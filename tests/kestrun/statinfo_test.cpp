@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <cstring>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "language_rig.h"
+#include "mc_rig.h"
 #include "boards/m3gcstatinfotabpage.h"
 #include "boards/ruvagstatinfopage.h"
 #include "boards/ruvcapwatchallchannelstatinfodlg.h"
@@ -358,23 +360,27 @@ TEST_F(StatinfoTest, IntervalTableSetsTimerAndManualRefresh)
 {
     struct Case {
         const char *typed;
+        const char *shown;  // what the field takes of it; empty: Set stays disabled
         int interval;
         bool running;
         int periodMs;
     };
     const Case cases[] = {
-        {"5", 5, true, 5000},
-        {"0", 0, false, 0},
-        {"-3", -3, false, 0},
-        {"abc", 0, false, 0},
-        {"3000000", 3000000, true, StatinfoTabPage::kMaxRefreshIntervalSec * 1000},
-        {"2147483", 2147483, true, 2147483000},
+        {"5", "5", 5, true, 5000},
+        {"0", "0", 0, false, 0},
+        {"-3", "3", 3, true, 3000},
+        {"abc", "", 3, true, 3000},
+        {"3000000", "300000", 300000, true, 300000000},
+        {"2147483", "2147483", StatinfoTabPage::kMaxRefreshIntervalSec, true, 2147483000},
     };
     RuvStatinfoTabPage page;
     page.show();  // a hidden page's timer waits until it shows
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        page.intervalEdit()->setText(QString::fromLatin1(c.typed));
+        page.intervalEdit()->clear();
+        QTest::keyClicks(page.intervalEdit(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(page.intervalEdit()->text(), QLatin1String(c.shown));
+        EXPECT_EQ(page.setButton()->isEnabled(), *c.shown != 0);
         page.setButton()->click();
         EXPECT_EQ(page.refreshInterval(), c.interval);
         EXPECT_EQ(page.refreshTimer()->isActive(), c.running);
@@ -448,9 +454,16 @@ TEST_F(StatinfoTest, M3gcPageShowsItsUnitOnly)
     EXPECT_EQ(Text(page.valueEdit(6)), QStringLiteral("4294967295"));
     EXPECT_EQ(Text(page.generalView()->edit(2)), QStringLiteral("3"));
 
-    // "reset" clears all twelve whatever the MC says (here Telvord has no link).
-    page.resetButton()->click();
-    allZero();
+    // "reset" without a link: refused and said so; the counters stay, as
+    // the MC still holds them.
+    {
+        krig::BoxRecorder boxes;
+        page.resetButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: reset statistics failure [")));
+    }
+    EXPECT_EQ(Text(page.valueEdit(0)), QStringLiteral("1"));
 
     // Pointed at another unit: all twelve read "0".
     page.updateM3gcStatinfo(own.get());

@@ -1,0 +1,64 @@
+// Edits that stand for a number take only the numbers of their field's
+// range, so what an edit shows is what is sent: typing or pasting a text out
+// of range is refused (not cut), and the value is read back only when whole.
+#ifndef KESTRUN_RUVNUMBEREDIT_H
+#define KESTRUN_RUVNUMBEREDIT_H
+
+#include <QValidator>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class RuvSetGate;
+
+// Whole numbers in [low, high], written in decimal (a leading '-' only when
+// low is negative). A prefix that more digits can bring into the range is
+// Intermediate; a text no digits can bring back is Invalid.
+class RuvRangeValidator : public QValidator {
+    Q_OBJECT
+public:
+    RuvRangeValidator(qint64 low, qint64 high, QObject *parent = nullptr);
+    State validate(QString &input, int &pos) const override;
+    qint64 low() const { return low_; }
+    qint64 high() const { return high_; }
+
+private:
+    qint64 low_;
+    qint64 high_;
+};
+
+// Texts of at most maxLength units (characters, or what length counts:
+// e.g. the bytes a text takes on the wire); a longer text is refused whole.
+class RuvLengthValidator : public QValidator {
+    Q_OBJECT
+public:
+    using Length = std::function<int(const QString &)>;
+    RuvLengthValidator(int maxLength, Length length = {}, QObject *parent = nullptr);
+    State validate(QString &input, int &pos) const override;
+
+private:
+    int max_;
+    Length length_;
+};
+
+namespace RuvNumberEdit {
+
+// Installs a RuvRangeValidator on edit (owned by edit).
+void limit(QLineEdit *edit, qint64 low, qint64 high);
+// Installs a RuvLengthValidator on edit (owned by edit).
+void limitLength(QLineEdit *edit, int maxLength, RuvLengthValidator::Length length = {});
+// The edit's number when its text is whole and in its range; nothing else.
+std::optional<qint64> value(const QLineEdit *edit);
+// True when the edit's text is acceptable to its validator.
+bool complete(const QLineEdit *edit);
+// Limits the three fields of a point code to the widths its format (DPC
+// length code) gives them; an unknown format allows a byte each.
+void limitPointCode(QLineEdit *const fields[3], int format);
+// Keeps gate's button disabled while any of edits is not complete, and
+// while also (when given) says no.
+void requireComplete(RuvSetGate *gate, const QVector<QLineEdit *> &edits, std::function<bool()> also = {});
+
+}  // namespace RuvNumberEdit
+
+#endif

@@ -41,6 +41,12 @@ struct ActionRow {
     const char *failure;
     void (Self::*slot)(bool);
 };
+const char *const kHeaders[] = {
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Time Slot(CIC)"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "R[H/M]B"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "L[H/M]B"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "CALL"), ""};
+
 const ActionRow kActionRows[Self::kActions] = {
     {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Unblock Circuit Group"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Info: unblock circuit group success !"),
@@ -85,11 +91,9 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
       allCheck_(nullptr),
       refreshButton_(new QPushButton(this)),
       legend_(new QFrame(this)),
-      statusLabel_(new QLabel(QStringLiteral("Ready"), this)),
+      statusLabel_(new QLabel(this)),
       timer_(new QTimer(this))
 {
-    static const char *const kHeaders[] = {
-        QT_TR_NOOP("Time Slot(CIC)"), QT_TR_NOOP("R[H/M]B"), QT_TR_NOOP("L[H/M]B"), QT_TR_NOOP("CALL"), ""};
     for (int t = 0; t < 2; ++t) {
         auto *table = new QTableWidget(t == 0 ? kLeftRows + 1 : kLeftRows + 2, 5, this);
         tables_[t] = table;
@@ -97,7 +101,7 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
         table->verticalHeader()->hide();
         for (int c = 0; c < 5; ++c) {
             table->setColumnWidth(c, kColumnWidths[c]);
-            headerLabels_[t][c] = new QLabel(kHeaders[c][0] ? tr(kHeaders[c]) : QString(), table);
+            headerLabels_[t][c] = new QLabel(table);
             headerLabels_[t][c]->setMinimumWidth(kColumnWidths[c]);
             table->setCellWidget(0, c, headerLabels_[t][c]);
         }
@@ -158,6 +162,10 @@ void Self::retranslateUi()
     for (int a = 0; a < kActions; ++a)
         actionButtons_[a]->setText(tr(kActionRows[a].button));
     refreshButton_->setText(tr("Refresh"));
+    for (auto &labels : headerLabels_)
+        for (int c = 0; c < 5; ++c)
+            labels[c]->setText(kHeaders[c][0] ? tr(kHeaders[c]) : QString());
+    statusLabel_->setText(tr("Ready"));
     for (std::size_t i = 0; i < std::size(kLegend); ++i) {
         legendTexts_[i]->setText(tr(kLegend[i].text));
         legendTexts_[i]->adjustSize();

@@ -228,8 +228,9 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
         page->clickedSS7BrdSignalStackItemProc(item);
         QCoreApplication::processEvents();
         EXPECT_EQ(english(dialog.get()), QStringList());
-        if (kind == kSs7ItemLink)
+        if (kind == kSs7ItemLink) {
             EXPECT_EQ(krig::cutTexts(page->linkPane()), QStringList());
+        }
     }
 }
 

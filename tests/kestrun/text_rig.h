@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QWidget>
 #include <QXmlStreamReader>

@@ -41,6 +41,7 @@ protected:
 
 private:
     void retranslateUi();
+    void fitColumns();
     // Enters a component reset in the registry where the views show it.
     void registerReset(int component) const;
 

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>R[H/M]B</source>
-        <translation>远端[硬/维]闭塞</translation>
+        <translation>远端闭塞</translation>
     </message>
     <message>
         <source>L[H/M]B</source>
-        <translation>本端[硬/维]闭塞</translation>
+        <translation>本端闭塞</translation>
     </message>
     <message>
         <source>CALL</source>

@@ -19,18 +19,15 @@
 #include "ruv.h"
 #include "ruvprid_channeltreewidget.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvpane.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvsetgate.h"
 
 namespace {
 
-// A framed panel with the window's background, as both panes are.
-QGraphicsView *Pane(QWidget *parent)
-{
-    auto *pane = new QGraphicsView(parent);
-    pane->setBackgroundRole(QPalette::Window);
-    return pane;
-}
+// A framed panel with the window's background, as both panes are; the
+// splitter leaves each the room its rows need.
+QGraphicsView *Pane(QWidget *parent) { return new RuvPane(parent); }
 
 QString WithBoard(QString text, int board)
 {

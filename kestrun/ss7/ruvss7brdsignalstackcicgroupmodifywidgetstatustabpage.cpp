@@ -110,7 +110,8 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::retranslateUi()
 // at least the 40 x 20 cells of a short English name; the table shows every row.
 void RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::fitTable()
 {
-    const QFontMetrics fm = fontMetrics();
+    // The panels draw their labels in their own font.
+    const QFontMetrics fm = headers_[0]->label()->fontMetrics();
     int first = 40;
     for (int r = 0; r <= kRows; ++r)
         first = std::max(first, fm.horizontalAdvance(headers_[r]->label()->text()) + 12);

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "widgets/ruvmcpass.h"
@@ -162,9 +164,15 @@ void Self::retranslateUi()
     for (int a = 0; a < kActions; ++a)
         actionButtons_[a]->setText(tr(kActionRows[a].button));
     refreshButton_->setText(tr("Refresh"));
-    for (auto &labels : headerLabels_)
-        for (int c = 0; c < 5; ++c)
-            labels[c]->setText(kHeaders[c][0] ? tr(kHeaders[c]) : QString());
+    for (int t = 0; t < 2; ++t)
+        for (int c = 0; c < 5; ++c) {
+            QLabel *label = headerLabels_[t][c];
+            label->setText(kHeaders[c][0] ? tr(kHeaders[c]) : QString());
+            // A column never narrower than its title in the language now shown.
+            const int width = std::max(kColumnWidths[c], label->sizeHint().width() + 4);
+            label->setMinimumWidth(width);
+            tables_[t]->setColumnWidth(c, width);
+        }
     statusLabel_->setText(tr("Ready"));
     for (std::size_t i = 0; i < std::size(kLegend); ++i) {
         legendTexts_[i]->setText(tr(kLegend[i].text));

@@ -15,21 +15,25 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "boards/ruv6000signalbrdcfgdlg.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "fake_node_context.h"
 #include "language_rig.h"
 #include "mc_rig.h"
+#include "mother/ruvresetcomponenttreeview.h"
 #include "nodes/ruv4000mainboardicon.h"
 #include "nodes/ruv6000mainboardicon.h"
 #include "ruv.h"
 #include "scenario.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
+#include "spans/ruvspanbrdmixturevoicecfgtabpage.h"
 #include "spans/ruvspanbrdwarningmsgtabpage.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackcicgroupmodifywidgetstatustabpage.h"
 #include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
 #include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
@@ -67,20 +71,26 @@ protected:
 struct Standalone {
     const char *name;
     std::function<QWidget *(QWidget *parent)> make;
+    bool sized;  // its default size is checked to hold its texts
 };
 
 // Windows and panes that stand alone: made and shown in English, then the
 // language switched under them.
 const Standalone kStandalone[] = {
-    {"Add Stack", [](QWidget *p) { return new RuvSS7BrdSignalStackAddWidget(p); }},
-    {"circuit watch", [](QWidget *p) { return new RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(p); }},
-    {"link pane", [](QWidget *p) { return new RuvSS7BrdSignalStackLinkModifyWidget(p); }},
-    {"CIC group pane", [](QWidget *p) { return new RuvSS7BrdSignalStackCICGroupModifyWidget(p); }},
-    {"D-channel tab", [](QWidget *p) { return new RuvSignalBrdPriDChannelCfgTabPage(p); }},
-    {"span alarm tab", [](QWidget *p) { return new RuvSpanBrdWarningMsgTabPage(p); }},
-    {"RUV6000 mother board icon", [](QWidget *p) { return new Ruv6000MainBoardIcon(p); }},
-    {"RUV4000 mother board icon", [](QWidget *p) { return new Ruv4000MainBoardIcon(p); }},
+    {"Add Stack", [](QWidget *p) { return new RuvSS7BrdSignalStackAddWidget(p); }, true},
+    {"circuit watch", [](QWidget *p) { return new RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(p); }, true},
+    {"link pane", [](QWidget *p) { return new RuvSS7BrdSignalStackLinkModifyWidget(p); }, false},
+    {"CIC group pane", [](QWidget *p) { return new RuvSS7BrdSignalStackCICGroupModifyWidget(p); }, false},
+    {"CIC status tab", [](QWidget *p) { return new RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage(p); }, true},
+    {"D-channel tab", [](QWidget *p) { return new RuvSignalBrdPriDChannelCfgTabPage(p); }, true},
+    {"span alarm tab", [](QWidget *p) { return new RuvSpanBrdWarningMsgTabPage(p); }, false},
+    {"Mix tab", [](QWidget *p) { return new RuvSpanBrdMixtureVoiceCfgTabPage(p); }, true},
+    {"component list", [](QWidget *p) { return new RuvResetComponentTreeView(p); }, true},
+    {"RUV6000 mother board icon", [](QWidget *p) { return new Ruv6000MainBoardIcon(p); }, false},
+    {"RUV4000 mother board icon", [](QWidget *p) { return new Ruv4000MainBoardIcon(p); }, false},
 };
+
+std::string Joined(const QStringList &texts) { return texts.join(QLatin1Char('\n')).toStdString(); }
 
 TEST_F(ChineseTextsTest, StandaloneWindowsLeaveNoEnglishAfterTheSwitch)
 {
@@ -94,7 +104,7 @@ TEST_F(ChineseTextsTest, StandaloneWindowsLeaveNoEnglishAfterTheSwitch)
         QCoreApplication::processEvents();
         const auto before = krig::shownTexts(w);
         chinese.on();
-        EXPECT_EQ(english(w), QStringList());
+        EXPECT_EQ(Joined(english(w)), "");
         // Something did change: the walk saw the window's texts.
         EXPECT_NE(krig::shownTexts(w), before);
         chinese.off();
@@ -127,11 +137,12 @@ TEST_F(ChineseTextsTest, MotherBoardMenusSpeakTheirModelsTexts)
 // entry and header holds its text, in English and in Chinese.
 TEST_F(ChineseTextsTest, DefaultSizesHoldTheirTextsInBothLanguages)
 {
-    const Standalone sized[] = {kStandalone[0], kStandalone[1], kStandalone[4]};
     for (const bool inChinese : {false, true}) {
         if (inChinese)
             chinese.on();
-        for (const Standalone &s : sized) {
+        for (const Standalone &s : kStandalone) {
+            if (!s.sized)
+                continue;
             SCOPED_TRACE(std::string(s.name) + (inChinese ? " in Chinese" : " in English"));
             QWidget host;
             // The D-channel tab's room inside the signal board dialog at its least size.
@@ -141,7 +152,7 @@ TEST_F(ChineseTextsTest, DefaultSizesHoldTheirTextsInBothLanguages)
                 made->resize(host.size());
             made->show();
             QCoreApplication::processEvents();
-            EXPECT_EQ(krig::cutTexts(made.get()), QStringList());
+            EXPECT_EQ(Joined(krig::cutTexts(made.get())), "");
         }
     }
 }
@@ -210,12 +221,12 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
     // The tree and the status line at once, not at the next refresh.
     EXPECT_NE(dialog->statusLabel()->text(), englishStatus);
     EXPECT_NE(dialog->boardItem(0)->text(0), englishBoard);
-    EXPECT_EQ(english(dialog.get()), QStringList());
+    EXPECT_EQ(Joined(english(dialog.get())), "");
 
     // The D-channel tab at the dialog's default size.
     dialog->tabWidget()->setCurrentWidget(dialog->priPage());
     QCoreApplication::processEvents();
-    EXPECT_EQ(krig::cutTexts(dialog->priPage()), QStringList());
+    EXPECT_EQ(Joined(krig::cutTexts(dialog->priPage())), "");
 
     // The SS7 board's stack, link and CIC group panes.
     dialog->clickedSignalBoardProc(dialog->boardItem(1));
@@ -227,9 +238,15 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
         ASSERT_NE(item, nullptr);
         page->clickedSS7BrdSignalStackItemProc(item);
         QCoreApplication::processEvents();
-        EXPECT_EQ(english(dialog.get()), QStringList());
+        EXPECT_EQ(Joined(english(dialog.get())), "");
         if (kind == kSs7ItemLink) {
-            EXPECT_EQ(krig::cutTexts(page->linkPane()), QStringList());
+            EXPECT_EQ(Joined(krig::cutTexts(page->linkPane())), "");
+        }
+        if (kind == kSs7ItemCicGroup) {
+            RuvSS7BrdSignalStackCICGroupModifyWidget *pane = page->cicGroupPane();
+            pane->tabWidget()->setCurrentWidget(pane->statusTab());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Joined(krig::cutTexts(pane->statusTab())), "");
         }
     }
 }

@@ -23,11 +23,14 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocument>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <vector>
+
+#include "widgets/ruvsquarepanel.h"
 
 namespace krig {
 
@@ -197,7 +200,16 @@ inline QStringList cutTexts(const QWidget *top)
         if (const auto *l = qobject_cast<const QLabel *>(w)) {
             if (!l->wordWrap() && !l->text().isEmpty() && l->textFormat() != Qt::RichText &&
                 !Qt::mightBeRichText(l->text()) && !l->text().contains(QLatin1Char('\n')))
-                check(l, l->text(), l->contentsRect().width(), l->contentsRect().height());
+            {
+                int room = l->contentsRect().width();
+                int heightRoom = l->contentsRect().height();
+                // A text panel's label is wider than the panel: what shows is what the panel holds.
+                if (const auto *panel = qobject_cast<const RuvSquarePanelForDisplayText *>(l->parentWidget())) {
+                    room = std::min(room, panel->width() - l->x() - panel->frameWidth());
+                    heightRoom = std::min(heightRoom, panel->height() - l->y() - panel->frameWidth());
+                }
+                check(l, l->text(), room, heightRoom);
+            }
         } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
             if (!b->text().isEmpty() && b->icon().isNull()) {
                 // A check box or radio button needs its indicator's room besides the text.
@@ -225,22 +237,27 @@ inline QStringList cutTexts(const QWidget *top)
                 for (int s = 0; s < h->count(); ++s)
                     if (!h->isSectionHidden(s))
                         check(h, h->model()->headerData(s, Qt::Horizontal).toString(), h->sectionSize(s) - 4);
-        } else if (const auto *t = qobject_cast<const QTreeWidget *>(w)) {
+        } else if (const auto *t = qobject_cast<const QTreeView *>(w)) {
+            // Rows in sight: an entry narrower than its text shows it cut ("...").
+            const QAbstractItemModel *model = t->model();
             const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
-            for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(t)); *it; ++it) {
-                if ((*it)->isHidden() || ((*it)->parent() && !(*it)->parent()->isExpanded()))
-                    continue;
-                for (int c = 0; c < t->columnCount(); ++c) {
-                    const QRect r = t->visualItemRect(*it);
-                    if (r.isEmpty())
-                        continue;
-                    const int iconSide = t->iconSize().isValid() ? t->iconSize().width()
-                                                                 : t->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, t);
-                    const int icon = (*it)->icon(c).isNull() ? 0 : iconSide + 4;
-                    const int left = c == 0 ? r.left() : t->header()->sectionViewportPosition(c);
-                    const int right = t->header()->sectionViewportPosition(c) + t->header()->sectionSize(c);
-                    check(t, (*it)->text(c), right - left - icon - margin);
-                }
+            const int iconSide = t->iconSize().isValid() ? t->iconSize().width()
+                                                         : t->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, t);
+            std::vector<QModelIndex> parents{t->rootIndex()};
+            while (model && !parents.empty()) {
+                const QModelIndex parent = parents.back();
+                parents.pop_back();
+                for (int r = 0; r < model->rowCount(parent); ++r)
+                    for (int c = 0; c < model->columnCount(parent); ++c) {
+                        const QModelIndex i = model->index(r, c, parent);
+                        if (c == 0 && t->isExpanded(i))
+                            parents.push_back(i);
+                        const QRect rect = t->visualRect(i);
+                        if (rect.isEmpty() || t->isColumnHidden(c) || !rect.intersects(t->viewport()->rect()))
+                            continue;
+                        const int icon = i.data(Qt::DecorationRole).isNull() ? 0 : iconSide + 4;
+                        check(t, i.data().toString(), rect.width() - icon - margin);
+                    }
             }
         }
     }

@@ -34,6 +34,7 @@ namespace {
 constexpr unsigned char kNoBoard = 255;
 // The highest work state a signal board reports; others read "Unknown".
 constexpr int kLastStatus = 6;
+constexpr int kDefaultWidth = 1120;
 
 struct LegendRow {
     int status;
@@ -99,6 +100,8 @@ RuvSignalBrdCfgDlg::RuvSignalBrdCfgDlg(QWidget *parent, int minimumHeight) : Ruv
 void RuvSignalBrdCfgDlg::build(int minimumHeight)
 {
     makeTopLevel(970, minimumHeight, Qt::WindowMaximizeButtonHint);
+    // Opens wider than its least width: the D-channel tab's panes need 750 of their own.
+    resize(kDefaultWidth, minimumHeight);
 
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(makeBar(300, 50));

@@ -213,7 +213,6 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
     dialog = std::make_unique<Ruv6000SignalBrdCfgDlg>(&node0);
     dialog->selectBoard(0);
     dialog->execute();
-    dialog->resize(dialog->minimumSize());
     QCoreApplication::processEvents();
     const QString englishStatus = dialog->statusLabel()->text();
     const QString englishBoard = dialog->boardItem(0)->text(0);

@@ -43,7 +43,10 @@ public:
         for (const QString &name : dir.entryList({QStringLiteral("oam_Chinese*.ts")}, QDir::Files))
             read(dir.filePath(name));
         for (const QString &source : std::as_const(plain_))
-            if (source.contains(QRegularExpression(QStringLiteral("%\\d")))) {
+            // Only a format with words of its own: "%1 s" would match half the numbers shown.
+            if (source.contains(QRegularExpression(QStringLiteral("%\\d"))) &&
+                QString(source).remove(QRegularExpression(QStringLiteral("%\\d"))).contains(
+                    QRegularExpression(QStringLiteral("[A-Za-z]{3}")))) {
                 QString pattern = QRegularExpression::escape(source);
                 pattern.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".*"));
                 formats_.emplace_back(QRegularExpression::anchoredPattern(pattern));

@@ -74,7 +74,6 @@ int draw(const std::string &what, const char *out)
     const bool pri = what == "d-channel";
     dialog.selectBoard(pri ? 0 : 1);
     dialog.execute();
-    dialog.resize(dialog.minimumSize());
     if (pri) {
         dialog.tabWidget()->setCurrentWidget(dialog.priPage());
         return save(dialog, out) ? 0 : 1;

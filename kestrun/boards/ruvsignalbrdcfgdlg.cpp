@@ -34,7 +34,7 @@ namespace {
 constexpr unsigned char kNoBoard = 255;
 // The highest work state a signal board reports; others read "Unknown".
 constexpr int kLastStatus = 6;
-constexpr int kDefaultWidth = 1120;
+constexpr int kDefaultWidth = 1160, kDefaultExtraHeight = 60;
 
 struct LegendRow {
     int status;
@@ -100,8 +100,9 @@ RuvSignalBrdCfgDlg::RuvSignalBrdCfgDlg(QWidget *parent, int minimumHeight) : Ruv
 void RuvSignalBrdCfgDlg::build(int minimumHeight)
 {
     makeTopLevel(970, minimumHeight, Qt::WindowMaximizeButtonHint);
-    // Opens wider than its least width: the D-channel tab's panes need 750 of their own.
-    resize(kDefaultWidth, minimumHeight);
+    // Opens larger than its least size: the D-channel tab's panes need 750 x 485 of
+    // their own and every text of the tab its whole height.
+    resize(kDefaultWidth, minimumHeight + kDefaultExtraHeight);
 
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(makeBar(300, 50));

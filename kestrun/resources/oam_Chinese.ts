@@ -4839,7 +4839,7 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>DPC</source>
-        <translation>DPC</translation>
+        <translation>目的信令点</translation>
     </message>
     <message>
         <source>Destination Status</source>
@@ -4874,7 +4874,7 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>DPC</source>
-        <translation>DPC</translation>
+        <translation>目的信令点</translation>
     </message>
     <message>
         <source>Destination Status</source>

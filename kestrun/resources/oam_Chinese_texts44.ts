@@ -89,4 +89,23 @@
         <translation>位</translation>
     </message>
 </context>
+<context>
+    <name>RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg</name>
+    <message>
+        <source>Watch All</source>
+        <translation>全部监视</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+</context>
 </TS>

@@ -61,6 +61,8 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     topLine_->setMaximumHeight(5);
 
     QGraphicsView *left = Pane(splitter_);
+    // Room for "[0] Trunk interface board" and its like beside the tree's indent and icon.
+    left->setMinimumWidth(300);
     spanListLabel_ = new QLabel(left);
     showAll_ = new QCheckBox(left);
     tree_ = new RuvPriD_ChannelTreeWidget(left);

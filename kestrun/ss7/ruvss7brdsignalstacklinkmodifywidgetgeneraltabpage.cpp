@@ -37,7 +37,7 @@ RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackLinkModi
 
     form_->connectTo(this, modifyButton_);
     connect(modifyButton_, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::modifyBntProc);
-    form_->linkTypeCombo->setItems({{RuvSS7LinkForm::kSs7, QStringLiteral("SS7")}, {RuvSS7LinkForm::kHost, QStringLiteral("Host")}});
+    form_->linkTypeCombo->setSourceItems("RuvSS7LinkForm", RuvSS7LinkForm::linkTypeItems());
     retranslateUi();
 }
 

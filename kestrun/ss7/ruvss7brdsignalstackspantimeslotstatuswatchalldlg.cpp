@@ -164,6 +164,10 @@ void Self::retranslateUi()
     for (int a = 0; a < kActions; ++a)
         actionButtons_[a]->setText(tr(kActionRows[a].button));
     refreshButton_->setText(tr("Refresh"));
+    // Each button as wide as its text (at least its least width); resizeEvent places them.
+    for (QPushButton *b : {actionButtons_[kUnblock], actionButtons_[kBlock], actionButtons_[kReset], refreshButton_})
+        b->resize(std::max(b->minimumWidth(), b->sizeHint().width()), b->sizeHint().height());
+    placeButtons();
     for (int t = 0; t < 2; ++t)
         for (int c = 0; c < 5; ++c) {
             QLabel *label = headerLabels_[t][c];
@@ -213,14 +217,21 @@ void Self::resizeEvent(QResizeEvent *event)
         table->setFixedHeight(375);
     }
     tables_[1]->move(w / 2, 0);
-    QPushButton *const buttons[] = {actionButtons_[kUnblock], actionButtons_[kBlock], actionButtons_[kReset],
-                                    refreshButton_};
-    for (int n = 0; n < 4; ++n)
-        buttons[n]->move(10 + 150 * n, 385);
+    placeButtons();
     legend_->setFixedSize(w, 60);
     legend_->move(0, h - 80);
     statusLabel_->setMinimumWidth(w);
     QMainWindow::resizeEvent(event);
+}
+
+// In a row under the tables, 150 apart or further when a button is wider.
+void Self::placeButtons()
+{
+    int x = 10;
+    for (QPushButton *b : {actionButtons_[kUnblock], actionButtons_[kBlock], actionButtons_[kReset], refreshButton_}) {
+        b->move(x, 385);
+        x += std::max(150, b->width() + 10);
+    }
 }
 
 QString Self::iconPath(IconColumn column, unsigned char s)

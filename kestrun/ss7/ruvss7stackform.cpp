@@ -209,7 +209,9 @@ RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
     if (kind == AddDialog)
         moduleNumber->setText(QStringLiteral("0"));
     moduleNumber->setMaximumWidth(100);
-    variantList->setMinimumWidth(200);
+    // As wide as the longest name they list, whichever type is chosen.
+    typeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    variantList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     for (int i = 0; i < 4; ++i)
         labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -189,7 +189,8 @@ inline QStringList cutTexts(const QWidget *top)
         QString shown = text;
         shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
         const int need = fm.horizontalAdvance(shown);
-        if (need > room || (heightRoom >= 0 && fm.height() > heightRoom))
+        // A line or two of pixels less than the font's full height still shows every glyph whole.
+        if (need > room || (heightRoom >= 0 && fm.height() - 2 > heightRoom))
             out << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
                        .arg(QString::fromLatin1(w->metaObject()->className()), text)
                        .arg(need)

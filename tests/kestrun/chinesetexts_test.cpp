@@ -22,6 +22,7 @@
 #include "fake_node_context.h"
 #include "language_rig.h"
 #include "mc_rig.h"
+#include "mother/ruvresetcomponentdialog.h"
 #include "mother/ruvresetcomponenttreeview.h"
 #include "nodes/ruv4000mainboardicon.h"
 #include "nodes/ruv6000mainboardicon.h"
@@ -86,6 +87,7 @@ const Standalone kStandalone[] = {
     {"span alarm tab", [](QWidget *p) { return new RuvSpanBrdWarningMsgTabPage(p); }, false},
     {"Mix tab", [](QWidget *p) { return new RuvSpanBrdMixtureVoiceCfgTabPage(p); }, true},
     {"component list", [](QWidget *p) { return new RuvResetComponentTreeView(p); }, true},
+    {"Re&set Components...", [](QWidget *p) { return new RuvResetComponentDialog(p); }, true},
     {"RUV6000 mother board icon", [](QWidget *p) { return new Ruv6000MainBoardIcon(p); }, false},
     {"RUV4000 mother board icon", [](QWidget *p) { return new Ruv4000MainBoardIcon(p); }, false},
 };

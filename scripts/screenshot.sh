@@ -55,6 +55,11 @@
 # of the node in its upgrade list, drawn offscreen.
 # And docs/m3gc-property-advanced.png: M3GC 0's "Advanced" page with node
 # 0's 3G boards dropped on its table, drawn offscreen.
+# In Chinese, drawn offscreen at their default sizes: docs/ss7-link-pane-zh.png
+# (the signal board dialog on node 0's SS7 board, link 0 chosen),
+# docs/ss7-add-stack-zh.png ("Add Stack"), docs/d-channel-tab-zh.png (the
+# PRI board's D-channel tab), docs/circuit-watch-zh.png (the circuit watch
+# window of the demo's first CIC group).
 # KESTRUN_BUILD_DIR names another build tree than build/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -677,3 +682,7 @@ offscreen_shot ruv6000-fibre-high-order.png "fibre high-order page" fibre_shot h
 offscreen_shot ruv6000-fibre-low-order.png "fibre low-order page" fibre_shot low
 offscreen_shot firmware-manager.png "firmware manager" firmware_manager_shot
 offscreen_shot m3gc-property-advanced.png "M3GC property dialog" m3gc_dialog_shot
+offscreen_shot ss7-link-pane-zh.png "Chinese SS7 link pane" chinese_shot link-pane
+offscreen_shot ss7-add-stack-zh.png "Chinese Add Stack" chinese_shot add-stack
+offscreen_shot d-channel-tab-zh.png "Chinese D-channel tab" chinese_shot d-channel
+offscreen_shot circuit-watch-zh.png "Chinese circuit watch" chinese_shot circuit-watch

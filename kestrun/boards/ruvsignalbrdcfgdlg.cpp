@@ -35,6 +35,7 @@ constexpr unsigned char kNoBoard = 255;
 // The highest work state a signal board reports; others read "Unknown".
 constexpr int kLastStatus = 6;
 constexpr int kUninstalled = 0;
+constexpr int kDefaultWidth = 1160, kDefaultExtraHeight = 60;
 
 struct LegendRow {
     int status;
@@ -100,6 +101,9 @@ RuvSignalBrdCfgDlg::RuvSignalBrdCfgDlg(QWidget *parent, int minimumHeight) : Ruv
 void RuvSignalBrdCfgDlg::build(int minimumHeight)
 {
     makeTopLevel(970, minimumHeight, Qt::WindowMaximizeButtonHint);
+    // Opens larger than its least size: the D-channel tab's panes need 750 x 485 of
+    // their own and every text of the tab its whole height.
+    resize(kDefaultWidth, minimumHeight + kDefaultExtraHeight);
 
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(makeBar(300, 50));
@@ -192,7 +196,11 @@ void RuvSignalBrdCfgDlg::retranslateUi()
     spanButton_->setText(tr("[E1/T1/J1]Configure"));
     for (int k = 0; k < kLegendRows; ++k)
         legendTexts_[k]->setText(tr(kLegend[k].text));
-    statusLabel_->setText(tr("Status>"));
+    // The tree and the status line speak the new language at once, not at the next refresh.
+    for (int n = 0; n < boardItems_.size(); ++n)
+        boardItems_[n]->setText(0, boardText(n, boardItems_[n]->brdInfo.brdType));
+    statusLabel_->setText(current_ ? RuvBoardStatusTable::statusText(current_->brdInfo.brdStatus, kLastStatus)
+                                   : tr("Status>"));
     generalTitledGeneral_ = false;
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->setTabText(i, tabText(tabs_->widget(i)));
@@ -212,13 +220,27 @@ void RuvSignalBrdCfgDlg::createSignalBoardItems()
     if (!boardItems_.isEmpty())
         return;
     for (int n = 0; n < kSlots; ++n) {
-        auto *item = new RuvSignalBoardTreeWidgetItem(nullptr, {QStringLiteral("[%1]Uninstall").arg(n)}, 0);
+        auto *item = new RuvSignalBoardTreeWidgetItem(nullptr, {boardText(n, kNoBoard)}, 0);
         item->setIcon(0, QIcon(nullPicture()));
         item->brdInfo.nodeNo = static_cast<unsigned char>(context_ ? context_->nodeNo() : 0);
         item->brdInfo.brdNo = static_cast<unsigned char>(n);
         item->brdInfo.brdType = kNoBoard;
         item->brdInfo.virtualFlag = 0;
         boardItems_.append(item);
+    }
+}
+
+QString RuvSignalBrdCfgDlg::boardText(int n, int brdType) const
+{
+    switch (brdType) {
+    case BRD_TYPE_PRI:
+        return tr("[%1]PRI Board").arg(n);
+    case BRD_TYPE_SIP:
+        return tr("[%1]SIP Board").arg(n);
+    case BRD_TYPE_SS7:
+        return tr("[%1]SS7 Board").arg(n);
+    default:
+        return tr("[%1]Uninstall").arg(n);
     }
 }
 
@@ -232,23 +254,8 @@ void RuvSignalBrdCfgDlg::updateSignalBoardTreeWidget()
         RUVBOARD &rec = *records[n];
         RuvSignalBoardTreeWidgetItem *item = boardItems_[n];
         carryVirtualMark(rec, item->brdInfo);
-        QString text;
-        switch (rec.brdType) {
-        case BRD_TYPE_PRI:
-            text = tr("[%1]PRI Board").arg(n);
-            break;
-        case BRD_TYPE_SIP:
-            text = tr("[%1]SIP Board").arg(n);
-            break;
-        case BRD_TYPE_SS7:
-            text = tr("[%1]SS7 Board").arg(n);
-            break;
-        default:
-            text = tr("[%1]Uninstall").arg(n);
-            break;
-        }
         item->setIcon(0, treeIcon(rec.brdStatus));
-        item->setText(0, text);
+        item->setText(0, boardText(n, rec.brdType));
         item->brdInfo = rec;
         if (!item->treeWidget())
             tree_->addTopLevelItem(item);

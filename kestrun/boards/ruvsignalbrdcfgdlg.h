@@ -93,6 +93,8 @@ private:
     void buildPages(QWidget *pane);
     void createSignalBoardItems();
     QString tabText(QWidget *page) const;
+    // The tree's label of slot n holding a board of type brdType.
+    QString boardText(int n, int brdType) const;
     // Inserts page at index unless it is a tab already.
     void insertTab(int index, QWidget *page);
     void setSecondPortEnabled(bool on);

@@ -17,6 +17,8 @@ StatinfoGeneralView::StatinfoGeneralView(QWidget *parent) : QWidget(parent)
         labels_[row] = new QLabel(box_);
         edits_[row] = new QLineEdit(box_);
         edits_[row]->setReadOnly(true);
+        // Wide enough for the largest counter (and the rate's " %") however the page is squeezed.
+        edits_[row]->setMinimumWidth(edits_[row]->fontMetrics().horizontalAdvance(QStringLiteral("4294967295 %")) + 12);
         grid->addWidget(labels_[row], row, 0);
         grid->addWidget(edits_[row], row, 1);
     }

@@ -32,6 +32,8 @@ StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTime
     // Not translated: the hint is the same in both languages.
     hintLabel_->setText(QString::fromUtf8(
         "设置刷新频率为0时，停止自动刷新，设置刷新频率为>0时，启动自动刷新"));
+    // Wrapped: the long hint never pushes the counters and buttons out of their room.
+    hintLabel_->setWordWrap(true);
 
     auto *left = new QVBoxLayout;
     left->addWidget(generalView_);

@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStandardItemModel>
+#include <QStyle>
+
+#include <algorithm>
 
 #include <telvord.h>
 
@@ -83,9 +86,6 @@ RuvResetComponentTreeView::RuvResetComponentTreeView(QWidget *parent) : QTreeVie
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     model_ = new QStandardItemModel(kRows, 3, this);
     setModel(model_);
-    setColumnWidth(0, 50);
-    setColumnWidth(1, 150);
-    setColumnWidth(2, 350);
     setRootIsDecorated(false);
     setAlternatingRowColors(true);
     setMinimumSize(650, 300);
@@ -122,6 +122,23 @@ void RuvResetComponentTreeView::retranslateUi()
     }
     resetAction_->setText(tr("&Reset"));
     resetAllAction_->setText(tr("Reset &All"));
+    fitColumns();
+}
+
+// Each column at least as wide as it always was, and as wide as its widest
+// text in the language now shown.
+void RuvResetComponentTreeView::fitColumns()
+{
+    const QFontMetrics fm = fontMetrics();
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 8;
+    const int least[3] = {50, 150, 350};
+    for (int c = 0; c < 3; ++c) {
+        int width = least[c];
+        width = std::max(width, fm.horizontalAdvance(model_->headerData(c, Qt::Horizontal).toString()) + margin);
+        for (int row = 0; row < kRows; ++row)
+            width = std::max(width, fm.horizontalAdvance(model_->index(row, c).data().toString()) + margin);
+        setColumnWidth(c, width);
+    }
 }
 
 void RuvResetComponentTreeView::rebuildSelected()

@@ -42,6 +42,7 @@ protected:
 private:
     void retranslateUi();
     void rebuildSelected();
+    void fitColumns();
     // Enters a component reset in the registry where the views show it.
     void registerReset(int component) const;
 

@@ -38,7 +38,7 @@ RuvMainBoardIcon::RuvMainBoardIcon(QWidget *parent, const Texts &texts) : QLabel
 
 QString RuvMainBoardIcon::trText(const char *source) const
 {
-    return QCoreApplication::translate(metaObject()->className(), source);
+    return QCoreApplication::translate(texts_.context, source);
 }
 
 void RuvMainBoardIcon::retranslateUi()

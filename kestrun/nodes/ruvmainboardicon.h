@@ -18,6 +18,7 @@ class RuvMainBoardIcon : public QLabel {
 public:
     // The menu texts of one model.
     struct Texts {
+        const char *context;  // the model's class: the base constructor cannot name it
         const char *property;
         const char *stop;
         const char *reset;
@@ -51,7 +52,7 @@ protected:
 
     // Emits the model's signal that asks for the mother-board dialog.
     virtual void emitPropertyWanted(int nodeno) = 0;
-    // Texts in the context of the model's class.
+    // Texts in the context of the model's class (texts.context).
     QString trText(const char *source) const;
 
     void mouseReleaseEvent(QMouseEvent *event) override;

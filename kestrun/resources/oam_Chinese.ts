@@ -4373,11 +4373,11 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>Link ID=%1 %2 HostLink(LinkSLC=%3 nodeNo=%4 brdNo=%5 linkId = %6)LUC=%7</source>
-        <translation>链路ID=%1 %2 主机链路(LinkSLC=%3 节点号=%4 板号=%5 链路ID = %6)LUC=%7</translation>
+        <translation>链路ID=%1 %2 主机链路(信令链路码=%3 节点号=%4 板号=%5 链路ID = %6)LUC=%7</translation>
     </message>
     <message>
         <source>Link ID=%1 %2 (LinkSLC=%3 Channel=%4-%5-%6-%7)LUC=%8</source>
-        <translation>链路ID=%1 %2 (LinkSLC=%3 时隙=%4-%5-%6-%7)LUC=%8</translation>
+        <translation>链路ID=%1 %2 (信令链路码=%3 时隙=%4-%5-%6-%7)LUC=%8</translation>
     </message>
     <message>
         <source>Signaling Route Set ID=%1 %2 (DPC=%3-%4-%5)</source>
@@ -4839,7 +4839,7 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>DPC</source>
-        <translation>DPC</translation>
+        <translation>目的信令点</translation>
     </message>
     <message>
         <source>Destination Status</source>
@@ -4874,7 +4874,7 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>DPC</source>
-        <translation>DPC</translation>
+        <translation>目的信令点</translation>
     </message>
     <message>
         <source>Destination Status</source>

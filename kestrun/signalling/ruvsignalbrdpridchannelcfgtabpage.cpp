@@ -19,18 +19,15 @@
 #include "ruv.h"
 #include "ruvprid_channeltreewidget.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvpane.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvsetgate.h"
 
 namespace {
 
-// A framed panel with the window's background, as both panes are.
-QGraphicsView *Pane(QWidget *parent)
-{
-    auto *pane = new QGraphicsView(parent);
-    pane->setBackgroundRole(QPalette::Window);
-    return pane;
-}
+// A framed panel with the window's background, as both panes are; the
+// splitter leaves each the room its rows need.
+QGraphicsView *Pane(QWidget *parent) { return new RuvPane(parent); }
 
 QString WithBoard(QString text, int board)
 {
@@ -40,16 +37,15 @@ QString WithBoard(QString text, int board)
     return text;
 }
 
-struct LegendLine {
-    const char *icon;
-    int y;
-};
-constexpr LegendLine kLegend[] = {
-    {":/images/stop_.bmp", 117},
-    {":/images/active_fail.PNG", 137},
-    {":/images/active_link_error_.bmp", 157},
-    {":/images/active_connect-ok_.bmp", 177},
-};
+constexpr const char *kColumnHelp[] = {
+    QT_TRANSLATE_NOOP("RuvSignalBrdPriDChannelCfgTabPage", "N:DCH.nodeno"),
+    QT_TRANSLATE_NOOP("RuvSignalBrdPriDChannelCfgTabPage", "B:DCH.brdno"),
+    QT_TRANSLATE_NOOP("RuvSignalBrdPriDChannelCfgTabPage", "S:DCH.prino"),
+    QT_TRANSLATE_NOOP("RuvSignalBrdPriDChannelCfgTabPage", "P:for ISDN-PRI board#"),
+    QT_TRANSLATE_NOOP("RuvSignalBrdPriDChannelCfgTabPage", "C:DCH up counter")};
+
+constexpr const char *kLegendIcons[] = {":/images/stop_.bmp", ":/images/active_fail.PNG",
+                                        ":/images/active_link_error_.bmp", ":/images/active_connect-ok_.bmp"};
 
 }  // namespace
 
@@ -65,6 +61,8 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     topLine_->setMaximumHeight(5);
 
     QGraphicsView *left = Pane(splitter_);
+    // Room for "[0] Trunk interface board" and its like beside the tree's indent and icon.
+    left->setMinimumWidth(300);
     spanListLabel_ = new QLabel(left);
     showAll_ = new QCheckBox(left);
     tree_ = new RuvPriD_ChannelTreeWidget(left);
@@ -83,23 +81,25 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     table_ = new RuvPri_D_ChannelTableWidget(right);
     description_ = new QGroupBox(right);
     description_->setMinimumWidth(180);
-    static constexpr const char *kFixedTexts[] = {"N:DCH.nodeno", "B:DCH.brdno", "S:DCH.prino",
-                                                  "P:for ISDN-PRI board#", "C:DCH up counter"};
-    int y = 15;
-    for (const char *text : kFixedTexts) {
-        auto *label = new QLabel(QString::fromLatin1(text), description_);
-        label->move(5, y);
-        y += 15;
+    // Laid out, not placed: each line as long and as high as its text in either language.
+    auto *describeRows = new QVBoxLayout(description_);
+    describeRows->setSpacing(2);
+    for (QLabel *&help : columnHelp_) {
+        help = new QLabel(description_);
+        describeRows->addWidget(help);
     }
     statusLabel_ = new QLabel(description_);
-    statusLabel_->move(5, 100);
+    describeRows->addWidget(statusLabel_);
     for (int i = 0; i < kLegendLines; ++i) {
         auto *icon = new QLabel(description_);
-        icon->setPixmap(RuvPixmap::whiteMasked(QString::fromLatin1(kLegend[i].icon)));
-        icon->move(5, kLegend[i].y);
+        icon->setPixmap(RuvPixmap::whiteMasked(QString::fromLatin1(kLegendIcons[i])));
         legend_[i] = new QLabel(description_);
-        legend_[i]->move(25, kLegend[i].y + 3);
+        auto *row = new QHBoxLayout;
+        row->addWidget(icon);
+        row->addWidget(legend_[i], 1);
+        describeRows->addLayout(row);
     }
+    describeRows->addStretch();
 
     auto *editor = new QGridLayout;
     timeSlot_ = new RuvCodeCombo(right);
@@ -113,7 +113,6 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
         editor->addWidget(combos[i], i, 1);
     }
     save_ = new QPushButton(right);
-    save_->setMaximumWidth(100);
     editor->addWidget(save_, kEditorRows, 1);
     fields_ = DchParamFields(timeSlot_, layer_, networkFlag_, switchTypeBox_);
     // Filled once: the boxes translate themselves again at a language
@@ -276,6 +275,8 @@ void RuvSignalBrdPriDChannelCfgTabPage::retranslateUi()
     showAll_->setText(tr("Show All Span"));
     dchListLabel_->setText(tr("D-Channel List"));
     description_->setTitle(tr("Description"));
+    for (int i = 0; i < 5; ++i)
+        columnHelp_[i]->setText(tr(kColumnHelp[i]));
     statusLabel_->setText(tr("D-Channel Status:"));
     legend_[0]->setText(tr("Dactive"));
     legend_[1]->setText(tr("Activation Failed"));

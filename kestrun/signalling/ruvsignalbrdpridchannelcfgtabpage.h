@@ -84,6 +84,7 @@ private:
     QGroupBox *description_;
     QLabel *statusLabel_;
     QLabel *legend_[kLegendLines];
+    QLabel *columnHelp_[5];  // what the table's columns N, B, S, P, C stand for
     QLabel *editorLabels_[kEditorRows];
     RuvCodeCombo *timeSlot_;
     RuvCodeCombo *layer_;

@@ -45,8 +45,8 @@ RuvSpanBrdMixtureVoiceCfgTabPage::RuvSpanBrdMixtureVoiceCfgTabPage(QWidget *pare
     typeRow->addStretch();
     outer->addLayout(typeRow);
     slotsLabel_ = new QLabel(this);
+    // At least 125 wide, and as wide as its text in either language.
     slotsLabel_->setMinimumWidth(125);
-    slotsLabel_->setMaximumWidth(125);
     outer->addWidget(slotsLabel_);
     auto *editRow = new QHBoxLayout;
     for (QLineEdit *&edit : edits_) {

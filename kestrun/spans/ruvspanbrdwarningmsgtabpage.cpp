@@ -74,7 +74,8 @@ RuvSpanBrdWarningMsgTabPage::RuvSpanBrdWarningMsgTabPage(QWidget *parent) : QWid
     picture->move(4, 4);
     picture->resize(376, 180);
 
-    (new RuvSquarePanelForDisplayText(QStringLiteral("Bit"), picture))->move(0, 0);
+    bitHeader_ = new RuvSquarePanelForDisplayText(picture);
+    bitHeader_->move(0, 0);
     (new RuvSquarePanelForDisplayText(QStringLiteral(">>>"), picture))->move(30, 0);
     header_ = new RuvSquarePanelForDisplayText(QStringLiteral("描述"), picture);
     header_->setMinimumWidth(300);
@@ -132,6 +133,7 @@ void RuvSpanBrdWarningMsgTabPage::retranslateUi()
 {
     txLabel_->setText(tr("Slip counter(TX)"));
     rxLabel_->setText(tr("Slip counter(RX)"));
+    bitHeader_->setText(tr("Bit"));
     header_->setText(tr("D-channel config help"));
     for (int k = 0; k < kBits; ++k)
         texts_[k] = tr(kBitTexts[k]);

@@ -48,6 +48,7 @@ private:
     QLineEdit *txEdit_;
     QLineEdit *rxEdit_;
     RuvSquarePanelForDisplayText *header_;
+    RuvSquarePanelForDisplayText *bitHeader_;
     std::array<RuvSquareColorPanel *, kBits> lamps_{};
     std::array<RuvSquareColorPanel *, kBits> descriptions_{};
     std::array<QString, kBits> texts_;

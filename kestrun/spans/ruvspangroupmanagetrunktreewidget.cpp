@@ -23,6 +23,9 @@ RuvSpanGroupManageTrunkTreeWidget::RuvSpanGroupManageTrunkTreeWidget(QWidget *pa
     viewport()->setAcceptDrops(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     header()->hide();
+    // Every board's name whole: the column grows to it, the view scrolls if narrower.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 QList<MY_RUVBOARD> RuvSpanGroupManageTrunkTreeWidget::selectedRecords() const

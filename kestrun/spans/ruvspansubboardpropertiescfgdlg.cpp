@@ -25,6 +25,7 @@
 #include "ruvspanstate.h"
 #include "ruvspansubboardtreewidget.h"
 #include "telvord.h"
+#include "widgets/ruvpane.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvrefreshpassguard.h"
@@ -154,8 +155,8 @@ void RuvSpanSubBoardPropertiesCfgDlg::build()
     }
     makeTreePane(splitter, tree_, icons, legendTexts_.data())->setMaximumHeight(150);
 
-    auto *right = new QGraphicsView(splitter);
-    right->setBackgroundRole(QPalette::Window);
+    // Its tabs' pages keep the room their texts need: the dialog grows to it.
+    auto *right = new RuvPane(splitter);
     auto *rightLayout = new QVBoxLayout(right);
     auto *statusBox = new QGroupBox(right);
     auto *statusLayout = new QHBoxLayout(statusBox);

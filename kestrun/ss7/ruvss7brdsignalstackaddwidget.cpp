@@ -19,8 +19,9 @@ RuvSS7BrdSignalStackAddWidget::RuvSS7BrdSignalStackAddWidget(QWidget *parent)
       options(this)
 {
     setSizeGripEnabled(true);
-    setFixedSize(650, 300);
     auto *box = new QVBoxLayout(this);
+    // Never smaller than its rows need, in either language.
+    box->setSizeConstraint(QLayout::SetMinimumSize);
     box->addLayout(form.grid);
     box->addWidget(form.group);
     box->addLayout(options.layout);
@@ -30,6 +31,7 @@ RuvSS7BrdSignalStackAddWidget::RuvSS7BrdSignalStackAddWidget(QWidget *parent)
             QOverload<bool>::of(&RuvSS7BrdSignalStackAddWidget::cancelBntProc));
     new RuvSetGate(options.okBnt, {form.stackIdList, form.dpcLengthList, form.ssfList}, this);
     retranslateUi();
+    resize(650, 300);
 }
 
 RuvSS7BrdSignalStackAddWidget::~RuvSS7BrdSignalStackAddWidget() = default;

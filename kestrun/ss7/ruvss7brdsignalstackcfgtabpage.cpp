@@ -137,8 +137,8 @@ RuvSS7BrdSignalStackCfgTabPage::RuvSS7BrdSignalStackCfgTabPage(QWidget *parent)
          std::initializer_list<QWidget *>{linkSetPane_, linkPane_, routeSetPane_, routePane_, cicGroupPane_})
         pane->move(kOutOfSight, kOutOfSight);
     stackPane_->setMaximumHeight(300);
+    // At least 300 high; more when the window has it (its form scrolls when it has less).
     linkPane_->setMinimumHeight(300);
-    linkPane_->setMaximumHeight(300);
     cicGroupPane_->setMinimumHeight(200);
     cicGroupPane_->setMaximumHeight(300);
     connect(stackPane_, &RuvSS7BrdSignalStackModifyWidget::sendModifyStackSucceed, this,

@@ -1,6 +1,9 @@
 #include "ruvss7brdsignalstackcicgroupmodifywidgetstatustabpage.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,8 +37,8 @@ RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::RuvSS7BrdSignalStackCICGr
 {
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
-    table_->setFixedWidth(395);
-    table_->setMaximumHeight(165);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setColumnWidth(0, 40);
     table_->setColumnWidth(1, 350);
     for (int r = 0; r <= kRows; ++r) {
@@ -100,6 +103,29 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::retranslateUi()
     for (int r = 0; r <= kRows; ++r)
         headers_[r]->setText(tr(kLabels[r]));
     headers_[kRows + 1]->setText(tr("Status>Description"));
+    fitTable();
+}
+
+// The state column as wide, and the rows as high, as the texts they now hold:
+// at least the 40 x 20 cells of a short English name; the table shows every row.
+void RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::fitTable()
+{
+    // The panels draw their labels in their own font.
+    const QFontMetrics fm = headers_[0]->label()->fontMetrics();
+    int first = 40;
+    for (int r = 0; r <= kRows; ++r)
+        first = std::max(first, fm.horizontalAdvance(headers_[r]->label()->text()) + 12);
+    const int rowHeight = std::max(20, fm.height() + 6);
+    for (int r = 0; r <= kRows + 1; ++r) {
+        headers_[r]->setMinimumSize(r <= kRows ? first : 350, rowHeight);
+        headers_[r]->setMaximumHeight(rowHeight);
+    }
+    table_->setColumnWidth(0, first);
+    for (int r = 0; r <= kRows; ++r)
+        table_->setRowHeight(r, rowHeight);
+    const int frame = 2 * table_->frameWidth();
+    table_->setFixedWidth(first + table_->columnWidth(1) + frame);
+    table_->setFixedHeight((kRows + 1) * rowHeight + frame);
 }
 
 void RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::changeEvent(QEvent *event)

@@ -44,6 +44,7 @@ protected:
 
 private:
     void retranslateUi();
+    void fitTable();
 
     QLabel *timeSlotLabel_;
     RuvCodeCombo *timeSlotCombo_;

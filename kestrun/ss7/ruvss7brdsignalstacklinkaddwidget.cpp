@@ -49,7 +49,7 @@ RuvSS7BrdSignalStackLinkAddWidget::RuvSS7BrdSignalStackLinkAddWidget(QWidget *pa
     connect(ok_, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkAddWidget::okBntProc);
     connect(showAllSpan_, &QCheckBox::stateChanged, this,
             &RuvSS7BrdSignalStackLinkAddWidget::showAllSpanStateChangedSlots);
-    form_->linkTypeCombo->setItems({{RuvSS7LinkForm::kSs7, QStringLiteral("SS7")}, {RuvSS7LinkForm::kHost, QStringLiteral("Host")}});
+    form_->linkTypeCombo->setSourceItems("RuvSS7LinkForm", RuvSS7LinkForm::linkTypeItems());
     changeLinkType(0);
     retranslateUi();
 }

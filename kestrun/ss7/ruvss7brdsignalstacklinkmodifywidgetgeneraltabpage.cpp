@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ruv.h"
@@ -18,16 +19,25 @@ RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackLinkModi
     entityInfo = form_->entityInfo;
     modifyButton_->setMaximumWidth(80);
 
-    auto *layout = new QVBoxLayout(this);
+    // The form scrolls rather than squeezing its rows below their height.
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
     layout->addLayout(form_->topRow);
     form_->secondRow->addStretch();
     layout->addLayout(form_->secondRow);
     layout->addStretch();
     layout->addWidget(modifyButton_, 0, Qt::AlignBottom);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
 
     form_->connectTo(this, modifyButton_);
     connect(modifyButton_, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::modifyBntProc);
-    form_->linkTypeCombo->setItems({{RuvSS7LinkForm::kSs7, QStringLiteral("SS7")}, {RuvSS7LinkForm::kHost, QStringLiteral("Host")}});
+    form_->linkTypeCombo->setSourceItems("RuvSS7LinkForm", RuvSS7LinkForm::linkTypeItems());
     retranslateUi();
 }
 

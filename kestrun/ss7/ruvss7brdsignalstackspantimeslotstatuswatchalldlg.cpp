@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "widgets/ruvmcpass.h"
@@ -41,6 +43,12 @@ struct ActionRow {
     const char *failure;
     void (Self::*slot)(bool);
 };
+const char *const kHeaders[] = {
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Time Slot(CIC)"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "R[H/M]B"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "L[H/M]B"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "CALL"), ""};
+
 const ActionRow kActionRows[Self::kActions] = {
     {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Unblock Circuit Group"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Info: unblock circuit group success !"),
@@ -85,11 +93,9 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
       allCheck_(nullptr),
       refreshButton_(new QPushButton(this)),
       legend_(new QFrame(this)),
-      statusLabel_(new QLabel(QStringLiteral("Ready"), this)),
+      statusLabel_(new QLabel(this)),
       timer_(new QTimer(this))
 {
-    static const char *const kHeaders[] = {
-        QT_TR_NOOP("Time Slot(CIC)"), QT_TR_NOOP("R[H/M]B"), QT_TR_NOOP("L[H/M]B"), QT_TR_NOOP("CALL"), ""};
     for (int t = 0; t < 2; ++t) {
         auto *table = new QTableWidget(t == 0 ? kLeftRows + 1 : kLeftRows + 2, 5, this);
         tables_[t] = table;
@@ -97,7 +103,7 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
         table->verticalHeader()->hide();
         for (int c = 0; c < 5; ++c) {
             table->setColumnWidth(c, kColumnWidths[c]);
-            headerLabels_[t][c] = new QLabel(kHeaders[c][0] ? tr(kHeaders[c]) : QString(), table);
+            headerLabels_[t][c] = new QLabel(table);
             headerLabels_[t][c]->setMinimumWidth(kColumnWidths[c]);
             table->setCellWidget(0, c, headerLabels_[t][c]);
         }
@@ -158,6 +164,20 @@ void Self::retranslateUi()
     for (int a = 0; a < kActions; ++a)
         actionButtons_[a]->setText(tr(kActionRows[a].button));
     refreshButton_->setText(tr("Refresh"));
+    // Each button as wide as its text (at least its least width); resizeEvent places them.
+    for (QPushButton *b : {actionButtons_[kUnblock], actionButtons_[kBlock], actionButtons_[kReset], refreshButton_})
+        b->resize(std::max(b->minimumWidth(), b->sizeHint().width()), b->sizeHint().height());
+    placeButtons();
+    for (int t = 0; t < 2; ++t)
+        for (int c = 0; c < 5; ++c) {
+            QLabel *label = headerLabels_[t][c];
+            label->setText(kHeaders[c][0] ? tr(kHeaders[c]) : QString());
+            // A column never narrower than its title in the language now shown.
+            const int width = std::max(kColumnWidths[c], label->sizeHint().width() + 4);
+            label->setMinimumWidth(width);
+            tables_[t]->setColumnWidth(c, width);
+        }
+    statusLabel_->setText(tr("Ready"));
     for (std::size_t i = 0; i < std::size(kLegend); ++i) {
         legendTexts_[i]->setText(tr(kLegend[i].text));
         legendTexts_[i]->adjustSize();
@@ -197,14 +217,21 @@ void Self::resizeEvent(QResizeEvent *event)
         table->setFixedHeight(375);
     }
     tables_[1]->move(w / 2, 0);
-    QPushButton *const buttons[] = {actionButtons_[kUnblock], actionButtons_[kBlock], actionButtons_[kReset],
-                                    refreshButton_};
-    for (int n = 0; n < 4; ++n)
-        buttons[n]->move(10 + 150 * n, 385);
+    placeButtons();
     legend_->setFixedSize(w, 60);
     legend_->move(0, h - 80);
     statusLabel_->setMinimumWidth(w);
     QMainWindow::resizeEvent(event);
+}
+
+// In a row under the tables, 150 apart or further when a button is wider.
+void Self::placeButtons()
+{
+    int x = 10;
+    for (QPushButton *b : {actionButtons_[kUnblock], actionButtons_[kBlock], actionButtons_[kReset], refreshButton_}) {
+        b->move(x, 385);
+        x += std::max(150, b->width() + 10);
+    }
 }
 
 QString Self::iconPath(IconColumn column, unsigned char s)

@@ -65,6 +65,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void placeButtons();
     void retranslateUi();
     void runAction(Action action);
     void setIcon(int slot, IconColumn column, const QString &path);

@@ -518,6 +518,11 @@ void RuvSS7LinkForm::changeLinkType(int flg, bool rebuildHost)
 
 BRD_VALUE RuvSS7LinkForm::ss7Brd() const { return BRD_VALUE{entityInfo->ss7BrdNode, entityInfo->ss7BrdNo, {0, 0}}; }
 
+QVector<RuvCodeCombo::SourceItem> RuvSS7LinkForm::linkTypeItems()
+{
+    return {{kSs7, QT_TR_NOOP("SS7")}, {kHost, QT_TR_NOOP("Host")}};
+}
+
 int RuvSS7LinkForm::number(const QString &text)
 {
     bool ok = false;

@@ -117,6 +117,8 @@ public:
     BRD_VALUE ss7Brd() const;
 
     static int number(const QString &text);
+    // The link type list's entries, translated by the list itself.
+    static QVector<RuvCodeCombo::SourceItem> linkTypeItems();
 
     // What the owners' slots do, once; the owner's signals go out through
     // the two emitters that connectTo sets.

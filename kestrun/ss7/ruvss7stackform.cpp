@@ -214,7 +214,9 @@ RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
     if (kind == AddDialog)
         moduleNumber->setText(QStringLiteral("0"));
     moduleNumber->setMaximumWidth(100);
-    variantList->setMinimumWidth(200);
+    // As wide as the longest name they list, whichever type is chosen.
+    typeList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    variantList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     for (int i = 0; i < 4; ++i)
         labels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -237,6 +239,8 @@ RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
     moduleView->setAlternatingRowColors(true);
     moduleView->setColumnWidth(0, 300);
     moduleView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Room for the header and every module type's row.
+    moduleView->setMinimumHeight((kTypeCount + 2) * (moduleView->fontMetrics().height() + 6));
 
     auto *typeGrid = new QGridLayout;
     labels_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -271,11 +275,11 @@ RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
 
 void RuvSS7StackForm::retranslate()
 {
-    labels_[0]->setText(tx("Stack ID"));
-    labels_[1]->setText(tx("DPC Length"));
-    labels_[2]->setText(tx("OPC"));
-    labels_[3]->setText(tx("SSF"));
-    labels_[4]->setText(tx("Stack Module Type"));
+    labels_[0]->setText(tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "Stack ID")));
+    labels_[1]->setText(tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "DPC Length")));
+    labels_[2]->setText(tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "OPC")));
+    labels_[3]->setText(tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "SSF")));
+    labels_[4]->setText(tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "Stack Module Type")));
     // Filled once, with the owner's defaults; later the lists translate
     // their own entries and keep what they show.
     if (!filled_) {
@@ -288,11 +292,12 @@ void RuvSS7StackForm::retranslate()
         typeList->setSourceItems(kCtx, typeItems());
         typeList->setCurrentIndex(0);  // the owner's slot lists its variants
     }
-    labels_[5]->setText(tx("Stack Module Variant"));
+    labels_[5]->setText(tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "Stack Module Variant")));
     addBnt->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/downstack.bmp"))));
     deleteBnt->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/upstack.bmp"))));
     deleteAllBnt->setIcon(QIcon(RuvPixmap::whiteMasked(QStringLiteral(":/images/clearstack.bmp"))));
-    moduleModel->setHorizontalHeaderLabels({tx("Stack Module Type"), tx("Stack Module Variant")});
+    moduleModel->setHorizontalHeaderLabels({tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "Stack Module Type")),
+                                            tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "Stack Module Variant"))});
     for (int row = 0; row < moduleModel->rowCount(); ++row) {
         QStandardItem *type = moduleModel->item(row, 0);
         QStandardItem *variant = moduleModel->item(row, 1);
@@ -300,8 +305,8 @@ void RuvSS7StackForm::retranslate()
         type->setText(typeName(code));
         variant->setText(variantName(code, variant->data(kVariantRole).toInt()));
     }
-    labels_[6]->setText(tx("Stack Module Number"));
-    defaultBnt->setText(tx("Default"));
+    labels_[6]->setText(tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "Stack Module Number")));
+    defaultBnt->setText(tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "Default")));
 }
 
 QString RuvSS7StackForm::typeName(int code) const
@@ -357,7 +362,7 @@ void RuvSS7StackForm::add()
     const int type = *typeCode;
     for (int row = 0; row < moduleRows(); ++row) {
         if (moduleModel->item(row, 0)->data(kTypeRole).toInt() == type) {
-            errorMsgBoxText(tx("Error: Module has existed now !"));
+            errorMsgBoxText(tx(QT_TRANSLATE_NOOP("RuvSS7StackForm", "Error: Module has existed now !")));
             return;
         }
     }

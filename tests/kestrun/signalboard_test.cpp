@@ -611,7 +611,10 @@ TEST_F(SignalBoardTest, ALanguageChangeKeepsTheTabsAndNamesTheFirstAgain)
     chinese.off();
     chinese.on();
     EXPECT_EQ(tabTexts(dlg->tabWidget()).size(), 7);
-    EXPECT_EQ(dlg->statusLabel()->text(), zh("Status>"));
+    // The status line and the tree speak the new language at once.
+    EXPECT_EQ(dlg->statusLabel()->text(), krig::Chinese::text("RuvBoardStatusTable", "Status> Working"));
+    EXPECT_EQ(dlg->boardItem(2)->text(0), zh("[%1]SIP Board").arg(2));
+    EXPECT_NE(zh("[%1]SIP Board"), QStringLiteral("[%1]SIP Board"));
     EXPECT_NE(zh("Gneneral"), QStringLiteral("Gneneral"));
 }
 

@@ -1,0 +1,255 @@
+// The console in Chinese: windows opened in English and switched to the
+// real translation show no English the translation translates (names and
+// numbers may stay), and at their default sizes their boxes hold their
+// texts whole, in both languages.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "boards/ruv6000signalbrdcfgdlg.h"
+#include "boards/ruvsignalboardtreewidgetitem.h"
+#include "fake_node_context.h"
+#include "language_rig.h"
+#include "mc_rig.h"
+#include "mother/ruvresetcomponentdialog.h"
+#include "mother/ruvresetcomponenttreeview.h"
+#include "nodes/ruv4000mainboardicon.h"
+#include "nodes/ruv6000mainboardicon.h"
+#include "ruv.h"
+#include "scenario.h"
+#include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
+#include "spans/ruvspanbrdmixturevoicecfgtabpage.h"
+#include "spans/ruvspanbrdwarningmsgtabpage.h"
+#include "ss7/ruvss7brdsignalstackaddwidget.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackcicgroupmodifywidgetstatustabpage.h"
+#include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
+#include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
+#include "ss7/ss7stackmodel.h"
+#include "text_rig.h"
+
+static void initTextImages() { Q_INIT_RESOURCE(images); }
+
+namespace {
+
+using krig::waitFor;
+
+class ChineseTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        initTextImages();
+        ASSERT_TRUE(chinese.loaded());
+        ASSERT_GT(sources.count(), 0);
+        setMainWindowParent(&hiddenParent);
+    }
+    void TearDown() override
+    {
+        chinese.off();
+        setMainWindowParent(nullptr);
+    }
+
+    QStringList english(const QWidget *top) const { return krig::englishLeft(top, sources); }
+
+    krig::TranslatedSources sources;
+    krig::Chinese chinese;
+    QWidget hiddenParent;
+};
+
+struct Standalone {
+    const char *name;
+    std::function<QWidget *(QWidget *parent)> make;
+    bool sized;  // its default size is checked to hold its texts
+};
+
+// Windows and panes that stand alone: made and shown in English, then the
+// language switched under them.
+const Standalone kStandalone[] = {
+    {"Add Stack", [](QWidget *p) { return new RuvSS7BrdSignalStackAddWidget(p); }, true},
+    {"circuit watch", [](QWidget *p) { return new RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(p); }, true},
+    {"link pane", [](QWidget *p) { return new RuvSS7BrdSignalStackLinkModifyWidget(p); }, false},
+    {"CIC group pane", [](QWidget *p) { return new RuvSS7BrdSignalStackCICGroupModifyWidget(p); }, false},
+    {"CIC status tab", [](QWidget *p) { return new RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage(p); }, true},
+    {"D-channel tab", [](QWidget *p) { return new RuvSignalBrdPriDChannelCfgTabPage(p); }, true},
+    {"span alarm tab", [](QWidget *p) { return new RuvSpanBrdWarningMsgTabPage(p); }, false},
+    {"Mix tab", [](QWidget *p) { return new RuvSpanBrdMixtureVoiceCfgTabPage(p); }, true},
+    {"component list", [](QWidget *p) { return new RuvResetComponentTreeView(p); }, true},
+    {"Re&set Components...", [](QWidget *p) { return new RuvResetComponentDialog(p); }, true},
+    {"RUV6000 mother board icon", [](QWidget *p) { return new Ruv6000MainBoardIcon(p); }, false},
+    {"RUV4000 mother board icon", [](QWidget *p) { return new Ruv4000MainBoardIcon(p); }, false},
+};
+
+std::string Joined(const QStringList &texts) { return texts.join(QLatin1Char('\n')).toStdString(); }
+
+TEST_F(ChineseTextsTest, StandaloneWindowsLeaveNoEnglishAfterTheSwitch)
+{
+    for (const Standalone &s : kStandalone) {
+        SCOPED_TRACE(s.name);
+        QWidget host;
+        host.resize(900, 700);
+        std::unique_ptr<QWidget> made(s.make(&host));
+        QWidget *w = made.get();
+        w->show();
+        QCoreApplication::processEvents();
+        const auto before = krig::shownTexts(w);
+        chinese.on();
+        EXPECT_EQ(Joined(english(w)), "");
+        // Something did change: the walk saw the window's texts.
+        EXPECT_NE(krig::shownTexts(w), before);
+        chinese.off();
+        made.reset();
+    }
+}
+
+TEST_F(ChineseTextsTest, MotherBoardMenusSpeakTheirModelsTexts)
+{
+    Ruv6000MainBoardIcon ruv6000;
+    Ruv4000MainBoardIcon ruv4000;
+    chinese.on();
+    struct Case {
+        RuvMainBoardIcon *icon;
+        const char *context;
+        const char *property;
+    };
+    for (const Case &c : {Case{&ruv6000, "Ruv6000MainBoardIcon", "&Property"},
+                          Case{&ruv4000, "Ruv4000MainBoardIcon", "&Property..."}}) {
+        SCOPED_TRACE(c.context);
+        const QString translated = krig::Chinese::text(c.context, c.property);
+        ASSERT_NE(translated, QString::fromLatin1(c.property));
+        EXPECT_EQ(c.icon->propertyAction()->text(), translated);
+        for (QAction *a : c.icon->boardMenu()->actions())
+            EXPECT_FALSE(sources.isEnglishSource(a->text())) << a->text().toStdString();
+    }
+}
+
+// Windows at their default size: every label, button, box title, list
+// entry and header holds its text, in English and in Chinese.
+TEST_F(ChineseTextsTest, DefaultSizesHoldTheirTextsInBothLanguages)
+{
+    for (const bool inChinese : {false, true}) {
+        if (inChinese)
+            chinese.on();
+        for (const Standalone &s : kStandalone) {
+            if (!s.sized)
+                continue;
+            SCOPED_TRACE(std::string(s.name) + (inChinese ? " in Chinese" : " in English"));
+            QWidget host;
+            // The D-channel tab's room inside the signal board dialog at its least size.
+            host.resize(946, 625);
+            std::unique_ptr<QWidget> made(s.make(&host));
+            if (!made->isWindow())
+                made->resize(host.size());
+            made->show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Joined(krig::cutTexts(made.get())), "");
+        }
+    }
+}
+
+// ---- the signal board dialog against the demo network -------------------------------------
+
+class ChineseSignalBoardTest : public ChineseTextsTest {
+protected:
+    void SetUp() override
+    {
+        ChineseTextsTest::SetUp();
+        krig::McRig::useFreshLogDir("chinesetexts");
+        const auto demo = mcsim::FindDemoScenario(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+        ASSERT_TRUE(demo);
+        mcsim::LoadScenario(*demo, rig.mc.network());
+        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
+        ASSERT_TRUE(krig::waitLinkOk());
+        for (int n = 0; n < 4; ++n) {
+            const unsigned char type = n < 3 ? std::array<unsigned char, 3>{3, 4, 6}[n] : 255;
+            node0.rSlots[n].brdType = type;
+            node0.rSlots[n].brdStatus = type == 255 ? 0 : 4;
+        }
+        node0.tSlots[0].brdType = BRD_TYPE_TRUNK;
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        OAM_sr_settimeout(22000);
+        OAM_Api_Uninit();
+        ChineseTextsTest::TearDown();
+    }
+
+    // The SS7 page's item of the first entity of kind.
+    const RuvSS7BrdSignalStackTreeWidgetItem *firstItem(int kind) const
+    {
+        for (const auto &s : dialog->ss7Page()->stackList()) {
+            if (kind == kSs7ItemStack)
+                return s->item;
+            for (const auto &ls : s->linkSets)
+                for (const auto &l : ls->links)
+                    if (kind == kSs7ItemLink)
+                        return l->item;
+            for (const auto &set : s->cicGroupSets)
+                for (const auto &g : set->cicGroups)
+                    if (kind == kSs7ItemCicGroup)
+                        return g->item;
+        }
+        return nullptr;
+    }
+
+    krig::McRig rig;
+    krig::FakeNodeContext node0{0};
+    std::unique_ptr<RuvSignalBrdCfgDlg> dialog;
+};
+
+TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
+{
+    dialog = std::make_unique<Ruv6000SignalBrdCfgDlg>(&node0);
+    dialog->selectBoard(0);
+    dialog->execute();
+    QCoreApplication::processEvents();
+    const QString englishStatus = dialog->statusLabel()->text();
+    const QString englishBoard = dialog->boardItem(0)->text(0);
+    chinese.on();
+    // The tree and the status line at once, not at the next refresh.
+    EXPECT_NE(dialog->statusLabel()->text(), englishStatus);
+    EXPECT_NE(dialog->boardItem(0)->text(0), englishBoard);
+    EXPECT_EQ(Joined(english(dialog.get())), "");
+
+    // The D-channel tab at the dialog's default size.
+    dialog->tabWidget()->setCurrentWidget(dialog->priPage());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Joined(krig::cutTexts(dialog->priPage())), "");
+
+    // The SS7 board's stack, link and CIC group panes.
+    dialog->clickedSignalBoardProc(dialog->boardItem(1));
+    RuvSS7BrdSignalStackCfgTabPage *page = dialog->ss7Page();
+    ASSERT_TRUE(waitFor([&] { return !page->loadTimer()->isActive() && !page->stackList().empty(); }));
+    for (const int kind : {kSs7ItemStack, kSs7ItemLink, kSs7ItemCicGroup}) {
+        SCOPED_TRACE(kind);
+        const RuvSS7BrdSignalStackTreeWidgetItem *item = firstItem(kind);
+        ASSERT_NE(item, nullptr);
+        page->clickedSS7BrdSignalStackItemProc(item);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Joined(english(dialog.get())), "");
+        if (kind == kSs7ItemLink) {
+            EXPECT_EQ(Joined(krig::cutTexts(page->linkPane())), "");
+        }
+        if (kind == kSs7ItemCicGroup) {
+            RuvSS7BrdSignalStackCICGroupModifyWidget *pane = page->cicGroupPane();
+            pane->tabWidget()->setCurrentWidget(pane->statusTab());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Joined(krig::cutTexts(pane->statusTab())), "");
+        }
+    }
+}
+
+}  // namespace

@@ -153,7 +153,11 @@ void RuvSpanSubBoardPropertiesCfgDlg::build()
         // nonexist.bmp is drawn on black, which its users hide.
         icons << (i == kUnknownRow ? RuvPixmap::blackMasked(path) : QPixmap(path));
     }
-    makeTreePane(splitter, tree_, icons, legendTexts_.data())->setMaximumHeight(150);
+    QGraphicsView *legend = makeTreePane(splitter, tree_, icons, legendTexts_.data());
+    legend->setMaximumHeight(150);
+    // The right pane holds its texts' room; the tree keeps the width its
+    // labels need instead of giving it away.
+    legend->parentWidget()->setMinimumWidth(240);
 
     // Its tabs' pages keep the room their texts need: the dialog grows to it.
     auto *right = new RuvPane(splitter);

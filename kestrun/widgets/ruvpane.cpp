@@ -10,8 +10,6 @@ QSize RuvPane::minimumSizeHint() const
     return layout() ? layout()->totalMinimumSize().expandedTo(own) : own;
 }
 
-QSize RuvPane::sizeHint() const
-{
-    const QSize own = QGraphicsView::sizeHint();
-    return layout() ? layout()->totalSizeHint() : own;
-}
+// What its contents need at least: a layout's preferred size counts every
+// tab page's widest form and would open windows wider than any screen.
+QSize RuvPane::sizeHint() const { return QGraphicsView::sizeHint().expandedTo(minimumSizeHint()); }

@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     int result = 0;
     {
         Ruv6000SpanSubBoardPropertiesCfgDlg dialog(&node);
-        dialog.resize(820, 520);
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(820, 520)));  // as the console opens it
         dialog.selectBoard(0);
         dialog.execute();
         dialog.tree()->setCurrentItem(dialog.boardItem(0)->spanItem(1));

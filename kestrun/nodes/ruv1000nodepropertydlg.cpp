@@ -345,7 +345,7 @@ void Ruv1000NodePropertyDlg::modifyRuvNodeIpBtnProc(bool) { topRow_->modifyIp(no
 
 void Ruv1000NodePropertyDlg::ProcNet1CfgEvt(const OAM_EVT_DATA *pEvtData)
 {
-    if (!topRow_->takeNet1(pEvtData, nodeInfo_.n))
+    if (!topRow_->takeNet1(pEvtData, nodeNo_))  // the dialog's node, also before its first read
         return;
     topRow_->netmaskEdit->setCursorPosition(0);
     if (motherDlg_)

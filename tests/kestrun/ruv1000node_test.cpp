@@ -148,6 +148,26 @@ TEST_F(Ruv1000NodeTest, TheDialogShowsItsNodeAndFillsTheBoardLists)
 // Which sub-boards fill the analogue list: an RUV1000 always reads its
 // analogue boards; an RUV300 reads its mobile modules only while its mobile
 // board answers 1. Positions past the count are empty; at most 30 are read.
+// Another node's NET1 answer is never shown, also before the dialog's first
+// read of its own node.
+TEST_F(Ruv1000NodeTest, OnlyTheDialogsOwnNodesNet1AnswerIsShown)
+{
+    linkSeeded();
+    Ruv1000NodePropertyDlg dlg(Ruv1000NodePropertyDlg::kRuv1000);
+    dlg.setNodeNo(kNode1000);
+    NET1_CONFIG cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    std::strcpy(cfg.netmask, "255.255.0.0");
+    for (const auto &[node, shown] : std::vector<std::pair<int, QString>>{{0, QString()}, {kNode1000, "255.255.0.0"}}) {
+        OAM_EVT_DATA data;
+        std::memset(&data, 0, sizeof data);
+        data.nodeNo = static_cast<uint8_t>(node);
+        data.payload = &cfg;
+        dlg.ProcNet1CfgEvt(&data);
+        EXPECT_EQ(dlg.topRow()->netmaskEdit->text(), shown) << node;
+    }
+}
+
 TEST_F(Ruv1000NodeTest, TheAnalogueListFollowsTheSubBoardQueryOfTheModel)
 {
     linkSeeded();

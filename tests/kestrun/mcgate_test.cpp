@@ -133,12 +133,16 @@ TEST_F(McGateTest, AQueuedRequestIsNoAnswer)
     }
     ASSERT_TRUE(RuvMcGate::mcSilent());
     int queued = -1;
+    const size_t asked = rig.received(mcsim::kMtDevStatInfo);
     std::thread worker([&] {
         queued = RuvMcGatedMayQueue<&OAM_com_getdevstatinfo>::call(1, 0, DEV_TYPE_DSP, nullptr, 0x8000, 0, 0);
     });
     worker.join();
     EXPECT_EQ(queued, 0);
     EXPECT_TRUE(RuvMcGate::mcSilent());
+    // The queued request reaches the MC while it is silent, not later, where
+    // it would take the refusal meant for the next one.
+    ASSERT_TRUE(krig::waitFor([&] { return rig.received(mcsim::kMtDevStatInfo) > asked; }));
 
     // A refusal of such a request is an answer.
     answerAgain();

@@ -187,24 +187,6 @@ protected:
         ChineseTextsTest::TearDown();
     }
 
-    // The SS7 page's item of the first entity of kind.
-    const RuvSS7BrdSignalStackTreeWidgetItem *firstItem(int kind) const
-    {
-        for (const auto &s : dialog->ss7Page()->stackList()) {
-            if (kind == kSs7ItemStack)
-                return s->item;
-            for (const auto &ls : s->linkSets)
-                for (const auto &l : ls->links)
-                    if (kind == kSs7ItemLink)
-                        return l->item;
-            for (const auto &set : s->cicGroupSets)
-                for (const auto &g : set->cicGroups)
-                    if (kind == kSs7ItemCicGroup)
-                        return g->item;
-        }
-        return nullptr;
-    }
-
     krig::McRig rig;
     krig::FakeNodeContext node0{0};
     std::unique_ptr<RuvSignalBrdCfgDlg> dialog;
@@ -235,7 +217,7 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
     ASSERT_TRUE(waitFor([&] { return !page->loadTimer()->isActive() && !page->stackList().empty(); }));
     for (const int kind : {kSs7ItemStack, kSs7ItemLink, kSs7ItemCicGroup}) {
         SCOPED_TRACE(kind);
-        const RuvSS7BrdSignalStackTreeWidgetItem *item = firstItem(kind);
+        const RuvSS7BrdSignalStackTreeWidgetItem *item = krig::firstSs7Item(dialog->ss7Page(), kind);
         ASSERT_NE(item, nullptr);
         page->clickedSS7BrdSignalStackItemProc(item);
         QCoreApplication::processEvents();

@@ -2,7 +2,8 @@
 // the English left in a translated window (every visible text that is the
 // English source of an entry the translation files translate) and the
 // texts their boxes cut (a label, button, box title, list entry or header
-// narrower than its text).
+// narrower than its text); and the SS7 page's first entity of a kind, for
+// the windows that open from it.
 #ifndef KESTRUN_TESTS_TEXT_RIG_H
 #define KESTRUN_TESTS_TEXT_RIG_H
 
@@ -30,6 +31,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
+#include "ss7/ss7stackmodel.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace krig {
@@ -267,6 +271,25 @@ inline QStringList cutTexts(const QWidget *top)
     }
     out.removeDuplicates();
     return out;
+}
+
+// The SS7 page's item of the first entity of kind (stack, link or CIC
+// group), after its load; null when the page has none.
+inline const RuvSS7BrdSignalStackTreeWidgetItem *firstSs7Item(const RuvSS7BrdSignalStackCfgTabPage *page, int kind)
+{
+    for (const auto &s : page->stackList()) {
+        if (kind == kSs7ItemStack)
+            return s->item;
+        for (const auto &ls : s->linkSets)
+            for (const auto &l : ls->links)
+                if (kind == kSs7ItemLink)
+                    return l->item;
+        for (const auto &set : s->cicGroupSets)
+            for (const auto &g : set->cicGroups)
+                if (kind == kSs7ItemCicGroup)
+                    return g->item;
+    }
+    return nullptr;
 }
 
 }  // namespace krig

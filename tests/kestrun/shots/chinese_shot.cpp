@@ -23,6 +23,7 @@
 #include "mc_rig.h"
 #include "ruv.h"
 #include "scenario.h"
+#include "text_rig.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
@@ -38,22 +39,6 @@ bool save(QWidget &w, const char *path)
 {
     QApplication::processEvents();
     return w.grab().save(QString::fromLocal8Bit(path));
-}
-
-// The SS7 page's item of the first entity of kind, after its load.
-const RuvSS7BrdSignalStackTreeWidgetItem *firstItem(const RuvSS7BrdSignalStackCfgTabPage *page, int kind)
-{
-    for (const auto &s : page->stackList()) {
-        for (const auto &ls : s->linkSets)
-            for (const auto &l : ls->links)
-                if (kind == kSs7ItemLink)
-                    return l->item;
-        for (const auto &set : s->cicGroupSets)
-            for (const auto &g : set->cicGroups)
-                if (kind == kSs7ItemCicGroup)
-                    return g->item;
-    }
-    return nullptr;
 }
 
 int draw(const std::string &what, const char *out)
@@ -83,7 +68,7 @@ int draw(const std::string &what, const char *out)
     if (!krig::waitFor([&] { return !page->loadTimer()->isActive() && !page->stackList().empty(); }))
         return 1;
     const RuvSS7BrdSignalStackTreeWidgetItem *item =
-        firstItem(page, what == "circuit-watch" ? kSs7ItemCicGroup : kSs7ItemLink);
+        krig::firstSs7Item(page, what == "circuit-watch" ? kSs7ItemCicGroup : kSs7ItemLink);
     if (!item)
         return 1;
     page->clickedSS7BrdSignalStackItemProc(item);

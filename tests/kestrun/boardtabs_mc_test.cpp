@@ -1055,6 +1055,10 @@ TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
          QStringLiteral("Error:Set sip[0.2] trunk config failed!\n") + errorText(-1)},
         {"ping run ended, its stop refused",
          [&] {
+             // mcsim ends the run at once with its own statistics: only the
+             // end fired below may reach the page, or its stop is made twice.
+             QObject::disconnect(OamEventProcessor::instance(), &OamEventProcessor::Ruv_EVT_COM_PING_STATINFO, &ping,
+                                 nullptr);
              ASSERT_TRUE(ping.startPing());
              rig.mc.script(refuseStop);
          },
@@ -1074,7 +1078,9 @@ TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
         krig::BoxRecorder boxes;
         s.fire();
         EXPECT_TRUE(boxes.shown.empty());
-        ASSERT_TRUE(krig::waitFor([&] { return boxes.count(s.box) == 1; }, kDeadlineMs));
+        ASSERT_TRUE(krig::waitFor([&] { return boxes.count(s.box) == 1; }, kDeadlineMs))
+            << boxes.shown.size() << " boxes, the last: "
+            << (boxes.shown.empty() ? std::string() : boxes.shown.back().text.toStdString());
     }
     EXPECT_TRUE(ping.isRunning());  // the refused stop left it running
 }

@@ -1,6 +1,6 @@
 // The message log's once-a-second redraw with a full log (10,000 lines):
 // what one, ten or a hundred new lines cost to show, against laying out the
-// whole log again. Runs on Qt's offscreen platform, in a shown text browser,
+// whole log again. Runs on Qt's offscreen platform, in a shown plain text view,
 // with layout and painting done in each iteration.
 #include "eventlines.h"
 #include "messagelogdrawer.h"
@@ -9,7 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QTextBrowser>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 
 #include <ctime>
@@ -36,7 +36,7 @@ QString logLine(int n)
 }
 
 struct FullLog {
-    QTextBrowser view;
+    QPlainTextEdit view;
     MessageLogDrawer drawer;
     QStringList lines;
     int next = 0;
@@ -82,8 +82,8 @@ void BM_LogRedrawNewLines(benchmark::State &state)
 }
 BENCHMARK(BM_LogRedrawNewLines)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// One new line in a log of 1,000 to 10,000 lines: what still grows with
-// the log's size.
+// One new line in a log of 100 to 10,000 lines (the bound): the cost should
+// not follow the log's size.
 void BM_LogRedrawOneLineBySize(benchmark::State &state)
 {
     app();
@@ -98,7 +98,7 @@ void BM_LogRedrawOneLineBySize(benchmark::State &state)
     }
     state.counters["lines"] = log.view.document()->blockCount();
 }
-BENCHMARK(BM_LogRedrawOneLineBySize)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogRedrawOneLineBySize)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The whole log laid out again for one new line: the redraw's former cost.
 void BM_LogRedrawWholeLog(benchmark::State &state)

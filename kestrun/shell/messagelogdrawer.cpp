@@ -1,8 +1,8 @@
 #include "messagelogdrawer.h"
 
 #include <QTextBlock>
+#include <QPlainTextEdit>
 #include <QTextBlockFormat>
-#include <QTextBrowser>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -43,9 +43,9 @@ void MessageLogDrawer::drawAll(QTextDocument *doc, const QStringList &lines)
     drawn_ = lines.size();
 }
 
-void MessageLogDrawer::draw(QTextBrowser *browser, const QStringList &lines, int fresh)
+void MessageLogDrawer::draw(QPlainTextEdit *view, const QStringList &lines, int fresh)
 {
-    QTextDocument *doc = browser->document();
+    QTextDocument *doc = view->document();
     // The log is not kept for undo: every edit would be recorded otherwise.
     doc->setUndoRedoEnabled(false);
     const int total = lines.size();
@@ -85,5 +85,5 @@ void MessageLogDrawer::draw(QTextBrowser *browser, const QStringList &lines, int
     }
     QTextCursor top(doc);
     top.movePosition(QTextCursor::Start);
-    browser->setTextCursor(top);
+    view->setTextCursor(top);
 }

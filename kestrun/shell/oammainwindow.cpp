@@ -39,12 +39,12 @@
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -455,7 +455,9 @@ void OamMainWindow::createCentralArea()
     workView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     messageLogDock = new RuvDockWidget(workView);
-    moduleStateBrowser = new QTextBrowser(messageLogDock);
+    moduleStateBrowser = new QPlainTextEdit(messageLogDock);
+    moduleStateBrowser->setReadOnly(true);
+    moduleStateBrowser->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     messageLogDock->setWidget(moduleStateBrowser);
     addDockWidget(Qt::BottomDockWidgetArea, messageLogDock);
 

@@ -22,9 +22,9 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPaintEvent;
+class QPlainTextEdit;
 class QPoint;
 class QProcess;
-class QTextBrowser;
 class QTimer;
 class QTranslator;
 class QWidget;
@@ -106,7 +106,9 @@ public:
     RuvResWorkView *workView = nullptr;
     RuvResDragFrame *dragFrame = nullptr;
     RuvDockWidget *messageLogDock = nullptr;
-    QTextBrowser *moduleStateBrowser = nullptr;
+    // Read-only plain text view of rich lines: a line added at its top costs
+    // the same however long the log is.
+    QPlainTextEdit *moduleStateBrowser = nullptr;
 
     // Per node: mother board, C-slots 0-15, R-slots 0-3; 255 = nothing logged yet.
     unsigned char lastBoardStatus[8][21];

@@ -11,7 +11,7 @@
 #include "topology/ruvresworkview.h"
 
 #include <QMetaObject>
-#include <QTextBrowser>
+#include <QPlainTextEdit>
 #include <QThread>
 
 #include <algorithm>

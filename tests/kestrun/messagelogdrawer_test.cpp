@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -13,7 +13,7 @@ namespace {
 
 QString line(int n) { return QStringLiteral("<font color=red>line %1</font>").arg(n); }
 
-QStringList shown(const QTextBrowser &view)
+QStringList shown(const QPlainTextEdit &view)
 {
     return view.document()->toPlainText().split(QLatin1Char('\n'));
 }
@@ -31,7 +31,7 @@ QStringList plain(const QStringList &lines)
 TEST(MessageLogDrawer, ShowsTheBoundedListNewestFirstTouchingOnlyWhatChanged)
 {
     constexpr int kBound = 50;
-    QTextBrowser view;
+    QPlainTextEdit view;
     MessageLogDrawer drawer;
     QStringList lines;
     int next = 0;
@@ -76,11 +76,11 @@ TEST(MessageLogDrawer, ShowsTheBoundedListNewestFirstTouchingOnlyWhatChanged)
 
 TEST(MessageLogDrawer, ViewChangedBehindItsBackIsDrawnAgainWhole)
 {
-    QTextBrowser view;
+    QPlainTextEdit view;
     MessageLogDrawer drawer;
     QStringList lines{line(1), line(0)};
     drawer.draw(&view, lines, 2);
-    view.append(QStringLiteral("stranger"));
+    view.appendPlainText(QStringLiteral("stranger"));
     lines.prepend(line(2));
     drawer.draw(&view, lines, 1);
     EXPECT_EQ(shown(view), plain(lines));

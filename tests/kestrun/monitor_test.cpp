@@ -5,7 +5,8 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextBrowser>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <array>
@@ -260,7 +261,7 @@ TEST_F(LogWindow, RedrawShowsNewestFirstOnceAndOnlyWhenChanged)
     EXPECT_TRUE(shown[1].endsWith(QStringLiteral("]second <x>")));
     EXPECT_TRUE(shown[2].endsWith(QStringLiteral("]first")));
     EXPECT_EQ(window->moduleStateBrowser->textCursor().position(), 0);
-    EXPECT_TRUE(window->moduleStateBrowser->toHtml().contains(QStringLiteral("#ff0000")));  // red for the third
+    EXPECT_TRUE(window->moduleStateBrowser->document()->toHtml().contains(QStringLiteral("#ff0000")));  // red for the third
 
     // Nothing new: the view is left as it is.
     window->moduleStateBrowser->setPlainText(QStringLiteral("untouched"));

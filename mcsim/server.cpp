@@ -838,6 +838,26 @@ bool Server::send(ConnId conn, Bytes frame, std::chrono::milliseconds delay)
     return true;
 }
 
+std::size_t Server::releaseDelayed()
+{
+    std::size_t released = 0;
+    for (const ConnId id : connections()) {
+        ChangeAndWake(findConn(id), [&](auto &c) {
+            const auto now = Clock::now();
+            // Later items keep their order: each goes in after the ones before it.
+            auto first = c.out.upper_bound(now);
+            std::vector<Outgoing> later;
+            for (auto it = first; it != c.out.end(); ++it)
+                later.push_back(std::move(it->second));
+            c.out.erase(first, c.out.end());
+            for (Outgoing &item : later)
+                c.out.emplace(now, std::move(item));
+            released += later.size();
+        });
+    }
+    return released;
+}
+
 bool Server::sendRaw(ConnId conn, Bytes bytes, Chunking chunking)
 {
     auto c = findConn(conn);

@@ -166,6 +166,10 @@ public:
     // --- sending on our own
     bool send(ConnId conn, Bytes frame, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
     bool sendRaw(ConnId conn, Bytes bytes, Chunking chunking = {});
+    // Makes everything still waiting for its time (delayed answers) due now,
+    // in the order it would have gone; returns how many frames that was. A
+    // test holds an answer with a long delay and lets it go when it is ready.
+    std::size_t releaseDelayed();
     // Sends an indication and returns its SN (a fresh one unless given), or
     // nothing when the connection is gone. Its general response is checked
     // against it when it comes.

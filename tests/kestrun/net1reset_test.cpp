@@ -79,25 +79,28 @@ TEST_F(Net1Test, ARequestQueuedMidPassIsAnsweredInThatPassAndFailuresEmitNothing
     QSignalSpy answers(reader, &RuvGetNet1ConfigThread::sendCetNet1ConfigData);
     QSignalSpy passes(reader, &QThread::finished);
 
-    // The first read is held at the MC until the second request is queued.
-    mcsim::Script slow;
-    slow.mt = mcsim::kMtGetNet1Conn;
-    slow.times = 1;
-    slow.delay = std::chrono::milliseconds(300);
-    rig.mc.script(slow);
-    // The third read fails.
+    // The third read fails. (The newest script is asked first: this one
+    // counts from the second read on, once the hold below is spent.)
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtGetNet1Conn;
-    refuse.skip = 2;
+    refuse.skip = 1;
     refuse.times = 1;
     refuse.ret = -1;
     rig.mc.script(refuse);
+    // The first read is held at the MC until the other requests are queued.
+    mcsim::Script held;
+    held.mt = mcsim::kMtGetNet1Conn;
+    held.times = 1;
+    held.delay = std::chrono::hours(1);
+    rig.mc.script(held);
 
     RuvGetNet1ConfigThread::request(0, 0, 0);
     ASSERT_TRUE(krig::waitFor([&] { return reads() == 1; }, kDeadlineMs));
     RuvGetNet1ConfigThread::request(0, 1, 2);
     RuvGetNet1ConfigThread::request(1, 0, 0);  // refused
     RuvGetNet1ConfigThread::request(0, 0, 0);  // a duplicate is answered on its own
+    // Let the held answer go once the MC has queued it.
+    ASSERT_TRUE(krig::waitFor([&] { return rig.mc.releaseDelayed() == 1; }, kDeadlineMs));
     ASSERT_TRUE(krig::waitFor([&] { return passes.count() >= 1; }, kDeadlineMs));
     ASSERT_TRUE(krig::waitFor([&] { return answers.count() >= 3; }, kDeadlineMs));
     EXPECT_EQ(passes.count(), 1);

@@ -355,6 +355,19 @@ TEST_F(McsimTest, DelayedAnswerIsOvertakenAndComesLate)
     EXPECT_EQ(SnOf(late), 31u);
 }
 
+TEST_F(McsimTest, HeldAnswersGoWhenReleasedInTheirOrder)
+{
+    Client c = open();
+    mc.script({.mt = kTestMt, .delay = std::chrono::hours(1)});
+    ASSERT_TRUE(c->send(Msg(kTestMt, 41)));
+    ASSERT_TRUE(c->send(Msg(kTestMt, 42)));
+    EXPECT_TRUE(untilMarker(c).empty());
+    EXPECT_EQ(mc.releaseDelayed(), 2u);
+    EXPECT_EQ(SnOf(next(c)), 41u);
+    EXPECT_EQ(SnOf(next(c)), 42u);
+    EXPECT_EQ(mc.releaseDelayed(), 0u);
+}
+
 // ---------------------------------------------------------------------------
 // Connection knobs
 

@@ -153,6 +153,8 @@ void Ruv1000CommonBrdCfgDialog::retranslateUi()
 {
     RuvBoardSlotCfgDlg::retranslateUi();
     spanButton_->setText(tr("[E1/T1/J1]Config"));
+    if (trunkSpans_)
+        trunkSpans_->retranslate();
     const QVector<int> order = RuvBoardStatusTable::legendOrder();
     for (int i = 0; i < kLegendRows; ++i)
         legendTexts_[i]->setText(RuvBoardStatusTable::legendText(order.at(i)));

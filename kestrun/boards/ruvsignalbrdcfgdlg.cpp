@@ -196,7 +196,9 @@ void RuvSignalBrdCfgDlg::retranslateUi()
     spanButton_->setText(tr("[E1/T1/J1]Configure"));
     for (int k = 0; k < kLegendRows; ++k)
         legendTexts_[k]->setText(tr(kLegend[k].text));
-    // The tree and the status line speak the new language at once, not at the next refresh.
+    // The trees and the status line speak the new language at once, not at the next refresh.
+    if (priSpans_)
+        priSpans_->retranslate();
     for (int n = 0; n < boardItems_.size(); ++n)
         boardItems_[n]->setText(0, boardText(n, boardItems_[n]->brdInfo.brdType));
     statusLabel_->setText(current_ ? RuvBoardStatusTable::statusText(current_->brdInfo.brdStatus, kLastStatus)

@@ -140,17 +140,29 @@ void RuvSignalBrdPriSpanTree::showTrunkBoards(int node, const QList<RUVBOARD *> 
             b.brdNo = static_cast<unsigned char>(t);
             b.brdType = BRD_TYPE_TRUNK;
         }
-        if (const char *picture = trunkPicture(b.brdType)) {
-            item->setIcon(0, RuvSpanStatusReader::icon(picture));
-            item->setText(0, tr("[%1] Trunk interface board").arg(t));
-        } else {
-            item->setIcon(0, RuvSpanStatusReader::icon(":/images/Null.bmp"));
-            item->setText(0, tr("[%1] Uninstall").arg(t));
-        }
+        const char *picture = trunkPicture(b.brdType);
+        item->setIcon(0, RuvSpanStatusReader::icon(picture ? picture : ":/images/Null.bmp"));
+        item->setText(0, trunkLabel(t, b.brdType));
         item->setSizeHint(0, QSize(100, 18));
         if (!item->treeWidget())
             tree->addTopLevelItem(item);
     }
+}
+
+QString RuvSignalBrdPriSpanTree::trunkLabel(int t, unsigned char brdType)
+{
+    return trunkPicture(brdType) ? tr("[%1] Trunk interface board").arg(t) : tr("[%1] Uninstall").arg(t);
+}
+
+void RuvSignalBrdPriSpanTree::retranslate()
+{
+    for (int t = 0; t < trunkItems_.size(); ++t)
+        if (trunkItems_[t]->treeWidget())
+            trunkItems_[t]->setText(0, trunkLabel(t, trunkItems_[t]->info()->spanBrd.brdType));
+    for (Item *board : std::as_const(virtualBoardItems_))
+        board->setText(0, tr("[%1]Virtual Trunk Board").arg(board->info()->spanBrd.brdNo));
+    for (int k = 0; k < virtualSpanItems_.size(); ++k)
+        virtualSpanItems_[k]->setText(0, tr("[%1]Virtual Trunk span").arg(k % kSpans));
 }
 
 void RuvSignalBrdPriSpanTree::addVirtualBoards(int count, int node, const RUVBOARD &current)

@@ -42,6 +42,8 @@ public:
     // Re-reads the spans of every trunk board (an empty slot loses its span
     // items) and stamps pri into every record.
     void updateSpans(const RUVBOARD &pri, RuvRefreshPassGuard &guard);
+    // The board labels in the language now installed (spans show numbers).
+    void retranslate();
 
     RuvPriD_ChannelTreeWidgetItem *trunkItem(int t) const { return trunkItems_.value(t); }
     RuvPriD_ChannelTreeWidgetItem *virtualBoardItem(int i) const { return virtualBoardItems_.value(i); }
@@ -51,6 +53,7 @@ public:
     static int virtualBoardNo(int i);
 
 private:
+    static QString trunkLabel(int t, unsigned char brdType);
     void showTrunkBoards(int node, const QList<RUVBOARD *> &tSlots, bool showAll);
     void addVirtualBoards(int count, int node, const RUVBOARD &current);
     void refreshTrunkSpans(RuvPriD_ChannelTreeWidgetItem *board, const RUVBOARD &pri, RuvRefreshPassGuard &guard);

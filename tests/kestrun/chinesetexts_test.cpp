@@ -28,7 +28,9 @@
 #include "nodes/ruv6000mainboardicon.h"
 #include "ruv.h"
 #include "scenario.h"
+#include "signalling/ruvprid_channeltreewidgetitem.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
+#include "signalling/ruvsignalbrdprispantree.h"
 #include "spans/ruvspanbrdmixturevoicecfgtabpage.h"
 #include "spans/ruvspanbrdwarningmsgtabpage.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
@@ -198,17 +200,21 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
     dialog->selectBoard(0);
     dialog->execute();
     QCoreApplication::processEvents();
+    // The D-channel tab's span tree, filled in English.
+    dialog->tabWidget()->setCurrentWidget(dialog->priPage());
+    QCoreApplication::processEvents();
+    ASSERT_NE(dialog->priSpanTree()->trunkItem(0)->treeWidget(), nullptr);
     const QString englishStatus = dialog->statusLabel()->text();
     const QString englishBoard = dialog->boardItem(0)->text(0);
+    const QString englishTrunk = dialog->priSpanTree()->trunkItem(0)->text(0);
     chinese.on();
-    // The tree and the status line at once, not at the next refresh.
+    // The trees and the status line at once, not at the next refresh.
     EXPECT_NE(dialog->statusLabel()->text(), englishStatus);
     EXPECT_NE(dialog->boardItem(0)->text(0), englishBoard);
+    EXPECT_NE(dialog->priSpanTree()->trunkItem(0)->text(0), englishTrunk);
     EXPECT_EQ(Joined(english(dialog.get())), "");
 
     // The D-channel tab at the dialog's default size.
-    dialog->tabWidget()->setCurrentWidget(dialog->priPage());
-    QCoreApplication::processEvents();
     EXPECT_EQ(Joined(krig::cutTexts(dialog->priPage())), "");
 
     // The SS7 board's stack, link and CIC group panes.

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -15,7 +16,7 @@
 #include "ruv.h"
 #include "ruvsipformfields.h"
 #include "sipconfigrecords.h"
-#include "widgets/ruvtextlengthdelegate.h"
+#include "widgets/ruvlineeditdelegate.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : RuvDialog(pa
     table_ = new QTableWidget(kRows, kColumns, this);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // IP and mask go into 32-byte fields.
-    auto *limit = new RuvTextLengthDelegate(kSipFieldMaxChars, table_);
+    auto *limit = new RuvLineEditDelegate([](QLineEdit *edit) { edit->setMaxLength(kSipFieldMaxChars); }, table_);
     table_->setItemDelegateForColumn(0, limit);
     table_->setItemDelegateForColumn(1, limit);
     for (int c = 0; c < kColumns; ++c) {

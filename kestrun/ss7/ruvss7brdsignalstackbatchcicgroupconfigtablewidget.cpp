@@ -15,6 +15,7 @@
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
 
@@ -153,6 +154,7 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::buildEditor()
         edit->setText(QStringLiteral("0"));
     }
     baseCic_ = new QLineEdit(editor_);
+    RuvNumberEdit::limit(baseCic_, 0, 65535);
     userPart_ = new RuvCodeCombo(editor_);
     typeControl_ = new RuvCodeCombo(editor_);
     contCheck_ = new RuvCodeCombo(editor_);
@@ -349,6 +351,8 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::presetEditor(int row)
             cid_->selectCode(free.first());
     }
 
+    if (const SS7_STACK_INFO *stack = currentStack())
+        RuvNumberEdit::limitPointCode(dpc_, stack->dpcLen);
     const bool dpcComplete = !r->cells[Row::kDpc1]->text().isEmpty() && !r->cells[Row::kDpc2]->text().isEmpty() &&
                              !r->cells[Row::kDpc3]->text().isEmpty();
     for (int f = 0; f < 3; ++f)

@@ -24,6 +24,8 @@
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigtablewidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -79,6 +81,24 @@ RuvSS7BrdSignalStackBatchCICGroupConfigWidget::RuvSS7BrdSignalStackBatchCICGroup
 
     table_ = new Table(this);
     table_->setMinimumWidth(520);
+    // Cells edited in place take only what their field can carry.
+    const struct {
+        int column;
+        qint64 high;
+    } ranges[] = {{Row::kCid, 65535}, {Row::kSid, 255},      {Row::kBaseCic, 65535},
+                  {Row::kUserPart, 1}, {Row::kTypeControl, 4}, {Row::kContCheck, 1}};
+    for (const auto &r : ranges) {
+        const auto number = [high = r.high](QLineEdit *e) { RuvNumberEdit::limit(e, 0, high); };
+        table_->setItemDelegateForColumn(r.column, new RuvLineEditDelegate(number, table_));
+    }
+    // A point code's fields follow the format of the stack shown when the cell opens.
+    for (int f = 0; f < 3; ++f) {
+        const auto field = [this, f](QLineEdit *e) {
+            const SS7_STACK_INFO *stack = currentStack();
+            RuvNumberEdit::limit(e, 0, RuvNumberEdit::pointCodeFieldHigh(stack ? stack->dpcLen : -1, f));
+        };
+        table_->setItemDelegateForColumn(Row::kDpc1 + f, new RuvLineEditDelegate(field, table_));
+    }
     auto *box = new QGroupBox(this);
     auto *boxLayout = new QVBoxLayout(box);
     legend_ = new QLabel(box);
@@ -91,6 +111,7 @@ RuvSS7BrdSignalStackBatchCICGroupConfigWidget::RuvSS7BrdSignalStackBatchCICGroup
         label = new QLabel(box);
         edit = new QLineEdit(QString::fromLatin1(value), box);
         edit->setMaximumWidth(40);
+        RuvNumberEdit::limit(edit, 0, 255);  // a byte each: the save reads them as such
         row->addWidget(label);
         row->addWidget(edit);
         row->addStretch();

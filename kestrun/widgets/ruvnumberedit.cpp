@@ -71,13 +71,18 @@ std::optional<qint64> value(const QLineEdit *edit)
 
 bool complete(const QLineEdit *edit) { return edit->hasAcceptableInput(); }
 
-void limitPointCode(QLineEdit *const fields[3], int format)
+qint64 pointCodeFieldHigh(int format, int field)
 {
     // A code of all ones shows each field's largest value.
     QString largest[3] = {QStringLiteral("255"), QStringLiteral("255"), QStringLiteral("255")};
     pointCodeToText(-1, format, largest);
+    return field >= 0 && field < 3 ? largest[field].toLongLong() : 0;
+}
+
+void limitPointCode(QLineEdit *const fields[3], int format)
+{
     for (int i = 0; i < 3; ++i)
-        limit(fields[i], 0, largest[i].toLongLong());
+        limit(fields[i], 0, pointCodeFieldHigh(format, i));
 }
 
 void requireComplete(RuvSetGate *gate, const QVector<QLineEdit *> &edits, std::function<bool()> also)

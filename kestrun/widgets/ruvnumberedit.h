@@ -52,6 +52,9 @@ void limitLength(QLineEdit *edit, int maxLength, RuvLengthValidator::Length leng
 std::optional<qint64> value(const QLineEdit *edit);
 // True when the edit's text is acceptable to its validator.
 bool complete(const QLineEdit *edit);
+// The largest value of point-code field 0, 1 or 2 in format (DPC length
+// code); 255 each for an unknown format.
+qint64 pointCodeFieldHigh(int format, int field);
 // Limits the three fields of a point code to the widths its format (DPC
 // length code) gives them; an unknown format allows a byte each.
 void limitPointCode(QLineEdit *const fields[3], int format);

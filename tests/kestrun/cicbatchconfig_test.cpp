@@ -413,6 +413,56 @@ TEST_F(CicBatchConfigTest, TheTimeSlotFieldsFollowTheSumRule)
     }
 }
 
+// What is typed into a number, in the editor, the time-slot fields or a
+// cell edited in place, stays within what its field carries when sent.
+TEST_F(CicBatchConfigTest, TypedNumbersStayWithinTheirFields)
+{
+    ASSERT_TRUE(open());
+    const int row = rowOf({3, 0, 3});
+    table->presetEditor(row);
+    table->editor()->show();
+    struct EditCase {
+        const char *name;
+        QLineEdit *edit;
+        const char *typed, *kept;
+    };
+    const EditCase edits[] = {
+        {"base CIC", table->baseCicEdit(), "70000", "7000"},
+        {"first time slot", dlg->startTimeSlotEdit(), "300", "30"},
+        {"time slots", dlg->timeSlotNumberEdit(), "-12", "12"},
+        {"DPC field", table->dpcEdit(1), "1x2", "12"},
+    };
+    for (const EditCase &c : edits) {
+        SCOPED_TRACE(c.name);
+        c.edit->clear();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.edit->text(), c.kept);
+    }
+    table->editor()->hide();
+
+    struct CellCase {
+        int column;
+        const char *typed, *kept;
+    };
+    const CellCase cells[] = {
+        {Row::kCid, "65536", "6553"},   {Row::kSid, "256", "25"},      {Row::kBaseCic, "99999", "9999"},
+        {Row::kUserPart, "21", "1"},    {Row::kTypeControl, "5", ""},   {Row::kContCheck, "10", "1"},
+    };
+    for (const CellCase &c : cells) {
+        SCOPED_TRACE(c.column);
+        const QModelIndex index = table->model()->index(row, c.column);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        auto *line = qobject_cast<QLineEdit *>(table->indexWidget(index));
+        ASSERT_NE(line, nullptr);
+        line->clear();
+        QTest::keyClicks(line, QString::fromLatin1(c.typed));
+        EXPECT_EQ(line->text(), c.kept);
+        QTest::keyClick(line, Qt::Key_Escape);
+        EXPECT_EQ(table->indexWidget(index), nullptr);
+    }
+}
+
 TEST_F(CicBatchConfigTest, OneBoxListsEveryFailedOrRefusedRow)
 {
     ASSERT_TRUE(open());

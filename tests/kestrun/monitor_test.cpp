@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -262,6 +263,10 @@ TEST_F(LogWindow, RedrawShowsNewestFirstOnceAndOnlyWhenChanged)
     EXPECT_TRUE(shown[2].endsWith(QStringLiteral("]first")));
     EXPECT_EQ(window->moduleStateBrowser->textCursor().position(), 0);
     EXPECT_TRUE(window->moduleStateBrowser->document()->toHtml().contains(QStringLiteral("#ff0000")));  // red for the third
+    // The operator reads and copies the log; nothing typed reaches it.
+    EXPECT_TRUE(window->moduleStateBrowser->isReadOnly());
+    QTest::keyClicks(window->moduleStateBrowser, QStringLiteral("x"));
+    EXPECT_EQ(window->moduleStateBrowser->toPlainText().split(QLatin1Char('\n')), shown);
 
     // Nothing new: the view is left as it is.
     window->moduleStateBrowser->setPlainText(QStringLiteral("untouched"));

@@ -1,7 +1,7 @@
 #include "messagelogdrawer.h"
 
-#include <QTextBlock>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>

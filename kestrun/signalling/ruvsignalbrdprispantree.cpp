@@ -56,18 +56,19 @@ RuvSignalBrdPriSpanTree::RuvSignalBrdPriSpanTree(RuvSignalBrdPriDChannelCfgTabPa
     for (int i = 0; i < kVirtualBoards; ++i) {
         // Spans carry their board's number, as the board items show it.
         const auto boardNo = static_cast<unsigned char>(virtualBoardNo(i));
-        Item *board = makeItem(tr("[%1]Virtual Trunk Board").arg(boardNo), Item::BoardItem);
+        Item *board = makeItem(QString(), Item::BoardItem);
         board->setIcon(0, boardIcon);
         board->info()->spanBrd.brdNo = boardNo;
         virtualBoardItems_.append(board);
         for (int s = 0; s < kSpans; ++s) {
-            Item *span = makeItem(tr("[%1]Virtual Trunk span").arg(s), Item::SpanItem);
+            Item *span = makeItem(QString(), Item::SpanItem);
             span->setIcon(0, spanIcon);
             span->info()->span = static_cast<unsigned char>(s);
             span->info()->spanBrd.brdNo = boardNo;
             virtualSpanItems_.append(span);
         }
     }
+    retranslate();
 }
 
 RuvSignalBrdPriSpanTree::~RuvSignalBrdPriSpanTree()
@@ -161,8 +162,8 @@ void RuvSignalBrdPriSpanTree::retranslate()
             trunkItems_[t]->setText(0, trunkLabel(t, trunkItems_[t]->info()->spanBrd.brdType));
     for (Item *board : std::as_const(virtualBoardItems_))
         board->setText(0, tr("[%1]Virtual Trunk Board").arg(board->info()->spanBrd.brdNo));
-    for (int k = 0; k < virtualSpanItems_.size(); ++k)
-        virtualSpanItems_[k]->setText(0, tr("[%1]Virtual Trunk span").arg(k % kSpans));
+    for (Item *span : std::as_const(virtualSpanItems_))
+        span->setText(0, tr("[%1]Virtual Trunk span").arg(span->info()->span));
 }
 
 void RuvSignalBrdPriSpanTree::addVirtualBoards(int count, int node, const RUVBOARD &current)

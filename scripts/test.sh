@@ -18,7 +18,14 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
 run_ctest() { (cd "$here/$1" && shift && ctest --output-on-failure -j "$jobs" "$@") | tee -a "$summary"; }
-bash "$here/scripts/build.sh" build-asan -DTELVORD_SANITIZE=ON -DTELVORD_WERROR=ON
+# -O1 and line tables only: the sanitizers' usual level, about half the
+# compile time of -O2 -g, and the stack traces keep their file and line. Only
+# what the tests run: no benchmarks, no picture programs (scripts/run.sh and
+# scripts/screenshot.sh build those).
+sanitizer_flags="-O1 -g1 -DNDEBUG"
+bash "$here/scripts/build.sh" build-asan -DTELVORD_SANITIZE=ON -DTELVORD_WERROR=ON \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$sanitizer_flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitizer_flags" \
+  -DTELVORD_BENCH=OFF -DKESTRUN_SHOTS=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_ctest build-asan --timeout 600

@@ -16,8 +16,8 @@
 namespace {
 
 constexpr unsigned char kDsp = 1;
-constexpr unsigned char kXoip = 2;
-constexpr unsigned char kM3g = 14;
+constexpr unsigned char kMixXoip = 2;
+constexpr unsigned char kMixM3g = 14;
 constexpr int kMixTypes = 4;  // 0 no mix .. 3 record and play
 const QVector<RuvCodeCombo::SourceItem> kMixItems = {
     {0, QT_TRANSLATE_NOOP("Ruv_XOIP_BrdMixtureCfgTabPage", "No Mix")},
@@ -80,7 +80,7 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::setControlsEnabled(bool on)
 
 void Ruv_XOIP_BrdMixtureCfgTabPage::requestMixtureCfg()
 {
-    if (board.brdType != kXoip && board.brdType != kM3g)
+    if (board.brdType != kMixXoip && board.brdType != kMixM3g)
         return;
     MIX_PARAM mix{};
     if (OAM_com_getmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, static_cast<unsigned char>(log2FileFlag),
@@ -96,18 +96,18 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::showTwoTrackCap()
     SPEC_CAP cap{};
     const unsigned char log = static_cast<unsigned char>(log2FileFlag);
     unsigned char capType = board.brdType;
-    if (board.brdType == kM3g) {
+    if (board.brdType == kMixM3g) {
         // An M3G board of an XOIP or DSP sub-type has that board's capabilities.
         uint8_t subType = 255;
-        OAM_com_getbrdsubtype(board.nodeNo, board.brdNo, kM3g, &subType, log);
+        OAM_com_getbrdsubtype(board.nodeNo, board.brdNo, kMixM3g, &subType, log);
         if (subType == 2)
-            capType = kXoip;
+            capType = kMixXoip;
         else if (subType == 3)
             capType = kDsp;
     }
     if (OAM_com_getspeccap(board.nodeNo, board.brdNo, capType, &cap, log, 1) < 0)
         return;
-    hasTwoTrackCap = (capType == kDsp || capType == kM3g) && cap.TwoTrackCap != 0;
+    hasTwoTrackCap = (capType == kDsp || capType == kMixM3g) && cap.TwoTrackCap != 0;
     table_->setRowCount(1);
     table_->setItem(0, 0, fixedItem(tr("Two Track Cap")));
     table_->setItem(0, 1, fixedItem(hasTwoTrackCap ? tr("YES") : tr("NO")));
@@ -118,7 +118,7 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::setXOIPMixture(bool)
     MIX_PARAM mix{};
     mix.MixType = static_cast<uint8_t>(combo_->codeOr(0));
     if (OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, kAsync, 0) < 0) {
-        const QString text = board.brdType == kM3g ? tr("Info: Set M3G[%1.%2] Mix failure!")
+        const QString text = board.brdType == kMixM3g ? tr("Info: Set M3G[%1.%2] Mix failure!")
                                                    : tr("Info: Set XOIP[%1.%2] Mix failure!");
         errorMsgBoxText(text.arg(board.nodeNo).arg(board.brdNo));
     }
@@ -139,7 +139,7 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_SETMIXPARM(const OAM_EVT_DAT
         return;
     // Every page reports every answer, whichever board it is about; the
     // event thread waits for this slot, so the box comes after it returns.
-    const bool m3g = pEvtData->brdType == kM3g;
+    const bool m3g = pEvtData->brdType == kMixM3g;
     const QString node = QString::number(pEvtData->nodeNo);
     const QString brd = QString::number(pEvtData->brdNo);
     if (pEvtData->result != 0) {

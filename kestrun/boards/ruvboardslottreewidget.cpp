@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr unsigned char kNoBoard = 255;
+constexpr unsigned char kNoTreeBoard = 255;
 
 }  // namespace
 
@@ -96,10 +96,10 @@ void RuvBoardSlotTreeWidget::prepareMenu()
     if (!rec)
         return;
     // A board that may be stopped may be upgraded.
-    const bool present = rec->brdType != kNoBoard && rules_.stoppable(*rec);
+    const bool present = rec->brdType != kNoTreeBoard && rules_.stoppable(*rec);
     updateFirmwareAction_->setEnabled(present);
     stopAction_->setEnabled(present);
-    setNet1Action_->setEnabled(rec->brdType != kNoBoard);
+    setNet1Action_->setEnabled(rec->brdType != kNoTreeBoard);
     resetAction_->setEnabled(true);
     virtualMenu_->setEnabled(true);
 }
@@ -165,7 +165,7 @@ void RuvBoardSlotTreeWidget::markVirtual(unsigned char type, unsigned char flag)
     emitClicked(pressedItem);
 }
 
-void RuvBoardSlotTreeWidget::virtualCancel(bool) { markVirtual(kNoBoard, 0); }
+void RuvBoardSlotTreeWidget::virtualCancel(bool) { markVirtual(kNoTreeBoard, 0); }
 
 void RuvBoardSlotTreeWidget::setNet1ConfigProc(bool)
 {

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char *kContext = "RuvFiberBrdViewPage";
+constexpr const char *kViewContext = "RuvFiberBrdViewPage";
 
 using Items = QVector<RuvCodeCombo::SourceItem>;
 
@@ -100,7 +100,7 @@ void RuvFiberBrdViewPage::build()
     };
     const auto combo = [this](const Items &items) {
         auto *box = new RuvCodeCombo(this);
-        box->setSourceItems(kContext, items);
+        box->setSourceItems(kViewContext, items);
         return box;
     };
     const auto readOnly = [this] {

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 20;
+constexpr int kFirmwareRowHeight = 20;
 
 // Default image files: nodes 1 to 7, node 0.
 const struct {
@@ -195,7 +195,7 @@ RuvUpdateFirmwareManageTableWidget::RuvUpdateFirmwareManageTableWidget(QWidget *
     upgradeAllBox_ = new QCheckBox;
     setCellWidget(0, ColReset, resetAllBox_);
     setCellWidget(0, ColUpgrade, upgradeAllBox_);
-    setRowHeight(0, kRowHeight);
+    setRowHeight(0, kFirmwareRowHeight);
 
     menu_ = new QMenu(this);
     modifyAction_ = menu_->addAction(QString());
@@ -299,7 +299,7 @@ void RuvUpdateFirmwareManageTableWidget::showRow(int at, TABLE_BRD_INFO *row)
     setCellWidget(at, ColUpgrade, row->upgradeBox);
     connect(row->resetBox, &QCheckBox::clicked, this, &RuvUpdateFirmwareManageTableWidget::resetAllCheck);
     connect(row->upgradeBox, &QCheckBox::clicked, this, &RuvUpdateFirmwareManageTableWidget::selectAllCheck);
-    setRowHeight(at, kRowHeight);
+    setRowHeight(at, kFirmwareRowHeight);
     resetAllCheck();
     selectAllCheck();
 }

@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr int kTickMs = 1000;
-constexpr int kAsync = 0x8000;
+constexpr int kWarnTickMs = 1000;
+constexpr int kWarnAsync = 0x8000;
 
-QString num(int value) { return QString::number(value); }
+QString warnNum(int value) { return QString::number(value); }
 
 BRD_INFO boardOfEvent(const OAM_EVT_DATA &evt)
 {
@@ -63,7 +63,7 @@ RuvUpdateFirmwareWarnDlg::RuvUpdateFirmwareWarnDlg(QWidget *parent)
     layout->addLayout(buttons);
 
     faceTimer_ = new QTimer(this);
-    faceTimer_->setInterval(kTickMs);
+    faceTimer_->setInterval(kWarnTickMs);
     connect(stopButton_, &QPushButton::clicked, this, &RuvUpdateFirmwareWarnDlg::stopCurrentOperation);
     connect(faceTimer_, &QTimer::timeout, this, &RuvUpdateFirmwareWarnDlg::timeFaceDrawer);
     events_ = OamEventProcessor::instance();
@@ -159,14 +159,14 @@ void RuvUpdateFirmwareWarnDlg::start(const QList<TABLE_BRD_INFO *> &rows, const 
 bool RuvUpdateFirmwareWarnDlg::requestTransfer(const BRD_INFO &info)
 {
     const QString name = boardLabel(info);
-    appendLog(tr("Info:%1[%2:%3] download file to flush.").arg(name, num(info.nodeNo), num(info.brdNo)), 0);
+    appendLog(tr("Info:%1[%2:%3] download file to flush.").arg(name, warnNum(info.nodeNo), warnNum(info.brdNo)), 0);
     const QByteArray image = toConsole(info.imageFile);
     if (OAM_com_filetransfer(info.nodeNo, info.brdNo, info.brdType, serverIp_.constData(), serverPort_, ftMode_,
                              image.constData(), localFile_.constData(), userName_.constData(), password_.constData(),
                              protocol_, callMode_) == 0)
         return true;
     appendLog(tr("Error:%1[%2:%3] failed to download file to flush. %4!")
-                  .arg(name, num(info.nodeNo), num(info.brdNo), errorText(OAM_sr_lasterr())),
+                  .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(OAM_sr_lasterr())),
               -1);
     return false;
 }
@@ -217,7 +217,7 @@ int RuvUpdateFirmwareWarnDlg::entryForEvent(const OAM_EVT_DATA &evt, Stage stage
                              : tr("Warning:%1[%2:%3] is not in this upgrade run: its firmware update ended, nothing "
                                   "is started for it.");
     const QString name = boardLabel(info);
-    appendLog(text.arg(name.isEmpty() ? num(evt.brdType) : name, num(evt.nodeNo), num(evt.brdNo)), 0);
+    appendLog(text.arg(name.isEmpty() ? warnNum(evt.brdType) : name, warnNum(evt.nodeNo), warnNum(evt.brdNo)), 0);
     return -1;
 }
 
@@ -233,14 +233,14 @@ void RuvUpdateFirmwareWarnDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT
     const QString name = boardLabel(info);
     if (evt.result != 0) {
         appendLog(tr("Error:%1[%2:%3] failed to download file to flush. %4!")
-                      .arg(name, num(info.nodeNo), num(info.brdNo), errorText(evt.result)),
+                      .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(evt.result)),
                   -1);
-    } else if (OAM_com_updatefirmware(info.nodeNo, info.brdNo, info.brdType, localFile_.constData(), kAsync) == 0) {
+    } else if (OAM_com_updatefirmware(info.nodeNo, info.brdNo, info.brdType, localFile_.constData(), kWarnAsync) == 0) {
         pendingList_[at].stage = Stage::Update;  // its update's end takes it off
         return;
     } else {
         appendLog(tr("Error:%1[%2:%3] failed to update firmware. %4!")
-                      .arg(name, num(info.nodeNo), num(info.brdNo), errorText(OAM_sr_lasterr())),
+                      .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(OAM_sr_lasterr())),
                   -1);
     }
     pendingList_.removeAt(at);
@@ -260,14 +260,14 @@ void RuvUpdateFirmwareWarnDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_
     const QString name = boardLabel(info);
     if (evt.result != 0) {
         appendLog(tr("Error:%1[%2:%3] failed to update firmware. %4!")
-                      .arg(name, num(info.nodeNo), num(info.brdNo), errorText(evt.result)),
+                      .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(evt.result)),
                   -1);
     } else {
-        appendLog(tr("Info:%1[%2:%3] update firmware successful!").arg(name, num(info.nodeNo), num(info.brdNo)), 0);
+        appendLog(tr("Info:%1[%2:%3] update firmware successful!").arg(name, warnNum(info.nodeNo), warnNum(info.brdNo)), 0);
         if (entry.reset &&
             resetAndRegisterComponent(info.nodeNo, boardResetComponent(info.brdType, info.brdNo)) != 0)
             appendLog(tr("Error:%1[%2:%3] failed to reset.%4 please try again!")
-                          .arg(name, num(info.nodeNo), num(info.brdNo), errorText(OAM_sr_lasterr())),
+                          .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(OAM_sr_lasterr())),
                       -1);
     }
     pendingCheck();

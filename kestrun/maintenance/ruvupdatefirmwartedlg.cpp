@@ -30,10 +30,10 @@
 
 namespace {
 
-constexpr const char *kContext = "RuvUpdateFirmwarteDlg";
+constexpr const char *kRunContext = "RuvUpdateFirmwarteDlg";
 constexpr int kFrames = 8;
-constexpr int kTickMs = 1000;
-constexpr unsigned kAsync = 0x8000;
+constexpr int kRunTickMs = 1000;
+constexpr unsigned kRunAsync = 0x8000;
 
 // The board types the dialog upgrades, in the box's order.
 const QVector<RuvCodeCombo::SourceItem> kBoardTypes = {
@@ -46,12 +46,12 @@ const QVector<RuvCodeCombo::SourceItem> kBoardTypes = {
     {BRD_TYPE_M3G, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "M3G Board")},
 };
 
-const QVector<RuvCodeCombo::SourceItem> kProtocols = {
+const QVector<RuvCodeCombo::SourceItem> kRunProtocols = {
     {1, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "FTP")},
     {0, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "TFTP")},
 };
 
-const QVector<RuvCodeCombo::SourceItem> kModes = {
+const QVector<RuvCodeCombo::SourceItem> kRunModes = {
     {1, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "BINARY")},
     {0, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "NETASCII")},
     {2, QT_TRANSLATE_NOOP("RuvUpdateFirmwarteDlg", "IMAGE")},
@@ -59,16 +59,16 @@ const QVector<RuvCodeCombo::SourceItem> kModes = {
 };
 
 // The port the boards' FTP client uses; the operator may change it.
-const char *const kPresetPort = "21";
+const char *const kRunPresetPort = "21";
 
-QString num(int value) { return QString::number(value); }
+QString runNum(int value) { return QString::number(value); }
 
 bool inCSlots(int type) { return type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP || type == BRD_TYPE_M3G; }
 bool inRSlots(int type) { return type == BRD_TYPE_PRI || type == BRD_TYPE_SS7 || type == BRD_TYPE_SIP; }
 
 QString m3gBoardName(unsigned char, unsigned char)
 {
-    return QCoreApplication::translate(kContext, "M3G Board");
+    return QCoreApplication::translate(kRunContext, "M3G Board");
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ RuvUpdateFirmwarteDlg::RuvUpdateFirmwarteDlg(QWidget *parent)
         pictures_.append(RuvPixmap::masked(QStringLiteral(":/images/runing_%1.bmp").arg(i), QColor(0, 0, 255)));
     pictures_.append(RuvPixmap::masked(QStringLiteral(":/images/complete.bmp"), QColor(0, 0, 255)));
     animationTimer_ = new QTimer(this);
-    animationTimer_->setInterval(kTickMs);
+    animationTimer_->setInterval(kRunTickMs);
     ftpServer_ = new RuvFtpServerLauncher(this);
     buildWidgets();
 
@@ -111,13 +111,13 @@ RuvUpdateFirmwarteDlg::RuvUpdateFirmwarteDlg(QWidget *parent)
                                 this);
     startGate_->setCondition([this] { return !startBlocked_; });
 
-    boardTypeCombo_->setSourceItems(kContext, kBoardTypes);
-    protocolCombo_->setSourceItems(kContext, kProtocols);
-    modeCombo_->setSourceItems(kContext, kModes);
+    boardTypeCombo_->setSourceItems(kRunContext, kBoardTypes);
+    protocolCombo_->setSourceItems(kRunContext, kRunProtocols);
+    modeCombo_->setSourceItems(kRunContext, kRunModes);
     protocolCombo_->selectCode(1);
     modeCombo_->selectCode(1);
     ipEdit_->setText(localIpAddress());
-    portEdit_->setText(QString::fromLatin1(kPresetPort));
+    portEdit_->setText(QString::fromLatin1(kRunPresetPort));
     // The account the boards are set up with; the operator may change it.
     const FIRMWARE_ACCOUNT account = readFirmwareAccountConfig();
     userEdit_->setText(account.user);
@@ -287,7 +287,7 @@ void RuvUpdateFirmwarteDlg::boardTypeComboCurrentIndexChanged()
         boardNoCombo_->setEnabled(false);
     } else if (type) {
         for (int slot : boardsOfType(*type))
-            items.append({slot, num(slot)});
+            items.append({slot, runNum(slot)});
         if (!items.isEmpty())
             items.append({kAllBoards, tr("ALL")});
     }
@@ -353,18 +353,18 @@ void RuvUpdateFirmwarteDlg::updateFirmware(bool)
     runningBoards_.clear();
     for (int board : boards) {
         if (OAM_com_filetransfer(runNode_, board, runBoardType_, server.constData(), port, mode, remote.constData(),
-                                 kLocalFile, user.constData(), password.constData(), protocol, kAsync) == 0) {
+                                 kLocalFile, user.constData(), password.constData(), protocol, kRunAsync) == 0) {
             runningBoards_.append(static_cast<unsigned char>(board));
             continue;
         }
         const int code = OAM_sr_lasterr();
         const QString reason = errorText(code);
         if (all)
-            collect(tr("Error: failed to download file to board[%1:%2] flush![%3]\n").arg(num(runNode_), num(board), reason),
+            collect(tr("Error: failed to download file to board[%1:%2] flush![%3]\n").arg(runNum(runNode_), runNum(board), reason),
                     true);
         else
             collect(tr("Error: failed to download file to board[%1:%2] flush![%3] errorcdoe:%4\n")
-                        .arg(num(runNode_), num(board), reason, num(code)),
+                        .arg(runNum(runNode_), runNum(board), reason, runNum(code)),
                     true);
     }
     password.fill('\0');
@@ -404,7 +404,7 @@ bool RuvUpdateFirmwarteDlg::ownsEvent(const OAM_EVT_DATA &evt, bool transfer)
                  : tr("Warning: %1[%2:%3] is not in this upgrade run: its firmware update ended, it was not reset");
     if (OamMainWindow *window = mainWindow())
         window->appendMsgToModuleStateBrowser(
-            text.arg(name.isEmpty() ? num(evt.brdType) : name, num(evt.nodeNo), num(evt.brdNo)).toHtmlEscaped(),
+            text.arg(name.isEmpty() ? runNum(evt.brdType) : name, runNum(evt.nodeNo), runNum(evt.brdNo)).toHtmlEscaped(),
             eventlines::kGoldenrod);
     return false;
 }
@@ -415,14 +415,14 @@ void RuvUpdateFirmwarteDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT_DA
         return;
     const OAM_EVT_DATA evt = *data;
     if (evt.result == 0) {
-        if (OAM_com_updatefirmware(evt.nodeNo, evt.brdNo, runBoardType_, kLocalFile, kAsync) == 0)
+        if (OAM_com_updatefirmware(evt.nodeNo, evt.brdNo, runBoardType_, kLocalFile, kRunAsync) == 0)
             return;  // its update's end takes it off the run
         collect(tr("Error: failed to update board[%1:%2] firmware![%3]\n")
-                    .arg(num(evt.nodeNo), num(evt.brdNo), errorText(OAM_sr_lasterr())),
+                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(OAM_sr_lasterr())),
                 true);
     } else {
         collect(tr("Error: failed to download file to board[%1:%2] flush![%3]\n")
-                    .arg(num(evt.nodeNo), num(evt.brdNo), errorText(evt.result)),
+                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(evt.result)),
                 true);
     }
     boardEnded(evt.brdNo);
@@ -435,15 +435,15 @@ void RuvUpdateFirmwarteDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_DAT
     const OAM_EVT_DATA evt = *data;
     if (evt.result != 0) {
         collect(tr("Error: failed to update board[%1:%2] firmware![%3]\n")
-                    .arg(num(evt.nodeNo), num(evt.brdNo), errorText(evt.result)),
+                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(evt.result)),
                 true);
     } else {
-        collect(tr("Info:update board[%1:%2] firmware successful!\n").arg(num(evt.nodeNo), num(evt.brdNo)), false);
+        collect(tr("Info:update board[%1:%2] firmware successful!\n").arg(runNum(evt.nodeNo), runNum(evt.brdNo)), false);
         // The component by the type the run started with.
         if (resetCheck_->isChecked() &&
             resetAndRegisterComponent(evt.nodeNo, boardResetComponent(runBoardType_, evt.brdNo)) != 0)
             collect(tr("Error: failed to reset the board[%1:%2]![%3] please try again!\n")
-                        .arg(num(evt.nodeNo), num(evt.brdNo), errorText(OAM_sr_lasterr())),
+                        .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(OAM_sr_lasterr())),
                     true);
     }
     boardEnded(evt.brdNo);
@@ -455,7 +455,7 @@ QString RuvUpdateFirmwarteDlg::cancelTransfers()
     for (unsigned char board : QList<unsigned char>(runningBoards_))
         if (OAM_com_cancelfiletransfer(runNode_, board, runBoardType_) != 0)
             failures += tr("Error: failed cancel board[%1,%2] downloading file! [%3]\n")
-                            .arg(num(runNode_), num(board), errorText(OAM_sr_lasterr()));
+                            .arg(runNum(runNode_), runNum(board), errorText(OAM_sr_lasterr()));
     return failures;
 }
 

@@ -31,7 +31,7 @@ struct TypePicture {
 constexpr TypePicture kSignalBoards[] = {
     {3, ":/images/pri_brd.bmp"}, {4, ":/images/ss7_brd.bmp"}, {6, ":/images/sip_brd.bmp"}};
 
-constexpr int kWorking = 4;
+constexpr int kRuleWorking = 4;
 constexpr int kSpanActive = 2;
 constexpr int kUpperY = 1;
 constexpr int kLowerY = 10;
@@ -125,18 +125,18 @@ QColor Ruv1000Rules::spanLight(uint8_t brdType, const SpanRead &read, bool nodeA
 
 QColor Ruv1000Rules::resourceAlarmLight(const RUVBOARD &entry)
 {
-    return entry.brdType != kNoBoard && entry.brdStatus != 0 && entry.brdStatus != kWorking ? Qt::red : Qt::darkRed;
+    return entry.brdType != kNoBoard && entry.brdStatus != 0 && entry.brdStatus != kRuleWorking ? Qt::red : Qt::darkRed;
 }
 
 QColor Ruv1000Rules::resourceRunLight(const RUVBOARD &entry, bool nodeActive)
 {
-    return entry.brdStatus == kWorking && nodeActive ? Qt::green : Qt::darkGreen;
+    return entry.brdStatus == kRuleWorking && nodeActive ? Qt::green : Qt::darkGreen;
 }
 
 std::pair<QColor, QColor> Ruv1000Rules::motherBoardLights(int paintValue, bool nodeActive)
 {
-    if (paintValue == kNoBoard || paintValue == kWorking)
-        return {Qt::darkRed, paintValue == kWorking ? Qt::green : Qt::darkGreen};
+    if (paintValue == kNoBoard || paintValue == kRuleWorking)
+        return {Qt::darkRed, paintValue == kRuleWorking ? Qt::green : Qt::darkGreen};
     return {nodeActive ? Qt::red : Qt::lightGray, Qt::darkGreen};
 }
 

@@ -2,7 +2,7 @@
 
 namespace {
 
-const Ruv1000FrontView::Model kModel = {
+const Ruv1000FrontView::Model kRuv300Model = {
     QT_TRANSLATE_NOOP("Ruv300MainBoardDialog", "RUV300 Mother Board"),
     ":/images/RUV300_main_brd.bmp",
     ":/images/RUV300_Mother_brd.bmp",
@@ -23,7 +23,7 @@ const Ruv1000FrontView::Model kModel = {
 }  // namespace
 
 Ruv300MainBoardDialog::Ruv300MainBoardDialog(int nodeType, QWidget *parent)
-    : Ruv1000FrontView(parent, kModel, nodeType)
+    : Ruv1000FrontView(parent, kRuv300Model, nodeType)
 {
     retranslateUi();
 }

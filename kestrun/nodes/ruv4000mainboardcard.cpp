@@ -4,7 +4,7 @@
 
 namespace {
 
-const RuvBoardCard::Traits kTraits = {
+const RuvBoardCard::Traits kRuv4000MainTraits = {
     QT_TRANSLATE_NOOP("RuvBoardCard", "RUV4000 Mother Board"),
     true,
     ":/images/ruv4000_main_board_card.bmp",
@@ -14,7 +14,7 @@ const RuvBoardCard::Traits kTraits = {
 
 }  // namespace
 
-Ruv4000MainBoardCard::Ruv4000MainBoardCard(QWidget *parent, Qt::WindowFlags f) : RuvBoardCard(parent, kTraits, f)
+Ruv4000MainBoardCard::Ruv4000MainBoardCard(QWidget *parent, Qt::WindowFlags f) : RuvBoardCard(parent, kRuv4000MainTraits, f)
 {
     setMainBoardIcon(new Ruv4000MainBoardIcon(this));
 }

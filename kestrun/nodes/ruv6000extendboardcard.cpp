@@ -4,7 +4,7 @@
 
 namespace {
 
-const RuvBoardCard::Traits kTraits = {
+const RuvBoardCard::Traits kRuv6000ExtendTraits = {
     "RUV6000 Extend Board",
     false,
     ":/images/RUV6000_EXTEND_BRD.bmp",
@@ -14,7 +14,7 @@ const RuvBoardCard::Traits kTraits = {
 
 }  // namespace
 
-Ruv6000ExtendBoardCard::Ruv6000ExtendBoardCard(QWidget *parent) : RuvBoardCard(parent, kTraits)
+Ruv6000ExtendBoardCard::Ruv6000ExtendBoardCard(QWidget *parent) : RuvBoardCard(parent, kRuv6000ExtendTraits)
 {
     setMainBoardIcon(new Ruv6000MainBoardIcon(this));
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const RuvBoardCard::Traits kTraits = {
+const RuvBoardCard::Traits kRuv6000MainTraits = {
     QT_TRANSLATE_NOOP("RuvBoardCard", "RUV6000 Mother Board"),
     true,
     ":/images/ruv6000_main_board_card.bmp",
@@ -14,7 +14,7 @@ const RuvBoardCard::Traits kTraits = {
 
 }  // namespace
 
-Ruv6000MainBoardCard::Ruv6000MainBoardCard(QWidget *parent, Qt::WindowFlags f) : RuvBoardCard(parent, kTraits, f)
+Ruv6000MainBoardCard::Ruv6000MainBoardCard(QWidget *parent, Qt::WindowFlags f) : RuvBoardCard(parent, kRuv6000MainTraits, f)
 {
     setMainBoardIcon(new Ruv6000MainBoardIcon(this));
 }

@@ -18,7 +18,7 @@ namespace {
 using namespace schemesteps;
 
 constexpr int kFirstBoard[RuvPRI_Scheme::GroupCount] = {0, 8};
-constexpr int kBoards = 8;
+constexpr int kPriBoards = 8;
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void RuvPRI_Scheme::prepare()
     const SchemeNodeBoards boards = readSchemeNodeBoards(devManager(), nodeNo_);
     SchemeBoardGroup &trunk = groups_[TrunkGroup];
     if (boards.nodeKnown && boards.tableKnown) {
-        for (int k = 0; k < kBoards; ++k) {
+        for (int k = 0; k < kPriBoards; ++k) {
             trunk.boxes[std::size_t(k)].enabled = boards.trunk[std::size_t(k)];
             trunk.all.enabled = trunk.all.enabled || boards.trunk[std::size_t(k)];
         }
@@ -154,10 +154,10 @@ void RuvPRI_Scheme::okBntProc(bool)
     };
 
     QVector<SchemeStep> steps;
-    for (int b = 0; b < kBoards; ++b) {
+    for (int b = 0; b < kPriBoards; ++b) {
         if (!ticked(TrunkGroup, b))
             continue;
-        for (int s = 0; s < kBoards; ++s) {
+        for (int s = 0; s < kPriBoards; ++s) {
             const QStringList at = numbers({b, s});
             addSpan(steps, n, b, s, e1Config(0), Check::Checked, tr("Error: Configure span[%1.%2] failure [%3]!"),
                     tr("Error: Active span[%1.%2] failure [%3]!"), at);
@@ -167,13 +167,13 @@ void RuvPRI_Scheme::okBntProc(bool)
     }
     // The virtual trunk boards only when the fibre board answers.
     SchemeStep fiber = fiberInfoStep(n, std::make_shared<FIBER_BRD_INFO>(), Check::Guard);
-    for (int k = 0; k < kBoards; ++k) {
+    for (int k = 0; k < kPriBoards; ++k) {
         if (!ticked(FiberGroup, k))
             continue;
         const int board = kFirstBoard[FiberGroup] + k;
         for (int p : lowPathsOfBox(k))
             addLowPath(fiber.then, n, 0, p, Check::Logged, lowPathText(), numbers({n, board, p}));
-        for (int s = 0; s < kBoards; ++s)
+        for (int s = 0; s < kPriBoards; ++s)
             if (spanExists(board, s))
                 addDch(fiber.then, pri, n, board, s, nf,
                        tr("Error: Fiber interface0 add d_channle[%1.%2] failure [%3]!"),

@@ -16,13 +16,13 @@ namespace {
 
 using namespace schemesteps;
 
-constexpr int kBoards = 8;
-constexpr int kFibreBoxes = 8;
-constexpr int kFirstVirtual = 8;
+constexpr int kLoopBoards = 8;
+constexpr int kLoopFibreBoxes = 8;
+constexpr int kLoopFirstVirtual = 8;
 
-enum LabelIndex { SS7BoardLabel, OpcLabel, DpcLabel, BaseCicLabel, NodeLabel, BoardLabel, SpanLabel, ChLabel };
+enum LoopLabelIndex { LoopSS7BoardLabel, LoopOpcLabel, LoopDpcLabel, LoopBaseCicLabel, LoopNodeLabel, LoopBoardLabel, LoopSpanLabel, LoopChLabel };
 
-// The labels of side 1 and side 2, in LabelIndex order.
+// The labels of side 1 and side 2, in LoopLabelIndex order.
 const char *const kSideLabels[2][8] = {
     {QT_TRANSLATE_NOOP("RuvSS7LoopBackSchemeBase", "SS7 Borad_1"),
      QT_TRANSLATE_NOOP("RuvSS7LoopBackSchemeBase", "OPC_1"), QT_TRANSLATE_NOOP("RuvSS7LoopBackSchemeBase", "DPC_1"),
@@ -42,7 +42,7 @@ const char *const kSideLabels[2][8] = {
 const char *const kOwnPoint[2] = {"1", "2"};
 const char *const kFarPoint[2] = {"2", "1"};
 
-QLabel *rightLabel(QWidget *parent)
+QLabel *loopRightLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -53,7 +53,7 @@ QLabel *rightLabel(QWidget *parent)
 void addBoxGrid(QGroupBox *group, RuvCheckBox *const *boxes)
 {
     auto *grid = new QGridLayout(group);
-    for (int k = 0; k < kBoards; ++k)
+    for (int k = 0; k < kLoopBoards; ++k)
         grid->addWidget(boxes[k], k / 4, k % 4);
 }
 
@@ -94,19 +94,19 @@ void RuvSS7LoopBackSchemeBase::buildSide(int s, QWidget *outer, QGridLayout *gri
 {
     Side &side = sides_[std::size_t(s)];
     for (QLabel *&label : side.labels)
-        label = rightLabel(outer);
+        label = loopRightLabel(outer);
 
     auto *points = new QGroupBox(outer);
     auto *pointGrid = new QGridLayout(points);
     side.ss7Board = new RuvCodeCombo(points);
     side.baseCic = schemewidgets::numberEdit(points, QStringLiteral("1"));
-    pointGrid->addWidget(side.labels[SS7BoardLabel], 0, 0);
+    pointGrid->addWidget(side.labels[LoopSS7BoardLabel], 0, 0);
     pointGrid->addWidget(side.ss7Board, 0, 1);
-    pointGrid->addWidget(side.labels[OpcLabel], 1, 0);
+    pointGrid->addWidget(side.labels[LoopOpcLabel], 1, 0);
     pointGrid->addLayout(schemewidgets::pointCodeRow(points, &side.opc, "0", "0", kOwnPoint[s]), 1, 1);
-    pointGrid->addWidget(side.labels[DpcLabel], 2, 0);
+    pointGrid->addWidget(side.labels[LoopDpcLabel], 2, 0);
     pointGrid->addLayout(schemewidgets::pointCodeRow(points, &side.dpc, "0", "0", kFarPoint[s]), 2, 1);
-    pointGrid->addWidget(side.labels[BaseCicLabel], 3, 0);
+    pointGrid->addWidget(side.labels[LoopBaseCicLabel], 3, 0);
     pointGrid->addWidget(side.baseCic, 3, 1);
 
     side.link = new QGroupBox(outer);
@@ -117,8 +117,8 @@ void RuvSS7LoopBackSchemeBase::buildSide(int s, QWidget *outer, QGridLayout *gri
     // On an RUV1000 side 2 signals on the odd span next to side 1's.
     side.span = schemewidgets::numberEdit(side.link, QString::number(ruv1000() ? s : 0));
     side.ch = schemewidgets::numberEdit(side.link, QStringLiteral("16"));
-    const std::pair<LabelIndex, QLineEdit *> linkRows[] = {
-        {NodeLabel, side.node}, {BoardLabel, side.board}, {SpanLabel, side.span}, {ChLabel, side.ch}};
+    const std::pair<LoopLabelIndex, QLineEdit *> linkRows[] = {
+        {LoopNodeLabel, side.node}, {LoopBoardLabel, side.board}, {LoopSpanLabel, side.span}, {LoopChLabel, side.ch}};
     int row = 0;
     for (const auto &[label, edit] : linkRows) {
         linkGrid->addWidget(side.labels[label], row, 0);
@@ -126,7 +126,7 @@ void RuvSS7LoopBackSchemeBase::buildSide(int s, QWidget *outer, QGridLayout *gri
     }
 
     side.spanBoard = new QGroupBox(outer);
-    for (int k = 0; k < kBoards; ++k) {
+    for (int k = 0; k < kLoopBoards; ++k) {
         side.trunk[std::size_t(k)] = new RuvCheckBox(side.spanBoard);
         side.trunk[std::size_t(k)]->setText(QString::number(k));
     }
@@ -135,12 +135,12 @@ void RuvSS7LoopBackSchemeBase::buildSide(int s, QWidget *outer, QGridLayout *gri
         // The second fibre interface's boxes exist but are never shown.
         QGroupBox *group = new QGroupBox(f == 0 ? outer : static_cast<QWidget *>(this));
         side.fiber[std::size_t(f)] = group;
-        for (int j = 0; j < kFibreBoxes; ++j) {
-            const int k = kFibreBoxes * f + j;
+        for (int j = 0; j < kLoopFibreBoxes; ++j) {
+            const int k = kLoopFibreBoxes * f + j;
             side.virt[std::size_t(k)] = new RuvCheckBox(group);
-            side.virt[std::size_t(k)]->setText(QString::number(kFirstVirtual + k));
+            side.virt[std::size_t(k)]->setText(QString::number(kLoopFirstVirtual + k));
         }
-        addBoxGrid(group, side.virt.data() + kFibreBoxes * f);
+        addBoxGrid(group, side.virt.data() + kLoopFibreBoxes * f);
         if (f == 1)
             group->hide();
     }
@@ -148,9 +148,9 @@ void RuvSS7LoopBackSchemeBase::buildSide(int s, QWidget *outer, QGridLayout *gri
         connect(box, &RuvCheckBox::checkStateChanged, this, &RuvSS7LoopBackSchemeBase::checkStateChangedProc);
     for (RuvCheckBox *box : side.virt)
         connect(box, &RuvCheckBox::checkStateChanged, this, &RuvSS7LoopBackSchemeBase::checkStateChangedProc);
-    for (int k = 0; k < kBoards; ++k)
+    for (int k = 0; k < kLoopBoards; ++k)
         side.trunk[std::size_t(k)]->index = k;
-    for (int k = 0; k < 2 * kFibreBoxes; ++k)
+    for (int k = 0; k < 2 * kLoopFibreBoxes; ++k)
         side.virt[std::size_t(k)]->index = k;
 
     grid->addWidget(points, 0, s);
@@ -187,9 +187,9 @@ void RuvSS7LoopBackSchemeBase::updateCurrentRuvNodeNo(int nodeno) { nodeNo_ = no
 void RuvSS7LoopBackSchemeBase::showBoxes()
 {
     for (int s = 0; s < 2; ++s) {
-        for (int k = 0; k < kBoards; ++k)
+        for (int k = 0; k < kLoopBoards; ++k)
             schemewidgets::showBox(box(s, LoopRow::Trunk, k), boxes_.trunk[std::size_t(s)][std::size_t(k)]);
-        for (int k = 0; k < 2 * kFibreBoxes; ++k)
+        for (int k = 0; k < 2 * kLoopFibreBoxes; ++k)
             schemewidgets::showBox(box(s, LoopRow::Virtual, k), boxes_.virt[std::size_t(s)][std::size_t(k)]);
     }
 }
@@ -220,7 +220,7 @@ void RuvSS7LoopBackSchemeBase::prepare()
     std::array<std::optional<QString>, 2> texts;
     for (Side &side : sides_)
         side.node->setText(QString::number(nodeNo_));
-    for (int k = 0; k < kBoards; ++k)
+    for (int k = 0; k < kLoopBoards; ++k)
         for (int s = 0; s < 2; ++s) {
             boxes_.trunk[std::size_t(s)][std::size_t(k)].enabled = false;
             for (LoopRow row : {LoopRow::Trunk, LoopRow::Virtual})
@@ -236,14 +236,14 @@ void RuvSS7LoopBackSchemeBase::prepare()
     if (boards.tableKnown && (boards.nodeKnown || ruv1000())) {
         for (int s = 0; s < 2; ++s) {
             schemewidgets::fillBoards(sides_[std::size_t(s)].ss7Board, boards.ss7Boards);
-            for (int k = 0; k < kBoards; ++k)
+            for (int k = 0; k < kLoopBoards; ++k)
                 boxes_.trunk[std::size_t(s)][std::size_t(k)].enabled = boards.trunk[std::size_t(k)];
         }
     }
     if (boards.fiberTrunk())
         for (auto &side : boxes_.virt)
-            for (int k = 0; k < 2 * kFibreBoxes; ++k)
-                side[std::size_t(k)].enabled = k < kFibreBoxes || boards.fiberNum > 1;
+            for (int k = 0; k < 2 * kLoopFibreBoxes; ++k)
+                side[std::size_t(k)].enabled = k < kLoopFibreBoxes || boards.fiberNum > 1;
 
     const std::array<std::optional<QString>, 2> preselected = loopBackPreselect(boxes_, kind_);
     for (std::size_t s = 0; s < 2; ++s)
@@ -301,11 +301,11 @@ void RuvSS7LoopBackSchemeBase::addCicSteps(QVector<SchemeStep> &steps, const std
     std::array<QVector<int>, 2> trunk, virt;
     for (std::size_t s = 0; s < 2; ++s) {
         baseCic[s] = static_cast<uint16_t>(schemewidgets::number(sides_[s].baseCic));
-        for (int k = 0; k < kBoards; ++k) {
+        for (int k = 0; k < kLoopBoards; ++k) {
             if (boxes_.trunk[s][std::size_t(k)].ticked)
                 trunk[s].append(k);
             if (boxes_.virt[s][std::size_t(k)].ticked)
-                virt[s].append(kFirstVirtual + k);
+                virt[s].append(kLoopFirstVirtual + k);
         }
     }
     for (const auto *boards : {&trunk, &virt})
@@ -324,11 +324,11 @@ void RuvSS7LoopBackSchemeBase::okBntProc(bool)
     const Check prepared = ruv1000() ? Check::Stop : Check::Logged;
 
     QVector<SchemeStep> steps;
-    for (int k = 0; k < kBoards; ++k)
+    for (int k = 0; k < kLoopBoards; ++k)
         for (int s = 0; s < 2; ++s) {
             if (!boxes_.trunk[std::size_t(s)][std::size_t(k)].ticked)
                 continue;
-            for (int span = 0; span < kBoards; ++span)
+            for (int span = 0; span < kLoopBoards; ++span)
                 addSpan(steps, n, k, span, e1Config(1), prepared,
                         tr("Error: Configure node[%1] trunk board[%2] span[%3] E1 failure [%4]!"), spanActiveText(),
                         numbers({n, k, span}));
@@ -337,12 +337,12 @@ void RuvSS7LoopBackSchemeBase::okBntProc(bool)
     steps << fiberInfoStep(n, fiberInfo, Check::Stop, {}, tr("Error: Failed to get fiber interface information [%1]"));
     for (int fiber = 0; fiber < 2; ++fiber) {
         SchemeStep guard = fiberCountGuard(fiberInfo, fiber + 1);
-        for (int j = 0; j < kFibreBoxes; ++j) {
-            const auto i = std::size_t(kFibreBoxes * fiber + j);
+        for (int j = 0; j < kLoopFibreBoxes; ++j) {
+            const auto i = std::size_t(kLoopFibreBoxes * fiber + j);
             if (!boxes_.virt[0][i].ticked && !boxes_.virt[1][i].ticked)
                 continue;
             for (int p : lowPathsOfBox(j))
-                addLowPath(guard.then, n, fiber, p, prepared, lowPathText(), numbers({n, kFirstVirtual + int(i), p}));
+                addLowPath(guard.then, n, fiber, p, prepared, lowPathText(), numbers({n, kLoopFirstVirtual + int(i), p}));
         }
         steps << guard;
     }

@@ -62,7 +62,7 @@ const char *const kLabelTexts[kLabels] = {
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "CR"),
 };
 
-const char *const kButtonTexts[RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::kEditorButtons] = {
+const char *const kEditorButtonTexts[RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::kEditorButtons] = {
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "Clear"),
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "Default"),
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget", "Cancel"),
@@ -220,7 +220,7 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::retranslateUi()
     for (int l = 0; l < kLabels; ++l)
         labels_[l]->setText(tr(kLabelTexts[l]));
     for (int b = 0; b < kEditorButtons; ++b)
-        buttons_[b]->setText(tr(kButtonTexts[b]));
+        buttons_[b]->setText(tr(kEditorButtonTexts[b]));
 }
 
 void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::changeEvent(QEvent *event)

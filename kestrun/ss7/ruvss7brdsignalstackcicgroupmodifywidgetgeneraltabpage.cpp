@@ -17,7 +17,7 @@
 #include "widgets/ruvsetgate.h"
 
 namespace {
-constexpr int kMaxTimeSlots = 32;
+constexpr int kModifyMaxTimeSlots = 32;
 }
 
 RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage(
@@ -114,8 +114,8 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc(bool)
     form_.read(&e);
     const QString stack = QString::number(e.stackId);
     const QString id = QString::number(e.cicGrpId);
-    if (e.timeSlot + e.tsNum > kMaxTimeSlots) {
-        errorMsgBoxText(tr("Error: set CIC group[%1.%2] timeslot+tsnum > %3!").arg(stack, id).arg(kMaxTimeSlots));
+    if (e.timeSlot + e.tsNum > kModifyMaxTimeSlots) {
+        errorMsgBoxText(tr("Error: set CIC group[%1.%2] timeslot+tsnum > %3!").arg(stack, id).arg(kModifyMaxTimeSlots));
         return;
     }
     if (RuvSS7CicGroupForm::write(e) != 0)

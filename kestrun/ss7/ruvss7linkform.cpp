@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kNodes = 8;
+constexpr int kFormNodes = 8;
 constexpr int kTrunkSlots = 8;
 constexpr int kSs7RSlots = 4;
 constexpr int kRuv1000Ss7Board = 5;
@@ -71,7 +71,7 @@ int fieldNumber(const QWidget *field)
 std::vector<int> ss7BoardsOf(CRuvDevManager *manager, int n)
 {
     std::vector<int> out;
-    if (!manager || !manager->nodeInfo || n < 0 || n >= kNodes)
+    if (!manager || !manager->nodeInfo || n < 0 || n >= kFormNodes)
         return out;
     const auto node = static_cast<unsigned char>(n);
     const MODULE_INFO rec = manager->nodeInfo->nodeSnapshot(node);
@@ -307,7 +307,7 @@ void RuvSS7LinkForm::rebuildSpanBoards(int nodeno, bool showAll)
         entries = numbers(0, 15) + numbers(19, 26);
     } else {
         CRuvDevManager *manager = RuvConsoleWindow::devManager(devManager);
-        if (manager && manager->nodeInfo && nodeno >= 0 && nodeno < kNodes) {
+        if (manager && manager->nodeInfo && nodeno >= 0 && nodeno < kFormNodes) {
             const auto node = static_cast<unsigned char>(nodeno);
             const NODE_BOARD_INFO table = manager->nodeInfo->boardSnapshot(node);
             if (manager->nodeInfo->nodeSnapshot(node).exist && table.exist)
@@ -418,7 +418,7 @@ bool RuvSS7LinkForm::ss7LinkUnused(const SS7_LINK &link)
     const uint8_t *wanted = bytesOf(link);
     CRuvDevManager *manager = RuvConsoleWindow::devManager(devManager);
     RuvRefreshPassGuard guard;
-    for (int n = 0; n < kNodes; ++n)
+    for (int n = 0; n < kFormNodes; ++n)
         for (int board : ss7BoardsOf(manager, n)) {
             const BRD_VALUE brd{static_cast<uint8_t>(n), static_cast<uint8_t>(board), {0, 0}};
             const bool unused = visitBoardLinks(brd, guard, [wanted](const SS7_LINK_ITEM &item, uint8_t, uint8_t, uint8_t) {

@@ -21,7 +21,7 @@ namespace {
 
 static_assert(offsetof(PRD_IMMEDIATE_CFG_MORE, Version) == sizeof(PRD_IMMEDIATE_CFG));
 
-const QVector<RecordField> kImmediateFields = {
+const QVector<RecordField> kPrdImmediateFields = {
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Print to Local"), offsetof(PRD_IMMEDIATE_CFG, ucPrint2Local), 1},
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Print Error Message"), offsetof(PRD_IMMEDIATE_CFG, ucPrntErrMsg), 1},
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Keep-Alive Cycle duration"), offsetof(PRD_IMMEDIATE_CFG, usKeepAliveCyc), 2},
@@ -29,7 +29,7 @@ const QVector<RecordField> kImmediateFields = {
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Wait-Response Timeout"), offsetof(PRD_IMMEDIATE_CFG, usWaitRespTimeoutCyc), 2},
 };
 
-const QVector<RecordField> kDeferredFields = {
+const QVector<RecordField> kPrdDeferredFields = {
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Send buffer Max Size"), offsetof(PRD_DEFERRED_CFG, ulSendViewMaxSize), 4},
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Debug Port"), offsetof(PRD_DEFERRED_CFG, ulDbgPort), 4},
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "APP Port"), offsetof(PRD_DEFERRED_CFG, ulAPPPort), 4},
@@ -64,7 +64,7 @@ PrdAdvancedTab::PrdAdvancedTab(const QFileInfo &, QWidget *parent) : QWidget(par
     immediateBox_ = new QGroupBox(this);
     versionCaption_ = new QLabel(immediateBox_);
     version_ = new QLineEdit(immediateBox_);
-    immediateEdits_ = std::make_unique<RuvRecordEdits>("PrdAdvancedTab", kImmediateFields, immediateBox_);
+    immediateEdits_ = std::make_unique<RuvRecordEdits>("PrdAdvancedTab", kPrdImmediateFields, immediateBox_);
     for (int i = 0; i < immediateEdits_->count(); ++i)
         immediateEdits_->edit(i)->setMinimumWidth(140);
     immediateDefault_ = new QPushButton(immediateBox_);
@@ -87,7 +87,7 @@ PrdAdvancedTab::PrdAdvancedTab(const QFileInfo &, QWidget *parent) : QWidget(par
         schemeColumn->addWidget(button);
     }
     optionsBox_ = new QGroupBox(deferredBox_);
-    deferredEdits_ = std::make_unique<RuvRecordEdits>("PrdAdvancedTab", kDeferredFields, optionsBox_);
+    deferredEdits_ = std::make_unique<RuvRecordEdits>("PrdAdvancedTab", kPrdDeferredFields, optionsBox_);
     deferredEdits_->edit(0)->setMinimumWidth(100);
     auto *grid = new QGridLayout(optionsBox_);
     deferredEdits_->addRows(grid, 0);

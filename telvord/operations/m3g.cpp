@@ -456,9 +456,10 @@ OAM_EXPORT int OAM_m3g_getvideocfg(M3GBRD m3gbrd, VideoCfg *pVideoCfg, unsigned 
     // Every line begins with the board's text before the short name.
     TextBuf brdText;
     PrintBrd(brdText, m3gbrd, "M3GBRD");
-    char name[64];
-    std::snprintf(name, sizeof name, "%s %s", brdText.c_str(), "m3g_getvideocfg");
-    OpCall c(kOpM3gc, name, OpLogFlag(logflag));
+    // The name keeps at most 63 characters; the parameter line carries the board whole.
+    std::string name = std::string(brdText.c_str()) + " m3g_getvideocfg";
+    name.resize(std::min<std::size_t>(name.size(), 63));
+    OpCall c(kOpM3gc, name.c_str(), OpLogFlag(logflag));
     c.params("%s pVideoCfg=0x%x \r\n", brdText.c_str(), P32(pVideoCfg));
     if (!pVideoCfg)
         return c.invalid("pVideoCfg == NULL \r\n");

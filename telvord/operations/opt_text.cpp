@@ -189,7 +189,7 @@ int OptPrintFiberMap(TextBuf &t, const FIBER_MAP_CONFIG &map, const char *label)
     const unsigned n = MapItems(map);
     t.add("%s<ItemNum=%d, ", Pick(label, "FIBER_MAP_CONFIG"), static_cast<int>(n));
     for (unsigned i = 0; i < n && !t.full(); ++i) {
-        char index[8];
+        char index[12];
         std::snprintf(index, sizeof index, "%u", i);
         MapItem(t, map.Items[i], index);
     }

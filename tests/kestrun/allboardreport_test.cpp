@@ -24,7 +24,6 @@ namespace {
 using mcsim::SlotAddr;
 using mcsim::SlotGroup;
 
-constexpr int kDeadlineMs = 10000;
 // The mother board's second port as the stand-in MC sets it up by default.
 const QString kMbPort = QStringLiteral("10.0.0.1");
 const QString kMbMask = QStringLiteral("255.255.255.0");
@@ -77,7 +76,7 @@ protected:
     static bool runEnded(RuvGetAllBoardAndSeconPortIpDlg &dlg)
     {
         return krig::waitFor([&] { return dlg.reportThread()->isFinished() || !dlg.reportThread()->isRunning(); },
-                             kDeadlineMs);
+                             krig::kDeadlineMs);
     }
     // Waits for the run and the blocks it queued.
     static void finish(RuvGetAllBoardAndSeconPortIpDlg &dlg)
@@ -171,7 +170,7 @@ TEST_F(AllBoardReportTest, ClosingStopsTheRunAfterTheBoardBeingReadAndNoRunOverl
     hold.times = 1;
     rig.mc.script(hold);
     dlg.show();
-    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetBrdInfo) == 1; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetBrdInfo) == 1; }, krig::kDeadlineMs));
     dlg.close();
     EXPECT_FALSE(dlg.isShow());
     // Chosen again while the stopped run finishes: shown, no new run.

@@ -41,7 +41,6 @@ using mcsim::SlotAddr;
 using mcsim::SlotGroup;
 using Thread = RuvSntpSecondipManageThread;
 
-constexpr int kDeadlineMs = 10000;
 
 QString stopRowText(const TABLE_STOP_BRD_INFO &r)
 {
@@ -107,7 +106,7 @@ protected:
                         return false;
                 return boards(0).rSlotType[2] == mcsim::kBrdSip;
             },
-            kDeadlineMs));
+            krig::kDeadlineMs));
     }
 
     // Node 0 alone, its C-slots and R-slots holding the given types.
@@ -140,7 +139,7 @@ protected:
                 return at.group == SlotGroup::C ? b.cSlotStatus[at.index] == status
                                                 : b.rSlotStatus[at.index] == status;
             },
-            kDeadlineMs));
+            krig::kDeadlineMs));
     }
 };
 
@@ -178,7 +177,7 @@ TEST_F(BoardManageTest, StopManagerListsANodeOrAllNodesInOrderWithLiveStates)
     EXPECT_TRUE(dlg.boardTable()->statusTimer()->isActive());
     ASSERT_TRUE(rig.mc.network().setBoardStatus(1, SlotAddr{SlotGroup::R, 0}, 6));
     ASSERT_TRUE(krig::waitFor([&] { return stopRows(dlg).contains(QStringLiteral("1:0:PRI:Load App Error")); },
-                              kDeadlineMs));
+                              krig::kDeadlineMs));
     dlg.close();
     EXPECT_FALSE(dlg.boardTable()->statusTimer()->isActive());
 }
@@ -200,7 +199,7 @@ TEST_F(BoardManageTest, BothManagersListTheirSlotTypesOnly)
              {SlotAddr{SlotGroup::R, 1}, mcsim::kBrdSs7},
              {SlotAddr{SlotGroup::R, 3}, mcsim::kBrdSip}});
     ASSERT_NO_FATAL_FAILURE(link());
-    ASSERT_TRUE(krig::waitFor([&] { return boards(0).rSlotType[3] == mcsim::kBrdSip; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(0).rSlotType[3] == mcsim::kBrdSip; }, krig::kDeadlineMs));
     RuvStopBoardManage stop;
     stop.load(0);
     QStringList listed;
@@ -241,7 +240,7 @@ TEST_F(BoardManageTest, StopIsSentForEveryStateButUninstallAndStopped)
     }
     // An uninstalled board may leave the model altogether: "Uninstall" either way.
     ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotStatus[0] == 0 || boards(0).cSlotType[0] == 255; },
-                              kDeadlineMs));
+                              krig::kDeadlineMs));
     dlg.boardTable()->updateBoardStatus();
     EXPECT_EQ(stopRows(dlg).mid(1, 5), (QStringList{"0:0:DSP:Uninstall", "0:1:XOIP:Link Failure",
                                                     "0:2:M3G:User Stoped", "0:0:PRI:Stoped", "0:1:SS7:Working"}));
@@ -266,7 +265,7 @@ TEST_F(BoardManageTest, StopIsSentForEveryStateButUninstallAndStopped)
             dlg.boardTable()->updateBoardStatus();
             return stopRows(dlg).at(5) == QStringLiteral("0:1:SS7:User Stoped");
         },
-        kDeadlineMs));
+        krig::kDeadlineMs));
     EXPECT_EQ(redLines(QStringLiteral("failed to stop")), 0);
 }
 
@@ -314,7 +313,7 @@ TEST_F(BoardManageTest, ResetSendsTheComponentOfTheBoardTypeAndRegistersIt)
             dlg.boardTable()->updateBoardStatus();
             return stopRows(dlg) == kNode0Stop;
         },
-        kDeadlineMs));
+        krig::kDeadlineMs));
     EXPECT_EQ(redLines(QStringLiteral("failed to reset")), 0);
 }
 
@@ -399,7 +398,7 @@ TEST_F(BoardManageTest, SetSntpSendsTheSelectedRowsAndTheTableShowsWhatTheMcNowH
         EXPECT_EQ(title, QStringLiteral("Setting SNTP parameters..."));
         range = progress->progressBar()->maximum();
         progress->show();
-        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, krig::kDeadlineMs));
         lines = progress->messageView()->toPlainText().split(QLatin1Char('\n'));
         progress->button()->click();  // "Close"
         EXPECT_FALSE(progress->isVisible());
@@ -436,7 +435,7 @@ TEST_F(BoardManageTest, BulkEditsNumberOrCopyNet2AddressesAndLeaveEmptyFieldsAlo
              {SlotAddr{SlotGroup::C, 5}, mcsim::kBrdDsp},
              {SlotAddr{SlotGroup::C, 6}, mcsim::kBrdXoip}});
     ASSERT_NO_FATAL_FAILURE(link());
-    ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[6] == mcsim::kBrdXoip; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[6] == mcsim::kBrdXoip; }, krig::kDeadlineMs));
     RuvSntpSecondipManageDlg dlg;
     dlg.updateBoardInfo(0);
     dlg.show();
@@ -573,7 +572,7 @@ protected:
         QSignalSpy spy(&worker, &Thread::sendCurrentMessage);
         worker.setParameters(rows, mode, forced);
         worker.start();
-        EXPECT_TRUE(worker.wait(kDeadlineMs));
+        EXPECT_TRUE(worker.wait(krig::kDeadlineMs));
         std::vector<std::pair<QString, int>> out;
         for (const QList<QVariant> &args : spy)
             out.emplace_back(args.at(0).toString(), args.at(1).toInt());
@@ -703,7 +702,7 @@ TEST_F(BoardWorkerTest, StopDuringTheThirdOfFiveRowsEndsAfterItAndTheWindowClose
     EXPECT_EQ(progress.button()->text(), QStringLiteral("Stop"));
     EXPECT_FALSE(progress.button()->isDefault());
     worker.start();
-    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtSetSntp) == 3; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtSetSntp) == 3; }, krig::kDeadlineMs));
 
     // Closing asks: Cancel changes nothing but the note; so does Escape.
     boxes.answer = QMessageBox::Cancel;
@@ -717,8 +716,8 @@ TEST_F(BoardWorkerTest, StopDuringTheThirdOfFiveRowsEndsAfterItAndTheWindowClose
 
     // Stop: the third row still reports, then the end line.
     progress.button()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return progress.finished(); }, kDeadlineMs));
-    EXPECT_TRUE(worker.wait(kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return progress.finished(); }, krig::kDeadlineMs));
+    EXPECT_TRUE(worker.wait(krig::kDeadlineMs));
     EXPECT_EQ(received(mcsim::kMtSetSntp), 3u);
     QStringList lines = progress.messageView()->toPlainText().split(QLatin1Char('\n'));
     lines.removeAll(QStringLiteral("Window Closing..."));
@@ -750,14 +749,14 @@ TEST_F(BoardWorkerTest, ACloseAnsweredOkStopsTheRunAndTheWindowClosesItselfAtThe
     worker.setParameters(demoRows().mid(0, 3), Thread::Sntp, false);
     progress.show();
     worker.start();
-    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtSetSntp) == 1; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtSetSntp) == 1; }, krig::kDeadlineMs));
     boxes.answer = QMessageBox::Ok;
     QTest::keyClick(&progress, Qt::Key_Escape);
     EXPECT_TRUE(progress.closeRequested());
     EXPECT_TRUE(progress.isVisible());
-    ASSERT_TRUE(krig::waitFor([&] { return !progress.isVisible(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !progress.isVisible(); }, krig::kDeadlineMs));
     EXPECT_TRUE(progress.finished());
-    EXPECT_TRUE(worker.wait(kDeadlineMs));
+    EXPECT_TRUE(worker.wait(krig::kDeadlineMs));
     EXPECT_EQ(received(mcsim::kMtSetSntp), 1u);
     EXPECT_EQ(progress.progressCount(), 1);
 
@@ -768,7 +767,7 @@ TEST_F(BoardWorkerTest, ACloseAnsweredOkStopsTheRunAndTheWindowClosesItselfAtThe
             QOverload<const QString &, int>::of(&RuvProgressWarnDlg::updateWarnInfo), Qt::QueuedConnection);
     none.setParameters({}, Thread::Gateway, false);
     none.start();
-    ASSERT_TRUE(krig::waitFor([&] { return empty.finished(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return empty.finished(); }, krig::kDeadlineMs));
     EXPECT_TRUE(empty.messageView()->toPlainText().endsWith(QStringLiteral("Setting Gateway Stop!")));
     EXPECT_EQ(empty.button()->text(), QStringLiteral("Close"));
     EXPECT_EQ(empty.progressCount(), 0);
@@ -784,7 +783,7 @@ TEST_F(BoardManageTest, SetNet2AsksTheForcedQuestionAndItsAnswerOnlyDecidesThePi
     setPinger([&](const char *) { ++pings; return -1; });
     dlg.setRunShow([&](RuvProgressWarnDlg *progress, const QString &title) {
         EXPECT_EQ(title, QStringLiteral("Setting second net interface parameters..."));
-        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, krig::kDeadlineMs));
         return 0;
     });
     bool forced = true;
@@ -863,7 +862,7 @@ TEST_F(BoardManageTest, TheNodeMenusOpenTheStopManagerOnceAndKeepOneSntpManagerP
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return gone.isNull();
         },
-        kDeadlineMs));
+        krig::kDeadlineMs));
     menu->action(RuvNodeContextMenu::EntryNet2Gateway)->trigger();
     ASSERT_EQ(managers().size(), 1);
     // Close All takes it too.
@@ -874,7 +873,7 @@ TEST_F(BoardManageTest, TheNodeMenusOpenTheStopManagerOnceAndKeepOneSntpManagerP
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return gone.isNull();
         },
-        kDeadlineMs));
+        krig::kDeadlineMs));
 }
 
 TEST_F(BoardManageTest, ALanguageChangeKeepsTheChoiceAndWhatIsSent)
@@ -914,7 +913,7 @@ TEST_F(BoardManageTest, ALanguageChangeKeepsTheChoiceAndWhatIsSent)
             types << r.brdType;
     });
     sntp.setRunShow([&](RuvProgressWarnDlg *progress, const QString &) {
-        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, krig::kDeadlineMs));
         return 0;
     });
     sntp.rowList().at(2)->gatewayItem->setText(QStringLiteral("192.0.2.66"));

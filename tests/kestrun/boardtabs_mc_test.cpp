@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 5000;
 constexpr int kXoip = 2, kSip = 6, kM3g = 14, kDsp = 1;
 
 QString lines(const QTextBrowser *browser) { return browser->toPlainText(); }
@@ -338,7 +337,7 @@ TEST_F(GatewayTabTest, ShowsAndReadsByBoardType)
         EXPECT_EQ(rowHidden(), s.hidden);
         EXPECT_EQ(page.gatewayEdit()->text(), QString::fromLatin1(s.gateway));
         // The status request is asynchronous: it leaves after the call returns.
-        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetGwStatus) == s.statusAsks; }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetGwStatus) == s.statusAsks; }, krig::kDeadlineMs));
         EXPECT_TRUE(boxes.shown.empty());
     }
 
@@ -403,7 +402,7 @@ TEST_F(GatewayTabTest, StatusLinesComeOnlyFromThePagesOwnBoard)
     });
     page.updateBrdInfo(0, 1, kXoip);
     const QString expected = QStringLiteral("IP:198.51.100.7 Staus:1\nIP:198.51.100.8 Staus:0");
-    ASSERT_TRUE(krig::waitFor([&] { return lines(page.statusBrowser()) == expected; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return lines(page.statusBrowser()) == expected; }, krig::kDeadlineMs));
 
     GW_STATUS_INFO other{};
     other.Num = 1;
@@ -426,7 +425,7 @@ TEST_F(GatewayTabTest, StatusLinesComeOnlyFromThePagesOwnBoard)
     // A new request empties the list; an answer with Num 0 leaves it empty.
     page.statusButton()->click();
     EXPECT_TRUE(lines(page.statusBrowser()).isEmpty());
-    ASSERT_TRUE(krig::waitFor([&] { return lines(page.statusBrowser()) == expected; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return lines(page.statusBrowser()) == expected; }, krig::kDeadlineMs));
     page.GetGatewayInfoSlot();
     GW_STATUS_INFO none{};
     const OAM_EVT_DATA empty = gatewayEvent(0, 1, kXoip, &none);
@@ -691,13 +690,13 @@ TEST_F(MixingTabTest, TwoTrackCapabilityByTypeAndSubType)
         I_NODE_INFO_EX nodes[OAM_MAX_NODES] = {};
         int32_t num = 0;
         return OAM_mc_getallnode(&num, nodes, 0) == 0 && num > 0;
-    }, kDeadlineMs));
+    }, krig::kDeadlineMs));
     uint8_t fiber = 0;
     ASSERT_EQ(OAM_com_chkbrdexistEx(0, &fiber, 0), 0);
     ASSERT_TRUE(krig::waitFor([] {
         uint8_t sub = 0;
         return OAM_com_getbrdsubtype(0, 4, kM3g, &sub, 0) == 0 && sub == 3;
-    }, kDeadlineMs));
+    }, krig::kDeadlineMs));
 
     struct Case {
         const char *what;
@@ -743,7 +742,7 @@ TEST_F(MixingTabTest, TheMixTypeAnswerSelectsItsTextAndLanguageChangesKeepIt)
     Ruv_XOIP_BrdMixtureCfgTabPage page;
     page.board = boardRecord(0, 1, kXoip);
     page.requestMixtureCfg();
-    ASSERT_TRUE(krig::waitFor([&] { return page.mixTypeCombo()->currentIndex() == 2; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return page.mixTypeCombo()->currentIndex() == 2; }, krig::kDeadlineMs));
     EXPECT_EQ(page.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
 
     {
@@ -786,7 +785,7 @@ TEST_F(MixingTabTest, EveryPageReportsEverySetMixAnswerOnce)
     first.mixTypeCombo()->setCurrentIndex(3);
     krig::BoxRecorder boxes;
     first.setButton()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() >= 2; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() >= 2; }, krig::kDeadlineMs));
     EXPECT_EQ(boxes.count(QStringLiteral("Info: Set XOIP[0.1] Mix Success!")), 2);
     EXPECT_EQ(rig.mc.network().node(0)->stats.mix.at(1)[0], 3);
 
@@ -797,7 +796,7 @@ TEST_F(MixingTabTest, EveryPageReportsEverySetMixAnswerOnce)
     rig.mc.script(refuse);
     boxes.shown.clear();
     second.setButton()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() >= 2; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() >= 2; }, krig::kDeadlineMs));
     EXPECT_EQ(boxes.count(QStringLiteral("Info: Set M3G[0.2] Mix failure!")), 2);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
 }
@@ -879,7 +878,7 @@ TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
         "    2 packets transmitted, 2 received, 0%% packet loss.\n"
         "Round Trip Time(ms):\n"
         "    Min = 2ms, Max = 4ms, Avage = 3ms");
-    ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, krig::kDeadlineMs));
     EXPECT_EQ(lines(page.output()), expected);
     EXPECT_EQ(page.operButton()->text(), QStringLiteral("Start"));
     EXPECT_TRUE(boxes.shown.empty());
@@ -900,7 +899,7 @@ TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
     page.networkButton(1)->setChecked(true);
     page.parameterEdit(1)->setText("four");
     page.operButton()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, krig::kDeadlineMs));
     ASSERT_EQ(netBoard(0, 1).pings.size(), 2u);
     EXPECT_EQ(netBoard(0, 1).pings[1].count, 0u);
     EXPECT_EQ(netBoard(0, 1).pings[1].network, 1);
@@ -979,7 +978,7 @@ TEST_F(PingTabTest, RetargetingStopsTheOldBoardsPingFirst)
     EXPECT_EQ(netBoard(0, 2).pingStops, 0u);
     EXPECT_EQ(page.board(), RuvBoardAddress::of(0, 2, kM3g));
     // The old board's lines and end arrive later and are not the page's.
-    ASSERT_TRUE(krig::waitFor([&] { return ends == 1; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return ends == 1; }, krig::kDeadlineMs));
     EXPECT_TRUE(lines(page.output()).isEmpty());
     EXPECT_EQ(netBoard(0, 1).pingStops, 1u);
 }
@@ -1000,7 +999,7 @@ TEST_F(PingTabTest, AFailedStartOrStopShowsItsBoxAndKeepsTheState)
     EXPECT_TRUE(page.isRunning());
     EXPECT_EQ(page.operButton()->text(), QStringLiteral("Stop"));
     // The run's end asks for the stop again, which fails again.
-    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() == 2; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() == 2; }, krig::kDeadlineMs));
     EXPECT_EQ(page.operButton()->text(), QStringLiteral("Stop"));
     rig.mc.clearScripts();
     EXPECT_TRUE(page.stopPing());
@@ -1078,7 +1077,7 @@ TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
         krig::BoxRecorder boxes;
         s.fire();
         EXPECT_TRUE(boxes.shown.empty());
-        ASSERT_TRUE(krig::waitFor([&] { return boxes.count(s.box) == 1; }, kDeadlineMs))
+        ASSERT_TRUE(krig::waitFor([&] { return boxes.count(s.box) == 1; }, krig::kDeadlineMs))
             << boxes.shown.size() << " boxes, the last: "
             << (boxes.shown.empty() ? std::string() : boxes.shown.back().text.toStdString());
     }

@@ -30,6 +30,7 @@
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7_rig.h"
 #include "widgets/ruvcodecombo.h"
+#include "wire_rig.h"
 
 namespace {
 
@@ -38,11 +39,7 @@ using Table = RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget;
 using Row = BATCH_CIC_ROW_INFO;
 using Key = std::tuple<int, int, int>;  // node, board, span
 
-constexpr uint8_t kSs7Board = 1;
 constexpr uint8_t kOtherSs7Board = 3;  // node 1's
-constexpr uint16_t kMtSetCic = 0x14A8, kMtGetIds = 0x14B1;
-constexpr int kHeader = 12;
-constexpr int kDeadlineMs = 10000;
 
 class CicBatchConfigTest : public krig::CicRigTest {
 protected:
@@ -59,7 +56,7 @@ protected:
             s.cicGrps[1] = ks7::Cic(1, 129, 4, 1);  // the same id as a group of node 0
         });
         // A group of the page's other stack.
-        mcNode(0, [](mcsim::Node &n) { n.ss7.boards[kSs7Board].stacks[1].cicGrps[500] = ks7::Cic(1, 161, 3); });
+        mcNode(0, [](mcsim::Node &n) { n.ss7.boards[krig::kDemoSs7Board].stacks[1].cicGrps[500] = ks7::Cic(1, 161, 3); });
     }
 
     void SetUp() override
@@ -73,12 +70,12 @@ protected:
         table = dlg->table();
         board = std::make_unique<RuvSignalBoardTreeWidgetItem>(nullptr, QStringList(QStringLiteral("board")));
         board->brdInfo.nodeNo = 0;
-        board->brdInfo.brdNo = kSs7Board;
+        board->brdInfo.brdNo = krig::kDemoSs7Board;
         board->brdInfo.brdType = BRD_TYPE_SS7;
         host.resize(820, 920);
         host.show();
         page->updateSS7SiganlStackStatusProc(board.get());
-        ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }, kDeadlineMs));
+        ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }, krig::kDeadlineMs));
         ASSERT_EQ(page->stackList().size(), 2u);
     }
 
@@ -96,7 +93,7 @@ protected:
         dlg->currentStackIdProc(stackId);
         table->currentStackIdProc(stackId);
         return krig::waitFor([&] { return !dlg->refreshTimer()->isActive() && !dlg->rowList().empty(); },
-                             kDeadlineMs);
+                             krig::kDeadlineMs);
     }
 
     int rowOf(const Key &k) const
@@ -185,7 +182,7 @@ TEST_F(CicBatchConfigTest, TheStackMenuEntryListsEverySpanWithItsGroup)
         ran = true;
         EXPECT_TRUE(dlg->isModal() || dlg->isVisible());
         EXPECT_EQ(dlg->pos(), QPoint(300, 200));
-        EXPECT_TRUE(krig::waitFor([&] { return !dlg->rowList().empty(); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return !dlg->rowList().empty(); }, krig::kDeadlineMs));
         std::vector<Key> keys;
         for (const Row &r : dlg->rowList())
             keys.emplace_back(r.node, r.board, r.span);
@@ -212,9 +209,9 @@ TEST_F(CicBatchConfigTest, TheStackMenuEntryListsEverySpanWithItsGroup)
     EXPECT_TRUE(rec({1, 1, 4}).configured);
     // The RUV1000's SS7 board 5 is asked too; the page's own board is not.
     bool ruv1000 = false, own = false;
-    for (const mcsim::Record &r : requests(kMtGetIds, from)) {
-        ruv1000 = ruv1000 || (r.bytes[kHeader] == 2 && r.bytes[kHeader + 1] == 5);
-        own = own || (r.bytes[kHeader] == 0 && r.bytes[kHeader + 1] == kSs7Board);
+    for (const mcsim::Record &r : requests(krig::kMtGetIds, from)) {
+        ruv1000 = ruv1000 || (r.bytes[krig::kHeader] == 2 && r.bytes[krig::kHeader + 1] == 5);
+        own = own || (r.bytes[krig::kHeader] == 0 && r.bytes[krig::kHeader + 1] == krig::kDemoSs7Board);
     }
     EXPECT_TRUE(ruv1000);
     EXPECT_FALSE(own);
@@ -301,7 +298,7 @@ TEST_F(CicBatchConfigTest, ARightClickOpensThePresetEditorWithNoDefaultButton)
     QTest::mousePress(table->viewport(), Qt::RightButton, {}, at);
     QTest::mouseRelease(table->viewport(), Qt::RightButton, {}, at);
     EXPECT_EQ(table->pressRow(), row);
-    ASSERT_TRUE(krig::waitFor([&] { return table->editor()->isVisible(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return table->editor()->isVisible(); }, krig::kDeadlineMs));
     EXPECT_EQ(table->cidCombo()->code(), 300);
     EXPECT_EQ(table->baseCicEdit()->text(), "33");
     for (int b = 0; b < Table::kEditorButtons; ++b)
@@ -330,7 +327,7 @@ TEST_F(CicBatchConfigTest, ALanguageChangeKeepsTheEditorsValues)
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
     QCoreApplication::installTranslator(&chinese);
-    ASSERT_TRUE(krig::waitFor([&] { return table->typeControlCombo()->currentText() != english; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return table->typeControlCombo()->currentText() != english; }, krig::kDeadlineMs));
     EXPECT_NE(dlg->windowTitle(), "Batch Circuit Group Config");
     EXPECT_EQ(table->dpcEdit(1)->text(), "42");
     EXPECT_EQ(table->userPartCombo()->code(), 1);
@@ -342,7 +339,7 @@ TEST_F(CicBatchConfigTest, ALanguageChangeKeepsTheEditorsValues)
     table->editorButton(Table::kOk)->click();
     EXPECT_EQ(cells({1, 0, 5}).mid(7, 6), (QStringList{"0", "42", "0", "1", "4", "1"}));
     QCoreApplication::removeTranslator(&chinese);
-    EXPECT_TRUE(krig::waitFor([&] { return table->typeControlCombo()->currentText() == english; }, kDeadlineMs));
+    EXPECT_TRUE(krig::waitFor([&] { return table->typeControlCombo()->currentText() == english; }, krig::kDeadlineMs));
 }
 
 TEST_F(CicBatchConfigTest, TheSaveSetsAndDeletesChangedRowsOfItsStack)
@@ -357,8 +354,8 @@ TEST_F(CicBatchConfigTest, TheSaveSetsAndDeletesChangedRowsOfItsStack)
     dlg->saveSettingBntProc();
     EXPECT_EQ(boxes.count("Warning: confirm to do this ?"), 1);
     EXPECT_EQ(boxes.count("Info: successful !"), 1);
-    EXPECT_EQ(requests(kMtSetCic, from).size(), 3u);  // two sets, one delete
-    const mcsim::Ss7Stack s = mcStack(0, kSs7Board, 0);
+    EXPECT_EQ(requests(krig::kMtSetCic, from).size(), 3u);  // two sets, one delete
+    const mcsim::Ss7Stack s = mcStack(0, krig::kDemoSs7Board, 0);
     ASSERT_TRUE(s.cicGrps.count(20) && s.cicGrps.count(21));
     EXPECT_EQ(s.cicGrps.at(21).basecic, 232);
     EXPECT_EQ(s.cicGrps.at(21).v, (std::array<uint8_t, 8>{0, 0, 5, 1, 31, 0, 2, 0}));
@@ -374,14 +371,14 @@ TEST_F(CicBatchConfigTest, TheSaveSetsAndDeletesChangedRowsOfItsStack)
     // A second save sends nothing new for saved rows.
     const std::size_t again = mark();
     dlg->saveSettingBntProc();
-    EXPECT_TRUE(requests(kMtSetCic, again).empty());
+    EXPECT_TRUE(requests(krig::kMtSetCic, again).empty());
 
     // Cancel at the question sends nothing.
     fill({{0, 0, 7}}, 31, "1");
     boxes.answer = QMessageBox::Cancel;
     const std::size_t cancelled = mark();
     dlg->saveSettingBntProc();
-    EXPECT_TRUE(requests(kMtSetCic, cancelled).empty());
+    EXPECT_TRUE(requests(krig::kMtSetCic, cancelled).empty());
     EXPECT_EQ(cells({0, 0, 7}).at(0), "*");
 }
 
@@ -403,7 +400,7 @@ TEST_F(CicBatchConfigTest, TheTimeSlotFieldsFollowTheSumRule)
         dlg->startTimeSlotEdit()->setText(QString::fromLatin1(c.start));
         dlg->timeSlotNumberEdit()->setText(QString::fromLatin1(c.number));
         dlg->saveSettingBntProc();
-        const mcsim::Ss7Stack s = mcStack(0, kSs7Board, 0);
+        const mcsim::Ss7Stack s = mcStack(0, krig::kDemoSs7Board, 0);
         ASSERT_TRUE(s.cicGrps.count(uint16_t(id)));
         EXPECT_EQ(s.cicGrps.at(uint16_t(id)).v[3], c.timeSlot);
         EXPECT_EQ(s.cicGrps.at(uint16_t(id)).v[4], c.tsNum);
@@ -493,31 +490,31 @@ TEST_F(CicBatchConfigTest, OneBoxListsEveryFailedOrRefusedRow)
     ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then the failures
     EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
     EXPECT_EQ(boxes.shown[1].text, text);
-    EXPECT_EQ(requests(kMtSetCic, from).size(), 3u);
+    EXPECT_EQ(requests(krig::kMtSetCic, from).size(), 3u);
     for (const Key &k : {Key{1, 1, 0}, Key{1, 1, 1}, Key{1, 1, 2}})
         EXPECT_EQ(cells(k).at(0), "*");
     EXPECT_EQ(cells({1, 1, 4}).at(0), "X");
-    EXPECT_TRUE(mcStack(0, kSs7Board, 0).cicGrps.count(1));
+    EXPECT_TRUE(mcStack(0, krig::kDemoSs7Board, 0).cicGrps.count(1));
     EXPECT_TRUE(mcStack(1, kOtherSs7Board, 3).cicGrps.count(1));
-    EXPECT_TRUE(mcStack(0, kSs7Board, 1).cicGrps.count(500));
+    EXPECT_TRUE(mcStack(0, krig::kDemoSs7Board, 1).cicGrps.count(500));
 
     // The failed rows go out again with the next save.
     boxes.shown.clear();
     const std::size_t retry = mark();
     dlg->saveSettingBntProc();
-    EXPECT_EQ(requests(kMtSetCic, retry).size(), 3u);
-    EXPECT_TRUE(mcStack(0, kSs7Board, 0).cicGrps.count(62));
+    EXPECT_EQ(requests(krig::kMtSetCic, retry).size(), 3u);
+    EXPECT_TRUE(mcStack(0, krig::kDemoSs7Board, 0).cicGrps.count(62));
 }
 
 TEST_F(CicBatchConfigTest, WithoutAStackTheSaveDoesNothing)
 {
     dlg->updateBatchCICGroupConfigTableWidget(page);
-    ASSERT_TRUE(krig::waitFor([&] { return !dlg->rowList().empty(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !dlg->rowList().empty(); }, krig::kDeadlineMs));
     EXPECT_EQ(dlg->currentStack(), nullptr);
     const std::size_t from = mark();
     dlg->saveSettingBntProc();
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_TRUE(requests(kMtSetCic, from).empty());
+    EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
 }
 
 TEST(CicBatchConfigText, LongTextsAreCutAtALineEndOrACharacter)

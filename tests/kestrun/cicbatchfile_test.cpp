@@ -20,14 +20,13 @@
 #include "cic_rig.h"
 #include "ss7/ruvss7batchconfigcicgrp.h"
 #include "ss7/ss7batchcicfile.h"
+#include "wire_rig.h"
 
 namespace {
 
 using Window = RuvSS7BatchConfigCicGrp;
 using Entry = BATCH_CIC_FILE_ENTRY;
 
-constexpr uint16_t kMtCgu = 0x14A6, kMtCgb = 0x14AE, kMtGrs = 0x14AF;
-constexpr int kHeader = 12;
 
 TEST(CicBatchFile, LinesTakePartAndHoldTheirNumbers)
 {
@@ -135,12 +134,12 @@ TEST_F(CicBatchFileTest, RunLinesCheckTheirSpanThenSendTheirCommand)
                              "SS7[0:1]-Trunk[0:1:0][1 - 31] Reset circuit group success!",
                          }));
     // One block, with its indicator; nothing for the uncovered span.
-    const auto blocks = requests(kMtCgb, from);
+    const auto blocks = requests(krig::kMtCgb, from);
     ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(std::vector<int>(blocks[0].bytes.begin() + kHeader, blocks[0].bytes.end()),
+    EXPECT_EQ(std::vector<int>(blocks[0].bytes.begin() + krig::kHeader, blocks[0].bytes.end()),
               (std::vector<int>{0, 1, 1, 0, 0, 0, 1, 5, 4}));
-    EXPECT_EQ(requests(kMtCgu, from).size(), 1u);
-    EXPECT_EQ(requests(kMtGrs, from).size(), 1u);
+    EXPECT_EQ(requests(krig::kMtCgu, from).size(), 1u);
+    EXPECT_EQ(requests(krig::kMtGrs, from).size(), 1u);
     EXPECT_EQ(local(0, 0, 1) & mcsim::kCicLmb, mcsim::kCicLmb);
     EXPECT_EQ(local(0, 0, 2) & mcsim::kCicLmb, 0);
     EXPECT_EQ(local(0, 0, 4) & mcsim::kCicLmb, mcsim::kCicLmb);

@@ -30,16 +30,14 @@
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
 #include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
+#include "wire_rig.h"
 
 namespace {
 
 using Form = RuvSS7CicGroupForm;
-using Watch = RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg;
+using SlotWatch = RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg;
 using StatusTab = RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage;
 
-constexpr uint8_t kSs7Board = 1;
-constexpr uint16_t kMtSetCic = 0x14A8, kMtSetClli = 0x14AA, kMtActive = 0x14AC, kMtCgb = 0x14AE;
-constexpr int kHeader = 12;
 
 QStringList Items(const QComboBox *combo)
 {
@@ -79,7 +77,7 @@ protected:
             n.fiber = 7;
             n.opt.fibers.resize(2);
             // Stack 0 with group 1 on span 0.0 and group 300 on span 1.0.
-            mcsim::Ss7Stack &s = n.ss7.boards[kSs7Board].stacks[0];
+            mcsim::Ss7Stack &s = n.ss7.boards[krig::kDemoSs7Board].stacks[0];
             s.opc = 1234;
             s.active = mcsim::kSs7Active;
             s.modules = {{0, 1}};
@@ -91,7 +89,7 @@ protected:
         host.resize(700, 600);
         page = new RuvSS7BrdSignalStackCfgTabPage(&host);
         board.brdInfo.nodeNo = 0;
-        board.brdInfo.brdNo = kSs7Board;
+        board.brdInfo.brdNo = krig::kDemoSs7Board;
         board.brdInfo.brdType = BRD_TYPE_SS7;
         board.brdInfo.brdStatus = 4;
         ASSERT_TRUE(load());
@@ -107,12 +105,12 @@ protected:
 
     void seedStack0(const std::function<void(mcsim::Ss7Stack &)> &change)
     {
-        mcNode(0, [&](mcsim::Node &n) { change(n.ss7.boards[kSs7Board].stacks[0]); });
+        mcNode(0, [&](mcsim::Node &n) { change(n.ss7.boards[krig::kDemoSs7Board].stacks[0]); });
     }
 
     mcsim::Ss7CicGrp mcGroup(uint16_t id)
     {
-        return rig.mc.network().node(0)->ss7.boards.at(kSs7Board).stacks.at(0).cicGrps.at(id);
+        return rig.mc.network().node(0)->ss7.boards.at(krig::kDemoSs7Board).stacks.at(0).cicGrps.at(id);
     }
 
     const SS7_CICGRP_INFO &modelGroup(uint16_t id) const
@@ -182,7 +180,7 @@ TEST_F(CicGroupTest, PaneBoardListFreeSpansAndBaseCic)
     RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
     auto *tab = pane.generalTab();
     tab->setDevManager(&manager);
-    tab->entityInfo.ss7Brd = SS7_BRD{0, kSs7Board};
+    tab->entityInfo.ss7Brd = SS7_BRD{0, krig::kDemoSs7Board};
     QWidget *const *f = tab->fieldWidgets();
 
     // Without the page pointer nothing changes.
@@ -288,14 +286,14 @@ TEST_F(CicGroupTest, PaneModifyWritesGroupOrRefusesTimeSlots)
     std::size_t from = mark();
     boxes.answer = QMessageBox::Cancel;
     tab->modifyBntProc(false);
-    EXPECT_TRUE(requests(kMtSetCic, from).empty());
+    EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
     boxes.answer = QMessageBox::Ok;
 
     Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("2"));
     Field<QLineEdit>(f, Form::kTimeSlotNumber)->setText(QStringLiteral("31"));
     boxes.shown.clear();
     tab->modifyBntProc(false);
-    EXPECT_TRUE(requests(kMtSetCic, from).empty());
+    EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
     EXPECT_EQ(boxes.count(QStringLiteral("Error: set CIC group[0.300] timeslot+tsnum > 32!")), 1);
 
     Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("1"));
@@ -313,7 +311,7 @@ TEST_F(CicGroupTest, PaneModifyWritesGroupOrRefusesTimeSlots)
     EXPECT_EQ(g.v, (std::array<uint8_t, 8>{0, 1, 4, 1, 31, 0, 4, 0}));
 
     // The MC refuses: the reason in brackets, no signal.
-    rig.mc.script({.mt = kMtSetCic, .times = 1, .ret = -301});
+    rig.mc.script({.mt = krig::kMtSetCic, .times = 1, .ret = -301});
     tab->modifyBntProc(false);
     EXPECT_EQ(written.count(), 1);
     EXPECT_TRUE(std::any_of(boxes.shown.begin(), boxes.shown.end(), [](const auto &b) {
@@ -325,7 +323,7 @@ TEST_F(CicGroupTest, ClliTabSendsFixedWidthTexts)
 {
     RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
     auto *tab = pane.clliTab();
-    tab->clliCfg.ss7Brd = SS7_BRD{0, kSs7Board};
+    tab->clliCfg.ss7Brd = SS7_BRD{0, krig::kDemoSs7Board};
     tab->clliCfg.stackId = 0;
     tab->clliCfg.cicGrpId = 300;
     tab->clliWidgets()[0]->setText(QString());
@@ -359,7 +357,7 @@ protected:
         tab->setDevManager(&manager);
         f = tab->fieldWidgets();
         tab->entityInfo.stackId = 0;
-        tab->entityInfo.ss7Brd = SS7_BRD{0, kSs7Board};
+        tab->entityInfo.ss7Brd = SS7_BRD{0, krig::kDemoSs7Board};
         tab->entityInfo.stackPage = page;
     }
 
@@ -427,9 +425,9 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesAndEndsAcceptedOnceTheGroupExist
     EXPECT_EQ(g.v, (std::array<uint8_t, 8>{0, 1, 2, 1, 31, 0, 2, 0}));
     EXPECT_EQ(g.active, mcsim::kSs7Active);
     EXPECT_EQ(std::string(g.clli.begin(), g.clli.begin() + 4), "T400");
-    const auto set = requests(kMtSetCic, from);
-    const auto clli = requests(kMtSetClli, from);
-    const auto activate = requests(kMtActive, from);
+    const auto set = requests(krig::kMtSetCic, from);
+    const auto clli = requests(krig::kMtSetClli, from);
+    const auto activate = requests(krig::kMtActive, from);
     ASSERT_EQ(set.size(), 1u);
     ASSERT_EQ(clli.size(), 1u);
     ASSERT_EQ(activate.size(), 1u);
@@ -448,9 +446,9 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesAndEndsAcceptedOnceTheGroupExist
         uint8_t active;
     };
     const Case cases[] = {
-        {"activation refused", 401, QString(), kMtActive, {"Error: active CIC group[0.401] failure ["},
+        {"activation refused", 401, QString(), krig::kMtActive, {"Error: active CIC group[0.401] failure ["},
          mcsim::kSs7Deactive},
-        {"CLLI refused", 403, QStringLiteral("T403"), kMtSetClli,
+        {"CLLI refused", 403, QStringLiteral("T403"), krig::kMtSetClli,
          {"Error: set cic group[0.403] common language location identifier failure [",
           "Info: set and active CIC group[0.403] successful !"},
          mcsim::kSs7Active},
@@ -467,7 +465,7 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesAndEndsAcceptedOnceTheGroupExist
         dialog->okProc(false);
         rig.mc.clearScripts();
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(requests(kMtSetClli, from).size(), c.clli.isEmpty() ? 0u : 1u);
+        EXPECT_EQ(requests(krig::kMtSetClli, from).size(), c.clli.isEmpty() ? 0u : 1u);
         ASSERT_EQ(boxes.shown.size(), static_cast<std::size_t>(c.boxes.size()));
         for (int i = 0; i < c.boxes.size(); ++i)
             EXPECT_TRUE(boxes.shown[i].text.startsWith(c.boxes[i])) << boxes.shown[i].text.toStdString();
@@ -479,16 +477,16 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesAndEndsAcceptedOnceTheGroupExist
     EXPECT_FALSE(dialog->okButton()->isEnabled());
     from = mark();
     dialog->okProc(false);
-    EXPECT_TRUE(requests(kMtSetCic, from).empty());
+    EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
 
     // A refused set: nothing activated.
     Field<RuvCodeCombo>(f, Form::kCicGroupId)->setNumbers({402});
     Field<RuvCodeCombo>(f, Form::kCicGroupId)->selectCode(402);
-    rig.mc.script({.mt = kMtSetCic, .times = 1, .ret = -301});
+    rig.mc.script({.mt = krig::kMtSetCic, .times = 1, .ret = -301});
     from = mark();
     dialog->okProc(false);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_TRUE(requests(kMtActive, from).empty());
+    EXPECT_TRUE(requests(krig::kMtActive, from).empty());
 }
 
 // ---- Status tab and watch window ----------------------------------------------------------------
@@ -560,9 +558,9 @@ TEST(CicWatchIcons, FirstConditionDecides)
     };
     const auto path = [](const char *name) { return QStringLiteral(":/images/%1.bmp").arg(QLatin1String(name)); };
     for (const Case &c : cases) {
-        EXPECT_EQ(Watch::iconPath(Watch::kRemoteBlock, c.s), path(c.remote)) << int(c.s);
-        EXPECT_EQ(Watch::iconPath(Watch::kLocalBlock, c.s), path(c.local)) << int(c.s);
-        EXPECT_EQ(Watch::iconPath(Watch::kCall, c.s), path(c.call)) << int(c.s);
+        EXPECT_EQ(SlotWatch::iconPath(SlotWatch::kRemoteBlock, c.s), path(c.remote)) << int(c.s);
+        EXPECT_EQ(SlotWatch::iconPath(SlotWatch::kLocalBlock, c.s), path(c.local)) << int(c.s);
+        EXPECT_EQ(SlotWatch::iconPath(SlotWatch::kCall, c.s), path(c.call)) << int(c.s);
     }
 }
 
@@ -573,7 +571,7 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
     ASSERT_TRUE(load());
     RuvSS7BrdSignalStackCICGroupModifyWidget pane(&host);
     StatusTab *tab = pane.statusTab();
-    Watch *watch = tab->watchAllDlg();
+    SlotWatch *watch = tab->watchAllDlg();
 
     // Slot 1 with 31 circuits (the demo's group 1 read as 31 slots), then slot 16 with 16.
     tab->statusRecord = SS7_CICGRP_STATUS(modelGroup(1));
@@ -599,17 +597,17 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
     {
         const std::size_t from = mark();
         watch->blockCircuitGroupBntProc(false);
-        const auto sent = requests(kMtCgb, from);
+        const auto sent = requests(krig::kMtCgb, from);
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ((std::pair<int, int>{sent[0].bytes[kHeader + 6], sent[0].bytes[kHeader + 7]}),
+        EXPECT_EQ((std::pair<int, int>{sent[0].bytes[krig::kHeader + 6], sent[0].bytes[krig::kHeader + 7]}),
                   (std::pair<int, int>{16, 16}));
     }
     watch->slotCheckBox(3)->setChecked(false);
     watch->slotCheckBox(16)->setChecked(false);
     EXPECT_EQ(watch->slotText(15), QStringLiteral("0-1-5-15-(-1)"));
     EXPECT_EQ(watch->slotText(16), QStringLiteral("0-1-5-16-(100)"));
-    EXPECT_EQ(watch->slotIcon(16, Watch::kLocalBlock), QStringLiteral(":/images/b_mblock.bmp"));
-    EXPECT_EQ(watch->slotIcon(15, Watch::kLocalBlock), QStringLiteral(":/images/Null.bmp"));
+    EXPECT_EQ(watch->slotIcon(16, SlotWatch::kLocalBlock), QStringLiteral(":/images/b_mblock.bmp"));
+    EXPECT_EQ(watch->slotIcon(15, SlotWatch::kLocalBlock), QStringLiteral(":/images/Null.bmp"));
 
     // "ALL" ticks the enabled boxes only.
     watch->allCheckBox()->setChecked(true);
@@ -631,7 +629,7 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
         std::vector<std::pair<int, int>> ranges;
     };
     for (const Case &c : {Case{{3, 4, 5, 9}, false, {{3, 5}, {9, 9}}}, Case{{}, false, {}}, Case{{}, true, {{0, 31}}}}) {
-        for (int i = 0; i < Watch::kSlots; ++i)
+        for (int i = 0; i < SlotWatch::kSlots; ++i)
             watch->slotCheckBox(i)->setChecked(false);
         for (int i : c.ticks)
             watch->slotCheckBox(i)->setChecked(true);
@@ -639,25 +637,25 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
         const std::size_t from = mark();
         boxes.shown.clear();
         watch->blockCircuitGroupBntProc(false);
-        const auto sent = requests(kMtCgb, from);
+        const auto sent = requests(krig::kMtCgb, from);
         ASSERT_EQ(sent.size(), c.ranges.size());
         for (std::size_t i = 0; i < sent.size(); ++i) {
             const mcsim::Bytes &b = sent[i].bytes;
-            EXPECT_EQ((std::vector<int>{b[kHeader + 3], b[kHeader + 4], b[kHeader + 5], b[kHeader + 6],
-                                        b[kHeader + 7], b[kHeader + 8]}),
+            EXPECT_EQ((std::vector<int>{b[krig::kHeader + 3], b[krig::kHeader + 4], b[krig::kHeader + 5], b[krig::kHeader + 6],
+                                        b[krig::kHeader + 7], b[krig::kHeader + 8]}),
                       (std::vector<int>{0, 1, 5, c.ranges[i].first, c.ranges[i].second, 0}));
         }
         EXPECT_EQ(boxes.shown.size(), c.ranges.empty() ? 0u : 1u);
         watch->allCheckBox()->setChecked(false);
     }
     // The block shows in the refresh that follows the action.
-    EXPECT_EQ(watch->slotIcon(9, Watch::kLocalBlock), QStringLiteral(":/images/b_mblock.bmp"));
+    EXPECT_EQ(watch->slotIcon(9, SlotWatch::kLocalBlock), QStringLiteral(":/images/b_mblock.bmp"));
     EXPECT_EQ(boxes.count(QStringLiteral("Info: block circuit group success !")), 1);
 
     // The first failing range stops the action with its reason.
-    for (int i = 0; i < Watch::kSlots; ++i)
+    for (int i = 0; i < SlotWatch::kSlots; ++i)
         watch->slotCheckBox(i)->setChecked(i == 3 || i == 9);
-    rig.mc.script({.mt = kMtCgb, .times = 1, .ret = -301});
+    rig.mc.script({.mt = krig::kMtCgb, .times = 1, .ret = -301});
     const std::size_t from = mark();
     boxes.shown.clear();
     watch->unblockCircuitGroupBntProc(false);
@@ -665,14 +663,14 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: unblock circuit group success !"));
     EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error: block circuit group failure [")));
-    EXPECT_EQ(requests(kMtCgb, from).size(), 1u);
+    EXPECT_EQ(requests(krig::kMtCgb, from).size(), 1u);
 
     watch->close();
     EXPECT_FALSE(watch->timer()->isActive());
 
     // The window reads the tab's record: it does not outlive the tab.
     auto other = std::make_unique<RuvSS7BrdSignalStackCICGroupModifyWidget>(&host);
-    QPointer<Watch> open = other->statusTab()->watchAllDlg();
+    QPointer<SlotWatch> open = other->statusTab()->watchAllDlg();
     other->statusTab()->watchAllDlgProc(false);
     EXPECT_NE(open->parentWidget(), other->statusTab());
     other.reset();

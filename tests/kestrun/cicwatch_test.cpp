@@ -29,15 +29,13 @@
 #include "ss7/ruvss7brdsignalstackwatchallcicgrouptreewidget.h"
 #include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
 #include "widgets/ruvsquarepanel.h"
+#include "wire_rig.h"
 
 namespace {
 
 using Watch = RuvSS7BrdSignalStackWatchAllCICGroupWidget;
 using Info = CIC_WATCH_INFO;
 
-constexpr uint16_t kMtRemoteCic = 0x14B9, kMtLocalCic = 0x14BA;
-constexpr int kHeader = 12;  // a request's body starts after it
-constexpr int kDeadlineMs = 10000;
 
 QString Picture(const char *name) { return QStringLiteral(":/images/%1.bmp").arg(QLatin1String(name)); }
 
@@ -234,7 +232,7 @@ protected:
     static bool nextPass(const Watch &w)
     {
         const uint64_t from = w.pollThread()->passCount();
-        return krig::waitFor([&] { return w.pollThread()->passCount() >= from + 2; }, kDeadlineMs);
+        return krig::waitFor([&] { return w.pollThread()->passCount() >= from + 2; }, krig::kDeadlineMs);
     }
 
     QTemporaryDir dir;
@@ -253,7 +251,7 @@ TEST_F(CicWatchTest, TheDemoNodeShowsItsBoardsAndLiveCounts)
     EXPECT_EQ(w->currentBoard()->brdNo, 0);
 
     // Groups 1 and 300: time slots 1 to 15 of T0 and T1 span 0, idle.
-    ASSERT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "30"; }, kDeadlineMs)) << count(*w, Info::kIdle).toStdString();
+    ASSERT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "30"; }, krig::kDeadlineMs)) << count(*w, Info::kIdle).toStdString();
     for (int c : {Info::kLocalBlock, Info::kRemoteBlock, Info::kCallIn, Info::kCallOut})
         EXPECT_EQ(count(*w, c), "0");
     auto *grid = w->grid();
@@ -268,7 +266,7 @@ TEST_F(CicWatchTest, TheDemoNodeShowsItsBoardsAndLiveCounts)
     batch.editor()->setPlainText(QStringLiteral("CONFIG1=1;1;0,1,0,0,0,1,5,0\n"));
     batch.batchConfigSlot();
     ASSERT_TRUE(nextPass(*w));
-    krig::waitFor([&] { return count(*w, Info::kLocalBlock) == "5"; }, kDeadlineMs);
+    krig::waitFor([&] { return count(*w, Info::kLocalBlock) == "5"; }, krig::kDeadlineMs);
     EXPECT_EQ(count(*w, Info::kLocalBlock), "5");
     EXPECT_EQ(count(*w, Info::kIdle), "25");
     EXPECT_EQ(count(*w, Info::kRemoteBlock), "0");
@@ -279,7 +277,7 @@ TEST_F(CicWatchTest, TheDemoNodeShowsItsBoardsAndLiveCounts)
     rig.control("cic 0 1 0 2 0x04 0x08");
     rig.control("cic 0 1 0 9 0x00 0x80");
     ASSERT_TRUE(nextPass(*w));
-    krig::waitFor([&] { return count(*w, Info::kCallIn) == "1"; }, kDeadlineMs);
+    krig::waitFor([&] { return count(*w, Info::kCallIn) == "1"; }, krig::kDeadlineMs);
     EXPECT_EQ(count(*w, Info::kCallIn), "1");
     EXPECT_EQ(count(*w, Info::kRemoteBlock), "1");
     EXPECT_EQ(count(*w, Info::kIdle), "23");
@@ -302,8 +300,8 @@ TEST_F(CicWatchTest, TheDemoNodeShowsItsBoardsAndLiveCounts)
     w->currentPressedTreeWidgetItemProc(listed[11]);
     EXPECT_EQ(grid->rowHeading(5)->label()->text(), "19-5");
     std::vector<int> asked;
-    for (const mcsim::Record &r : requests(kMtLocalCic))
-        asked.push_back(r.bytes[kHeader + 1]);
+    for (const mcsim::Record &r : requests(krig::kMtLocalCic))
+        asked.push_back(r.bytes[krig::kHeader + 1]);
     for (int b : {0, 1, 2, 8, 15, 19, 26})
         EXPECT_NE(std::find(asked.begin(), asked.end(), b), asked.end()) << b;
     for (int b : {3, 16, 17, 18, 27})
@@ -352,22 +350,22 @@ TEST_F(CicWatchTest, AHiddenWatchAsksNothingAndCatchesUpWhenShown)
     ASSERT_TRUE(nextPass(*w));
     w->close();
     EXPECT_FALSE(w->refreshTimer()->isActive());
-    ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->isParked(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->isParked(); }, krig::kDeadlineMs));
     // Parked, the thread waits for the window to come back: nothing it could send.
     const std::size_t from = mark();
     const uint64_t passes = w->pollThread()->passCount();
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->pollThread()->isParked());
     EXPECT_EQ(w->pollThread()->passCount(), passes);
-    EXPECT_TRUE(requests(kMtLocalCic, from).empty());
-    EXPECT_TRUE(requests(kMtRemoteCic, from).empty());
+    EXPECT_TRUE(requests(krig::kMtLocalCic, from).empty());
+    EXPECT_TRUE(requests(krig::kMtRemoteCic, from).empty());
 
     // Shown again, it asks at once; a block made meanwhile shows.
     rig.control("cic 0 0 0 4 0x10 0x20");
     w->show();
-    ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->passCount() > passes; }, kDeadlineMs));
-    ASSERT_TRUE(krig::waitFor([&] { return count(*w, Info::kLocalBlock) == "1"; }, kDeadlineMs));
-    EXPECT_FALSE(requests(kMtLocalCic, from).empty());
+    ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->passCount() > passes; }, krig::kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return count(*w, Info::kLocalBlock) == "1"; }, krig::kDeadlineMs));
+    EXPECT_FALSE(requests(krig::kMtLocalCic, from).empty());
     EXPECT_TRUE(w->refreshTimer()->isActive());
 }
 
@@ -395,7 +393,7 @@ TEST_F(CicWatchTest, AWatchDestroyedDuringAPassJoinsWithinTheBound)
         const std::size_t from = mark();
         ASSERT_EQ(rig.control("silence 14BA always").rfind("ok", 0), 0u);
         // The thread is inside a query the MC leaves unanswered.
-        ASSERT_TRUE(krig::waitFor([&] { return !requests(kMtLocalCic, from).empty(); }, kDeadlineMs));
+        ASSERT_TRUE(krig::waitFor([&] { return !requests(krig::kMtLocalCic, from).empty(); }, krig::kDeadlineMs));
         QPointer<RuvThread> thread = w->pollThread();
         QElapsedTimer clock;
         clock.start();
@@ -403,7 +401,7 @@ TEST_F(CicWatchTest, AWatchDestroyedDuringAPassJoinsWithinTheBound)
         EXPECT_LT(clock.elapsed(), RuvThread::kJoinBoundMs + 1000);
         EXPECT_EQ(thread.isNull(), c.joined);
         // A thread left behind ends with its call and deletes itself.
-        EXPECT_TRUE(krig::waitFor([&] { return thread.isNull(); }, c.callTimeoutMs + kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return thread.isNull(); }, c.callTimeoutMs + krig::kDeadlineMs));
         rig.control("unscript");
     }
 }
@@ -440,11 +438,11 @@ TEST_F(CicWatchTest, TheRangeComesFromTheFileAndSetStoresIt)
     const std::size_t from = mark();
     ASSERT_TRUE(nextPass(*w));
     ASSERT_TRUE(nextPass(*w));
-    const auto asked = requests(kMtLocalCic, from);
+    const auto asked = requests(krig::kMtLocalCic, from);
     ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(asked.back().bytes[kHeader + 3], 16);
-    EXPECT_EQ(asked.back().bytes[kHeader + 4], 16);
-    EXPECT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "0"; }, kDeadlineMs));
+    EXPECT_EQ(asked.back().bytes[krig::kHeader + 3], 16);
+    EXPECT_EQ(asked.back().bytes[krig::kHeader + 4], 16);
+    EXPECT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "0"; }, krig::kDeadlineMs));
     EXPECT_EQ(w->grid()->cell(0, 1)->picture, Picture("Null"));
 
     w->tsNumEdit()->setText(QStringLiteral("many"));
@@ -457,7 +455,7 @@ TEST_F(CicWatchTest, ALanguageChangeTranslatesAndKeepsWhatIsShown)
 {
     auto w = makeWatch();
     w->show();
-    ASSERT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "30"; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "30"; }, krig::kDeadlineMs));
     w->showPressedTableWidgetItemInfo(w->grid()->cell(0, 2));
     w->timeSlotEdit()->setText(QStringLiteral("7"));
     const QString english = w->statusText(1);
@@ -465,7 +463,7 @@ TEST_F(CicWatchTest, ALanguageChangeTranslatesAndKeepsWhatIsShown)
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
     QCoreApplication::installTranslator(&chinese);
-    ASSERT_TRUE(krig::waitFor([&] { return w->windowTitle() != "Watch All CIC Group"; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return w->windowTitle() != "Watch All CIC Group"; }, krig::kDeadlineMs));
     EXPECT_FALSE(w->windowTitle().isEmpty());
     EXPECT_NE(w->statusText(1), english);
     EXPECT_FALSE(w->statusText(1).isEmpty());
@@ -474,7 +472,7 @@ TEST_F(CicWatchTest, ALanguageChangeTranslatesAndKeepsWhatIsShown)
     EXPECT_EQ(w->timeSlotEdit()->text(), "7");
     EXPECT_EQ(w->cellEdit(3)->text(), "2");
     QCoreApplication::removeTranslator(&chinese);
-    EXPECT_TRUE(krig::waitFor([&] { return w->windowTitle() == "Watch All CIC Group"; }, kDeadlineMs));
+    EXPECT_TRUE(krig::waitFor([&] { return w->windowTitle() == "Watch All CIC Group"; }, krig::kDeadlineMs));
     EXPECT_EQ(w->statusText(1), english);
 }
 

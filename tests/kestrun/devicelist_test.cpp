@@ -89,7 +89,6 @@ protected:
     krig::BoxRecorder boxes;
 };
 
-}  // namespace
 
 TEST_F(DeviceListTest, RowsFollowTheModelInUnitOrder)
 {
@@ -320,3 +319,5 @@ TEST_F(DeviceListTest, OpensAtThePointerButStaysOnTheScreen)
         dialog->close();
     }
 }
+
+}  // namespace

@@ -19,7 +19,6 @@ namespace {
 using mcsim::SlotGroup;
 
 constexpr int kShortPeriodMs = 40;
-constexpr int kDeadlineMs = 10000;
 
 // What the device model must show for a node's slots: the MC's table, with
 // the fixed PRI/SS7 C-slots of the RUV1000 and RUV300 put in.
@@ -172,8 +171,8 @@ TEST_F(DevManager, PollersFillNodesUnitsAndBoards)
     ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::M3gc, m3gc));
     connect();
 
-    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, kDeadlineMs));
-    ASSERT_TRUE(krig::waitFor([&] { return unitShown(true, prd) && unitShown(false, m3gc); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, krig::kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return unitShown(true, prd) && unitShown(false, m3gc); }, krig::kDeadlineMs));
     EXPECT_FALSE(info().prdSnapshot(0).exist);
     EXPECT_FALSE(info().m3gcSnapshot(5).exist);
 
@@ -191,7 +190,7 @@ TEST_F(DevManager, PollersFillNodesUnitsAndBoards)
             }
         }
         return true;
-    }, kDeadlineMs));
+    }, krig::kDeadlineMs));
 
     for (const mcsim::Node &n : rig.mc.network().nodes()) {
         SCOPED_TRACE(n.number);
@@ -233,14 +232,14 @@ TEST_F(DevManager, FixedSignallingSlotsAreAskedForTheirStatus)
         EXPECT_TRUE(krig::waitFor([&] {
             const NODE_BOARD_INFO t = info().boardSnapshot(number);
             return t.cSlotType[k.slot] == k.type && t.cSlotStatus[k.slot] == 7;
-        }, kDeadlineMs));
+        }, krig::kDeadlineMs));
     }
 }
 
 TEST_F(DevManager, BoardAndMotherBoardFailuresShow)
 {
     connect();
-    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, krig::kDeadlineMs));
     const mcsim::SlotAddr dsp{SlotGroup::C, 0};
     const mcsim::SlotAddr pri{SlotGroup::R, 0};
     ASSERT_TRUE(rig.mc.network().setBoardStatus(0, dsp, mcsim::kBrdLinkFailure));
@@ -252,17 +251,17 @@ TEST_F(DevManager, BoardAndMotherBoardFailuresShow)
         return manager->lookupBoardStatus(0, 0, mcsim::kBrdDsp, &c) == 0 && c == mcsim::kBrdLinkFailure
                && manager->lookupBoardStatus(0, 0, mcsim::kBrdPri, &r) == 0 && r == 3
                && manager->lookupBoardStatus(1, 0, 0, &mb) == 0 && mb == 5;
-    }, kDeadlineMs));
+    }, krig::kDeadlineMs));
 }
 
 TEST_F(DevManager, LinkFlagDownResetsEverything)
 {
     ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::Prd, {2, 2, "10.0.0.2", 1}));
     connect();
-    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork() && info().prdSnapshot(2).exist; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork() && info().prdSnapshot(2).exist; }, krig::kDeadlineMs));
     manager->SetMcConnectFlg(false);
     EXPECT_EQ(manager->mcConnected.load(), 0);
-    EXPECT_TRUE(krig::waitFor([&] { return everythingReset() && !info().prdSnapshot(2).exist; }, kDeadlineMs));
+    EXPECT_TRUE(krig::waitFor([&] { return everythingReset() && !info().prdSnapshot(2).exist; }, krig::kDeadlineMs));
 }
 
 TEST_F(DevManager, LinkClosedByTheMcClearsNodesButKeepsUnits)
@@ -270,7 +269,7 @@ TEST_F(DevManager, LinkClosedByTheMcClearsNodesButKeepsUnits)
     const mcsim::Unit prd{2, 2, "10.0.0.2", 1};
     ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::Prd, prd));
     connect();
-    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork() && unitShown(true, prd); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork() && unitShown(true, prd); }, krig::kDeadlineMs));
     // The flag stays up (nobody tells the model): the failing node list
     // clears nodes and boards, a failing unit list keeps the units. A call
     // under way when the link drops ends at its time-out: keep that short.
@@ -278,14 +277,14 @@ TEST_F(DevManager, LinkClosedByTheMcClearsNodesButKeepsUnits)
     rig.mc.refuseConnections(true);
     for (mcsim::ConnId c : rig.mc.connections())
         rig.mc.closeNow(c);
-    EXPECT_TRUE(krig::waitFor([&] { return everythingReset(); }, kDeadlineMs)) << describe();
+    EXPECT_TRUE(krig::waitFor([&] { return everythingReset(); }, krig::kDeadlineMs)) << describe();
     EXPECT_TRUE(unitShown(true, prd));
 }
 
 TEST_F(DevManager, DisconnectClearsAtOnceButKeepsTheLinkFlag)
 {
     connect();
-    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, krig::kDeadlineMs));
     manager->stopThreads();  // no poller refills between the call and the checks
     EXPECT_EQ(manager->disconnectFromMc(), 0);
     EXPECT_STREQ(manager->mcIp, "");
@@ -301,7 +300,7 @@ TEST_F(DevManager, RefreshAllRunsOnTheCallersThread)
     const mcsim::Unit m3gc{4, 2, "10.0.3.4", 9};
     ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::M3gc, m3gc));
     connect();
-    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, krig::kDeadlineMs));
     manager->stopThreads();
     info().resetAllRecords();
     ASSERT_FALSE(info().nodeSnapshot(0).exist);
@@ -349,12 +348,12 @@ TEST_F(DevManager, TemperaturesAndThresholds)
     connect();
     ASSERT_TRUE(krig::waitFor([&] {
         return showsNetwork() && info().boardSnapshot(0).mbStatus == 4 && info().boardSnapshot(1).mbStatus == 3;
-    }, kDeadlineMs));
+    }, krig::kDeadlineMs));
 
     manager->requestTemperatureRefresh();
     ASSERT_TRUE(krig::waitFor([&] {
         return info().tempRefreshRequested.load() == 0 && info().temperatureSnapshot(1).valid;
-    }, kDeadlineMs));
+    }, krig::kDeadlineMs));
     const NODE_TEMP_INFO t0 = info().temperatureSnapshot(0);
     EXPECT_EQ(t0.valid, 1);
     ASSERT_EQ(t0.count, 4);
@@ -430,10 +429,10 @@ TEST_F(DevManager, SignalQualityBounds)
 TEST_F(DevManager, SignalLevelsSurviveBoardRefreshes)
 {
     connect();
-    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return showsNetwork(); }, krig::kDeadlineMs));
     info().boardInfo->setSignalQuality(3, 1, 2, -71);
     const unsigned long calls = manager->telvordCallCount();
-    ASSERT_TRUE(krig::waitFor([&] { return manager->telvordCallCount() > calls + 40; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return manager->telvordCallCount() > calls + 40; }, krig::kDeadlineMs));
     EXPECT_EQ(info().boardSnapshot(3).signalLevel[1][2], -71);
 }
 

@@ -32,16 +32,12 @@
 #include "topology/ruvprdinfoloaddlg.h"
 #include "topology/ruvresdragframe.h"
 #include "topology/ruvresworkview.h"
+#include "wire_rig.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint16_t kMtAddNode = 0x1470;
-constexpr uint16_t kMtAddPrd = 0x1474;
-constexpr uint16_t kMtAddM3gc = 0x1481;
-constexpr uint16_t kMtSetNodeParms = 0x1485;
-constexpr uint16_t kMtSetNet1Conn = 0x1419;
 
 // Palette icon indices, in layout order.
 enum Icon { kIcon6000, kIcon4000, kIcon1000, kIcon300, kIconPrd, kIconM3gc };
@@ -414,10 +410,10 @@ TEST_F(DragDropTest, NodesAddedThroughThePaletteReachTheMc)
         const auto records = rig.mc.recorder().find(match);
         std::vector<uint16_t> mts;
         for (const auto &r : records)
-            if (r.mt == kMtAddNode || r.mt == kMtSetNodeParms || r.mt == kMtSetNet1Conn)
+            if (r.mt == krig::kMtAddNode || r.mt == krig::kMtSetNodeParms || r.mt == krig::kMtSetNet1Conn)
                 mts.push_back(r.mt);
         const std::vector<uint16_t> expected =
-            c.withPort ? std::vector<uint16_t>{kMtAddNode, kMtSetNodeParms, kMtSetNet1Conn} : std::vector<uint16_t>{kMtAddNode};
+            c.withPort ? std::vector<uint16_t>{krig::kMtAddNode, krig::kMtSetNodeParms, krig::kMtSetNet1Conn} : std::vector<uint16_t>{krig::kMtAddNode};
         EXPECT_EQ(mts, expected);
 
         RuvResourceModule *item = unit(c.type, proposed);
@@ -450,8 +446,8 @@ TEST_F(DragDropTest, PrdAndM3gcUnitsAddedThroughThePaletteReachTheMc)
         int port;  // the dialog's first port
     };
     const Case cases[] = {
-        {kIconPrd, RUV_MODULE_PRD, mcsim::UnitKind::Prd, kMtAddPrd, 9004},
-        {kIconM3gc, RUV_MODULE_M3GC, mcsim::UnitKind::M3gc, kMtAddM3gc, 9005},
+        {kIconPrd, RUV_MODULE_PRD, mcsim::UnitKind::Prd, krig::kMtAddPrd, 9004},
+        {kIconM3gc, RUV_MODULE_M3GC, mcsim::UnitKind::M3gc, krig::kMtAddM3gc, 9005},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.port);
@@ -487,7 +483,7 @@ TEST_F(DragDropTest, PrdAndM3gcUnitsAddedThroughThePaletteReachTheMc)
 TEST_F(DragDropTest, RefusedAddShowsTheErrorAndTheIconGoesAtTheNextSync)
 {
     // The MC refuses the unit and keeps nothing.
-    rig.mc.on(kMtAddPrd, [](mcsim::Call &call) { call.reply.ret = -301; });
+    rig.mc.on(krig::kMtAddPrd, [](mcsim::Call &call) { call.reply.ret = -301; });
     const int before = view.moduleList().size();
     onModal([](QWidget *modal) { qobject_cast<RuvUnitInfoLoadDlg *>(modal)->okBtnProc(); });
     dragAndDrop(kIconPrd);
@@ -544,7 +540,7 @@ TEST_F(DragDropTest, CancelledOrUnconnectedDropsAddNothing)
         sendDrop(view.viewport(), QPoint(400, 300), mime.get());
         QCoreApplication::processEvents();  // a timer left unfired must not leak into the next case
         EXPECT_EQ(dialogRan, static_cast<bool>(c.inDialog));
-        EXPECT_EQ(received(kMtAddM3gc), 0u);
+        EXPECT_EQ(received(krig::kMtAddM3gc), 0u);
         EXPECT_TRUE(rig.mc.network().m3gcs().empty());
         EXPECT_EQ(view.currentModule(), nullptr);
         EXPECT_EQ(view.currentLine(), nullptr);

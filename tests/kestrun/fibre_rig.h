@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTranslator>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -20,6 +20,7 @@
 #include "families.h"
 #include "fibre/ruvfiberbrdcfgdialog.h"
 #include "fibre/ruvfiberpages.h"
+#include "language_rig.h"
 #include "mc_rig.h"
 #include "opt_model.h"
 #include "widgets/ruvmcgate.h"
@@ -75,19 +76,9 @@ protected:
     BoxRecorder boxes;
 };
 
-// The real translation, switched on for a test and off again.
-class Chinese {
-public:
-    Chinese() { loaded = translator.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)); }
-    void on()
-    {
-        QApplication::installTranslator(&translator);
-        QCoreApplication::processEvents();
-    }
-    ~Chinese() { QApplication::removeTranslator(&translator); }
-    QTranslator translator;
-    bool loaded = false;
-};
+// A 16-byte text field of a path's record, written and read as the MC keeps it.
+inline void putText(uint8_t *at, const std::string &text) { std::copy(text.begin(), text.end(), at); }
+inline std::string textAt(const uint8_t *at) { return std::string(reinterpret_cast<const char *>(at), 16); }
 
 // What the window asked of the pages standing in, in order: "config 1",
 // "alarm 0", "spans 1", "fibre 0" (a low-order page's setFiberNo).

@@ -47,7 +47,7 @@ bool shows(const RuvFiberBrdViewPage *view, const char *picture)
            QPixmap(QString::fromLatin1(picture)).toImage();
 }
 
-QStringList tabTexts(const RuvFiberBrdCfgDialog &dlg)
+QStringList dialogTabTexts(const RuvFiberBrdCfgDialog &dlg)
 {
     QStringList texts;
     for (int i = 0; i < dlg.tabWidget()->count(); ++i)
@@ -120,7 +120,7 @@ TEST_F(FibreDialogTest, ExecuteBuildsOnePagePairPerFibreAndReplacesThemEachTime)
             const size_t configReads = received(mcsim::kMtOptGetHoConfig);
             auto dlg = open(m, &log);
             EXPECT_EQ(dlg->model(), m.model);
-            EXPECT_EQ(tabTexts(*dlg), c.tabs);
+            EXPECT_EQ(dialogTabTexts(*dlg), c.tabs);
             EXPECT_EQ(*log, c.log);
             // The stand-in high-order pages read their fibre of the dialog's node.
             EXPECT_EQ(received(mcsim::kMtOptGetHoConfig), configReads + c.log.size() / 2);
@@ -145,7 +145,7 @@ TEST_F(FibreDialogTest, ExecuteBuildsOnePagePairPerFibreAndReplacesThemEachTime)
             const QList<QPointer<QWidget>> old = pagesOf(*dlg);
             log->clear();
             dlg->execute();
-            EXPECT_EQ(tabTexts(*dlg), c.tabs);
+            EXPECT_EQ(dialogTabTexts(*dlg), c.tabs);
             EXPECT_EQ(*log, c.log);
             EXPECT_EQ(dlg->tabWidget()->currentIndex(), 0);
             for (const QPointer<QWidget> &page : old)
@@ -177,7 +177,7 @@ TEST_F(FibreDialogTest, WithoutAReadableBoardOnlyTheGreyedViewShows)
             if (c.node >= 0)
                 dlg->updateCurrentRuvNodeNo(c.node);
             dlg->execute();
-            EXPECT_EQ(tabTexts(*dlg), QStringList{kViewTab});
+            EXPECT_EQ(dialogTabTexts(*dlg), QStringList{kViewTab});
             EXPECT_TRUE(dlg->isVisible());
             EXPECT_FALSE(dlg->viewTab()->isEnabled());
             EXPECT_TRUE(shows(dlg->viewTab(), ":/images/fiber_brd_null.jpg"));
@@ -200,7 +200,7 @@ TEST_F(FibreDialogTest, AfterTheBoardLeftItsPagesLeaveTheTabsStayListedAndAskNot
     ASSERT_TRUE(cacheShows(kNode, mcsim::kBrdNone));
     log->clear();
     dlg->execute();
-    EXPECT_EQ(tabTexts(*dlg), QStringList{kViewTab});
+    EXPECT_EQ(dialogTabTexts(*dlg), QStringList{kViewTab});
     EXPECT_EQ(dlg->highOrderTabs().size(), 2);
     EXPECT_EQ(dlg->lowOrderTabs().size(), 2);
     for (const QPointer<QWidget> &page : pages)
@@ -219,7 +219,7 @@ TEST_F(FibreDialogTest, AfterTheBoardLeftItsPagesLeaveTheTabsStayListedAndAskNot
     dlg->execute();
     for (const QPointer<QWidget> &page : pages)
         EXPECT_TRUE(page.isNull());
-    EXPECT_EQ(tabTexts(*dlg).size(), 5);
+    EXPECT_EQ(dialogTabTexts(*dlg).size(), 5);
     EXPECT_TRUE(dlg->viewTab()->isEnabled());
     EXPECT_TRUE(shows(dlg->viewTab(), ":/images/fiber_brd_existed.jpg"));
 }
@@ -272,7 +272,7 @@ TEST_F(FibreDialogTest, ASilentMcCostsExecuteAndRefreshOneTimeOutEach)
         dlg->execute();
     }
     // The board was read before the time-out; everything after it was not asked.
-    EXPECT_EQ(tabTexts(*dlg).size(), 5);
+    EXPECT_EQ(dialogTabTexts(*dlg).size(), 5);
     EXPECT_EQ(*log, (Log{"fibre 0", "config 0", "fibre 1", "config 1"}));
     EXPECT_EQ(received(mcsim::kMtOptGetFiberType), 1u);
     for (uint16_t later : {mcsim::kMtOptGetLoMode, mcsim::kMtOptGetTransport, mcsim::kMtGetMixHigh,
@@ -317,18 +317,18 @@ TEST_F(FibreDialogTest, ALanguageChangeRelabelsTheWindowAndItsTabsKeepingTheFibr
     PageLog *log = nullptr;
     auto dlg = open(&log);
     krig::Chinese chinese;
-    ASSERT_TRUE(chinese.loaded);
+    ASSERT_TRUE(chinese.loaded());
     chinese.on();
     const auto zh = [](const char *source) { return QCoreApplication::translate("RuvFiberBrdCfgDialog", source); };
     EXPECT_NE(zh("Fiber Interface board configure"), QStringLiteral("Fiber Interface board configure"));
     EXPECT_EQ(dlg->windowTitle(), zh("Fiber Interface board configure"));
     EXPECT_EQ(dlg->refreshButton()->text(), zh("Refresh"));
-    EXPECT_EQ(tabTexts(*dlg),
+    EXPECT_EQ(dialogTabTexts(*dlg),
               (QStringList{zh("Fiber Interface Board View"), zh("Line Multiplex/High Order Path Multilex-%1").arg(0),
                            zh("Low Order Path Multiplex/Mapping Configure-%1").arg(0),
                            zh("Line Multiplex/High Order Path Multilex-%1").arg(1),
                            zh("Low Order Path Multiplex/Mapping Configure-%1").arg(1)}));
-    EXPECT_TRUE(tabTexts(*dlg).at(3).endsWith(QLatin1Char('1')));
+    EXPECT_TRUE(dialogTabTexts(*dlg).at(3).endsWith(QLatin1Char('1')));
 }
 
 // ---- the openers ------------------------------------------------------------------------------

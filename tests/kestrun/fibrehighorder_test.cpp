@@ -41,7 +41,7 @@ namespace {
 using namespace RuvFiberBrdForms;
 using Line = RuvFiberBrdLineMultiplexConfigWidget::Controls;
 using Path = RuvFiberBrdHighOrderPath_0_Widget::Controls;
-using Config = std::array<uint8_t, mcsim::kOptHoConfigSize>;
+using HoConfig = std::array<uint8_t, mcsim::kOptHoConfigSize>;
 using Alarm = std::array<uint8_t, mcsim::kOptHoAlarmSize>;
 
 // Where the fields sit in the MC's records.
@@ -55,9 +55,6 @@ constexpr size_t kAlarmB3 = 6, kAlarmC2 = 7, kAlarmJ1 = 8;
 const QString kStm0 = QStringLiteral("[STM-0]AU3-VC-3");
 const QString kStm1Three = QStringLiteral("[STM-1]3*AU3-VC-3");
 const QString kStm1 = QStringLiteral("[STM-1]AU4-VC-4");
-
-void putText(uint8_t *at, const std::string &text) { std::copy(text.begin(), text.end(), at); }
-std::string textAt(const uint8_t *at) { return std::string(reinterpret_cast<const char *>(at), 16); }
 
 QColor lampColor(RuvFiberBrdAlarmTabPage *page, int row)
 {
@@ -94,7 +91,7 @@ protected:
         ASSERT_NE(page, nullptr);
     }
     // Fibre 1's records on the MC.
-    void config(const std::function<void(Config &)> &fn)
+    void config(const std::function<void(HoConfig &)> &fn)
     {
         change([&](mcsim::Node &n) { fn(n.opt.fibers[1].hoCfg); });
     }
@@ -102,7 +99,7 @@ protected:
     {
         change([&](mcsim::Node &n) { fn(n.opt.fibers[1].hoAlarm); });
     }
-    Config sentConfig() { return node().opt.fibers[1].hoCfg; }
+    HoConfig sentConfig() { return node().opt.fibers[1].hoCfg; }
     const Line &line() const { return page->lineMultiplexConfigWidget()->controls(); }
     const Path &path(int i) const { return page->highOrderPathWidgets().at(i)->controls(); }
     RuvFiberBrdAboutAlarmInformationWidget *frame() const { return page->alarmInformationWidget(); }
@@ -150,19 +147,19 @@ TEST_F(FibreHighOrderTest, AReadFillsThePathFormsTheLineTypeCarriesAndClearsTheO
         // Start from the three-path layout with every form holding something.
         page->lineMultiplexTypeCombo()->selectCode(1);
         fillAllPathForms();
-        config([&](Config &r) {
+        config([&](HoConfig &r) {
             r.fill(0);
             r[0] = c.lineType;
-            putText(&r[kJ0Local], "sent-j0");
-            putText(&r[kJ0Remote], "expected-j0");
+            krig::putText(&r[kJ0Local], "sent-j0");
+            krig::putText(&r[kJ0Remote], "expected-j0");
             r[kB1] = 1;
             r[kB2] = 0;
             r[kLineRdi] = 0x5;
             r[kLineAis] = 0xA;
             for (int i = 0; i < 3; ++i) {
                 uint8_t *p = &r[pathAt(i)];
-                putText(p + kJ1Local, "j1-" + std::to_string(i));
-                putText(p + kJ1Remote, "far-" + std::to_string(i));
+                krig::putText(p + kJ1Local, "j1-" + std::to_string(i));
+                krig::putText(p + kJ1Remote, "far-" + std::to_string(i));
                 p[kB3] = uint8_t(i % 2);
                 p[kC2Local] = std::array<uint8_t, 3>{0, 18, 255}[size_t(i)];
                 p[kC2Remote] = std::array<uint8_t, 3>{4, 21, 1}[size_t(i)];
@@ -234,17 +231,17 @@ TEST_F(FibreHighOrderTest, EachCodeShowsItsItemAndAnOtherCodeNone)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         for (size_t i = 0; i < c.codes.size(); ++i) {
-            config([&](Config &r) { r[c.at] = uint8_t(c.codes[i]); });
+            config([&](HoConfig &r) { r[c.at] = uint8_t(c.codes[i]); });
             read();
             EXPECT_EQ(c.box()->currentIndex(), int(i));
             EXPECT_TRUE(page->setButton()->isEnabled());
         }
-        config([&](Config &r) { r[c.at] = uint8_t(c.outside); });
+        config([&](HoConfig &r) { r[c.at] = uint8_t(c.outside); });
         read();
         EXPECT_EQ(c.box()->currentIndex(), -1);
         // Set waits for an item in every box it sends.
         EXPECT_FALSE(page->setButton()->isEnabled());
-        config([&](Config &r) { r[c.at] = 0; });
+        config([&](HoConfig &r) { r[c.at] = 0; });
         read();
     }
 }
@@ -252,7 +249,7 @@ TEST_F(FibreHighOrderTest, EachCodeShowsItsItemAndAnOtherCodeNone)
 TEST_F(FibreHighOrderTest, SetWaitsForEveryBoxItSendsPathsOneAndTwoOnlyWithThreePaths)
 {
     const auto enabled = [&] { return page->setButton()->isEnabled(); };
-    config([](Config &r) { r[0] = 0; });
+    config([](HoConfig &r) { r[0] = 0; });
     read();  // paths 1 and 2 cleared: no items
     EXPECT_TRUE(enabled());
     page->lineMultiplexTypeCombo()->selectCode(1);
@@ -265,7 +262,7 @@ TEST_F(FibreHighOrderTest, SetWaitsForEveryBoxItSendsPathsOneAndTwoOnlyWithThree
     EXPECT_FALSE(enabled());
     page->lineMultiplexTypeCombo()->selectCode(2);
     EXPECT_TRUE(enabled());
-    config([](Config &r) { r[0] = 3; });
+    config([](HoConfig &r) { r[0] = 3; });
     read();
     EXPECT_EQ(page->lineMultiplexTypeCombo()->currentIndex(), -1);
     EXPECT_FALSE(enabled());
@@ -308,23 +305,23 @@ TEST_F(FibreHighOrderTest, SetSendsTheFormsBitsAndTracesAsTheRecordLaysThemOut)
         ASSERT_TRUE(page->setButton()->isEnabled());
         page->setButton()->click();
 
-        const Config r = sentConfig();
+        const HoConfig r = sentConfig();
         EXPECT_EQ(r[0], c.type);
-        EXPECT_EQ(textAt(&r[kJ0Local]), c.j0Sent);
-        EXPECT_EQ(textAt(&r[kJ0Remote]), std::string("x") + std::string(15, '\0'));
+        EXPECT_EQ(krig::textAt(&r[kJ0Local]), c.j0Sent);
+        EXPECT_EQ(krig::textAt(&r[kJ0Remote]), std::string("x") + std::string(15, '\0'));
         EXPECT_EQ(r[kB1], 1);
         EXPECT_EQ(r[kB2], 0);
         EXPECT_EQ(r[kLineRdi], 0x9);
         EXPECT_EQ(r[kLineAis], 0x6);
-        EXPECT_EQ(textAt(&r[pathAt(0) + kJ1Local]), std::string("path0") + std::string(11, '\0'));
-        EXPECT_EQ(textAt(&r[pathAt(0) + kJ1Remote]), c.j1Sent);
+        EXPECT_EQ(krig::textAt(&r[pathAt(0) + kJ1Local]), std::string("path0") + std::string(11, '\0'));
+        EXPECT_EQ(krig::textAt(&r[pathAt(0) + kJ1Remote]), c.j1Sent);
         EXPECT_EQ(r[pathAt(0) + kB3], 1);
         EXPECT_EQ(r[pathAt(0) + kC2Local], 19);
         EXPECT_EQ(r[pathAt(0) + kC2Remote], 254);
         EXPECT_EQ(r[pathAt(0) + kPathRdi], 1);
         if (c.threePaths) {
             for (int i = 1; i < 3; ++i) {
-                EXPECT_EQ(textAt(&r[pathAt(i) + kJ1Local]).substr(0, 5), "path" + std::to_string(i));
+                EXPECT_EQ(krig::textAt(&r[pathAt(i) + kJ1Local]).substr(0, 5), "path" + std::to_string(i));
                 EXPECT_EQ(r[pathAt(i) + kC2Remote], 254);
                 EXPECT_EQ(r[pathAt(i) + kPathRdi], 1 << i);
             }
@@ -417,7 +414,7 @@ TEST_F(FibreHighOrderTest, DefaultFillsTheFormsAndSendsNothing)
             EXPECT_EQ(bitsOf(path(i).rdiChecks), 0);
         }
         // The next read shows the MC's values again.
-        config([](Config &r) { r[0] = 1; });
+        config([](HoConfig &r) { r[0] = 1; });
         read();
         EXPECT_EQ(page->lineMultiplexTypeCombo()->currentText(), kStm1Three);
     }
@@ -566,7 +563,7 @@ TEST_F(FibreHighOrderTest, ARefreshPaintsEveryAlarmByteAndFillsOrClearsThePathPa
             r[4] = 255;
             r[kAlarmB1] = 255;
             r[kAlarmB2] = 7;
-            putText(&r[kAlarmJ0], std::string("\xFF\xFF") + "j0 full trace!");
+            krig::putText(&r[kAlarmJ0], std::string("\xFF\xFF") + "j0 full trace!");
             for (int i = 0; i < 3; ++i) {
                 uint8_t *p = &r[alarmPathAt(i)];
                 p[i] = 1;        // RDI, AIS, LOP by path
@@ -574,8 +571,8 @@ TEST_F(FibreHighOrderTest, ARefreshPaintsEveryAlarmByteAndFillsOrClearsThePathPa
                 p[kAlarmB3] = uint8_t(250 + i);
                 p[kAlarmC2] = uint8_t(i);
             }
-            putText(&r[alarmPathAt(0) + kAlarmJ1], "\xFF\xFFshown as empty");
-            putText(&r[alarmPathAt(1) + kAlarmJ1], "0123456789abcdef");
+            krig::putText(&r[alarmPathAt(0) + kAlarmJ1], "\xFF\xFFshown as empty");
+            krig::putText(&r[alarmPathAt(1) + kAlarmJ1], "0123456789abcdef");
         });
         refresh();
         const auto &line = linePage()->controls();
@@ -703,7 +700,7 @@ TEST_F(FibreHighOrderTest, APageOutsideTheWindowAsksNothing)
 
 TEST_F(FibreHighOrderTest, ALanguageChangeKeepsTheTypeLayoutTabsAndEveryValue)
 {
-    config([](Config &r) {
+    config([](HoConfig &r) {
         r[0] = 1;
         r[kB1] = 1;
         r[kB2] = 0;
@@ -722,7 +719,7 @@ TEST_F(FibreHighOrderTest, ALanguageChangeKeepsTheTypeLayoutTabsAndEveryValue)
     const QStringList tabsBefore = alarmTabs();
 
     krig::Chinese chinese;
-    ASSERT_TRUE(chinese.loaded);
+    ASSERT_TRUE(chinese.loaded());
     chinese.on();
     const auto zh = [](const char *source) { return QCoreApplication::translate("RuvFiberBrdForms", source); };
     EXPECT_NE(zh("[STM-1]3*AU3-VC-3"), kStm1Three);
@@ -741,14 +738,14 @@ TEST_F(FibreHighOrderTest, ALanguageChangeKeepsTheTypeLayoutTabsAndEveryValue)
     EXPECT_EQ(lampColor(linePage(), 1), RuvSpanAlarmLampPanel::kAlarmSet);
 
     // Set sends what was shown.
-    config([](Config &r) { r.fill(0); });
+    config([](HoConfig &r) { r.fill(0); });
     ASSERT_TRUE(page->setButton()->isEnabled());
     page->setButton()->click();
-    const Config r = sentConfig();
+    const HoConfig r = sentConfig();
     EXPECT_EQ(r[0], 1);
     EXPECT_EQ(r[kB1], 1);
     EXPECT_EQ(r[kB2], 0);
-    EXPECT_EQ(textAt(&r[kJ0Local]).substr(0, 5), "typed");
+    EXPECT_EQ(krig::textAt(&r[kJ0Local]).substr(0, 5), "typed");
     EXPECT_EQ(r[pathAt(1) + kB3], 1);
     EXPECT_EQ(r[pathAt(2) + kC2Local], 254);
     EXPECT_EQ(r[pathAt(2) + kC2Remote], 18);

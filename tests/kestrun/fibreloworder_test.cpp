@@ -42,24 +42,21 @@
 #include "spans/ruvspanstatusreader.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsquarepanel.h"
+#include "wire_rig.h"
 
 namespace {
 
 using namespace RuvFiberBrdForms;
 using Item = RuvFiberBrdVirtualTrunkTreeWidgetItem;
 using General = RuvFiberBrdLowOrderPathMultiplexMappingGeneralTabPage::Controls;
-using Config = std::array<uint8_t, mcsim::kOptLoConfigSize>;
+using LoConfig = std::array<uint8_t, mcsim::kOptLoConfigSize>;
 
-constexpr int kHeader = 12;  // a request's body starts after it
 // Where the fields sit in the MC's records.
 constexpr size_t kJ2Local = 1, kJ2Remote = 17, kV5Local = 33, kV5Remote = 34, kRdi = 35, kFrame = 36;
 constexpr size_t kAlarmByte = 1, kAlarmV5 = 2, kAlarmJ2 = 3;
 
 const QColor kRed = RuvSpanAlarmLampPanel::kAlarmSet, kGreen = RuvSpanAlarmLampPanel::kAlarmClear,
              kGrey = RuvSpanAlarmLampPanel::kGrey;
-
-void putText(uint8_t *at, const std::string &text) { std::copy(text.begin(), text.end(), at); }
-std::string textAt(const uint8_t *at) { return std::string(reinterpret_cast<const char *>(at), 16); }
 
 bool showsIcon(const QTreeWidgetItem *item, const char *path)
 {
@@ -145,7 +142,7 @@ protected:
             if (r.mt < mcsim::kMtOptSetLoConfig || r.mt > mcsim::kMtOptGetLoActive || r.mt == mcsim::kMtOptGetHoAlarm ||
                 r.mt == mcsim::kMtOptSetHoLoop || r.mt == mcsim::kMtOptGetHoLoop)
                 continue;
-            out.push_back({r.mt, r.bytes[kHeader + 1] << 8 | r.bytes[kHeader + 2]});
+            out.push_back({r.mt, r.bytes[krig::kHeader + 1] << 8 | r.bytes[krig::kHeader + 2]});
         }
         return out;
     }
@@ -349,8 +346,8 @@ TEST_F(FibreLowOrderTest, APressFillsBothFormsWithThePathAndABoardWithItsFirstPa
         path(c.path, [](mcsim::OptLoPath &lo) {
             lo.cfg.fill(0);
             lo.cfg[0] = 1;
-            putText(&lo.cfg[kJ2Local], "0123456789ABCDEF");
-            putText(&lo.cfg[kJ2Remote], "far");
+            krig::putText(&lo.cfg[kJ2Local], "0123456789ABCDEF");
+            krig::putText(&lo.cfg[kJ2Remote], "far");
             lo.cfg[kV5Local] = 2;
             lo.cfg[kV5Remote] = 7;
             lo.cfg[kRdi] = 2;
@@ -359,7 +356,7 @@ TEST_F(FibreLowOrderTest, APressFillsBothFormsWithThePathAndABoardWithItsFirstPa
             lo.active = 2;
             lo.alarm[kAlarmByte] = 0x04;
             lo.alarm[kAlarmV5] = 5;
-            putText(&lo.alarm[kAlarmJ2], "received j2");
+            krig::putText(&lo.alarm[kAlarmJ2], "received j2");
         });
         press(c.entry());
         EXPECT_EQ(page->currentSpanItem(), c.entry());
@@ -422,11 +419,11 @@ TEST_F(FibreLowOrderTest, FailedReadsEmptyWhatTheyFeedAndTheAlarmFailureSavesThe
     path(4, [](mcsim::OptLoPath &lo) {
         lo.cfg[0] = 0;
         lo.cfg[kRdi] = 3;
-        putText(&lo.cfg[kJ2Local], "sent");
+        krig::putText(&lo.cfg[kJ2Local], "sent");
         lo.loop = 3;
         lo.active = 2;
         lo.alarm[kAlarmByte] = 0x1F;
-        putText(&lo.alarm[kAlarmJ2], "got");
+        krig::putText(&lo.alarm[kAlarmJ2], "got");
     });
     const struct {
         const char *name;
@@ -556,8 +553,8 @@ TEST_F(FibreLowOrderTest, SetSendsTheGeneralFormAsTheRecordLaysItOut)
         page->setButton()->click();
         const mcsim::OptLoPath lo = onMc(9);
         EXPECT_EQ(lo.cfg[0], 1);
-        EXPECT_EQ(textAt(&lo.cfg[kJ2Local]), c.sent);
-        EXPECT_EQ(textAt(&lo.cfg[kJ2Remote]), std::string("x") + std::string(15, '\0'));
+        EXPECT_EQ(krig::textAt(&lo.cfg[kJ2Local]), c.sent);
+        EXPECT_EQ(krig::textAt(&lo.cfg[kJ2Remote]), std::string("x") + std::string(15, '\0'));
         EXPECT_EQ(lo.cfg[kV5Local], 6);
         EXPECT_EQ(lo.cfg[kV5Remote], 3);
         EXPECT_EQ(lo.cfg[kRdi], 1);
@@ -834,7 +831,7 @@ TEST_F(FibreLowOrderTest, ALanguageChangeKeepsTheChoicesAndNumbersTheBoardsByFib
     ASSERT_EQ(lamp(3), kRed);
 
     krig::Chinese chinese;
-    ASSERT_TRUE(chinese.loaded);
+    ASSERT_TRUE(chinese.loaded());
     chinese.on();
     const auto zh = [](const char *context, const char *source) { return QCoreApplication::translate(context, source); };
     EXPECT_NE(zh("RuvFiberBrdForms", "VC-4 --> C-12"), QStringLiteral("VC-4 --> C-12"));
@@ -861,7 +858,7 @@ TEST_F(FibreLowOrderTest, ALanguageChangeKeepsTheChoicesAndNumbersTheBoardsByFib
     EXPECT_EQ(lo.cfg[kV5Local], 7);
     EXPECT_EQ(lo.cfg[kV5Remote], 4);
     EXPECT_EQ(lo.cfg[kFrame], 4);
-    EXPECT_EQ(textAt(&lo.cfg[kJ2Local]).substr(0, 5), "typed");
+    EXPECT_EQ(krig::textAt(&lo.cfg[kJ2Local]).substr(0, 5), "typed");
 }
 
 TEST_F(FibreLowOrderTest, TheShippedDemoShowsItsSeededStatesAndAnswersPressActivationAndSet)

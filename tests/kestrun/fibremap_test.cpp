@@ -324,7 +324,7 @@ TEST_F(FibreMapTest, ALanguageChangeShowsEveryDirectionInTheNewLanguageAndSetSen
     press(Editor::AutoLoop32E1);
     fill(130, {"1", "8", "0", "19", "0"}, Table::BothWays);
     krig::Chinese chinese;
-    ASSERT_TRUE(chinese.loaded);
+    ASSERT_TRUE(chinese.loaded());
     chinese.on();
     const auto zh = [](const char *context, const char *source) { return QCoreApplication::translate(context, source); };
     constexpr const char *kTable = "RuvFiberBrdMappingConfigureTableWidget";

@@ -247,7 +247,7 @@ TEST_F(FibreViewTest, ALanguageChangeKeepsEveryValueShownAndSent)
     });
     view->updateInterfaceBrdViewTabInfo();
     krig::Chinese chinese;
-    ASSERT_TRUE(chinese.loaded);
+    ASSERT_TRUE(chinese.loaded());
     chinese.on();
     const auto zh = [](const char *source) { return QCoreApplication::translate("RuvFiberBrdViewPage", source); };
     EXPECT_NE(zh("System"), QStringLiteral("System"));

@@ -35,11 +35,10 @@
 #include "nodes/ruvfrontstatelight.h"
 #include "ruvresetboardcontext.h"
 #include "widgets/ruvcodecombo.h"
+#include "wire_rig.h"
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
-constexpr uint16_t kMtTransfer = 0x1405, kMtUpdate = 0x1406, kMtCancel = 0x140C, kMtReset = 0x143C;
 constexpr int kCslots = 32;
 
 using Boxes = std::vector<krig::BoxRecorder::Shown>;
@@ -92,7 +91,7 @@ protected:
     {
         const size_t before = boxes.shown.size();
         dlg->startButton()->click();
-        EXPECT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 2; }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 2; }, krig::kDeadlineMs));
         return Boxes(boxes.shown.begin() + static_cast<std::ptrdiff_t>(before), boxes.shown.end());
     }
 
@@ -201,13 +200,13 @@ TEST_F(FirmwareTest, FailuresEndTheBoardsRunWithTheirText)
         for (const std::string &line : c.arrange)
             control(line);
         open(BRD_TYPE_DSP, 0);
-        const size_t updates = received(kMtUpdate);
+        const size_t updates = received(krig::kMtUpdate);
         const std::vector<uint8_t> resetsBefore = resets();
         const Boxes shown = run();
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[1].kind, MsgBoxKind::Error);
         EXPECT_EQ(shown[1].text, c.text);
-        EXPECT_EQ(received(kMtUpdate), updates + c.updates);
+        EXPECT_EQ(received(krig::kMtUpdate), updates + c.updates);
         EXPECT_EQ(resets(), resetsBefore) << "no reset after a failure";
         control("unscript");
         control("outcome 0 C0 update node");
@@ -228,7 +227,7 @@ TEST_F(FirmwareTest, AllBoardsOfATypeEndInOneBoxInTheOrderTheyEnd)
         items << dlg->boardNoCombo()->itemText(i);
     EXPECT_EQ(items, (QStringList{"0", "3", "5", "ALL"}));
     ASSERT_TRUE(dlg->boardNoCombo()->selectCode(RuvUpdateFirmwarteDlg::kAllBoards));
-    const size_t transfers = received(kMtTransfer);
+    const size_t transfers = received(krig::kMtTransfer);
     const Boxes shown = run();
     ASSERT_EQ(shown.size(), 2u) << "one box for the whole run";
     EXPECT_EQ(shown[1].kind, MsgBoxKind::Error);
@@ -236,7 +235,7 @@ TEST_F(FirmwareTest, AllBoardsOfATypeEndInOneBoxInTheOrderTheyEnd)
                                  "]\nInfo:update board[0:0] firmware successful!\nError: failed to update board[0:5] "
                                  "firmware![" +
                                  reason(-550) + "]\n");
-    EXPECT_EQ(received(kMtTransfer), transfers + 3);
+    EXPECT_EQ(received(krig::kMtTransfer), transfers + 3);
     EXPECT_TRUE(settings(mcsim::kBrdDsp, 3).firmware.empty());
     EXPECT_EQ(resets().back(), kCslots + 0);
     EXPECT_EQ(resets().size(), 1u);
@@ -249,13 +248,13 @@ TEST_F(FirmwareTest, ABusyBoardAndEndsOfOtherBoardsStartNothing)
     ASSERT_EQ(OAM_com_filetransfer(0, 0, BRD_TYPE_DSP, "10.0.0.9", 21, 1, "x.out", "update.fsh", "varko", "wrenx", 1,
                                    0x8000),
               0);
-    ASSERT_TRUE(krig::waitFor([&] { return received(kMtTransfer) == 1; }));
+    ASSERT_TRUE(krig::waitFor([&] { return received(krig::kMtTransfer) == 1; }));
     open(BRD_TYPE_DSP, 0);
     Boxes shown = run();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, "Error: failed to download file to board[0:0] flush![" + reason(OAM_ERR_BUSY) +
                                  "] errorcdoe:-537\n");
-    EXPECT_EQ(received(kMtTransfer), 1u);
+    EXPECT_EQ(received(krig::kMtTransfer), 1u);
 
     // Its end comes while the dialog runs DSP 3: logged, no update started,
     // DSP 3's run goes on.
@@ -268,7 +267,7 @@ TEST_F(FirmwareTest, ABusyBoardAndEndsOfOtherBoardsStartNothing)
     ASSERT_TRUE(krig::waitFor([&] { return logLines("DSP Board[0:0] is not in this upgrade run") == 1; }));
     EXPECT_EQ(dlg->runningBoards(), (QList<unsigned char>{3}));
     EXPECT_TRUE(dlg->isRunning());
-    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning(); }, krig::kDeadlineMs));
     EXPECT_TRUE(settings(mcsim::kBrdDsp, 0).firmware.empty()) << "nothing started for DSP 0";
     EXPECT_EQ(settings(mcsim::kBrdDsp, 3).firmware.size(), 1u);
     EXPECT_EQ(boxes.shown.back().text, "Info:update board[0:3] firmware successful!\n");
@@ -300,7 +299,7 @@ TEST_F(FirmwareTest, ALanguageChangeMidRunKeepsEveryFieldAndTheBoardType)
     EXPECT_EQ(dlg->passwordEdit()->text(), "pw12345");
     EXPECT_EQ(dlg->imageEdit()->text(), "dsp.out");
 
-    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning(); }, krig::kDeadlineMs));
     QCoreApplication::removeTranslator(&chinese);
     // The board's own component, never the whole node's.
     EXPECT_EQ(resets(), (std::vector<uint8_t>{kCslots + 0}));
@@ -321,16 +320,16 @@ TEST_F(FirmwareTest, CancelAndCloseEndTheRunAndResumePolling)
     EXPECT_FALSE(dlg->startButton()->isEnabled());
     ASSERT_TRUE(dlg->cancelButton()->isEnabled());
     dlg->cancelButton()->click();
-    EXPECT_EQ(received(kMtCancel), 1u);
+    EXPECT_EQ(received(krig::kMtCancel), 1u);
     EXPECT_TRUE(dlg->startButton()->isEnabled());
     EXPECT_FALSE(dlg->cancelButton()->isEnabled());
     // The cancelled transfer's end finishes the run.
-    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning(); }, krig::kDeadlineMs));
     ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.back().kind == MsgBoxKind::Error; }));
     EXPECT_EQ(boxes.shown.back().text,
               "Error: failed to download file to board[0:0] flush![" + reason(-536) + "]\n");
     EXPECT_EQ(getStatusPollCounter(), 10);
-    EXPECT_EQ(received(kMtUpdate), 0u);
+    EXPECT_EQ(received(krig::kMtUpdate), 0u);
 
     // Escape mid-run closes as the close button: the transfer is cancelled,
     // the face stops, polling resumes, nothing is shown, the late end
@@ -342,13 +341,13 @@ TEST_F(FirmwareTest, CancelAndCloseEndTheRunAndResumePolling)
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_FALSE(dlg->isActive());
     EXPECT_FALSE(dlg->isRunning());
-    EXPECT_EQ(received(kMtCancel), 2u);
+    EXPECT_EQ(received(krig::kMtCancel), 2u);
     EXPECT_EQ(getStatusPollCounter(), 10);
     EXPECT_TRUE(dlg->runningBoards().isEmpty());
     // The cancelled transfer's end has reached the console (the main window logs it).
     ASSERT_TRUE(krig::waitFor([&] { return logLines(QStringLiteral("Filetransfer failure")) == 2; }));
     EXPECT_EQ(boxes.shown.size(), shownBefore + 1) << "only the Start question";
-    EXPECT_EQ(received(kMtUpdate), 0u);
+    EXPECT_EQ(received(krig::kMtUpdate), 0u);
 }
 
 TEST_F(FirmwareTest, StartWaitsForABoardAndTheBoxesCarryCodes)
@@ -444,8 +443,8 @@ TEST_F(FirmwareTest, MotherBoardIconRunsTheMotherBoardAndTheNodeComesBack)
         node = dlg->nodeCombo()->code();
         dlg->imageEdit()->setText(QStringLiteral("mb.out"));
         runBoxes = run();
-        resetting = krig::waitFor([&] { return boards(0).mbStatus == mcsim::kBrdLinkFailure; }, kDeadlineMs);
-        working = krig::waitFor([&] { return boards(0).mbStatus == mcsim::kBrdWorking; }, kDeadlineMs);
+        resetting = krig::waitFor([&] { return boards(0).mbStatus == mcsim::kBrdLinkFailure; }, krig::kDeadlineMs);
+        working = krig::waitFor([&] { return boards(0).mbStatus == mcsim::kBrdWorking; }, krig::kDeadlineMs);
         dlg->close();
     });
     icon->updateFirmwareAction()->trigger();

@@ -36,12 +36,10 @@
 #include "topology/ruvnodecontextmenu.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvfilepicker.h"
+#include "wire_rig.h"
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
-constexpr uint16_t kMtTransfer = 0x1405, kMtUpdate = 0x1406, kMtCancel = 0x140C, kMtUpdateEnd = 0x9406;
-constexpr std::size_t kHead = 12;
 
 BRD_INFO board(unsigned char node, unsigned char type, unsigned char number)
 {
@@ -382,11 +380,11 @@ protected:
     {
         mcsim::Match m;
         m.kind = mcsim::RecordKind::Received;
-        m.mt = kMtTransfer;
+        m.mt = krig::kMtTransfer;
         std::vector<mcsim::Record> out;
         for (const mcsim::Record &r : rig.mc.recorder().find(m))
-            if (r.bytes.size() > kHead + 2 && r.bytes[kHead] == node && r.bytes[kHead + 1] == number &&
-                r.bytes[kHead + 2] == type)
+            if (r.bytes.size() > krig::kHeader + 2 && r.bytes[krig::kHeader] == node && r.bytes[krig::kHeader + 1] == number &&
+                r.bytes[krig::kHeader + 2] == type)
                 out.push_back(r);
         return out;
     }
@@ -406,7 +404,7 @@ protected:
         runner->start(table->rows(), server, QStringLiteral("21"), 1, 1, QStringLiteral("update.fsh"),
                       QStringLiteral("varko"), QStringLiteral("wrenx"), 0x8000);
     }
-    bool completed() { return krig::waitFor([&] { return runner->isCompleted(); }, kDeadlineMs); }
+    bool completed() { return krig::waitFor([&] { return runner->isCompleted(); }, krig::kDeadlineMs); }
     int lines(const QString &text) const
     {
         const QStringList all = runner->logLines();
@@ -447,7 +445,7 @@ TEST_F(FirmwareManagerTest, MotherBoardsAreRequestedOnlyAfterTheLastDaughterBoar
         std::min(transfersOf(0, BRD_TYPE_MB, 0).front().index, transfersOf(1, BRD_TYPE_MB, 0).front().index);
     mcsim::Match ends;
     ends.kind = mcsim::RecordKind::Sent;
-    ends.mt = kMtUpdateEnd;
+    ends.mt = krig::kMtUpdateEnd;
     std::size_t daughterEnds = 0;
     for (const mcsim::Record &r : rig.mc.recorder().find(ends))
         daughterEnds += r.index < firstMother ? 1 : 0;
@@ -501,9 +499,9 @@ TEST_F(FirmwareManagerTest, MotherBoardsGoAtOnceWhenNoDaughterBoardIsPending)
         }));
         EXPECT_EQ(lines("failed to download file to flush."), c.refusedLines);
         // Stop: one cancel per transfer under way.
-        const std::size_t cancels = received(kMtCancel);
+        const std::size_t cancels = received(krig::kMtCancel);
         runner->stopButton()->click();
-        EXPECT_EQ(received(kMtCancel), cancels + 2);
+        EXPECT_EQ(received(krig::kMtCancel), cancels + 2);
         ASSERT_TRUE(completed());
         delete runner;
         delete table;
@@ -565,19 +563,19 @@ TEST_F(FirmwareManagerTest, StopCancelsWhatRunsAndNeverRequestsTheWaitingMotherB
     control("outcome 0 C1 update never");
     begin({board(0, BRD_TYPE_DSP, 0), board(0, BRD_TYPE_XOIP, 1), board(0, BRD_TYPE_MB, 0)});
     // XOIP 1 gets to its update; DSP 0 is still fetching.
-    ASSERT_TRUE(krig::waitFor([&] { return received(kMtUpdate) == 1; }));
+    ASSERT_TRUE(krig::waitFor([&] { return received(krig::kMtUpdate) == 1; }));
 
     // Closing and answering Cancel: the run goes on.
     boxes.answer = QMessageBox::Cancel;
     runner->close();
     EXPECT_TRUE(runner->isVisible());
     EXPECT_FALSE(runner->isFinished());
-    EXPECT_EQ(received(kMtCancel), 0u);
+    EXPECT_EQ(received(krig::kMtCancel), 0u);
     EXPECT_EQ(boxes.shown.back().text, "Warning: Stop the current operation?");
 
     boxes.answer = QMessageBox::Ok;
     runner->stopButton()->click();
-    EXPECT_EQ(received(kMtCancel), 1u) << "the one transfer under way";
+    EXPECT_EQ(received(krig::kMtCancel), 1u) << "the one transfer under way";
     EXPECT_TRUE(runner->isFinished());
     EXPECT_EQ(runner->stopButton()->text(), "Close");
     // The cancelled transfer's end writes its line; the update still runs.
@@ -686,7 +684,7 @@ TEST_F(FirmwareManagerTest, StartWantsATickedRowAndTheOperatorsOk)
     manager = new RuvUpdateFirmwareManageDlg;
     manager->updateBoardInfo(0);
     manager->show();
-    const std::size_t transfers = received(kMtTransfer);
+    const std::size_t transfers = received(krig::kMtTransfer);
     struct Case {
         const char *name;
         int answer;
@@ -707,7 +705,7 @@ TEST_F(FirmwareManagerTest, StartWantsATickedRowAndTheOperatorsOk)
     manager->startButton()->click();
     EXPECT_EQ(boxes.shown.back().text, question);
     EXPECT_EQ(manager->runner(), nullptr);
-    EXPECT_EQ(received(kMtTransfer), transfers);
+    EXPECT_EQ(received(krig::kMtTransfer), transfers);
     // No button is pressed by Enter; the password is masked.
     for (QPushButton *b : manager->findChildren<QPushButton *>())
         EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->text().toStdString();

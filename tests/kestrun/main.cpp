@@ -1,22 +1,28 @@
 // Console tests run inside one offscreen QApplication.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 
-#include "shell/ruvapplication.h"
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "ruvdevmanager.h"
+#include "shell/ruvapplication.h"
 #include "telvord.h"
-
-// Qt's offscreen platform plugin never frees its screen objects.
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\nleak:QWindowSystemInterface::handleScreenAdded\n";
-}
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     RuvApplication app(argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+    // Qt's offscreen platform plugin never frees its screen objects. Marked
+    // as no leak here, nothing is left to report at the exit: a suppression
+    // would have every process symbolize their stacks, a third of a second.
+    for (QScreen *screen : QGuiApplication::screens())
+        __lsan_ignore_object(screen->handle());
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     // A test may leave Telvord connected (the console never shuts it down);

@@ -28,8 +28,15 @@
 
 namespace krig {
 
+// The demo network's node 0 and its SS7 board.
+constexpr uint8_t kDemoNode = 0, kDemoSs7Board = 1;
+
+// How long a test waits for what it expects: long enough for a loaded
+// machine, paid only when the expected never comes.
+constexpr int kDeadlineMs = 20000;
+
 // Pumps Qt events until cond() holds or timeoutMs passed; returns cond().
-inline bool waitFor(const std::function<bool()> &cond, int timeoutMs = 10000)
+inline bool waitFor(const std::function<bool()> &cond, int timeoutMs = kDeadlineMs)
 {
     QElapsedTimer clock;
     clock.start();

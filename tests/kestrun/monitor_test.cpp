@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 10000;
 constexpr unsigned char kDsp = 1;
 constexpr unsigned char kSip = 6;
 
@@ -54,7 +53,7 @@ protected:
             // and a link still up at exit keeps its socket's memory.
             EXPECT_TRUE(window->devManager->stopThreads());
             rig.mc.stop();
-            EXPECT_TRUE(krig::waitFor([&] { return !window->workView->mcConnected(); }, kDeadlineMs));
+            EXPECT_TRUE(krig::waitFor([&] { return !window->workView->mcConnected(); }, krig::kDeadlineMs));
             window->shutDownThreads();
             window.reset();
         }
@@ -77,7 +76,7 @@ protected:
     void openConnected()
     {
         open(true);
-        ASSERT_TRUE(krig::waitFor([&] { return window->workView->mcConnected(); }, kDeadlineMs));
+        ASSERT_TRUE(krig::waitFor([&] { return window->workView->mcConnected(); }, krig::kDeadlineMs));
         ASSERT_TRUE(krig::waitFor(
             [&] {
                 for (unsigned char node = 0; node < 4; ++node)
@@ -85,7 +84,7 @@ protected:
                         return false;
                 return modelStatus(0, 2, kSip) == 4 && modelStatus(0, 0, 0) != 255;
             },
-            kDeadlineMs));
+            krig::kDeadlineMs));
     }
 
     int modelStatus(unsigned char node, unsigned char slot, signed char type)
@@ -97,7 +96,7 @@ protected:
     void setDspStatus(unsigned char status)
     {
         ASSERT_TRUE(rig.mc.network().setBoardStatus(0, {mcsim::SlotGroup::C, 0}, status));
-        ASSERT_TRUE(krig::waitFor([&] { return modelStatus(0, 0, kDsp) == status; }, kDeadlineMs));
+        ASSERT_TRUE(krig::waitFor([&] { return modelStatus(0, 0, kDsp) == status; }, krig::kDeadlineMs));
     }
 
     // The boardStatusChange signals of a spy as (node, board, type, status).
@@ -183,7 +182,7 @@ TEST_F(LogWindow, NothingIsLoggedWhileTheLinkIsDown)
     rig.mc.refuseConnections(true);
     for (auto conn : rig.mc.connections())
         rig.mc.closeNow(conn);
-    ASSERT_TRUE(krig::waitFor([&] { return !window->workView->mcConnected(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !window->workView->mcConnected(); }, krig::kDeadlineMs));
     QSignalSpy spy(window.get(), &OamMainWindow::boardStatusChange);
     const QStringList lines = window->moduleStateMsgList;
     pauseStatusPolling();
@@ -211,7 +210,7 @@ TEST_F(LogWindow, AlarmIndicationsReachTheLogThroughTheEventThread)
                    logHas(QStringLiteral("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp; PRI Board[1:0] &nbsp;&nbsp;DCH[N=1 B=0 S=2 "
                                          "TS=16 ID=0]Status:Out of service </font>"));
         },
-        kDeadlineMs));
+        krig::kDeadlineMs));
     ASSERT_GE(spans.size(), 1);
     EXPECT_EQ(spans.first(), (QList<QVariant>{QVariant::fromValue<unsigned char>(0), QVariant::fromValue<unsigned char>(0),
                                                QVariant::fromValue<unsigned char>(3)}));
@@ -280,7 +279,7 @@ TEST_F(LogWindow, LinesFromAnotherThreadLandOnTheWindowsThread)
     window->moduleStateMsgList.clear();
     std::thread other([&] { window->appendMsgToModuleStateBrowser(QStringLiteral("from a worker"), 2); });
     other.join();
-    ASSERT_TRUE(krig::waitFor([&] { return !window->moduleStateMsgList.isEmpty(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !window->moduleStateMsgList.isEmpty(); }, krig::kDeadlineMs));
     EXPECT_TRUE(window->moduleStateMsgList.first().endsWith(QStringLiteral("from a worker</font>")));
     EXPECT_TRUE(window->moduleStateMsgChanged);
 }

@@ -48,8 +48,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 5000;
-constexpr uint8_t kNode = 0;
 
 class MotherBoardTest : public ::testing::Test {
 protected:
@@ -59,7 +57,7 @@ protected:
         registry = std::make_unique<RuvResetBoardContext>();
         ASSERT_NO_FATAL_FAILURE(console.start(rig, "motherboard", &hiddenParent));
         change([](mcsim::Node &n) {
-            mcsim::BoardSettings &mb = mcsim::BoardSettingsOf(n.boardCtl, kNode, 0, 0);
+            mcsim::BoardSettings &mb = mcsim::BoardSettingsOf(n.boardCtl, krig::kDemoNode, 0, 0);
             mb.hdVer = "HW1.2";
             mb.fwVer = "FW3.4";
             mb.serial = "SN0001";
@@ -73,13 +71,13 @@ protected:
     void TearDown() override
     {
         setPinger({});
-        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, krig::kDeadlineMs));
         console.stop();
         registry.reset();
         setResetClock({});
     }
 
-    void change(const std::function<void(mcsim::Node &)> &fn) { ASSERT_TRUE(rig.mc.network().updateNode(kNode, fn)); }
+    void change(const std::function<void(mcsim::Node &)> &fn) { ASSERT_TRUE(rig.mc.network().updateNode(krig::kDemoNode, fn)); }
     size_t received(uint16_t mt) const
     {
         mcsim::Match match;
@@ -133,8 +131,8 @@ protected:
     void loadClockList(RuvMotherBrdRCSPTTableWidget *table)
     {
         uint8_t list[OAM_MB_RCSPT_SIZE];
-        ASSERT_EQ(OAM_mb_getrcspt(kNode, list, 0), 0);
-        table->rcsptInfo->nodeno = kNode;
+        ASSERT_EQ(OAM_mb_getrcspt(krig::kDemoNode, list, 0), 0);
+        table->rcsptInfo->nodeno = krig::kDemoNode;
         std::copy(std::begin(list), std::end(list), table->rcsptInfo->rcspt);
         table->updateRCSTableWidget();
     }
@@ -149,7 +147,7 @@ protected:
     krig::McRig rig;
     krig::LinkedConsole console;
     std::unique_ptr<RuvResetBoardContext> registry;
-    krig::FakeNodeContext owner{kNode};
+    krig::FakeNodeContext owner{krig::kDemoNode};
 };
 
 TEST(MotherBoardStatus, TextsByCode)
@@ -170,7 +168,7 @@ TEST_F(MotherBoardTest, ExecuteFillsTheTabsHoldsOnceAndTheLastCloseReleases)
     setRcspt({1, 128}, 1, 128);
     Ruv6000MotherBrdCfgDlg dialog(&owner);
     EXPECT_EQ(dialog.owner(), &owner);
-    dialog.updateNodeNo(kNode, 8);
+    dialog.updateNodeNo(krig::kDemoNode, 8);
     dialog.execute();
     dialog.execute();
     EXPECT_EQ(owner.hold.users(), 1);
@@ -180,7 +178,7 @@ TEST_F(MotherBoardTest, ExecuteFillsTheTabsHoldsOnceAndTheLastCloseReleases)
     EXPECT_EQ(dialog.nodeEdit()->text(), "0");
 
     const MB_GENERAL_INFO &info = *dialog.generalTab()->generalInfo;
-    EXPECT_EQ(info.nodeno, kNode);
+    EXPECT_EQ(info.nodeno, krig::kDemoNode);
     EXPECT_EQ(info.hardwareVersionEdit->text(), "HW1.2");
     EXPECT_EQ(info.firmwareVersionEdit->text(), "FW3.4");
     EXPECT_EQ(info.serialNumberEdit->text(), "SN0001");
@@ -214,8 +212,8 @@ TEST_F(MotherBoardTest, ExecuteFillsTheTabsHoldsOnceAndTheLastCloseReleases)
 TEST_F(MotherBoardTest, ANodeUnderResetShowsUnknownAndReadsNothing)
 {
     Ruv4000MotherBrdCfgDlg dialog(&owner);
-    dialog.updateNodeNo(kNode, 3);
-    addResetMotherBoardInfo(kNode);
+    dialog.updateNodeNo(krig::kDemoNode, 3);
+    addResetMotherBoardInfo(krig::kDemoNode);
     const size_t before = received(mcsim::kMtGetBrdInfo) + received(mcsim::kMtGetRouteSize) +
                           received(mcsim::kMtMbGetRcsp);
     dialog.updateMoterBrdInfo();
@@ -237,7 +235,7 @@ TEST_F(MotherBoardTest, ANodeUnderResetShowsUnknownAndReadsNothing)
 TEST_F(MotherBoardTest, RouteSizeZeroClearsWithoutARouteReadAndAFailedSizeStillReads)
 {
     Ruv4000MotherBrdCfgDlg dialog(&owner);
-    dialog.updateNodeNo(kNode, 3);
+    dialog.updateNodeNo(krig::kDemoNode, 3);
     const ROUTE_PAGE_INFO &route = *dialog.routeTab()->routePageInfo;
     struct Case {
         const char *what;
@@ -255,10 +253,10 @@ TEST_F(MotherBoardTest, RouteSizeZeroClearsWithoutARouteReadAndAFailedSizeStillR
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.routes)
-            change([](mcsim::Node &n) { mcsim::BoardSettingsOf(n.boardCtl, kNode, 0, 0).routes.clear(); });
+            change([](mcsim::Node &n) { mcsim::BoardSettingsOf(n.boardCtl, krig::kDemoNode, 0, 0).routes.clear(); });
         else
             change([](mcsim::Node &n) {
-                mcsim::BoardSettingsOf(n.boardCtl, kNode, 0, 0).routes = {{"203.0.113.0", "192.0.2.1"},
+                mcsim::BoardSettingsOf(n.boardCtl, krig::kDemoNode, 0, 0).routes = {{"203.0.113.0", "192.0.2.1"},
                                                                            {"198.51.100.0", "192.0.2.254"}};
             });
         if (c.failSize)
@@ -268,7 +266,7 @@ TEST_F(MotherBoardTest, RouteSizeZeroClearsWithoutARouteReadAndAFailedSizeStillR
         EXPECT_EQ(received(mcsim::kMtGetRoute) - before, c.routeReads);
         EXPECT_EQ(route.routeTable->routeRows().size(), c.rows);
         EXPECT_EQ(route.routeTableSizeEdit->text(), c.sizeText);
-        EXPECT_EQ(route.nodeNo, kNode);
+        EXPECT_EQ(route.nodeNo, krig::kDemoNode);
     }
 }
 
@@ -276,8 +274,8 @@ TEST_F(MotherBoardTest, Net1AnswersAreFilteredByNodeTypeAndTheRuv6000DebugSwitch
 {
     Ruv4000MotherBrdCfgDlg ruv4000(&owner);
     Ruv6000MotherBrdCfgDlg ruv6000(&owner);
-    ruv4000.updateNodeNo(kNode, 3);
-    ruv6000.updateNodeNo(kNode, 8);
+    ruv4000.updateNodeNo(krig::kDemoNode, 3);
+    ruv6000.updateNodeNo(krig::kDemoNode, 8);
     QLineEdit *ip4 = ruv4000.generalTab()->generalInfo->connectIpEdit;
     QLineEdit *ip6 = ruv6000.generalTab()->generalInfo->connectIpEdit;
     struct Case {
@@ -297,7 +295,7 @@ TEST_F(MotherBoardTest, Net1AnswersAreFilteredByNodeTypeAndTheRuv6000DebugSwitch
     RUVNODE_PARAM on{};
     on.ParmId = 0;
     on.Values.BrdsDbgFlag = 1;
-    ASSERT_EQ(OAM_mc_setnodeparms(kNode, 1, &on, nullptr), 0);
+    ASSERT_EQ(OAM_mc_setnodeparms(krig::kDemoNode, 1, &on, nullptr), 0);
     // Hidden, the RUV6000 dialog does not read the node's parameter list.
     const size_t reads = received(mcsim::kMtGetNodeParms);
     ruv6000.updateCurrentNet1ConfigData(0, 0, 0, "10.1.1.9", 7001);
@@ -311,7 +309,7 @@ TEST_F(MotherBoardTest, Net1AnswersAreFilteredByNodeTypeAndTheRuv6000DebugSwitch
 
     // Through the reader: the mcsim default of the node's mother board.
     ruv4000.execute();
-    ASSERT_TRUE(krig::waitFor([&] { return ip4->text() == "192.168.10.10"; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return ip4->text() == "192.168.10.10"; }, krig::kDeadlineMs));
     EXPECT_EQ(ruv4000.generalTab()->generalInfo->connectPortEdit->text(), "9000");
     ruv4000.updateNet1Mask("255.255.0.0");
     EXPECT_EQ(ruv4000.generalTab()->connectNetmaskEdit()->text(), "255.255.0.0");
@@ -370,7 +368,7 @@ TEST_F(MotherBoardTest, GeneralTabSetsSntpAndBackupIpAndRegistersEveryReset)
 {
     MotherGeneralTab tab;
     MB_GENERAL_INFO &info = *tab.generalInfo;
-    info.nodeno = kNode;
+    info.nodeno = krig::kDemoNode;
     info.brdno = 0;
     info.brdtype = 0;
     info.sntpIpEdit->setText("192.0.2.200");
@@ -381,7 +379,7 @@ TEST_F(MotherBoardTest, GeneralTabSetsSntpAndBackupIpAndRegistersEveryReset)
     EXPECT_EQ(boxes.shown[0].text, "Info: success to setting sntp parameters");
     char server[32] = {};
     int32_t interval = -1;
-    ASSERT_EQ(OAM_com_getsntpparm(kNode, 0, 0, server, &interval, 0), 0);
+    ASSERT_EQ(OAM_com_getsntpparm(krig::kDemoNode, 0, 0, server, &interval, 0), 0);
     EXPECT_STREQ(server, "192.0.2.200");
     EXPECT_EQ(interval, 0);
 
@@ -410,7 +408,7 @@ TEST_F(MotherBoardTest, GeneralTabSetsSntpAndBackupIpAndRegistersEveryReset)
         EXPECT_EQ(boxes.shown[0].text, c.box);
     }
     char ip[32] = {}, mask[32] = {};
-    ASSERT_EQ(OAM_com_getnet2cfg(kNode, 0, 0, ip, mask, 0), 0);
+    ASSERT_EQ(OAM_com_getnet2cfg(krig::kDemoNode, 0, 0, ip, mask, 0), 0);
     EXPECT_STREQ(ip, "192.0.2.79");
 
     // The reset is registered whatever the MC answers.
@@ -437,7 +435,7 @@ TEST_F(MotherBoardTest, UserTableRowsFollowTheListAndGrowToTheCap)
             list.push_back({"user" + std::to_string(i), "pw" + std::to_string(i)});
         setUsers(list);
         MotherMbUserTab tab;
-        tab.updateMbUser(kNode);
+        tab.updateMbUser(krig::kDemoNode);
         QTableWidget *table = tab.userTable;
         EXPECT_EQ(tab.userNumberEdit->text(), QString::number(c.users));
         ASSERT_EQ(table->rowCount(), c.rowsAfterRead);
@@ -467,7 +465,7 @@ TEST_F(MotherBoardTest, UsersAreAddedGivenNewPasswordsAndDeletedWithOneSummary)
 {
     setUsers({{"alice", "a1"}, {"bob", "b1"}});
     MotherMbUserTab tab;
-    tab.updateMbUser(kNode);
+    tab.updateMbUser(krig::kDemoNode);
     QTableWidget *table = tab.userTable;
     ASSERT_EQ(table->rowCount(), 3);
     table->item(2, 1)->setText("carol");
@@ -481,10 +479,10 @@ TEST_F(MotherBoardTest, UsersAreAddedGivenNewPasswordsAndDeletedWithOneSummary)
     EXPECT_EQ(userNames(), (std::vector<std::string>{"alice", "bob", "carol"}));
     EXPECT_EQ(table->rowCount(), 4);
     USER_TEXT carol{};
-    ASSERT_EQ(OAM_mb_getuserinfo(kNode, "carol", &carol, 0, 0), 0);
+    ASSERT_EQ(OAM_mb_getuserinfo(krig::kDemoNode, "carol", &carol, 0, 0), 0);
     EXPECT_EQ(carol.priority, 2);
     USER_TEXT bob{};
-    ASSERT_EQ(OAM_mb_getuserinfo(kNode, "bob", &bob, 0, 0), 0);
+    ASSERT_EQ(OAM_mb_getuserinfo(krig::kDemoNode, "bob", &bob, 0, 0), 0);
     EXPECT_STREQ(bob.password, "newpw");
 
     // Unchanged passwords send nothing; a refused add is reported by name.
@@ -543,8 +541,8 @@ TEST_F(MotherBoardTest, ClockListRowsMarksAndTheCrystal)
     RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
     auto load = [&] {
         uint8_t list[OAM_MB_RCSPT_SIZE];
-        ASSERT_EQ(OAM_mb_getrcspt(kNode, list, 0), 0);
-        table->rcsptInfo->nodeno = kNode;
+        ASSERT_EQ(OAM_mb_getrcspt(krig::kDemoNode, list, 0), 0);
+        table->rcsptInfo->nodeno = krig::kDemoNode;
         std::copy(std::begin(list), std::end(list), table->rcsptInfo->rcspt);
         table->updateRCSTableWidget();
     };
@@ -588,7 +586,7 @@ TEST_F(MotherBoardTest, ClockListRowsMarksAndTheCrystal)
     table->setCurrentCell(1, 1);
     table->setCurrentReferenceClockSourceActionProc();
     uint8_t configured = 0;
-    ASSERT_EQ(OAM_mb_getrcs(kNode, 1, &configured, 0), 0);
+    ASSERT_EQ(OAM_mb_getrcs(krig::kDemoNode, 1, &configured, 0), 0);
     EXPECT_EQ(configured, 136);
 
     setRcspt({}, 0, 0);

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 5000;
 
 using Answer = std::tuple<int, int, int, QString, ulong>;
 
@@ -44,7 +43,7 @@ protected:
     void TearDown() override
     {
         // No pass may outlive the link it reads through.
-        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, krig::kDeadlineMs));
         console.stop();
     }
 
@@ -95,14 +94,14 @@ TEST_F(Net1Test, ARequestQueuedMidPassIsAnsweredInThatPassAndFailuresEmitNothing
     rig.mc.script(held);
 
     RuvGetNet1ConfigThread::request(0, 0, 0);
-    ASSERT_TRUE(krig::waitFor([&] { return reads() == 1; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return reads() == 1; }, krig::kDeadlineMs));
     RuvGetNet1ConfigThread::request(0, 1, 2);
     RuvGetNet1ConfigThread::request(1, 0, 0);  // refused
     RuvGetNet1ConfigThread::request(0, 0, 0);  // a duplicate is answered on its own
     // Let the held answer go once the MC has queued it.
-    ASSERT_TRUE(krig::waitFor([&] { return rig.mc.releaseDelayed() == 1; }, kDeadlineMs));
-    ASSERT_TRUE(krig::waitFor([&] { return passes.count() >= 1; }, kDeadlineMs));
-    ASSERT_TRUE(krig::waitFor([&] { return answers.count() >= 3; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return rig.mc.releaseDelayed() == 1; }, krig::kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return passes.count() >= 1; }, krig::kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return answers.count() >= 3; }, krig::kDeadlineMs));
     EXPECT_EQ(passes.count(), 1);
     EXPECT_EQ(reads(), 4u);
     const std::vector<Answer> want = {{0, 0, 0, "10.0.0.1", 5000}, {0, 1, 2, "10.0.0.2", 5001},
@@ -126,8 +125,8 @@ TEST_F(Net1Test, DialogsKeepTheirOwnBoardAndReReadAfterASet)
     }
     ASSERT_TRUE(krig::waitFor([&] { return dialogs[0]->portEdit()->text() == "5000" &&
                                            dialogs[1]->portEdit()->text() == "5001" &&
-                                           dialogs[2]->portEdit()->text() == "9001"; }, kDeadlineMs));
-    ASSERT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+                                           dialogs[2]->portEdit()->text() == "9001"; }, krig::kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, krig::kDeadlineMs));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(dialogs[i]->ipEdit()->text(), cases[i].ip);
@@ -141,7 +140,7 @@ TEST_F(Net1Test, DialogsKeepTheirOwnBoardAndReReadAfterASet)
     // fresh answer, the others keep theirs.
     RuvSetNet1ConfigDlg setter(&hiddenParent);
     setter.load(0, 0, 0);
-    ASSERT_TRUE(krig::waitFor([&] { return setter.portEdit()->text() == "5000"; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return setter.portEdit()->text() == "5000"; }, krig::kDeadlineMs));
     setter.ipEdit()->setText("10.9.9.9");
     setter.portEdit()->setText("");
     krig::BoxRecorder boxes;
@@ -152,7 +151,7 @@ TEST_F(Net1Test, DialogsKeepTheirOwnBoardAndReReadAfterASet)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->ip, "10.9.9.9");
     EXPECT_EQ(stored->port, 0);
-    ASSERT_TRUE(krig::waitFor([&] { return dialogs[0]->ipEdit()->text() == "10.9.9.9"; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return dialogs[0]->ipEdit()->text() == "10.9.9.9"; }, krig::kDeadlineMs));
     EXPECT_EQ(dialogs[0]->portEdit()->text(), "0");
     EXPECT_EQ(dialogs[1]->ipEdit()->text(), "10.0.0.2");
 }
@@ -161,7 +160,7 @@ TEST_F(Net1Test, OkRefusesBadAddressesAndReportsARefusedSet)
 {
     RuvSetNet1ConfigDlg dialog(&hiddenParent);
     dialog.load(0, 1, 0);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog.portEdit()->text() == "9001"; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.portEdit()->text() == "9001"; }, krig::kDeadlineMs));
     krig::BoxRecorder boxes;
     for (const char *bad : {"", "10.0.0", "10.0.0.256", "10.0.01.1"}) {
         dialog.ipEdit()->setText(bad);
@@ -197,7 +196,7 @@ TEST_F(Net1Test, TheSetPortIsTheShownPort)
 {
     RuvSetNet1ConfigDlg dialog(&hiddenParent);
     dialog.load(0, 1, 0);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog.portEdit()->text() == "9001"; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.portEdit()->text() == "9001"; }, krig::kDeadlineMs));
     dialog.ipEdit()->setText("10.3.3.3");
     dialog.portEdit()->clear();
     EXPECT_FALSE(dialog.okButton()->isEnabled());
@@ -386,12 +385,12 @@ TEST_F(Net1Test, ExitDuringAPassOnASilentMcIsClean)
     rig.mc.script(silent);
     RuvGetNet1ConfigThread::request(0, 0, 0);
     RuvGetNet1ConfigThread::request(0, 1, 2);
-    ASSERT_TRUE(krig::waitFor([&] { return reads() == 1; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return reads() == 1; }, krig::kDeadlineMs));
     // The read under way is still blocked after the bound ...
     EXPECT_FALSE(RuvGetNet1ConfigThread::stopInstance(50));
     // ... and ends with the link's shutdown; nothing more is read or emitted.
     console.stop();
-    EXPECT_TRUE(reader->wait(kDeadlineMs));
+    EXPECT_TRUE(reader->wait(krig::kDeadlineMs));
     EXPECT_EQ(reads(), 1u);
     QCoreApplication::processEvents();
     EXPECT_EQ(answers.count(), 0);

@@ -27,14 +27,15 @@
 #include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
+#include "probe_rig.h"
 
 namespace {
 
 using M = RuvNodeContextMenu;
 
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kGrey(192, 192, 192);
+const QColor kMenuRed(255, 0, 0);
+const QColor kMenuGreen(0, 255, 0);
+const QColor kMenuGrey(192, 192, 192);
 
 const RUVMODULETYPE kNodeTypes[] = {RUV_MODULE_RUV6000, RUV_MODULE_RUV4000, RUV_MODULE_RUV1000,
                                     RUV_MODULE_RUV300};
@@ -71,13 +72,6 @@ QPoint viewPointOn(const RuvResWorkView &view, const RuvResourceModule *item)
                 return view.mapFromScene(item->mapToScene(QPointF(x + 0.5, y + 0.5)));
     ADD_FAILURE() << "no opaque pixel in the item's picture";
     return {};
-}
-
-void sendMouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons held)
-{
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
 }
 
 // The questions and texts of each family, as the operator reads them.
@@ -331,9 +325,9 @@ TEST_F(NodeMenuTest, DoubleClickReachesOnlyTheMenuOfTheIconsType)
         RuvResourceModule *item = addNode(type, number, QStringLiteral("10.2.2.2"), QPointF(x, 250));
         x += 120;
         const QPoint at = viewPointOn(view, item);
-        sendMouse(view.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(view.viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        sendMouse(view.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        krig::sendMouse(view.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        krig::sendMouse(view.viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        krig::sendMouse(view.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
         ASSERT_EQ(view.currentModule(), item);
         for (std::size_t k = 0; k < spies.size(); ++k) {
             const bool own = kNodeTypes[k] == type;
@@ -371,8 +365,8 @@ TEST_F(NodeMenuTest, RightButtonReleasePopsUpTheMenuOfTheType)
         RuvResourceModule *item = addNode(type, number++, QStringLiteral("10.2.2.2"), QPointF(x, 250));
         x += 120;
         const QPoint at = viewPointOn(view, item);
-        sendMouse(view.viewport(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
-        sendMouse(view.viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        krig::sendMouse(view.viewport(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        krig::sendMouse(view.viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
         EXPECT_EQ(view.currentModule(), item);
         for (RUVMODULETYPE other : kNodeTypes)
             EXPECT_EQ(menuFor(other)->isVisible(), other == type) << "icon " << type << ", menu " << other;
@@ -574,7 +568,7 @@ TEST_F(NodeMenuMcTest, StateActionsAcceptedChangeMcViewAndEntries)
         menu->action(M::EntryActivate)->trigger();
         EXPECT_EQ(rig.mc.network().node(uint8_t(n))->state, mcsim::kNodeActive) << type;
         EXPECT_TRUE(item->isActive());
-        EXPECT_EQ(penOf(item), kGreen);
+        EXPECT_EQ(penOf(item), kMenuGreen);
         EXPECT_FALSE(menu->action(M::EntryActivate)->isEnabled());
         EXPECT_TRUE(menu->action(M::EntryDeactivate)->isEnabled());
         EXPECT_FALSE(menu->action(M::EntryDelete)->isEnabled());
@@ -589,7 +583,7 @@ TEST_F(NodeMenuMcTest, StateActionsAcceptedChangeMcViewAndEntries)
         EXPECT_EQ(boxes.shown[0].text, textsOf(type).askDeactivate);
         EXPECT_EQ(rig.mc.network().node(uint8_t(n))->state, mcsim::kNodeDeactivated) << type;
         EXPECT_FALSE(item->isActive());
-        EXPECT_EQ(penOf(item), kGrey);
+        EXPECT_EQ(penOf(item), kMenuGrey);
         EXPECT_FALSE(menu->action(M::EntryDeactivate)->isEnabled());
         EXPECT_TRUE(menu->action(M::EntryActivate)->isEnabled());
         EXPECT_TRUE(menu->action(M::EntryDelete)->isEnabled());
@@ -721,7 +715,6 @@ TEST_F(NodeMenuMcTest, CancelOrAnActiveNodeCallsNothing)
     EXPECT_EQ(rig.mc.network().nodes().size(), 4u);
 }
 
-}  // namespace
 
 // Watch All Span Status: one window per node and menu, made on first use,
 // kept across closing and shown again at its place.
@@ -832,3 +825,5 @@ TEST_F(NodeMenuTest, CicGroupWatchAndBatchWindowsAreKeptPerNode)
     }
     setMainWindowParent(nullptr);
 }
+
+}  // namespace

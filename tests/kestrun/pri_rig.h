@@ -25,6 +25,11 @@
 
 namespace krig {
 
+// The D-channel protocols of T1 and E1 spans, in the boxes' order.
+const QStringList kT1Names = {"4ESS", "5ESS", "5ESSSYM", "DMS100", "KDD", "NTT", "NI2", "GR303", "T1QSIGMASTER",
+                              "T1QSIGSLAVE"};
+const QStringList kE1Names = {"1TR6", "CCITT", "DASS2", "NET5", "NET5SW", "QSIGMASTER", "QSIGSLAVE", "TS014", "VN"};
+
 constexpr uint8_t kPriNode = 0, kPriSlot = 0;
 
 inline RUVBOARD PriBoard()

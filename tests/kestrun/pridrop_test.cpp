@@ -17,23 +17,13 @@
 #include "pri_rig.h"
 #include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
 #include "widgets/ruvcodecombo.h"
+#include "probe_rig.h"
 
 namespace {
 
 using Dlg = RuvSpan_D_Channel_ConfigureInfoLoadDlg;
 using Item = RuvPriD_ChannelTreeWidgetItem;
 
-const QStringList kT1Names = {"4ESS", "5ESS", "5ESSSYM", "DMS100", "KDD", "NTT", "NI2", "GR303", "T1QSIGMASTER",
-                              "T1QSIGSLAVE"};
-const QStringList kE1Names = {"1TR6", "CCITT", "DASS2", "NET5", "NET5SW", "QSIGMASTER", "QSIGSLAVE", "TS014", "VN"};
-
-QStringList Entries(const QComboBox *combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
 
 // A drop as Qt delivers it: the target takes the drag's entry first.
 void sendDrop(QWidget *target, const QPoint &pos, const QMimeData *mime)
@@ -70,17 +60,17 @@ TEST(PriParamDialogTest, GivesTheChosenValues)
         std::array<unsigned char, 4> want;      // ts, l2, nf, swt
     };
     const Case cases[] = {
-        {0, kE1Names, "NET5", "", "", "", "", {16, 0, 0, 34}},
-        {1, kT1Names, "4ESS", "23", "Physical layer access", "Network side", "DMS100", {23, 2, 1, 23}},
-        {2, kT1Names, "4ESS", "0", "Second layer access", "", "T1QSIGSLAVE", {0, 1, 1, 29}},
-        {7, kE1Names, "NET5", "31", "", "User side", "VN", {31, 1, 0, 39}},  // keeps the last use's layer
+        {0, krig::kE1Names, "NET5", "", "", "", "", {16, 0, 0, 34}},
+        {1, krig::kT1Names, "4ESS", "23", "Physical layer access", "Network side", "DMS100", {23, 2, 1, 23}},
+        {2, krig::kT1Names, "4ESS", "0", "Second layer access", "", "T1QSIGSLAVE", {0, 1, 1, 29}},
+        {7, krig::kE1Names, "NET5", "31", "", "User side", "VN", {31, 1, 0, 39}},  // keeps the last use's layer
     };
     Dlg dlg(nullptr);
     EXPECT_EQ(dlg.param().ts, 0);
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.spanType));
         dlg.setSpanType(c.spanType);
-        EXPECT_EQ(Entries(dlg.switchTypeCombo()), c.names);
+        EXPECT_EQ(krig::comboTexts(dlg.switchTypeCombo()), c.names);
         EXPECT_EQ(dlg.switchTypeCombo()->currentText(), c.defaultName);
         const std::pair<QComboBox *, QString> choices[] = {{dlg.timeSlotCombo(), c.slot},
                                                            {dlg.layerCombo(), c.layer},
@@ -117,7 +107,7 @@ TEST(PriParamDialogTest, LanguageChangeKeepsTheChoices)
     EXPECT_EQ(dlg.windowTitle(), krig::Chinese::text("RuvSpan_D_Channel_ConfigureInfoLoadDlg", "D-Channel Parameters"));
     EXPECT_NE(dlg.windowTitle(), QStringLiteral("D-Channel Parameters"));
     EXPECT_EQ(dlg.timeSlotCombo()->count(), 32);
-    EXPECT_EQ(dlg.switchTypeCombo()->count(), kT1Names.size());
+    EXPECT_EQ(dlg.switchTypeCombo()->count(), krig::kT1Names.size());
     const auto zh = [](const char *source) { return krig::Chinese::text("DchParamFields", source); };
     const QStringList shown = {dlg.timeSlotCombo()->currentText(), dlg.layerCombo()->currentText(),
                                dlg.networkFlagCombo()->currentText(), dlg.switchTypeCombo()->currentText()};

@@ -30,22 +30,12 @@
 #include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
 #include "ss7/ruvhdlc_statedlg.h"
 #include "widgets/ruvsquarepanel.h"
+#include "probe_rig.h"
 
 namespace {
 
 using krig::ModelDch;
 
-const QStringList kE1Names = {"1TR6", "CCITT", "DASS2", "NET5", "NET5SW", "QSIGMASTER", "QSIGSLAVE", "TS014", "VN"};
-const QStringList kT1Names = {"4ESS", "5ESS", "5ESSSYM", "DMS100", "KDD", "NTT", "NI2", "GR303", "T1QSIGMASTER",
-                              "T1QSIGSLAVE"};
-
-QStringList Entries(const QComboBox *combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
 
 class PriTabTest : public krig::PriRigTest {
 protected:
@@ -86,12 +76,12 @@ TEST_F(PriTabTest, ClickedRecordFillsTheEditor)
         QString slot, layer, flag, switchType;
     };
     const Case cases[] = {
-        {5, 1, 1, 25, kT1Names, "5", "Second layer access", "Network side", "NTT"},
-        {16, 0, 0, 34, kE1Names, "16", "Not Allowed", "User side", "NET5"},
-        {31, 2, 0, 39, kE1Names, "31", "Physical layer access", "User side", "VN"},
-        {0, 255, 255, 20, kT1Names, "0", "", "", "4ESS"},
-        {40, 3, 2, 30, kE1Names, "", "", "", ""},
-        {1, 0, 0, 255, kE1Names, "1", "Not Allowed", "User side", ""},
+        {5, 1, 1, 25, krig::kT1Names, "5", "Second layer access", "Network side", "NTT"},
+        {16, 0, 0, 34, krig::kE1Names, "16", "Not Allowed", "User side", "NET5"},
+        {31, 2, 0, 39, krig::kE1Names, "31", "Physical layer access", "User side", "VN"},
+        {0, 255, 255, 20, krig::kT1Names, "0", "", "", "4ESS"},
+        {40, 3, 2, 30, krig::kE1Names, "", "", "", ""},
+        {1, 0, 0, 255, krig::kE1Names, "1", "Not Allowed", "User side", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.swt);
@@ -101,7 +91,7 @@ TEST_F(PriTabTest, ClickedRecordFillsTheEditor)
         info.cfg.nf = c.nf;
         info.cfg.swt = c.swt;
         page.clickedTableRecordInfoProc(&info);
-        EXPECT_EQ(Entries(page.switchTypeCombo()), c.names);
+        EXPECT_EQ(krig::comboTexts(page.switchTypeCombo()), c.names);
         EXPECT_EQ(page.timeSlotCombo()->currentText(), c.slot);
         EXPECT_EQ(page.layerCombo()->currentText(), c.layer);
         EXPECT_EQ(page.networkFlagCombo()->currentText(), c.flag);
@@ -121,7 +111,7 @@ TEST_F(PriTabTest, EditorStartsEmptyAndKeepsItsChoicesOverALanguageChange)
                            page.networkFlagCombo()->currentText(), page.switchTypeCombo()->currentText()};
     };
     EXPECT_EQ(shown(), (QStringList{"16", "Not Allowed", "User side", ""}));
-    EXPECT_EQ(Entries(page.switchTypeCombo()), kE1Names);
+    EXPECT_EQ(krig::comboTexts(page.switchTypeCombo()), krig::kE1Names);
     EXPECT_EQ(page.arrowButton()->text(), QString::fromUtf8("——>"));
 
     PRI_SPAN_D_CHANNEL_CFG_INFO info;
@@ -136,7 +126,7 @@ TEST_F(PriTabTest, EditorStartsEmptyAndKeepsItsChoicesOverALanguageChange)
     const auto zh = [](const char *source) { return krig::Chinese::text("DchParamFields", source); };
     EXPECT_EQ(shown(), (QStringList{"7", zh("Physical layer access"), zh("Network side"), zh("NI2")}));
     EXPECT_NE(zh("Physical layer access"), QStringLiteral("Physical layer access"));
-    EXPECT_EQ(page.switchTypeCombo()->count(), kT1Names.size());
+    EXPECT_EQ(page.switchTypeCombo()->count(), krig::kT1Names.size());
     EXPECT_TRUE(page.saveButton()->isEnabled());
 }
 

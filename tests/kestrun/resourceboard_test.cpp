@@ -45,26 +45,15 @@
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
+#include "wire_rig.h"
+#include "probe_rig.h"
 
 namespace {
 
-constexpr int kDeadlineMs = 5000;
-constexpr uint16_t kMtStopHd = 0x1401;
-constexpr uint16_t kMtGetBrdInfo = 0x1407;
-constexpr uint16_t kMtGetRouteSize = 0x1408;
-constexpr uint16_t kMtGetRoute = 0x1409;
 
 // Slots of the stand-in node: a DSP, an XOIP and an M3G board, a board of
 // another type, the rest empty.
 constexpr int kDsp = 0, kXoip = 1, kM3g = 2, kOther = 3, kEmpty = 5;
-
-QStringList tabTexts(const QTabWidget *tabs)
-{
-    QStringList texts;
-    for (int i = 0; i < tabs->count(); ++i)
-        texts << tabs->tabText(i);
-    return texts;
-}
 
 const QStringList kDspTabs{"General", "IP Route Info", "Statistical Info", "Ping"};
 const QStringList kMixTabs{"General", "IP Route Info", "Capacity", "Gateway", "Statistical Info", "Ping"};
@@ -89,7 +78,7 @@ protected:
     void TearDown() override
     {
         dialogs.clear();
-        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, krig::kDeadlineMs));
         clockNow += 100;
         resets.removeInfo();
         setResetClock({});
@@ -161,11 +150,11 @@ TEST_F(ResourceBoardTest, TabSetsFollowTheBoardTypeFromEverySet)
             RuvSubResourceBoardCfgDlg *dialog = ruv6000 ? static_cast<RuvSubResourceBoardCfgDlg *>(
                                                               make<Ruv6000SubResourceBoardCfgDlg>())
                                                         : make<Ruv4000SubResourceBoardCfgDlg>();
-            EXPECT_EQ(tabTexts(dialog->tabWidget()), kFirstTabs);
+            EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kFirstTabs);
             if (c.from >= 0)
                 dialog->selectBoard(c.from);
             dialog->selectBoard(c.to);
-            EXPECT_EQ(tabTexts(dialog->tabWidget()), c.tabs);
+            EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), c.tabs);
             EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(c.to));
             dialogs.clear();
         }
@@ -207,7 +196,7 @@ TEST_F(ResourceBoardTest, SelectionShowsTheBoardsStatusVersionsAndSettings)
     EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]Uninstall"));
     // The Net1 answer fills the connect address: the node's address and
     // mcsim's default port of the board.
-    ASSERT_TRUE(krig::waitFor([&] { return !dialog->portEdit()->text().isEmpty(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !dialog->portEdit()->text().isEmpty(); }, krig::kDeadlineMs));
     EXPECT_EQ(dialog->portEdit()->text(), QString::number(mcsim::kNet1DefaultPort + kXoip));
     EXPECT_EQ(dialog->connectIpEdit()->text(), QString::fromStdString(rig.mc.network().node(kNode)->ip));
 
@@ -242,13 +231,13 @@ TEST_F(ResourceBoardTest, StatisticsFollowTheBoardTypeAndSerialPrefix)
     for (const StatCase &c : cases) {
         SCOPED_TRACE(c.name);
         c.setup();
-        const size_t routeReads = received(kMtGetRouteSize);
+        const size_t routeReads = received(krig::kMtGetRouteSize);
         auto *dialog = open(c.board);
         EXPECT_EQ(dialog->statPage()->statType(), c.statType);
         EXPECT_EQ(dialog->statPage()->boardKind(), c.kind);
         EXPECT_EQ(dialog->statPage()->brdNo(), c.statType < 0 ? -1 : c.board);
         // No routes are read for an M3G board.
-        EXPECT_EQ(received(kMtGetRouteSize) > routeReads, c.board != kM3g);
+        EXPECT_EQ(received(krig::kMtGetRouteSize) > routeReads, c.board != kM3g);
         dialogs.clear();
     }
 }
@@ -274,9 +263,9 @@ TEST_F(ResourceBoardTest, AFailedRouteCountStillReadsTheRoutes)
     });
     auto *dialog = open(kDsp);
     mc("refuse 1408 -1");
-    const size_t routeReads = received(kMtGetRoute);
+    const size_t routeReads = received(krig::kMtGetIpRoute);
     dialog->selectBoard(kXoip);
-    EXPECT_EQ(received(kMtGetRoute) - routeReads, 1u);
+    EXPECT_EQ(received(krig::kMtGetIpRoute) - routeReads, 1u);
     EXPECT_EQ(dialog->routePage()->routePageInfo->routeTable->rowCount(), 1);
 }
 
@@ -293,14 +282,14 @@ TEST_F(ResourceBoardTest, ABoardUnderResetIsNotAsked)
         SCOPED_TRACE(c.name);
         auto *dialog = open(kDsp);
         c.reset();
-        const size_t infoReads = received(kMtGetBrdInfo);
-        const size_t routeReads = received(kMtGetRouteSize);
+        const size_t infoReads = received(krig::kMtGetBrdInfo);
+        const size_t routeReads = received(krig::kMtGetRouteSize);
         dialog->selectBoard(kXoip);
         EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Working"));
         EXPECT_TRUE(dialog->generalPage()->generalPageInfo->hdVerEdit->text().isEmpty());
-        EXPECT_EQ(received(kMtGetBrdInfo), infoReads);
-        EXPECT_EQ(received(kMtGetRouteSize), routeReads);
-        EXPECT_EQ(tabTexts(dialog->tabWidget()), kDspTabs);  // the previous set stays
+        EXPECT_EQ(received(krig::kMtGetBrdInfo), infoReads);
+        EXPECT_EQ(received(krig::kMtGetRouteSize), routeReads);
+        EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kDspTabs);  // the previous set stays
         // The pages a Set acts through name the board shown, not the DSP.
         const RuvBoardAddress gateway = dialog->gatewayPage()->board();
         EXPECT_EQ(std::make_tuple(int(gateway.nodeNo), int(gateway.brdNo), int(gateway.brdType)),
@@ -324,7 +313,7 @@ TEST_F(ResourceBoardTest, Net1AnswersCountOnlyForTheSelectedBoard)
     EXPECT_EQ(dialog->portEdit()->text(), QStringLiteral("0"));
 
     dialog->selectBoard(kDsp);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9000"); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9000"); }, krig::kDeadlineMs));
     const struct {
         int node, board, type;
     } others[] = {{kNode, kXoip, BRD_TYPE_DSP}, {kNode, kDsp, BRD_TYPE_XOIP}, {kNode + 1, kDsp, BRD_TYPE_DSP}};
@@ -345,9 +334,9 @@ TEST_F(ResourceBoardTest, WithoutANet1AnswerTheSelectedBoardIsStillShown)
     dialog->selectBoard(kXoip);
     EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Link failure"));
     EXPECT_EQ(dialog->generalPage()->generalPageInfo->hdVerEdit->text(), QStringLiteral("HD1.2"));
-    EXPECT_EQ(tabTexts(dialog->tabWidget()), kMixTabs);
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
     EXPECT_EQ(dialog->statPage()->statType(), 22);
-    ASSERT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, krig::kDeadlineMs));
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialog->portEdit()->text().isEmpty());
 }
@@ -406,7 +395,7 @@ TEST_F(ResourceBoardTest, PressesSelectBoardsAndOnlyItemsOpenTheMenu)
     const QRect xoip = tree->visualItemRect(dialog->boardItem(kXoip));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, xoip.center());
     EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(kXoip));
-    EXPECT_EQ(tabTexts(dialog->tabWidget()), kMixTabs);
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
     EXPECT_FALSE(tree->menu()->isVisible());
 
     const QPoint below(5, tree->visualItemRect(dialog->boardItem(RuvSubResourceBoardCfgDlg::kBoards - 1)).bottom() + 20);
@@ -481,7 +470,7 @@ TEST_F(ResourceBoardTest, StopReachesTheMcAndDisablesStopUntilTheMenuOpensAgain)
     // Declined: nothing sent.
     boxes.answer = QMessageBox::Cancel;
     tree->stopAction()->trigger();
-    EXPECT_EQ(received(kMtStopHd), 0u);
+    EXPECT_EQ(received(krig::kMtStopHd), 0u);
     boxes.answer = QMessageBox::Ok;
 
     mc("refuse 1401 -301");
@@ -504,14 +493,14 @@ TEST_F(ResourceBoardTest, AVirtualMarkIsCarriedWhileTheSlotStaysEmpty)
     tree->pressedItem = dialog->boardItem(kEmpty);
     tree->virtualXoipAction()->trigger();
     // The selected item's repeated click changes nothing on the right.
-    EXPECT_EQ(tabTexts(dialog->tabWidget()), kEmptyTabs);
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kEmptyTabs);
     EXPECT_EQ(context.cSlots[kEmpty].brdType, 255);
 
     dialog->refreshButton()->click();
     EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]XOIP Board"));
     EXPECT_EQ(context.cSlots[kEmpty].brdType, BRD_TYPE_XOIP);
     EXPECT_EQ(context.cSlots[kEmpty].virtualFlag, 1);
-    EXPECT_EQ(tabTexts(dialog->tabWidget()), kMixTabs);
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
     EXPECT_FALSE(dialog->mixPage()->mixTypeCombo()->isEnabled());
 
     // The node dialog's refresh finds the slot still empty.
@@ -526,7 +515,7 @@ TEST_F(ResourceBoardTest, AVirtualMarkIsCarriedWhileTheSlotStaysEmpty)
     EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]DSP Board"));
     EXPECT_EQ(context.cSlots[kEmpty].virtualFlag, 0);
     EXPECT_EQ(dialog->boardItem(kEmpty)->brdInfo->virtualFlag, 0);
-    EXPECT_EQ(tabTexts(dialog->tabWidget()), kDspTabs);
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kDspTabs);
 
     // Cancel turns the item back into an empty slot until the next refresh.
     tree->virtualCancelAction()->trigger();
@@ -632,7 +621,7 @@ TEST_F(ResourceBoardTest, DuringThePollingPauseTheTreeKeepsItsTextsButTheChosenB
     EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]Uninstall"));
     EXPECT_EQ(dialog->boardItem(kDsp)->brdInfo->brdType, 0);
     EXPECT_EQ(dialog->boardItem(kXoip)->brdInfo->brdType, BRD_TYPE_XOIP);
-    EXPECT_EQ(tabTexts(dialog->tabWidget()), kMixTabs);
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
     dialog->selectBoard(kXoip);
     EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]XOIP Board"));
 }
@@ -669,7 +658,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, krig::kDeadlineMs));
         ChassisWindowTest::TearDown();
     }
 };
@@ -742,18 +731,18 @@ TEST_F(ResourceBoardWindowTest, AnXoipSelectionAsksForItsGatewaysAndListsThemOnc
     auto *dialog = dynamic_cast<RuvSubResourceBoardCfgDlg *>(node.subResourceBoardDialog());
     ASSERT_NE(dialog, nullptr);
     // The stand-in answers Net1 with port 9000 + board.
-    ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9000"); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9000"); }, krig::kDeadlineMs));
     const size_t asked = received(mcsim::kMtGetGwStatus);
 
     node.executeRuvSubResourceBrdCfgDlg(kXoip);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9001"); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9001"); }, krig::kDeadlineMs));
     // A call answered after the Net1 answer: the MC has seen every request
     // the dialog made before it.
     int32_t size = 0;
     OAM_com_getroutetabsize(0, kDsp, BRD_TYPE_DSP, &size, 0);
     EXPECT_EQ(received(mcsim::kMtGetGwStatus), asked + 1);
     QTextBrowser *list = dialog->gatewayPage()->statusBrowser();
-    ASSERT_TRUE(krig::waitFor([&] { return !list->toPlainText().isEmpty(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !list->toPlainText().isEmpty(); }, krig::kDeadlineMs));
     EXPECT_EQ(list->toPlainText(), QStringLiteral("IP:198.51.100.7 Staus:1"));
     dialog->close();
     node.close();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chassis_rig.h"
+#include "probe_rig.h"
 #include "nodes/ruv1000nodepropertydlg.h"
 #include "nodes/ruv1000rules.h"
 #include "nodes/ruvboardtagicon.h"

@@ -43,20 +43,12 @@
 #include "spans/ruvspanstate.h"
 #include "spans/ruvspansubboardtreewidget.h"
 #include "widgets/ruvpixmap.h"
+#include "wire_rig.h"
+#include "probe_rig.h"
 
 namespace {
 
 using mcsim::SlotGroup;
-constexpr int kDeadlineMs = 10000;
-constexpr uint16_t kMtSs7EntityIds = 0x14B1;  // the SS7 page's load starts with it
-
-QStringList tabTexts(const QTabWidget *tabs)
-{
-    QStringList texts;
-    for (int i = 0; i < tabs->count(); ++i)
-        texts << tabs->tabText(i);
-    return texts;
-}
 
 QStringList treeTexts(const QTreeWidget *tree)
 {
@@ -72,8 +64,8 @@ bool showsIcon(const QTreeWidgetItem *item, const QPixmap &picture)
     return image(item->icon(0).pixmap(picture.size())) == image(picture);
 }
 
-const QStringList kDspTabs{"General", "IP Route Info", "Statistical Info", "Ping"};
-const QStringList kMixTabs{"General", "IP Route Info", "Gateway", "Capacity", "Statistical Info", "Ping"};
+const QStringList kRuv1000DspTabs{"General", "IP Route Info", "Statistical Info", "Ping"};
+const QStringList kRuv1000MixTabs{"General", "IP Route Info", "Gateway", "Capacity", "Statistical Info", "Ping"};
 const QStringList kPriTabs{"General", "D-Channle Config", "Statistical Info", "Ping"};
 const QStringList kSs7Tabs{"General", "Stack", "About Alarm...", "Statistical Info", "Ping"};
 const QStringList kSipTabs{"General", "IP Route Info", "SIP Stack", "Statistical Info", "Ping",
@@ -90,7 +82,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, krig::kDeadlineMs));
         nodes.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         krig::Ruv1000Test::TearDown();
@@ -202,7 +194,7 @@ TEST_F(Ruv1000BoardsTest, AVirtualMarkStaysWhileTheSlotIsEmptyAndThePauseFreezes
     dlg->executeCommonBrdDialog(3);
     Ruv1000CommonBrdCfgDialog *common = dlg->commonBoardDialog();
     tick(dlg);
-    EXPECT_EQ(tabTexts(common->tabWidget()), QStringList{"General"});
+    EXPECT_EQ(krig::tabTexts(common->tabWidget()), QStringList{"General"});
     EXPECT_TRUE(common->connectIpEdit()->text().isEmpty());
     EXPECT_EQ(common->portEdit()->text(), QStringLiteral("0"));
 
@@ -240,16 +232,16 @@ TEST_F(Ruv1000BoardsTest, TabsStatisticsAndRoutesFollowTheSelections)
         bool routes;   // the last selection read the route table
     };
     const std::vector<Case> cases = {
-        {"first DSP", k1000, {kDsp}, kDspTabs, 21, true},
-        {"first M3G", k1000, {kM3g}, kMixTabs, 23, false},
-        {"SIP to XOIP", k1000, {kSip, kXoip}, kMixTabs, 22, true},
-        {"SIP to M3G", k1000, {kSip, kM3g}, kMixTabs, 23, false},
-        {"DSP to XOIP", k1000, {kDsp, kXoip}, kMixTabs, 22, true},
+        {"first DSP", k1000, {kDsp}, kRuv1000DspTabs, 21, true},
+        {"first M3G", k1000, {kM3g}, kRuv1000MixTabs, 23, false},
+        {"SIP to XOIP", k1000, {kSip, kXoip}, kRuv1000MixTabs, 22, true},
+        {"SIP to M3G", k1000, {kSip, kM3g}, kRuv1000MixTabs, 23, false},
+        {"DSP to XOIP", k1000, {kDsp, kXoip}, kRuv1000MixTabs, 22, true},
         {"XOIP to SIP", k1000, {kXoip, kSip}, kSipTabs, 43, true},
         {"first PRI", k1000, {kPri}, kPriTabs, 41, false},
         {"DSP to PRI", k1000, {kDsp, kPri}, kPriTabs, 41, false},
         {"first SS7", k1000, {kSs7}, kSs7Tabs, 42, false},
-        {"SS7 to DSP", k1000, {kSs7, kDsp}, kDspTabs, 21, true},
+        {"SS7 to DSP", k1000, {kSs7, kDsp}, kRuv1000DspTabs, 21, true},
         {"empty slot", k300, {3}, {"General"}, -1, false},
         {"DSP, empty slot, SIP", k300, {0, 3, 1}, kSipTabs, 43, true},
         {"SIP to another SIP", k300, {1, 2}, kSipTabs, 43, true},
@@ -260,13 +252,13 @@ TEST_F(Ruv1000BoardsTest, TabsStatisticsAndRoutesFollowTheSelections)
                                                                                              : nodes.back().get();
         Ruv1000CommonBrdCfgDialog common(dlg);
         common.updateBrdState();
-        EXPECT_EQ(tabTexts(common.tabWidget()), (QStringList{"General", "Statistical Info", "Ping"}));
+        EXPECT_EQ(krig::tabTexts(common.tabWidget()), (QStringList{"General", "Statistical Info", "Ping"}));
         size_t routeReads = 0;
         for (int board : c.selections) {
             routeReads = received(mcsim::kMtGetRouteSize);
             common.selectBoard(board);
         }
-        EXPECT_EQ(tabTexts(common.tabWidget()), c.tabs);
+        EXPECT_EQ(krig::tabTexts(common.tabWidget()), c.tabs);
         EXPECT_EQ(common.currentItem(), common.boardItem(c.selections.back()));
         EXPECT_EQ(common.statPage()->statType(), c.statType);
         EXPECT_EQ(received(mcsim::kMtGetRouteSize) > routeReads, c.routes);
@@ -286,11 +278,11 @@ TEST_F(Ruv1000BoardsTest, TabsStatisticsAndRoutesFollowTheSelections)
     Ruv1000NodePropertyDlg *dlg = nodeDialog(k1000);
     Ruv1000CommonBrdCfgDialog common(dlg);
     common.selectBoard(kSs7);
-    const size_t loads = received(kMtSs7EntityIds);
+    const size_t loads = received(krig::kMtGetIds);
     common.refreshWorkState();
-    EXPECT_EQ(tabTexts(common.tabWidget()), kSs7Tabs);
+    EXPECT_EQ(krig::tabTexts(common.tabWidget()), kSs7Tabs);
     // The page loads on its own timer.
-    EXPECT_TRUE(krig::waitFor([&] { return received(kMtSs7EntityIds) > loads; }, kDeadlineMs));
+    EXPECT_TRUE(krig::waitFor([&] { return received(krig::kMtGetIds) > loads; }, krig::kDeadlineMs));
 }
 
 TEST_F(Ruv1000BoardsTest, StatisticsOfADspBoardFollowItsSerialPrefix)
@@ -321,7 +313,7 @@ TEST_F(Ruv1000BoardsTest, Net1AnswersForAnotherBoardAreIgnored)
     Ruv1000NodePropertyDlg *dlg = nodeDialog(Ruv1000NodePropertyDlg::kRuv1000);
     Ruv1000CommonBrdCfgDialog common(dlg);
     common.selectBoard(kXoip);
-    ASSERT_TRUE(krig::waitFor([&] { return !common.portEdit()->text().isEmpty(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !common.portEdit()->text().isEmpty(); }, krig::kDeadlineMs));
     const QString ip = common.connectIpEdit()->text(), port = common.portEdit()->text();
     const struct {
         int node, board, type;
@@ -454,7 +446,7 @@ TEST_F(Ruv1000BoardsTest, TheSpanTreeShowsTheViewsBoardsAndForgetsSpansThatGo)
         // First opening: the board chosen is already the view's.
         dialog.execute();
         dialog.selectBoard(0);
-        EXPECT_EQ(tabTexts(dialog.tabWidget()), (QStringList{"Span config", "Span loop back", "Span channel loop back",
+        EXPECT_EQ(krig::tabTexts(dialog.tabWidget()), (QStringList{"Span config", "Span loop back", "Span channel loop back",
                                                               "Mix", "Statistical Info"}));
         dialog.updateSpanSubBoardTreeInfo();
         const int boardsShown = model == Ruv1000NodePropertyDlg::kRuv300 ? 1 : 2;
@@ -469,10 +461,10 @@ TEST_F(Ruv1000BoardsTest, TheSpanTreeShowsTheViewsBoardsAndForgetsSpansThatGo)
         dialog.storeSelectedBoard(board->spanItem(2));
         const QStringList spanTabs{"Span config", "Span loop back", "Span channel loop back",
                                    "About the alarm information..."};
-        EXPECT_EQ(tabTexts(dialog.tabWidget()), spanTabs);
+        EXPECT_EQ(krig::tabTexts(dialog.tabWidget()), spanTabs);
         dialog.tabWidget()->setCurrentIndex(3);
         dialog.storeSelectedBoard(board->spanItem(5));
-        EXPECT_EQ(tabTexts(dialog.tabWidget()), spanTabs);
+        EXPECT_EQ(krig::tabTexts(dialog.tabWidget()), spanTabs);
         EXPECT_EQ(dialog.configPage()->clickedItem(), board->spanItem(5));
         EXPECT_EQ(dialog.alarmPage()->clickedItem(), board->spanItem(5));
 
@@ -494,7 +486,7 @@ TEST_F(Ruv1000BoardsTest, TheSpanTreeShowsTheViewsBoardsAndForgetsSpansThatGo)
         ASSERT_EQ(board->childCount(), 8);
         EXPECT_EQ(board->spanItem(7)->text(0), QStringLiteral("[7]E1"));
         dialog.storeSelectedBoard(board);
-        EXPECT_EQ(tabTexts(dialog.tabWidget()), (QStringList{"Span config", "Span loop back", "Span channel loop back",
+        EXPECT_EQ(krig::tabTexts(dialog.tabWidget()), (QStringList{"Span config", "Span loop back", "Span channel loop back",
                                                               "Mix", "Statistical Info"}));
         EXPECT_EQ(dialog.statPage()->statType(), 31);
 

@@ -37,9 +37,6 @@
 
 namespace {
 
-const QColor kGreen(Qt::green), kDarkGreen(Qt::darkGreen), kRed(Qt::red), kDarkRed(Qt::darkRed),
-    kGrey(Qt::lightGray);
-
 class Ruv1000NodeTest : public krig::Ruv1000Test {
 protected:
     Ruv1000NodeTest() : krig::Ruv1000Test("ruv1000node") {}
@@ -140,8 +137,8 @@ TEST_F(Ruv1000NodeTest, TheDialogShowsItsNodeAndFillsTheBoardLists)
     EXPECT_EQ(row.statusEdit->text(), QStringLiteral("deactive "));
     EXPECT_TRUE(row.ipEdit->text().isEmpty());
     EXPECT_EQ(dlg.analogBoardList[0].brdType, 11);
-    EXPECT_EQ(light(mainStrip(dlg), 184, 1), kDarkRed);  // no record: paint value 255
-    EXPECT_EQ(light(mainStrip(dlg), 184, 10), kDarkGreen);
+    EXPECT_EQ(light(mainStrip(dlg), 184, 1), krig::kDarkRed);  // no record: paint value 255
+    EXPECT_EQ(light(mainStrip(dlg), 184, 10), krig::kDarkGreen);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -221,19 +218,19 @@ TEST_F(Ruv1000NodeTest, TheStripsShowTheLightsOfBothModels)
     };
     const std::vector<Case> cases = {
         {4, kNode1000,
-         {{1, 1, kGreen}, {1, 10, kGreen}, {31, 1, kGreen},  // analogue positions 0, 1, 6
-          {45, 1, kGreen}, {45, 10, kGreen},                 // span 0 of boards 1 and 0
-          {55, 1, kGreen}, {55, 10, kDarkGreen},             // span 1 of board 0 alarmed
-          {65, 1, kDarkGreen},                               // span 2 of board 1 down
-          {132, 1, kDarkRed}, {132, 10, kGreen},             // C0 working
-          {152, 1, kRed}, {152, 10, kDarkGreen},             // C2 stopped
-          {162, 1, kDarkRed}, {162, 10, kDarkGreen},         // C3 empty
-          {184, 1, kDarkRed}, {184, 10, kGreen}},            // mother board working
-         {{1, 1, kGreen}, {11, 10, kGreen}, {21, 1, kDarkGreen}, {101, 10, kDarkGreen}}},
+         {{1, 1, krig::kGreen}, {1, 10, krig::kGreen}, {31, 1, krig::kGreen},  // analogue positions 0, 1, 6
+          {45, 1, krig::kGreen}, {45, 10, krig::kGreen},                 // span 0 of boards 1 and 0
+          {55, 1, krig::kGreen}, {55, 10, krig::kDarkGreen},             // span 1 of board 0 alarmed
+          {65, 1, krig::kDarkGreen},                               // span 2 of board 1 down
+          {132, 1, krig::kDarkRed}, {132, 10, krig::kGreen},             // C0 working
+          {152, 1, krig::kRed}, {152, 10, krig::kDarkGreen},             // C2 stopped
+          {162, 1, krig::kDarkRed}, {162, 10, krig::kDarkGreen},         // C3 empty
+          {184, 1, krig::kDarkRed}, {184, 10, krig::kGreen}},            // mother board working
+         {{1, 1, krig::kGreen}, {11, 10, krig::kGreen}, {21, 1, krig::kDarkGreen}, {101, 10, krig::kDarkGreen}}},
         {5, kNode300,
-         {{8, 1, kGreen}, {29, 1, kGreen}, {29, 10, kGreen}, {68, 1, kDarkGreen},
-          {136, 1, kDarkRed}, {136, 10, kGreen},  // span 0 clear
-          {152, 10, kGreen}, {159, 10, kDarkGreen}, {196, 1, kDarkRed}, {196, 10, kGreen}},
+         {{8, 1, krig::kGreen}, {29, 1, krig::kGreen}, {29, 10, krig::kGreen}, {68, 1, krig::kDarkGreen},
+          {136, 1, krig::kDarkRed}, {136, 10, krig::kGreen},  // span 0 clear
+          {152, 10, krig::kGreen}, {159, 10, krig::kDarkGreen}, {196, 1, krig::kDarkRed}, {196, 10, krig::kGreen}},
          {}},
     };
     for (const Case &c : cases) {
@@ -262,9 +259,9 @@ TEST_F(Ruv1000NodeTest, TheStripsShowTheLightsOfBothModels)
     before = received(mcsim::kMtMbGetSpanStatus);
     dlg.updateRuvNodeStateInformation();
     EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before + 14);
-    EXPECT_EQ(light(mainStrip(dlg), 85, 1), kDarkRed);
-    EXPECT_EQ(light(mainStrip(dlg), 85, 10), kDarkGreen);
-    EXPECT_EQ(light(mainStrip(dlg), 75, 10), kGreen);
+    EXPECT_EQ(light(mainStrip(dlg), 85, 1), krig::kDarkRed);
+    EXPECT_EQ(light(mainStrip(dlg), 85, 10), krig::kDarkGreen);
+    EXPECT_EQ(light(mainStrip(dlg), 75, 10), krig::kGreen);
     // A hidden dialog paints nothing and asks the MC nothing.
     dlg.close();
     before = received(mcsim::kMtMbGetSpanStatus);
@@ -276,7 +273,7 @@ TEST_F(Ruv1000NodeTest, TheStripsShowTheLightsOfBothModels)
     dlg.updateRuvNodeStateInformation();
     EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before);
     for (int s = 0; s < 8; ++s)
-        EXPECT_EQ(light(mainStrip(dlg), 45 + 10 * s, 1), kDarkRed) << s;
+        EXPECT_EQ(light(mainStrip(dlg), 45 + 10 * s, 1), krig::kDarkRed) << s;
 
     // A node whose mother board is not working: lists cleared, the mother
     // board's alarm light red while the node is active.
@@ -284,9 +281,9 @@ TEST_F(Ruv1000NodeTest, TheStripsShowTheLightsOfBothModels)
     ASSERT_TRUE(krig::waitFor([&] { return boards(kNode1000).mbStatus == 2; }));
     dlg.updateRuvNodeStateInformation();
     EXPECT_EQ(dlg.resourceBoardList[0].brdType, 255);
-    EXPECT_EQ(light(mainStrip(dlg), 184, 1), kRed);
-    EXPECT_EQ(light(mainStrip(dlg), 184, 10), kDarkGreen);
-    EXPECT_EQ(light(mainStrip(dlg), 132, 10), kDarkGreen);
+    EXPECT_EQ(light(mainStrip(dlg), 184, 1), krig::kRed);
+    EXPECT_EQ(light(mainStrip(dlg), 184, 10), krig::kDarkGreen);
+    EXPECT_EQ(light(mainStrip(dlg), 132, 10), krig::kDarkGreen);
 
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -489,7 +486,7 @@ TEST_F(Ruv1000NodeTest, ASilencedSpanReadCostsOneTimeOutPerTick)
         EXPECT_LE(received(mcsim::kMtMbGetSpanStatus), start + 1) << "tick " << tick;
     }
     // The span lights show the failed reads.
-    EXPECT_EQ(light(mainStrip(dlg), 45, 1), kDarkRed);
+    EXPECT_EQ(light(mainStrip(dlg), 45, 1), krig::kDarkRed);
 }
 
 TEST_F(Ruv1000NodeTest, ALanguageChangeRetitlesAndKeepsTheNodesWords)

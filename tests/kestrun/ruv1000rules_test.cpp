@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "nodes/ruv1000rules.h"
+#include "probe_rig.h"
 
 namespace {
 
 using R = Ruv1000Rules;
 using Read = R::SpanRead;
-const QColor kGreen(Qt::green), kDarkGreen(Qt::darkGreen), kRed(Qt::red), kDarkRed(Qt::darkRed),
-    kGrey(Qt::lightGray);
-
 std::string str(const char *path) { return path ? path : "(kept)"; }
 
 RUVBOARD Entry(uint8_t type, uint8_t status = 0)
@@ -137,23 +135,23 @@ TEST(Ruv1000Rules, LightColoursOfEachRule)
         QColor got, want;
     };
     const std::vector<Case> cases = {
-        {"analogue: board, active node", R::analogLight(10, true), kGreen},
-        {"analogue: board, inactive node", R::analogLight(10, false), kDarkGreen},
-        {"analogue: no board", R::analogLight(255, true), kDarkGreen},
-        {"span: clear", R::spanLight(5, clear, true), kGreen},
-        {"span: clear, inactive node", R::spanLight(5, clear, false), kDarkGreen},
-        {"span: alarm", R::spanLight(5, alarmed, true), kDarkGreen},
-        {"span: not active", R::spanLight(5, down, true), kDarkGreen},
-        {"span: read failed", R::spanLight(5, failed, true), kDarkRed},
-        {"span: no board", R::spanLight(255, clear, true), kDarkRed},
-        {"resource alarm: stopped board", R::resourceAlarmLight(Entry(1, 3)), kRed},
-        {"resource alarm: resetting", R::resourceAlarmLight(Entry(1, 1)), kRed},
-        {"resource alarm: working", R::resourceAlarmLight(Entry(1, 4)), kDarkRed},
-        {"resource alarm: status 0", R::resourceAlarmLight(Entry(1, 0)), kDarkRed},
-        {"resource alarm: no board", R::resourceAlarmLight(Entry(255, 3)), kDarkRed},
-        {"resource run: working", R::resourceRunLight(Entry(1, 4), true), kGreen},
-        {"resource run: working, inactive node", R::resourceRunLight(Entry(1, 4), false), kDarkGreen},
-        {"resource run: stopped", R::resourceRunLight(Entry(1, 3), true), kDarkGreen},
+        {"analogue: board, active node", R::analogLight(10, true), krig::kGreen},
+        {"analogue: board, inactive node", R::analogLight(10, false), krig::kDarkGreen},
+        {"analogue: no board", R::analogLight(255, true), krig::kDarkGreen},
+        {"span: clear", R::spanLight(5, clear, true), krig::kGreen},
+        {"span: clear, inactive node", R::spanLight(5, clear, false), krig::kDarkGreen},
+        {"span: alarm", R::spanLight(5, alarmed, true), krig::kDarkGreen},
+        {"span: not active", R::spanLight(5, down, true), krig::kDarkGreen},
+        {"span: read failed", R::spanLight(5, failed, true), krig::kDarkRed},
+        {"span: no board", R::spanLight(255, clear, true), krig::kDarkRed},
+        {"resource alarm: stopped board", R::resourceAlarmLight(Entry(1, 3)), krig::kRed},
+        {"resource alarm: resetting", R::resourceAlarmLight(Entry(1, 1)), krig::kRed},
+        {"resource alarm: working", R::resourceAlarmLight(Entry(1, 4)), krig::kDarkRed},
+        {"resource alarm: status 0", R::resourceAlarmLight(Entry(1, 0)), krig::kDarkRed},
+        {"resource alarm: no board", R::resourceAlarmLight(Entry(255, 3)), krig::kDarkRed},
+        {"resource run: working", R::resourceRunLight(Entry(1, 4), true), krig::kGreen},
+        {"resource run: working, inactive node", R::resourceRunLight(Entry(1, 4), false), krig::kDarkGreen},
+        {"resource run: stopped", R::resourceRunLight(Entry(1, 3), true), krig::kDarkGreen},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.got, c.want) << c.rule;
@@ -165,12 +163,12 @@ TEST(Ruv1000Rules, LightColoursOfEachRule)
         bool active;
         QColor alarm, run;
     };
-    for (const Mb &m : std::vector<Mb>{{4, true, kDarkRed, kGreen},
-                                       {4, false, kDarkRed, kGreen},
-                                       {255, true, kDarkRed, kDarkGreen},
-                                       {1, true, kRed, kDarkGreen},
-                                       {3, false, kGrey, kDarkGreen},
-                                       {0, true, kRed, kDarkGreen}}) {
+    for (const Mb &m : std::vector<Mb>{{4, true, krig::kDarkRed, krig::kGreen},
+                                       {4, false, krig::kDarkRed, krig::kGreen},
+                                       {255, true, krig::kDarkRed, krig::kDarkGreen},
+                                       {1, true, krig::kRed, krig::kDarkGreen},
+                                       {3, false, krig::kGrey, krig::kDarkGreen},
+                                       {0, true, krig::kRed, krig::kDarkGreen}}) {
         const auto lights = R::motherBoardLights(m.value, m.active);
         EXPECT_EQ(lights.first, m.alarm) << m.value << (m.active ? " active" : " inactive");
         EXPECT_EQ(lights.second, m.run) << m.value << (m.active ? " active" : " inactive");
@@ -182,11 +180,11 @@ TEST(Ruv1000Rules, LightColoursOfEachRule)
         bool active;
         QColor upper, lower;
     };
-    for (const Span300 &s : std::vector<Span300>{{5, clear, true, kDarkRed, kGreen},
-                                                 {5, alarmed, true, kRed, kGreen},
-                                                 {5, clear, false, kRed, kGreen},
-                                                 {5, failed, true, kDarkRed, kDarkGreen},
-                                                 {255, clear, true, kDarkRed, kDarkGreen}}) {
+    for (const Span300 &s : std::vector<Span300>{{5, clear, true, krig::kDarkRed, krig::kGreen},
+                                                 {5, alarmed, true, krig::kRed, krig::kGreen},
+                                                 {5, clear, false, krig::kRed, krig::kGreen},
+                                                 {5, failed, true, krig::kDarkRed, krig::kDarkGreen},
+                                                 {255, clear, true, krig::kDarkRed, krig::kDarkGreen}}) {
         const auto lights = R::ruv300SpanLights(s.type, s.read, s.active);
         EXPECT_EQ(lights.first, s.upper) << int(s.type) << " alarm " << s.read.alarm << " ok " << s.read.ok;
         EXPECT_EQ(lights.second, s.lower) << int(s.type) << " alarm " << s.read.alarm << " ok " << s.read.ok;
@@ -241,16 +239,16 @@ TEST(Ruv1000Rules, Ruv1000MainStripPlacesEveryLightAndAsksOnlyPresentSpans)
         QColor colour;
     };
     for (const Light &l : std::vector<Light>{
-             {1, 1, kGreen}, {1, 10, kDarkGreen}, {11, 1, kGreen}, {11, 10, kGreen},  // analogue 0..3
-             {31, 1, kGreen}, {31, 10, kDarkGreen},
-             {45, 1, kDarkRed}, {45, 10, kGreen},   // span 0: board 1 absent above, board 0 clear below
-             {65, 10, kDarkGreen},                  // span 2 alarmed
-             {75, 10, kDarkRed},                    // span 3 read failed
-             {95, 1, kDarkRed}, {95, 10, kDarkGreen},  // span 5 resetting
-             {132, 1, kDarkRed}, {132, 10, kGreen},    // resource 0 working
-             {142, 1, kRed}, {142, 10, kDarkGreen},    // resource 1 stopped
-             {152, 1, kDarkRed}, {152, 10, kDarkGreen},  // resource 2 empty
-             {184, 1, kDarkRed}, {184, 10, kGreen}}) {  // mother board working
+             {1, 1, krig::kGreen}, {1, 10, krig::kDarkGreen}, {11, 1, krig::kGreen}, {11, 10, krig::kGreen},  // analogue 0..3
+             {31, 1, krig::kGreen}, {31, 10, krig::kDarkGreen},
+             {45, 1, krig::kDarkRed}, {45, 10, krig::kGreen},   // span 0: board 1 absent above, board 0 clear below
+             {65, 10, krig::kDarkGreen},                  // span 2 alarmed
+             {75, 10, krig::kDarkRed},                    // span 3 read failed
+             {95, 1, krig::kDarkRed}, {95, 10, krig::kDarkGreen},  // span 5 resetting
+             {132, 1, krig::kDarkRed}, {132, 10, krig::kGreen},    // resource 0 working
+             {142, 1, krig::kRed}, {142, 10, krig::kDarkGreen},    // resource 1 stopped
+             {152, 1, krig::kDarkRed}, {152, 10, krig::kDarkGreen},  // resource 2 empty
+             {184, 1, krig::kDarkRed}, {184, 10, krig::kGreen}}) {  // mother board working
         ASSERT_EQ(s.at.count({l.x, l.y}), 1u) << l.x << "," << l.y;
         EXPECT_EQ(s.at.at({l.x, l.y}), l.colour) << l.x << "," << l.y;
     }
@@ -261,9 +259,9 @@ TEST(Ruv1000Rules, Ruv1000MainStripPlacesEveryLightAndAsksOnlyPresentSpans)
     in.analogs = &all;
     const Strip ex = Lights(&R::extendLights, in, {});
     EXPECT_EQ(ex.at.size(), 22u);
-    EXPECT_EQ(ex.at.at({1, 1}), kGreen);
-    EXPECT_EQ(ex.at.at({1, 10}), kDarkGreen);
-    EXPECT_EQ(ex.at.at({101, 10}), kGreen);
+    EXPECT_EQ(ex.at.at({1, 1}), krig::kGreen);
+    EXPECT_EQ(ex.at.at({1, 10}), krig::kDarkGreen);
+    EXPECT_EQ(ex.at.at({101, 10}), krig::kGreen);
     EXPECT_TRUE(ex.asked.empty());
 }
 
@@ -284,16 +282,16 @@ TEST(Ruv1000Rules, Ruv300MainStripAsksSpanZeroOfBoardZeroOnly)
     EXPECT_EQ(s.asked, (std::vector<std::pair<int, int>>{{0, 0}}));  // no reset check on the RUV300
     EXPECT_EQ(s.at.size(), size_t(2 * 16 + 2 + 5 + 2));
     for (int x : {8, 15, 22, 29})
-        EXPECT_EQ(s.at.at({x, 1}), kGreen) << x;  // group 0: entries 0 (GSM) and 1 (none)
-    EXPECT_EQ(s.at.at({29, 10}), kDarkGreen);
-    EXPECT_EQ(s.at.at({38, 10}), kGreen);  // group 1 lower: entry 3
-    EXPECT_EQ(s.at.at({136, 1}), kRed);    // the span alarmed
-    EXPECT_EQ(s.at.at({136, 10}), kGreen);
+        EXPECT_EQ(s.at.at({x, 1}), krig::kGreen) << x;  // group 0: entries 0 (GSM) and 1 (none)
+    EXPECT_EQ(s.at.at({29, 10}), krig::kDarkGreen);
+    EXPECT_EQ(s.at.at({38, 10}), krig::kGreen);  // group 1 lower: entry 3
+    EXPECT_EQ(s.at.at({136, 1}), krig::kRed);    // the span alarmed
+    EXPECT_EQ(s.at.at({136, 10}), krig::kGreen);
     EXPECT_EQ(s.at.count({152, 1}), 0u);   // run lights only
-    EXPECT_EQ(s.at.at({152, 10}), kDarkGreen);
-    EXPECT_EQ(s.at.at({180, 10}), kGreen);  // resource 4
-    EXPECT_EQ(s.at.at({196, 1}), kRed);     // mother board status 2, node active
-    EXPECT_EQ(s.at.at({196, 10}), kDarkGreen);
+    EXPECT_EQ(s.at.at({152, 10}), krig::kDarkGreen);
+    EXPECT_EQ(s.at.at({180, 10}), krig::kGreen);  // resource 4
+    EXPECT_EQ(s.at.at({196, 1}), krig::kRed);     // mother board status 2, node active
+    EXPECT_EQ(s.at.at({196, 10}), krig::kDarkGreen);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "widgets/ruvmcgate.h"
 #include "span_rig.h"
 #include "window_rig.h"
+#include "wire_rig.h"
 
 namespace krig {
 
@@ -38,7 +39,6 @@ enum SchemeMt : uint16_t {
     kMtRoute = 0x14B4,
     kMtLowPathOn = 0x14ED,
     kMtLowPathOff = 0x14EE,
-    kMtFiberInfo = 0x14F8,
     kMtAddDch = 0x1450,
     kMtActiveDch = 0x1454,
 };

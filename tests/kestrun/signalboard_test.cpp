@@ -47,6 +47,8 @@
 #include "signalling/ruvsignalbrdprispantree.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "widgets/ruvpixmap.h"
+#include "wire_rig.h"
+#include "probe_rig.h"
 
 // The pictures live in the console's static library.
 static void initImages() { Q_INIT_RESOURCE(images); }
@@ -55,16 +57,6 @@ namespace {
 
 using krig::waitFor;
 
-constexpr uint16_t kMtGetSpanStatus = 0x143B, kMtGetBrdInfo = 0x1407, kMtGetSntp = 0x1404, kMtGetNet2 = 0x1421, kMtGetRouteSize = 0x1408;
-constexpr uint16_t kMtGetRoute = 0x1409;
-
-QStringList tabTexts(const QTabWidget *tabs)
-{
-    QStringList texts;
-    for (int i = 0; i < tabs->count(); ++i)
-        texts << tabs->tabText(i);
-    return texts;
-}
 
 QImage image(const QIcon &icon)
 {
@@ -173,7 +165,7 @@ TEST_F(SignalBoardTest, BothModelsBuildTheWindowWithItsLegendAndSplitter)
             EXPECT_EQ(dlg->legendText(k)->text(), legend[k]);
             EXPECT_EQ(dlg->legendText(k)->pos(), QPoint(25, 5 + 20 * k));
         }
-        EXPECT_EQ(tabTexts(dlg->tabWidget()),
+        EXPECT_EQ(krig::tabTexts(dlg->tabWidget()),
                   QStringList({"Gneneral", "IP route info", "Gateway", "Statistical Info", "Ping"}));
         EXPECT_EQ(dlg->boardItem(2)->text(0), "[2]Uninstall");
         EXPECT_EQ(dlg->tree()->topLevelItemCount(), 0);
@@ -211,7 +203,7 @@ TEST_F(SignalBoardTest, SelectingABoardShowsTheTabsOfItsType)
             SCOPED_TRACE(QStringLiteral("RUV%1 node %2 slot %3").arg(ruv6000 ? 6000 : 4000).arg(c.node).arg(c.slot)
                              .toStdString());
             RuvSignalBrdCfgDlg *dlg = open(c.node == 0 ? node0 : node1, c.slot, ruv6000);
-            EXPECT_EQ(tabTexts(dlg->tabWidget()), c.tabs);
+            EXPECT_EQ(krig::tabTexts(dlg->tabWidget()), c.tabs);
             EXPECT_EQ(dlg->tabWidget()->tabText(dlg->tabWidget()->currentIndex()), c.current);
             EXPECT_EQ(dlg->currentItem(), dlg->boardItem(c.slot));
             const GENERAL_PAGE_INFO &general = *dlg->generalPage()->generalPageInfo;
@@ -242,11 +234,11 @@ TEST_F(SignalBoardTest, AnotherBoardKeepsTheCurrentTabIndexAndTheSameBoardIsOnly
     dlg->clickedSignalBoardProc(dlg->boardItem(1));
     EXPECT_EQ(dlg->tabWidget()->tabText(dlg->tabWidget()->currentIndex()), "About Alarm...");
 
-    const size_t reads = received(kMtGetBrdInfo);
+    const size_t reads = received(krig::kMtGetBrdInfo);
     dlg->clickedSignalBoardProc(dlg->boardItem(1));
-    EXPECT_EQ(received(kMtGetBrdInfo), reads);
+    EXPECT_EQ(received(krig::kMtGetBrdInfo), reads);
     dlg->refreshButton()->click();
-    EXPECT_EQ(received(kMtGetBrdInfo), reads + 1);
+    EXPECT_EQ(received(krig::kMtGetBrdInfo), reads + 1);
 }
 
 // The status line names the board shown: an empty slot after a working
@@ -313,10 +305,10 @@ TEST_F(SignalBoardTest, AResettingBoardOrMotherBoardIsNotRead)
         SCOPED_TRACE(c.what);
         delete new RuvResetBoardContext;
         c.reset();
-        const size_t infos = received(kMtGetBrdInfo), sizes = received(kMtGetRouteSize);
+        const size_t infos = received(krig::kMtGetBrdInfo), sizes = received(krig::kMtGetRouteSize);
         RuvSignalBrdCfgDlg *dlg = open(node0, 1);
-        EXPECT_EQ(received(kMtGetBrdInfo) - infos, c.read ? 1u : 0u);
-        EXPECT_EQ(received(kMtGetRouteSize) - sizes, c.read ? 1u : 0u);
+        EXPECT_EQ(received(krig::kMtGetBrdInfo) - infos, c.read ? 1u : 0u);
+        EXPECT_EQ(received(krig::kMtGetRouteSize) - sizes, c.read ? 1u : 0u);
         EXPECT_EQ(dlg->statusLabel()->text(), "Status> Working");
     }
 }
@@ -330,9 +322,9 @@ TEST_F(SignalBoardTest, AFailedRouteCountKeepsTheRouteTable)
     const ROUTE_PAGE_INFO &routes = *dlg->routePage()->routePageInfo;
     ASSERT_EQ(routes.routeTable->rowCount(), 1);
     mc("refuse 1408 -1");
-    const size_t routeReads = received(kMtGetRoute);
+    const size_t routeReads = received(krig::kMtGetIpRoute);
     dlg->refreshButton()->click();
-    EXPECT_EQ(received(kMtGetRoute), routeReads);
+    EXPECT_EQ(received(krig::kMtGetIpRoute), routeReads);
     EXPECT_EQ(routes.routeTable->rowCount(), 1);
     EXPECT_EQ(routes.routeTableSizeEdit->text(), "1");
 }
@@ -342,17 +334,17 @@ TEST_F(SignalBoardTest, AfterATimeOutARefreshAsksNothingMore)
     RuvSignalBrdCfgDlg *dlg = open(node0, 1);
     OAM_sr_settimeout(300);
     mc("silence 1404 always");
-    const size_t sntp = received(kMtGetSntp), infos = received(kMtGetBrdInfo), sizes = received(kMtGetRouteSize);
+    const size_t sntp = received(krig::kMtGetSntp), infos = received(krig::kMtGetBrdInfo), sizes = received(krig::kMtGetRouteSize);
     // Each press of Refresh is the operator's own pass.
     QTest::mouseClick(dlg->refreshButton(), Qt::LeftButton);
-    EXPECT_EQ(received(kMtGetSntp) - sntp, 1u);
-    EXPECT_EQ(received(kMtGetBrdInfo), infos);
-    EXPECT_EQ(received(kMtGetRouteSize), sizes);
+    EXPECT_EQ(received(krig::kMtGetSntp) - sntp, 1u);
+    EXPECT_EQ(received(krig::kMtGetBrdInfo), infos);
+    EXPECT_EQ(received(krig::kMtGetRouteSize), sizes);
     EXPECT_EQ(dlg->generalPage()->generalPageInfo->sntpServerEdit->text(), "");
     // The next pass asks again.
     mc("unscript");
     QTest::mouseClick(dlg->refreshButton(), Qt::LeftButton);
-    EXPECT_EQ(received(kMtGetBrdInfo) - infos, 1u);
+    EXPECT_EQ(received(krig::kMtGetBrdInfo) - infos, 1u);
 }
 
 // ---- the tree ----------------------------------------------------------------------------
@@ -462,12 +454,12 @@ TEST_F(SignalBoardTest, AVirtualMarkSurvivesRefreshesUntilARealBoardComes)
     EXPECT_EQ(item->brdInfo.brdType, 4);
     EXPECT_EQ(item->brdInfo.virtualFlag, 1);
     // The dialog takes the new type at the next refresh.
-    EXPECT_EQ(tabTexts(dlg->tabWidget()), QStringList({"General"}));
+    EXPECT_EQ(krig::tabTexts(dlg->tabWidget()), QStringList({"General"}));
     dlg->refreshButton()->click();
     EXPECT_EQ(item->text(0), "[3]SS7 Board");
     EXPECT_EQ(node0.rSlots[3].brdType, 4);
     EXPECT_EQ(node0.rSlots[3].virtualFlag, 1);
-    EXPECT_TRUE(tabTexts(dlg->tabWidget()).contains("Stack"));
+    EXPECT_TRUE(krig::tabTexts(dlg->tabWidget()).contains("Stack"));
 
     // The node dialog's own refresh writes the empty slot back; the mark stays.
     node0.rSlots[3].brdType = 255;
@@ -601,16 +593,16 @@ TEST_F(SignalBoardTest, SetConnectIpOpensTheNet1DialogForThePressedBoard)
 TEST_F(SignalBoardTest, ALanguageChangeKeepsTheTabsAndNamesTheFirstAgain)
 {
     RuvSignalBrdCfgDlg *dlg = open(node0, 3);
-    ASSERT_EQ(tabTexts(dlg->tabWidget()), QStringList({"General"}));
+    ASSERT_EQ(krig::tabTexts(dlg->tabWidget()), QStringList({"General"}));
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
     chinese.on();
     const auto zh = [](const char *source) { return krig::Chinese::text("RuvSignalBrdCfgDlg", source); };
-    EXPECT_EQ(tabTexts(dlg->tabWidget()), QStringList({zh("Gneneral")}));
+    EXPECT_EQ(krig::tabTexts(dlg->tabWidget()), QStringList({zh("Gneneral")}));
     dlg->clickedSignalBoardProc(dlg->boardItem(2));
     chinese.off();
     chinese.on();
-    EXPECT_EQ(tabTexts(dlg->tabWidget()).size(), 7);
+    EXPECT_EQ(krig::tabTexts(dlg->tabWidget()).size(), 7);
     // The status line and the tree speak the new language at once.
     EXPECT_EQ(dlg->statusLabel()->text(), krig::Chinese::text("RuvBoardStatusTable", "Status> Working"));
     EXPECT_EQ(dlg->boardItem(2)->text(0), zh("[%1]SIP Board").arg(2));
@@ -768,10 +760,10 @@ TEST_F(SignalBoardTest, ASilentSpanReadCostsOneTimeOutPerRefresh)
     RuvSignalBrdCfgDlg *dlg = open(node0, 0);
     OAM_sr_settimeout(300);
     mc("silence 143B always");
-    const size_t reads = received(kMtGetSpanStatus), infos = received(kMtGetBrdInfo);
+    const size_t reads = received(krig::kMtGetSpanStatus), infos = received(krig::kMtGetBrdInfo);
     dlg->refreshButton()->click();
-    EXPECT_EQ(received(kMtGetSpanStatus) - reads, 1u);
-    EXPECT_EQ(received(kMtGetBrdInfo), infos);
+    EXPECT_EQ(received(krig::kMtGetSpanStatus) - reads, 1u);
+    EXPECT_EQ(received(krig::kMtGetBrdInfo), infos);
 }
 
 // ---- opening, closing, the span button ---------------------------------------------------

@@ -31,17 +31,16 @@
 #include "ss7/ss7stackmodel.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvmcpass.h"
+#include "wire_rig.h"
 
 namespace {
 
 constexpr int kTickMs = 150;
 // Long enough for an answer under a loaded sanitizer run, short for the test.
 constexpr int kCallTimeoutMs = 1000;
-constexpr int kDeadlineMs = 10000;
 // A poller's call already sent when the silence began keeps the time-out it
 // started with (the default 22 s), so the silence may end only after it.
 constexpr int kSilenceEndsMs = 30000;
-constexpr uint16_t kMtGetCic = 0x14A9;
 
 class SilentMcRig;
 
@@ -164,7 +163,7 @@ const PeriodicWindow kWindows[] = {
          t.watch->show();
          t.watch->timer()->setInterval(kTickMs);
          RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *w = t.watch.get();
-         return Watched{w->timer(), kMtGetCic, [w] { return w->slotText(0); }, nullptr};
+         return Watched{w->timer(), krig::kMtGetCic, [w] { return w->slotText(0); }, nullptr};
      }},
 };
 
@@ -176,12 +175,12 @@ TEST_P(SilentMcTest, OneTimeOutThenQuietTicksThenARefreshOnceTheMcAnswers)
     QSignalSpy ticks(w.tick, &QTimer::timeout);
     const auto waitTicks = [&](int n) {
         const int until = ticks.count() + n;
-        return krig::waitFor([&] { return ticks.count() >= until; }, kDeadlineMs);
+        return krig::waitFor([&] { return ticks.count() >= until; }, krig::kDeadlineMs);
     };
     // Answered, the window refreshes at its ticks.
     size_t sent = requests(w.refreshMt);
     ASSERT_TRUE(waitTicks(2));
-    ASSERT_TRUE(krig::waitFor([&] { return requests(w.refreshMt) > sent; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return requests(w.refreshMt) > sent; }, krig::kDeadlineMs));
 
     ASSERT_NO_FATAL_FAILURE(silence());
     const RuvMcGate::GuiCalls before = RuvMcGate::guiCalls();
@@ -189,7 +188,7 @@ TEST_P(SilentMcTest, OneTimeOutThenQuietTicksThenARefreshOnceTheMcAnswers)
         // The operator's click asks, and waits out one time-out.
         QTest::mouseClick(w.operatorButton, Qt::LeftButton);
     }
-    ASSERT_TRUE(krig::waitFor([&] { return RuvMcGate::guiCalls().timedOut > before.timedOut; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return RuvMcGate::guiCalls().timedOut > before.timedOut; }, krig::kDeadlineMs));
     EXPECT_EQ(RuvMcGate::guiCalls().timedOut, before.timedOut + 1);
     EXPECT_TRUE(RuvMcGate::mcSilent());
 
@@ -211,7 +210,7 @@ TEST_P(SilentMcTest, OneTimeOutThenQuietTicksThenARefreshOnceTheMcAnswers)
     ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
     ASSERT_TRUE(krig::waitFor([] { return !RuvMcGate::mcSilent(); }, kSilenceEndsMs));
     const int answeredAt = ticks.count();
-    ASSERT_TRUE(krig::waitFor([&] { return requests(w.refreshMt) > sent; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return requests(w.refreshMt) > sent; }, krig::kDeadlineMs));
     EXPECT_LE(ticks.count() - answeredAt, 2);
     EXPECT_EQ(RuvMcGate::guiCalls().timedOut, silent.timedOut);
 }

@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 5000;
-constexpr uint8_t kNode = 0;
 constexpr uint8_t kSipBoard = 2;
 
 class SipMcTest : public ::testing::Test {
@@ -54,7 +52,7 @@ protected:
         ASSERT_TRUE(krig::waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; }));
         events = OamEventProcessor::instance();
         events->start();
-        item.brdInfo.nodeNo = kNode;
+        item.brdInfo.nodeNo = krig::kDemoNode;
         item.brdInfo.brdNo = kSipBoard;
         item.brdInfo.brdType = BRD_TYPE_SIP;
     }
@@ -79,13 +77,13 @@ protected:
 
     void setStack(uint8_t state)
     {
-        ASSERT_TRUE(rig.mc.network().updateNode(kNode, [&](mcsim::Node &n) { n.voip.sip[kSipBoard].stack = state; }));
+        ASSERT_TRUE(rig.mc.network().updateNode(krig::kDemoNode, [&](mcsim::Node &n) { n.voip.sip[kSipBoard].stack = state; }));
     }
 
     void setTrunks(size_t count)
     {
-        ASSERT_TRUE(rig.mc.network().updateNode(kNode, [&](mcsim::Node &n) {
-            auto &trunks = mcsim::NetBoardOf(n.net, kNode, kSipBoard).trunks;
+        ASSERT_TRUE(rig.mc.network().updateNode(krig::kDemoNode, [&](mcsim::Node &n) {
+            auto &trunks = mcsim::NetBoardOf(n.net, krig::kDemoNode, kSipBoard).trunks;
             trunks.clear();
             for (size_t i = 0; i < count; ++i)
                 trunks.push_back({"10.7.0." + std::to_string(i + 1), "255.255.255.0", static_cast<uint32_t>(30 + i)});
@@ -94,7 +92,7 @@ protected:
 
     size_t mcTrunks()
     {
-        const auto node = rig.mc.network().node(kNode);
+        const auto node = rig.mc.network().node(krig::kDemoNode);
         const auto it = node->net.boards.find(kSipBoard);
         return it == node->net.boards.end() ? 0 : it->second.trunks.size();
     }
@@ -109,7 +107,7 @@ protected:
     static BRD_VALUE SipBoard()
     {
         BRD_VALUE b{};
-        b.nodeno = kNode;
+        b.nodeno = krig::kDemoNode;
         b.brdno = kSipBoard;
         return b;
     }
@@ -356,10 +354,10 @@ TEST_F(SipMcTest, BoardAddressesComeFromTheNodeAndBothNetworkPorts)
 {
     ASSERT_TRUE(krig::waitFor([] {
         I_NODE_INFO_EX node{};
-        return OAM_mc_getnode(kNode, &node, 0) == 0;
+        return OAM_mc_getnode(krig::kDemoNode, &node, 0) == 0;
     }));
-    ASSERT_EQ(OAM_com_setnet2cfg(kNode, kSipBoard, BRD_TYPE_SIP, "172.16.5.2", "255.255.0.0"), 0);
-    ASSERT_EQ(OAM_mc_setnet1conncfg(kNode, kSipBoard, BRD_TYPE_SIP, "10.20.0.2", 5000), 0);
+    ASSERT_EQ(OAM_com_setnet2cfg(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP, "172.16.5.2", "255.255.0.0"), 0);
+    ASSERT_EQ(OAM_mc_setnet1conncfg(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP, "10.20.0.2", 5000), 0);
     RuvSIPBrdSIPstackTabPage page;
     page.updateSipStackStatusProc(&item, false);
     const SIPBRDIPSET &set = page.boardIpSet();
@@ -399,26 +397,26 @@ RUVDEV_STATINFO TrunkRecord(uint8_t node, uint8_t board, uint16_t devType, int t
 TEST_F(SipMcTest, TrunkTableTakesOnlyItsBoardsTrunkRecords)
 {
     RuvSipTrunkStatinfoTabpage tab;
-    tab.updateBrdInfo(kNode, kSipBoard, BRD_TYPE_SIP);
+    tab.updateBrdInfo(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
     // The MC's own answer: two trunks.
-    ASSERT_TRUE(krig::waitFor([&] { return tab.cell(1, 0)->text() == QLatin1String("10.9.2.2"); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return tab.cell(1, 0)->text() == QLatin1String("10.9.2.2"); }, krig::kDeadlineMs));
     EXPECT_TRUE(tab.cell(2, 0)->text().isEmpty());
 
-    const RUVDEV_STATINFO ten = TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIPTRUNK, 10);
+    const RUVDEV_STATINFO ten = TrunkRecord(krig::kDemoNode, kSipBoard, DEV_TYPE_SIPTRUNK, 10);
     tab.updateSipTrunkStatinfo(&ten);
     EXPECT_EQ(tab.cell(9, 0)->text(), QStringLiteral("10.8.0.10"));
     EXPECT_EQ(tab.cell(9, 1)->text(), QStringLiteral("109"));
     EXPECT_EQ(tab.cell(9, 5)->text(), QStringLiteral("4294967295"));  // counters are unsigned
 
-    for (const RUVDEV_STATINFO &other : {TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIP, 3),
-                                         TrunkRecord(kNode, 3, DEV_TYPE_SIPTRUNK, 3),
+    for (const RUVDEV_STATINFO &other : {TrunkRecord(krig::kDemoNode, kSipBoard, DEV_TYPE_SIP, 3),
+                                         TrunkRecord(krig::kDemoNode, 3, DEV_TYPE_SIPTRUNK, 3),
                                          TrunkRecord(1, kSipBoard, DEV_TYPE_SIPTRUNK, 3)}) {
         tab.updateSipTrunkStatinfo(&other);
         EXPECT_EQ(tab.cell(9, 0)->text(), QStringLiteral("10.8.0.10"));
     }
     tab.updateSipTrunkStatinfo(nullptr);
 
-    const RUVDEV_STATINFO three = TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIPTRUNK, 3);
+    const RUVDEV_STATINFO three = TrunkRecord(krig::kDemoNode, kSipBoard, DEV_TYPE_SIPTRUNK, 3);
     tab.updateSipTrunkStatinfo(&three);
     EXPECT_EQ(tab.cell(2, 0)->text(), QStringLiteral("10.8.0.3"));
     for (int row = 3; row < RuvSipTrunkStatinfoTabpage::kRows; ++row)
@@ -426,12 +424,12 @@ TEST_F(SipMcTest, TrunkTableTakesOnlyItsBoardsTrunkRecords)
             EXPECT_TRUE(tab.cell(row, col)->text().isEmpty()) << row << "," << col;
 
     // A count above the 29 rows fills them all.
-    const RUVDEV_STATINFO forty = TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIPTRUNK, 40);
+    const RUVDEV_STATINFO forty = TrunkRecord(krig::kDemoNode, kSipBoard, DEV_TYPE_SIPTRUNK, 40);
     tab.updateSipTrunkStatinfo(&forty);
     EXPECT_EQ(tab.cell(28, 0)->text(), QStringLiteral("10.8.0.29"));
     EXPECT_EQ(tab.cell(28, 1)->text(), QStringLiteral("128"));
 
-    const RUVDEV_STATINFO none = TrunkRecord(kNode, kSipBoard, DEV_TYPE_SIPTRUNK, 0);
+    const RUVDEV_STATINFO none = TrunkRecord(krig::kDemoNode, kSipBoard, DEV_TYPE_SIPTRUNK, 0);
     tab.updateSipTrunkStatinfo(&none);
     EXPECT_TRUE(tab.cell(0, 0)->text().isEmpty());
 }
@@ -475,8 +473,8 @@ TEST_F(SipMcTest, TheTimerAsksEveryIntervalOnceABoardIsSet)
     tab.setButton()->click();
     tab.manualRefreshButton()->click();
     // Once the board is set, its first request and two timer rounds come in.
-    tab.updateBrdInfo(kNode, kSipBoard, BRD_TYPE_SIP);
-    EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) >= 3; }, kDeadlineMs));
+    tab.updateBrdInfo(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) >= 3; }, krig::kDeadlineMs));
     tab.intervalEdit()->setText(QStringLiteral("0"));
     tab.setButton()->click();
     EXPECT_FALSE(tab.refreshTimer()->isActive());
@@ -487,10 +485,10 @@ TEST_F(SipMcTest, TheTimerAsksEveryIntervalOnceABoardIsSet)
 TEST_F(SipMcTest, DeletedRowEndsTheListThatSetSends)
 {
     RuvSipTrunkStatinfoTabpage tab;
-    tab.updateBrdInfo(kNode, kSipBoard, BRD_TYPE_SIP);
+    tab.updateBrdInfo(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
     RuvSipTrunkSetConfigDlg *dialog = tab.trunkConfigDialog();
     tab.trunkConfigButton()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return dialog->isShown(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->isShown(); }, krig::kDeadlineMs));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set Sip[0.2] Turnk Config"));
     QTableWidget *table = dialog->table();
     for (int r = 0; r < 5; ++r) {
@@ -507,10 +505,10 @@ TEST_F(SipMcTest, DeletedRowEndsTheListThatSetSends)
     dialog->setButton()->click();
     EXPECT_EQ(dialog->record().nNum, 2);
     const QString success = QStringLiteral("Info:Set sip[0.2] trunk config success!");
-    ASSERT_TRUE(krig::waitFor([&] { return boxes.count(success) == 1; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.count(success) == 1; }, krig::kDeadlineMs));
     EXPECT_EQ(mcTrunks(), 2u);
     // A successful write asks for the statistics again.
-    EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > asked; }, kDeadlineMs));
+    EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > asked; }, krig::kDeadlineMs));
 
     // A row with an address but no mask ends the list there; all empty sends none.
     table->item(1, 1)->setText(QString());
@@ -520,7 +518,7 @@ TEST_F(SipMcTest, DeletedRowEndsTheListThatSetSends)
         table->item(r, 0)->setText(QString());
     dialog->setButton()->click();
     EXPECT_EQ(dialog->record().nNum, 0);
-    EXPECT_TRUE(krig::waitFor([&] { return boxes.count(success) == 3; }, kDeadlineMs));
+    EXPECT_TRUE(krig::waitFor([&] { return boxes.count(success) == 3; }, krig::kDeadlineMs));
     EXPECT_EQ(mcTrunks(), 0u);
 }
 
@@ -528,8 +526,8 @@ TEST_F(SipMcTest, DeletedRowEndsTheListThatSetSends)
 TEST_F(SipMcTest, ARefusedTrunkGroupWriteGivesItsReason)
 {
     RuvSipTrunkSetConfigDlg dialog(nullptr);
-    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     dialog.table()->item(0, 0)->setText(QStringLiteral("10.5.0.1"));
     dialog.table()->item(0, 1)->setText(QStringLiteral("255.255.255.0"));
     mcsim::Script refuse;
@@ -539,7 +537,7 @@ TEST_F(SipMcTest, ARefusedTrunkGroupWriteGivesItsReason)
     rig.mc.script(refuse);
     dialog.setButton()->click();
     const QString failure = QStringLiteral("Error:Set sip[0.2] trunk config failed!\nReason: Device busy");
-    EXPECT_TRUE(krig::waitFor([&] { return boxes.count(failure) == 1; }, kDeadlineMs));
+    EXPECT_TRUE(krig::waitFor([&] { return boxes.count(failure) == 1; }, krig::kDeadlineMs));
 }
 
 TEST_F(SipMcTest, TrunkGroupAnswersFillAtMostTheRowsAndEmptyTheRest)
@@ -547,14 +545,14 @@ TEST_F(SipMcTest, TrunkGroupAnswersFillAtMostTheRowsAndEmptyTheRest)
     RuvSipTrunkSetConfigDlg dialog(nullptr);
     // More trunks than rows fill the 29 rows.
     setTrunks(40);
-    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     EXPECT_EQ(dialog.table()->item(28, 0)->text(), QStringLiteral("10.7.0.29"));
     dialog.close();
 
     setTrunks(10);
-    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     EXPECT_EQ(dialog.table()->item(9, 0)->text(), QStringLiteral("10.7.0.10"));
     EXPECT_EQ(dialog.table()->item(9, 2)->text(), QStringLiteral("39"));
     EXPECT_TRUE(dialog.table()->item(10, 0)->text().isEmpty());
@@ -562,8 +560,8 @@ TEST_F(SipMcTest, TrunkGroupAnswersFillAtMostTheRowsAndEmptyTheRest)
     EXPECT_FALSE(dialog.isShown());
 
     setTrunks(3);
-    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     EXPECT_EQ(dialog.table()->item(2, 0)->text(), QStringLiteral("10.7.0.3"));
     for (int r = 3; r < RuvSipTrunkSetConfigDlg::kRows; ++r)
         for (int c = 0; c < RuvSipTrunkSetConfigDlg::kColumns; ++c)
@@ -579,7 +577,7 @@ TEST_F(SipMcTest, WithoutAnAnswerTheTimeOutOpensTheWindowWithItsOldRows)
     silent.silent = true;
     silent.times = 1;
     rig.mc.script(silent);
-    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
     EXPECT_FALSE(dialog.isShown());
     EXPECT_EQ(dialog.answerTimer()->interval(), RuvSipTrunkSetConfigDlg::kAnswerTimeoutMs);
     ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, 3 * RuvSipTrunkSetConfigDlg::kAnswerTimeoutMs));
@@ -596,7 +594,7 @@ TEST_F(SipMcTest, OtherBoardsEventsAndEventsBeforeTheFirstReadAreIgnored)
     std::strcpy(grp.items[0].Mask, "255.0.0.0");
     OAM_EVT_DATA data{};
     data.brdType = BRD_TYPE_SIP;
-    data.nodeNo = kNode;
+    data.nodeNo = krig::kDemoNode;
     data.brdNo = kSipBoard;
     data.payload = &grp;
     // Node and board are -1 until the first read.
@@ -606,8 +604,8 @@ TEST_F(SipMcTest, OtherBoardsEventsAndEventsBeforeTheFirstReadAreIgnored)
     EXPECT_FALSE(dialog.isShown());
     EXPECT_TRUE(boxes.shown.empty());
 
-    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
-    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, kDeadlineMs));
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     dialog.close();
     OAM_EVT_DATA other = data;
     other.brdNo = 3;
@@ -653,7 +651,7 @@ TEST_F(SipMcTest, TrunkCellsTake31Characters)
     // A longer text put there by other means is cut to the field.
     table->item(0, 0)->setText(QString(40, QLatin1Char('1')));
     table->item(0, 1)->setText(QStringLiteral("255.255.255.0"));
-    dialog.loadSipTrunkConfig(kNode, kSipBoard, BRD_TYPE_SIP);
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
     dialog.setButton()->click();
     EXPECT_EQ(std::strlen(dialog.record().items[0].IP), 31u);
     EXPECT_EQ(dialog.record().nNum, 1);
@@ -670,13 +668,13 @@ TEST_F(SipMcTest, AClosedOrHiddenTrunkStatisticsPageSendsNothing)
     tabs->addTab(page, QStringLiteral("trunks"));
     tabs->addTab(other, QStringLiteral("other"));
     dialog.show();
-    page->updateBrdInfo(kNode, kSipBoard, BRD_TYPE_SIP);
+    page->updateBrdInfo(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
     page->intervalEdit()->setText(QStringLiteral("1"));
     page->setButton()->click();
     auto *timer = const_cast<QTimer *>(page->refreshTimer());
     timer->setInterval(50);
     const size_t first = received(mcsim::kMtDevStatInfo);
-    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) >= first + 2; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) >= first + 2; }, krig::kDeadlineMs));
 
     struct Case {
         const char *what;
@@ -701,7 +699,7 @@ TEST_F(SipMcTest, AClosedOrHiddenTrunkStatisticsPageSendsNothing)
         EXPECT_LE(quiet, at + 1);
         c.back();
         EXPECT_TRUE(timer->isActive());
-        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > quiet; }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > quiet; }, krig::kDeadlineMs));
     }
 }
 

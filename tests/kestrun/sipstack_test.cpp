@@ -27,6 +27,7 @@
 #include "signalling/ruvsipstack_extconfig_tabpage.h"
 #include "signalling/ruvsipstacktimerconfigtabpage.h"
 #include "signalling/ruvsipstacktransferoptionstabpage.h"
+#include "probe_rig.h"
 
 namespace {
 
@@ -40,14 +41,6 @@ SIPBRDIPSET IpSet(const char *board, const char *net2, const char *net1)
     std::strcpy(set.net2Ip, net2);
     std::strcpy(set.net1Ip, net1);
     return set;
-}
-
-QStringList Entries(const QComboBox *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->itemText(i);
-    return out;
 }
 
 TEST(SipConfigMap, SlicesCoverTheRecordAndARoundTripKeepsEveryByte)
@@ -190,10 +183,10 @@ TEST(SipAddressLists, BoardAddressesFirstThenTheConfiguredOneOnce)
         const std::vector<const QComboBox *> lists = {transport.udpIpList(), transport.tlsIpList(),
                                                       transport.tcpIpList(), webrtc.wsIpList()};
         for (const QComboBox *list : lists) {
-            EXPECT_EQ(Entries(list), c.entries);
+            EXPECT_EQ(krig::comboTexts(list), c.entries);
             EXPECT_EQ(list->currentText(), c.current);
         }
-        EXPECT_EQ(Entries(webrtc.wssIpList()), (QStringList{any, net2, own}));
+        EXPECT_EQ(krig::comboTexts(webrtc.wssIpList()), (QStringList{any, net2, own}));
         EXPECT_EQ(webrtc.wssIpList()->currentText(), any);
     }
 
@@ -201,10 +194,10 @@ TEST(SipAddressLists, BoardAddressesFirstThenTheConfiguredOneOnce)
     RuvSIPstack_ExtConfig_TabPage webrtc;
     const SIPBRDIPSET twice = IpSet("10.0.0.1", "10.0.0.1", "");
     webrtc.updateLocalIpAddressList(nullptr, &twice);
-    EXPECT_EQ(Entries(webrtc.wsIpList()), (QStringList{any, QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.1")}));
+    EXPECT_EQ(krig::comboTexts(webrtc.wsIpList()), (QStringList{any, QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.1")}));
     const SIPBRDIPSET none = IpSet("", "", "");
     webrtc.updateLocalIpAddressList(nullptr, &none);
-    EXPECT_EQ(Entries(webrtc.wsIpList()), QStringList{any});
+    EXPECT_EQ(krig::comboTexts(webrtc.wsIpList()), QStringList{any});
 }
 
 TEST(SipBoardAddress, DerivedFromTheNodeAddressByNodeType)

@@ -31,18 +31,11 @@
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 #include "spans/ruvspansubboardtreewidget.h"
 #include "widgets/ruvpixmap.h"
+#include "probe_rig.h"
 
 namespace {
 
 using krig::SpanTest;
-
-QStringList tabTexts(const QTabWidget *tabs)
-{
-    QStringList texts;
-    for (int i = 0; i < tabs->count(); ++i)
-        texts << tabs->tabText(i);
-    return texts;
-}
 
 const QStringList kEmptySlotTabs{"Span config", "Mix"};
 const QStringList kBoardTabs{"Span config", "Span loop back", "Span channel loop back", "Mix", "Statistical Info"};
@@ -203,31 +196,31 @@ TEST_F(SpanDialogTest, TabSetsFollowTheSelection)
 {
     RuvSpanSubBoardPropertiesCfgDlg *dialog = open(2);
     QTabWidget *tabs = dialog->tabWidget();
-    EXPECT_EQ(tabTexts(tabs), kEmptySlotTabs);
+    EXPECT_EQ(krig::tabTexts(tabs), kEmptySlotTabs);
     EXPECT_FALSE(tabs->isTabEnabled(0));
     EXPECT_FALSE(tabs->isTabEnabled(1));
     EXPECT_FALSE(dialog->configPage()->isEnabled());
     EXPECT_EQ(dialog->statPage()->nodeNo(), -1);
 
     dialog->selectBoard(0);
-    EXPECT_EQ(tabTexts(tabs), kBoardTabs);
+    EXPECT_EQ(krig::tabTexts(tabs), kBoardTabs);
     EXPECT_TRUE(dialog->configPage()->isEnabled());
     EXPECT_EQ(dialog->statPage()->statType(), RuvSpanSubBoardPropertiesCfgDlg::kTrunkStatType);
     EXPECT_FALSE(dialog->boardItem(2)->isExpanded());
 
     // Span to span keeps the tabs and the current tab; span to board rebuilds.
     dialog->storeSelectedBoard(dialog->boardItem(0)->spanItem(1));
-    EXPECT_EQ(tabTexts(tabs), kSpanTabs);
+    EXPECT_EQ(krig::tabTexts(tabs), kSpanTabs);
     tabs->setCurrentIndex(3);
     dialog->storeSelectedBoard(dialog->boardItem(1)->spanItem(6));
-    EXPECT_EQ(tabTexts(tabs), kSpanTabs);
+    EXPECT_EQ(krig::tabTexts(tabs), kSpanTabs);
     EXPECT_EQ(tabs->currentIndex(), 3);
     EXPECT_EQ(dialog->statPage()->brdNo(), 1);
     dialog->storeSelectedBoard(dialog->boardItem(1));
-    EXPECT_EQ(tabTexts(tabs), kBoardTabs);
+    EXPECT_EQ(krig::tabTexts(tabs), kBoardTabs);
     EXPECT_EQ(tabs->currentIndex(), 0);
     dialog->storeSelectedBoard(dialog->boardItem(5));
-    EXPECT_EQ(tabTexts(tabs), kEmptySlotTabs);
+    EXPECT_EQ(krig::tabTexts(tabs), kEmptySlotTabs);
 
     // Every page was handed the item.
     EXPECT_EQ(dialog->loopPage()->clickedItem(), dialog->boardItem(5));
@@ -328,7 +321,7 @@ TEST_F(SpanDialogTest, Ruv6000ClickRebuildsTheTreeWithoutKeepingADeletedSpan)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), reads + 16);  // the click re-read both boards
     EXPECT_EQ(dialog->currentItem(), span);
-    EXPECT_EQ(tabTexts(dialog->tabWidget()), kSpanTabs);
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kSpanTabs);
 
     // The board leaves its slot; the next click on its span deletes it.
     context.tSlots[0].brdType = 255;
@@ -390,7 +383,7 @@ TEST_F(SpanDialogTest, Ruv6000ShowsItsOwnChangesAndKeepsTabsWithTheHighlight)
     EXPECT_EQ(tree->currentItem(), item);
     EXPECT_EQ(dialog->currentItem(), item);
     EXPECT_EQ(dialog->configPage()->clickedItem(), item);
-    EXPECT_EQ(tabTexts(dialog->tabWidget()), kSpanTabs);
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kSpanTabs);
 
     // The keyboard moves all of them together.
     tree->setFocus();

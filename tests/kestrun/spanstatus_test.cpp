@@ -28,7 +28,7 @@ namespace {
 using State = RuvSpanState::State;
 using Dlg = Ruv4000WatchAllSpanStatusDialog;
 
-constexpr unsigned char kTrunk = 5;
+constexpr unsigned char kTrunkBoardType = 5;
 
 class SpanStatusTest : public krig::SpanRigTest {
 protected:
@@ -53,7 +53,7 @@ protected:
     // fibre trunk board with `fibers` fibres, spans in every state.
     void buildNode0(int fibers)
     {
-        setNode(0, 2, 0, {{0, kTrunk}, {1, kTrunk}, {2, kTrunk}});
+        setNode(0, 2, 0, {{0, kTrunkBoardType}, {1, kTrunkBoardType}, {2, kTrunkBoardType}});
         mcNode(0, [fibers](mcsim::Node &n) {
             n.fiber = 7;
             n.opt.fibers.resize(static_cast<size_t>(fibers));
@@ -186,7 +186,7 @@ TEST_F(SpanStatusTest, VirtualRowsFollowTheFibreBoardAndShowAllSpan)
 {
     // Node 1 has no fibre board: only the trunk boards, until all spans
     // are asked for; the unreadable paths show the empty picture, uncounted.
-    setNode(1, 1, 0, {{0, kTrunk}});
+    setNode(1, 1, 0, {{0, kTrunkBoardType}});
     buildNode0(1);
     ASSERT_NO_FATAL_FAILURE(connectMc());
     ASSERT_TRUE(waitForFiberType(0, 7));

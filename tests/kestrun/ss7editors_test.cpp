@@ -30,6 +30,7 @@
 #include "ss7/ruvss7brdsignalstackroutemodifywidget.h"
 #include "ss7/ruvss7brdsignalstackroutesetaddwidget.h"
 #include "ss7/ruvss7brdsignalstackroutesetmodifywidget.h"
+#include "wire_rig.h"
 
 namespace {
 
@@ -43,11 +44,7 @@ void FillIds(RuvCodeCombo *list, const QStringList &ids)
     list->setCurrentIndex(codes.isEmpty() ? -1 : 0);
 }
 
-constexpr uint8_t kNode = 0;
-constexpr uint8_t kBoard = 1;  // the demo's SS7 board
-constexpr uint16_t kMtSetStack = 0x14A0, kMtSetLinkSet = 0x14A2, kMtActive = 0x14AC, kMtSetRouteSet = 0x14B2,
-                   kMtSetRoute = 0x14B4;
-const SS7_BRD kBrd{kNode, kBoard};
+const SS7_BRD kBrd{krig::kDemoNode, krig::kDemoSs7Board};
 
 using Modules = std::vector<std::array<uint8_t, 2>>;
 
@@ -59,8 +56,8 @@ protected:
         ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
         ASSERT_TRUE(krig::waitLinkOk());
         // Stack 0 idle with link sets 1 (APC 66051) and 4, route set 3 with route 0; stack 1 active.
-        ASSERT_TRUE(rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
-            mcsim::Ss7Board &b = n.ss7.boards[kBoard];
+        ASSERT_TRUE(rig.mc.network().updateNode(krig::kDemoNode, [](mcsim::Node &n) {
+            mcsim::Ss7Board &b = n.ss7.boards[krig::kDemoSs7Board];
             b = mcsim::Ss7Board{};
             b.stacks[0].dpclen = 2;
             b.stacks[0].modules = {{0, 1}};
@@ -74,7 +71,7 @@ protected:
 
     void TearDown() override { OAM_Api_Uninit(); }
 
-    mcsim::Ss7Stack mcStack(uint8_t id) { return rig.mc.network().node(kNode)->ss7.boards.at(kBoard).stacks.at(id); }
+    mcsim::Ss7Stack mcStack(uint8_t id) { return rig.mc.network().node(krig::kDemoNode)->ss7.boards.at(krig::kDemoSs7Board).stacks.at(id); }
 
     // SS7 requests mcsim received since index from.
     int ss7Requests(std::size_t from) const
@@ -257,7 +254,7 @@ TEST_F(Ss7EditorsTest, PanesConfirmSetReportAndSignalOnce)
     using RoutePane = RuvSS7BrdSignalStackRouteModifyWidget;
     using StackPane = RuvSS7BrdSignalStackModifyWidget;
     const PaneCase cases[] = {
-        {"stack", kMtSetStack, "Error: set stack[0] failure [", "Info: set stack[0] successful !",
+        {"stack", krig::kMtSetStack, "Error: set stack[0] failure [", "Info: set stack[0] successful !",
          [](QWidget *h) {
              auto *p = new StackPane(h);
              p->loadStack(stackInfo(0, kSs7Deactive));
@@ -271,7 +268,7 @@ TEST_F(Ss7EditorsTest, PanesConfirmSetReportAndSignalOnce)
              EXPECT_EQ(s.opc, 66051);
              EXPECT_EQ(s.ssf, 3);
          }},
-        {"link set", kMtSetLinkSet, "Error: set link set[0.1] failure [", "Info: set link set[0.1] successful !",
+        {"link set", krig::kMtSetLinkSet, "Error: set link set[0.1] failure [", "Info: set link set[0.1] successful !",
          [](QWidget *h) {
              auto *p = new LinkSetPane(h);
              *p->entityInfo = {7, 0, 0, 1, kBrd};
@@ -282,7 +279,7 @@ TEST_F(Ss7EditorsTest, PanesConfirmSetReportAndSignalOnce)
          [](QWidget *w) { return static_cast<LinkSetPane *>(w)->modifyBnt; },
          [](QWidget *w) { return new QSignalSpy(static_cast<LinkSetPane *>(w), &LinkSetPane::sendModifyLinkSetSucceed); },
          [](const mcsim::Ss7Stack &s) { EXPECT_EQ(s.linkSets.at(1).apc, (7 << 11) + (1 << 3) + 2); }},
-        {"route set", kMtSetRouteSet, "Error: set signal route set[0.3] failure [",
+        {"route set", krig::kMtSetRouteSet, "Error: set signal route set[0.3] failure [",
          "Info: set signal route set[0.3] successful !",
          [](QWidget *h) {
              auto *p = new RouteSetPane(h);
@@ -305,7 +302,7 @@ TEST_F(Ss7EditorsTest, PanesConfirmSetReportAndSignalOnce)
              EXPECT_EQ(s.routeSets.at(3).dpc, 66051);
              EXPECT_EQ(s.routeSets.at(3).rta, 1);
          }},
-        {"route", kMtSetRoute, "Error: set signal route[0.3.0] failure [", "Info: set signal route[0.3.0] successful !",
+        {"route", krig::kMtSetRoute, "Error: set signal route[0.3.0] failure [", "Info: set signal route[0.3.0] successful !",
          [](QWidget *h) {
              auto *p = new RoutePane(h);
              *p->entityInfo = {0, 3, kBrd, {0, 1, 0}};
@@ -476,7 +473,7 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dlg(c.make(&host));
         Ss7AddOptionsRow &opt = c.options(dlg.get());
-        auto board = [&] { return rig.mc.network().node(kNode)->ss7.boards.at(kBoard); };
+        auto board = [&] { return rig.mc.network().node(krig::kDemoNode)->ss7.boards.at(krig::kDemoSs7Board); };
 
         // Every id in use: OK cannot be pressed.
         c.open(dlg.get(), {});
@@ -491,7 +488,7 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
 
         // A refused activation leaves the entity set, inactive, and the dialog rejected.
         opt.activeCheckBox->setChecked(true);
-        refuseNext(kMtActive);
+        refuseNext(krig::kMtActive);
         EXPECT_EQ(runDialog(*dlg, opt.okBnt), QDialog::Rejected);
         EXPECT_TRUE(lastText(boxes).startsWith(QString::fromLatin1(c.activeFailurePrefix) + "Reason:"));
         EXPECT_EQ(c.activeOf(board()), mcsim::kSs7Deactive);
@@ -512,7 +509,7 @@ TEST_F(Ss7EditorsTest, AFailedSetEndsTheAddDialogRejectedWithoutActivating)
     FillIds(dlg.form.idList, {QStringLiteral("6")});
     *dlg.entityInfo = {0, 2, 0, 0, kBrd};
     dlg.activeCheckBox->setChecked(true);
-    refuseNext(kMtSetLinkSet);
+    refuseNext(krig::kMtSetLinkSet);
     const std::size_t from = mark();
     EXPECT_EQ(runDialog(dlg, dlg.options.okBnt), QDialog::Rejected);
     EXPECT_TRUE(lastText(boxes).startsWith(QStringLiteral("Error: add link set[0.6] failure [Reason:")));

@@ -25,31 +25,22 @@
 #include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
 #include "ss7/ss7stackmodel.h"
 #include "span_rig.h"
+#include "wire_rig.h"
+#include "probe_rig.h"
 
 namespace {
 
-constexpr uint8_t kSs7Node = 0, kSs7Board = 1;  // the demo's SS7 board
 constexpr uint8_t kRuv1000Node = 2;             // an RUV1000: its SS7 board is 5
-constexpr uint16_t kMtSetLink = 0x14A4, kMtGetLink = 0x14A5, kMtActive = 0x14AC, kMtGetIds = 0x14B1,
-                   kMtFiberInfo = 0x14F8;
 const QString kInvalid = QStringLiteral("Error: Invalid Parameter!");
 
 std::array<uint8_t, 16> Ss7Rec(uint8_t id, uint8_t slc = 0)
 {
-    return {id, 2, 0, slc, 0, 64, 64, 0, 0, 255, 0, 0, kSs7Node, 0, 0, 16};
+    return {id, 2, 0, slc, 0, 64, 64, 0, 0, 255, 0, 0, krig::kDemoNode, 0, 0, 16};
 }
 
 std::array<uint8_t, 16> HostRec(uint8_t id, uint8_t node, uint8_t board, uint8_t link)
 {
     return {id, SS7_LSSU_HOST_LINK, node, board, link, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-}
-
-QStringList Entries(const QComboBox *combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
 }
 
 QVector<int> Numbers(int from, int to)
@@ -83,21 +74,21 @@ protected:
         SpanRigTest::SetUp();
         // Device model: node 0 (RUV6000) with trunk boards in T-slots 0 and
         // 3 and SS7 boards in R-slots 1 and 2; node 2 an RUV1000.
-        setNode(kSs7Node, 2, 1, {{0, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}},
-                {{kSs7Board, BRD_TYPE_SS7}, {2, BRD_TYPE_SS7}, {3, BRD_TYPE_PRI}});
+        setNode(krig::kDemoNode, 2, 1, {{0, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}},
+                {{krig::kDemoSs7Board, BRD_TYPE_SS7}, {2, BRD_TYPE_SS7}, {3, BRD_TYPE_PRI}});
         setNode(kRuv1000Node, 0, 1, {});
-        mcNode(kSs7Node, [](mcsim::Node &n) {
+        mcNode(krig::kDemoNode, [](mcsim::Node &n) {
             n.fiber = 7;
             n.opt.fibers.resize(2);
-            auto &stack = n.ss7.boards[kSs7Board].stacks[0];
+            auto &stack = n.ss7.boards[krig::kDemoSs7Board].stacks[0];
             auto &links = stack.linkSets[0].links;
             links[0].rec = Ss7Rec(0);
             links[1].rec = Ss7Rec(1, 1);
-            links[2].rec = HostRec(2, kSs7Node, 2, 7);
-            n.ss7.boards[kSs7Board].stacks[1].linkSets[4].links[3].rec = Ss7Rec(3);
+            links[2].rec = HostRec(2, krig::kDemoNode, 2, 7);
+            n.ss7.boards[krig::kDemoSs7Board].stacks[1].linkSets[4].links[3].rec = Ss7Rec(3);
         });
         connectMc();
-        ASSERT_TRUE(waitForFiberType(kSs7Node, 7));
+        ASSERT_TRUE(waitForFiberType(krig::kDemoNode, 7));
     }
 
     void TearDown() override
@@ -113,8 +104,8 @@ protected:
         form->devManager = &manager;
         form->entityInfo->stackId = stack;
         form->entityInfo->linkSetId = linkSet;
-        form->entityInfo->ss7BrdNode = kSs7Node;
-        form->entityInfo->ss7BrdNo = kSs7Board;
+        form->entityInfo->ss7BrdNode = krig::kDemoNode;
+        form->entityInfo->ss7BrdNo = krig::kDemoSs7Board;
         form->entityInfo->link.LinkId = linkId;
         form->stackIdEdit->setText(QString::number(stack));
         form->linkSetIdEdit->setText(QString::number(linkSet));
@@ -153,10 +144,10 @@ protected:
     }
 
     // The link as the MC keeps it, read back through Telvord.
-    std::optional<SS7_LINK_ITEM> mcLink(uint8_t stack, uint8_t linkSet, uint8_t id, uint8_t board = kSs7Board)
+    std::optional<SS7_LINK_ITEM> mcLink(uint8_t stack, uint8_t linkSet, uint8_t id, uint8_t board = krig::kDemoSs7Board)
     {
         SS7_LINK_ITEM item{};
-        if (OAM_ss7_getlink(BRD_VALUE{kSs7Node, board, {0, 0}}, stack, linkSet, id, &item, 0) != 0)
+        if (OAM_ss7_getlink(BRD_VALUE{krig::kDemoNode, board, {0, 0}}, stack, linkSet, id, &item, 0) != 0)
             return std::nullopt;
         return item;
     }
@@ -175,7 +166,7 @@ protected:
     void borrowOnRuv1000(uint8_t link)
     {
         mcNode(kRuv1000Node, [link](mcsim::Node &n) {
-            n.ss7.boards[5].stacks[0].linkSets[0].links[9].rec = HostRec(9, kSs7Node, kSs7Board, link);
+            n.ss7.boards[5].stacks[0].linkSets[0].links[9].rec = HostRec(9, krig::kDemoNode, krig::kDemoSs7Board, link);
         });
     }
 
@@ -197,11 +188,11 @@ TEST_F(Ss7LinkTest, BoardListHoldsTrunkSlotsAndVirtualFibreBoards)
     };
     const QStringList trunks{"0", "3"};
     const std::vector<Case> cases = {
-        {"no fibre", kSs7Node, 0, false, false, trunks},
-        {"one fibre", kSs7Node, 1, false, false, trunks + Range(8, 15)},
-        {"two fibres", kSs7Node, 2, false, false, trunks + Range(8, 15) + Range(19, 26)},
-        {"more than two fibres count as two", kSs7Node, 3, false, false, trunks + Range(8, 15) + Range(19, 26)},
-        {"fibre query refused", kSs7Node, 2, true, false, trunks},
+        {"no fibre", krig::kDemoNode, 0, false, false, trunks},
+        {"one fibre", krig::kDemoNode, 1, false, false, trunks + Range(8, 15)},
+        {"two fibres", krig::kDemoNode, 2, false, false, trunks + Range(8, 15) + Range(19, 26)},
+        {"more than two fibres count as two", krig::kDemoNode, 3, false, false, trunks + Range(8, 15) + Range(19, 26)},
+        {"fibre query refused", krig::kDemoNode, 2, true, false, trunks},
         {"a node without trunk or fibre board", kRuv1000Node, 2, false, false, {}},
         {"Show All Span", kRuv1000Node, 0, false, true, Range(0, 15) + Range(19, 26)},
     };
@@ -210,22 +201,22 @@ TEST_F(Ss7LinkTest, BoardListHoldsTrunkSlotsAndVirtualFibreBoards)
     QSignalSpy channel(&dialog, &RuvSS7BrdSignalStackLinkAddWidget::isChangeChannelSig);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        mcNode(kSs7Node, [&](mcsim::Node &n) { n.opt.fibers.resize(static_cast<size_t>(c.fibers)); });
+        mcNode(krig::kDemoNode, [&](mcsim::Node &n) { n.opt.fibers.resize(static_cast<size_t>(c.fibers)); });
         rig.mc.clearScripts();
         if (c.fiberInfoRefused)
-            rig.mc.script({.mt = kMtFiberInfo, .ret = -1});
+            rig.mc.script({.mt = krig::kMtFiberInfo, .ret = -1});
         dialog.showAllSpanBox()->setChecked(c.showAll);
         channel.clear();
         dialog.updateSpanBrdNo(c.node);
-        EXPECT_EQ(Entries(form->boardCombo), c.expect);
+        EXPECT_EQ(krig::comboTexts(form->boardCombo), c.expect);
         EXPECT_EQ(channel.count(), 1);
     }
     // The shown board stays chosen while it is still listed.
     dialog.showAllSpanBox()->setChecked(false);
     Choose(form->nodeCombo, "0");
-    dialog.updateSpanBrdNo(kSs7Node);
+    dialog.updateSpanBrdNo(krig::kDemoNode);
     Choose(form->boardCombo, "3");
-    dialog.updateSpanBrdNo(kSs7Node);
+    dialog.updateSpanBrdNo(krig::kDemoNode);
     EXPECT_EQ(form->boardCombo->currentText(), "3");
     dialog.updateSpanBrdNo(kRuv1000Node);
     EXPECT_EQ(form->boardCombo->currentIndex(), -1);
@@ -239,14 +230,14 @@ TEST_F(Ss7LinkTest, Ss7BoardListFollowsNodeTypeAndPaneKeepsItsChoice)
     };
     for (RuvSS7LinkForm *form : {pane.generalTab()->form(), dialog.form()}) {
         form->devManager = &manager;
-        for (const Case &c : {Case{kSs7Node, {"1", "2"}}, Case{kRuv1000Node, {"5"}}, Case{5, {}}}) {
+        for (const Case &c : {Case{krig::kDemoNode, {"1", "2"}}, Case{kRuv1000Node, {"5"}}, Case{5, {}}}) {
             SCOPED_TRACE(c.node);
             form->updateSS7BrdNo(c.node);
-            EXPECT_EQ(Entries(form->ss7BoardCombo), c.expect);
+            EXPECT_EQ(krig::comboTexts(form->ss7BoardCombo), c.expect);
         }
-        form->updateSS7BrdNo(kSs7Node);
+        form->updateSS7BrdNo(krig::kDemoNode);
         Choose(form->ss7BoardCombo, "2");
-        form->updateSS7BrdNo(kSs7Node);
+        form->updateSS7BrdNo(krig::kDemoNode);
     }
     EXPECT_EQ(pane.generalTab()->form()->ss7BoardCombo->currentText(), "2");
     EXPECT_EQ(dialog.form()->ss7BoardCombo->currentText(), "1");
@@ -258,20 +249,20 @@ TEST_F(Ss7LinkTest, Ss7LinkIdsOfferSs7LinksIncludingConfigFailButNotHostLinks)
     RuvSS7LinkForm *add = dialog.form();
     place(add, 0, 0, 5);
     QSignalSpy pruned(&dialog, &RuvSS7BrdSignalStackLinkAddWidget::removeLinkSS7LinkId);
-    rig.mc.script({.mt = kMtGetLink, .skip = 1, .times = 1, .ret = -127});
-    dialog.updateSS7LinkId(kSs7Node, kSs7Board);
-    EXPECT_EQ(Entries(add->ss7LinkIdCombo), QStringList({"0", "1", "3"}));
+    rig.mc.script({.mt = krig::kMtGetLink, .skip = 1, .times = 1, .ret = -127});
+    dialog.updateSS7LinkId(krig::kDemoNode, krig::kDemoSs7Board);
+    EXPECT_EQ(krig::comboTexts(add->ss7LinkIdCombo), QStringList({"0", "1", "3"}));
     EXPECT_EQ(pruned.count(), 1);
 
     // The pane leaves out the link it edits (stack 0, link set 0, link 1),
     // not a link of the same id elsewhere.
     auto *tab = pane.generalTab();
     place(tab->form(), 0, 0, 1);
-    tab->updateSS7LinkId(kSs7Node, kSs7Board);
-    EXPECT_EQ(Entries(tab->form()->ss7LinkIdCombo), QStringList({"0", "3"}));
+    tab->updateSS7LinkId(krig::kDemoNode, krig::kDemoSs7Board);
+    EXPECT_EQ(krig::comboTexts(tab->form()->ss7LinkIdCombo), QStringList({"0", "3"}));
 
     // A board the MC knows nothing on gives an empty list.
-    tab->updateSS7LinkId(kSs7Node, 2);
+    tab->updateSS7LinkId(krig::kDemoNode, 2);
     EXPECT_EQ(tab->form()->ss7LinkIdCombo->count(), 0);
 }
 
@@ -326,7 +317,7 @@ TEST_F(Ss7LinkTest, AddDialogSendsTheFormAsTheRecord)
         EXPECT_EQ(l.sdT, c.wantSuerm);
         EXPECT_EQ(l.sdN1, c.wantN1);
         EXPECT_EQ(l.sdN2, c.wantN2);
-        const uint8_t channel[4] = {kSs7Node, 19, 2, 16};
+        const uint8_t channel[4] = {krig::kDemoNode, 19, 2, 16};
         EXPECT_EQ(std::memcmp(l.SignalCh, channel, 4), 0);
         ++id;
     }
@@ -353,13 +344,13 @@ TEST_F(Ss7LinkTest, IncompleteChoicesSendNothing)
     // A host link whose SS7 link id list is empty is refused with its text.
     const std::size_t from = mark();
     dialog.changeLinkType(1);
-    dialog.updateSS7LinkId(kSs7Node, 2);
+    dialog.updateSS7LinkId(krig::kDemoNode, 2);
     dialog.setResult(-1);
     dialog.okButton()->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, kInvalid);
     EXPECT_EQ(dialog.result(), -1);  // still open
-    EXPECT_EQ(since(from, kMtSetLink), 0u);
+    EXPECT_EQ(since(from, krig::kMtSetLink), 0u);
 }
 
 // ---- Host links: the in-use check ------------------------------------------------------
@@ -389,13 +380,13 @@ TEST_F(Ss7LinkTest, AddDialogRefusesALinkBorrowedOnAnotherNode)
             EXPECT_EQ(boxes.shown[0].text,
                       QString("Error: add link[0.0.%1] failure [Reason: The SS7Link has already been used]!").arg(id));
             EXPECT_EQ(dialog.result(), QDialog::Rejected);
-            EXPECT_EQ(since(from, kMtSetLink), 0u);
+            EXPECT_EQ(since(from, krig::kMtSetLink), 0u);
             EXPECT_FALSE(mcLink(0, 0, id));
         } else {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             const auto got = mcLink(0, 0, id);
             ASSERT_TRUE(got);
-            const uint8_t want[7] = {id, SS7_LSSU_HOST_LINK, kSs7Node, kSs7Board, 0, 0, 0};
+            const uint8_t want[7] = {id, SS7_LSSU_HOST_LINK, krig::kDemoNode, krig::kDemoSs7Board, 0, 0, 0};
             EXPECT_EQ(std::memcmp(&got->link, want, sizeof want), 0);
         }
         ++id;
@@ -406,20 +397,20 @@ TEST_F(Ss7LinkTest, PaneScansOnlyWhenTheBorrowChanges)
 {
     // Host link 2 of stack 0 borrows (0, 1, 1), which the RUV1000 borrows too.
     borrowOnRuv1000(1);
-    mcNode(kSs7Node, [](mcsim::Node &n) {
-        n.ss7.boards[kSs7Board].stacks[0].linkSets[0].links[2].rec = HostRec(2, kSs7Node, kSs7Board, 1);
+    mcNode(krig::kDemoNode, [](mcsim::Node &n) {
+        n.ss7.boards[krig::kDemoSs7Board].stacks[0].linkSets[0].links[2].rec = HostRec(2, krig::kDemoNode, krig::kDemoSs7Board, 1);
     });
     krig::BoxRecorder boxes;
     auto *tab = pane.generalTab();
     QSignalSpy succeeded(tab, &RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::sendModifyLinkSucceed);
     SS7_LINK rec{};
-    std::memcpy(&rec, HostRec(2, kSs7Node, kSs7Board, 1).data(), sizeof rec);
+    std::memcpy(&rec, HostRec(2, krig::kDemoNode, krig::kDemoSs7Board, 1).data(), sizeof rec);
     loadPane(rec, 0, 0);
     Choose(tab->form()->slcCombo, "9");
 
     std::size_t from = mark();
     tab->modifyButton()->click();
-    EXPECT_EQ(since(from, kMtGetIds) + since(from, kMtGetLink), 0u);
+    EXPECT_EQ(since(from, krig::kMtGetIds) + since(from, krig::kMtGetLink), 0u);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, "Info: set link[0.0.2] successful !");
     ASSERT_EQ(succeeded.count(), 1);
@@ -431,8 +422,8 @@ TEST_F(Ss7LinkTest, PaneScansOnlyWhenTheBorrowChanges)
     boxes.shown.clear();
     from = mark();
     tab->modifyButton()->click();
-    EXPECT_GT(since(from, kMtGetLink), 0u);
-    EXPECT_EQ(since(from, kMtSetLink), 1u);
+    EXPECT_GT(since(from, krig::kMtGetLink), 0u);
+    EXPECT_EQ(since(from, krig::kMtSetLink), 1u);
     EXPECT_EQ(mcLink(0, 0, 2)->link.LinkProri, 0);  // byte 4: the borrowed link id
 
     // Back to link 1 while entityInfo holds link 0: the RUV1000's borrow refuses it.
@@ -442,21 +433,21 @@ TEST_F(Ss7LinkTest, PaneScansOnlyWhenTheBorrowChanges)
     tab->modifyButton()->click();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, "Error: add link[0.0.2] failure [Reason: The SS7Link has already been used]!");
-    EXPECT_EQ(since(from, kMtSetLink), 0u);
+    EXPECT_EQ(since(from, krig::kMtSetLink), 0u);
     EXPECT_EQ(succeeded.count(), 2);
 }
 
 TEST_F(Ss7LinkTest, ScanAfterATimeOutAsksNothingMore)
 {
     OAM_sr_settimeout(300);
-    rig.mc.script({.mt = kMtGetLink, .times = 1, .silent = true});
+    rig.mc.script({.mt = krig::kMtGetLink, .times = 1, .silent = true});
     RuvSS7LinkForm *form = dialog.form();
     form->devManager = &manager;
     SS7_LINK wanted{};
-    std::memcpy(&wanted, HostRec(0, kSs7Node, kSs7Board, 0).data(), sizeof wanted);
+    std::memcpy(&wanted, HostRec(0, krig::kDemoNode, krig::kDemoSs7Board, 0).data(), sizeof wanted);
     const std::size_t from = mark();
     EXPECT_TRUE(form->ss7LinkUnused(wanted));
-    EXPECT_EQ(since(from, kMtGetLink), 1u);
+    EXPECT_EQ(since(from, krig::kMtGetLink), 1u);
     mcsim::Match m;
     m.kind = mcsim::RecordKind::Received;
     m.from = from;
@@ -465,7 +456,7 @@ TEST_F(Ss7LinkTest, ScanAfterATimeOutAsksNothingMore)
         if (r.mt >= 0x14A0 && r.mt <= 0x14BB)
             ss7.push_back(r.mt);
     ASSERT_FALSE(ss7.empty());
-    EXPECT_EQ(ss7.back(), kMtGetLink);  // nothing asked after the silent read
+    EXPECT_EQ(ss7.back(), krig::kMtGetLink);  // nothing asked after the silent read
 }
 
 // ---- Modify and OK paths ----------------------------------------------------------------
@@ -486,12 +477,12 @@ TEST_F(Ss7LinkTest, ModifyPaths)
     std::size_t from = mark();
     tab->modifyButton()->click();
     EXPECT_EQ(boxes.count("Warning: confirm to do this ?"), 1);
-    EXPECT_EQ(since(from, kMtSetLink), 0u);
+    EXPECT_EQ(since(from, krig::kMtSetLink), 0u);
 
     // The MC refuses: the reason is shown, no signal.
     boxes.answer = QMessageBox::Ok;
     boxes.shown.clear();
-    rig.mc.script({.mt = kMtSetLink, .times = 1, .ret = -127});
+    rig.mc.script({.mt = krig::kMtSetLink, .times = 1, .ret = -127});
     tab->modifyButton()->click();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
@@ -523,7 +514,7 @@ TEST_F(Ss7LinkTest, AddDialogActivationFailureEndsRejectedWithTheLinkOnTheBoard)
     dialog.RuvNodeChangeProc("0");
     Choose(form->boardCombo, "3");
     dialog.activeBox()->setChecked(true);
-    rig.mc.script({.mt = kMtActive, .times = 1, .ret = -127});
+    rig.mc.script({.mt = krig::kMtActive, .times = 1, .ret = -127});
     dialog.okButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -539,7 +530,7 @@ TEST_F(Ss7LinkTest, AddDialogActivationFailureEndsRejectedWithTheLinkOnTheBoard)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Info: set and active LinkSet[0.0.51] successful !");
     uint8_t status = 0;
-    ASSERT_EQ(OAM_ss7_getactivestatus(BRD_VALUE{kSs7Node, kSs7Board, {0, 0}}, SS7_ENTITY_LINK, Ss7Entity(0, 0, 51),
+    ASSERT_EQ(OAM_ss7_getactivestatus(BRD_VALUE{krig::kDemoNode, krig::kDemoSs7Board, {0, 0}}, SS7_ENTITY_LINK, Ss7Entity(0, 0, 51),
                                       &status, 0),
               0);
     EXPECT_EQ(status, mcsim::kSs7Active);

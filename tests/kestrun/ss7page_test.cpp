@@ -39,18 +39,14 @@
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7staterule.h"
+#include "wire_rig.h"
 
 namespace {
 
 using Shape = std::vector<std::string>;
 using Seed = std::function<void(mcsim::Ss7Board &)>;
 
-constexpr int kDeadlineMs = 5000;
-constexpr uint8_t kNode = 0;
-constexpr uint8_t kBoard = 1;       // the demo's SS7 board
 constexpr uint8_t kOtherBoard = 3;  // a second SS7 board the tests add
-constexpr uint16_t kMtGetStack = 0x14A1, kMtGetLinkSet = 0x14A3, kMtGetLink = 0x14A5, kMtGetCic = 0x14A9,
-                   kMtGetRouteSet = 0x14B3, kMtGetRoute = 0x14B5, kMtGetIds = 0x14B1;
 
 using ks7::Cic;
 using ks7::HostLink;
@@ -100,7 +96,7 @@ protected:
         ASSERT_TRUE(krig::waitFor([] { return OAM_sr_waitevt(20) == 0 && OAM_sr_getevttype() == EVT_MC_LINKOK; }));
         host.resize(700, 600);
         page = new RuvSS7BrdSignalStackCfgTabPage(&host);
-        board = boardItem(kBoard, BRD_TYPE_SS7);
+        board = boardItem(krig::kDemoSs7Board, BRD_TYPE_SS7);
     }
 
     void TearDown() override
@@ -112,7 +108,7 @@ protected:
     static RUVBOARD boardRecord(uint8_t brd, uint8_t type)
     {
         RUVBOARD r;
-        r.nodeNo = kNode;
+        r.nodeNo = krig::kDemoNode;
         r.brdNo = brd;
         r.brdType = type;
         r.brdStatus = 4;
@@ -127,21 +123,21 @@ protected:
     }
 
     // Changes the SS7 board brd of node 0 in mcsim's model.
-    void seed(const Seed &change, uint8_t brd = kBoard)
+    void seed(const Seed &change, uint8_t brd = krig::kDemoSs7Board)
     {
-        ASSERT_TRUE(rig.mc.network().updateNode(kNode, [&](mcsim::Node &n) { change(n.ss7.boards[brd]); }));
+        ASSERT_TRUE(rig.mc.network().updateNode(krig::kDemoNode, [&](mcsim::Node &n) { change(n.ss7.boards[brd]); }));
     }
 
     void addOtherSs7Board()
     {
-        ASSERT_TRUE(rig.mc.network().putBoard(kNode, {mcsim::SlotGroup::R, kOtherBoard}, mcsim::Board{mcsim::kBrdSs7}));
+        ASSERT_TRUE(rig.mc.network().putBoard(krig::kDemoNode, {mcsim::SlotGroup::R, kOtherBoard}, mcsim::Board{mcsim::kBrdSs7}));
     }
 
     // Hands the item over and waits until the load it starts has run.
     bool load(const RuvSignalBoardTreeWidgetItem *item)
     {
         page->updateSS7SiganlStackStatusProc(item);
-        return krig::waitFor([&] { return !page->loadTimer()->isActive(); }, kDeadlineMs);
+        return krig::waitFor([&] { return !page->loadTimer()->isActive(); }, krig::kDeadlineMs);
     }
     bool load() { return load(board); }
 
@@ -242,7 +238,7 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[0].linkSets[1] = LinkSet();
          },
          [](mcsim::Ss7Board &b) { b.stacks[0].linkSets.erase(1); },
-         mcsim::Script{.mt = kMtGetIds, .skip = 1, .times = 1, .ret = -1},
+         mcsim::Script{.mt = krig::kMtGetIds, .skip = 1, .times = 1, .ret = -1},
          {"S0", "  LS0", "  LS1"},
          0},
         {"an empty answer drops every link set and route set",
@@ -304,7 +300,7 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
          },
          none,
          // Stack, link-set and route-set id queries pass; the CIC group one is refused.
-         mcsim::Script{.mt = kMtGetIds, .skip = 3, .times = 1, .ret = -1},
+         mcsim::Script{.mt = krig::kMtGetIds, .skip = 3, .times = 1, .ret = -1},
          {"S0"},
          0},
         {"a listed CIC group whose read is refused goes with its set",
@@ -314,7 +310,7 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[0].cicGrps[2] = Cic(5);
          },
          none,
-         mcsim::Script{.mt = kMtGetCic, .times = 1, .ret = -301},
+         mcsim::Script{.mt = krig::kMtGetCic, .times = 1, .ret = -301},
          {"S0", "  CS1:5", "    C2"},
          0},
         {"a refused read keeps a group whose set another group fills",
@@ -324,7 +320,7 @@ TEST_F(Ss7PageTest, ReloadsOrderGroupAndDropAsTheMcReports)
              b.stacks[0].cicGrps[2] = Cic(3);
          },
          none,
-         mcsim::Script{.mt = kMtGetCic, .times = 1, .ret = -301},
+         mcsim::Script{.mt = krig::kMtGetCic, .times = 1, .ret = -301},
          {"S0", "  CS0:3", "    C1", "    C2"},
          0},
         {"CIC group 300 is built and kept",
@@ -425,8 +421,8 @@ TEST_F(Ss7PageTest, AnotherBoardReplacesEveryStack)
     EXPECT_EQ(shape(), (Shape{"S5"}));
     ASSERT_NE(page->currentStack(), nullptr);
     EXPECT_EQ(page->currentStack()->stackId, 5);
-    EXPECT_EQ(page->currentStack()->ss7Brd, (SS7_BRD{kNode, kOtherBoard}));
-    EXPECT_EQ(page->ss7Brd(), (SS7_BRD{kNode, kOtherBoard}));
+    EXPECT_EQ(page->currentStack()->ss7Brd, (SS7_BRD{krig::kDemoNode, kOtherBoard}));
+    EXPECT_EQ(page->ss7Brd(), (SS7_BRD{krig::kDemoNode, kOtherBoard}));
 }
 
 // ---- State display rule -------------------------------------------------------------------
@@ -494,7 +490,7 @@ TEST_F(Ss7PageTest, StateDisplayRuleForEveryKindStateAndError)
         for (const Mode &mode : modes) {
             SCOPED_TRACE(std::string("state ") + std::to_string(st.value) + ", " + mode.name);
             if (mode.ret)
-                for (uint16_t mt : {kMtGetStack, kMtGetLinkSet, kMtGetLink, kMtGetRouteSet, kMtGetRoute, kMtGetCic})
+                for (uint16_t mt : {krig::kMtGetStack, krig::kMtGetLinkSet, krig::kMtGetLink, krig::kMtGetRouteSet, krig::kMtGetRoute, krig::kMtGetCic})
                     rig.mc.script({.mt = mt, .ret = *mode.ret});
             ASSERT_TRUE(load());
             rig.mc.clearScripts();
@@ -608,20 +604,20 @@ TEST_F(Ss7PageTest, PaneSignalsReReadTheirEntityAlone)
     };
     const std::vector<Case> cases = {
         {"stack", [](mcsim::Ss7Stack &st) { st.opc = 583; }, [&] { emit page->stackPane()->sendModifyStackSucceed(0); },
-         s.item, kMtGetStack, "Stack ID=0 Active (OPC= 0-72-7)", ":/images/active_connect-ok_.bmp"},
+         s.item, krig::kMtGetStack, "Stack ID=0 Active (OPC= 0-72-7)", ":/images/active_connect-ok_.bmp"},
         // The link-set re-read names activation failure "Deactive".
         {"link set", [](mcsim::Ss7Stack &st) { st.linkSets[0].active = mcsim::kSs7ActivationFailure; },
-         [&] { emit page->linkSetPane()->sendModifyLinkSetSucceed(0, 0); }, s.linkSets[0]->item, kMtGetLinkSet,
+         [&] { emit page->linkSetPane()->sendModifyLinkSetSucceed(0, 0); }, s.linkSets[0]->item, krig::kMtGetLinkSet,
          "Link Set ID=0 Deactive (APC=0-72-6)", ":/images/active_fail.PNG"},
         {"link", [](mcsim::Ss7Stack &st) { st.linkSets[0].links[0].rec[3] = 9; },
          [&] { emit page->linkPane()->generalTab()->sendModifyLinkSucceed(0, 0, 0); }, s.linkSets[0]->links[0]->item,
-         kMtGetLink, "Link ID=0 Active (LinkSLC=9 Channel=0-0-0-16)LUC=0", ":/images/active_connect-ok_.bmp"},
+         krig::kMtGetLink, "Link ID=0 Active (LinkSLC=9 Channel=0-0-0-16)LUC=0", ":/images/active_connect-ok_.bmp"},
         {"route set", [](mcsim::Ss7Stack &st) { st.routeSets[0].dpc = 584; },
-         [&] { emit page->routeSetPane()->sendModifyStackRouteSetSucceed(0, 0); }, s.routeSets[0]->item, kMtGetRouteSet,
+         [&] { emit page->routeSetPane()->sendModifyStackRouteSetSucceed(0, 0); }, s.routeSets[0]->item, krig::kMtGetRouteSet,
          "Signaling Route Set ID=0 Active (DPC=0-73-0)", ":/images/active_connect-ok_.bmp"},
         {"route", [](mcsim::Ss7Stack &st) { st.routeSets[0].routes[0].sid = 2; },
          [&] { emit page->routePane()->sendModifyStackRouteSucceed(0, 0, 0); }, s.routeSets[0]->routes[0]->item,
-         kMtGetRoute, "Signaling Route ID=0 Active (LinkSetID=2)", ":/images/active_connect-ok_.bmp"},
+         krig::kMtGetRoute, "Signaling Route ID=0 Active (LinkSetID=2)", ":/images/active_connect-ok_.bmp"},
         // Found and re-read by its whole id; state 1 shows the link-error icon here.
         {"CIC group 300",
          [](mcsim::Ss7Stack &st) {
@@ -629,7 +625,7 @@ TEST_F(Ss7PageTest, PaneSignalsReReadTheirEntityAlone)
              st.cicGrps[300].active = mcsim::kSs7ActivationFailure;
          },
          [&] { emit page->cicGroupPane()->generalTab()->sendModifySatckCicGroupSucceed(0, 300); },
-         s.cicGroupSets[0]->cicGroups[0]->item, kMtGetCic, "CIC Group ID=300 Active (DPC=0-72-6 BaseCIC=65 Span=0-1-2)",
+         s.cicGroupSets[0]->cicGroups[0]->item, krig::kMtGetCic, "CIC Group ID=300 Active (DPC=0-72-6 BaseCIC=65 Span=0-1-2)",
          ":/images/active_link_error_.bmp"},
     };
     for (const Case &c : cases) {
@@ -642,13 +638,13 @@ TEST_F(Ss7PageTest, PaneSignalsReReadTheirEntityAlone)
         // One configuration read of that entity, never an id query.
         std::size_t reads = 0;
         for (const auto &r : ss7Requests(from)) {
-            EXPECT_NE(r.mt, kMtGetIds);
+            EXPECT_NE(r.mt, krig::kMtGetIds);
             reads += r.mt == c.mt ? 1 : 0;
         }
         EXPECT_EQ(reads, 1u);
     }
     const std::vector<mcsim::Record> cic = ss7Requests(0);
-    const auto last = std::find_if(cic.rbegin(), cic.rend(), [](const auto &r) { return r.mt == kMtGetCic; });
+    const auto last = std::find_if(cic.rbegin(), cic.rend(), [](const auto &r) { return r.mt == krig::kMtGetCic; });
     ASSERT_NE(last, cic.rend());
     // Body after the 12-byte header: node, board, stack, then the id 300 big-endian.
     ASSERT_GE(last->bytes.size(), 17u);
@@ -728,7 +724,7 @@ TEST_F(Ss7PageTest, AfterATimeOutTheLoadAsksNothingMore)
     const Shape before = shape();
     ASSERT_EQ(before.size(), 12u);
     OAM_sr_settimeout(300);
-    for (uint16_t mt : {kMtGetStack, kMtGetLinkSet, kMtGetRoute, kMtGetCic}) {
+    for (uint16_t mt : {krig::kMtGetStack, krig::kMtGetLinkSet, krig::kMtGetRoute, krig::kMtGetCic}) {
         SCOPED_TRACE("silent mt " + std::to_string(mt));
         rig.mc.script({.mt = mt, .times = 1, .silent = true});
         const std::size_t from = mark();
@@ -757,7 +753,7 @@ TEST_F(Ss7PageTest, TwoHandOversWithin50MsGiveOneLoadOfTheLastBoard)
     EXPECT_EQ(shape(), (Shape{"S4"}));
     std::size_t stackReads = 0;
     for (const auto &r : ss7Requests(from))
-        stackReads += r.mt == kMtGetStack ? 1 : 0;
+        stackReads += r.mt == krig::kMtGetStack ? 1 : 0;
     EXPECT_EQ(stackReads, 1u);
 }
 
@@ -770,7 +766,7 @@ TEST_F(Ss7PageTest, ALanguageChangeReloads)
     ASSERT_TRUE(chinese.loaded());
     chinese.on();
     EXPECT_TRUE(page->loadTimer()->isActive());
-    ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }, krig::kDeadlineMs));
     EXPECT_EQ(shape(), (Shape{"S0", "S1"}));
 }
 

@@ -49,6 +49,8 @@
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7_rig.h"
+#include "wire_rig.h"
+#include "probe_rig.h"
 
 namespace {
 
@@ -63,20 +65,6 @@ using ks7::Stack;
 using Item = RuvSS7BrdSignalStackTreeWidgetItem;
 using Form = RuvSS7CicGroupForm;
 
-constexpr uint8_t kNode = 0;
-constexpr uint8_t kBoard = 1;
-constexpr int kDeadlineMs = 5000;
-constexpr int kHeader = 12;  // a request's body starts after it
-constexpr uint16_t kMtCgu = 0x14A6, kMtActive = 0x14AC, kMtDeactive = 0x14AD, kMtCgb = 0x14AE, kMtGrs = 0x14AF,
-                   kMtGetIds = 0x14B1, kMtTransX = 0x1411;
-
-QStringList Entries(const QComboBox *combo)
-{
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->itemText(i);
-    return out;
-}
 
 QStringList Range(int from, int to, std::initializer_list<int> without = {})
 {
@@ -102,21 +90,21 @@ protected:
     void SetUp() override
     {
         SpanRigTest::SetUp();
-        setNode(kNode, 2, 1, {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}}, {{kBoard, BRD_TYPE_SS7}});
-        mcNode(kNode, [](mcsim::Node &n) {
+        setNode(krig::kDemoNode, 2, 1, {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}}, {{krig::kDemoSs7Board, BRD_TYPE_SS7}});
+        mcNode(krig::kDemoNode, [](mcsim::Node &n) {
             n.fiber = BRD_TYPE_FIBERTRUNK;
             n.opt.fibers.resize(2);
-            n.ss7.boards[kBoard] = mcsim::Ss7Board{};
+            n.ss7.boards[krig::kDemoSs7Board] = mcsim::Ss7Board{};
         });
         connectMc();
-        ASSERT_TRUE(waitForFiberType(kNode, BRD_TYPE_FIBERTRUNK));
+        ASSERT_TRUE(waitForFiberType(krig::kDemoNode, BRD_TYPE_FIBERTRUNK));
         page = new RuvSS7BrdSignalStackCfgTabPage(&host);
         page->setDevManager(&manager);
         page->resize(800, 900);
         tree = page->treeWidget();
         board = std::make_unique<RuvSignalBoardTreeWidgetItem>(nullptr, QStringList(QStringLiteral("board")));
-        board->brdInfo.nodeNo = kNode;
-        board->brdInfo.brdNo = kBoard;
+        board->brdInfo.nodeNo = krig::kDemoNode;
+        board->brdInfo.brdNo = krig::kDemoSs7Board;
         board->brdInfo.brdType = BRD_TYPE_SS7;
         host.resize(820, 920);
         host.show();
@@ -132,14 +120,14 @@ protected:
 
     void seed(const std::function<void(mcsim::Ss7Board &)> &change)
     {
-        mcNode(kNode, [&](mcsim::Node &n) { change(n.ss7.boards[kBoard]); });
+        mcNode(krig::kDemoNode, [&](mcsim::Node &n) { change(n.ss7.boards[krig::kDemoSs7Board]); });
     }
-    mcsim::Ss7Board mcBoard() { return rig.mc.network().node(kNode)->ss7.boards.at(kBoard); }
+    mcsim::Ss7Board mcBoard() { return rig.mc.network().node(krig::kDemoNode)->ss7.boards.at(krig::kDemoSs7Board); }
 
     bool load()
     {
         page->updateSS7SiganlStackStatusProc(board.get());
-        return krig::waitFor([&] { return !page->loadTimer()->isActive(); }, kDeadlineMs);
+        return krig::waitFor([&] { return !page->loadTimer()->isActive(); }, krig::kDeadlineMs);
     }
     bool reloadPending() const { return page->loadTimer()->isActive(); }
 
@@ -241,10 +229,10 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
         ls0.st = 2;
         ls0.links[0] = Link(0, 0, {0, 1, 2, 5});
         ls0.links[1] = Link(1, 1, {0, 1, 2, 16});
-        ls0.links[2] = HostLink(2, 2, kNode, kBoard, 0);
+        ls0.links[2] = HostLink(2, 2, krig::kDemoNode, krig::kDemoSs7Board, 0);
         auto &ls1 = b.stacks[0].linkSets[1] = LinkSet();
         ls1.st = 5;
-        ls1.links[3] = HostLink(3, 0, kNode, kBoard, 1);
+        ls1.links[3] = HostLink(3, 0, krig::kDemoNode, krig::kDemoSs7Board, 1);
         b.stacks[0].routeSets[0] = RouteSet();
         b.stacks[0].routeSets[0].routes[0] = Route(1);
         b.stacks[0].cicGrps[300] = Cic(1, 33, 4);
@@ -286,23 +274,23 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
          [&] { EXPECT_EQ(page->linkSetPane()->form.status->text(), ""); }},
         {"an SS7 link: SLCs and time slots other links use are left out", linkRec(0, 0, 0)->item, page->linkPane(),
          [&] {
-             EXPECT_EQ(Entries(lf.slcCombo), Descending(15, 3) << "0");
+             EXPECT_EQ(krig::comboTexts(lf.slcCombo), Descending(15, 3) << "0");
              EXPECT_EQ(lf.slcCombo->currentText(), "0");
              EXPECT_EQ(lf.boardCombo->currentText(), "1");
              EXPECT_EQ(lf.spanCombo->currentText(), "2");
-             EXPECT_EQ(Entries(lf.chCombo), Range(0, 31, {16}));
+             EXPECT_EQ(krig::comboTexts(lf.chCombo), Range(0, 31, {16}));
              EXPECT_EQ(lf.chCombo->currentText(), "5");
          }},
         {"a host link: another host link's borrowed id is left out", linkRec(0, 0, 2)->item, page->linkPane(),
          [&] {
              EXPECT_EQ(lf.linkType(), RuvSS7LinkForm::kHost);
-             EXPECT_EQ(Entries(lf.ss7LinkIdCombo), QStringList{"0"});
-             EXPECT_EQ(Entries(lf.slcCombo), Descending(15, 2));
+             EXPECT_EQ(krig::comboTexts(lf.ss7LinkIdCombo), QStringList{"0"});
+             EXPECT_EQ(krig::comboTexts(lf.slcCombo), Descending(15, 2));
              EXPECT_EQ(lf.slcCombo->currentText(), "2");
          }},
         {"a route lists its stack's link sets", routeRec(0, 0, 0)->item, page->routePane(),
          [&] {
-             EXPECT_EQ(Entries(page->routePane()->form.linkSetList), (QStringList{"0", "1"}));
+             EXPECT_EQ(krig::comboTexts(page->routePane()->form.linkSetList), (QStringList{"0", "1"}));
              EXPECT_EQ(page->routePane()->form.linkSetList->currentText(), "1");
              EXPECT_EQ(page->routePane()->form.status->text(), "Route Available");
          }},
@@ -315,13 +303,13 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
          [&] {
              EXPECT_EQ(cicEdit(Form::kCicGroupId), "300");
              EXPECT_EQ(page->cicGroupPane()->generalTab()->entityInfo.cicGrpId, 300);
-             EXPECT_EQ(Entries(cicCombo(Form::kBoard)), boards);
+             EXPECT_EQ(krig::comboTexts(cicCombo(Form::kBoard)), boards);
              EXPECT_EQ(cicCombo(Form::kBoard)->currentText(), "1");
-             EXPECT_EQ(Entries(cicCombo(Form::kSpan)), QStringList{"4"});
-             EXPECT_EQ(Entries(page->cicGroupPane()->statusTab()->timeSlotCombo()), Range(1, 30));
+             EXPECT_EQ(krig::comboTexts(cicCombo(Form::kSpan)), QStringList{"4"});
+             EXPECT_EQ(krig::comboTexts(page->cicGroupPane()->statusTab()->timeSlotCombo()), Range(1, 30));
              // From now on a board the operator picks refills the spans.
              cicCombo(Form::kBoard)->setCurrentText("3");
-             EXPECT_EQ(Entries(cicCombo(Form::kSpan)), Range(0, 7));
+             EXPECT_EQ(krig::comboTexts(cicCombo(Form::kSpan)), Range(0, 7));
          }},
         {"a CIC group set leaves the pane shown", cicSetRec(0, 1)->item, page->cicGroupPane(), [] {}},
     };
@@ -341,7 +329,6 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
 // first one), and the pane's Modify stays disabled: nothing is written back.
 TEST_F(Ss7TreeTest, AValueMissingFromItsListShowsNothingAndModifySendsNothing)
 {
-    constexpr uint16_t kMtSetStack = 0x14A0, kMtSetLink = 0x14A4, kMtSetCic = 0x14A8, kMtSetRoute = 0x14B4;
     seed([](mcsim::Ss7Board &b) {
         b.stacks[0] = Stack(582, mcsim::kSs7Deactive);
         b.stacks[0].ssf = 2;
@@ -375,24 +362,24 @@ TEST_F(Ss7TreeTest, AValueMissingFromItsListShowsNothingAndModifySendsNothing)
         bool complete;
     };
     const Case cases[] = {
-        {"stack 0 as listed", stackRec(0)->item, sf.ssfList, page->stackPane()->modifyBnt, kMtSetStack, true},
-        {"stack with SSF 4", stackRec(1)->item, sf.ssfList, page->stackPane()->modifyBnt, kMtSetStack, false},
-        {"stack with DPC length 3", stackRec(2)->item, sf.dpcLengthList, page->stackPane()->modifyBnt, kMtSetStack,
+        {"stack 0 as listed", stackRec(0)->item, sf.ssfList, page->stackPane()->modifyBnt, krig::kMtSetStack, true},
+        {"stack with SSF 4", stackRec(1)->item, sf.ssfList, page->stackPane()->modifyBnt, krig::kMtSetStack, false},
+        {"stack with DPC length 3", stackRec(2)->item, sf.dpcLengthList, page->stackPane()->modifyBnt, krig::kMtSetStack,
          false},
         {"link as listed", linkRec(0, 0, 0)->item, lf.nodeCombo, page->linkPane()->generalTab()->modifyButton(),
-         kMtSetLink, true},
+         krig::kMtSetLink, true},
         {"link on an unlisted node", linkRec(0, 0, 1)->item, lf.nodeCombo,
-         page->linkPane()->generalTab()->modifyButton(), kMtSetLink, false},
+         page->linkPane()->generalTab()->modifyButton(), krig::kMtSetLink, false},
         {"link on an unlisted trunk board", linkRec(0, 0, 2)->item, lf.boardCombo,
-         page->linkPane()->generalTab()->modifyButton(), kMtSetLink, false},
+         page->linkPane()->generalTab()->modifyButton(), krig::kMtSetLink, false},
         {"route as listed", routeRec(0, 0, 0)->item, page->routePane()->form.linkSetList, page->routePane()->modifyBnt,
-         kMtSetRoute, true},
+         krig::kMtSetRoute, true},
         {"route on an unlisted link set", routeRec(0, 0, 1)->item, page->routePane()->form.linkSetList,
-         page->routePane()->modifyBnt, kMtSetRoute, false},
+         page->routePane()->modifyBnt, krig::kMtSetRoute, false},
         {"CIC group as listed", cicRec(0, 1)->item, cicCombo(Form::kBoard),
-         page->cicGroupPane()->generalTab()->modifyButton(), kMtSetCic, true},
+         page->cicGroupPane()->generalTab()->modifyButton(), krig::kMtSetCic, true},
         {"CIC group on an unlisted trunk board", cicRec(0, 700)->item, cicCombo(Form::kBoard),
-         page->cicGroupPane()->generalTab()->modifyButton(), kMtSetCic, false},
+         page->cicGroupPane()->generalTab()->modifyButton(), krig::kMtSetCic, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,12 +402,10 @@ TEST_F(Ss7TreeTest, AValueMissingFromItsListShowsNothingAndModifySendsNothing)
 // (a set request would make the MC create the entity again).
 TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
 {
-    constexpr uint16_t kMtSetStack = 0x14A0, kMtSetLinkSet = 0x14A2, kMtSetLink = 0x14A4, kMtSetCic = 0x14A8,
-                       kMtSetClli = 0x14AA, kMtSetRouteSet = 0x14B2, kMtSetRoute = 0x14B4;
     static constexpr uint8_t kSecondSs7 = 2;
-    setNode(kNode, 2, 1, {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}},
-            {{kBoard, BRD_TYPE_SS7}, {kSecondSs7, BRD_TYPE_SS7}});
-    mcNode(kNode, [](mcsim::Node &n) { n.ss7.boards[kSecondSs7].stacks[0] = Stack(); });
+    setNode(krig::kDemoNode, 2, 1, {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}},
+            {{krig::kDemoSs7Board, BRD_TYPE_SS7}, {kSecondSs7, BRD_TYPE_SS7}});
+    mcNode(krig::kDemoNode, [](mcsim::Node &n) { n.ss7.boards[kSecondSs7].stacks[0] = Stack(); });
     RuvSignalBoardTreeWidgetItem second(nullptr, QStringList(QStringLiteral("second")));
     second.brdInfo = board->brdInfo;
     second.brdInfo.brdNo = kSecondSs7;
@@ -443,7 +428,7 @@ TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
     const auto menu = [this](std::function<void()> action) {
         return [this, action] {
             action();
-            ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+            ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, krig::kDeadlineMs));
         };
     };
     const auto dropAtRefresh = [this](std::function<void(mcsim::Ss7Board &)> change) {
@@ -464,7 +449,7 @@ TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
     const auto handOver = [this](const RuvSignalBoardTreeWidgetItem *item) {
         return [this, item] {
             page->updateSS7SiganlStackStatusProc(item);
-            ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+            ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, krig::kDeadlineMs));
         };
     };
     auto *cicPane = page->cicGroupPane();
@@ -479,43 +464,43 @@ TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
         std::vector<Button> buttons;
         std::function<void()> drop;
     };
-    const std::vector<Button> cicButtons = {{cicPane->generalTab()->modifyButton(), kMtSetCic},
-                                            {cicPane->clliTab()->modifyButton(), kMtSetClli}};
+    const std::vector<Button> cicButtons = {{cicPane->generalTab()->modifyButton(), krig::kMtSetCic},
+                                            {cicPane->clliTab()->modifyButton(), krig::kMtSetClli}};
     const std::vector<Case> cases = {
         {"a link deleted from its menu", [&] { return linkRec(0, 0, 0)->item; }, page->linkPane(),
-         {{page->linkPane()->generalTab()->modifyButton(), kMtSetLink}},
+         {{page->linkPane()->generalTab()->modifyButton(), krig::kMtSetLink}},
          menu(slot(&RuvSS7BrdSignalStackTreeWidget::deleteLinkActionProc))},
         {"a route deleted from its menu", [&] { return routeRec(0, 0, 0)->item; }, page->routePane(),
-         {{page->routePane()->modifyBnt, kMtSetRoute}},
+         {{page->routePane()->modifyBnt, krig::kMtSetRoute}},
          menu(slot(&RuvSS7BrdSignalStackTreeWidget::deleteSignalRouteActionProc))},
         {"a CIC group deleted from its menu", [&] { return cicRec(0, 300)->item; }, cicPane, cicButtons,
          menu(slot(&RuvSS7BrdSignalStackTreeWidget::deleteCICGroupActionProc))},
         {"a link set the MC dropped", [&] { return linkSetRec(0, 1)->item; }, page->linkSetPane(),
-         {{page->linkSetPane()->modifyBnt, kMtSetLinkSet}},
+         {{page->linkSetPane()->modifyBnt, krig::kMtSetLinkSet}},
          dropAtRefresh([](mcsim::Ss7Board &b) { b.stacks[0].linkSets.erase(1); })},
         {"a route set the MC dropped", [&] { return routeSetRec(0, 1)->item; }, page->routeSetPane(),
-         {{page->routeSetPane()->modifyBnt, kMtSetRouteSet}},
+         {{page->routeSetPane()->modifyBnt, krig::kMtSetRouteSet}},
          dropAtRefresh([](mcsim::Ss7Board &b) { b.stacks[0].routeSets.erase(1); })},
         {"a route whose route set the MC dropped", [&] { return routeRec(0, 0, 0)->item; }, page->routePane(),
-         {{page->routePane()->modifyBnt, kMtSetRoute}},
+         {{page->routePane()->modifyBnt, krig::kMtSetRoute}},
          dropAtRefresh([](mcsim::Ss7Board &b) { b.stacks[0].routeSets.erase(0); })},
         {"a link on a board no longer SS7", [&] { return linkRec(0, 0, 0)->item; }, page->linkPane(),
-         {{page->linkPane()->generalTab()->modifyButton(), kMtSetLink}}, notSs7},
+         {{page->linkPane()->generalTab()->modifyButton(), krig::kMtSetLink}}, notSs7},
         {"a CIC group when another board is chosen", [&] { return cicRec(0, 300)->item; }, cicPane, cicButtons,
          handOver(&second)},
         {"the stack when a virtual board is chosen", [&] { return stackRec(0)->item; }, page->stackPane(),
-         {{page->stackPane()->modifyBnt, kMtSetStack}}, handOver(&virtualSlot)},
+         {{page->stackPane()->modifyBnt, krig::kMtSetStack}}, handOver(&virtualSlot)},
         {"the stack when a board whose stacks the MC refuses is chosen", [&] { return stackRec(0)->item; },
-         page->stackPane(), {{page->stackPane()->modifyBnt, kMtSetStack}},
+         page->stackPane(), {{page->stackPane()->modifyBnt, krig::kMtSetStack}},
          [&] {
-             rig.mc.script({.mt = kMtGetIds, .times = 1, .ret = -1});
+             rig.mc.script({.mt = krig::kMtGetIds, .times = 1, .ret = -1});
              handOver(&virtualSlot)();
              rig.mc.clearScripts();
          }},
         {"the board's only stack, which the MC dropped", [&] { return stackRec(0)->item; }, page->stackPane(),
-         {{page->stackPane()->modifyBnt, kMtSetStack}}, dropAtRefresh([](mcsim::Ss7Board &b) { b.stacks.clear(); })},
+         {{page->stackPane()->modifyBnt, krig::kMtSetStack}}, dropAtRefresh([](mcsim::Ss7Board &b) { b.stacks.clear(); })},
         {"the stack on a board no longer SS7", [&] { return stackRec(0)->item; }, page->stackPane(),
-         {{page->stackPane()->modifyBnt, kMtSetStack}}, notSs7},
+         {{page->stackPane()->modifyBnt, krig::kMtSetStack}}, notSs7},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -569,7 +554,7 @@ TEST_F(Ss7TreeTest, APaneShowsWhatTheMcHoldsAfterAChange)
     EXPECT_EQ(status->counter->text(), "0");
     select({linkRec(0, 0, 0)->item});
     tree->activeLinkActionProc(false);
-    ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, krig::kDeadlineMs));
     const mcsim::Ss7Link link = mcBoard().stacks.at(0).linkSets.at(0).links.at(0);
     ASSERT_EQ(link.st & 1, 1);
     EXPECT_EQ(status->bits[0]->text(), "Link Available");
@@ -598,9 +583,9 @@ TEST_F(Ss7TreeTest, APaneShowsWhatTheMcHoldsAfterAChange)
 TEST_F(Ss7TreeTest, AHostLinkShowsAndWritesTheLinkItBorrows)
 {
     static constexpr uint8_t kSecondSs7 = 2;
-    setNode(kNode, 2, 1, {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}},
-            {{kBoard, BRD_TYPE_SS7}, {kSecondSs7, BRD_TYPE_SS7}});
-    mcNode(kNode, [](mcsim::Node &n) {
+    setNode(krig::kDemoNode, 2, 1, {{1, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}},
+            {{krig::kDemoSs7Board, BRD_TYPE_SS7}, {kSecondSs7, BRD_TYPE_SS7}});
+    mcNode(krig::kDemoNode, [](mcsim::Node &n) {
         auto &links = n.ss7.boards[kSecondSs7].stacks[0].linkSets[0].links;
         links[0] = Link(0, 0, {0, 1, 4, 1});
         links[7] = Link(7, 1, {0, 1, 4, 2});
@@ -610,8 +595,8 @@ TEST_F(Ss7TreeTest, AHostLinkShowsAndWritesTheLinkItBorrows)
         auto &links = b.stacks[0].linkSets[0] = LinkSet();
         links.links[0] = Link(0, 5, {0, 1, 2, 5});
         links.links[1] = Link(1, 4, {0, 1, 2, 6});
-        links.links[2] = HostLink(2, 5, kNode, kSecondSs7, 7);  // shares SLC 5 with link 0
-        links.links[3] = HostLink(3, 3, kNode, kBoard, 1);
+        links.links[2] = HostLink(2, 5, krig::kDemoNode, kSecondSs7, 7);  // shares SLC 5 with link 0
+        links.links[3] = HostLink(3, 3, krig::kDemoNode, krig::kDemoSs7Board, 1);
     });
     ASSERT_TRUE(load());
     const auto tab = page->linkPane()->generalTab();
@@ -627,8 +612,8 @@ TEST_F(Ss7TreeTest, AHostLinkShowsAndWritesTheLinkItBorrows)
         std::array<uint8_t, 3> borrowed;  // node, board, link id written
     };
     const Case cases[] = {
-        {"board 2's link after a board 1 one", 3, 2, "2", {"0", "7"}, "7", "5", {kNode, kSecondSs7, 7}},
-        {"board 1's link after a board 2 one", 2, 3, "1", {"0", "1"}, "1", "3", {kNode, kBoard, 1}},
+        {"board 2's link after a board 1 one", 3, 2, "2", {"0", "7"}, "7", "5", {krig::kDemoNode, kSecondSs7, 7}},
+        {"board 1's link after a board 2 one", 2, 3, "1", {"0", "1"}, "1", "3", {krig::kDemoNode, krig::kDemoSs7Board, 1}},
     };
     uint8_t priority = 10;
     for (const Case &c : cases) {
@@ -637,7 +622,7 @@ TEST_F(Ss7TreeTest, AHostLinkShowsAndWritesTheLinkItBorrows)
         press(linkRec(0, 0, c.clicked)->item);
         EXPECT_EQ(lf.linkType(), RuvSS7LinkForm::kHost);
         EXPECT_EQ(lf.ss7BoardCombo->currentText(), c.ss7Board);
-        EXPECT_EQ(Entries(lf.ss7LinkIdCombo), c.linkIds);
+        EXPECT_EQ(krig::comboTexts(lf.ss7LinkIdCombo), c.linkIds);
         EXPECT_EQ(lf.ss7LinkIdCombo->currentText(), c.linkId);
         EXPECT_EQ(lf.slcCombo->currentText(), c.slc);
         ASSERT_TRUE(tab->modifyButton()->isEnabled());
@@ -656,7 +641,6 @@ TEST_F(Ss7TreeTest, AHostLinkShowsAndWritesTheLinkItBorrows)
 // an emptied "Board#" or "Span#" is never read as 0.
 TEST_F(Ss7TreeTest, TheCicPaneWritesNothingWithoutABoardOrASpan)
 {
-    constexpr uint16_t kMtSetCic = 0x14A8;
     setNode(1, 2, 1, {{0, BRD_TYPE_TRUNK}});
     seed([](mcsim::Ss7Board &b) {
         b.stacks[0] = Stack();
@@ -686,7 +670,7 @@ TEST_F(Ss7TreeTest, TheCicPaneWritesNothingWithoutABoardOrASpan)
         EXPECT_FALSE(tab->modifyButton()->isEnabled());
         const std::size_t from = mark();
         tab->modifyBntProc(false);
-        EXPECT_TRUE(requests(kMtSetCic, from).empty());
+        EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
         EXPECT_EQ(mcBoard().stacks.at(0).cicGrps.at(1).v, (std::array<uint8_t, 8>{0, 1, 0, 1, 15, 0, 2, 0}));
     }
 }
@@ -696,7 +680,6 @@ TEST_F(Ss7TreeTest, TheCicPaneWritesNothingWithoutABoardOrASpan)
 // board nobody chose; its CLLI tab starts empty.
 TEST_F(Ss7TreeTest, AnotherAddCicGroupAsksEachSpanOnceAndStartsWithoutClli)
 {
-    constexpr uint16_t kMtSpanStatus = 0x143B;
     seed([](mcsim::Ss7Board &b) {
         b.stacks[0] = Stack();
         b.stacks[0].cicGrps[1] = Cic(1, 33, 0);
@@ -712,10 +695,10 @@ TEST_F(Ss7TreeTest, AnotherAddCicGroupAsksEachSpanOnceAndStartsWithoutClli)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        setNode(kNode, 2, 1, c.trunkSlots, {{kBoard, BRD_TYPE_SS7}});
+        setNode(krig::kDemoNode, 2, 1, c.trunkSlots, {{krig::kDemoSs7Board, BRD_TYPE_SS7}});
         const uint8_t fibre = c.trunkSlots.empty() ? 0 : BRD_TYPE_FIBERTRUNK;
-        mcNode(kNode, [fibre](mcsim::Node &n) { n.fiber = fibre; });
-        ASSERT_TRUE(waitForFiberType(kNode, fibre));
+        mcNode(krig::kDemoNode, [fibre](mcsim::Node &n) { n.fiber = fibre; });
+        ASSERT_TRUE(waitForFiberType(krig::kDemoNode, fibre));
         ASSERT_TRUE(load());
         auto *dialog = tree->cicGroupAddDlg();
         for (int use = 0; use < 2; ++use) {
@@ -725,7 +708,7 @@ TEST_F(Ss7TreeTest, AnotherAddCicGroupAsksEachSpanOnceAndStartsWithoutClli)
             std::size_t asked = 0;
             QStringList clli;
             ModalCatcher catcher([&](QDialog *) {
-                spanReads = requests(kMtSpanStatus, from);
+                spanReads = requests(krig::kMtGetSpanStatus, from);
                 mcsim::Match any;
                 any.kind = mcsim::RecordKind::Received;
                 any.from = from;
@@ -744,8 +727,8 @@ TEST_F(Ss7TreeTest, AnotherAddCicGroupAsksEachSpanOnceAndStartsWithoutClli)
             EXPECT_EQ(clli, (QStringList{"", "", ""})) << use;
             std::vector<int> spans;
             for (const mcsim::Record &r : spanReads) {
-                EXPECT_EQ(r.bytes.at(kHeader + 1), 1) << "board";
-                spans.push_back(r.bytes.at(kHeader + 2));
+                EXPECT_EQ(r.bytes.at(krig::kHeader + 1), 1) << "board";
+                spans.push_back(r.bytes.at(krig::kHeader + 2));
             }
             EXPECT_EQ(spans, c.spansRead) << use;
             // Besides the spans: the fibre board's kind and fibres (and a
@@ -952,45 +935,45 @@ TEST_F(Ss7TreeTest, AddDialogsOfferTheFreeIds)
         {"stacks 0 and 2 leave 1 and 3", nullptr, slot(&RuvSS7BrdSignalStackTreeWidget::addStackActionProc),
          tr->stackAddDlg(),
          [tr] {
-             EXPECT_EQ(Entries(tr->stackAddDlg()->form.stackIdList), (QStringList{"1", "3"}));
+             EXPECT_EQ(krig::comboTexts(tr->stackAddDlg()->form.stackIdList), (QStringList{"1", "3"}));
              EXPECT_EQ(tr->stackAddDlg()->form.stackIdList->currentText(), "1");
-             EXPECT_EQ(tr->stackAddDlg()->entityInfo->ss7brd, (SS7_BRD{kNode, kBoard}));
+             EXPECT_EQ(tr->stackAddDlg()->entityInfo->ss7brd, (SS7_BRD{krig::kDemoNode, krig::kDemoSs7Board}));
          }},
         {"link sets 0, 1, 3 leave 2 and 4 on", stackRec(0)->item,
          slot(&RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc), tr->linkSetAddDlg(),
          [tr] {
-             EXPECT_EQ(Entries(tr->linkSetAddDlg()->form.idList), Range(2, 31, {3}));
+             EXPECT_EQ(krig::comboTexts(tr->linkSetAddDlg()->form.idList), Range(2, 31, {3}));
              EXPECT_EQ(tr->linkSetAddDlg()->form.idList->currentText(), "2");
              EXPECT_EQ(tr->linkSetAddDlg()->form.stackIdEdit->text(), "0");
          }},
         {"route sets of stack 0", stackRec(0)->item, slot(&RuvSS7BrdSignalStackTreeWidget::addRouteSetActionProc),
          tr->routeSetAddDlg(),
          [tr] {
-             EXPECT_EQ(Entries(tr->routeSetAddDlg()->form.idList), Range(1, 31));
+             EXPECT_EQ(krig::comboTexts(tr->routeSetAddDlg()->form.idList), Range(1, 31));
              EXPECT_EQ(tr->routeSetAddDlg()->entityInfo->apcnum, 3);
          }},
         {"link ids of every stack and the link set's SLCs", linkSetRec(0, 0)->item,
          slot(&RuvSS7BrdSignalStackTreeWidget::addLinkActionProc), tr->linkAddDlg(),
          [tr] {
              RuvSS7LinkForm &f = *tr->linkAddDlg()->form();
-             EXPECT_EQ(Entries(static_cast<QComboBox *>(f.linkIdField)), Range(0, 63, {0, 1, 5}));
-             EXPECT_EQ(Entries(f.slcCombo), Range(2, 15));
+             EXPECT_EQ(krig::comboTexts(static_cast<QComboBox *>(f.linkIdField)), Range(0, 63, {0, 1, 5}));
+             EXPECT_EQ(krig::comboTexts(f.slcCombo), Range(2, 15));
              EXPECT_EQ(f.nodeCombo->currentText(), "0");
              // "CH" follows the chosen span: 16 and 17 are in use on span 2 of board 1.
              f.boardCombo->setCurrentText("1");
              f.spanCombo->setCurrentText("2");
              tr->linkAddDlg()->changeChannelProc(0);
-             EXPECT_EQ(Entries(f.chCombo), Range(0, 31, {16, 17}));
+             EXPECT_EQ(krig::comboTexts(f.chCombo), Range(0, 31, {16, 17}));
              f.spanCombo->setCurrentText("3");
              tr->linkAddDlg()->changeChannelProc(0);
-             EXPECT_EQ(Entries(f.chCombo), Range(0, 31));
+             EXPECT_EQ(krig::comboTexts(f.chCombo), Range(0, 31));
              EXPECT_EQ(f.chCombo->currentText(), "16");
          }},
         {"routes 0 and 1 leave 2 on; used link sets are not offered", routeSetRec(0, 0)->item,
          slot(&RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc), tr->routeAddDlg(),
          [tr] {
-             EXPECT_EQ(Entries(tr->routeAddDlg()->form.routeIdList), Range(2, 15));
-             EXPECT_EQ(Entries(tr->routeAddDlg()->form.linkSetList), QStringList{"0"});
+             EXPECT_EQ(krig::comboTexts(tr->routeAddDlg()->form.routeIdList), Range(2, 15));
+             EXPECT_EQ(krig::comboTexts(tr->routeAddDlg()->form.linkSetList), QStringList{"0"});
              EXPECT_EQ(tr->routeAddDlg()->form.priority->text(), "0");
              EXPECT_TRUE(tr->routeAddDlg()->options.okBnt->isEnabled());
          }},
@@ -1009,7 +992,7 @@ TEST_F(Ss7TreeTest, AddDialogsOfferTheFreeIds)
     }
 
     // A failed id query opens nothing.
-    rig.mc.script({.mt = kMtGetIds, .times = 1, .ret = -1});
+    rig.mc.script({.mt = krig::kMtGetIds, .times = 1, .ret = -1});
     ModalCatcher catcher([](QDialog *) { return int(QDialog::Rejected); });
     tree->addStackActionProc(false);
     EXPECT_EQ(catcher.seen, 0);
@@ -1066,7 +1049,7 @@ TEST_F(Ss7TreeTest, ACicGroupIsPresetOnTheFirstBoardWithAFreeSpan)
             QStringList ids = Range(0, 1023);
             for (const auto &g : c.groups)
                 ids.removeOne(QString::number(g.first));
-            EXPECT_EQ(Entries(combo(Form::kCicGroupId)), ids);
+            EXPECT_EQ(krig::comboTexts(combo(Form::kCicGroupId)), ids);
             return int(QDialog::Rejected);
         });
         tree->addCICGroupActionProc(false);
@@ -1094,7 +1077,7 @@ TEST_F(Ss7TreeTest, HdlcCountersShowTheFirstReadableSelectedLink)
         tree->clearSelection();
         for (QTreeWidgetItem *i : c.selected)
             i->setSelected(true);
-        rig.mc.script({.mt = kMtTransX, .times = 1, .ret = -1});  // the first read fails
+        rig.mc.script({.mt = krig::kMtTransX, .times = 1, .ret = -1});  // the first read fails
         QString heading, first;
         ModalCatcher catcher([&](QDialog *d) {
             EXPECT_EQ(d, tree->hdlcStateDlg());
@@ -1135,7 +1118,7 @@ TEST_F(Ss7TreeTest, StacksCollectEveryOutcomeInOneSummary)
     ASSERT_TRUE(load());
     boxes.shown.clear();
     select({stackRec(0)->item, stackRec(1)->item});
-    rig.mc.script({.mt = kMtDeactive, .times = 1, .ret = -1});
+    rig.mc.script({.mt = krig::kMtDeactive, .times = 1, .ret = -1});
     tree->deactiveStackActionProc(false);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
@@ -1166,7 +1149,7 @@ TEST_F(Ss7TreeTest, DeletingAnActiveStackReportsTheMcsAnswerOnly)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         seed([](mcsim::Ss7Board &b) { b.stacks[2] = Stack(); });
-        ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+        ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, krig::kDeadlineMs));
         ASSERT_TRUE(load());
         ASSERT_EQ(stackRec(2)->activeState, mcsim::kSs7Active);
         select({stackRec(2)->item});
@@ -1223,7 +1206,7 @@ TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
         {"a set's third group is refused",
          {cicSetRec(0, 3)->item},
          slot(&RuvSS7BrdSignalStackTreeWidget::deactivateCICGroupActionProc),
-         mcsim::Script{.mt = kMtDeactive, .skip = 2, .times = 1, .ret = -1},
+         mcsim::Script{.mt = krig::kMtDeactive, .skip = 2, .times = 1, .ret = -1},
          MsgBoxKind::Error,
          "Error: deactivate cic group [0.12] failure [",
          [](const mcsim::Ss7Board &b) {
@@ -1347,21 +1330,21 @@ TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
         {"a set in one request",
          {cicSetRec(0, 3)->item},
          slot(&RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc),
-         kMtCgb,
+         krig::kMtCgb,
          {join({sup(g7), sup(g8), sup(g9)})},
          "Info: block cic group successful !\n",
          true},
         {"a group's reset entry has five bytes",
          {cicRec(0, 7)->item},
          slot(&RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc),
-         kMtGrs,
+         krig::kMtGrs,
          {g7},
          "Info: reset cic group [0.7] successful !\n",
          false},
         {"a set and its own group",
          {cicSetRec(0, 3)->item, cicRec(0, 8)->item},
          slot(&RuvSS7BrdSignalStackTreeWidget::unblockCircuitGroupActionProc),
-         kMtCgu,
+         krig::kMtCgu,
          {join({sup(g7), sup(g8), sup(g9)}), sup(g8)},
          "Info: unblock cic group successful !\nInfo: unblock cic group [0.8] successful !\n",
          false},
@@ -1379,25 +1362,25 @@ TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
         ASSERT_EQ(sent.size(), c.entries.size());
         for (std::size_t r = 0; r < sent.size(); ++r) {
             const mcsim::Bytes &b = sent[r].bytes;
-            const std::size_t per = c.mt == kMtGrs ? 5 : 6;
-            ASSERT_EQ(b[kHeader + 2] * per, c.entries[r].size());
-            EXPECT_EQ(std::vector<int>(b.begin() + kHeader + 3, b.begin() + kHeader + 3 + c.entries[r].size()),
+            const std::size_t per = c.mt == krig::kMtGrs ? 5 : 6;
+            ASSERT_EQ(b[krig::kHeader + 2] * per, c.entries[r].size());
+            EXPECT_EQ(std::vector<int>(b.begin() + krig::kHeader + 3, b.begin() + krig::kHeader + 3 + c.entries[r].size()),
                       c.entries[r]);
         }
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.summary);
         EXPECT_TRUE(reloadPending());
-        EXPECT_EQ((rig.mc.network().node(kNode)->ss7.spans[{3, 0}].local[30] & mcsim::kCicLmb) != 0, c.blocked);
+        EXPECT_EQ((rig.mc.network().node(krig::kDemoNode)->ss7.spans[{3, 0}].local[30] & mcsim::kCicLmb) != 0, c.blocked);
     }
 
     // A failure on the second of three groups stops the run.
     ASSERT_TRUE(load());
     select({cicRec(0, 7)->item, cicRec(0, 8)->item, cicRec(0, 9)->item});
-    rig.mc.script({.mt = kMtCgb, .skip = 1, .times = 1, .ret = -1});
+    rig.mc.script({.mt = krig::kMtCgb, .skip = 1, .times = 1, .ret = -1});
     boxes.shown.clear();
     const std::size_t from = mark();
     tree->blockCircuitGroupActionProc(false);
-    EXPECT_EQ(requests(kMtCgb, from).size(), 2u);
+    EXPECT_EQ(requests(krig::kMtCgb, from).size(), 2u);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: block cic group[0.8] failure ["))
@@ -1414,13 +1397,13 @@ TEST_F(Ss7TreeTest, ASelectionWithoutTheKindGivesAnEmptySummaryAndReloads)
     ASSERT_TRUE(load());
     for (auto action : {slot(&RuvSS7BrdSignalStackTreeWidget::activeLinkActionProc),
                         slot(&RuvSS7BrdSignalStackTreeWidget::resetCircuitGroupActionProc)}) {
-        ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, kDeadlineMs));
+        ASSERT_TRUE(krig::waitFor([&] { return !reloadPending(); }, krig::kDeadlineMs));
         select({linkSetRec(0, 0)->item, stackRec(0)->item});
         boxes.shown.clear();
         const std::size_t from = mark();
         action();
-        EXPECT_TRUE(requests(kMtActive, from).empty());
-        EXPECT_TRUE(requests(kMtGrs, from).empty());
+        EXPECT_TRUE(requests(krig::kMtActive, from).empty());
+        EXPECT_TRUE(requests(krig::kMtGrs, from).empty());
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "");
         EXPECT_TRUE(reloadPending());

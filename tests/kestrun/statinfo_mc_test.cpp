@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kDeadlineMs = 5000;
 
 class StatinfoMcTest : public ::testing::Test {
 protected:
@@ -112,7 +111,7 @@ TEST_F(StatinfoMcTest, ManualRefreshFillsEveryKindOfPage)
         std::unique_ptr<StatinfoTabPage> page(c.make());
         const size_t before = received(mcsim::kMtDevStatInfo);
         page->manualRefreshButton()->click();
-        EXPECT_TRUE(krig::waitFor([&] { return shows(page->generalView()->edit(0), "64"); }, kDeadlineMs));
+        EXPECT_TRUE(krig::waitFor([&] { return shows(page->generalView()->edit(0), "64"); }, krig::kDeadlineMs));
         EXPECT_TRUE(shows(c.firstValue(page.get()), "1"));
         EXPECT_TRUE(shows(page->generalView()->edit(1), "61"));
         EXPECT_TRUE(shows(page->generalView()->edit(3), "4 %"));
@@ -129,7 +128,7 @@ TEST_F(StatinfoMcTest, TimerRefreshesUntilTheIntervalIsZero)
     page->setButton()->click();
     EXPECT_FALSE(page->manualRefreshButton()->isEnabled());
     // Each read makes the MC's counters grow: the third answer shows 3.
-    EXPECT_TRUE(krig::waitFor([&] { return shows(page->valueEdit(0), "3"); }, kDeadlineMs));
+    EXPECT_TRUE(krig::waitFor([&] { return shows(page->valueEdit(0), "3"); }, krig::kDeadlineMs));
     EXPECT_TRUE(shows(page->valueEdit(4), "15"));
 
     page->intervalEdit()->setText(QStringLiteral("0"));
@@ -147,7 +146,7 @@ TEST_F(StatinfoMcTest, NothingIsAskedWithoutADevice)
     // page's clicks would have arrived first.
     std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(0, 0, DEV_TYPE_TRUNK));
     page->requestStatinfo();
-    ASSERT_TRUE(krig::waitFor([&] { return shows(page->generalView()->edit(0), "64"); }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return shows(page->generalView()->edit(0), "64"); }, krig::kDeadlineMs));
     EXPECT_EQ(received(mcsim::kMtDevStatInfo), 1u);
     EXPECT_TRUE(idle.generalView()->edit(0)->text().isEmpty());
 }
@@ -164,7 +163,7 @@ TEST_F(StatinfoMcTest, ARefusedResetIsReportedAndKeepsTheCounters)
 
     std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(0, 0, DEV_TYPE_PRI));
     page->manualRefreshButton()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return page->channelCombo()->count() == 2; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return page->channelCombo()->count() == 2; }, krig::kDeadlineMs));
     ASSERT_TRUE(shows(page->valueEdit(6), "7"));
     ASSERT_TRUE(shows(page->generalView()->edit(0), "64"));
 
@@ -198,7 +197,7 @@ TEST_F(StatinfoMcTest, CaptureWatchAllOpensWithTheValuesAlreadyRead)
     std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(1, 0, DEV_TYPE_DSP));
     page->manualRefreshButton()->click();
     ASSERT_TRUE(krig::waitFor([&] { return page->channelCombo() && page->channelCombo()->count() == 128; },
-                              kDeadlineMs));
+                              krig::kDeadlineMs));
     const size_t reads = received(mcsim::kMtDevStatInfo);
     RuvCapWatchallChannelStatinfoDlg *dialog = page->capWatchDialog();
     ASSERT_NE(page->watchAllButton(), nullptr);
@@ -217,8 +216,8 @@ TEST_F(StatinfoMcTest, CaptureBoardAnswersTurnTheDspViewAndFillTheWatchAllDialog
     std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(1, 0, DEV_TYPE_DSP));
     page->capWatchDialog()->show();
     page->manualRefreshButton()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return page->boardKind() == 1 && page->channelCombo(); }, kDeadlineMs));
-    ASSERT_TRUE(krig::waitFor([&] { return page->channelCombo()->count() == 128; }, kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return page->boardKind() == 1 && page->channelCombo(); }, krig::kDeadlineMs));
+    ASSERT_TRUE(krig::waitFor([&] { return page->channelCombo()->count() == 128; }, krig::kDeadlineMs));
     EXPECT_EQ(page->channelCombo()->itemText(127), QStringLiteral("127"));
     EXPECT_TRUE(shows(page->valueEdit(1), "1"));  // channel 0's decode bytes at the first read
     RuvCapWatchallChannelStatinfoDlg *dialog = page->capWatchDialog();

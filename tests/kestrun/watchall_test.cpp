@@ -26,7 +26,7 @@ namespace {
 
 // One dialog kind: how to make it and feed it `count` entries whose values
 // are base + 10 * entry + column.
-struct Kind {
+struct StatKind {
     const char *name;
     int columns;
     int capacity;
@@ -48,9 +48,9 @@ void Feed(RuvWatchallStatinfoDlg *d, int node, int board, int32_t count, int32_t
     static_cast<Dialog *>(d)->updateCurrentInfo(node, board, part.get());
 }
 
-const std::vector<Kind> &Kinds()
+const std::vector<StatKind> &Kinds()
 {
-    static const std::vector<Kind> kinds = {
+    static const std::vector<StatKind> kinds = {
         {"PRI", 4, OAM_STAT_PRI_DCH_MAX, [] { return new RuvPriWatchallDChannelStatinfoDlg; },
          [](RuvWatchallStatinfoDlg *d, int n, int b, int32_t count, int32_t base) {
              Feed<PRI_PRIVATE_STATISTICS, RuvPriWatchallDChannelStatinfoDlg>(d, n, b, count, base,
@@ -89,7 +89,7 @@ protected:
 
 TEST_F(WatchAllTest, RowsAreRefreshedInPlaceAsTheCountGrowsAndShrinks)
 {
-    for (const Kind &k : Kinds()) {
+    for (const StatKind &k : Kinds()) {
         SCOPED_TRACE(k.name);
         RuvWatchallStatinfoDlg *d = k.make();
         EXPECT_EQ(d->parentWidget(), &hiddenParent);
@@ -138,7 +138,7 @@ TEST_F(WatchAllTest, RowsAreRefreshedInPlaceAsTheCountGrowsAndShrinks)
 
 TEST_F(WatchAllTest, CountsTheRecordCannotHoldAreCut)
 {
-    for (const Kind &k : Kinds()) {
+    for (const StatKind &k : Kinds()) {
         SCOPED_TRACE(k.name);
         RuvWatchallStatinfoDlg *d = k.make();
         d->show();
@@ -161,7 +161,7 @@ TEST_F(WatchAllTest, ShowPutsTheDialogBackInPlaceAndTextsFollowTheLanguage)
                            {"All Link Statistics Info", "Channel Id", 600, 600},
                            {"All CAP Channel Statistics Info", "Channel No", 800, 400}};
     for (size_t i = 0; i < Kinds().size(); ++i) {
-        const Kind &k = Kinds()[i];
+        const StatKind &k = Kinds()[i];
         SCOPED_TRACE(k.name);
         RuvWatchallStatinfoDlg *d = k.make();
         EXPECT_EQ(d->windowTitle(), QLatin1String(texts[i].title));
@@ -190,7 +190,7 @@ TEST_F(WatchAllTest, TitlesAndHeadersAreTranslated)
     QCoreApplication::installTranslator(&chinese);
     const char *const titles[] = {"全部D通道统计信息", "全部链路统计信息", "全部CAP通道统计信息"};
     std::vector<RuvWatchallStatinfoDlg *> dialogs;
-    for (const Kind &k : Kinds())
+    for (const StatKind &k : Kinds())
         dialogs.push_back(k.make());
     for (size_t i = 0; i < dialogs.size(); ++i) {
         EXPECT_EQ(dialogs[i]->windowTitle(), QString::fromUtf8(titles[i]));

@@ -18,14 +18,9 @@
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
+#include "probe_rig.h"
 
 namespace {
-
-void sendMouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
 
 }  // namespace
 
@@ -48,12 +43,12 @@ TEST(TableHeaderViewTest, IgnoresTheMouseButKeepsWidthsSetInCode)
     const int border = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
     const int y = header->height() / 2;
     // A press on a section, a drag from a section border and a double click.
-    sendMouse(area, QEvent::MouseButtonPress, {10, y}, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(area, QEvent::MouseButtonRelease, {10, y}, Qt::LeftButton, Qt::NoButton);
-    sendMouse(area, QEvent::MouseButtonPress, {border, y}, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(area, QEvent::MouseMove, {border + 60, y}, Qt::NoButton, Qt::LeftButton);
-    sendMouse(area, QEvent::MouseButtonRelease, {border + 60, y}, Qt::LeftButton, Qt::NoButton);
-    sendMouse(area, QEvent::MouseButtonDblClick, {10, y}, Qt::LeftButton, Qt::LeftButton);
+    krig::sendMouse(area, QEvent::MouseButtonPress, {10, y}, Qt::LeftButton, Qt::LeftButton);
+    krig::sendMouse(area, QEvent::MouseButtonRelease, {10, y}, Qt::LeftButton, Qt::NoButton);
+    krig::sendMouse(area, QEvent::MouseButtonPress, {border, y}, Qt::LeftButton, Qt::LeftButton);
+    krig::sendMouse(area, QEvent::MouseMove, {border + 60, y}, Qt::NoButton, Qt::LeftButton);
+    krig::sendMouse(area, QEvent::MouseButtonRelease, {border + 60, y}, Qt::LeftButton, Qt::NoButton);
+    krig::sendMouse(area, QEvent::MouseButtonDblClick, {10, y}, Qt::LeftButton, Qt::LeftButton);
 
     EXPECT_EQ(clicked.count(), 0);
     EXPECT_EQ(pressed.count(), 0);

@@ -28,6 +28,7 @@
 #include "ruvdevmanager.h"
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
+#include "probe_rig.h"
 
 namespace {
 
@@ -48,13 +49,6 @@ QImage maskedImage(const char *path)
 bool shows(const RuvResourceModule *item, const QPixmap &picture)
 {
     return !picture.isNull() && item->pixmap().toImage() == picture.toImage();
-}
-
-void sendMouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
-               Qt::MouseButtons held)
-{
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
 }
 
 // A point of the viewport that hits the item (an opaque pixel of its picture).
@@ -132,11 +126,11 @@ protected:
 
     void press(const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
     {
-        sendMouse(view.viewport(), QEvent::MouseButtonPress, at, button, button);
+        krig::sendMouse(view.viewport(), QEvent::MouseButtonPress, at, button, button);
     }
     void release(const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
     {
-        sendMouse(view.viewport(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+        krig::sendMouse(view.viewport(), QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
 
     Boxes boxes;
@@ -517,7 +511,7 @@ TEST_F(WorkViewTest, DoubleClickAsksForThePropertyDialogOfTheType)
         const QPoint at = viewPointOn(view, item);
         press(at);
         release(at);
-        sendMouse(view.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        krig::sendMouse(view.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
         release(at);
         for (std::size_t i = 0; i < std::size(spies); ++i) {
             const int expected = before[i] + (spies[i] == c.expected ? 1 : 0);
@@ -533,7 +527,7 @@ TEST_F(WorkViewTest, DoubleClickAsksForThePropertyDialogOfTheType)
     int total = 0;
     for (QSignalSpy *spy : spies)
         total -= spy->count();
-    sendMouse(view.viewport(), QEvent::MouseButtonDblClick, empty, Qt::LeftButton, Qt::LeftButton);
+    krig::sendMouse(view.viewport(), QEvent::MouseButtonDblClick, empty, Qt::LeftButton, Qt::LeftButton);
     for (QSignalSpy *spy : spies)
         total += spy->count();
     EXPECT_EQ(total, 0);
@@ -550,7 +544,7 @@ TEST_F(WorkViewTest, DraggingMovesTheItemAndItsLine)
 
     press(viewPointOn(view, unit));
     const QPoint target = view.mapFromScene(QPointF(600, 450));
-    sendMouse(view.viewport(), QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
+    krig::sendMouse(view.viewport(), QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
     const QPointF p = view.mapToScene(target);
     EXPECT_EQ(unit->position(), p);
     EXPECT_EQ(unit->pos(), p);
@@ -561,7 +555,7 @@ TEST_F(WorkViewTest, DraggingMovesTheItemAndItsLine)
     release(target);
 
     // A hover move (no button held) moves nothing.
-    sendMouse(view.viewport(), QEvent::MouseMove, view.mapFromScene(QPointF(100, 600)), Qt::NoButton,
+    krig::sendMouse(view.viewport(), QEvent::MouseMove, view.mapFromScene(QPointF(100, 600)), Qt::NoButton,
               Qt::NoButton);
     EXPECT_EQ(unit->position(), p);
     EXPECT_EQ(save.count(), 1);
@@ -569,7 +563,7 @@ TEST_F(WorkViewTest, DraggingMovesTheItemAndItsLine)
     // Dragging the MC redraws every line from its new centre to the units.
     press(viewPointOn(view, view.mcItem()));
     const QPoint mcTarget = view.mapFromScene(QPointF(80, 90));
-    sendMouse(view.viewport(), QEvent::MouseMove, mcTarget, Qt::NoButton, Qt::LeftButton);
+    krig::sendMouse(view.viewport(), QEvent::MouseMove, mcTarget, Qt::NoButton, Qt::LeftButton);
     const QPointF mcCentre = view.mapToScene(mcTarget) + QPointF(15, 15);
     for (RuvResourceModule *item : {unit, other}) {
         const RuvResLineItem *line = item->lines().first();
@@ -737,7 +731,7 @@ TEST_F(WorkViewModelTest, UnitMovedByHandFreesItsSlotForTheNextUnit)
 
     press(viewPointOn(view, first));
     const QPoint target = view.mapFromScene(QPointF(700, 500));
-    sendMouse(view.viewport(), QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
+    krig::sendMouse(view.viewport(), QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
     release(target);
     ASSERT_NE(first->position(), slot0);
     EXPECT_TRUE(view.positionTable().front().used) << "moving alone does not touch the table";
@@ -1009,8 +1003,8 @@ TEST_F(WorkViewWindowTest, LinkEventsDriveTheTimerItemsAndDeleteAction)
     QAction *deleteAction = window->deleteNodeAction();
     ASSERT_NE(deleteAction, nullptr);
     const QPoint onUnit = viewPointOn(*view, unit);
-    sendMouse(view->viewport(), QEvent::MouseButtonPress, onUnit, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(view->viewport(), QEvent::MouseButtonRelease, onUnit, Qt::LeftButton, Qt::NoButton);
+    krig::sendMouse(view->viewport(), QEvent::MouseButtonPress, onUnit, Qt::LeftButton, Qt::LeftButton);
+    krig::sendMouse(view->viewport(), QEvent::MouseButtonRelease, onUnit, Qt::LeftButton, Qt::NoButton);
     EXPECT_TRUE(deleteAction->isEnabled());
     EXPECT_EQ(view->currentModule(), unit);
 
@@ -1028,7 +1022,7 @@ TEST_F(WorkViewWindowTest, LinkEventsDriveTheTimerItemsAndDeleteAction)
     EXPECT_FALSE(timer->isActive());
 
     // A press on empty space disables Delete.
-    sendMouse(view->viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    krig::sendMouse(view->viewport(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
     EXPECT_FALSE(deleteAction->isEnabled());
 }
 

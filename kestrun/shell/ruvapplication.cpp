@@ -3,9 +3,15 @@
 #include "widgets/ruvmcgate.h"
 
 #include <QAbstractEventDispatcher>
+#include <QFont>
 
 RuvApplication::RuvApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // The console's texts are laid out for "Times" as Liberation Serif draws
+    // it, and its Chinese texts for WenQuanYi Micro Hei. Named here, not left
+    // to whatever the desktop's font configuration makes of "Times".
+    QFont::insertSubstitutions(QStringLiteral("Times"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("WenQuanYi Micro Hei")});
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::awake, this, [] { RuvMcGate::endOutsidePass(); });
 }

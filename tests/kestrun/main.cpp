@@ -1,6 +1,8 @@
 // Console tests run inside one offscreen QApplication.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -23,6 +25,8 @@ int main(int argc, char **argv)
     for (QScreen *screen : QGuiApplication::screens())
         __lsan_ignore_object(screen->handle());
 #endif
+    // The font start-up gives the console from its default Kestrun.xml.
+    QApplication::setFont(QFont(QStringLiteral("Times"), 10));
     ::testing::InitGoogleTest(&argc, argv);
     const int failed = RUN_ALL_TESTS();
     // A test may leave Telvord connected (the console never shuts it down);

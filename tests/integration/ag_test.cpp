@@ -12,6 +12,7 @@
 
 #include "families.h"
 #include "server.h"
+#include "wait_rig.h"
 
 #include <telvord.h>
 
@@ -39,21 +40,12 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<uint8_t>;
 
-constexpr int kTimeoutMs = 2000;  // answered calls never come near it, even under load
+constexpr int kAgTimeoutMs = 2000;  // answered calls never come near it, even under load
 constexpr int kWaitOutMs = 300;    // calls that must wait it out
 constexpr uint16_t kMtBare = 0x15F0;  // answered bare by mcsim: a round trip behind a call
-constexpr uint8_t kNode = 2;          // the node with analogue boards
+constexpr uint8_t kAgNode = 2;          // the node with analogue boards
 
-bool WaitUntil(const std::function<bool()> &pred, std::chrono::milliseconds timeout = 3s)
-{
-    const auto end = Clock::now() + timeout;
-    while (!pred()) {
-        if (Clock::now() >= end)
-            return pred();
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
+using rig::WaitUntil;
 
 mcsim::Match Received(uint16_t mt, size_t from)
 {
@@ -96,10 +88,10 @@ protected:
         for (unsigned i = 0; i < 16; ++i)
             all.sw[i] = i == LOG_FLT_ERR_ONLY ? 0 : 1;
         OAM_sr_SetLogFilter(&all);
-        ASSERT_EQ(OAM_sr_settimeout(kTimeoutMs), 0);
+        ASSERT_EQ(OAM_sr_settimeout(kAgTimeoutMs), 0);
 
         mcsim::Node n;
-        n.number = kNode;
+        n.number = kAgNode;
         n.ip = "10.0.0.12";
         n.analog = {mcsim::kBrdAgFxo, mcsim::kBrdAgFxs, mcsim::kBrdAgAhr};
         n.agQuery = {3, 250};
@@ -218,7 +210,7 @@ TEST_F(AgTest, RequestBytesFollowTheTables)
     std::memcpy(asHost, &hostValue, 4);
     static const uint8_t raw3[] = {0xA1, 0xB2, 0xC3};
     const std::vector<uint8_t> full(OAM_AG_TEST_PARAM_MAX, 0x5A);
-    Bytes fullBody = {kNode, 1, 0, 0, 0, 0, 0x00, 0x00, 0x02, 0x00};
+    Bytes fullBody = {kAgNode, 1, 0, 0, 0, 0, 0x00, 0x00, 0x02, 0x00};
     fullBody.insert(fullBody.end(), full.begin(), full.end());
 
     struct Row {
@@ -228,29 +220,29 @@ TEST_F(AgTest, RequestBytesFollowTheTables)
         Bytes body;
         int result;
     } const rows[] = {
-        {"set link control", 0x14F2, [](Outs &) { return OAM_ag_setlinkctrl(kNode, 18, 29, 7); },
-         {kNode, 0x00, 0x12, 0x00, 0x1D, 7}, 0},
-        {"set loop control, every board", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kNode, 0xFFFF, 1); },
-         {kNode, 0xFF, 0xFF, 1}, 0},
-        {"set loop control, board 29", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kNode, 29, 0x80); },
-         {kNode, 0x00, 0x1D, 0x80}, 0},
-        {"loop states", 0x14F4, [](Outs &o) { return OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 1); },
-         {kNode}, 0},
-        {"link states", 0x14F5, [](Outs &o) { return OAM_ag_getlinkctrl(kNode, &o.num, o.links.data(), 1); },
-         {kNode}, 0},
+        {"set link control", 0x14F2, [](Outs &) { return OAM_ag_setlinkctrl(kAgNode, 18, 29, 7); },
+         {kAgNode, 0x00, 0x12, 0x00, 0x1D, 7}, 0},
+        {"set loop control, every board", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kAgNode, 0xFFFF, 1); },
+         {kAgNode, 0xFF, 0xFF, 1}, 0},
+        {"set loop control, board 29", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kAgNode, 29, 0x80); },
+         {kAgNode, 0x00, 0x1D, 0x80}, 0},
+        {"loop states", 0x14F4, [](Outs &o) { return OAM_ag_getloopback(kAgNode, &o.num, o.loops.data(), 1); },
+         {kAgNode}, 0},
+        {"link states", 0x14F5, [](Outs &o) { return OAM_ag_getlinkctrl(kAgNode, &o.num, o.links.data(), 1); },
+         {kAgNode}, 0},
         {"test message type 0: one 32-bit value", 0x14F6,
-         [&](Outs &) { return OAM_ag_testmsg(kNode, 0, 0x01020304, 4, asHost); },
-         {kNode, 0, 0x01, 0x02, 0x03, 0x04, 0, 0, 0, 4, 0xA1, 0xB2, 0xC3, 0xD4}, 0},
-        {"test message type 1: bytes as given", 0x14F6, [](Outs &) { return OAM_ag_testmsg(kNode, 1, 5, 3, raw3); },
-         {kNode, 1, 0, 0, 0, 5, 0, 0, 0, 3, 0xA1, 0xB2, 0xC3}, 0},
+         [&](Outs &) { return OAM_ag_testmsg(kAgNode, 0, 0x01020304, 4, asHost); },
+         {kAgNode, 0, 0x01, 0x02, 0x03, 0x04, 0, 0, 0, 4, 0xA1, 0xB2, 0xC3, 0xD4}, 0},
+        {"test message type 1: bytes as given", 0x14F6, [](Outs &) { return OAM_ag_testmsg(kAgNode, 1, 5, 3, raw3); },
+         {kAgNode, 1, 0, 0, 0, 5, 0, 0, 0, 3, 0xA1, 0xB2, 0xC3}, 0},
         {"test message without parameter bytes", 0x14F6,
-         [](Outs &) { return OAM_ag_testmsg(kNode, 1, 0, 2, nullptr); }, {kNode, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}, 0},
+         [](Outs &) { return OAM_ag_testmsg(kAgNode, 1, 0, 2, nullptr); }, {kAgNode, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}, 0},
         {"test message of 512 parameter bytes", 0x14F6,
-         [&](Outs &) { return OAM_ag_testmsg(kNode, 1, 0, OAM_AG_TEST_PARAM_MAX, full.data()); }, fullBody, 0},
+         [&](Outs &) { return OAM_ag_testmsg(kAgNode, 1, 0, OAM_AG_TEST_PARAM_MAX, full.data()); }, fullBody, 0},
         // Node numbers of these two go out unchecked; mcsim knows no node 9.
         {"test message to node 9", 0x14F6, [](Outs &) { return OAM_ag_testmsg(9, 2, 0, 0, nullptr); },
          {9, 2, 0, 0, 0, 0, 0, 0, 0, 0}, -1},
-        {"board query", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kNode, &o.b1, &o.b2, 1); }, {kNode}, 0},
+        {"board query", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kAgNode, &o.b1, &o.b2, 1); }, {kAgNode}, 0},
         {"board query of node 9", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(9, &o.b1, &o.b2, 1); }, {9}, -1},
     };
     for (const Row &r : rows) {
@@ -268,17 +260,17 @@ TEST_F(AgTest, RequestBytesFollowTheTables)
 
 TEST_F(AgTest, LoopControlReadsBack)
 {
-    ASSERT_EQ(OAM_ag_setloopback(kNode, 29, 5), 0);
+    ASSERT_EQ(OAM_ag_setloopback(kAgNode, 29, 5), 0);
     Outs o;
-    ASSERT_EQ(OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 1), 0);
+    ASSERT_EQ(OAM_ag_getloopback(kAgNode, &o.num, o.loops.data(), 1), 0);
     ASSERT_EQ(o.num, 1);
     EXPECT_EQ(+o.loops[0].brdno, 29);
     EXPECT_EQ(+o.loops[0].state, 5);
 
     // Every board: the node's three analogue boards, board 29 and the
     // 0xFFFF entry itself.
-    ASSERT_EQ(OAM_ag_setloopback(kNode, OAM_AG_BRDNO_ALL, 2), 0);
-    ASSERT_EQ(OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 1), 0);
+    ASSERT_EQ(OAM_ag_setloopback(kAgNode, OAM_AG_BRDNO_ALL, 2), 0);
+    ASSERT_EQ(OAM_ag_getloopback(kAgNode, &o.num, o.loops.data(), 1), 0);
     ASSERT_EQ(o.num, 5);
     const int16_t boards[] = {0, 1, 2, 29, -1};
     for (int i = 0; i < 5; ++i) {
@@ -289,11 +281,11 @@ TEST_F(AgTest, LoopControlReadsBack)
 
 TEST_F(AgTest, LinkControlReadsBack)
 {
-    ASSERT_EQ(OAM_ag_setlinkctrl(kNode, 0, 29, 1), 0);
-    ASSERT_EQ(OAM_ag_setlinkctrl(kNode, 2, 1, 3), 0);
-    ASSERT_EQ(OAM_ag_setlinkctrl(kNode, 0, 29, 4), 0);  // replaces the first
+    ASSERT_EQ(OAM_ag_setlinkctrl(kAgNode, 0, 29, 1), 0);
+    ASSERT_EQ(OAM_ag_setlinkctrl(kAgNode, 2, 1, 3), 0);
+    ASSERT_EQ(OAM_ag_setlinkctrl(kAgNode, 0, 29, 4), 0);  // replaces the first
     Outs o;
-    ASSERT_EQ(OAM_ag_getlinkctrl(kNode, &o.num, o.links.data(), 1), 0);
+    ASSERT_EQ(OAM_ag_getlinkctrl(kAgNode, &o.num, o.links.data(), 1), 0);
     ASSERT_EQ(o.num, 2);
     EXPECT_EQ(+o.links[0].brdno1, 0);
     EXPECT_EQ(+o.links[0].brdno2, 29);
@@ -306,7 +298,7 @@ TEST_F(AgTest, LinkControlReadsBack)
 TEST_F(AgTest, BoardQueryGivesBothBytes)
 {
     Outs o;
-    ASSERT_EQ(OAM_ag_brdquery(kNode, &o.b1, &o.b2, 1), 0);
+    ASSERT_EQ(OAM_ag_brdquery(kAgNode, &o.b1, &o.b2, 1), 0);
     EXPECT_EQ(o.b1, 3);
     EXPECT_EQ(o.b2, 250);
 }
@@ -327,10 +319,10 @@ TEST_F(AgTest, ArgumentBoundaries)
         {"link: first board 30", 0x14F2, [](Outs &) { return OAM_ag_setlinkctrl(0, 30, 0, 0); }, true},
         {"link: second board 30", 0x14F2, [](Outs &) { return OAM_ag_setlinkctrl(0, 0, 30, 0); }, true},
         {"link: second board 0xFFFF", 0x14F2, [](Outs &) { return OAM_ag_setlinkctrl(0, 0, 0xFFFF, 0); }, true},
-        {"loop: board 29", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kNode, 29, 0); }, false},
-        {"loop: every board", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kNode, 0xFFFF, 0); }, false},
-        {"loop: board 30", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kNode, 30, 0); }, true},
-        {"loop: board 0xFFFE", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kNode, 0xFFFE, 0); }, true},
+        {"loop: board 29", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kAgNode, 29, 0); }, false},
+        {"loop: every board", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kAgNode, 0xFFFF, 0); }, false},
+        {"loop: board 30", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kAgNode, 30, 0); }, true},
+        {"loop: board 0xFFFE", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kAgNode, 0xFFFE, 0); }, true},
         {"loop: node 8", 0x14F3, [](Outs &) { return OAM_ag_setloopback(8, 0, 0); }, true},
         {"loop states: node 8", 0x14F4, [](Outs &o) { return OAM_ag_getloopback(8, &o.num, o.loops.data(), 1); },
          true},
@@ -342,13 +334,13 @@ TEST_F(AgTest, ArgumentBoundaries)
         {"link states: no count", 0x14F5, [](Outs &o) { return OAM_ag_getlinkctrl(0, nullptr, o.links.data(), 1); },
          true},
         {"link states: no array", 0x14F5, [](Outs &o) { return OAM_ag_getlinkctrl(0, &o.num, nullptr, 1); }, true},
-        {"test: negative length", 0x14F6, [](Outs &) { return OAM_ag_testmsg(kNode, 1, 0, -1, param); }, true},
+        {"test: negative length", 0x14F6, [](Outs &) { return OAM_ag_testmsg(kAgNode, 1, 0, -1, param); }, true},
         {"test: 513 bytes", 0x14F6,
-         [](Outs &) { return OAM_ag_testmsg(kNode, 1, 0, OAM_AG_TEST_PARAM_MAX + 1, param); }, true},
-        {"test: 512 bytes", 0x14F6, [](Outs &) { return OAM_ag_testmsg(kNode, 1, 0, OAM_AG_TEST_PARAM_MAX, param); },
+         [](Outs &) { return OAM_ag_testmsg(kAgNode, 1, 0, OAM_AG_TEST_PARAM_MAX + 1, param); }, true},
+        {"test: 512 bytes", 0x14F6, [](Outs &) { return OAM_ag_testmsg(kAgNode, 1, 0, OAM_AG_TEST_PARAM_MAX, param); },
          false},
-        {"query: no first output", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kNode, nullptr, &o.b2, 1); }, true},
-        {"query: no second output", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kNode, &o.b1, nullptr, 1); },
+        {"query: no first output", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kAgNode, nullptr, &o.b2, 1); }, true},
+        {"query: no second output", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kAgNode, &o.b1, nullptr, 1); },
          true},
     };
     for (const Row &r : rows) {
@@ -411,8 +403,8 @@ TEST_F(AgTest, StateListsStayWithinTheRoomAndTheItemsPresent)
         Outs o;
         o.loops.fill(AG_LOOP_STATUS{-9, 0x99});
         o.links.fill(AG_LINK_STATUS{-9, -9, 0x99});
-        const int res = r.loops ? OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 1)
-                                : OAM_ag_getlinkctrl(kNode, &o.num, o.links.data(), 1);
+        const int res = r.loops ? OAM_ag_getloopback(kAgNode, &o.num, o.loops.data(), 1)
+                                : OAM_ag_getlinkctrl(kAgNode, &o.num, o.links.data(), 1);
         mc_.removeScript(id);
         ASSERT_EQ(res, 0);
         EXPECT_EQ(o.num, r.expect);
@@ -448,16 +440,16 @@ TEST_F(AgTest, RefusedOrShortAnswersLeaveTheOutputs)
     OApi_MapMcRet(-298, &mapped);
     OApi_MapMcRet(WAIT_RET_MALFORMED, &malformed);
     const std::vector<Row> rows = {
-        {"loop states refused", 0x14F4, [](Outs &o) { return OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 1); },
+        {"loop states refused", 0x14F4, [](Outs &o) { return OAM_ag_getloopback(kAgNode, &o.num, o.loops.data(), 1); },
          refuse, mapped},
-        {"link states refused", 0x14F5, [](Outs &o) { return OAM_ag_getlinkctrl(kNode, &o.num, o.links.data(), 1); },
+        {"link states refused", 0x14F5, [](Outs &o) { return OAM_ag_getlinkctrl(kAgNode, &o.num, o.links.data(), 1); },
          refuse, mapped},
-        {"query refused", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kNode, &o.b1, &o.b2, 1); }, refuse, mapped},
-        {"set refused", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kNode, 1, 1); }, refuse, mapped},
-        {"test refused", 0x14F6, [](Outs &) { return OAM_ag_testmsg(kNode, 1, 0, 0, nullptr); }, refuse, mapped},
+        {"query refused", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kAgNode, &o.b1, &o.b2, 1); }, refuse, mapped},
+        {"set refused", 0x14F3, [](Outs &) { return OAM_ag_setloopback(kAgNode, 1, 1); }, refuse, mapped},
+        {"test refused", 0x14F6, [](Outs &) { return OAM_ag_testmsg(kAgNode, 1, 0, 0, nullptr); }, refuse, mapped},
         {"loop states cut short", 0x14F4,
-         [](Outs &o) { return OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 1); }, shortBody, malformed},
-        {"query cut short", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kNode, &o.b1, &o.b2, 1); }, shortBody,
+         [](Outs &o) { return OAM_ag_getloopback(kAgNode, &o.num, o.loops.data(), 1); }, shortBody, malformed},
+        {"query cut short", 0x14F7, [](Outs &o) { return OAM_ag_brdquery(kAgNode, &o.b1, &o.b2, 1); }, shortBody,
          malformed},
     };
     for (const Row &r : rows) {
@@ -486,12 +478,12 @@ TEST_F(AgTest, LinkDownEndsAsTimeOut)
     ASSERT_EQ(OAM_sr_settimeout(kWaitOutMs), 0);
     ASSERT_NO_FATAL_FAILURE(LinkDown());
     const Call calls[] = {
-        [](Outs &) { return OAM_ag_setlinkctrl(kNode, 0, 1, 1); },
-        [](Outs &) { return OAM_ag_setloopback(kNode, 0, 1); },
-        [](Outs &o) { return OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 1); },
-        [](Outs &o) { return OAM_ag_getlinkctrl(kNode, &o.num, o.links.data(), 1); },
-        [](Outs &) { return OAM_ag_testmsg(kNode, 1, 0, 0, nullptr); },
-        [](Outs &o) { return OAM_ag_brdquery(kNode, &o.b1, &o.b2, 1); },
+        [](Outs &) { return OAM_ag_setlinkctrl(kAgNode, 0, 1, 1); },
+        [](Outs &) { return OAM_ag_setloopback(kAgNode, 0, 1); },
+        [](Outs &o) { return OAM_ag_getloopback(kAgNode, &o.num, o.loops.data(), 1); },
+        [](Outs &o) { return OAM_ag_getlinkctrl(kAgNode, &o.num, o.links.data(), 1); },
+        [](Outs &) { return OAM_ag_testmsg(kAgNode, 1, 0, 0, nullptr); },
+        [](Outs &o) { return OAM_ag_brdquery(kAgNode, &o.b1, &o.b2, 1); },
     };
     int k = 0;
     for (const Call &call : calls) {
@@ -527,8 +519,8 @@ std::string Fmt(const char *fmt, ...)
 TEST_F(AgTest, LinesOfTheCalls)
 {
     TakeLines();
-    ASSERT_EQ(OAM_ag_setloopback(kNode, 0xFFFF, 1), 0);
-    ASSERT_EQ(OAM_ag_setlinkctrl(kNode, 1, 2, 3), 0);
+    ASSERT_EQ(OAM_ag_setloopback(kAgNode, 0xFFFF, 1), 0);
+    ASSERT_EQ(OAM_ag_setlinkctrl(kAgNode, 1, 2, 3), 0);
     EXPECT_EQ(TakeLines(), (std::vector<std::string>{
                                "  ag_setloopback >>> params: n=2, brdno=-1, loopctrl=1 \r\n",
                                "  ag_setloopback >>> Ok. \r\n",
@@ -537,9 +529,9 @@ TEST_F(AgTest, LinesOfTheCalls)
                            }));
 
     Outs o;
-    ASSERT_EQ(OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 1), 0);
-    ASSERT_EQ(OAM_ag_getlinkctrl(kNode, &o.num, o.links.data(), 1), 0);
-    ASSERT_EQ(OAM_ag_brdquery(kNode, &o.b1, &o.b2, 1), 0);
+    ASSERT_EQ(OAM_ag_getloopback(kAgNode, &o.num, o.loops.data(), 1), 0);
+    ASSERT_EQ(OAM_ag_getlinkctrl(kAgNode, &o.num, o.links.data(), 1), 0);
+    ASSERT_EQ(OAM_ag_brdquery(kAgNode, &o.b1, &o.b2, 1), 0);
     EXPECT_EQ(TakeLines(),
               (std::vector<std::string>{
                   Fmt("  ag_getloopback >>> params: n=2, lpstnump=0x%x, loopstatusp=0x%x \r\n", P(&o.num),
@@ -554,9 +546,9 @@ TEST_F(AgTest, LinesOfTheCalls)
               }));
 
     static const uint8_t param[2] = {1, 2};
-    ASSERT_EQ(OAM_ag_testmsg(kNode, 4, 0xABC, 2, param), 0);
-    EXPECT_EQ(OAM_ag_setloopback(kNode, 30, 1), -1);
-    EXPECT_EQ(OAM_ag_testmsg(kNode, 4, 0, 600, param), -1);
+    ASSERT_EQ(OAM_ag_testmsg(kAgNode, 4, 0xABC, 2, param), 0);
+    EXPECT_EQ(OAM_ag_setloopback(kAgNode, 30, 1), -1);
+    EXPECT_EQ(OAM_ag_testmsg(kAgNode, 4, 0, 600, param), -1);
     EXPECT_EQ(TakeLines(),
               (std::vector<std::string>{
                   Fmt("  ag_testmsg >>> params: n=2, TypeNo=4, uiTime=0xabc, ParamLen=2, Param=0x%x \r\n", P(param)),
@@ -568,15 +560,15 @@ TEST_F(AgTest, LinesOfTheCalls)
               }));
 
     // Log flag 0 mutes every line of the reading calls, their answer's and their failures' too.
-    ASSERT_EQ(OAM_ag_getloopback(kNode, &o.num, o.loops.data(), 0), 0);
+    ASSERT_EQ(OAM_ag_getloopback(kAgNode, &o.num, o.loops.data(), 0), 0);
     EXPECT_EQ(OAM_ag_getlinkctrl(8, &o.num, o.links.data(), 0), -1);
     mcsim::Script refuse;
     refuse.mt = 0x14F7;
     refuse.ret = -298;
     mc_.script(refuse);
-    EXPECT_EQ(OAM_ag_brdquery(kNode, &o.b1, &o.b2, 0), -1);
+    EXPECT_EQ(OAM_ag_brdquery(kAgNode, &o.b1, &o.b2, 0), -1);
     EXPECT_TRUE(TakeLines().empty());
-    EXPECT_EQ(OAM_ag_brdquery(kNode, &o.b1, &o.b2, 1), -1);
+    EXPECT_EQ(OAM_ag_brdquery(kAgNode, &o.b1, &o.b2, 1), -1);
     const std::vector<std::string> lines = TakeLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], "E ag_brdquery >>> fail. ret from mc is: 0xfed6 \r\n");

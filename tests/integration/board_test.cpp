@@ -32,7 +32,7 @@ using rig::Msg;
 using rig::Text;
 
 // The boards the tests use.
-constexpr int kNode = 0;
+constexpr int kBoardNode = 0;
 constexpr int kDsp = 3;   // C-slot 3, type 1
 constexpr int kDsp2 = 4;  // C-slot 4, type 1
 constexpr int kSip = 1;   // R-slot 1, type 6
@@ -113,7 +113,7 @@ protected:
     void EditBoard(uint8_t bt, uint8_t b, Fn fn)
     {
         ASSERT_TRUE(lib_.mc.network().updateNode(
-            kNode, [&](mcsim::Node &node) { fn(mcsim::BoardSettingsOf(node.boardCtl, kNode, bt, b)); }));
+            kBoardNode, [&](mcsim::Node &node) { fn(mcsim::BoardSettingsOf(node.boardCtl, kBoardNode, bt, b)); }));
     }
 
     std::string LogNow() { return lib_.LogNow(); }
@@ -138,43 +138,43 @@ TEST_F(BoardTest, RequestBytesFollowTheMessageTables)
         Bytes expected;
     };
     const Case cases[] = {
-        {"stop", 0x1401, [] { return OAM_com_stopbrd(kNode, kDsp, 1); }, Msg(0x1401, {dsp})},
-        {"status", 0x1402, [&] { return OAM_com_getbrdstatus(kNode, kDsp, 1, &status, 1); }, Msg(0x1402, {dsp})},
-        {"set sntp", 0x1403, [] { return OAM_com_setsntpparm(kNode, kDsp, 1, "10.1.2.3", 0x01020304); },
+        {"stop", 0x1401, [] { return OAM_com_stopbrd(kBoardNode, kDsp, 1); }, Msg(0x1401, {dsp})},
+        {"status", 0x1402, [&] { return OAM_com_getbrdstatus(kBoardNode, kDsp, 1, &status, 1); }, Msg(0x1402, {dsp})},
+        {"set sntp", 0x1403, [] { return OAM_com_setsntpparm(kBoardNode, kDsp, 1, "10.1.2.3", 0x01020304); },
          Msg(0x1403, {dsp, Text("10.1.2.3", 32), {1, 2, 3, 4}})},
-        {"get sntp", 0x1404, [&] { return OAM_com_getsntpparm(kNode, kDsp, 1, text, &value, 1); },
+        {"get sntp", 0x1404, [&] { return OAM_com_getsntpparm(kBoardNode, kDsp, 1, text, &value, 1); },
          Msg(0x1404, {dsp})},
         {"file transfer", 0x1405,
          [&] {
-             return OAM_com_filetransfer(kNode, kDsp, 1, "192.168.1.9", 0x0849, 2, remote99.c_str(), local49.c_str(),
+             return OAM_com_filetransfer(kBoardNode, kDsp, 1, "192.168.1.9", 0x0849, 2, remote99.c_str(), local49.c_str(),
                                          "ninechars", "abc", 7, 0);
          },
          Msg(0x1405, {dsp, Text("192.168.1.9", 32), {0, 0, 0x08, 0x49}, {2}, Text(remote99, 100), Text(local49, 50),
                       Text("ninechars", 10), {0x90, 0x71, 0x97, 0, 0, 0, 0, 0}, {7}})},
         {"file transfer, no user, 7-char password", 0x1405,
          [&] {
-             return OAM_com_filetransfer(kNode, kDsp, 1, server31.c_str(), 21, 0, "a", "b", nullptr, "seven77", 1, 0);
+             return OAM_com_filetransfer(kBoardNode, kDsp, 1, server31.c_str(), 21, 0, "a", "b", nullptr, "seven77", 1, 0);
          },
          Msg(0x1405, {dsp, Text(server31, 32), {0, 0, 0, 21}, {0}, Text("a", 100), Text("b", 50), Bytes(10, 0),
                       {0xA0, 0x5A, 0xEC, 0xAB, 0xED, 0x7A, 0xCE, 0}, {1}})},
-        {"cancel", 0x140C, [] { return OAM_com_cancelfiletransfer(kNode, kDsp, 1); }, Msg(0x140C, {dsp})},
-        {"update firmware", 0x1406, [&] { return OAM_com_updatefirmware(kNode, kDsp, 1, local49.c_str(), 0); },
+        {"cancel", 0x140C, [] { return OAM_com_cancelfiletransfer(kBoardNode, kDsp, 1); }, Msg(0x140C, {dsp})},
+        {"update firmware", 0x1406, [&] { return OAM_com_updatefirmware(kBoardNode, kDsp, 1, local49.c_str(), 0); },
          Msg(0x1406, {dsp, Text(local49, 50)})},
-        {"format flash", 0x140D, [] { return OAM_com_formatflash(kNode, kDsp, 1, 0); }, Msg(0x140D, {dsp})},
-        {"board info", 0x1407, [&] { return OAM_com_getbrdinfo(kNode, kDsp, 1, &info, 1); }, Msg(0x1407, {dsp})},
-        {"route count", 0x1408, [&] { return OAM_com_getroutetabsize(kNode, kDsp, 1, &value, 1); },
+        {"format flash", 0x140D, [] { return OAM_com_formatflash(kBoardNode, kDsp, 1, 0); }, Msg(0x140D, {dsp})},
+        {"board info", 0x1407, [&] { return OAM_com_getbrdinfo(kBoardNode, kDsp, 1, &info, 1); }, Msg(0x1407, {dsp})},
+        {"route count", 0x1408, [&] { return OAM_com_getroutetabsize(kBoardNode, kDsp, 1, &value, 1); },
          Msg(0x1408, {dsp})},
-        {"routes 0..20", 0x1409, [&] { return OAM_com_getroute(kNode, kDsp, 1, 0, 20, routes, 1); },
+        {"routes 0..20", 0x1409, [&] { return OAM_com_getroute(kBoardNode, kDsp, 1, 0, 20, routes, 1); },
          Msg(0x1409, {dsp, {0, 20}})},
-        {"add route", 0x140A, [] { return OAM_com_appendroute(kNode, kDsp, 1, "10.9.0.0", "10.0.0.254"); },
+        {"add route", 0x140A, [] { return OAM_com_appendroute(kBoardNode, kDsp, 1, "10.9.0.0", "10.0.0.254"); },
          Msg(0x140A, {dsp, Text("10.9.0.0", 32), Text("10.0.0.254", 32)})},
         {"add route, 31-char texts", 0x140A,
-         [&] { return OAM_com_appendroute(kNode, kDsp, 1, server31.c_str(), server31.c_str()); },
+         [&] { return OAM_com_appendroute(kBoardNode, kDsp, 1, server31.c_str(), server31.c_str()); },
          Msg(0x140A, {dsp, Text(server31, 32), Text(server31, 32)})},
-        {"delete routes", 0x140B, [] { return OAM_com_delroute(kNode, kDsp, 1, 0, 5); }, Msg(0x140B, {dsp, {0, 5}})},
-        {"set second port", 0x1420, [] { return OAM_com_setnet2cfg(kNode, kSip, 6, "172.16.0.2", "255.255.0.0"); },
+        {"delete routes", 0x140B, [] { return OAM_com_delroute(kBoardNode, kDsp, 1, 0, 5); }, Msg(0x140B, {dsp, {0, 5}})},
+        {"set second port", 0x1420, [] { return OAM_com_setnet2cfg(kBoardNode, kSip, 6, "172.16.0.2", "255.255.0.0"); },
          Msg(0x1420, {sip, Text("172.16.0.2", 32), Text("255.255.0.0", 32)})},
-        {"get second port", 0x1421, [&] { return OAM_com_getnet2cfg(kNode, kSip, 6, text, mask, 1); },
+        {"get second port", 0x1421, [&] { return OAM_com_getnet2cfg(kBoardNode, kSip, 6, text, mask, 1); },
          Msg(0x1421, {sip})},
     };
     for (const Case &k : cases) {
@@ -190,23 +190,23 @@ TEST_F(BoardTest, RequestBytesFollowTheMessageTables)
 TEST_F(BoardTest, SetThenGetRoundTrips)
 {
     // SNTP, with a server text cut to the 32-byte field and no NUL in it.
-    ASSERT_EQ(OAM_com_setsntpparm(kNode, kDsp, 1, "pool.example", 3600), 0);
+    ASSERT_EQ(OAM_com_setsntpparm(kBoardNode, kDsp, 1, "pool.example", 3600), 0);
     char server[OAM_BRD_TEXT_SIZE + 1];
     int32_t interval = 0;
-    ASSERT_EQ(OAM_com_getsntpparm(kNode, kDsp, 1, server, &interval, 1), 0);
+    ASSERT_EQ(OAM_com_getsntpparm(kBoardNode, kDsp, 1, server, &interval, 1), 0);
     EXPECT_STREQ(server, "pool.example");
     EXPECT_EQ(interval, 3600);
     const std::string longServer = "0123456789abcdefghijklmnopqrstuvwxyzABCD";
-    ASSERT_EQ(OAM_com_setsntpparm(kNode, kDsp, 1, longServer.c_str(), 1), 0);
+    ASSERT_EQ(OAM_com_setsntpparm(kBoardNode, kDsp, 1, longServer.c_str(), 1), 0);
     server[OAM_BRD_TEXT_SIZE] = 0x5A;
-    ASSERT_EQ(OAM_com_getsntpparm(kNode, kDsp, 1, server, &interval, 1), 0);
+    ASSERT_EQ(OAM_com_getsntpparm(kBoardNode, kDsp, 1, server, &interval, 1), 0);
     EXPECT_EQ(std::string(server, OAM_BRD_TEXT_SIZE), longServer.substr(0, OAM_BRD_TEXT_SIZE));
     EXPECT_EQ(server[OAM_BRD_TEXT_SIZE], 0x5A);
 
     // Second network port.
-    ASSERT_EQ(OAM_com_setnet2cfg(kNode, kSip, 6, "172.16.0.2", "255.255.0.0"), 0);
+    ASSERT_EQ(OAM_com_setnet2cfg(kBoardNode, kSip, 6, "172.16.0.2", "255.255.0.0"), 0);
     char ip[OAM_BRD_TEXT_SIZE], mask[OAM_BRD_TEXT_SIZE];
-    ASSERT_EQ(OAM_com_getnet2cfg(kNode, kSip, 6, ip, mask, 1), 0);
+    ASSERT_EQ(OAM_com_getnet2cfg(kBoardNode, kSip, 6, ip, mask, 1), 0);
     EXPECT_STREQ(ip, "172.16.0.2");
     EXPECT_STREQ(mask, "255.255.0.0");
 
@@ -214,21 +214,21 @@ TEST_F(BoardTest, SetThenGetRoundTrips)
     const char *to[] = {"10.1.0.0", "10.2.0.0", "10.3.0.0"};
     const char *gw[] = {"10.0.0.1", "10.0.0.2", "10.0.0.3"};
     for (int k = 0; k < 3; ++k)
-        ASSERT_EQ(OAM_com_appendroute(kNode, kDsp, 1, to[k], gw[k]), 0);
+        ASSERT_EQ(OAM_com_appendroute(kBoardNode, kDsp, 1, to[k], gw[k]), 0);
     int32_t size = 0;
-    ASSERT_EQ(OAM_com_getroutetabsize(kNode, kDsp, 1, &size, 1), 0);
+    ASSERT_EQ(OAM_com_getroutetabsize(kBoardNode, kDsp, 1, &size, 1), 0);
     EXPECT_EQ(size, 3);
     ROUTE_ENTRY routes[3];
     std::memset(routes, 0xA5, sizeof routes);
-    ASSERT_EQ(OAM_com_getroute(kNode, kDsp, 1, 1, 2, routes, 1), 0);
+    ASSERT_EQ(OAM_com_getroute(kBoardNode, kDsp, 1, 1, 2, routes, 1), 0);
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(routes[k].i, k);
         EXPECT_STREQ(routes[k].to, to[k + 1]);
         EXPECT_STREQ(routes[k].gw, gw[k + 1]);
     }
     EXPECT_EQ(routes[2].i, 0xA5) << "only the two asked for are touched";
-    ASSERT_EQ(OAM_com_delroute(kNode, kDsp, 1, 0, 0), 0);
-    ASSERT_EQ(OAM_com_getroutetabsize(kNode, kDsp, 1, &size, 1), 0);
+    ASSERT_EQ(OAM_com_delroute(kBoardNode, kDsp, 1, 0, 0), 0);
+    ASSERT_EQ(OAM_com_getroutetabsize(kBoardNode, kDsp, 1, &size, 1), 0);
     EXPECT_EQ(size, 2);
 
     // Version texts as the board has them; a serial number that fills its field.
@@ -239,20 +239,20 @@ TEST_F(BoardTest, SetThenGetRoundTrips)
     });
     COM_BOARD_INFO info;
     std::memset(&info, 0xEE, sizeof info);
-    ASSERT_EQ(OAM_com_getbrdinfo(kNode, kDsp, 1, &info, 1), 0);
+    ASSERT_EQ(OAM_com_getbrdinfo(kBoardNode, kDsp, 1, &info, 1), 0);
     EXPECT_STREQ(info.FWVer, "FW9.9.9");
     EXPECT_STREQ(info.HDVer, "HD1.1");
     EXPECT_EQ(std::string(info.SerialNo, sizeof info.SerialNo), serial);
 
     // Status: the network's, and "user stopped" after a stop.
     uint8_t status = 0;
-    ASSERT_TRUE(lib_.mc.network().setBoardStatus(kNode, {mcsim::SlotGroup::C, kDsp}, mcsim::kBrdLinkFailure));
-    ASSERT_EQ(OAM_com_getbrdstatus(kNode, kDsp, 1, &status, 1), 0);
+    ASSERT_TRUE(lib_.mc.network().setBoardStatus(kBoardNode, {mcsim::SlotGroup::C, kDsp}, mcsim::kBrdLinkFailure));
+    ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, kDsp, 1, &status, 1), 0);
     EXPECT_EQ(status, mcsim::kBrdLinkFailure);
-    ASSERT_EQ(OAM_com_stopbrd(kNode, kDsp, 1), 0);
-    ASSERT_EQ(OAM_com_getbrdstatus(kNode, kDsp, 1, &status, 1), 0);
+    ASSERT_EQ(OAM_com_stopbrd(kBoardNode, kDsp, 1), 0);
+    ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, kDsp, 1, &status, 1), 0);
     EXPECT_EQ(status, 2);
-    ASSERT_EQ(OAM_com_getbrdstatus(kNode, 0, 0, &status, 1), 0);
+    ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, 0, 0, &status, 1), 0);
     EXPECT_EQ(status, mcsim::kBrdWorking);
 
     const std::string log = LogNow();
@@ -279,50 +279,50 @@ TEST_F(BoardTest, RefusalsSendNothing)
     };
     const Case cases[] = {
         {"node 8", [&] { return OAM_com_getbrdstatus(8, 0, 0, &status, 1); }, OAM_ERR_NODENO},
-        {"DSP board 16", [] { return OAM_com_formatflash(kNode, 16, 1, 0); }, OAM_ERR_BRDNO},
-        {"board type 8", [] { return OAM_com_stopbrd(kNode, 0, 8); }, OAM_ERR_BRDTYPE},
-        {"status null", [] { return OAM_com_getbrdstatus(kNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"sntp null server", [] { return OAM_com_setsntpparm(kNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"sntp null interval", [&] { return OAM_com_getsntpparm(kNode, kDsp, 1, text, nullptr, 1); }, OAM_ERR_PARAM},
-        {"ft null server", [] { return OAM_com_filetransfer(kNode, kDsp, 1, nullptr, 21, 0, "r", "l", "u", "p", 0, 0); },
+        {"DSP board 16", [] { return OAM_com_formatflash(kBoardNode, 16, 1, 0); }, OAM_ERR_BRDNO},
+        {"board type 8", [] { return OAM_com_stopbrd(kBoardNode, 0, 8); }, OAM_ERR_BRDTYPE},
+        {"status null", [] { return OAM_com_getbrdstatus(kBoardNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"sntp null server", [] { return OAM_com_setsntpparm(kBoardNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"sntp null interval", [&] { return OAM_com_getsntpparm(kBoardNode, kDsp, 1, text, nullptr, 1); }, OAM_ERR_PARAM},
+        {"ft null server", [] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, nullptr, 21, 0, "r", "l", "u", "p", 0, 0); },
          OAM_ERR_PARAM},
-        {"ft null remote", [] { return OAM_com_filetransfer(kNode, kDsp, 1, "s", 21, 0, nullptr, "l", "u", "p", 0, 0); },
+        {"ft null remote", [] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, nullptr, "l", "u", "p", 0, 0); },
          OAM_ERR_PARAM},
-        {"ft null local", [] { return OAM_com_filetransfer(kNode, kDsp, 1, "s", 21, 0, "r", nullptr, "u", "p", 0, 0); },
+        {"ft null local", [] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, "r", nullptr, "u", "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 32-char server",
-         [&] { return OAM_com_filetransfer(kNode, kDsp, 1, s32.c_str(), 21, 0, "r", "l", "u", "p", 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, s32.c_str(), 21, 0, "r", "l", "u", "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 100-char remote",
-         [&] { return OAM_com_filetransfer(kNode, kDsp, 1, "s", 21, 0, s100.c_str(), "l", "u", "p", 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, s100.c_str(), "l", "u", "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 50-char local",
-         [&] { return OAM_com_filetransfer(kNode, kDsp, 1, "s", 21, 0, "r", s50.c_str(), "u", "p", 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, "r", s50.c_str(), "u", "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 10-char user",
-         [&] { return OAM_com_filetransfer(kNode, kDsp, 1, "s", 21, 0, "r", "l", s10.c_str(), "p", 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, "r", "l", s10.c_str(), "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 8-char password",
-         [&] { return OAM_com_filetransfer(kNode, kDsp, 1, "s", 21, 0, "r", "l", "u", s8.c_str(), 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, "r", "l", "u", s8.c_str(), 0, 0); },
          OAM_ERR_PARAM},
-        {"firmware null", [] { return OAM_com_updatefirmware(kNode, kDsp, 1, nullptr, 0); }, OAM_ERR_PARAM},
-        {"firmware 50-char file", [&] { return OAM_com_updatefirmware(kNode, kDsp, 1, s50.c_str(), 0); },
+        {"firmware null", [] { return OAM_com_updatefirmware(kBoardNode, kDsp, 1, nullptr, 0); }, OAM_ERR_PARAM},
+        {"firmware 50-char file", [&] { return OAM_com_updatefirmware(kBoardNode, kDsp, 1, s50.c_str(), 0); },
          OAM_ERR_PARAM},
-        {"info null", [] { return OAM_com_getbrdinfo(kNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"route count null", [] { return OAM_com_getroutetabsize(kNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"routes null", [] { return OAM_com_getroute(kNode, kDsp, 1, 0, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"routes end < start", [&] { return OAM_com_getroute(kNode, kDsp, 1, 3, 2, routes, 1); }, OAM_ERR_PARAM},
-        {"add route 32-char destination", [&] { return OAM_com_appendroute(kNode, kDsp, 1, s32.c_str(), "g"); },
+        {"info null", [] { return OAM_com_getbrdinfo(kBoardNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"route count null", [] { return OAM_com_getroutetabsize(kBoardNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"routes null", [] { return OAM_com_getroute(kBoardNode, kDsp, 1, 0, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"routes end < start", [&] { return OAM_com_getroute(kBoardNode, kDsp, 1, 3, 2, routes, 1); }, OAM_ERR_PARAM},
+        {"add route 32-char destination", [&] { return OAM_com_appendroute(kBoardNode, kDsp, 1, s32.c_str(), "g"); },
          OAM_ERR_PARAM},
-        {"add route null gateway", [] { return OAM_com_appendroute(kNode, kDsp, 1, "d", nullptr); }, OAM_ERR_PARAM},
-        {"delete start > end", [] { return OAM_com_delroute(kNode, kDsp, 1, 1, 0); }, OAM_ERR_PARAM},
-        {"second port on a PRI board", [] { return OAM_com_setnet2cfg(kNode, kPri, 3, "1.2.3.4", "255.0.0.0"); },
+        {"add route null gateway", [] { return OAM_com_appendroute(kBoardNode, kDsp, 1, "d", nullptr); }, OAM_ERR_PARAM},
+        {"delete start > end", [] { return OAM_com_delroute(kBoardNode, kDsp, 1, 1, 0); }, OAM_ERR_PARAM},
+        {"second port on a PRI board", [] { return OAM_com_setnet2cfg(kBoardNode, kPri, 3, "1.2.3.4", "255.0.0.0"); },
          OAM_ERR_NOTSUPPORT},
-        {"second port, texts judged first", [&] { return OAM_com_setnet2cfg(kNode, kPri, 3, s32.c_str(), "m"); },
+        {"second port, texts judged first", [&] { return OAM_com_setnet2cfg(kBoardNode, kPri, 3, s32.c_str(), "m"); },
          OAM_ERR_PARAM},
-        {"second port read on a trunk board", [&] { return OAM_com_getnet2cfg(kNode, 2, 5, text, text, 1); },
+        {"second port read on a trunk board", [&] { return OAM_com_getnet2cfg(kBoardNode, 2, 5, text, text, 1); },
          OAM_ERR_NOTSUPPORT},
-        {"second port read null", [&] { return OAM_com_getnet2cfg(kNode, kSip, 6, text, nullptr, 1); },
+        {"second port read null", [&] { return OAM_com_getnet2cfg(kBoardNode, kSip, 6, text, nullptr, 1); },
          OAM_ERR_PARAM},
     };
     for (const Case &k : cases) {
@@ -351,11 +351,11 @@ TEST_F(BoardTest, McRefusalsLeaveOutputsAlone)
         std::function<int()> call;
     };
     const Case cases[] = {
-        {"status", 0x1402, [&] { return OAM_com_getbrdstatus(kNode, kDsp, 1, &status, 1); }},
-        {"info", 0x1407, [&] { return OAM_com_getbrdinfo(kNode, kDsp, 1, &info, 1); }},
-        {"sntp", 0x1404, [&] { return OAM_com_getsntpparm(kNode, kDsp, 1, text, &value, 1); }},
-        {"route count", 0x1408, [&] { return OAM_com_getroutetabsize(kNode, kDsp, 1, &value, 1); }},
-        {"stop", 0x1401, [] { return OAM_com_stopbrd(kNode, kDsp, 1); }},
+        {"status", 0x1402, [&] { return OAM_com_getbrdstatus(kBoardNode, kDsp, 1, &status, 1); }},
+        {"info", 0x1407, [&] { return OAM_com_getbrdinfo(kBoardNode, kDsp, 1, &info, 1); }},
+        {"sntp", 0x1404, [&] { return OAM_com_getsntpparm(kBoardNode, kDsp, 1, text, &value, 1); }},
+        {"route count", 0x1408, [&] { return OAM_com_getroutetabsize(kBoardNode, kDsp, 1, &value, 1); }},
+        {"stop", 0x1401, [] { return OAM_com_stopbrd(kBoardNode, kDsp, 1); }},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -409,7 +409,7 @@ TEST_F(BoardTest, RouteAnswersStayWithinTheCallersRoom)
         lib_.mc.script(s);
         ROUTE_ENTRY routes[OAM_ROUTE_MAX + 1];
         std::memset(routes, 0xA5, sizeof routes);
-        ASSERT_EQ(OAM_com_getroute(kNode, kDsp, 1, k.start, k.end, routes, 1), 0) << OAM_sr_lasterr();
+        ASSERT_EQ(OAM_com_getroute(kBoardNode, kDsp, 1, k.start, k.end, routes, 1), 0) << OAM_sr_lasterr();
         for (uint32_t i = 0; i < k.room; ++i) {
             SCOPED_TRACE(i);
             if (i < k.written) {
@@ -431,7 +431,7 @@ TEST_F(BoardTest, RouteAnswersStayWithinTheCallersRoom)
 TEST_F(BoardTest, AsynchronousStatusComesAsEventWithTheTag)
 {
     ASSERT_EQ(OAM_sr_SetFuncAsyncExt(ASYNC_FUNC_GETBRDSTATUS, nullptr, OAM_MODE_ASYNC, 0x5A5A1234u), 0);
-    ASSERT_TRUE(lib_.mc.network().setBoardStatus(kNode, {mcsim::SlotGroup::R, kSip}, 7));
+    ASSERT_TRUE(lib_.mc.network().setBoardStatus(kBoardNode, {mcsim::SlotGroup::R, kSip}, 7));
     struct Case {
         const char *what;
         std::optional<int16_t> ret;
@@ -453,11 +453,11 @@ TEST_F(BoardTest, AsynchronousStatusComesAsEventWithTheTag)
             lib_.mc.script(s);
         }
         // No output pointer: the status goes to the event.
-        ASSERT_EQ(OAM_com_getbrdstatus(kNode, kSip, 6, nullptr, 1), 0);
+        ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, kSip, 6, nullptr, 1), 0);
         const auto evt = TakeEvent(EVT_COM_GETBRDSTATUS);
         ASSERT_TRUE(evt.has_value());
         EXPECT_EQ(evt->tag, 0x5A5A1234);
-        EXPECT_EQ(evt->head.nodeNo, kNode);
+        EXPECT_EQ(evt->head.nodeNo, kBoardNode);
         EXPECT_EQ(evt->head.brdNo, kSip);
         EXPECT_EQ(evt->head.brdType, 6);
         EXPECT_EQ(evt->head.index, 255);
@@ -481,11 +481,11 @@ struct LongOpKind {
 
 const LongOpKind kLongOps[] = {
     {"com_filetransfer", 0, 0x1405, EVT_FT_COM,
-     [](int b, int mode) { return OAM_com_filetransfer(kNode, b, 1, "10.0.0.9", 21, 0, "r", "l", "u", "p", 0, mode); }},
+     [](int b, int mode) { return OAM_com_filetransfer(kBoardNode, b, 1, "10.0.0.9", 21, 0, "r", "l", "u", "p", 0, mode); }},
     {"com_updatefirmware", 1, 0x1406, EVT_UPDATEFM_COM,
-     [](int b, int mode) { return OAM_com_updatefirmware(kNode, b, 1, "fw.bin", mode); }},
+     [](int b, int mode) { return OAM_com_updatefirmware(kBoardNode, b, 1, "fw.bin", mode); }},
     {"com_formatflash", 2, 0x140D, EVT_FMTFLASH_COM,
-     [](int b, int mode) { return OAM_com_formatflash(kNode, b, 1, mode); }},
+     [](int b, int mode) { return OAM_com_formatflash(kBoardNode, b, 1, mode); }},
 };
 
 TEST_F(BoardTest, LongOperationHoldsItsBoardUntilItsEnd)
@@ -495,7 +495,7 @@ TEST_F(BoardTest, LongOperationHoldsItsBoardUntilItsEnd)
         const LongOpKind &op = kLongOps[k];
         SCOPED_TRACE(op.name);
         const size_t before = Requests(op.mt);
-        ASSERT_NO_FATAL_FAILURE(SetEnd(kNode, op.kind, {10, 0, true}));
+        ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, true}));
         ASSERT_EQ(op.start(kDsp, 1), 0) << OAM_sr_lasterr();
         ASSERT_TRUE(rig::WaitUntil([&] { return Requests(op.mt) == before + 1; }, 3s));
 
@@ -506,7 +506,7 @@ TEST_F(BoardTest, LongOperationHoldsItsBoardUntilItsEnd)
         EXPECT_EQ(OAM_sr_lasterr(), OAM_ERR_BUSY);
         EXPECT_EQ(Requests(op.mt), before + 1);
         // Another board, and another kind on the same board, are free.
-        ASSERT_NO_FATAL_FAILURE(SetEnd(kNode, op.kind, {10, 0, false}));
+        ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, false}));
         EXPECT_EQ(op.start(kDsp2, 0), 0) << OAM_sr_lasterr();
         EXPECT_EQ(kLongOps[(k + 1) % kinds].start(kDsp, 0), 0) << OAM_sr_lasterr();
 
@@ -515,7 +515,7 @@ TEST_F(BoardTest, LongOperationHoldsItsBoardUntilItsEnd)
         lib_.mc.send(held.conn, mcsim::EncodeResponse(static_cast<uint16_t>(op.mt | 0x8000), held.sn, -298, {}));
         const auto evt = TakeEvent(op.evt);
         ASSERT_TRUE(evt.has_value());
-        EXPECT_EQ(evt->head.nodeNo, kNode);
+        EXPECT_EQ(evt->head.nodeNo, kBoardNode);
         EXPECT_EQ(evt->head.brdNo, kDsp);
         EXPECT_EQ(evt->head.brdType, 1);
         EXPECT_EQ(evt->head.result, OApi_MapMcRet(-298));
@@ -535,11 +535,11 @@ TEST_F(BoardTest, SynchronousLongOperationReportsTheMcFailure)
 {
     for (const LongOpKind &op : kLongOps) {
         SCOPED_TRACE(op.name);
-        ASSERT_NO_FATAL_FAILURE(SetEnd(kNode, op.kind, {10, -301, false}));
+        ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, -301, false}));
         EXPECT_EQ(op.start(kDsp, 0), -1);
         EXPECT_EQ(OAM_sr_lasterr(), OApi_MapMcRet(-301));
         // The failure freed the board.
-        ASSERT_NO_FATAL_FAILURE(SetEnd(kNode, op.kind, {10, 0, false}));
+        ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, false}));
         EXPECT_EQ(op.start(kDsp, 0), 0) << OAM_sr_lasterr();
     }
 }
@@ -547,9 +547,9 @@ TEST_F(BoardTest, SynchronousLongOperationReportsTheMcFailure)
 TEST_F(BoardTest, LinkLossEndsRunningOperations)
 {
     for (const LongOpKind &op : kLongOps)
-        ASSERT_NO_FATAL_FAILURE(SetEnd(kNode, op.kind, {10, 0, true}));
+        ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, true}));
     // An asynchronous format on one board, a synchronous transfer waiting on another.
-    ASSERT_EQ(OAM_com_formatflash(kNode, kDsp, 1, 1), 0);
+    ASSERT_EQ(OAM_com_formatflash(kBoardNode, kDsp, 1, 1), 0);
     int syncRc = 0;
     int32_t syncErr = 0;
     std::thread waiter([&] {
@@ -570,16 +570,16 @@ TEST_F(BoardTest, LinkLossEndsRunningOperations)
     // Back on the link, both boards are free.
     ASSERT_TRUE(rig::WaitEvent(EVT_MC_LINKOK).has_value());
     for (const LongOpKind &op : kLongOps)
-        ASSERT_NO_FATAL_FAILURE(SetEnd(kNode, op.kind, {10, 0, false}));
-    EXPECT_EQ(OAM_com_formatflash(kNode, kDsp, 1, 0), 0) << OAM_sr_lasterr();
+        ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, false}));
+    EXPECT_EQ(OAM_com_formatflash(kBoardNode, kDsp, 1, 0), 0) << OAM_sr_lasterr();
     EXPECT_EQ(kLongOps[0].start(kDsp2, 0), 0) << OAM_sr_lasterr();
 }
 
 TEST_F(BoardTest, PasswordNeverReachesTheLog)
 {
-    ASSERT_EQ(OAM_com_filetransfer(kNode, kDsp, 1, "10.0.0.9", 21, 1, "/r/a.bin", "a.bin", "ftp", "Zq9xK2w", 0, 0),
+    ASSERT_EQ(OAM_com_filetransfer(kBoardNode, kDsp, 1, "10.0.0.9", 21, 1, "/r/a.bin", "a.bin", "ftp", "Zq9xK2w", 0, 0),
               0);
-    EXPECT_EQ(OAM_com_filetransfer(kNode, kDsp, 1, "10.0.0.9", 21, 1, "/r/a.bin", "a.bin", "ftp", "Lp3Wq7eX", 0, 0),
+    EXPECT_EQ(OAM_com_filetransfer(kBoardNode, kDsp, 1, "10.0.0.9", 21, 1, "/r/a.bin", "a.bin", "ftp", "Lp3Wq7eX", 0, 0),
               -1);  // refused: too long, still masked
     // What reached the MC is the scrambled field, which mcsim keeps as it came.
     std::array<uint8_t, 8> sent{};

@@ -28,14 +28,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr uint16_t kMtTest = 0x15F0;  // answered bare by mcsim; used as a round trip
 constexpr auto kDeadline = 5s;        // a few node-poll periods with the fast timer below
 constexpr uint32_t kFastPoll = 2;     // timer visits between node polls (default 50)
 
-bool WaitUntil(const std::function<bool()> &pred, std::chrono::milliseconds timeout = kDeadline)
-{
-    return rig::WaitUntil(pred, timeout);
-}
+using rig::WaitUntil;
 
 using rig::WaitEvent;
 
@@ -44,10 +40,10 @@ using rig::WaitEvent;
 int RoundTrip(uint8_t link)
 {
     MSG_HEAD h;
-    h.Init(kMtTest, sizeof h);
+    h.Init(rig::kMtBare, sizeof h);
     h.ConvByteOrder(MSG_HOST_TO_NET);
     WAIT_SLOT ctx{};
-    return OApi_SendAndWait(link, kMtTest, nullptr, &h, sizeof h, &ctx, SEND_RAW, 2);
+    return OApi_SendAndWait(link, rig::kMtBare, nullptr, &h, sizeof h, &ctx, SEND_RAW, 2);
 }
 
 mcsim::Match Msg(mcsim::RecordKind kind, uint16_t mt, size_t from = 0)

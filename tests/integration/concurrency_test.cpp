@@ -14,8 +14,8 @@ using namespace std::chrono_literals;
 using rig::Rig;
 
 constexpr uint32_t kCanary = 0xDEADBEEF;
-constexpr int32_t kTimeoutMs = 400;
-constexpr uint32_t kLateMs = kTimeoutMs + 200;
+constexpr int32_t kConcurrencyTimeoutMs = 400;
+constexpr uint32_t kLateMs = kConcurrencyTimeoutMs + 200;
 
 struct Load {
     int threads;
@@ -33,7 +33,7 @@ protected:
 TEST_P(ConcurrencyTest, EveryCallerGetsItsOwnAnswer)
 {
     const Load load = GetParam();
-    rig.Start({.snCount = 65536, .semCount = load.semCount, .timeoutMs = kTimeoutMs});
+    rig.Start({.snCount = 65536, .semCount = load.semCount, .timeoutMs = kConcurrencyTimeoutMs});
     const uint32_t freeSnBefore = rig.snq.FreeCount();
 
     const int total = load.threads * load.perThread;

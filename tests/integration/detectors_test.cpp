@@ -21,11 +21,7 @@ using namespace std::chrono_literals;
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Be32(int32_t v)
-{
-    const auto u = static_cast<uint32_t>(v);
-    return {uint8_t(u >> 24), uint8_t(u >> 16), uint8_t(u >> 8), uint8_t(u)};
-}
+using rig::Be32;
 
 using rig::Msg;
 

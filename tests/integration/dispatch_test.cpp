@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 using rig::Rig;
 using rig::RigTest;
 
-constexpr uint32_t kCanary = 0xC0FFEE00;
+constexpr uint32_t kDispatchCanary = 0xC0FFEE00;
 
 TEST_F(RigTest, RoundTripReturnsTheMcResult)
 {
@@ -36,7 +36,7 @@ TEST_F(RigTest, RoundTripReturnsTheMcResult)
                   1u);
     }
     // Through a handler: the answer's body reaches the caller's variable.
-    uint32_t out = kCanary;
+    uint32_t out = kDispatchCanary;
     WAIT_SLOT ctx;
     ASSERT_EQ(Rig::SendEcho(0x12345678, 0, &out, &ctx), 0);
     EXPECT_EQ(out, 0x12345678u);
@@ -62,16 +62,16 @@ TEST_F(RigTest, AsyncRequestIsReleasedByItsAnswer)
 TEST_F(RigTest, LateAnswerIsDroppedAndDoesNotWakeTheNextCaller)
 {
     rig.Start({.semCount = 1, .timeoutMs = 200});
-    uint32_t first = kCanary;
+    uint32_t first = kDispatchCanary;
     WAIT_SLOT ctx1;
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(Rig::SendEcho(1, 500, &first, &ctx1), SEND_TIMEUP);
     EXPECT_GE(std::chrono::steady_clock::now() - t0, 200ms);
-    EXPECT_EQ(first, kCanary);
+    EXPECT_EQ(first, kDispatchCanary);
     EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());  // given back at once
 
     // Answered after the late one has arrived (about 300 ms from now).
-    uint32_t second = kCanary;
+    uint32_t second = kDispatchCanary;
     WAIT_SLOT ctx2;
     ASSERT_EQ(OAM_sr_settimeout(2000), 0);
     const auto t1 = std::chrono::steady_clock::now();
@@ -82,7 +82,7 @@ TEST_F(RigTest, LateAnswerIsDroppedAndDoesNotWakeTheNextCaller)
     // The late answer went out before the second one and was dispatched before it.
     const auto late = rig.mc.recorder().find(rig::Sent(MsgRespType(rig::kMtEcho)));
     ASSERT_EQ(late.size(), 2u);
-    EXPECT_EQ(first, kCanary);
+    EXPECT_EQ(first, kDispatchCanary);
     EXPECT_EQ(WtRespTab().FreeSemCount(), 1u);
     EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());
 }
@@ -184,11 +184,11 @@ TEST_F(RigTest, ShortAnswerCompletesTheCallWithMalformed)
                           Case{"whole", 18, 0, 0}}) {
         SCOPED_TRACE(c.what);
         rig.mc.script({.mt = rig::kMtEcho, .times = 1, .ret = c.ret, .body = mcsim::Bytes{0, 0, 0, 9}, .truncateTo = c.cut});
-        uint32_t out = kCanary;
+        uint32_t out = kDispatchCanary;
         WAIT_SLOT ctx;
         ASSERT_EQ(Rig::SendEcho(9, 0, &out, &ctx), 0);
         EXPECT_EQ(ctx.Ret, c.want);
-        EXPECT_EQ(out, c.want == 0 ? 9u : kCanary);  // the handler never ran on a short answer
+        EXPECT_EQ(out, c.want == 0 ? 9u : kDispatchCanary);  // the handler never ran on a short answer
     }
     EXPECT_EQ(rig.snq.FreeCount(), rig.snq.Count());
 }

@@ -131,6 +131,16 @@ private:
 };
 
 // A whole message in network order: head with SN 0, then the body pieces.
+// Big-endian 32-bit value; pieces joined in order.
+inline std::vector<uint8_t> Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
+inline std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts)
+{
+    std::vector<uint8_t> all;
+    for (const std::vector<uint8_t> &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
 inline std::vector<uint8_t> Msg(uint16_t mt, std::initializer_list<std::vector<uint8_t>> parts)
 {
     size_t total = 12;

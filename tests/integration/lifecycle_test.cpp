@@ -32,8 +32,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr uint16_t kMtTest = 0x15F0;  // a request no call of the library uses; mcsim answers it bare
-constexpr int kTimeoutMs = 2000;
+constexpr int kLifecycleTimeoutMs = 2000;
 
 using rig::Received;
 using rig::WaitEvent;
@@ -45,7 +44,7 @@ size_t ThreadCount()
                                              std::filesystem::directory_iterator{}));
 }
 
-// A header-only request of kMtTest on link 1, the way an export makes it.
+// A header-only request of rig::kMtBare on link 1, the way an export makes it.
 int BareRequest(WAIT_SLOT *ctx, int32_t timeoutSec = 0)
 {
     const OApiCallGuard guard;
@@ -54,10 +53,10 @@ int BareRequest(WAIT_SLOT *ctx, int32_t timeoutSec = 0)
         return -1;
     }
     MSG_HEAD h;
-    h.Init(kMtTest, sizeof h);
+    h.Init(rig::kMtBare, sizeof h);
     h.ConvByteOrder(MSG_HOST_TO_NET);
     *ctx = WAIT_SLOT{};
-    return OApi_SendAndWait(1, kMtTest, nullptr, &h, sizeof h, ctx, SEND_RAW, timeoutSec);
+    return OApi_SendAndWait(1, rig::kMtBare, nullptr, &h, sizeof h, ctx, SEND_RAW, timeoutSec);
 }
 
 bool GateClosed()
@@ -87,7 +86,7 @@ class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(lib_.Prepare("lifecycle", kTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(lib_.Prepare("lifecycle", kLifecycleTimeoutMs));
         lib_.mc.start();
         baseThreads_ = ThreadCount();
     }
@@ -315,7 +314,7 @@ TEST_F(LifecycleTest, UninitReleasesAnEventWaiterAndACallerWaitingForAnAnswer)
 {
     lib_.InitUntilLinkOk();
     mcsim::Script silent;
-    silent.mt = kMtTest;
+    silent.mt = rig::kMtBare;
     silent.silent = true;
     lib_.mc.script(silent);
 
@@ -334,7 +333,7 @@ TEST_F(LifecycleTest, UninitReleasesAnEventWaiterAndACallerWaitingForAnAnswer)
         const int rc = BareRequest(&ctx, 60);
         return Outcome{rc, OAM_sr_lasterr()};
     });
-    ASSERT_TRUE(lib_.mc.recorder().waitForRecord(Received(kMtTest), 2s).has_value());
+    ASSERT_TRUE(lib_.mc.recorder().waitForRecord(Received(rig::kMtBare), 2s).has_value());
     ASSERT_TRUE(WaitUntil([] { return OApi_EvtMgr().HasWaiter(); }, 2s));
 
     const auto t0 = Clock::now();

@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 using Clock = std::chrono::steady_clock;
 
-constexpr uint8_t kNode = 1;
+constexpr uint8_t kLossNode = 1;
 constexpr uint8_t kTrunk = 2;
 constexpr uint16_t kMtSpecCap = 0x1412;
 constexpr uint16_t kMtSetMix = 0x1413;
@@ -50,7 +50,7 @@ protected:
         // Long enough that a call ended by its time-out could not pass.
         ASSERT_NO_FATAL_FAILURE(lib_.Prepare("linkloss", 20000));
         mcsim::Node node;
-        node.number = kNode;
+        node.number = kLossNode;
         node.ip = "10.21.0.2";
         node.boards[{mcsim::SlotGroup::T, kTrunk}] = mcsim::Board{mcsim::kBrdTrunk};
         ASSERT_TRUE(lib_.mc.network().putNode(node));
@@ -99,7 +99,7 @@ TEST_F(LinkLossTest, WaitingSynchronousCallReturnsAtOnce)
     lib_.mc.script({.mt = kMtSpecCap, .times = 1, .silent = true});
     auto call = std::async(std::launch::async, [] {
         SPEC_CAP cap;
-        const int r = OAM_com_getspeccap(kNode, kTrunk, 5, &cap, 1, 0);
+        const int r = OAM_com_getspeccap(kLossNode, kTrunk, 5, &cap, 1, 0);
         return std::make_pair(r, OAM_sr_lasterr());
     });
     const auto dropped = DropAfter(kMtSpecCap);
@@ -112,14 +112,14 @@ TEST_F(LinkLossTest, WaitingSynchronousCallReturnsAtOnce)
     // The link comes back and calls go on.
     ASSERT_TRUE(rig::WaitEvent(EVT_MC_LINKOK, 10s).has_value());
     SPEC_CAP cap;
-    EXPECT_EQ(OAM_com_getspeccap(kNode, kTrunk, 5, &cap, 1, 0), 0) << OAM_sr_lasterr();
+    EXPECT_EQ(OAM_com_getspeccap(kLossNode, kTrunk, 5, &cap, 1, 0), 0) << OAM_sr_lasterr();
 }
 
 TEST_F(LinkLossTest, AsynchronousCallEndsAsItsEvent)
 {
     lib_.mc.script({.mt = kMtSetMix, .times = 1, .silent = true});
     const MIX_PARAM mix{};
-    ASSERT_EQ(OAM_com_setmixparm(kNode, kTrunk, BRD_TYPE_TRUNK, &mix, OAM_MODE_ASYNC, 0x5150), 0) << OAM_sr_lasterr();
+    ASSERT_EQ(OAM_com_setmixparm(kLossNode, kTrunk, BRD_TYPE_TRUNK, &mix, OAM_MODE_ASYNC, 0x5150), 0) << OAM_sr_lasterr();
     DropAfter(kMtSetMix);
     const auto e = TakeEvent({EVT_COM_SETMIXPARM});
     ASSERT_TRUE(e.has_value());
@@ -133,7 +133,7 @@ TEST_F(LinkLossTest, UnfinishedStatisticsAnswerGivesItsBigBufferBack)
     const uint32_t idle = pool->IdleCount();
     // The first part only: the library takes a big buffer for the record and waits for the rest.
     lib_.mc.on(mcsim::kMtDevStatInfo, [](mcsim::Call &call) { call.reply.body.bytes(FirstStatPart()); });
-    ASSERT_EQ(OAM_com_getdevstatinfo(kNode, kTrunk, DEV_TYPE_DSP, nullptr, OAM_MODE_ASYNC, 7, 1), 0)
+    ASSERT_EQ(OAM_com_getdevstatinfo(kLossNode, kTrunk, DEV_TYPE_DSP, nullptr, OAM_MODE_ASYNC, 7, 1), 0)
         << OAM_sr_lasterr();
     ASSERT_TRUE(rig::WaitUntil([&] { return pool->IdleCount() == idle - 1; }, 5s));
     DropAfter(mcsim::kMtDevStatInfo);

@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 using rig::Msg;
 
-constexpr uint8_t kNode = 1;
+constexpr uint8_t kM3gNode = 1;
 constexpr uint8_t kBrd = 5;    // a 3G board in C-slot 5 of node 1
 constexpr uint8_t kOther = 6;  // another one
 constexpr uint8_t kUnit = 3;
@@ -44,7 +44,7 @@ Bytes ToBytes(const Rec &r)
     return b;
 }
 
-Bytes Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
+using rig::Be32;
 
 // A message whose head's reserved word carries v (big-endian).
 Bytes WithRvr(Bytes m, uint32_t v)
@@ -69,7 +69,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(lib_.Prepare("m3g", 1000));
         mcsim::Node node;
-        node.number = kNode;
+        node.number = kM3gNode;
         node.ip = "10.0.0.2";
         for (uint8_t b : {kBrd, kOther})
             node.boards[mcsim::SlotAddr{mcsim::SlotGroup::C, b}] = mcsim::Board{mcsim::kBrdM3g};
@@ -139,7 +139,7 @@ TEST_F(M3gTest, RequestBytesFollowTheMessageTables)
     VideoCfg video{};
     char gw[OAM_XOIP_GW_SIZE] = {};
     const H324mCfg h = H324(1);
-    const M3GBRD brd{kNode, kBrd, 2};  // the third byte never leaves the library
+    const M3GBRD brd{kM3gNode, kBrd, 2};  // the third byte never leaves the library
     const Bytes gwText = [] {
         Bytes b(32, 0);
         std::memcpy(b.data(), "10.1.1.9", 8);
@@ -157,16 +157,16 @@ TEST_F(M3gTest, RequestBytesFollowTheMessageTables)
         {"getcfg", 0x1501, [&] { return OAM_m3gc_getcfg(kUnit, &cfgOut, 1); }, Msg(0x1501, {{kUnit}})},
         {"seth324mcfg", 0x150A, [&] { return OAM_m3gc_seth324mcfg(kUnit, h); }, Msg(0x150A, {{kUnit}, ToBytes(h)})},
         {"geth324mcfg", 0x150B, [&] { return OAM_m3gc_geth324mcfg(kUnit, &h324Out, 1); }, Msg(0x150B, {{kUnit}})},
-        {"addbrd", 0x1502, [&] { return OAM_m3gc_addbrd(kUnit, brd); }, Msg(0x1502, {{kUnit, kNode, kBrd, 0}})},
+        {"addbrd", 0x1502, [&] { return OAM_m3gc_addbrd(kUnit, brd); }, Msg(0x1502, {{kUnit, kM3gNode, kBrd, 0}})},
         {"getbrdconnstatus", 0x1507, [&] { return OAM_m3gc_getbrdconnstatus(kUnit, brd, &states, 1); },
-         Msg(0x1507, {{kUnit, kNode, kBrd, 0}})},
-        {"delbrd", 0x1503, [&] { return OAM_m3gc_delbrd(kUnit, brd); }, Msg(0x1503, {{kUnit, kNode, kBrd, 0}})},
-        {"m3g_setgw", 0x14C0, [&] { return OAM_m3g_setgw(BRD_VALUE{kNode, kBrd, {}}, "10.1.1.9"); },
-         WithRvr(Msg(0x14C0, {{kNode, kBrd}, gwText}), BRD_TYPE_M3G)},
-        {"m3g_getgw", 0x14C1, [&] { return OAM_m3g_getgw(BRD_VALUE{kNode, kBrd, {}}, gw, 1); },
-         WithRvr(Msg(0x14C1, {{kNode, kBrd}}), BRD_TYPE_M3G)},
+         Msg(0x1507, {{kUnit, kM3gNode, kBrd, 0}})},
+        {"delbrd", 0x1503, [&] { return OAM_m3gc_delbrd(kUnit, brd); }, Msg(0x1503, {{kUnit, kM3gNode, kBrd, 0}})},
+        {"m3g_setgw", 0x14C0, [&] { return OAM_m3g_setgw(BRD_VALUE{kM3gNode, kBrd, {}}, "10.1.1.9"); },
+         WithRvr(Msg(0x14C0, {{kM3gNode, kBrd}, gwText}), BRD_TYPE_M3G)},
+        {"m3g_getgw", 0x14C1, [&] { return OAM_m3g_getgw(BRD_VALUE{kM3gNode, kBrd, {}}, gw, 1); },
+         WithRvr(Msg(0x14C1, {{kM3gNode, kBrd}}), BRD_TYPE_M3G)},
         {"getvideocfg", 0x14C2, [&] { return OAM_m3g_getvideocfg(brd, &video, 1); },
-         Msg(0x14C2, {{kNode, kBrd, 0}})},
+         Msg(0x14C2, {{kM3gNode, kBrd, 0}})},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -199,14 +199,14 @@ TEST_F(M3gTest, SettingsAreReadBack)
     ASSERT_EQ(OAM_m3gc_geth324mcfg(kUnit, &hGot, 1), 0);
     EXPECT_EQ(ToBytes(hGot), ToBytes(h));
 
-    ASSERT_EQ(OAM_m3g_setgw(BRD_VALUE{kNode, kBrd, {}}, "172.16.0.1"), 0);
+    ASSERT_EQ(OAM_m3g_setgw(BRD_VALUE{kM3gNode, kBrd, {}}, "172.16.0.1"), 0);
     char gw[OAM_XOIP_GW_SIZE] = {};
-    ASSERT_EQ(OAM_m3g_getgw(BRD_VALUE{kNode, kBrd, {}}, gw, 1), 0);
+    ASSERT_EQ(OAM_m3g_getgw(BRD_VALUE{kM3gNode, kBrd, {}}, gw, 1), 0);
     EXPECT_STREQ(gw, "172.16.0.1");
 
-    lib_.mc.network().m3g().setVideo({kNode, kBrd}, {1, -2, 3, 4, 5, 600000, 7, 8, 9, 0x01020304});
+    lib_.mc.network().m3g().setVideo({kM3gNode, kBrd}, {1, -2, 3, 4, 5, 600000, 7, 8, 9, 0x01020304});
     VideoCfg v{};
-    ASSERT_EQ(OAM_m3g_getvideocfg(M3GBRD{kNode, kBrd, 0}, &v, 1), 0);
+    ASSERT_EQ(OAM_m3g_getvideocfg(M3GBRD{kM3gNode, kBrd, 0}, &v, 1), 0);
     EXPECT_EQ(+v.RxCif, -2);
     EXPECT_EQ(+v.BufferQcif, 600000);
     EXPECT_EQ(+v.Buffer1080p, 0x01020304);
@@ -214,18 +214,18 @@ TEST_F(M3gTest, SettingsAreReadBack)
 
 TEST_F(M3gTest, BoardAssignmentShowsInTheConnectionStates)
 {
-    ASSERT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kNode, kBrd, 9}), 0);
-    ASSERT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kNode, kOther, 0}), 0);
-    EXPECT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kNode, kOther, 0}), -1);  // already there: the MC refuses
-    ASSERT_TRUE(lib_.mc.network().m3g().setConn(kUnit, {kNode, kOther}, 1));
+    ASSERT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kM3gNode, kBrd, 9}), 0);
+    ASSERT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kM3gNode, kOther, 0}), 0);
+    EXPECT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kM3gNode, kOther, 0}), -1);  // already there: the MC refuses
+    ASSERT_TRUE(lib_.mc.network().m3g().setConn(kUnit, {kM3gNode, kOther}, 1));
 
     ConnStates s{};
     ASSERT_EQ(OAM_m3gc_getbrdconnstatus(kUnit, M3GBRD{255, 255, 0}, &s, 1), 0);
     ASSERT_EQ(s.StatusNum, 2);
-    EXPECT_EQ(ToBytes(s.Items[0]), ToBytes(BrdState{kNode, kBrd, 0, 2, 0}));
-    EXPECT_EQ(ToBytes(s.Items[1]), ToBytes(BrdState{kNode, kOther, 0, 1, 1}));
+    EXPECT_EQ(ToBytes(s.Items[0]), ToBytes(BrdState{kM3gNode, kBrd, 0, 2, 0}));
+    EXPECT_EQ(ToBytes(s.Items[1]), ToBytes(BrdState{kM3gNode, kOther, 0, 1, 1}));
 
-    ASSERT_EQ(OAM_m3gc_delbrd(kUnit, M3GBRD{kNode, kBrd, 0}), 0);
+    ASSERT_EQ(OAM_m3gc_delbrd(kUnit, M3GBRD{kM3gNode, kBrd, 0}), 0);
     ConnStates after{};
     ASSERT_EQ(OAM_m3gc_getbrdconnstatus(kUnit, M3GBRD{255, 255, 0}, &after, 1), 0);
     ASSERT_EQ(after.StatusNum, 1);
@@ -237,7 +237,7 @@ TEST_F(M3gTest, BoardAssignmentShowsInTheConnectionStates)
 TEST_F(M3gTest, ConnectionStateAnswerEdges)
 {
     const auto item = [](unsigned i) {
-        return Bytes{kNode, static_cast<uint8_t>(i % 16), 0, 2, 0x01, 0x02, 0x03, static_cast<uint8_t>(i)};
+        return Bytes{kM3gNode, static_cast<uint8_t>(i % 16), 0, 2, 0x01, 0x02, 0x03, static_cast<uint8_t>(i)};
     };
     const struct {
         const char *what;
@@ -266,7 +266,7 @@ TEST_F(M3gTest, ConnectionStateAnswerEdges)
         lib_.mc.script(s);
         ConnStates got;
         std::memset(&got, 0xEE, sizeof got);
-        ASSERT_EQ(OAM_m3gc_getbrdconnstatus(kUnit, M3GBRD{kNode, kBrd, 0}, &got, 1), 0);
+        ASSERT_EQ(OAM_m3gc_getbrdconnstatus(kUnit, M3GBRD{kM3gNode, kBrd, 0}, &got, 1), 0);
         EXPECT_EQ(got.StatusNum, row.statusNum);
         for (unsigned i = 0; i < OAM_M3GC_CONN_ITEMS; ++i) {
             if (i < row.written) {
@@ -295,7 +295,7 @@ TEST_F(M3gTest, FailedReadsAndTheVideoException)
     s.body = video;
     lib_.mc.script(s);
     VideoCfg v{};
-    EXPECT_EQ(OAM_m3g_getvideocfg(M3GBRD{kNode, kBrd, 0}, &v, 1), -1);
+    EXPECT_EQ(OAM_m3g_getvideocfg(M3GBRD{kM3gNode, kBrd, 0}, &v, 1), -1);
     EXPECT_EQ(+v.RxQcif, 1000);
     EXPECT_EQ(+v.Buffer1080p, 10000);
 
@@ -401,16 +401,16 @@ TEST_F(M3gTest, RefusedIndicationsMakeNoEvent)
 // The stand-in MC reports the assigned boards: at once when asked, and by itself every period.
 TEST_F(M3gTest, ReporterSendsStatesAndStatistics)
 {
-    ASSERT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kNode, kBrd, 0}), 0);
+    ASSERT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kM3gNode, kBrd, 0}), 0);
     mcsim::M3gReporter reporter(lib_.mc, std::chrono::hours(1));
     EXPECT_EQ(reporter.sendNow(), 2u);
-    EXPECT_EQ(NextM3gEvent(EVT_M3G_BRD_CONN_STATUS), ToBytes(M3GED_BRD_CONN_STATUS{kUnit, kNode, kBrd, 0, 2, 0}));
+    EXPECT_EQ(NextM3gEvent(EVT_M3G_BRD_CONN_STATUS), ToBytes(M3GED_BRD_CONN_STATUS{kUnit, kM3gNode, kBrd, 0, 2, 0}));
     const Bytes first = NextM3gEvent(EVT_M3G_BRD_STATINFO);
     ASSERT_EQ(first.size(), sizeof(M3GED_BRD_STATINFO));
     M3GED_BRD_STATINFO a;
     std::memcpy(&a, first.data(), sizeof a);
     EXPECT_EQ(a.m3gcno, kUnit);
-    EXPECT_EQ(ToBytes(a.brd), ToBytes(M3GBRD{kNode, kBrd, 0}));
+    EXPECT_EQ(ToBytes(a.brd), ToBytes(M3GBRD{kM3gNode, kBrd, 0}));
 
     reporter.setPeriod(10ms);
     ASSERT_EQ(NextM3gEvent(EVT_M3G_BRD_CONN_STATUS).size(), sizeof(M3GED_BRD_CONN_STATUS));
@@ -437,9 +437,9 @@ TEST_F(M3gTest, LogLinesShowTheBoardWithItsThirdByteCleared)
             OSys_ResetDefaults();
         }
     } logAll;
-    ASSERT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kNode, kBrd, 2}), 0);
+    ASSERT_EQ(OAM_m3gc_addbrd(kUnit, M3GBRD{kM3gNode, kBrd, 2}), 0);
     VideoCfg v{};
-    ASSERT_EQ(OAM_m3g_getvideocfg(M3GBRD{kNode, kBrd, 4}, &v, 1), 0);
+    ASSERT_EQ(OAM_m3g_getvideocfg(M3GBRD{kM3gNode, kBrd, 4}, &v, 1), 0);
     EXPECT_EQ(OAM_m3gc_getcfg(kUnit, nullptr, 1), -1);
     EXPECT_EQ(Indicate(0x1508, {40, 9, 3, 0, 2, 0, 0, 0, 1}), -1);
     for (const char *line : {

@@ -33,16 +33,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<uint8_t>;
 
-bool WaitUntil(const std::function<bool()> &pred, std::chrono::milliseconds timeout = 5s)
-{
-    const auto end = Clock::now() + timeout;
-    while (!pred()) {
-        if (Clock::now() >= end)
-            return pred();
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
+using rig::WaitUntil;
 
 SPAN_CFG Cfg(std::array<uint8_t, 8> v)
 {
@@ -66,13 +57,7 @@ Bytes Seq(uint8_t first, size_t n)
     return b;
 }
 
-Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using rig::Cat;
 
 class MbTest : public ::testing::Test {
 protected:

@@ -28,7 +28,7 @@ using rig::Msg;
 
 using rig::Text;
 
-Bytes Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
+using rig::Be32;
 
 // Digests worked out apart from the library (MD5 of "admin" and "s3cret-pw").
 constexpr char kAdminMd5[] = "21232f297a57a5a743894a0e4a801fc3";

@@ -37,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 constexpr uint16_t kMtProbe = 0x15F2;  // used by no call of the library
 constexpr uint16_t kEvtProbe = 4200;
 constexpr uint32_t kValue = 0xA1B2C3D4;
-constexpr int kTimeoutMs = 300;
+constexpr int kOpFrameTimeoutMs = 300;
 constexpr char kName[] = "frm_probe";
 
 using rig::WaitUntil;
@@ -119,7 +119,7 @@ class OpFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(lib_.Prepare("opframe", kTimeoutMs));
+        ASSERT_NO_FATAL_FAILURE(lib_.Prepare("opframe", kOpFrameTimeoutMs));
         rig::LogEveryModule();
         lib_.mc.on(kMtProbe, [](mcsim::Call &call) { call.reply.body.u32(kValue); });
         lib_.mc.start();

@@ -29,13 +29,7 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint8_t kFiberNode = 0;  // has a fibre board with two fibres
 constexpr uint8_t kBareNode = 1;   // has none
 
-Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using rig::Cat;
 
 // n bytes 1 + 7 i (mod 256): no two neighbours alike.
 Bytes Pattern(size_t n, uint8_t seed = 1)

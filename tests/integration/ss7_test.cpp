@@ -27,7 +27,7 @@ using rig::Msg;
 constexpr BRD_VALUE kBrd = {0, 1, {0, 0}};
 
 Bytes Be16(uint16_t v) { return {uint8_t(v >> 8), uint8_t(v)}; }
-Bytes Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
+using rig::Be32;
 Bytes Text(const std::string &s, size_t width)
 {
     Bytes b(s.begin(), s.end());

@@ -27,16 +27,10 @@ using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 using rig::Msg;
 
-Bytes Cat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using rig::Cat;
 
 // Big-endian 32-bit values.
-Bytes Be32(std::initializer_list<int32_t> values)
+Bytes Be32List(std::initializer_list<int32_t> values)
 {
     mcsim::Writer w;
     for (int32_t v : values)
@@ -58,9 +52,9 @@ Bytes Part(uint8_t end, uint8_t brd, uint16_t dt, int32_t generalBase, const Byt
 // Capture-board channels first..first+n-1 as a part's private data.
 Bytes Channels(int32_t first, int32_t n, int32_t count)
 {
-    Bytes b = Be32({1, count});
+    Bytes b = Be32List({1, count});
     for (int32_t i = first; i < first + n; ++i) {
-        const Bytes item = Be32({i, 1000 + i, 2000 + i, 3000 + i, 4000 + i, 5000 + i});
+        const Bytes item = Be32List({i, 1000 + i, 2000 + i, 3000 + i, 4000 + i, 5000 + i});
         b.insert(b.end(), item.begin(), item.end());
     }
     return b;
@@ -367,14 +361,14 @@ TEST_F(StatsTest, TransparentAndCapabilityAnswersAreBoundedCopies)
     // HDLC counters in network order; those the answer lacks read 0.
     Bytes counters;
     for (int32_t i = 1; i <= 17; ++i)
-        counters = Cat({counters, Be32({i * 1000 + i})});
+        counters = Cat({counters, Be32List({i * 1000 + i})});
     HM_HDLC_STAT st{};
     lib_.mc.script({.mt = 0x1411, .times = 1, .body = Cat({{0, 68}, counters})});
     ASSERT_EQ(OAM_com_hdlcstat(1, 2, 3, 18, &st, 1), 0);
     EXPECT_EQ(+st.event_rxbuf, 1001);
     EXPECT_EQ(+st.err_rxcrc, 9009);
     EXPECT_EQ(+st.err_suerm_error, 17017);
-    lib_.mc.script({.mt = 0x1411, .times = 1, .body = Cat({{0, 8}, Be32({-1, 70000})})});
+    lib_.mc.script({.mt = 0x1411, .times = 1, .body = Cat({{0, 8}, Be32List({-1, 70000})})});
     ASSERT_EQ(OAM_com_hdlcstat(1, 2, 3, 18, &st, 1), 0);
     EXPECT_EQ(+st.event_rxbuf, -1);
     EXPECT_EQ(+st.event_rxmsg, 70000);
@@ -431,7 +425,7 @@ struct StatCase {
 
 std::vector<StatCase> StatCases()
 {
-    Bytes pri = Be32({11, 12, 13, 14, 15, 16, 17, 2, 1, 100, 90, 0, 2, 200, 190, 3});
+    Bytes pri = Be32List({11, 12, 13, 14, 15, 16, 17, 2, 1, 100, 90, 0, 2, 200, 190, 3});
     Bytes trunks;
     for (int i = 0; i < 29; ++i) {
         mcsim::Writer w;
@@ -497,25 +491,25 @@ std::vector<StatCase> StatCases()
              EXPECT_EQ(+s.Trunk[28].General.TotalNum, 281);
              EXPECT_EQ(+s.Trunk[3].General.StartRate, 35);
          }},
-        {"DSP board", 2, DEV_TYPE_DSP, {Part(1, 2, 21, 0, Be32({0, 1, 2, 3, 4, 5}))}, 0, 0, 0,
+        {"DSP board", 2, DEV_TYPE_DSP, {Part(1, 2, 21, 0, Be32List({0, 1, 2, 3, 4, 5}))}, 0, 0, 0,
          [](const RUVDEV_STATINFO &r) {
              EXPECT_EQ(+r.Statistics.Private.Dsp.BoardType, 0);
              EXPECT_EQ(+r.Statistics.Private.Dsp.Brd.Dsp.ConferenceNum, 1);
              EXPECT_EQ(+r.Statistics.Private.Dsp.Brd.Dsp.FskNum, 5);
          }},
         {"other device type, same board: accepted, asked type kept", 3, DEV_TYPE_TRUNK,
-         {Part(1, 3, 22, 0, Be32({9}))}, 0, 0, 0,
+         {Part(1, 3, 22, 0, Be32List({9}))}, 0, 0, 0,
          [](const RUVDEV_STATINFO &r) {
              EXPECT_EQ(+r.dt, DEV_TYPE_TRUNK);
              EXPECT_EQ(+r.Statistics.Private.Span.AlarmedNum, 9);
          }},
         {"FXO values of two plain parts follow one another", 3, DEV_TYPE_FXO,
-         {Part(0, 3, 61, 0, Be32({4})), Part(1, 3, 61, 0, Be32({5, 6}))}, 0, 0, 0,
+         {Part(0, 3, 61, 0, Be32List({4})), Part(1, 3, 61, 0, Be32List({5, 6}))}, 0, 0, 0,
          [](const RUVDEV_STATINFO &r) {
              EXPECT_EQ(+r.Statistics.Private.Fx.RingNum, 4);
              EXPECT_EQ(+r.Statistics.Private.Fx.PickDownNum, 6);
          }},
-        {"neither type nor board", 3, DEV_TYPE_TRUNK, {Part(1, 4, 22, 0, Be32({9}))}, 0, -556, -556, nullptr},
+        {"neither type nor board", 3, DEV_TYPE_TRUNK, {Part(1, 4, 22, 0, Be32List({9}))}, 0, -556, -556, nullptr},
         {"refused by the MC", 3, DEV_TYPE_TRUNK, {Bytes{}}, -301, -3584, -301, nullptr},
         {"more channels than the record holds", 2, DEV_TYPE_DSP,
          {Part(0, 2, 21, 0, Channels(0, 100, 100)), Part(1, 2, 21, 0, Channels(100, 29, 29))}, 0, -556, -556, nullptr},
@@ -525,7 +519,7 @@ std::vector<StatCase> StatCases()
         {"plain data past the record", 3, DEV_TYPE_SIP,
          {Part(0, 3, 43, 0, Bytes(3000, 1)), Part(1, 3, 43, 0, Bytes(100, 1))}, 0, -556, -556, nullptr},
         {"last part without general values", 3, DEV_TYPE_TRUNK,
-         {Part(0, 3, 31, 0, Be32({1})), Bytes{1, 3, 0, 31, 0, 0}}, 0, -32000, -32000, nullptr},
+         {Part(0, 3, 31, 0, Be32List({1})), Bytes{1, 3, 0, 31, 0, 0}}, 0, -32000, -32000, nullptr},
         {"span-call part shorter than its count", 2, DEV_TYPE_SPANCALL, {Part(1, 2, 38, 0, Bytes{0})}, 0, -32000,
          -32000, nullptr},
         // Synchronously a part without private data is simply the general values.
@@ -598,7 +592,7 @@ TEST_F(StatsTest, PartsAfterAFailureAreDropped)
     EXPECT_EQ(OAM_sr_lasterr(), -556);
     EXPECT_TRUE(rig::WaitUntil([&] { return lib_.mc.recorder().count(rig::Sent(0x9416)) == 3; }, 2s));
     // The next call is answered normally.
-    AnswerStats({Part(1, 2, 21, 0, Be32({0, 1, 2, 3, 4, 5}))});
+    AnswerStats({Part(1, 2, 21, 0, Be32List({0, 1, 2, 3, 4, 5}))});
     ASSERT_EQ(OAM_com_getdevstatinfo(1, 2, DEV_TYPE_DSP, &g.rec, 0, 0, 1), 0);
     EXPECT_EQ(+g.rec.Statistics.Private.Dsp.Brd.Dsp.FskNum, 5);
 }
@@ -630,7 +624,6 @@ TEST_F(StatsTest, CountersGrowWithReadsAndResetClearsThem)
     EXPECT_EQ(OAM_sr_lasterr(), -3584);
 }
 
-}  // namespace
 
 // ---- Log lines -------------------------------------------------------------------------------------
 
@@ -654,7 +647,7 @@ TEST_F(StatsLogTest, LogByteMutesAndRecordTextIsWritten)
 {
     ASSERT_EQ(OAM_com_transXmsg(1, 2, 1, 0x5151, 0, nullptr, nullptr, nullptr, 0x20), 0);
     ASSERT_EQ(OAM_com_transXmsg(1, 2, 1, 0x5252, 0, nullptr, nullptr, nullptr, 0), 0);
-    AnswerStats({Part(1, 3, 41, 0, Be32({11, 12, 13, 14, 15, 16, 17, 1, 7, 8, 9, 10}))});
+    AnswerStats({Part(1, 3, 41, 0, Be32List({11, 12, 13, 14, 15, 16, 17, 1, 7, 8, 9, 10}))});
     RUVDEV_STATINFO rec;
     ASSERT_EQ(OAM_com_getdevstatinfo(1, 3, DEV_TYPE_PRI, &rec, 0, 0, 1), 0);
     ASSERT_EQ(OAM_com_resetdevstatinfo(1, 3, DEV_TYPE_PRI, 0, 1), 0);
@@ -672,3 +665,5 @@ TEST_F(StatsLogTest, LogByteMutesAndRecordTextIsWritten)
     EXPECT_EQ(log.find("com_getdevstatinfo >>> Ok."), std::string::npos);
     EXPECT_EQ(log.find("com_resetdevstatinfo >>> Ok."), std::string::npos);
 }
+
+}  // namespace

@@ -68,7 +68,8 @@ inline mcsim::Match Received(uint16_t mt, std::optional<uint32_t> sn = std::null
 }
 
 // Waits for pred with a deadline, checking every millisecond.
-inline bool WaitUntil(const std::function<bool()> &pred, std::chrono::milliseconds timeout)
+// The default is only waited out when something is wrong.
+inline bool WaitUntil(const std::function<bool()> &pred, std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!pred()) {

@@ -35,8 +35,8 @@ using mcsim::SlotAddr;
 using mcsim::SlotGroup;
 using mcsim::UnitKind;
 
-constexpr auto kWait = 3s;  // only reached when something is wrong
-constexpr uint32_t kMarkerSn = 300001;
+constexpr auto kControlWait = 3s;  // only reached when something is wrong
+constexpr uint32_t kControlMarkerSn = 300001;
 
 bool IsOk(const std::string &reply) { return reply.rfind("ok", 0) == 0; }
 bool IsError(const std::string &reply) { return reply.rfind("error: ", 0) == 0; }
@@ -325,7 +325,7 @@ protected:
     {
         auto c = std::make_unique<RawClient>(rig.mc.port());
         EXPECT_TRUE(c->connected()) << std::strerror(c->connectError());
-        const auto id = rig.mc.waitForConnection(kWait, last_);
+        const auto id = rig.mc.waitForConnection(kControlWait, last_);
         EXPECT_TRUE(id);
         last_ = id.value_or(last_);
         return c;
@@ -335,15 +335,15 @@ protected:
     // connection answers in order).
     static std::vector<Bytes> untilMarker(RawClient &c)
     {
-        EXPECT_TRUE(c.send(Msg(MT_API_KEEP_ALIVE, kMarkerSn)));
+        EXPECT_TRUE(c.send(Msg(MT_API_KEEP_ALIVE, kControlMarkerSn)));
         std::vector<Bytes> before;
         for (;;) {
-            auto r = c.read(kWait);
+            auto r = c.read(kControlWait);
             if (r.end != RawClient::End::Frame) {
                 ADD_FAILURE() << "no answer to the marker";
                 return before;
             }
-            if (MtOf(r.frame) == MT_KEEP_ALIVE_RESP && SnOf(r.frame) == kMarkerSn)
+            if (MtOf(r.frame) == MT_KEEP_ALIVE_RESP && SnOf(r.frame) == kControlMarkerSn)
                 return before;
             before.push_back(r.frame);
         }
@@ -353,7 +353,7 @@ protected:
     mcsim::ConnId last_ = 0;
 };
 
-struct ScriptCase {
+struct ControlScriptCase {
     std::string command;
     std::vector<std::optional<int16_t>> answers;  // per request in turn: its result, or none
 };
@@ -361,7 +361,7 @@ struct ScriptCase {
 TEST_F(McsimControlLive, RefuseAndSilenceBendTheNextRequests)
 {
     constexpr uint16_t kGetNode = 0x1473;
-    const std::vector<ScriptCase> cases = {
+    const std::vector<ControlScriptCase> cases = {
         {"refuse 1473 -301", {-301, 0}},
         {"refuse 0x1473 -5 2", {-5, -5, 0}},
         {"refuse 1473 -7 always", {-7, -7, -7}},
@@ -374,7 +374,7 @@ TEST_F(McsimControlLive, RefuseAndSilenceBendTheNextRequests)
     };
     auto c = open();
     uint32_t sn = 10;
-    for (const ScriptCase &sc : cases) {
+    for (const ControlScriptCase &sc : cases) {
         SCOPED_TRACE(sc.command);
         const std::string reply = rig.run(sc.command);
         ASSERT_TRUE(IsOk(reply)) << reply;
@@ -614,7 +614,7 @@ TEST_F(McsimControlLive, IndicationsReachEveryConnection)
         const std::string reply = rig.run(ic.command);
         EXPECT_TRUE(IsOk(reply)) << reply;
         for (RawClient *c : {a.get(), b.get()}) {
-            auto r = c->read(kWait);
+            auto r = c->read(kControlWait);
             ASSERT_EQ(r.end, RawClient::End::Frame);
             EXPECT_EQ(MtOf(r.frame), ic.mt);
             EXPECT_EQ(Bytes(r.frame.begin() + 12, r.frame.end()), ic.body);
@@ -628,8 +628,8 @@ TEST_F(McsimControlLive, DropClosesEveryConnection)
     auto b = open();
     EXPECT_EQ(rig.run("conns"), "ok 2 connection(s): " + std::to_string(last_ - 1) + " " + std::to_string(last_));
     EXPECT_EQ(rig.run("drop"), "ok 2 connection(s) dropped");
-    EXPECT_EQ(a->waitEnd(kWait), RawClient::End::Closed);
-    EXPECT_EQ(b->waitEnd(kWait), RawClient::End::Closed);
+    EXPECT_EQ(a->waitEnd(kControlWait), RawClient::End::Closed);
+    EXPECT_EQ(b->waitEnd(kControlWait), RawClient::End::Closed);
     auto again = open();  // the door stays open
     EXPECT_TRUE(again->connected());
 }
@@ -639,7 +639,7 @@ TEST_F(McsimControlLive, LinkDownRefusesConnectsUntilLinkUp)
     auto a = open();
     const std::string down = rig.run("link down");
     EXPECT_TRUE(IsOk(down)) << down;
-    EXPECT_EQ(a->waitEnd(kWait), RawClient::End::Closed);
+    EXPECT_EQ(a->waitEnd(kControlWait), RawClient::End::Closed);
     RawClient refused(rig.mc.port());
     EXPECT_FALSE(refused.connected());
     EXPECT_EQ(refused.connectError(), ECONNREFUSED);
@@ -648,7 +648,7 @@ TEST_F(McsimControlLive, LinkDownRefusesConnectsUntilLinkUp)
     auto b = open();
     ASSERT_TRUE(b->connected());
     ASSERT_TRUE(b->send(Msg(MT_API_KEEP_ALIVE, 4)));
-    auto r = b->read(kWait);
+    auto r = b->read(kControlWait);
     ASSERT_EQ(r.end, RawClient::End::Frame);
     EXPECT_EQ(MtOf(r.frame), MT_KEEP_ALIVE_RESP);
 }
@@ -682,7 +682,7 @@ struct SocketClient {
     // One reply line, waiting up to the deadline; nothing when none came.
     std::optional<std::string> line()
     {
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        const auto deadline = std::chrono::steady_clock::now() + kControlWait;
         for (;;) {
             const auto nl = pending.find('\n');
             if (nl != std::string::npos) {
@@ -757,7 +757,7 @@ TEST_F(McsimControlSocket, ServesOneClientAtATimeUntilQuit)
         ASSERT_TRUE(second.send(std::string(300000, 'x') + "\nquit\n"));
         EXPECT_TRUE(IsError(second.line().value_or("")));
         EXPECT_EQ(second.line(), "ok bye");
-        ASSERT_EQ(served.wait_for(kWait), std::future_status::ready);
+        ASSERT_EQ(served.wait_for(kControlWait), std::future_status::ready);
         EXPECT_EQ(served.get(), mcsim::ControlEnd::Quit);
     }
     channel.reset();
@@ -773,7 +773,7 @@ TEST_F(McsimControlSocket, EndsWhenTheStopDescriptorFires)
     ASSERT_TRUE(client.send("conns\n"));
     EXPECT_TRUE(IsOk(client.line().value_or("")));
     ASSERT_EQ(::write(stop_[1], "x", 1), 1);
-    ASSERT_EQ(served.wait_for(kWait), std::future_status::ready);
+    ASSERT_EQ(served.wait_for(kControlWait), std::future_status::ready);
     EXPECT_EQ(served.get(), mcsim::ControlEnd::Stopped);
     EXPECT_FALSE(rig.control.quitRequested());
 }

@@ -25,7 +25,7 @@ using mcsim::Node;
 using mcsim::SlotAddr;
 using mcsim::SlotGroup;
 
-constexpr auto kWait = 5s;  // only reached when something is wrong
+constexpr auto kFirmwareWait = 5s;  // only reached when something is wrong
 constexpr uint8_t kDsp = 1, kXoip = 2;
 constexpr uint16_t kTransfer = 0x1405, kUpdate = 0x1406, kInfo = 0x1407, kCancel = 0x140C, kReset = 0x143C;
 
@@ -57,7 +57,7 @@ Bytes UpdateBody(uint8_t board, uint8_t type, const std::string &local)
 
 bool WaitUntil(const std::function<bool()> &cond)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    const auto deadline = std::chrono::steady_clock::now() + kFirmwareWait;
     while (!cond()) {
         if (std::chrono::steady_clock::now() > deadline)
             return cond();
@@ -90,7 +90,7 @@ protected:
     }
     Bytes next()
     {
-        const auto r = client->read(kWait);
+        const auto r = client->read(kFirmwareWait);
         EXPECT_EQ(r.end, RawClient::End::Frame);
         return r.frame;
     }

@@ -22,9 +22,9 @@ using namespace mcsim_test;
 using mcsim::ConnId;
 using mcsim::RecordKind;
 
-constexpr auto kWait = 3s;            // only reached when something is wrong
+constexpr auto kServerWait = 3s;            // only reached when something is wrong
 constexpr uint16_t kTestMt = 0x15FE;  // a request type the tests answer themselves
-constexpr uint32_t kMarkerSn = 300000;
+constexpr uint32_t kServerMarkerSn = 300000;
 
 class McsimTest : public ::testing::Test {
 protected:
@@ -45,7 +45,7 @@ protected:
     {
         Client c{std::make_unique<RawClient>(mc.port()), 0};
         EXPECT_TRUE(c->connected()) << std::strerror(c->connectError());
-        auto id = mc.waitForConnection(kWait, lastConn_);
+        auto id = mc.waitForConnection(kServerWait, lastConn_);
         EXPECT_TRUE(id.has_value());
         c.id = id.value_or(0);
         lastConn_ = c.id;
@@ -54,7 +54,7 @@ protected:
 
     static Bytes next(Client &c)
     {
-        auto r = c->read(kWait);
+        auto r = c->read(kServerWait);
         EXPECT_EQ(r.end, RawClient::End::Frame);
         return r.frame;
     }
@@ -64,15 +64,15 @@ protected:
     // request before the marker would have brought has come by then.
     static std::vector<Bytes> untilMarker(Client &c)
     {
-        EXPECT_TRUE(c->send(Msg(MT_API_KEEP_ALIVE, kMarkerSn)));
+        EXPECT_TRUE(c->send(Msg(MT_API_KEEP_ALIVE, kServerMarkerSn)));
         std::vector<Bytes> before;
         for (;;) {
-            auto r = c->read(kWait);
+            auto r = c->read(kServerWait);
             if (r.end != RawClient::End::Frame) {
                 ADD_FAILURE() << "no answer to the marker";
                 return before;
             }
-            if (MtOf(r.frame) == MT_KEEP_ALIVE_RESP && SnOf(r.frame) == kMarkerSn)
+            if (MtOf(r.frame) == MT_KEEP_ALIVE_RESP && SnOf(r.frame) == kServerMarkerSn)
                 return before;
             before.push_back(r.frame);
         }
@@ -92,7 +92,7 @@ protected:
         mcsim::Match m;
         m.kind = RecordKind::Violation;
         m.conn = conn;
-        return mc.recorder().waitForRecord(m, kWait);
+        return mc.recorder().waitForRecord(m, kServerWait);
     }
 
     mcsim::Server mc;
@@ -159,7 +159,7 @@ TEST_F(McsimTest, AnswersLinkMessagesAndUnknownRequests)
         ASSERT_TRUE(c->send(tc.request));
         EXPECT_EQ(mcsim::HexText(next(c)), mcsim::HexText(tc.answer));
         if (tc.closes)
-            EXPECT_EQ(c->waitEnd(kWait), RawClient::End::Closed);
+            EXPECT_EQ(c->waitEnd(kServerWait), RawClient::End::Closed);
         else
             EXPECT_TRUE(untilMarker(c).empty());
     }
@@ -254,10 +254,10 @@ TEST_F(McsimTest, FlagsMessagesThatBreakTheRules)
                     return m(r) && r.note.find(tc.fault) != std::string::npos;
                 });
             },
-            kWait))
+            kServerWait))
             << ::testing::PrintToString(mc.recorder().violations());
         if (tc.drops) {
-            EXPECT_EQ(c->waitEnd(kWait), RawClient::End::Closed);
+            EXPECT_EQ(c->waitEnd(kServerWait), RawClient::End::Closed);
         } else {
             untilMarker(c);  // the connection goes on
         }
@@ -273,16 +273,16 @@ TEST_F(McsimTest, WellFormedTrafficBreaksNoRule)
     ASSERT_TRUE(sn);
     EXPECT_EQ(untilMarker(c).size(), 5u);  // four answers and the indication
     ASSERT_TRUE(c->send(Msg(0x9446, *sn, {0, 0})));
-    EXPECT_EQ(mc.waitGeneralResp(c.id, 0x1446, *sn, kWait), int16_t{0});
+    EXPECT_EQ(mc.waitGeneralResp(c.id, 0x1446, *sn, kServerWait), int16_t{0});
     ASSERT_TRUE(c->send(Msg(MT_API_UNREG, 4)));
-    EXPECT_EQ(c->waitEnd(kWait), RawClient::End::Closed);
+    EXPECT_EQ(c->waitEnd(kServerWait), RawClient::End::Closed);
     EXPECT_TRUE(mc.recorder().violations().empty()) << ::testing::PrintToString(mc.recorder().violations());
 }
 
 // ---------------------------------------------------------------------------
 // Scripts that bend the answers
 
-struct ScriptCase {
+struct ServerScriptCase {
     const char *name;
     std::optional<mcsim::Script> script;  // mt filled in by the test
     std::vector<Bytes> expect;
@@ -292,7 +292,7 @@ TEST_F(McsimTest, ScriptsBendTheAnswer)
 {
     const uint32_t sn = 21;
     const Bytes plain = Resp(0x95FE, sn, 0, {0xAB});
-    const std::vector<ScriptCase> cases = {
+    const std::vector<ServerScriptCase> cases = {
         {"untouched", std::nullopt, {plain}},
         {"result and body", mcsim::Script{.ret = -301, .body = Bytes{1, 2, 3}}, {Resp(0x95FE, sn, -301, {1, 2, 3})}},
         {"silent", mcsim::Script{.silent = true}, {}},
@@ -384,11 +384,11 @@ TEST_F(McsimTest, ClosesNowOrWithReset)
         SCOPED_TRACE(tc.name);
         Client c = open();
         ASSERT_TRUE((mc.*tc.close)(c.id));
-        EXPECT_EQ(c->waitEnd(kWait), tc.end);
+        EXPECT_EQ(c->waitEnd(kServerWait), tc.end);
         mcsim::Match m;
         m.kind = RecordKind::Disconnect;
         m.conn = c.id;
-        auto r = mc.recorder().waitForRecord(m, kWait);
+        auto r = mc.recorder().waitForRecord(m, kServerWait);
         ASSERT_TRUE(r);
         EXPECT_NE(r->note.find(tc.note), std::string::npos) << r->note;
         EXPECT_FALSE(mc.closeNow(c.id));  // gone
@@ -402,7 +402,7 @@ TEST_F(McsimTest, ClosesAfterSoManyMessages)
     ASSERT_TRUE(c->send(Concat({Msg(MT_API_KEEP_ALIVE, 1), Msg(MT_API_KEEP_ALIVE, 2), Msg(MT_API_KEEP_ALIVE, 3)})));
     EXPECT_EQ(SnOf(next(c)), 1u);
     EXPECT_EQ(SnOf(next(c)), 2u);
-    EXPECT_EQ(c->waitEnd(kWait), RawClient::End::Closed);
+    EXPECT_EQ(c->waitEnd(kServerWait), RawClient::End::Closed);
     EXPECT_EQ(received(c.id), 2u);
 
     // The same as a policy for new connections.
@@ -410,7 +410,7 @@ TEST_F(McsimTest, ClosesAfterSoManyMessages)
     Client d = open();
     ASSERT_TRUE(d->send(Msg(MT_API_KEEP_ALIVE, 9)));
     EXPECT_EQ(SnOf(next(d)), 9u);
-    EXPECT_EQ(d->waitEnd(kWait), RawClient::End::Closed);
+    EXPECT_EQ(d->waitEnd(kServerWait), RawClient::End::Closed);
 }
 
 TEST_F(McsimTest, PausedReadingLetsTheBuffersFillThenResumes)
@@ -436,7 +436,7 @@ TEST_F(McsimTest, AcceptsButNeverReads)
     EXPECT_GT(c->flood(Msg(kTestMt, 1, Bytes(4000, 0x5A))), 0u);
     EXPECT_EQ(received(c.id), 0u);
     ASSERT_TRUE(mc.closeNow(c.id));
-    const auto end = c->waitEnd(kWait);
+    const auto end = c->waitEnd(kServerWait);
     EXPECT_TRUE(end == RawClient::End::Closed || end == RawClient::End::Reset);
 }
 
@@ -486,7 +486,7 @@ TEST_F(McsimTest, RawFramesWithABadLenBreakTheClientsStream)
         SCOPED_TRACE(len);
         Client c = open();
         ASSERT_TRUE(mc.sendRaw(c.id, Msg(0x1446, 1, {1, 2}, 0, len)));
-        EXPECT_EQ(c->read(kWait).end, RawClient::End::BadLen);
+        EXPECT_EQ(c->read(kServerWait).end, RawClient::End::BadLen);
         EXPECT_EQ(c->cutter().BadLen(), len);
     }
 }
@@ -496,7 +496,7 @@ TEST_F(McsimTest, RawFrameMayPromiseMoreThanFollows)
     Client c = open();
     const Bytes partial = Msg(0x1446, 1, {1, 2, 3, 4, 5}, 0, 20);  // 17 of 22 bytes
     ASSERT_TRUE(mc.sendRaw(c.id, partial));
-    auto got = c->readBytes(partial.size(), kWait);
+    auto got = c->readBytes(partial.size(), kServerWait);
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, partial);
     FrameCutter cutter;
@@ -513,7 +513,7 @@ TEST_F(McsimTest, InjectedIndicationArrivesExactAndItsVerdictIsRecorded)
     ASSERT_EQ(sn, 16u);
     EXPECT_EQ(mcsim::HexText(next(c)), "00 0D 14 46 00 00 00 10 00 00 00 00 01 02 03");
     ASSERT_TRUE(c->send(Bytes{0x00, 0x0C, 0x94, 0x46, 0, 0, 0, 0x10, 0, 0, 0, 0, 0xFF, 0xFF}));
-    EXPECT_EQ(mc.waitGeneralResp(c.id, 0x1446, 16, kWait), int16_t{-1});
+    EXPECT_EQ(mc.waitGeneralResp(c.id, 0x1446, 16, kServerWait), int16_t{-1});
 
     // Fresh numbers when none is given.
     const auto a = mc.injectIndication(c.id, 0x1456, Bytes{});
@@ -576,7 +576,7 @@ TEST_F(McsimTest, ConnectionsKeepTheirOwnIndications)
     EXPECT_NE(v->note.find("no indication"), std::string::npos);
     // On its own connection it is expected, once.
     ASSERT_TRUE(a->send(Msg(0x9446, *sn, {0, 0})));
-    EXPECT_EQ(mc.waitGeneralResp(a.id, 0x1446, *sn, kWait), int16_t{0});
+    EXPECT_EQ(mc.waitGeneralResp(a.id, 0x1446, *sn, kServerWait), int16_t{0});
     untilMarker(a);
     mcsim::Match onA;
     onA.kind = RecordKind::Violation;
@@ -599,10 +599,10 @@ TEST_F(McsimTest, RecordsEveryMessageWithItsConnectionAndTime)
         next(c);
         ASSERT_TRUE(c->send(Msg(MT_API_UNREG, 14)));
         next(c);
-        EXPECT_EQ(c->waitEnd(kWait), RawClient::End::Closed);
+        EXPECT_EQ(c->waitEnd(kServerWait), RawClient::End::Closed);
     }
     Client other = open();
-    ASSERT_TRUE(mc.recorder().waitFor([](const auto &st) { return st.counters.disconnects >= 1; }, kWait));
+    ASSERT_TRUE(mc.recorder().waitFor([](const auto &st) { return st.counters.disconnects >= 1; }, kServerWait));
 
     const mcsim::Counters n = mc.recorder().counters();
     EXPECT_EQ(n.connections, 2u);
@@ -659,7 +659,7 @@ TEST_F(McsimTest, StopsWithConnectionsOpenAndStartsAgain)
     mc.stop();
     EXPECT_FALSE(mc.running());
     for (Client *cl : {&a, &b, &c}) {
-        const auto end = (*cl)->waitEnd(kWait);
+        const auto end = (*cl)->waitEnd(kServerWait);
         EXPECT_TRUE(end == RawClient::End::Closed || end == RawClient::End::Reset);
     }
     mc.setNewConnectionPolicy({});

@@ -26,7 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kGuard = 5s;  // upper bound of any wait in these tests
+constexpr auto kEvtqGuard = 5s;  // upper bound of any wait in these tests
 
 EVTQ_ITEM Item(uint16_t type, int32_t tag = 0)
 {
@@ -39,7 +39,7 @@ EVTQ_ITEM Item(uint16_t type, int32_t tag = 0)
 // Waits (bounded) until a thread holds the manager's waiter place.
 bool WaiterInside(COEvtMgr &mgr)
 {
-    const auto until = std::chrono::steady_clock::now() + kGuard;
+    const auto until = std::chrono::steady_clock::now() + kEvtqGuard;
     while (!mgr.HasWaiter())
         if (std::chrono::steady_clock::now() > until)
             return false;
@@ -356,7 +356,7 @@ TEST(EvtWait, PutFromAnotherThreadWakesAnUnlimitedWait)
     auto waiter = std::async(std::launch::async, [&] { return mgr.Wait(cur, -1); });
     ASSERT_TRUE(WaiterInside(mgr));
     ASSERT_EQ(mgr.Put(Item(42, 9)), 0);
-    ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(kEvtqGuard), std::future_status::ready);
     EXPECT_EQ(waiter.get(), 0);
     EXPECT_EQ(cur.item.evtType, 42);
     EXPECT_EQ(cur.item.tag, 9);
@@ -376,7 +376,7 @@ TEST(EvtWait, ShutdownWakesAWaiterAndWaitsForItToLeave)
     // The waiter is out once Uninit returns: the manager may go at once
     // (the sanitizer build catches a waiter still inside).
     mgr.reset();
-    ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(kEvtqGuard), std::future_status::ready);
     EXPECT_EQ(waiter.get(), -1);
 }
 
@@ -395,7 +395,7 @@ TEST(EvtWait, SecondWaiterQueuesBehindTheFirst)
     EXPECT_EQ(b.state, THREAD_EVT_HELD);
     EXPECT_EQ(b.item.evtType, 77);
     ASSERT_EQ(mgr.Put(Item(5)), 0);
-    ASSERT_EQ(first.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(first.wait_for(kEvtqGuard), std::future_status::ready);
     EXPECT_EQ(first.get(), 0);
 }
 
@@ -743,7 +743,7 @@ TEST_F(EvtExports, WaitevtWokenByAPutevtOfAnotherThread)
     });
     ASSERT_TRUE(WaiterInside(OApi_EvtMgr()));
     ASSERT_EQ(OAM_sr_putevt(321, 0, nullptr), 0);
-    ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(kEvtqGuard), std::future_status::ready);
     EXPECT_EQ(waiter.get(), std::make_pair(0, 321));
 }
 

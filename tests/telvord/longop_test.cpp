@@ -22,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kGuard = 5s;
+constexpr auto kLongopGuard = 5s;
 constexpr uint8_t kLink = 2;
 constexpr uint8_t BT_MB = 0, BT_DSP = 1, BT_PRI = 3, BT_SS7 = 4, BT_TRUNK = 5, BT_SIP = 6, BT_M3G = 14;
 constexpr uint32_t kAsync = 0x8000;
@@ -127,7 +127,7 @@ TEST_F(LongOp, SynchronousWaitGetsTheMappedResult)
         auto waiter = Async([this] { return mgr_.WaitFmtOp(kLink, 0, 2, BT_SS7); });
         ASSERT_EQ(waiter.wait_for(10ms), std::future_status::timeout) << "waits for the end";
         ASSERT_EQ(mgr_.EndFmtOp(kLink, 0, 2, BT_SS7, c.mcResult), 0);
-        ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+        ASSERT_EQ(waiter.wait_for(kLongopGuard), std::future_status::ready);
         EXPECT_EQ(waiter.get(), std::make_pair(c.rc, c.err));
         EXPECT_EQ(Next().type, -1) << "no event for a synchronous call";
     }
@@ -160,7 +160,7 @@ TEST_F(LongOp, LinkLossEndsEveryOperationOfThatLink)
     auto waiter = Async([this] { return mgr_.WaitFtOp(kLink, 0, 1, BT_DSP); });
 
     mgr_.EndLinkOps(kLink, OAM_ERR_LINKLOST);
-    ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(kLongopGuard), std::future_status::ready);
     EXPECT_EQ(waiter.get(), std::make_pair(-1, int{OAM_ERR_LINKLOST}));
     const Evt e = Next();
     EXPECT_EQ(e.type, EVT_UPDATEFM_COM);
@@ -184,7 +184,7 @@ TEST_F(LongOp, BoardOperationIsCappedInTime)
     mgr_.SetOpTimeouts(-1, 30);
     ASSERT_EQ(mgr_.BeginBrdOp(kLink, 0, 1, BT_SIP, BRDOP_FT, 0), 0);
     auto waiter = Async([this] { return mgr_.WaitFtOp(kLink, 0, 1, BT_SIP); });
-    ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(kLongopGuard), std::future_status::ready);
     EXPECT_EQ(waiter.get(), std::make_pair(-1, int{OAM_ERR_TIMEOUT}));
 }
 
@@ -193,7 +193,7 @@ TEST_F(LongOp, UninitEndsRunningOperations)
     ASSERT_EQ(mgr_.BeginBrdOp(kLink, 0, 1, BT_DSP, BRDOP_FT, 0), 0);
     auto waiter = Async([this] { return mgr_.WaitFtOp(kLink, 0, 1, BT_DSP); });
     mgr_.Uninit();
-    ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(kLongopGuard), std::future_status::ready);
     EXPECT_EQ(waiter.get(), std::make_pair(-1, int{OAM_ERR_LINKLOST}));
     OApi_SetLastErr(0);
     EXPECT_EQ(mgr_.BeginBrdOp(kLink, 0, 1, BT_DSP, BRDOP_FT, 0), -1) << "stopped";
@@ -358,7 +358,7 @@ TEST_F(LogText, ReadEndsWithTheMcResultOrTheSendFailure)
         auto waiter = Async([this] { return mgr_.WaitLogOp(kLink); });
         g_sendErr = c.sendErr;
         EXPECT_EQ(Piece(0, 950, c.mcResult), c.sendErr ? -1 : 0);
-        ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+        ASSERT_EQ(waiter.wait_for(kLongopGuard), std::future_status::ready);
         EXPECT_EQ(waiter.get(), std::make_pair(-1, int{c.expectErr}));
         EXPECT_FALSE(Busy());
 
@@ -379,14 +379,14 @@ TEST_F(LogText, GivesUpWhenNoPieceComes)
     mgr_.SetOpTimeouts(30, 0);
     ASSERT_EQ(Begin(0, 3000), 0);
     auto waiter = Async([this] { return mgr_.WaitLogOp(kLink); });
-    ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(kLongopGuard), std::future_status::ready);
     EXPECT_EQ(waiter.get(), std::make_pair(-1, int{OAM_ERR_TIMEOUT}));
     EXPECT_EQ(Piece(0, 950), -1) << "a late piece writes nothing";
     EXPECT_EQ(len_, 0);
     EXPECT_TRUE(TailIntact(0));
 
     ASSERT_EQ(Begin(0, 3000, kAsync), 0);
-    const auto until = std::chrono::steady_clock::now() + kGuard;
+    const auto until = std::chrono::steady_clock::now() + kLongopGuard;
     Evt e;
     while ((e = Next()).type < 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::yield();
@@ -430,7 +430,7 @@ TEST_F(UserList, CollectsAtMostTwentyUsersOverSeveralMessages)
     EXPECT_EQ(count, 15);
     ASSERT_EQ(waiter.wait_for(1ms), std::future_status::timeout) << "the list is not complete";
     ASSERT_EQ(mgr_.AddUsers(kLink, 4, 0, 1, 10, b.data()), 0);
-    ASSERT_EQ(waiter.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(waiter.wait_for(kLongopGuard), std::future_status::ready);
     EXPECT_EQ(waiter.get().first, 0);
     EXPECT_EQ(count, 20);
     EXPECT_EQ(NameAt(array, 0), std::string("user0\0\0\0\0\0", 10)) << "name copied up to its NUL, zero-filled";
@@ -465,13 +465,13 @@ TEST_F(UserList, FailureAndTimeOutEndTheRead)
     EXPECT_EQ(OApi_GetLastErr(), OAM_ERR_BUSY);
     ASSERT_EQ(mgr_.AddUsers(kLink, 1, -301, 0, 0, nullptr), 0);
     auto r = Async([this] { return mgr_.WaitUserOp(kLink, 1); });
-    ASSERT_EQ(r.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(r.wait_for(kLongopGuard), std::future_status::ready);
     EXPECT_EQ(r.get(), std::make_pair(-1, int{OApi_MapMcRet(-301)}));
 
     mgr_.SetOpTimeouts(30, 0);
     ASSERT_EQ(mgr_.BeginUserOp(kLink, 1, &count, array, 0), 0);
     r = Async([this] { return mgr_.WaitUserOp(kLink, 1); });
-    ASSERT_EQ(r.wait_for(kGuard), std::future_status::ready);
+    ASSERT_EQ(r.wait_for(kLongopGuard), std::future_status::ready);
     EXPECT_EQ(r.get(), std::make_pair(-1, int{OAM_ERR_TIMEOUT}));
 
     OApi_SetLastErr(0);

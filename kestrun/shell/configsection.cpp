@@ -38,6 +38,8 @@ void keepAfterConfigTag(char *line, const char *at, const char *tag)
 
 void appendConfigPiece(char *dest, size_t destSize, const char *piece)
 {
+    if (destSize == 0)
+        return;
     const size_t used = std::strlen(dest);
     if (used + 1 >= destSize)
         return;
@@ -85,7 +87,8 @@ char *readBufferLine(char *str, int size, CONFIG_SECTION *section)
     const std::string &t = section->text;
     size_t &cur = section->cursor;
     if (size < 2 || cur >= section->end || t[cur] == '\n') {
-        str[0] = '\0';
+        if (size > 0)  // no byte to end when the buffer has none
+            str[0] = '\0';
         return nullptr;
     }
     int n = 0;
@@ -102,7 +105,8 @@ char *readBufferLine(char *str, int size, CONFIG_SECTION *section)
 int readConfigValue(CONFIG_SECTION *section, const char *openTag, const char *closeTag, char *dest, size_t destSize)
 {
     assert(dest != nullptr && "dest!=NULL");
-    dest[0] = '\0';
+    if (destSize > 0)  // a buffer of no bytes has nothing to end; the section is still read on
+        dest[0] = '\0';
     char line[kConfigLineSize];
     for (;;) {
         if (!readBufferLine(line, sizeof line, section))

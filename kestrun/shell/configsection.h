@@ -23,12 +23,12 @@ constexpr size_t kConfigValueSize = 128;  // a value holds at most 127 character
 int readConfigSection(FILE *file, const char *openTag, const char *closeTag, CONFIG_SECTION *section);
 // 0 with the value between the tags, from the cursor on, in `dest` (its
 // pieces joined without line feeds, cut to destSize - 1 characters); -1
-// when the section ends first.
+// when the section ends first. A destSize of 0 writes nothing.
 int readConfigValue(CONFIG_SECTION *section, const char *openTag, const char *closeTag, char *dest,
                     size_t destSize = kConfigValueSize);
 // The section's next line, without its line feed, into the `size` bytes at
 // `str`; null (with the piece read, if any) at an empty line, the end of
-// the section or a line longer than size - 1.
+// the section or a line longer than size - 1. A size below 1 writes nothing.
 char *readBufferLine(char *str, int size, CONFIG_SECTION *section);
 
 #endif

@@ -29,7 +29,10 @@ constexpr int kLineSizes[] = {-1, 0, 1, 2, 3, 16, 2048};
 // would hide a write to it.
 class ExactBuffer {
 public:
-    explicit ExactBuffer(size_t size) : block_(new char[size > 0 ? size : 1]), data_(block_.get() + (size > 0 ? 0 : 1)) {}
+    explicit ExactBuffer(size_t size)
+        : block_(new char[size > 0 ? size : 1]), data_(block_.get() + (size > 0 ? 0 : 1))
+    {
+    }
     char *data() const { return data_; }
 
 private:
@@ -67,7 +70,8 @@ ReadResult readValue(CONFIG_SECTION *section, const std::string &key, size_t des
 {
     const size_t before = section->cursor;
     const ExactBuffer dest(destSize);
-    const int rc = readConfigValue(section, ("<" + key + ">").c_str(), ("</" + key + ">").c_str(), dest.data(), destSize);
+    const std::string open = "<" + key + ">", close = "</" + key + ">";
+    const int rc = readConfigValue(section, open.c_str(), close.c_str(), dest.data(), destSize);
     if ((rc != 0 && rc != -1) || section->cursor < before || section->cursor > section->end)
         std::abort();
     if (destSize == 0)

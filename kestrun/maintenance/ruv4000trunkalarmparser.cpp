@@ -14,6 +14,7 @@
 
 #include "oammainwindow.h"
 #include "ruv.h"
+#include "ruvalarmvalue.h"
 
 const RuvAlarmValueKind Ruv4000TrunkAlarmParser::kKinds[KindCount] = {
     {QT_TRANSLATE_NOOP("Ruv4000TrunkAlarmParser", "Span"),
@@ -76,8 +77,7 @@ void RuvAlarmValueLampTable::setKind(const RuvAlarmValueKind *kind)
 
 void RuvAlarmValueLampTable::paint(unsigned value)
 {
-    const unsigned bits = kind_ ? (1u << kind_->bits) - 1u : 0u;
-    value_ = value & bits;
+    value_ = RuvAlarmValue::litBits(value, kind_ ? kind_->bits : 0);
     paintAlarm(value_, names());
 }
 
@@ -158,13 +158,6 @@ Ruv4000TrunkAlarmParser::Ruv4000TrunkAlarmParser(QWidget *parent) : RuvDialog(pa
 
 Ruv4000TrunkAlarmParser::~Ruv4000TrunkAlarmParser() = default;
 
-unsigned Ruv4000TrunkAlarmParser::valueFromText(const QString &text)
-{
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 16);
-    return ok ? static_cast<unsigned>(value & 0xFFu) : 0u;
-}
-
 void Ruv4000TrunkAlarmParser::retranslateUi()
 {
     setWindowTitle(tr("Alarm Value Parser"));
@@ -185,7 +178,7 @@ void Ruv4000TrunkAlarmParser::changeEvent(QEvent *event)
 
 void Ruv4000TrunkAlarmParser::parsedAlarmValue()
 {
-    const unsigned value = valueFromText(valueEdit_->text());
+    const unsigned value = RuvAlarmValue::valueFromText(valueEdit_->text());
     for (int k = 0; k < KindCount; ++k) {
         if (!radios_[static_cast<size_t>(k)]->isChecked())
             continue;

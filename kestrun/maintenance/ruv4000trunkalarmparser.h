@@ -57,9 +57,6 @@ public:
     explicit Ruv4000TrunkAlarmParser(QWidget *parent = nullptr);
     ~Ruv4000TrunkAlarmParser() override;
 
-    // The low byte of a hexadecimal text; 0 for a text that is none.
-    static unsigned valueFromText(const QString &text);
-
     QRadioButton *radio(Kind kind) const { return radios_[kind]; }
     QLineEdit *valueEdit() const { return valueEdit_; }
     QPushButton *okButton() const { return okButton_; }

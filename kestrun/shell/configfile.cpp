@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -16,8 +15,6 @@
 #include <unistd.h>
 
 namespace {
-constexpr size_t kLineSize = 2048;
-
 struct FileCloser {
     void operator()(FILE *f) const { std::fclose(f); }
 };
@@ -26,30 +23,6 @@ using FilePtr = std::unique_ptr<FILE, FileCloser>;
 FilePtr openConfig(const QString &path, const char *mode)
 {
     return FilePtr(std::fopen(QFile::encodeName(path).constData(), mode));
-}
-
-// Blanks first, then tabs, from both ends; a trailing line feed stays.
-void cleanLine(char *line)
-{
-    trimChar(line, ' ');
-    trimChar(line, '\t');
-}
-
-bool skippedLine(const char *line) { return line[0] == '#' || std::strlen(line) < 2; }
-
-// Keeps only the text after the tag found at `at`.
-void keepAfter(char *line, const char *at, const char *tag)
-{
-    const char *rest = at + std::strlen(tag);
-    std::memmove(line, rest, std::strlen(rest) + 1);
-}
-
-void appendCapped(char *dest, size_t destSize, const char *piece)
-{
-    const size_t used = std::strlen(dest);
-    if (used + 1 >= destSize)
-        return;
-    std::strncat(dest, piece, destSize - 1 - used);
 }
 
 std::string openTagOf(const char *name) { return std::string("<") + name + ">"; }
@@ -113,91 +86,6 @@ const char *const kLogKeys[] = {"Log2File",     "OutputErrLogOnly", "OutputErrLo
 
 std::string decimal(long v) { return std::to_string(v); }
 }  // namespace
-
-int readConfigSection(FILE *file, const char *openTag, const char *closeTag, CONFIG_SECTION *section)
-{
-    assert(file != nullptr && "pFile!=NULL");
-    section->text.clear();
-    section->begin = section->cursor = section->end = 0;
-    char buf[kLineSize];
-    for (;;) {
-        if (!std::fgets(buf, sizeof buf, file))
-            return -1;
-        cleanLine(buf);
-        if (skippedLine(buf))
-            continue;
-        if (const char *at = std::strstr(buf, openTag)) {
-            keepAfter(buf, at, openTag);
-            break;
-        }
-    }
-    for (;;) {
-        cleanLine(buf);
-        if (!skippedLine(buf)) {
-            if (char *close = std::strstr(buf, closeTag)) {
-                *close = '\0';
-                section->text += buf;
-                section->begin = section->cursor = 0;
-                section->end = section->text.size();
-                return 0;
-            }
-            section->text += buf;
-        }
-        if (!std::fgets(buf, sizeof buf, file))
-            return -1;
-    }
-}
-
-char *readBufferLine(char *str, int size, CONFIG_SECTION *section)
-{
-    assert(str != nullptr && "str!=NULL");
-    const std::string &t = section->text;
-    size_t &cur = section->cursor;
-    if (size < 2 || cur >= section->end || t[cur] == '\n') {
-        str[0] = '\0';
-        return nullptr;
-    }
-    int n = 0;
-    while (n < size - 1 && cur < section->end && t[cur] != '\n')
-        str[n++] = t[cur++];
-    str[n] = '\0';
-    if (cur < section->end && t[cur] == '\n') {
-        ++cur;
-        return str;
-    }
-    return nullptr;
-}
-
-int readConfigValue(CONFIG_SECTION *section, const char *openTag, const char *closeTag, char *dest, size_t destSize)
-{
-    assert(dest != nullptr && "dest!=NULL");
-    dest[0] = '\0';
-    char line[kLineSize];
-    for (;;) {
-        if (!readBufferLine(line, sizeof line, section))
-            return -1;
-        cleanLine(line);
-        if (skippedLine(line))
-            continue;
-        if (const char *at = std::strstr(line, openTag)) {
-            keepAfter(line, at, openTag);
-            break;
-        }
-    }
-    for (;;) {
-        cleanLine(line);
-        if (!skippedLine(line)) {
-            if (char *close = std::strstr(line, closeTag)) {
-                *close = '\0';
-                appendCapped(dest, destSize, line);
-                return 0;
-            }
-            appendCapped(dest, destSize, line);
-        }
-        if (!readBufferLine(line, sizeof line, section))
-            return -1;
-    }
-}
 
 int readLogConfig(unsigned char *filter)
 {

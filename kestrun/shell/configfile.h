@@ -6,16 +6,9 @@
 #include <QString>
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
-// The text of one section; reads advance the cursor, which never goes back.
-struct CONFIG_SECTION {
-    std::string text;
-    size_t begin = 0;
-    size_t cursor = 0;
-    size_t end = 0;
-};
+#include "configsection.h"
 
 // One in-place edit: the line holding both tags gets the new value.
 struct CONFIG_REPLACEMENT {
@@ -24,13 +17,7 @@ struct CONFIG_REPLACEMENT {
     std::string value;
 };
 
-constexpr size_t kConfigValueSize = 128;  // a value holds at most 127 characters
-constexpr size_t kConfigCodecSize = 32;   // a codec name at most 31
-
-int readConfigSection(FILE *file, const char *openTag, const char *closeTag, CONFIG_SECTION *section);
-int readConfigValue(CONFIG_SECTION *section, const char *openTag, const char *closeTag, char *dest,
-                    size_t destSize = kConfigValueSize);
-char *readBufferLine(char *str, int size, CONFIG_SECTION *section);
+constexpr size_t kConfigCodecSize = 32;  // a codec name at most 31 characters
 
 int readLogConfig(unsigned char *filter);
 int readFontConfig(int *size, int *type, char *code);

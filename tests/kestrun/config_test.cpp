@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -333,6 +334,53 @@ TEST_F(ConfigFile, FirmwareAccountFromTheFileElseTheFactoryAccount)
         EXPECT_EQ(account.user, QString::fromLatin1(c.user));
         EXPECT_EQ(account.password, QString::fromLatin1(c.password));
         EXPECT_EQ(content(), c.file ? c.text : std::string("<missing>"));
+    }
+}
+
+// A buffer of no bytes (the size given as 0, or below) gets nothing written;
+// a value read into one still moves the section on as a larger buffer
+// does. A small buffer holds the start of the value and its end.
+TEST(ConfigSection, BuffersGetNoByteBeyondTheirSize)
+{
+    CONFIG_SECTION section;
+    section.text = "<IP>10.1.2.3</IP>\n<PORT>9001</PORT>\n";
+    section.end = section.text.size();
+    constexpr char kGuard = 'G';
+
+    const struct {
+        int size;
+        const char *line;  // null: nothing written
+        size_t cursor;
+    } lineCases[] = {{-1, nullptr, 0}, {0, nullptr, 0}, {1, "", 0}, {32, "<IP>10.1.2.3</IP>", 18}};
+    for (const auto &c : lineCases) {
+        SCOPED_TRACE(c.size);
+        section.cursor = 0;
+        char buf[40];
+        std::memset(buf, kGuard, sizeof buf);
+        const char *got = readBufferLine(buf, c.size, &section);
+        EXPECT_EQ(got != nullptr, c.size == 32);
+        EXPECT_EQ(section.cursor, c.cursor);
+        if (c.line) {
+            EXPECT_STREQ(buf, c.line);
+        }
+        EXPECT_EQ(buf[std::max(c.size, 0)], kGuard);
+    }
+
+    const struct {
+        size_t size;
+        const char *value;  // null: nothing written
+    } valueCases[] = {{0, nullptr}, {1, ""}, {3, "90"}, {kConfigValueSize, "9001"}};
+    for (const auto &c : valueCases) {
+        SCOPED_TRACE(c.size);
+        section.cursor = 0;
+        char value[kConfigValueSize + 1];
+        std::memset(value, kGuard, sizeof value);
+        EXPECT_EQ(readConfigValue(&section, "<PORT>", "</PORT>", value, c.size), 0);
+        EXPECT_EQ(section.cursor, section.end);
+        if (c.value) {
+            EXPECT_STREQ(value, c.value);
+        }
+        EXPECT_EQ(value[c.size], kGuard);
     }
 }
 }  // namespace

@@ -1,30 +1,18 @@
 #include "configsection.h"
 
+#include "texttrim.h"
+
 #include <cassert>
 #include <cstring>
 
 namespace {
 constexpr size_t kConfigLineSize = 2048;
 
-// Strips `ch` from both ends, the right end first.
-void trimConfigEnds(char *line, char ch)
-{
-    size_t n = std::strlen(line);
-    while (n > 0 && line[n - 1] == ch)
-        --n;
-    line[n] = '\0';
-    size_t skip = 0;
-    while (line[skip] == ch)
-        ++skip;
-    if (skip > 0)
-        std::memmove(line, line + skip, n - skip + 1);
-}
-
 // Blanks first, then tabs, from both ends; a trailing line feed stays.
 void cleanConfigLine(char *line)
 {
-    trimConfigEnds(line, ' ');
-    trimConfigEnds(line, '\t');
+    trimChar(line, ' ');
+    trimChar(line, '\t');
 }
 
 bool skippedConfigLine(const char *line) { return line[0] == '#' || std::strlen(line) < 2; }

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "texttrim.h"
+
 class OamMainWindow;
 class QWidget;
 class QTranslator;
@@ -72,13 +74,10 @@ void reportRefusedAction(const QString &text, bool lineOnly = false);
 using MsgBoxHook = std::function<int(MsgBoxKind kind, const QString &text)>;
 void setMsgBoxHook(MsgBoxHook hook);  // an empty hook restores the real boxes
 
-// ---- Numbers and trimming ---------------------------------------------------
+// ---- Numbers and trimming (texttrim.h) ---------------------------------------
 
 char *longToStr(long value, char *buf, int len);
 char *ulongToStr(unsigned long value, char *buf, int len);
-char *trimLeftChar(char *text, int ch);
-char *trimRightChar(char *text, int ch);
-char *trimChar(char *text, int ch);
 
 // ---- SS7 point codes (format 0 = 3-8-3, 1 = 7-4-5, 2 = 8-8-8) -------------
 

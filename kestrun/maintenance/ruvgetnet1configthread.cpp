@@ -86,7 +86,13 @@ void RuvGetNet1ConfigThread::run()
                 stopping_)
                 continue;
             const QString ip = QString::fromLatin1(address, static_cast<int>(strnlen(address, sizeof address)));
-            emit sendCetNet1ConfigData(r.nodeNo, r.brdNo, r.brdType, ip, static_cast<ulong>(static_cast<uint32_t>(port)));
+            const auto portValue = static_cast<ulong>(static_cast<uint32_t>(port));
+            // Emitted on the GUI thread, where the reader and its receivers
+            // live: a dialog closing meanwhile then never leaves a queued
+            // call of its connection behind.
+            QMetaObject::invokeMethod(
+                this, [this, r, ip, portValue] { emit sendCetNet1ConfigData(r.nodeNo, r.brdNo, r.brdType, ip, portValue); },
+                Qt::QueuedConnection);
         }
     }
 }

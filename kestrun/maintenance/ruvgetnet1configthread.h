@@ -1,8 +1,8 @@
 // The process-wide Net1 reader: reads a board's Net1 connect setting (address
 // and port) for every queued (node, board, board type) request, one after
-// another, and reports each successful read with sendCetNet1ConfigData. A
-// failed read is reported by no signal. Receivers keep only the answers for
-// their own board.
+// another, and reports each successful read with sendCetNet1ConfigData on the
+// GUI thread. A failed read is reported by no signal. Receivers keep only the
+// answers for their own board.
 #ifndef KESTRUN_RUVGETNET1CONFIGTHREAD_H
 #define KESTRUN_RUVGETNET1CONFIGTHREAD_H
 

@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr unsigned char kNoBoard = 255;
+constexpr unsigned char kNoCommonBoard = 255;
 // Routes are kept by the boards below 4 only.
 constexpr int kFirstBoardWithoutRoutes = 4;
 // Positions numbered in the tree: the four (RUV300: five) resource slots;
@@ -272,7 +272,7 @@ void Ruv1000CommonBrdCfgDialog::storeSelectedBoard(const RuvTreeWidgetItem *item
         return;
     current_ = boardItems_[index];
     const RUVBOARD rec = *current_->brdInfo;
-    if (rec.brdType == kNoBoard) {
+    if (rec.brdType == kNoCommonBoard) {
         setConnectInfo(QString(), 0);
         manipulateCurrentBoard();
         return;
@@ -306,7 +306,7 @@ void Ruv1000CommonBrdCfgDialog::manipulateCurrentBoard()
     const RUVBOARD rec = *current_->brdInfo;
     statusLabel_->setText(RuvBoardStatusTable::statusText(rec.brdStatus));
     clearVersions();
-    if (rec.brdType == kNoBoard) {
+    if (rec.brdType == kNoCommonBoard) {
         showEmptySlot();
         return;
     }

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr unsigned char kNoBoard = 255;
+constexpr unsigned char kNoSignalBoard = 255;
 // The highest work state a signal board reports; others read "Unknown".
 constexpr int kLastStatus = 6;
 constexpr int kUninstalled = 0;
@@ -222,11 +222,11 @@ void RuvSignalBrdCfgDlg::createSignalBoardItems()
     if (!boardItems_.isEmpty())
         return;
     for (int n = 0; n < kSlots; ++n) {
-        auto *item = new RuvSignalBoardTreeWidgetItem(nullptr, {boardText(n, kNoBoard)}, 0);
+        auto *item = new RuvSignalBoardTreeWidgetItem(nullptr, {boardText(n, kNoSignalBoard)}, 0);
         item->setIcon(0, QIcon(nullPicture()));
         item->brdInfo.nodeNo = static_cast<unsigned char>(context_ ? context_->nodeNo() : 0);
         item->brdInfo.brdNo = static_cast<unsigned char>(n);
-        item->brdInfo.brdType = kNoBoard;
+        item->brdInfo.brdType = kNoSignalBoard;
         item->brdInfo.virtualFlag = 0;
         boardItems_.append(item);
     }
@@ -367,7 +367,7 @@ void RuvSignalBrdCfgDlg::clickedSignalBoardProc(const RuvSignalBoardTreeWidgetIt
         tabs_->removeTab(i);
     clearVersions();
 
-    if (b.brdType == kNoBoard)
+    if (b.brdType == kNoSignalBoard)
         showEmptySlot();
     else
         showBoardTabs(b);

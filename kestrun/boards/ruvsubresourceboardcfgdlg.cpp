@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr unsigned char kNoBoard = 255;
+constexpr unsigned char kNoResourceBoard = 255;
 
 bool mixes(int type) { return type == BRD_TYPE_XOIP || type == BRD_TYPE_M3G; }
 
@@ -206,7 +206,7 @@ void RuvSubResourceBoardCfgDlg::storeSelectedBoard(const RuvTreeWidgetItem *item
     }
     selectedItem_ = boardItems_[index];
     const RUVBOARD rec = *selectedItem_->brdInfo;
-    if (rec.brdType == kNoBoard) {
+    if (rec.brdType == kNoResourceBoard) {
         showConnectAddress(QString(), 0);
         return;
     }
@@ -257,7 +257,7 @@ void RuvSubResourceBoardCfgDlg::manipulateCurrentBoard()
     pingPage_->updateBrdInfo(rec.nodeNo, rec.brdNo, rec.brdType);
     statusLabel_->setText(RuvBoardStatusTable::statusText(rec.brdStatus));
     clearVersions();
-    if (rec.brdType == kNoBoard) {
+    if (rec.brdType == kNoResourceBoard) {
         showEmptySlot();
         return;
     }

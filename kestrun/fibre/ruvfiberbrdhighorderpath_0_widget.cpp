@@ -22,7 +22,7 @@ const char *const kPathDefects[] = {
     QT_TRANSLATE_NOOP("RuvFiberBrdHighOrderPath_0_Widget", "Path Signal Label Mismatch"),
     QT_TRANSLATE_NOOP("RuvFiberBrdHighOrderPath_0_Widget", "Path Signal Label Unstable")};
 
-constexpr int kTugStructure = 2;
+constexpr int kPathTugStructure = 2;
 
 }  // namespace
 
@@ -53,8 +53,8 @@ RuvFiberBrdHighOrderPath_0_Widget::RuvFiberBrdHighOrderPath_0_Widget(QWidget *pa
     c2Group_ = new QGroupBox(this);
     c2SendingLabel_ = new QLabel(this);
     c2ExpectationLabel_ = new QLabel(this);
-    c_.c2SendingApIdCombo = codeCombo(this, c2Labels(), kTugStructure);
-    c_.c2ExpectationApIdCombo = codeCombo(this, c2Labels(), kTugStructure);
+    c_.c2SendingApIdCombo = codeCombo(this, c2Labels(), kPathTugStructure);
+    c_.c2ExpectationApIdCombo = codeCombo(this, c2Labels(), kPathTugStructure);
     grid(c2Group_, {{c2SendingLabel_, c_.c2SendingApIdCombo}, {c2ExpectationLabel_, c_.c2ExpectationApIdCombo}});
 
     rdiGroup_ = new QGroupBox(this);

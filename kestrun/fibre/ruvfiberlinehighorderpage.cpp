@@ -42,7 +42,7 @@ constexpr int kAccumulateAll = 0;
 constexpr int kAccumulateOneMore = 1;
 constexpr int kTugStructure = 2;
 
-QFrame *line(QWidget *parent, QFrame::Shape shape)
+QFrame *pageLine(QWidget *parent, QFrame::Shape shape)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(shape);
@@ -158,7 +158,7 @@ void RuvFiberLineHighOrderPage::build()
         auto *button = new RuvFiberBrdTabPageButton(this);
         button->pageIndex = i;
         pageButtons_.append(button);
-        buttonLines_.append(line(this, QFrame::VLine));
+        buttonLines_.append(pageLine(this, QFrame::VLine));
         buttonRow->addWidget(button);
         buttonRow->addWidget(buttonLines_.last());
     }
@@ -188,9 +188,9 @@ void RuvFiberLineHighOrderPage::build()
 
     auto *column = new QVBoxLayout(this);
     column->addLayout(typeRow);
-    column->addWidget(line(this, QFrame::HLine));
+    column->addWidget(pageLine(this, QFrame::HLine));
     column->addLayout(buttonRow);
-    column->addWidget(line(this, QFrame::HLine));
+    column->addWidget(pageLine(this, QFrame::HLine));
     column->addWidget(lineForm_);
     for (RuvFiberBrdHighOrderPath_0_Widget *form : qAsConst(pathForms_))
         column->addWidget(form);
@@ -316,13 +316,13 @@ void RuvFiberLineHighOrderPage::updateAboutTheAlarmInformationTabPageInfo()
     if (OAM_opt_gethighorderalarm(nodeNo_, fiberNo, &alarm, static_cast<unsigned char>(log2FileFlag)) != 0)
         return;
 
-    const RuvFiberBrdAlarmTabPage::Controls &line = alarms_->lineMultiplexAlarmTabPage()->controls();
-    line.counterEdits[0]->setText(QStringLiteral("%1").arg(alarm.B1));
-    line.counterEdits[1]->setText(QStringLiteral("%1").arg(alarm.B2));
-    line.traceEdit->setText(traceText(alarm.J0));
+    const RuvFiberBrdAlarmTabPage::Controls &pageLine = alarms_->lineMultiplexAlarmTabPage()->controls();
+    pageLine.counterEdits[0]->setText(QStringLiteral("%1").arg(alarm.B1));
+    pageLine.counterEdits[1]->setText(QStringLiteral("%1").arg(alarm.B2));
+    pageLine.traceEdit->setText(traceText(alarm.J0));
     const uint8_t lamps[] = {alarm.RDI, alarm.AIS, alarm.REI, alarm.LOS, alarm.LOF, alarm.OOF, alarm.TIM};
     for (int row = 0; row < int(std::size(lamps)); ++row)
-        line.lamps->showAlarm(row, lamps[row]);
+        pageLine.lamps->showAlarm(row, lamps[row]);
 
     // Every path page, shown as a tab or not: the paths the record's type
     // carries, the others cleared.

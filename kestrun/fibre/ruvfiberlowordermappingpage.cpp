@@ -32,7 +32,7 @@
 namespace {
 
 using namespace RuvFiberBrdForms;
-using Item = RuvFiberBrdVirtualTrunkTreeWidgetItem;
+using TrunkItem = RuvFiberBrdVirtualTrunkTreeWidgetItem;
 using General = RuvFiberBrdLowOrderPathMultiplexMappingGeneralTabPage::Controls;
 using Alarms = RuvFiberBrdLowOrderPathAboutAlarmInformationWidget::Controls;
 
@@ -64,7 +64,7 @@ const QIcon &stateIcon(RuvSpanState::State state)
     return RuvSpanStatusReader::icon(RuvSpanState::legendIconPath(state));
 }
 
-QFrame *line(QWidget *parent, QFrame::Shape shape)
+QFrame *mappingLine(QWidget *parent, QFrame::Shape shape)
 {
     auto *frame = new QFrame(parent);
     frame->setFrameShape(shape);
@@ -161,7 +161,7 @@ void RuvFiberLowOrderMappingPage::build()
     font.setUnderline(true);
     vc12NumberLabel_->setFont(font);
     auto *statusRow = new QHBoxLayout;
-    statusRow->addWidget(line(this, QFrame::VLine));
+    statusRow->addWidget(mappingLine(this, QFrame::VLine));
     statusRow->addWidget(statusLabel_);
     statusRow->addStretch();
     statusRow->addWidget(vc12NumberLabel_);
@@ -174,9 +174,9 @@ void RuvFiberLowOrderMappingPage::build()
     generalPageButton_->pressWidget();
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(generalPageButton_);
-    buttonRow->addWidget(line(this, QFrame::VLine));
+    buttonRow->addWidget(mappingLine(this, QFrame::VLine));
     buttonRow->addWidget(alarmPageButton_);
-    buttonRow->addWidget(line(this, QFrame::VLine));
+    buttonRow->addWidget(mappingLine(this, QFrame::VLine));
     buttonRow->addStretch();
 
     generalPage_ = new RuvFiberBrdLowOrderPathMultiplexMappingGeneralTabPage(this);
@@ -198,9 +198,9 @@ void RuvFiberLowOrderMappingPage::build()
 
     auto *right = new QVBoxLayout;
     right->addLayout(statusRow);
-    right->addWidget(line(this, QFrame::HLine));
+    right->addWidget(mappingLine(this, QFrame::HLine));
     right->addLayout(buttonRow);
-    right->addWidget(line(this, QFrame::HLine));
+    right->addWidget(mappingLine(this, QFrame::HLine));
     right->addWidget(generalPage_);
     right->addWidget(alarms_);
     right->addLayout(buttons);
@@ -226,7 +226,7 @@ QString RuvFiberLowOrderMappingPage::boardText(int board) const
 QString RuvFiberLowOrderMappingPage::spanText(int path) const
 {
     const int state = shownStates_.at(size_t(path));
-    const int span = path % Item::kSpansPerBoard;
+    const int span = path % TrunkItem::kSpansPerBoard;
     if (state == kNotShown)
         return tr("Fiber Trunk Span>%1").arg(path);
     if (state == RuvSpanState::Unknown)
@@ -273,9 +273,9 @@ void RuvFiberLowOrderMappingPage::pressedSignalProc(const RuvFiberBrdTabPageButt
 void RuvFiberLowOrderMappingPage::setFiberNo(unsigned char fiber)
 {
     fiberNo = fiber;
-    for (Item *item : qAsConst(boardItems_))
+    for (TrunkItem *item : qAsConst(boardItems_))
         item->FiberNo = fiber;
-    for (Item *item : qAsConst(spanItems_))
+    for (TrunkItem *item : qAsConst(spanItems_))
         item->FiberNo = fiber;
     createVirtualTrunkTreeItems();
 }
@@ -283,15 +283,15 @@ void RuvFiberLowOrderMappingPage::setFiberNo(unsigned char fiber)
 void RuvFiberLowOrderMappingPage::createVirtualTrunkTreeItems()
 {
     if (boardItems_.isEmpty()) {
-        for (int k = 0; k < Item::kBoards; ++k) {
-            auto *board = new Item(false, k, Item::kSpansPerBoard * k, nodeNo_, fiberNo);
+        for (int k = 0; k < TrunkItem::kBoards; ++k) {
+            auto *board = new TrunkItem(false, k, TrunkItem::kSpansPerBoard * k, nodeNo_, fiberNo);
             board->setIcon(0, RuvSpanStatusReader::icon(":/images/RIO_BRD-4000.bmp"));
             board->setText(0, boardText(k));
             tree_->addTopLevelItem(board);
             boardItems_.append(board);
-            for (int s = 0; s < Item::spanCount(k); ++s) {
-                const int path = Item::kSpansPerBoard * k + s;
-                auto *span = new Item(true, k, path, nodeNo_, fiberNo);
+            for (int s = 0; s < TrunkItem::spanCount(k); ++s) {
+                const int path = TrunkItem::kSpansPerBoard * k + s;
+                auto *span = new TrunkItem(true, k, path, nodeNo_, fiberNo);
                 span->setIcon(0, RuvSpanStatusReader::icon(":/images/Null.bmp"));
                 span->setText(0, spanText(path));
                 board->addChild(span);
@@ -314,14 +314,14 @@ bool RuvFiberLowOrderMappingPage::takeNode()
 void RuvFiberLowOrderMappingPage::showSpan(int path, RuvSpanState::State state)
 {
     shownStates_[size_t(path)] = state;
-    Item *item = spanItems_.at(path);
+    TrunkItem *item = spanItems_.at(path);
     item->setIcon(0, stateIcon(state));
     item->setText(0, spanText(path));
 }
 
 void RuvFiberLowOrderMappingPage::updateVirtualSpanBoardTreeWidget()
 {
-    if (!takeNode() || spanItems_.size() != Item::kPaths)
+    if (!takeNode() || spanItems_.size() != TrunkItem::kPaths)
         return;
     uint8_t type = 255;
     if (OAM_com_chkbrdexistEx(nodeNo_, &type, static_cast<unsigned char>(log2FileFlag)) != 0 ||
@@ -333,7 +333,7 @@ void RuvFiberLowOrderMappingPage::updateVirtualSpanBoardTreeWidget()
     lastFiberNo_ = fiberNo;
     RuvRefreshPassGuard guard;
     const RuvSpanStatusReader reader(nodeNo_, &guard);
-    for (int path = 0; path < Item::kPaths; ++path) {
+    for (int path = 0; path < TrunkItem::kPaths; ++path) {
         const RuvVirtualSpanStatus s = reader.readVirtualSpan(fiberNo, path);
         const RuvSpanState::State state = s.read ? stateOf(s.active, s.alarm) : RuvSpanState::Unknown;
         if (elsewhere || shownStates_.at(size_t(path)) != state)
@@ -346,7 +346,7 @@ void RuvFiberLowOrderMappingPage::spanStatusChangSlot(uchar nodeno, uchar brdno,
 {
     if (!dialog_ || nodeno != dialog_->nodeNo() || FiberNo != fiberNo)
         return;
-    if (LoPath >= uint(spanItems_.size()) || uint(Item::kSpansPerBoard * brdno + spanno) != LoPath)
+    if (LoPath >= uint(spanItems_.size()) || uint(TrunkItem::kSpansPerBoard * brdno + spanno) != LoPath)
         return;
     RuvRefreshPassGuard guard;
     const RuvVirtualSpanStatus s = RuvSpanStatusReader(nodeno, &guard).readVirtualSpan(fiberNo, int(LoPath));
@@ -363,8 +363,8 @@ void RuvFiberLowOrderMappingPage::spanStatusChangSlot(uchar nodeno, uchar brdno,
 void RuvFiberLowOrderMappingPage::pressedTreeWidgetItemProc(const RuvFiberBrdVirtualTrunkTreeWidgetItem *item)
 {
     // The tree's own entry, which the page made.
-    Item *entry = nullptr;
-    for (Item *own : spanItems_ + boardItems_)
+    TrunkItem *entry = nullptr;
+    for (TrunkItem *own : spanItems_ + boardItems_)
         if (own == item)
             entry = own;
     currentSpanItem_ = entry;
@@ -439,7 +439,7 @@ void RuvFiberLowOrderMappingPage::setBntProc(bool)
             reportFailureText(tr("Error: set low path multiplex/mapping configure failure [%1] !").arg(errorText(error)));
     };
     for (QTreeWidgetItem *selectedItem : selected) {
-        const Item *item = dynamic_cast<Item *>(selectedItem);
+        const TrunkItem *item = dynamic_cast<TrunkItem *>(selectedItem);
         if (!item)
             continue;
         const uchar board = item->brdno;
@@ -452,12 +452,12 @@ void RuvFiberLowOrderMappingPage::setBntProc(bool)
             } else {
                 failed(error);
             }
-            spanStatusChangSlot(nodeNo_, board, uchar(path % Item::kSpansPerBoard), fiberNo, uint(path));
+            spanStatusChangSlot(nodeNo_, board, uchar(path % TrunkItem::kSpansPerBoard), fiberNo, uint(path));
             continue;
         }
         // A board stands for its paths: seven on the last board, never path 63.
-        for (int span = 0; span < Item::spanCount(board); ++span) {
-            const int path = Item::kSpansPerBoard * board + span;
+        for (int span = 0; span < TrunkItem::spanCount(board); ++span) {
+            const int path = TrunkItem::kSpansPerBoard * board + span;
             const bool written = writePath(path, &error);
             if (!written)
                 failed(error);

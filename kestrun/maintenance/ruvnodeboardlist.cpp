@@ -1,5 +1,7 @@
 #include "ruvnodeboardlist.h"
 
+#include <QLabel>
+
 #include <QCoreApplication>
 
 #include <telvord.h>
@@ -85,6 +87,13 @@ QString typeName(unsigned char node, unsigned char brdNo, unsigned char brdType)
     }
     default: return QString();
     }
+}
+
+QLabel *cellLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setMargin(2);
+    return label;
 }
 
 }  // namespace ruvboardlist

@@ -9,6 +9,7 @@
 #include <QVector>
 
 class CRuvDevManager;
+class QLabel;
 class RuvCodeCombo;
 
 struct RuvListedBoard {
@@ -37,6 +38,10 @@ void fillNodeCombo(RuvCodeCombo *combo, const QList<RuvListedNode> &nodes, int a
 // The short name a manager shows for a board type: "MB", "DSP", "XOIP",
 // "PRI", "SS7", "SIP", the M3G board's name; an empty text for any other.
 QString typeName(unsigned char node, unsigned char brdNo, unsigned char brdType);
+
+// The managers' table rows and their text cells.
+constexpr int kRowHeight = 20;
+QLabel *cellLabel(const QString &text);
 
 }  // namespace ruvboardlist
 

@@ -29,11 +29,10 @@
 
 namespace {
 
-constexpr int kRowHeight = 20;
 const QColor kGrey(200, 200, 200);
 
 // C-slot board types the manager lists.
-const QVector<int> kCslotTypes = {BRD_TYPE_MB, BRD_TYPE_DSP, BRD_TYPE_XOIP, BRD_TYPE_PRI, BRD_TYPE_SS7, BRD_TYPE_M3G};
+const QVector<int> kSntpCslotTypes = {BRD_TYPE_MB, BRD_TYPE_DSP, BRD_TYPE_XOIP, BRD_TYPE_PRI, BRD_TYPE_SS7, BRD_TYPE_M3G};
 
 bool hasNet2(unsigned char type) { return type != BRD_TYPE_PRI && type != BRD_TYPE_SS7; }
 bool hasGateway(unsigned char type) { return type == BRD_TYPE_XOIP || type == BRD_TYPE_M3G; }
@@ -44,13 +43,6 @@ void greyOut(QTableWidgetItem *item)
 {
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     item->setBackground(kGrey);
-}
-
-QLabel *cellLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setMargin(2);
-    return label;
 }
 
 }  // namespace
@@ -267,7 +259,7 @@ int RuvSntpSecondipManageDlg::show()
 
 int RuvSntpSecondipManageDlg::updateAllNodeInfo()
 {
-    nodeList_ = ruvboardlist::collect(RuvConsoleWindow::devManager(nullptr), kCslotTypes);
+    nodeList_ = ruvboardlist::collect(RuvConsoleWindow::devManager(nullptr), kSntpCslotTypes);
     ruvboardlist::fillNodeCombo(nodeCombo_, nodeList_, kAllNodes);
     nodeCombo_->selectCode(currentNodeNo_);
     showCurrentNodoInfo();
@@ -298,9 +290,9 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
     row->nodeNo = node;
     row->brdNo = board.brdNo;
     row->brdType = board.brdType;
-    row->typeLabel = cellLabel(name);
-    row->nodeLabel = cellLabel(QString::number(node));
-    row->brdLabel = cellLabel(QString::number(board.brdNo));
+    row->typeLabel = ruvboardlist::cellLabel(name);
+    row->nodeLabel = ruvboardlist::cellLabel(QString::number(node));
+    row->brdLabel = ruvboardlist::cellLabel(QString::number(board.brdNo));
     row->net2IpItem = new QTableWidgetItem;
     row->net2NetmaskItem = new QTableWidgetItem;
     row->gatewayItem = new QTableWidgetItem;
@@ -339,7 +331,7 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
 
     const int r = table_->rowCount();
     table_->insertRow(r);
-    table_->setRowHeight(r, kRowHeight);
+    table_->setRowHeight(r, ruvboardlist::kRowHeight);
     table_->setCellWidget(r, RuvSntpSecondipManageTableWidget::ColType, row->typeLabel);
     table_->setCellWidget(r, RuvSntpSecondipManageTableWidget::ColNode, row->nodeLabel);
     table_->setCellWidget(r, RuvSntpSecondipManageTableWidget::ColBoard, row->brdLabel);

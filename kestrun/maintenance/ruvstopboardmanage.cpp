@@ -25,13 +25,12 @@
 namespace {
 
 constexpr int kAllNodes = -1;
-constexpr int kRowHeight = 20;
 constexpr unsigned char kUninstall = 0;
 constexpr unsigned char kResetting = 1;
 constexpr unsigned char kStopped = 3;
 
 // C-slot board types the manager lists.
-const QVector<int> kCslotTypes = {BRD_TYPE_MB,  BRD_TYPE_DSP, BRD_TYPE_XOIP, BRD_TYPE_PRI,
+const QVector<int> kStopCslotTypes = {BRD_TYPE_MB,  BRD_TYPE_DSP, BRD_TYPE_XOIP, BRD_TYPE_PRI,
                                   BRD_TYPE_SS7, BRD_TYPE_SIP, BRD_TYPE_M3G};
 
 bool resetting(const TABLE_STOP_BRD_INFO &row)
@@ -47,13 +46,6 @@ bool resetting(const TABLE_STOP_BRD_INFO &row)
     case BRD_TYPE_M3G: return cslotBoardResetting(row.nodeNo, row.brdNo);
     default: return false;
     }
-}
-
-QLabel *cellLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setMargin(2);
-    return label;
 }
 
 }  // namespace
@@ -152,17 +144,17 @@ void RuvStopBoardManageTableWidget::showBoards(const QList<RuvListedNode> &nodes
         row->brdNo = board.brdNo;
         row->brdType = board.brdType;
         const QString name = ruvboardlist::typeName(nodeNo, board.brdNo, board.brdType);
-        row->nodeLabel = cellLabel(QString::number(nodeNo));
-        row->brdLabel = cellLabel(QString::number(board.brdNo));
-        row->typeLabel = cellLabel(name.isEmpty() ? tr("NULL") : name);
-        row->statusLabel = cellLabel(QString());
+        row->nodeLabel = ruvboardlist::cellLabel(QString::number(nodeNo));
+        row->brdLabel = ruvboardlist::cellLabel(QString::number(board.brdNo));
+        row->typeLabel = ruvboardlist::cellLabel(name.isEmpty() ? tr("NULL") : name);
+        row->statusLabel = ruvboardlist::cellLabel(QString());
         const int r = rowCount();
         insertRow(r);
         setCellWidget(r, 0, row->nodeLabel);
         setCellWidget(r, 1, row->brdLabel);
         setCellWidget(r, 2, row->typeLabel);
         setCellWidget(r, 3, row->statusLabel);
-        setRowHeight(r, kRowHeight);
+        setRowHeight(r, ruvboardlist::kRowHeight);
         rows_.append(row);
     }
     updateBoardStatus();
@@ -277,7 +269,7 @@ void RuvStopBoardManage::changeEvent(QEvent *event)
 
 int RuvStopBoardManage::loadNodeBoards()
 {
-    nodeBoards_ = ruvboardlist::collect(RuvConsoleWindow::devManager(nullptr), kCslotTypes);
+    nodeBoards_ = ruvboardlist::collect(RuvConsoleWindow::devManager(nullptr), kStopCslotTypes);
     ruvboardlist::fillNodeCombo(nodeCombo_, nodeBoards_, kAllNodes);
     return 0;
 }

@@ -21,7 +21,7 @@ namespace {
 constexpr Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 constexpr Qt::ItemFlags kEditable = kReadOnly | Qt::ItemIsEditable;
 
-QString fieldText(const char *field, size_t size)
+QString userFieldText(const char *field, size_t size)
 {
     return QString::fromLatin1(field, static_cast<int>(strnlen(field, size)));
 }
@@ -170,8 +170,8 @@ void MotherMbUserTab::updateMbUserToTableWidget()
         const USER_TEXT &user = userList->users[i];
         TABLE_MB_USER_INFO *record = rows.at(i);
         record->numberPanel->setText(QString::number(i));
-        record->nameItem->setText(fieldText(user.name, sizeof user.name));
-        record->passwordItem->setText(fieldText(user.password, sizeof user.password));
+        record->nameItem->setText(userFieldText(user.name, sizeof user.name));
+        record->passwordItem->setText(userFieldText(user.password, sizeof user.password));
         record->priorityItem->setText(QString::number(user.priority));
         record->nameItem->setFlags(kReadOnly);
         record->priorityItem->setFlags(kReadOnly);

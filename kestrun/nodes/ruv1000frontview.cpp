@@ -18,8 +18,8 @@
 namespace {
 
 constexpr QPoint kOffPicture(-100, -100);
-constexpr uint8_t kTypeXoip = 2;
-constexpr uint8_t kTypeM3g = 14;
+constexpr uint8_t kViewTypeXoip = 2;
+constexpr uint8_t kViewTypeM3g = 14;
 constexpr int kTopRow = 4;  // positions 0..3 lie above 4..7
 
 }  // namespace
@@ -166,11 +166,11 @@ void Ruv1000FrontView::updateRuvMainBoardStateIcon()
 
 QString Ruv1000FrontView::resourcePictureOf(int slot, const RUVBOARD &entry)
 {
-    if (entry.brdType == kTypeXoip)
+    if (entry.brdType == kViewTypeXoip)
         return xoipPicture(slot);
-    if (entry.brdType == kTypeM3g) {
+    if (entry.brdType == kViewTypeM3g) {
         uint8_t subType = 255;
-        OAM_com_getbrdsubtype(entry.nodeNo, entry.brdNo, kTypeM3g, &subType, static_cast<unsigned char>(log2FileFlag));
+        OAM_com_getbrdsubtype(entry.nodeNo, entry.brdNo, kViewTypeM3g, &subType, static_cast<unsigned char>(log2FileFlag));
         return m3gSubTypePicture(subType);
     }
     const char *path = Ruv1000Rules::resourcePicture(entry.brdType, model_.signalBoards);
@@ -185,7 +185,7 @@ QString Ruv1000FrontView::xoipPicture(int slot)
         return normal;
     COM_BOARD_INFO info;
     std::memset(&info, 0, sizeof info);
-    if (OAM_com_getbrdinfo(context_->nodeNo(), slot, kTypeXoip, &info, static_cast<unsigned char>(log2FileFlag)) != 0)
+    if (OAM_com_getbrdinfo(context_->nodeNo(), slot, kViewTypeXoip, &info, static_cast<unsigned char>(log2FileFlag)) != 0)
         return normal;
     return RuvChassisRules::xoipMixes(info) ? QString::fromLatin1(RuvChassisRules::kXoipMix) : normal;
 }

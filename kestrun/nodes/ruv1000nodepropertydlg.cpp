@@ -41,8 +41,8 @@
 
 namespace {
 
-constexpr uint8_t kNodeActive = 2;
-constexpr uint8_t kWorking = 4;
+constexpr uint8_t kRuv1000NodeActive = 2;
+constexpr uint8_t kRuv1000Working = 4;
 constexpr uint8_t kNoBoard = Ruv1000Rules::kNoBoard;
 constexpr int kSize[] = {672, 300};
 constexpr QPoint kDialogAt(200, 125);
@@ -327,7 +327,7 @@ void Ruv1000NodePropertyDlg::ledTestBtnProc(bool) { ledTestDlg_->exec(static_cas
 
 // ---- the top row -----------------------------------------------------------------------
 
-bool Ruv1000NodePropertyDlg::nodeActive() const { return nodeInfo_.st == kNodeActive; }
+bool Ruv1000NodePropertyDlg::nodeActive() const { return nodeInfo_.st == kRuv1000NodeActive; }
 
 void Ruv1000NodePropertyDlg::mousePressEvent(QMouseEvent *event)
 {
@@ -388,12 +388,12 @@ void Ruv1000NodePropertyDlg::updateRuvNodeStateInformation()
         // dialog asks nothing.
         if (nodeActive() && isVisible())
             OAM_com_getnet1cfg(nodeNo_, 0, 0, nullptr, static_cast<unsigned char>(log2FileFlag));
-        if (!nodeActive() || boards.mbStatus != kWorking) {
+        if (!nodeActive() || boards.mbStatus != kRuv1000Working) {
             clearBoardLists();
             paintValue = boards.mbStatus;
         } else {
             fillBoardLists(boards);
-            paintValue = kWorking;
+            paintValue = kRuv1000Working;
         }
     }
     // The lights ask the MC for the spans: only for eyes that see them.

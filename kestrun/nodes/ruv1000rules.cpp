@@ -23,12 +23,12 @@ constexpr AnalogRow kAnalog[] = {
     {20, ":/images/mobile_4clte.bmp", ":/images/mobile_4clte_link.bmp", true},
 };
 
-struct TypePicture {
+struct Ruv1000TypePicture {
     int type;
     const char *path;
 };
 
-constexpr TypePicture kSignalBoards[] = {
+constexpr Ruv1000TypePicture kSignalBoards[] = {
     {3, ":/images/pri_brd.bmp"}, {4, ":/images/ss7_brd.bmp"}, {6, ":/images/sip_brd.bmp"}};
 
 constexpr int kRuleWorking = 4;
@@ -80,7 +80,7 @@ const char *Ruv1000Rules::resourcePicture(int brdType, bool withSignalBoards)
     if (common.keepsType)
         return common.path;
     if (withSignalBoards)
-        for (const TypePicture &row : kSignalBoards)
+        for (const Ruv1000TypePicture &row : kSignalBoards)
             if (row.type == brdType)
                 return row.path;
     return nullptr;

@@ -19,8 +19,8 @@ namespace {
 using namespace schemesteps;
 using Dlg = RuvSS7BrdSignalStackSchemeConfigWidget;
 
-constexpr int kFirstBoard[Dlg::GroupCount] = {0, 8, 16};
-constexpr int kBoards = 8;
+constexpr int kSchemeFirstBoard[Dlg::GroupCount] = {0, 8, 16};
+constexpr int kSchemeBoards = 8;
 
 enum LabelIndex {
     SS7BoardLabel,
@@ -86,12 +86,12 @@ RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(Q
     outerLayout->addLayout(top);
 
     for (int g = 0; g < GroupCount; ++g) {
-        groups_[std::size_t(g)].firstBoard = kFirstBoard[g];
+        groups_[std::size_t(g)].firstBoard = kSchemeFirstBoard[g];
         // The second fibre interface's row is never shown.
         QWidget *owner = g == Fiber1Group ? static_cast<QWidget *>(this) : outer;
         auto *groupBox = new QGroupBox(owner);
         groupBoxes_[std::size_t(g)] = groupBox;
-        boxes_[std::size_t(g)] = schemewidgets::boardRow(groupBox, kFirstBoard[g]);
+        boxes_[std::size_t(g)] = schemewidgets::boardRow(groupBox, kSchemeFirstBoard[g]);
         for (int i = 0; i < kAllBox; ++i)
             connect(boxes_[std::size_t(g)][std::size_t(i)], &RuvCheckBox::checkStateChanged, this,
                     &Dlg::boardBoxStateChanged);
@@ -171,7 +171,7 @@ void RuvSS7BrdSignalStackSchemeConfigWidget::prepare()
     SchemeBoardGroup &trunk = groups_[TrunkGroup];
     if (boards.nodeKnown && boards.tableKnown) {
         schemewidgets::fillBoards(ss7Board_, boards.ss7Boards);
-        for (int k = 0; k < kBoards; ++k) {
+        for (int k = 0; k < kSchemeBoards; ++k) {
             trunk.boxes[std::size_t(k)].enabled = boards.trunk[std::size_t(k)];
             trunk.all.enabled = trunk.all.enabled || boards.trunk[std::size_t(k)];
         }
@@ -246,14 +246,14 @@ void RuvSS7BrdSignalStackSchemeConfigWidget::okBntProc(bool)
 
     QVector<SchemeStep> steps;
     for (int b : groups_[TrunkGroup].order)
-        for (int s = 0; s < kBoards; ++s)
+        for (int s = 0; s < kSchemeBoards; ++s)
             addSpan(steps, trunkNode, b, s, e1Config(1), Check::Checked,
                     tr("Error: set node[%1] trunk board[%2] span[%3] E1 failure [%4]!"), spanActiveText(),
                     numbers({trunkNode, b, s}));
     for (Group g : {Fiber0Group, Fiber1Group}) {
         const int fiber = g == Fiber0Group ? 0 : 1;
         for (int v : groups_[g].order)
-            for (int p : lowPathsOfBox(v - kFirstBoard[g]))
+            for (int p : lowPathsOfBox(v - kSchemeFirstBoard[g]))
                 addLowPath(steps, trunkNode, fiber, p, Check::Checked, lowPathText(), numbers({trunkNode, v, p}));
     }
     steps << stackStep(side, static_cast<uint8_t>(format));

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr unsigned char kNoBoard = 255;
-constexpr int kFibreBoxes = 8;    // virtual trunk boxes of one fibre interface
-constexpr int kFirstVirtual = 8;  // board of virtual box 0
+constexpr int kRuleFibreBoxes = 8;    // virtual trunk boxes of one fibre interface
+constexpr int kRuleFirstVirtual = 8;  // board of virtual box 0
 
 QString boardText(int board) { return QString::number(board); }
 
@@ -96,7 +96,7 @@ SchemeBox &LoopBackBoxes::box(int side, LoopRow row, int index)
     return virt[std::size_t(side)][std::size_t(index)];
 }
 
-int loopBackVirtualBoxes(LoopBackKind kind) { return kind == LoopBackKind::Pri ? kFibreBoxes : 2 * kFibreBoxes; }
+int loopBackVirtualBoxes(LoopBackKind kind) { return kind == LoopBackKind::Pri ? kRuleFibreBoxes : 2 * kRuleFibreBoxes; }
 
 std::optional<QString> loopBackTick(LoopBackBoxes &boxes, LoopBackKind kind, int side, LoopRow row, int index,
                                     bool ticked)
@@ -114,7 +114,7 @@ std::optional<QString> loopBackTick(LoopBackBoxes &boxes, LoopBackKind kind, int
         return std::nullopt;
     if (!ticked)
         return QString();
-    return boardText(row == LoopRow::Trunk ? index : kFirstVirtual + index);
+    return boardText(row == LoopRow::Trunk ? index : kRuleFirstVirtual + index);
 }
 
 std::array<std::optional<QString>, 2> loopBackPreselect(LoopBackBoxes &boxes, LoopBackKind kind)
@@ -125,7 +125,7 @@ std::array<std::optional<QString>, 2> loopBackPreselect(LoopBackBoxes &boxes, Lo
             texts[std::size_t(side)] = std::move(t);
     };
     // The SS7 schemes look at fibre interface 0 only.
-    const int virtualCount = kind == LoopBackKind::PriRuv1000 ? 2 * kFibreBoxes : kFibreBoxes;
+    const int virtualCount = kind == LoopBackKind::PriRuv1000 ? 2 * kRuleFibreBoxes : kRuleFibreBoxes;
     const auto tickFirstVirtual = [&] {
         for (int side = 0; side < 2; ++side)
             if (const int v = firstEnabled(boxes.virt[std::size_t(side)], virtualCount); v >= 0)
@@ -173,7 +173,7 @@ std::array<std::optional<QString>, 2> loopBackPreselect(LoopBackBoxes &boxes, Lo
             if (shared)
                 break;
             for (int side = 0; side < 2; ++side)
-                for (int i = 0; i < kFibreBoxes; ++i) {
+                for (int i = 0; i < kRuleFibreBoxes; ++i) {
                     tick(side, LoopRow::Trunk, i, false);
                     tick(side, LoopRow::Virtual, i, false);
                 }
@@ -223,15 +223,15 @@ SchemeNodeBoards readSchemeNodeBoards(CRuvDevManager *manager, int node)
 QVector<int> lowPathsOfBox(int box)
 {
     QVector<int> paths;
-    for (int p = kFibreBoxes * box; p < kFibreBoxes * (box + 1) && p <= kSchemeLastLowPath; ++p)
+    for (int p = kRuleFibreBoxes * box; p < kRuleFibreBoxes * (box + 1) && p <= kSchemeLastLowPath; ++p)
         paths.append(p);
     return paths;
 }
 
 bool spanExists(int board, int span)
 {
-    if (board < kFirstVirtual)
+    if (board < kRuleFirstVirtual)
         return span >= 0 && span < 8;
-    const int box = (board - kFirstVirtual) % kFibreBoxes;
-    return span >= 0 && kFibreBoxes * box + span <= kSchemeLastLowPath;
+    const int box = (board - kRuleFirstVirtual) % kRuleFibreBoxes;
+    return span >= 0 && kRuleFibreBoxes * box + span <= kSchemeLastLowPath;
 }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kSpansPerBoard = 8;
+constexpr int kSubBoardSpans = 8;
 constexpr int kSpanComponentBase = 128;
 
 }  // namespace
@@ -192,7 +192,7 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
         if (item->isSpan) {
             spans << item->info->spanNo;
         } else {
-            for (int j = 0; j < kSpansPerBoard; ++j) {
+            for (int j = 0; j < kSubBoardSpans; ++j) {
                 const RuvSpanChannelTreeWidgetItem *span = item->spanItem(j);
                 const bool wanted = action == Action::Reset ||
                                     (span && (action == Action::Activate ? span->info->active != 2

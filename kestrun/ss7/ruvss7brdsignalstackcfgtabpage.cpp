@@ -26,12 +26,12 @@ constexpr int kProgressMax = 50;
 constexpr int kOutOfSight = -100;
 
 // Variant names per module type, codes in table order unless given.
-struct Variant {
+struct ModuleVariant {
     int code;
     const char *text;
 };
 
-const Variant kMtp2Variants[] = {
+const ModuleVariant kMtp2Variants[] = {
     {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_NO")},
     {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_ITU88")},
     {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_ANSI88")},
@@ -40,7 +40,7 @@ const Variant kMtp2Variants[] = {
     {5, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_TTC")},
     {6, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP2_VARI_NTT")},
 };
-const Variant kMtp3Variants[] = {
+const ModuleVariant kMtp3Variants[] = {
     {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_NO")},
     {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_ANS")},
     {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_ITU")},
@@ -50,7 +50,7 @@ const Variant kMtp3Variants[] = {
     {7, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_TTC")},
     {8, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3_VARI_NTT")},
 };
-const Variant kMtp3pVariants[] = {
+const ModuleVariant kMtp3pVariants[] = {
     {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_NO")},
     {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_ITU")},
     {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_ANS88")},
@@ -67,7 +67,7 @@ const Variant kMtp3pVariants[] = {
     {13, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_GCP")},
     {14, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_MTP3P_VARI_TTC")},
 };
-const Variant kIsupVariants[] = {
+const ModuleVariant kIsupVariants[] = {
     {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_NO")},
     {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ITU")},
     {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ANS88")},
@@ -84,7 +84,7 @@ const Variant kIsupVariants[] = {
     {13, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_ETSIV3")},
     {14, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_VARI_TTC")},
 };
-const Variant kIsupCcVariants[] = {
+const ModuleVariant kIsupCcVariants[] = {
     {0, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_NO")},
     {1, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_ITU")},
     {2, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "SS7_ISUP_CC_VARI_ANS88")},
@@ -103,7 +103,7 @@ const Variant kIsupCcVariants[] = {
 };
 
 template <std::size_t N>
-std::pair<const Variant *, std::size_t> Table(const Variant (&t)[N])
+std::pair<const ModuleVariant *, std::size_t> variantsOf(const ModuleVariant (&t)[N])
 {
     return {t, N};
 }
@@ -181,9 +181,9 @@ RuvSS7BrdSignalStackCfgTabPage::~RuvSS7BrdSignalStackCfgTabPage()
 
 void RuvSS7BrdSignalStackCfgTabPage::fillVariantNames()
 {
-    const std::pair<const Variant *, std::size_t> tables[kVariantModules] = {
-        Table(kMtp2Variants), Table(kMtp3Variants), Table(kMtp3pVariants), Table(kIsupVariants),
-        Table(kIsupCcVariants)};
+    const std::pair<const ModuleVariant *, std::size_t> tables[kVariantModules] = {
+        variantsOf(kMtp2Variants), variantsOf(kMtp3Variants), variantsOf(kMtp3pVariants), variantsOf(kIsupVariants),
+        variantsOf(kIsupCcVariants)};
     for (int m = 0; m < kVariantModules; ++m) {
         variantNames_[m].clear();
         for (std::size_t i = 0; i < tables[m].second; ++i)

@@ -70,7 +70,7 @@ struct LegendRow {
     int x, y;
     const char *text;
 };
-const LegendRow kLegend[] = {
+const LegendRow kSlotLegend[] = {
     {":/images/s_activeok_b1.bmp", 10, 10, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Usable/Idle")},
     {":/images/hblock.bmp", 200, 10, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Hardware block")},
     {":/images/b_mblock.bmp", 400, 10, QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Maintenance block")},
@@ -137,12 +137,12 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
 
     legend_->setFrameShape(QFrame::StyledPanel);
     legend_->setFrameShadow(QFrame::Sunken);
-    for (std::size_t i = 0; i < std::size(kLegend); ++i) {
+    for (std::size_t i = 0; i < std::size(kSlotLegend); ++i) {
         auto *picture = new QLabel(legend_);
-        picture->setPixmap(Picture(QString::fromLatin1(kLegend[i].picture)));
-        picture->move(kLegend[i].x, kLegend[i].y);
+        picture->setPixmap(Picture(QString::fromLatin1(kSlotLegend[i].picture)));
+        picture->move(kSlotLegend[i].x, kSlotLegend[i].y);
         legendTexts_[i] = new QLabel(legend_);
-        legendTexts_[i]->move(kLegend[i].x + 30, kLegend[i].y + 2);
+        legendTexts_[i]->move(kSlotLegend[i].x + 30, kSlotLegend[i].y + 2);
     }
     statusBar()->addWidget(statusLabel_, 0);
     connect(timer_, &QTimer::timeout, this, &Self::updateTableWidgetItem);
@@ -178,8 +178,8 @@ void Self::retranslateUi()
             tables_[t]->setColumnWidth(c, width);
         }
     statusLabel_->setText(tr("Ready"));
-    for (std::size_t i = 0; i < std::size(kLegend); ++i) {
-        legendTexts_[i]->setText(tr(kLegend[i].text));
+    for (std::size_t i = 0; i < std::size(kSlotLegend); ++i) {
+        legendTexts_[i]->setText(tr(kSlotLegend[i].text));
         legendTexts_[i]->adjustSize();
     }
     allCheck_->setText(tr("ALL"));

@@ -36,7 +36,7 @@ constexpr int kDialogX = 300, kDialogY = 200;
 constexpr int kMaxStackId = 3;
 constexpr int kMaxSetId = 31;
 constexpr int kMaxLinkId = 63;
-constexpr int kMaxSlc = 15;
+constexpr int kAddMaxSlc = 15;
 constexpr int kMaxRouteId = 15;
 constexpr int kMaxCicGroupId = 1023;
 constexpr int kSpansPerBoard = 8;
@@ -150,7 +150,7 @@ void RuvSS7BrdSignalStackTreeWidget::addLinkActionProc(bool)
     std::vector<int> slcs;
     for (const auto &l : ls.links)
         slcs.push_back(RuvSS7LinkChoices::slcOf(l->linkInfo.link));
-    RuvSS7LinkChoices::fillIds(form.slcCombo, 0, kMaxSlc, slcs);
+    RuvSS7LinkChoices::fillIds(form.slcCombo, 0, kAddMaxSlc, slcs);
 
     form.nodeCombo->setNumbers(RuvSS7LinkChoices::presentNodes(devManager_));
     SelectOrFirst(form.nodeCombo, ls.ss7Brd.nodeNo);

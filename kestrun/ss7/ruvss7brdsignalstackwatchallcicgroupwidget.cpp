@@ -47,7 +47,7 @@ struct LegendEntry {
     const char *picture;
     const char *text;
 };
-const LegendEntry kLegend[6] = {
+const LegendEntry kGroupLegend[6] = {
     {":/images/s_activeok_b1.bmp", QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Usable/Idle")},
     {":/images/hblock.bmp", QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Hardware Block")},
     {":/images/b_mblock.bmp", QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Maintenance Block")},
@@ -152,7 +152,7 @@ RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroup
         if (i > 0)
             legendLayout->addStretch();
         auto *picture = new QLabel(legend);
-        picture->setPixmap(RuvPixmap::whiteMasked(QString::fromLatin1(kLegend[i].picture)));
+        picture->setPixmap(RuvPixmap::whiteMasked(QString::fromLatin1(kGroupLegend[i].picture)));
         legendTexts_[i] = new QLabel(legend);
         legendLayout->addWidget(picture);
         legendLayout->addWidget(legendTexts_[i]);
@@ -251,7 +251,7 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::retranslateUi()
     for (int c = 0; c < CIC_WATCH_INFO::kCounts; ++c)
         countLabels_[c]->setText(tr(kCountTexts[c]));
     for (int i = 0; i < 6; ++i)
-        legendTexts_[i]->setText(tr(kLegend[i].text));
+        legendTexts_[i]->setText(tr(kGroupLegend[i].text));
     for (int f = 0; f < 4; ++f)
         cellLabels_[f]->setText(tr(kCellTexts[f]));
     timeSlotLabel_->setText(tr("Time Slot:"));

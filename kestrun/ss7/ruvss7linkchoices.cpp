@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kNodes = 8;
+constexpr int kChoiceNodes = 8;
 constexpr int kTimeSlots = 32;
 constexpr int kMiddleSlot = 16;
 
@@ -33,7 +33,7 @@ QVector<int> RuvSS7LinkChoices::presentNodes(CRuvDevManager *manager)
     manager = RuvConsoleWindow::devManager(manager);
     if (!manager || !manager->nodeInfo)
         return out;
-    for (int n = 0; n < kNodes; ++n)
+    for (int n = 0; n < kChoiceNodes; ++n)
         if (manager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n)).exist)
             out << n;
     return out;

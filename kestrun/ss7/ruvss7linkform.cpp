@@ -21,11 +21,11 @@
 namespace {
 
 constexpr int kFormNodes = 8;
-constexpr int kTrunkSlots = 8;
+constexpr int kLinkTrunkSlots = 8;
 constexpr int kSs7RSlots = 4;
-constexpr int kRuv1000Ss7Board = 5;
+constexpr int kLinkRuv1000Ss7Board = 5;
 constexpr uint8_t kFiberTrunkBoard = 7;
-constexpr int kMaxFibers = 2;
+constexpr int kLinkMaxFibers = 2;
 constexpr int kConfigFail = -527;
 constexpr int kEntityRoom = OAM_SS7_ENTITYID_MAX;
 
@@ -51,7 +51,7 @@ void fill(RuvCodeCombo *combo, const QVector<int> &entries, int selected = 0)
     combo->setCurrentIndex(entries.isEmpty() ? -1 : selected);
 }
 
-QLabel *rightLabel(QWidget *parent)
+QLabel *linkRightLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -79,7 +79,7 @@ std::vector<int> ss7BoardsOf(CRuvDevManager *manager, int n)
     if (!rec.exist || !table.exist)
         return out;
     if (rec.type == 0) {
-        out.push_back(kRuv1000Ss7Board);
+        out.push_back(kLinkRuv1000Ss7Board);
         return out;
     }
     for (int r = 0; r < kSs7RSlots; ++r)
@@ -167,16 +167,16 @@ RuvSS7LinkForm::RuvSS7LinkForm(QWidget *owner, Variant v) : variant(v)
     QWidget *const rowFields[kRowCount] = {nodeCombo, ss7BoardCombo, ss7LinkIdCombo, boardCombo, spanCombo,
                                            chCombo,   lssuCombo,     slcCombo,       priorityEdit, errorTypeCombo};
     for (int r = 0; r < kRowCount; ++r) {
-        rows_[r] = {rightLabel(typeGroup), rowFields[r]};
+        rows_[r] = {linkRightLabel(typeGroup), rowFields[r]};
         grid->addWidget(rows_[r].label, r, 0);
         grid->addWidget(rows_[r].field, r, 1);
     }
 
     thresholdGroup = new QGroupBox(typeGroup);
     auto *thresholdGrid = new QGridLayout(thresholdGroup);
-    emergLabel_ = rightLabel(thresholdGroup);
-    normalLabel_ = rightLabel(thresholdGroup);
-    suermLabel_ = rightLabel(thresholdGroup);
+    emergLabel_ = linkRightLabel(thresholdGroup);
+    normalLabel_ = linkRightLabel(thresholdGroup);
+    suermLabel_ = linkRightLabel(thresholdGroup);
     int r = 0;
     for (auto [label, field] : {std::pair<QLabel *, QLineEdit *>{emergLabel_, emergAermEdit},
                                 {normalLabel_, normalAermEdit},
@@ -311,7 +311,7 @@ void RuvSS7LinkForm::rebuildSpanBoards(int nodeno, bool showAll)
             const auto node = static_cast<unsigned char>(nodeno);
             const NODE_BOARD_INFO table = manager->nodeInfo->boardSnapshot(node);
             if (manager->nodeInfo->nodeSnapshot(node).exist && table.exist)
-                for (int s = 0; s < kTrunkSlots; ++s)
+                for (int s = 0; s < kLinkTrunkSlots; ++s)
                     if (table.tSlotType[s] != 255)
                         entries << s;
         }
@@ -324,7 +324,7 @@ void RuvSS7LinkForm::rebuildSpanBoards(int nodeno, bool showAll)
             }) == 0 &&
             fiber == kFiberTrunkBoard && info.FiberNum > 0) {
             // Virtual span boards: 8 per fibre, numbered 8-15 then 19 on.
-            const int fibers = std::min<int>(info.FiberNum, kMaxFibers);
+            const int fibers = std::min<int>(info.FiberNum, kLinkMaxFibers);
             for (int k = 8; k <= 8 * fibers + 7; ++k)
                 entries << (k <= 15 ? k : k + 3);
         }

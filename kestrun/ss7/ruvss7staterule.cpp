@@ -8,7 +8,7 @@
 
 namespace {
 
-const char *const kContext = "RuvSS7BrdSignalStackCfgTabPage";
+const char *const kStateContext = "RuvSS7BrdSignalStackCfgTabPage";
 
 const char *const kDeactiveIcon = ":/images/deactive.PNG";
 const char *const kFailIcon = ":/images/active_fail.PNG";
@@ -20,7 +20,7 @@ const char *const kRefusedIcon = ":/images/delete.bmp";
 // with the warning lamp.
 const char *const kUnknownIcon = ":/images/active_warning.bmp";
 
-struct Row {
+struct StateRow {
     RuvSS7StateRule::Kind kind;
     const char *text[3];
     const char *icon[3];
@@ -34,7 +34,7 @@ const char *const kDeactive = QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage"
 const char *const kActive = QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Active");
 const char *const kUnknown = QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackCfgTabPage", "Unknown");
 
-const Row kRows[] = {
+const StateRow kStateRows[] = {
     {RuvSS7StateRule::Stack,
      {kDeactive, kActive, kActive},
      {kDeactiveIcon, kErrorIcon, kOkIcon},
@@ -95,7 +95,7 @@ const char *const kDeviceBusyTexts[4] = {
 
 QString translated(const char *text)
 {
-    return *text ? QCoreApplication::translate(kContext, text) : QString();
+    return *text ? QCoreApplication::translate(kStateContext, text) : QString();
 }
 
 }  // namespace
@@ -104,8 +104,8 @@ bool RuvSS7StateRule::apply(Kind kind, unsigned char state, int lastError, bool 
 {
     if (!usable(lastError))
         return false;
-    const Row *row = &kRows[0];
-    for (const Row &r : kRows)
+    const StateRow *row = &kStateRows[0];
+    for (const StateRow &r : kStateRows)
         if (r.kind == kind)
             row = &r;
     if (row->brackets && lastError != kReadOk) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char *kContext = "M3gcH324mCnfTab";
+constexpr const char *kH324Context = "M3gcH324mCnfTab";
 
 // How an MC byte chooses an item, and what the item sends back.
 enum class Read {
@@ -106,9 +106,9 @@ M3gcH324mCnfTab::M3gcH324mCnfTab(const QFileInfo &, QWidget *parent) : QWidget(p
     for (int column = 0; column < 5; ++column)
         grid->setColumnStretch(column, 2);
 
-    timeouts_ = new RuvRecordEdits(kContext, kTimeouts, this);
+    timeouts_ = new RuvRecordEdits(kH324Context, kTimeouts, this);
     timeouts_->addRows(grid, 0);
-    termType_ = new RuvRecordEdits(kContext, kTermType, this);
+    termType_ = new RuvRecordEdits(kH324Context, kTermType, this);
     termType_->addRows(grid, kTermTypeRow);
     for (const BoxRow &row : kBoxes) {
         if (row.caption) {
@@ -117,7 +117,7 @@ M3gcH324mCnfTab::M3gcH324mCnfTab(const QFileInfo &, QWidget *parent) : QWidget(p
             grid->addWidget(caption, row.row, 0, Qt::AlignRight);
         }
         auto *box = new RuvCodeCombo(this);
-        box->setSourceItems(kContext, *row.items);
+        box->setSourceItems(kH324Context, *row.items);
         boxes_.push_back(box);
         grid->addWidget(box, row.row, row.column);
     }

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char *kContext = "McExtendTab";
+constexpr const char *kExtendContext = "McExtendTab";
 
 const QVector<RuvCodeCombo::SourceItem> kAutoCgbItems = {
     {0, QT_TRANSLATE_NOOP("McExtendTab", "Disable")},
@@ -121,9 +121,9 @@ void McExtendTab::retranslateUi()
         captions_[parm]->setText(tr(kImmediateCaptions[parm]));
     // Filled once; later language changes re-translate them in place.
     if (choices_[AutoCgb]->count() == 0) {
-        choices_[AutoCgb]->setSourceItems(kContext, kAutoCgbItems);
+        choices_[AutoCgb]->setSourceItems(kExtendContext, kAutoCgbItems);
         for (int parm : {StackConfigClean, SyncSpanStatusToSignalStatus})
-            choices_[parm]->setSourceItems(kContext, kSwitchItems);
+            choices_[parm]->setSourceItems(kExtendContext, kSwitchItems);
     }
     for (QPushButton *button : {deferredDefault_, immediateDefault_})
         button->setText(tr("Default"));

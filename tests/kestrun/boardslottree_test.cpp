@@ -54,14 +54,14 @@ TEST(BoardSlotTree, MenuTextsFollowTheLanguageInEachTree)
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
     QCoreApplication::installTranslator(&chinese);
-    krig::waitFor([&] { return all(&MenuText::chinese); }, 5000);
+    krig::waitFor([&] { return all(&MenuText::chinese); });
     QStringList shown;
     for (const MenuText &t : texts)
         shown << t.text();
     QCoreApplication::removeTranslator(&chinese);
     for (size_t i = 0; i < texts.size(); ++i)
         EXPECT_EQ(shown.at(static_cast<int>(i)).toStdString(), texts[i].chinese);
-    EXPECT_TRUE(krig::waitFor([&] { return all(&MenuText::english); }, 5000));
+    EXPECT_TRUE(krig::waitFor([&] { return all(&MenuText::english); }));
 }
 
 }  // namespace

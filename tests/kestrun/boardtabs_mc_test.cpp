@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int kXoip = 2, kSip = 6, kM3g = 14, kDsp = 1;
 
 QString lines(const QTextBrowser *browser) { return browser->toPlainText(); }
 
@@ -132,7 +131,7 @@ protected:
         GENERAL_PAGE_INFO *info = page.generalPageInfo;
         info->nodeNo = 0;
         info->brdNo = 1;
-        info->brdType = kXoip;
+        info->brdType = BRD_TYPE_XOIP;
     }
     RuvSubBoardGeneralInfoTabPage page;
 };
@@ -198,7 +197,7 @@ TEST_F(GeneralTabTest, SntpAndSecondPortAreWrittenAndReadBack)
         EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: success to setting sntp parameters"));
         char server[OAM_BRD_TEXT_SIZE] = {};
         int32_t interval = -1;
-        ASSERT_EQ(OAM_com_getsntpparm(0, 1, kXoip, server, &interval, 0), 0);
+        ASSERT_EQ(OAM_com_getsntpparm(0, 1, BRD_TYPE_XOIP, server, &interval, 0), 0);
         EXPECT_STREQ(server, "192.0.2.123");
         EXPECT_EQ(interval, static_cast<int32_t>(c.sent));
     }
@@ -210,7 +209,7 @@ TEST_F(GeneralTabTest, SntpAndSecondPortAreWrittenAndReadBack)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: success to setting second net interface parameters"));
     char ip[OAM_BRD_TEXT_SIZE] = {}, mask[OAM_BRD_TEXT_SIZE] = {};
-    ASSERT_EQ(OAM_com_getnet2cfg(0, 1, kXoip, ip, mask, 0), 0);
+    ASSERT_EQ(OAM_com_getnet2cfg(0, 1, BRD_TYPE_XOIP, ip, mask, 0), 0);
     EXPECT_STREQ(ip, "192.0.2.60");
     EXPECT_STREQ(mask, "255.255.255.192");
 
@@ -229,7 +228,7 @@ TEST_F(GeneralTabTest, SntpAndSecondPortAreWrittenAndReadBack)
 TEST_F(GeneralTabTest, ForcedSettingRefusesAnAddressSomeoneElseAnswersOn)
 {
     change(0, [](mcsim::Node &n) {
-        mcsim::BoardSettings &s = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1);
+        mcsim::BoardSettings &s = mcsim::BoardSettingsOf(n.boardCtl, 0, BRD_TYPE_XOIP, 1);
         s.net2Ip = "192.0.2.51";
         s.net2Mask = "255.255.255.0";
     });
@@ -255,7 +254,7 @@ TEST_F(GeneralTabTest, ForcedSettingRefusesAnAddressSomeoneElseAnswersOn)
             pinged.emplace_back(host);
             return c.pingAnswer;
         });
-        const std::string before = settings(0, kXoip, 1).net2Ip;
+        const std::string before = settings(0, BRD_TYPE_XOIP, 1).net2Ip;
         page.forcedSettingCheck()->setChecked(c.forced);
         info->secondIpEdit->setText(c.typed);
         info->secondNetmaskEdit->setText("255.255.255.0");
@@ -265,13 +264,13 @@ TEST_F(GeneralTabTest, ForcedSettingRefusesAnAddressSomeoneElseAnswersOn)
         EXPECT_EQ(boxes.shown[0].text,
                   c.refused ? QStringLiteral("Error: set second net interface failure, ip address has exist !")
                             : QStringLiteral("Info: success to setting second net interface parameters"));
-        EXPECT_EQ(settings(0, kXoip, 1).net2Ip, c.refused ? before : std::string(c.typed));
+        EXPECT_EQ(settings(0, BRD_TYPE_XOIP, 1).net2Ip, c.refused ? before : std::string(c.typed));
         ASSERT_EQ(static_cast<int>(pinged.size()), c.pings);
         if (c.pings) {
             EXPECT_EQ(pinged[0], c.typed);
         }
         // Put the present address back for the next case.
-        change(0, [](mcsim::Node &n) { mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).net2Ip = "192.0.2.51"; });
+        change(0, [](mcsim::Node &n) { mcsim::BoardSettingsOf(n.boardCtl, 0, BRD_TYPE_XOIP, 1).net2Ip = "192.0.2.51"; });
     }
 }
 
@@ -323,11 +322,11 @@ TEST_F(GatewayTabTest, ShowsAndReadsByBoardType)
         size_t statusAsks;  // status requests so far
     };
     const std::vector<Step> steps = {
-        {"XOIP", 1, kXoip, true, false, "192.0.2.1", 1},
-        {"M3G", 2, kM3g, true, false, "192.0.2.2", 2},
-        {"SIP hides the row", 2, kSip, false, true, "192.0.2.2", 3},
-        {"XOIP shows it again", 1, kXoip, true, false, "192.0.2.1", 4},
-        {"DSP changes nothing", 0, kDsp, true, false, "192.0.2.1", 4},
+        {"XOIP", 1, BRD_TYPE_XOIP, true, false, "192.0.2.1", 1},
+        {"M3G", 2, BRD_TYPE_M3G, true, false, "192.0.2.2", 2},
+        {"SIP hides the row", 2, BRD_TYPE_SIP, false, true, "192.0.2.2", 3},
+        {"XOIP shows it again", 1, BRD_TYPE_XOIP, true, false, "192.0.2.1", 4},
+        {"DSP changes nothing", 0, BRD_TYPE_DSP, true, false, "192.0.2.1", 4},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.what);
@@ -347,7 +346,7 @@ TEST_F(GatewayTabTest, ShowsAndReadsByBoardType)
     refuse.ret = -1;
     rig.mc.script(refuse);
     krig::BoxRecorder boxes;
-    page.updateBrdInfo(0, 1, kXoip);
+    page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
     EXPECT_TRUE(page.gatewayEdit()->text().isEmpty());
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -363,11 +362,11 @@ TEST_F(GatewayTabTest, SetsOnlyXoipAndM3gGateways)
         bool sent;
     };
     const std::vector<Case> cases = {
-        {"XOIP", 1, kXoip, "192.0.2.11", "Info: success set gateway !", true},
-        {"M3G", 2, kM3g, "192.0.2.12", "Info: success set gateway !", true},
-        {"three numbers", 1, kXoip, "192.0.2", "Error:Invalid Gateway!", false},
-        {"SIP", 2, kSip, "192.0.2.13", "Error: invalidate board type !", false},
-        {"DSP", 0, kDsp, "192.0.2.14", "Error: invalidate board type !", false},
+        {"XOIP", 1, BRD_TYPE_XOIP, "192.0.2.11", "Info: success set gateway !", true},
+        {"M3G", 2, BRD_TYPE_M3G, "192.0.2.12", "Info: success set gateway !", true},
+        {"three numbers", 1, BRD_TYPE_XOIP, "192.0.2", "Error:Invalid Gateway!", false},
+        {"SIP", 2, BRD_TYPE_SIP, "192.0.2.13", "Error: invalidate board type !", false},
+        {"DSP", 0, BRD_TYPE_DSP, "192.0.2.14", "Error: invalidate board type !", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -400,7 +399,7 @@ TEST_F(GatewayTabTest, StatusLinesComeOnlyFromThePagesOwnBoard)
     change(0, [](mcsim::Node &n) {
         mcsim::NetBoardOf(n.net, 0, 1).gateways = {{"198.51.100.7", 1}, {"198.51.100.8", 0}};
     });
-    page.updateBrdInfo(0, 1, kXoip);
+    page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
     const QString expected = QStringLiteral("IP:198.51.100.7 Staus:1\nIP:198.51.100.8 Staus:0");
     ASSERT_TRUE(krig::waitFor([&] { return lines(page.statusBrowser()) == expected; }, krig::kDeadlineMs));
 
@@ -412,10 +411,10 @@ TEST_F(GatewayTabTest, StatusLinesComeOnlyFromThePagesOwnBoard)
         OAM_EVT_DATA event;
     };
     const std::vector<Case> ignored = {
-        {"another board of the node", gatewayEvent(0, 2, kXoip, &other)},
-        {"another node", gatewayEvent(1, 1, kXoip, &other)},
-        {"another board type", gatewayEvent(0, 1, kM3g, &other)},
-        {"no payload", gatewayEvent(0, 1, kXoip, nullptr)},
+        {"another board of the node", gatewayEvent(0, 2, BRD_TYPE_XOIP, &other)},
+        {"another node", gatewayEvent(1, 1, BRD_TYPE_XOIP, &other)},
+        {"another board type", gatewayEvent(0, 1, BRD_TYPE_M3G, &other)},
+        {"no payload", gatewayEvent(0, 1, BRD_TYPE_XOIP, nullptr)},
     };
     for (const Case &c : ignored) {
         page.ProcGetGatewayInfoResultSlot(&c.event);
@@ -428,7 +427,7 @@ TEST_F(GatewayTabTest, StatusLinesComeOnlyFromThePagesOwnBoard)
     ASSERT_TRUE(krig::waitFor([&] { return lines(page.statusBrowser()) == expected; }, krig::kDeadlineMs));
     page.GetGatewayInfoSlot();
     GW_STATUS_INFO none{};
-    const OAM_EVT_DATA empty = gatewayEvent(0, 1, kXoip, &none);
+    const OAM_EVT_DATA empty = gatewayEvent(0, 1, BRD_TYPE_XOIP, &none);
     page.ProcGetGatewayInfoResultSlot(&empty);
     EXPECT_TRUE(lines(page.statusBrowser()).isEmpty());
 }
@@ -479,7 +478,7 @@ protected:
         ROUTE_PAGE_INFO *info = page.routePageInfo;
         info->nodeNo = 0;
         info->brdNo = 1;
-        info->brdType = kXoip;
+        info->brdType = BRD_TYPE_XOIP;
         page.resize(600, 500);
         page.show();
     }
@@ -488,7 +487,7 @@ protected:
     void seedRoutes(int count)
     {
         change(0, [count](mcsim::Node &n) {
-            auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, kXoip, 1).routes;
+            auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, BRD_TYPE_XOIP, 1).routes;
             routes.clear();
             for (int k = 0; k < count; ++k)
                 routes.push_back({"10.0." + std::to_string(k) + ".0", "192.0.2.1"});
@@ -500,7 +499,7 @@ protected:
     {
         ROUTE_ITEM records[OAM_ROUTE_MAX];
         std::memset(records, 0, sizeof records);
-        ASSERT_EQ(OAM_com_getroute(0, 1, kXoip, 0, OAM_ROUTE_MAX, records, 0), 0);
+        ASSERT_EQ(OAM_com_getroute(0, 1, BRD_TYPE_XOIP, 0, OAM_ROUTE_MAX, records, 0), 0);
         page.routePageInfo->routeTable->updateRouteTable(records);
     }
 
@@ -545,7 +544,7 @@ TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info:[Board# 1]successful to delete route[3]!\n"
                                                   "Info:[Board# 1]successful to delete route[1]!\n"));
     // 3 went first: deleting 1 first would have taken 10.0.4.0 as the new 3.
-    const auto routes = settings(0, kXoip, 1).routes;
+    const auto routes = settings(0, BRD_TYPE_XOIP, 1).routes;
     ASSERT_EQ(routes.size(), 3u);
     EXPECT_EQ(routes[0].to, "10.0.0.0");
     EXPECT_EQ(routes[1].to, "10.0.2.0");
@@ -593,7 +592,7 @@ TEST_F(RouteTabTest, ARefillClearsTheSelectionAndDisablesDelete)
         page.deleteButton()->click();
         EXPECT_EQ(received(mcsim::kMtDelRoute), 0u);
     }
-    EXPECT_EQ(settings(0, kXoip, 1).routes.size(), 3u);
+    EXPECT_EQ(settings(0, BRD_TYPE_XOIP, 1).routes.size(), 3u);
 }
 
 TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)
@@ -623,8 +622,8 @@ TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)
         EXPECT_EQ(boxes.shown[0].text, c.box);
         EXPECT_EQ(received(mcsim::kMtAddRoute), before + (c.sent ? 1 : 0));
     }
-    ASSERT_FALSE(settings(0, kXoip, 1).routes.empty());
-    EXPECT_EQ(settings(0, kXoip, 1).routes.back().to, "10.9.0.0");
+    ASSERT_FALSE(settings(0, BRD_TYPE_XOIP, 1).routes.empty());
+    EXPECT_EQ(settings(0, BRD_TYPE_XOIP, 1).routes.back().to, "10.9.0.0");
     EXPECT_EQ(page.routePageInfo->routeTable->rowCount(), 0);  // shown at the next load
 
     mcsim::Script refuse;
@@ -662,7 +661,7 @@ TEST_F(MixingTabTest, NothingIsSentForOtherBoardTypes)
 {
     Ruv_XOIP_BrdMixtureCfgTabPage page;
     page.mixTypeCombo()->setCurrentIndex(2);
-    for (int type : {kDsp, kSip, 3}) {
+    for (int type : {BRD_TYPE_DSP, BRD_TYPE_SIP, 3}) {
         page.board = boardRecord(0, 0, type);
         page.requestMixtureCfg();
     }
@@ -695,7 +694,7 @@ TEST_F(MixingTabTest, TwoTrackCapabilityByTypeAndSubType)
     ASSERT_EQ(OAM_com_chkbrdexistEx(0, &fiber, 0), 0);
     ASSERT_TRUE(krig::waitFor([] {
         uint8_t sub = 0;
-        return OAM_com_getbrdsubtype(0, 4, kM3g, &sub, 0) == 0 && sub == 3;
+        return OAM_com_getbrdsubtype(0, 4, BRD_TYPE_M3G, &sub, 0) == 0 && sub == 3;
     }, krig::kDeadlineMs));
 
     struct Case {
@@ -705,11 +704,11 @@ TEST_F(MixingTabTest, TwoTrackCapabilityByTypeAndSubType)
         const char *shown;
     };
     const std::vector<Case> cases = {
-        {"XOIP: never two-track", 1, kXoip, "Two Track Cap:NO"},
-        {"M3G of sub-type 2 reads as XOIP", 3, kM3g, "Two Track Cap:NO"},
-        {"M3G of sub-type 3 reads as DSP", 4, kM3g, "Two Track Cap:YES"},
-        {"M3G", 5, kM3g, "Two Track Cap:YES"},
-        {"M3G without it", 6, kM3g, "Two Track Cap:NO"},
+        {"XOIP: never two-track", 1, BRD_TYPE_XOIP, "Two Track Cap:NO"},
+        {"M3G of sub-type 2 reads as XOIP", 3, BRD_TYPE_M3G, "Two Track Cap:NO"},
+        {"M3G of sub-type 3 reads as DSP", 4, BRD_TYPE_M3G, "Two Track Cap:YES"},
+        {"M3G", 5, BRD_TYPE_M3G, "Two Track Cap:YES"},
+        {"M3G without it", 6, BRD_TYPE_M3G, "Two Track Cap:NO"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -731,7 +730,7 @@ TEST_F(MixingTabTest, TwoTrackCapabilityByTypeAndSubType)
     refuse.ret = -1;
     rig.mc.script(refuse);
     Ruv_XOIP_BrdMixtureCfgTabPage page;
-    page.board = boardRecord(0, 5, kM3g);
+    page.board = boardRecord(0, 5, BRD_TYPE_M3G);
     page.requestMixtureCfg();
     EXPECT_EQ(page.capabilityTable()->rowCount(), 0);
 }
@@ -740,7 +739,7 @@ TEST_F(MixingTabTest, TheMixTypeAnswerSelectsItsTextAndLanguageChangesKeepIt)
 {
     change(0, [](mcsim::Node &n) { n.stats.mix[1] = {2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}; });
     Ruv_XOIP_BrdMixtureCfgTabPage page;
-    page.board = boardRecord(0, 1, kXoip);
+    page.board = boardRecord(0, 1, BRD_TYPE_XOIP);
     page.requestMixtureCfg();
     ASSERT_TRUE(krig::waitFor([&] { return page.mixTypeCombo()->currentIndex() == 2; }, krig::kDeadlineMs));
     EXPECT_EQ(page.mixTypeCombo()->currentText(), QStringLiteral("Mix for play"));
@@ -769,7 +768,7 @@ TEST_F(MixingTabTest, TheMixTypeAnswerSelectsItsTextAndLanguageChangesKeepIt)
         OAM_EVT_DATA e{};
         e.nodeNo = 0;
         e.brdNo = static_cast<uint8_t>(c.board);
-        e.brdType = kXoip;
+        e.brdType = BRD_TYPE_XOIP;
         e.payload = &mix;
         page.ProcRUV_EVT_COM_GETMIXPARM(&e);
         EXPECT_EQ(page.mixTypeCombo()->currentIndex(), c.shown) << int(c.mixType);
@@ -780,8 +779,8 @@ TEST_F(MixingTabTest, EveryPageReportsEverySetMixAnswerOnce)
 {
     Ruv_XOIP_BrdMixtureCfgTabPage first;
     Ruv_XOIP_BrdMixtureCfgTabPage second;
-    first.board = boardRecord(0, 1, kXoip);
-    second.board = boardRecord(0, 2, kM3g);
+    first.board = boardRecord(0, 1, BRD_TYPE_XOIP);
+    second.board = boardRecord(0, 2, BRD_TYPE_M3G);
     first.mixTypeCombo()->setCurrentIndex(3);
     krig::BoxRecorder boxes;
     first.setButton()->click();
@@ -861,7 +860,7 @@ TEST_F(PingTabTest, StartsWithDefaultsAndTheAdvancedButtonRestoresThem)
 TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
 {
     RuvPingTabPage page;
-    page.updateBrdInfo(0, 1, kXoip);
+    page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
     page.advancedButton()->click();
     page.networkButton(2)->setChecked(true);
     page.parameterEdit(0)->setText("300");
@@ -908,7 +907,7 @@ TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
 TEST_F(PingTabTest, LinesOnlyForItsOwnBoardAndOnlyWithAPayload)
 {
     RuvPingTabPage page;
-    page.updateBrdInfo(0, 2, kM3g);
+    page.updateBrdInfo(0, 2, BRD_TYPE_M3G);
     const RuvBoardAddress own = page.board();
     NET_PING_RESULT quick{};
     std::strcpy(quick.DestIP, "192.0.2.8");
@@ -926,9 +925,9 @@ TEST_F(PingTabTest, LinesOnlyForItsOwnBoardAndOnlyWithAPayload)
     const std::vector<Case> cases = {
         {"trip time 0", event(own, &quick), "from 192.0.2.8: bytes=32 ttl=64 time<1ms"},
         {"trip time 5", event(own, &slow), "from 192.0.2.8: bytes=32 ttl=64 time=5ms"},
-        {"another board", event(RuvBoardAddress::of(0, 1, kM3g), &slow), ""},
-        {"another node", event(RuvBoardAddress::of(1, 2, kM3g), &slow), ""},
-        {"another board type", event(RuvBoardAddress::of(0, 2, kXoip), &slow), ""},
+        {"another board", event(RuvBoardAddress::of(0, 1, BRD_TYPE_M3G), &slow), ""},
+        {"another node", event(RuvBoardAddress::of(1, 2, BRD_TYPE_M3G), &slow), ""},
+        {"another board type", event(RuvBoardAddress::of(0, 2, BRD_TYPE_XOIP), &slow), ""},
         {"no payload", event(own, nullptr), ""},
     };
     for (const Case &c : cases) {
@@ -958,10 +957,10 @@ TEST_F(PingTabTest, LinesOnlyForItsOwnBoardAndOnlyWithAPayload)
 TEST_F(PingTabTest, RetargetingStopsTheOldBoardsPingFirst)
 {
     RuvPingTabPage page;
-    page.updateBrdInfo(0, 1, kXoip);
+    page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
     page.output()->setPlainText("old lines");
     // Same board: the output stays.
-    page.updateBrdInfo(0, 1, kXoip);
+    page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
     EXPECT_EQ(lines(page.output()), QStringLiteral("old lines"));
 
     // The run's own end has not reached the page yet (nothing was pumped),
@@ -971,12 +970,12 @@ TEST_F(PingTabTest, RetargetingStopsTheOldBoardsPingFirst)
     QObject::connect(console.events, &OamEventProcessor::Ruv_EVT_COM_PING_STATINFO, &probe,
                      [&](const OAM_EVT_DATA *) { ++ends; }, Qt::BlockingQueuedConnection);
     ASSERT_TRUE(page.startPing());
-    page.updateBrdInfo(0, 2, kM3g);
+    page.updateBrdInfo(0, 2, BRD_TYPE_M3G);
     EXPECT_FALSE(page.isRunning());
     EXPECT_TRUE(lines(page.output()).isEmpty());
     EXPECT_EQ(netBoard(0, 1).pingStops, 1u);
     EXPECT_EQ(netBoard(0, 2).pingStops, 0u);
-    EXPECT_EQ(page.board(), RuvBoardAddress::of(0, 2, kM3g));
+    EXPECT_EQ(page.board(), RuvBoardAddress::of(0, 2, BRD_TYPE_M3G));
     // The old board's lines and end arrive later and are not the page's.
     ASSERT_TRUE(krig::waitFor([&] { return ends == 1; }, krig::kDeadlineMs));
     EXPECT_TRUE(lines(page.output()).isEmpty());
@@ -986,7 +985,7 @@ TEST_F(PingTabTest, RetargetingStopsTheOldBoardsPingFirst)
 TEST_F(PingTabTest, AFailedStartOrStopShowsItsBoxAndKeepsTheState)
 {
     RuvPingTabPage page;
-    page.updateBrdInfo(0, 1, kXoip);
+    page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtPingStop;
     refuse.ret = -1;
@@ -1024,7 +1023,7 @@ TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
     Ruv_XOIP_BrdMixtureCfgTabPage mixing;
     RuvSipTrunkSetConfigDlg trunks(nullptr);
     RuvPingTabPage ping;
-    ping.updateBrdInfo(0, 1, kXoip);
+    ping.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
     mcsim::Script refuseStop;
     refuseStop.mt = mcsim::kMtPingStop;
     refuseStop.ret = -1;
@@ -1040,14 +1039,14 @@ TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
     const std::vector<Slot> eventSlots = {
         {"set-mix answer on a mixing page", [] {},
          [&] {
-             OAM_EVT_DATA e = event(RuvBoardAddress::of(0, 2, kM3g), nullptr);
+             OAM_EVT_DATA e = event(RuvBoardAddress::of(0, 2, BRD_TYPE_M3G), nullptr);
              e.result = 0;
              mixing.ProcRUV_EVT_COM_SETMIXPARM(&e);
          },
          "Info: Set M3G[0.2] Mix Success!"},
-        {"trunk group written", [&] { trunks.loadSipTrunkConfig(0, 2, kSip); },
+        {"trunk group written", [&] { trunks.loadSipTrunkConfig(0, 2, BRD_TYPE_SIP); },
          [&] {
-             OAM_EVT_DATA e = event(RuvBoardAddress::of(0, 2, kSip), nullptr);
+             OAM_EVT_DATA e = event(RuvBoardAddress::of(0, 2, BRD_TYPE_SIP), nullptr);
              e.result = -1;
              trunks.setSipTrunkEventProc(&e);
          },

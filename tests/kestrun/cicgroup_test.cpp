@@ -31,6 +31,7 @@
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
 #include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
 #include "wire_rig.h"
+#include "probe_rig.h"
 
 namespace {
 
@@ -44,14 +45,6 @@ QStringList Items(const QComboBox *combo)
     QStringList out;
     for (int i = 0; i < combo->count(); ++i)
         out << combo->itemText(i);
-    return out;
-}
-
-QStringList Range(int from, int to)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QString::number(i);
     return out;
 }
 
@@ -100,7 +93,7 @@ protected:
     bool load()
     {
         page->updateSS7SiganlStackStatusProc(&board);
-        return krig::waitFor([&] { return !page->loadTimer()->isActive(); }, 5000);
+        return krig::waitFor([&] { return !page->loadTimer()->isActive(); });
     }
 
     void seedStack0(const std::function<void(mcsim::Ss7Stack &)> &change)
@@ -194,14 +187,14 @@ TEST_F(CicGroupTest, PaneBoardListFreeSpansAndBaseCic)
     tab->ruvNodeNumberComboCurrentIndexChanged(QStringLiteral("0"));
     // The node is accepted, but no board is chosen yet: Modify waits for one.
     EXPECT_FALSE(tab->modifyButton()->isEnabled());
-    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + Range(8, 15) + Range(19, 26));
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + krig::numberTexts(8, 15) + krig::numberTexts(19, 26));
 
     // The demo's groups sit on span 0 of boards 0 and 1; the stack and node are not compared.
     struct Case {
         const char *board;
         QStringList spans;
     };
-    for (const Case &c : {Case{"0", Range(1, 7)}, Case{"1", Range(1, 7)}, Case{"5", Range(0, 7)}}) {
+    for (const Case &c : {Case{"0", krig::numberTexts(1, 7)}, Case{"1", krig::numberTexts(1, 7)}, Case{"5", krig::numberTexts(0, 7)}}) {
         tab->boardNumberComboCurrentIndexChanged(QString::fromLatin1(c.board));
         EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), c.spans) << c.board;
     }
@@ -387,20 +380,20 @@ TEST_F(CicGroupAddTest, BoardsSpansAndBaseCic)
     mcNode(0, [](mcsim::Node &n) { n.mb.spans[{1, 3}].active = 1; });
     const std::size_t from = mark();
     prepare("0", "1", "2", "400");
-    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + Range(8, 15) + Range(19, 26));
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + krig::numberTexts(8, 15) + krig::numberTexts(19, 26));
     EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), QStringList({"1", "2", "4", "5", "6", "7"}));
     EXPECT_EQ(Field<QLineEdit>(f, Form::kBaseCic)->text(), QStringLiteral("321"));
 
     // A virtual board: every span offered without a status query.
     const std::size_t before = requests(mcsim::kMtMbGetSpanStatus, from).size();
     Field<QComboBox>(f, Form::kBoard)->setCurrentText(QStringLiteral("19"));
-    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), Range(0, 7));
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kSpan)), krig::numberTexts(0, 7));
     EXPECT_EQ(requests(mcsim::kMtMbGetSpanStatus, from).size(), before);
 
     tab->showAllSpanCheck()->setChecked(true);
-    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), Range(0, 15) + Range(19, 26));
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), krig::numberTexts(0, 15) + krig::numberTexts(19, 26));
     tab->showAllSpanCheck()->setChecked(false);
-    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + Range(8, 15) + Range(19, 26));
+    EXPECT_EQ(Items(Field<QComboBox>(f, Form::kBoard)), QStringList({"0", "1"}) + krig::numberTexts(8, 15) + krig::numberTexts(19, 26));
 
     tab->showAllSpanCheck()->setChecked(true);
     Field<QComboBox>(f, Form::kNode)->setCurrentText(QStringLiteral("1"));
@@ -535,7 +528,7 @@ TEST_F(CicGroupTest, StatusTabDecodesTheChosenTimeSlot)
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
     chinese.on();
-    EXPECT_EQ(Items(timeSlots), Range(1, 31));
+    EXPECT_EQ(Items(timeSlots), krig::numberTexts(1, 31));
     timeSlots->setCurrentText(QStringLiteral("6"));
     EXPECT_EQ(tab->rowText(5), krig::Chinese::text("RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage",
                                                    "Call processing Incoming Busy"));

@@ -48,7 +48,7 @@ void hover(QWidget *widget, QEvent::Type type)
     QCoreApplication::sendEvent(widget, &event);
 }
 
-QImage maskedImage(const QString &path)
+QImage maskedPicture(const QString &path)
 {
     QPixmap picture(path);
     picture.setMask(picture.createMaskFromColor(QColor(255, 255, 255), Qt::MaskInColor));
@@ -139,7 +139,7 @@ TEST_F(PaletteTest, IconsInOrderFeedTheViewOnHover)
         EXPECT_EQ(icon->size(), QSize(50, 50));
         // The whole text fits right of its place inside the icon.
         EXPECT_LE(icon->textLabel()->x() + QFontMetrics(icon->textLabel()->font()).horizontalAdvance(c.text), 50);
-        EXPECT_EQ(icon->pictureLabel()->pixmap(Qt::ReturnByValue).toImage(), maskedImage(c.image));
+        EXPECT_EQ(icon->pictureLabel()->pixmap(Qt::ReturnByValue).toImage(), maskedPicture(c.image));
         EXPECT_EQ(icon->frameStyle(), int(QFrame::NoFrame));
         EXPECT_FALSE(icon->isEnabled()) << "icons wait for the link";
 
@@ -257,7 +257,7 @@ protected:
         manager.disconnectFromMc();
     }
 
-    bool syncUntil(const std::function<bool()> &cond, int ms = 8000)
+    bool syncUntil(const std::function<bool()> &cond, int ms = krig::kDeadlineMs)
     {
         return krig::waitFor(
             [&] {
@@ -575,13 +575,13 @@ TEST_F(DragDropWindowTest, PaletteSitsLeftOfTheViewAndFollowsTheLinkEvents)
     CRuvDevManager *manager = window->devManager;
     manager->setMcAddress(rig.host(), rig.port());
     ASSERT_EQ(manager->connectToMc(1), 1);
-    ASSERT_TRUE(krig::waitFor(enabled, 8000));
+    ASSERT_TRUE(krig::waitFor(enabled));
 
     ASSERT_TRUE(manager->stopThreads());
     rig.mc.refuseConnections(true);
     for (auto conn : rig.mc.connections())
         rig.mc.closeNow(conn);
-    ASSERT_TRUE(krig::waitFor([&] { return !enabled(); }, 8000));
+    ASSERT_TRUE(krig::waitFor([&] { return !enabled(); }));
 }
 
 }  // namespace

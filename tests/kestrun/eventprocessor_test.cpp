@@ -200,7 +200,7 @@ public:
         proc_ = P::instance();
         Hook();
         proc_->start();
-        ASSERT_TRUE(krig::waitFor([&] { return linkOk_ > 0; }, 5000));
+        ASSERT_TRUE(krig::waitFor([&] { return linkOk_ > 0; }));
         ASSERT_FALSE(rig_.mc.connections().empty());
         conn_ = rig_.mc.connections().front();
     }
@@ -301,7 +301,7 @@ public:
         const Seen marker{"RUV_EVT_SIPSTACK_STATUS", Head(6, 7, kMarkBoard, 255) + Bytes({1})};
         Indicate(mcsim::kMtResStatusInd, SipStackBody(7, kMarkBoard, 1));
         const auto it = [&] { return std::find(seen_.begin() + long(from), seen_.end(), marker); };
-        EXPECT_TRUE(krig::waitFor([&] { return it() != seen_.end(); }, 5000)) << "the marker never came";
+        EXPECT_TRUE(krig::waitFor([&] { return it() != seen_.end(); })) << "the marker never came";
         return std::vector<Seen>(seen_.begin() + long(from), it());
     }
 
@@ -452,7 +452,7 @@ TEST_F(EventThreadCases, PutEventsAndTheCopyBuffers)
 TEST_F(EventThreadTest, LinkFailureWhenTheMcClosesTheConnection)
 {
     ASSERT_TRUE(rig_.mc.closeNow(conn_));
-    EXPECT_TRUE(krig::waitFor([&] { return linkFail_ > 0; }, 5000));
+    EXPECT_TRUE(krig::waitFor([&] { return linkFail_ > 0; }));
 }
 
 // After quiesce() no receiver gets Telvord's data; the link signals still
@@ -466,7 +466,7 @@ TEST_F(EventThreadTest, QuiesceHoldsBackDataUntilResume)
     ASSERT_EQ(OAM_sr_putevt(EVT_GETUSER_COM, sizeof h, &h), 0);
     const int ok = linkOk_;
     ASSERT_EQ(OAM_sr_putevt(EVT_MC_LINKOK, 0, nullptr), 0);
-    ASSERT_TRUE(krig::waitFor([&] { return linkOk_ > ok; }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return linkOk_ > ok; }));
     EXPECT_EQ(seen_.size(), atQuiesce);
 
     proc_->resume();
@@ -495,7 +495,7 @@ TEST(EventThreadIdle, NoSpinWhileTelvordIsNotInitialised)
     QElapsedTimer clock;
     clock.start();
     proc->start();
-    ASSERT_TRUE(krig::waitFor([&] { return proc->turnCount() >= 4; }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return proc->turnCount() >= 4; }));
     const uint64_t turns = proc->turnCount();
     const qint64 ms = clock.elapsed();
     // One turn per pause, give or take the turn in progress.
@@ -521,7 +521,7 @@ TEST(EventThreadExit, ProcessWithRunningThreadsExitsCleanly)
             auto *tick = new MyThread;
             tick->period = 10;
             tick->startMyself();
-            const bool linked = krig::waitFor([&] { return up > 0; }, 5000);
+            const bool linked = krig::waitFor([&] { return up > 0; });
             delete tick;  // joins it
             proc->quiesce();
             OAM_Api_Uninit();

@@ -28,7 +28,7 @@
 
 namespace {
 
-using Icon = Ruv6000DetectorIcon;
+using DetectorIcon = Ruv6000DetectorIcon;
 using Panel = Ruv6000FanTemperatureDetailedInfoWidget;
 
 class FanTemperatureTest : public krig::ChassisWindowTest {
@@ -271,8 +271,8 @@ TEST_F(FanTemperatureTest, AHiddenViewReadsNothingAndAShownOneReadsAboutOnceASec
     const auto view = openView(0);
     EXPECT_TRUE(view->refreshTimer().isActive());
     // Ticks of its own timer read within a second or so.
-    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetTempValue) >= 1; }, 5000));
-    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetFanValue) >= 1; }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetTempValue) >= 1; }));
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetFanValue) >= 1; }));
 
     // Escape closes it as its close button does: hidden, the timer stopped.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -41,7 +41,7 @@ const QString kViewTab = QStringLiteral("Fiber Interface Board View");
 QString highTab(int i) { return QStringLiteral("Line Multiplex/High Order Path Multilex-%1").arg(i); }
 QString lowTab(int i) { return QStringLiteral("Low Order Path Multiplex/Mapping Configure-%1").arg(i); }
 
-bool shows(const RuvFiberBrdViewPage *view, const char *picture)
+bool viewShows(const RuvFiberBrdViewPage *view, const char *picture)
 {
     return view->controls().picture->pixmap(Qt::ReturnByValue).toImage() ==
            QPixmap(QString::fromLatin1(picture)).toImage();
@@ -130,7 +130,7 @@ TEST_F(FibreDialogTest, ExecuteBuildsOnePagePairPerFibreAndReplacesThemEachTime)
             EXPECT_EQ(dlg->nodeNoEdit()->text(), QStringLiteral("0"));
             EXPECT_EQ(dlg->tabWidget()->currentIndex(), 0);
             EXPECT_TRUE(dlg->viewTab()->isEnabled());
-            EXPECT_TRUE(shows(dlg->viewTab(), ":/images/fiber_brd_existed.jpg"));
+            EXPECT_TRUE(viewShows(dlg->viewTab(), ":/images/fiber_brd_existed.jpg"));
             EXPECT_EQ(dlg->viewTab()->controls().fiberNumber->text(), QString::number(c.fibres));
             ASSERT_EQ(dlg->lowOrderTabs().size(), dlg->highOrderTabs().size());
             for (int i = 0; i < dlg->highOrderTabs().size(); ++i) {
@@ -180,7 +180,7 @@ TEST_F(FibreDialogTest, WithoutAReadableBoardOnlyTheGreyedViewShows)
             EXPECT_EQ(dialogTabTexts(*dlg), QStringList{kViewTab});
             EXPECT_TRUE(dlg->isVisible());
             EXPECT_FALSE(dlg->viewTab()->isEnabled());
-            EXPECT_TRUE(shows(dlg->viewTab(), ":/images/fiber_brd_null.jpg"));
+            EXPECT_TRUE(viewShows(dlg->viewTab(), ":/images/fiber_brd_null.jpg"));
             EXPECT_EQ(dlg->nodeNoEdit()->text(), c.nodeShown);
             EXPECT_TRUE(log->empty());
             EXPECT_EQ(received(mcsim::kMtOptGetFiberType), typeReads);  // the view is not read
@@ -221,7 +221,7 @@ TEST_F(FibreDialogTest, AfterTheBoardLeftItsPagesLeaveTheTabsStayListedAndAskNot
         EXPECT_TRUE(page.isNull());
     EXPECT_EQ(dialogTabTexts(*dlg).size(), 5);
     EXPECT_TRUE(dlg->viewTab()->isEnabled());
-    EXPECT_TRUE(shows(dlg->viewTab(), ":/images/fiber_brd_existed.jpg"));
+    EXPECT_TRUE(viewShows(dlg->viewTab(), ":/images/fiber_brd_existed.jpg"));
 }
 
 TEST_F(FibreDialogTest, ATabChangeReadsThatPageAndRefreshAlsoReadsTheViewAndEveryConfiguration)

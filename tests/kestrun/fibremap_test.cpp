@@ -37,7 +37,7 @@ bool operator==(const OptMapItem &a, const OptMapItem &b)
 namespace {
 
 using Editor = RuvFiberBrdMappingConfigureWidget;
-using Table = RuvFiberBrdMappingConfigureTableWidget;
+using MapTable = RuvFiberBrdMappingConfigureTableWidget;
 
 const QString kOut = QStringLiteral("FiberSpan-->VirtualSpan");
 const QString kIn = QStringLiteral("FiberSpan<--VirtualSpan");
@@ -63,14 +63,14 @@ protected:
     QStringList row(int r) const
     {
         QStringList cells;
-        for (int c = Table::ColFiber; c < Table::kColumns; ++c)
+        for (int c = MapTable::ColFiber; c < MapTable::kColumns; ++c)
             cells << table->cellText(r, c);
         return cells;
     }
     std::vector<QStringList> rows() const
     {
         std::vector<QStringList> all;
-        for (int r = 0; r < Table::kRows; ++r)
+        for (int r = 0; r < MapTable::kRows; ++r)
             all.push_back(row(r));
         return all;
     }
@@ -78,12 +78,12 @@ protected:
     // picked in the cell's combo (-1: none).
     void fill(int r, const QStringList &numbers, int direction)
     {
-        const int columns[] = {Table::ColFiber, Table::ColFiberBoard, Table::ColFiberSpan, Table::ColBoard, Table::ColSpan};
+        const int columns[] = {MapTable::ColFiber, MapTable::ColFiberBoard, MapTable::ColFiberSpan, MapTable::ColBoard, MapTable::ColSpan};
         for (int i = 0; i < 5; ++i)
             table->item(r, columns[i])->setText(numbers.at(i));
         if (direction < 0)
             return;
-        table->cellClickedProc(r, Table::ColDirection);
+        table->cellClickedProc(r, MapTable::ColDirection);
         RuvCodeCombo *combo = table->directionCombo();
         combo->hidePopup();
         combo->selectCode(direction);
@@ -92,7 +92,7 @@ protected:
     void press(Editor::Preset p) { editor->presetButton(p)->click(); }
 
     std::unique_ptr<Editor> editor;
-    Table *table = nullptr;
+    MapTable *table = nullptr;
 };
 
 TEST_F(FibreMapTest, TheElevenPresetsFillTheirRowsAndSendNothing)
@@ -148,9 +148,9 @@ TEST_F(FibreMapTest, TheElevenPresetsFillTheirRowsAndSendNothing)
         QPushButton *button = editor->presetButton(p.preset);
         EXPECT_EQ(button->text(), QString::fromLatin1(p.text));
         EXPECT_EQ(button->size(), QSize(p.width, 25));
-        table->item(150, Table::ColFiber)->setText(QStringLiteral("typed"));  // a preset empties the rest
+        table->item(150, MapTable::ColFiber)->setText(QStringLiteral("typed"));  // a preset empties the rest
         button->click();
-        for (int r = 0; r < Table::kRows; ++r) {
+        for (int r = 0; r < MapTable::kRows; ++r) {
             const bool filled = r < p.rows;
             for (const QString &cell : row(r))
                 ASSERT_EQ(cell.isEmpty(), !filled) << "row " << r;
@@ -164,12 +164,12 @@ TEST_F(FibreMapTest, TheElevenPresetsFillTheirRowsAndSendNothing)
 
 TEST_F(FibreMapTest, SetSendsTheCompleteRowsInRowOrderAndKeepsTheTable)
 {
-    fill(0, {"0", "8", "0", "8", "0"}, Table::BothWays);
-    fill(1, {"1", "15", "7", "300", "x"}, Table::FiberToVirtual);  // 300 is cut to 44, x reads 0
-    fill(2, {"0", "9", "1", "10", ""}, Table::VirtualToFiber);    // no span: left out
-    fill(3, {"1", "15", "6", "26", "7"}, Table::VirtualToFiber);
+    fill(0, {"0", "8", "0", "8", "0"}, MapTable::BothWays);
+    fill(1, {"1", "15", "7", "300", "x"}, MapTable::FiberToVirtual);  // 300 is cut to 44, x reads 0
+    fill(2, {"0", "9", "1", "10", ""}, MapTable::VirtualToFiber);    // no span: left out
+    fill(3, {"1", "15", "6", "26", "7"}, MapTable::VirtualToFiber);
     fill(5, {"0", "8", "1", "8", "1"}, -1);                       // no direction: left out
-    fill(191, {"0", "10", "2", "9", "3"}, Table::BothWays);
+    fill(191, {"0", "10", "2", "9", "3"}, MapTable::BothWays);
     const std::vector<QStringList> shown = rows();
 
     editor->setButton()->click();
@@ -246,14 +246,14 @@ TEST_F(FibreMapTest, AFailedSetKeepsTheTableAndAClearEmptiesItWhateverTheMcSays)
     error = OAM_sr_lasterr();
     EXPECT_EQ(boxes.shown.back().text,
               QStringLiteral("Error: clear fiber map config failure [%1]!").arg(errorText(error)));
-    EXPECT_EQ(rows(), std::vector<QStringList>(Table::kRows, kEmptyRow));
+    EXPECT_EQ(rows(), std::vector<QStringList>(MapTable::kRows, kEmptyRow));
     EXPECT_EQ(mapOnMc().size(), 64u);
 
     press(Editor::DefaultFiber1);
     editor->clearButton()->click();
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: clear fiber map success !"));
     EXPECT_TRUE(mapOnMc().empty());
-    EXPECT_EQ(rows(), std::vector<QStringList>(Table::kRows, kEmptyRow));
+    EXPECT_EQ(rows(), std::vector<QStringList>(MapTable::kRows, kEmptyRow));
 }
 
 TEST_F(FibreMapTest, RefreshShowsTheMapAnUnknownDirectionAsNoneAndAFailedReadChangesNothing)
@@ -291,49 +291,49 @@ TEST_F(FibreMapTest, AClickMakesTheDirectionBothWaysAndThePickedOneStaysAfterThe
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Fiber Mapping Configure"));
     const auto centre = [&](int r, int c) { return table->visualItemRect(table->item(r, c)).center(); };
 
-    fill(4, {"0", "8", "4", "8", "4"}, Table::FiberToVirtual);
+    fill(4, {"0", "8", "4", "8", "4"}, MapTable::FiberToVirtual);
     for (int r : {4, 6}) {  // a filled row and an empty one
         SCOPED_TRACE(r);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre(r, Table::ColDirection));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre(r, MapTable::ColDirection));
         RuvCodeCombo *combo = table->directionCombo();
         ASSERT_NE(combo, nullptr);
         combo->hidePopup();
-        EXPECT_EQ(table->cellWidget(r, Table::ColDirection), combo);
-        EXPECT_EQ(table->cellText(r, Table::ColDirection), kBoth);
-        EXPECT_EQ(table->direction(r), Table::BothWays);
+        EXPECT_EQ(table->cellWidget(r, MapTable::ColDirection), combo);
+        EXPECT_EQ(table->cellText(r, MapTable::ColDirection), kBoth);
+        EXPECT_EQ(table->direction(r), MapTable::BothWays);
         combo->setCurrentIndex(1);  // the operator picks from the list
-        EXPECT_EQ(table->cellText(r, Table::ColDirection), kIn);
+        EXPECT_EQ(table->cellText(r, MapTable::ColDirection), kIn);
         EXPECT_EQ(table->editRow(), r);
     }
 
     // The next press in the table takes the combo away; a right press selects nothing.
     table->clearSelection();
-    QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, centre(10, Table::ColFiber));
+    QTest::mousePress(table->viewport(), Qt::RightButton, Qt::NoModifier, centre(10, MapTable::ColFiber));
     QCoreApplication::processEvents();
-    EXPECT_EQ(table->cellWidget(6, Table::ColDirection), nullptr);
+    EXPECT_EQ(table->cellWidget(6, MapTable::ColDirection), nullptr);
     EXPECT_TRUE(table->selectedItems().isEmpty());
-    EXPECT_EQ(table->cellText(6, Table::ColDirection), kIn);
-    EXPECT_EQ(table->cellText(4, Table::ColDirection), kIn);
+    EXPECT_EQ(table->cellText(6, MapTable::ColDirection), kIn);
+    EXPECT_EQ(table->cellText(4, MapTable::ColDirection), kIn);
     // Typing never gives a direction.
-    EXPECT_FALSE(table->item(6, Table::ColDirection)->flags().testFlag(Qt::ItemIsEditable));
-    EXPECT_TRUE(table->item(6, Table::ColBoard)->flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(table->item(6, MapTable::ColDirection)->flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(table->item(6, MapTable::ColBoard)->flags().testFlag(Qt::ItemIsEditable));
 }
 
 TEST_F(FibreMapTest, ALanguageChangeShowsEveryDirectionInTheNewLanguageAndSetSendsTheSame)
 {
     press(Editor::AutoLoop32E1);
-    fill(130, {"1", "8", "0", "19", "0"}, Table::BothWays);
+    fill(130, {"1", "8", "0", "19", "0"}, MapTable::BothWays);
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
     chinese.on();
     const auto zh = [](const char *context, const char *source) { return QCoreApplication::translate(context, source); };
     constexpr const char *kTable = "RuvFiberBrdMappingConfigureTableWidget";
     EXPECT_NE(zh(kTable, "FiberSpan-->VirtualSpan"), kOut);
-    EXPECT_EQ(table->cellText(0, Table::ColDirection), zh(kTable, "FiberSpan<--VirtualSpan"));
-    EXPECT_EQ(table->cellText(1, Table::ColDirection), zh(kTable, "FiberSpan-->VirtualSpan"));
-    EXPECT_EQ(table->cellText(130, Table::ColDirection), zh(kTable, "FiberSpan<-->VirtualSpan"));
+    EXPECT_EQ(table->cellText(0, MapTable::ColDirection), zh(kTable, "FiberSpan<--VirtualSpan"));
+    EXPECT_EQ(table->cellText(1, MapTable::ColDirection), zh(kTable, "FiberSpan-->VirtualSpan"));
+    EXPECT_EQ(table->cellText(130, MapTable::ColDirection), zh(kTable, "FiberSpan<-->VirtualSpan"));
     EXPECT_EQ(table->directionCombo()->currentText(), zh(kTable, "FiberSpan<-->VirtualSpan"));
-    EXPECT_EQ(table->horizontalHeaderItem(Table::ColFiber)->text(), zh(kTable, "FiberNo"));
+    EXPECT_EQ(table->horizontalHeaderItem(MapTable::ColFiber)->text(), zh(kTable, "FiberNo"));
     EXPECT_EQ(editor->windowTitle(), zh("RuvFiberBrdMappingConfigureWidget", "Fiber Mapping Configure"));
     EXPECT_EQ(editor->clearButton()->text(), zh("RuvFiberBrdMappingConfigureWidget", "Clear"));
 
@@ -357,15 +357,15 @@ TEST_F(FibreMapTest, DetailBringsTheEditorForwardOnTheNodesMapEachTime)
     EXPECT_TRUE(own->isVisible());
     EXPECT_EQ(own->nodeNo, kNode);
     EXPECT_EQ(own->pos(), QPoint(100, 100));
-    EXPECT_EQ(own->mappingTable()->cellText(0, Table::ColBoard), QStringLiteral("10"));
+    EXPECT_EQ(own->mappingTable()->cellText(0, MapTable::ColBoard), QStringLiteral("10"));
 
     own->close();
     EXPECT_FALSE(own->isVisible());
     change([](mcsim::Node &n) { n.opt.map = {{2, 11, 3, 0, 9}}; });
     detail->click();
     EXPECT_TRUE(own->isVisible());
-    EXPECT_EQ(own->mappingTable()->cellText(0, Table::ColBoard), QStringLiteral("11"));
-    EXPECT_EQ(own->mappingTable()->cellText(0, Table::ColFiberBoard), QStringLiteral("9"));
+    EXPECT_EQ(own->mappingTable()->cellText(0, MapTable::ColBoard), QStringLiteral("11"));
+    EXPECT_EQ(own->mappingTable()->cellText(0, MapTable::ColFiberBoard), QStringLiteral("9"));
 }
 
 }  // namespace

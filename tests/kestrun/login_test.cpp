@@ -358,7 +358,7 @@ protected:
 
     bool waitForState(const QString &state)
     {
-        return krig::waitFor([&] { return window->mcStateLabel->text() == state; }, 10000);
+        return krig::waitFor([&] { return window->mcStateLabel->text() == state; });
     }
 
     // Answers the login dialog with a user and password (or cancels it).
@@ -438,7 +438,7 @@ TEST_F(LoginWindow, AddressChangeToSilentMcEmptiesTheView)
     connectThroughDialog(true, false);
     ASSERT_TRUE(waitForState(QStringLiteral("MC Connected!")));
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() > 1; }, 10000)) << "the demo's nodes show";
+    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() > 1; })) << "the demo's nodes show";
     ASSERT_NE(view->dragFrame(), nullptr);
     ASSERT_FALSE(view->dragFrame()->icons().isEmpty());
 

@@ -584,7 +584,7 @@ TEST_F(MainWindowTest, GrandelToolStartsBesideTheApplication)
 
     // Missing: nothing shown, nothing started.
     tool->trigger();
-    EXPECT_TRUE(krig::waitFor([&] { return window->toolProcess->error() == QProcess::FailedToStart; }, 5000));
+    EXPECT_TRUE(krig::waitFor([&] { return window->toolProcess->error() == QProcess::FailedToStart; }));
     EXPECT_TRUE(boxes.shown.empty());
 
     // A stand-in that records its arguments; the current directory is
@@ -602,7 +602,7 @@ TEST_F(MainWindowTest, GrandelToolStartsBesideTheApplication)
     EXPECT_TRUE(krig::waitFor([&] {
         QFile f(argsFile);
         return f.open(QIODevice::ReadOnly) && f.readAll() == "-style motif\n";
-    }, 5000));
+    }));
     EXPECT_TRUE(boxes.shown.empty());
 }
 

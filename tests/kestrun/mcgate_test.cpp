@@ -199,7 +199,7 @@ TEST_F(McGateTest, EventsOpenTheirPassesAndExplicitPassesJoin)
         if (!tickSkipped)
             read();
     });
-    ASSERT_TRUE(krig::waitFor([&] { return tickSkipped; }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return tickSkipped; }));
     EXPECT_EQ(asked(), 1u);
 
     // An operator pass that runs the periodic refresh: it joins and asks.

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr unsigned char kDsp = 1;
-constexpr unsigned char kSip = 6;
 
 // A main window whose configuration names the rig (connecting at once when
 // asked), with message boxes answered OK and the tick thread stopped, so
@@ -80,9 +78,9 @@ protected:
         ASSERT_TRUE(krig::waitFor(
             [&] {
                 for (unsigned char node = 0; node < 4; ++node)
-                    if (modelStatus(node, 0, kDsp) != 4)
+                    if (modelStatus(node, 0, BRD_TYPE_DSP) != 4)
                         return false;
-                return modelStatus(0, 2, kSip) == 4 && modelStatus(0, 0, 0) != 255;
+                return modelStatus(0, 2, BRD_TYPE_SIP) == 4 && modelStatus(0, 0, 0) != 255;
             },
             krig::kDeadlineMs));
     }
@@ -96,7 +94,7 @@ protected:
     void setDspStatus(unsigned char status)
     {
         ASSERT_TRUE(rig.mc.network().setBoardStatus(0, {mcsim::SlotGroup::C, 0}, status));
-        ASSERT_TRUE(krig::waitFor([&] { return modelStatus(0, 0, kDsp) == status; }, krig::kDeadlineMs));
+        ASSERT_TRUE(krig::waitFor([&] { return modelStatus(0, 0, BRD_TYPE_DSP) == status; }, krig::kDeadlineMs));
     }
 
     // The boardStatusChange signals of a spy as (node, board, type, status).
@@ -131,8 +129,8 @@ TEST_F(LogWindow, FirstTickLogsTheBoardsThenOnlyChanges)
     window->myTimeOutProc();
 
     const auto first = signalsOf(spy);
-    EXPECT_NE(std::find(first.begin(), first.end(), Signal{0, 0, kDsp, 4}), first.end());
-    EXPECT_NE(std::find(first.begin(), first.end(), Signal{0, 2, kSip, 4}), first.end());  // R-slot 2
+    EXPECT_NE(std::find(first.begin(), first.end(), Signal{0, 0, BRD_TYPE_DSP, 4}), first.end());
+    EXPECT_NE(std::find(first.begin(), first.end(), Signal{0, 2, BRD_TYPE_SIP, 4}), first.end());  // R-slot 2
     EXPECT_TRUE(logHas(QStringLiteral("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp;Mother Board[0]Status:")));
     EXPECT_TRUE(logHas(QStringLiteral("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp;DSP Board [0:0]Status:Working</font>")));
     EXPECT_TRUE(logHas(QStringLiteral("&nbsp;&nbsp;&lt;&gt;&nbsp;&nbsp;SIP Board [0:2]Status:Working</font>")));
@@ -141,7 +139,7 @@ TEST_F(LogWindow, FirstTickLogsTheBoardsThenOnlyChanges)
     setDspStatus(1);
     const int before = window->moduleStateMsgList.size();
     window->myTimeOutProc();
-    EXPECT_EQ(signalsOf(spy), (std::vector<Signal>{{0, 0, kDsp, 1}}));
+    EXPECT_EQ(signalsOf(spy), (std::vector<Signal>{{0, 0, BRD_TYPE_DSP, 1}}));
     ASSERT_EQ(window->moduleStateMsgList.size(), before + 1);
     const QString newest = window->moduleStateMsgList.first();
     EXPECT_TRUE(newest.startsWith(QStringLiteral("<font color=red>["))) << newest.toStdString();
@@ -166,7 +164,7 @@ TEST_F(LogWindow, PauseSilencesExactlyThreeTicks)
         EXPECT_EQ(getStatusPollCounter(), tick);
     }
     window->myTimeOutProc();
-    EXPECT_EQ(signalsOf(spy), (std::vector<Signal>{{0, 0, kDsp, 1}}));
+    EXPECT_EQ(signalsOf(spy), (std::vector<Signal>{{0, 0, BRD_TYPE_DSP, 1}}));
     resumeStatusPolling();
     EXPECT_EQ(getStatusPollCounter(), 10);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace {
-struct Shown {
+struct BoxShown {
     MsgBoxKind kind;
     QString text;
 };
@@ -27,7 +27,7 @@ protected:
     }
     void TearDown() override { setMsgBoxHook({}); }
 
-    std::vector<Shown> shown;
+    std::vector<BoxShown> shown;
     int answer = QMessageBox::Ok;
 };
 

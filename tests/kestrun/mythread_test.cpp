@@ -55,7 +55,7 @@ void RunPostedUpToNow()
 {
     bool reached = false;
     QMetaObject::invokeMethod(qApp, [&] { reached = true; }, Qt::QueuedConnection);
-    ASSERT_TRUE(krig::waitFor([&] { return reached; }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return reached; }));
 }
 
 struct Targets {
@@ -93,7 +93,7 @@ TEST(MyThreadTicks, EachSetDialogIsTickedOnTheGuiThreadInOrder)
             th.ruv6000Dlg = &t.c;
         const size_t perTurn = size_t(c.d1000) + c.d4000 + c.d6000;
         th.startMyself();
-        ASSERT_TRUE(krig::waitFor([&] { return th.ticks.size() >= 3 * perTurn; }, 5000));
+        ASSERT_TRUE(krig::waitFor([&] { return th.ticks.size() >= 3 * perTurn; }));
         EXPECT_TRUE(th.stopMyself());
         for (const auto &tick : th.ticks)
             EXPECT_TRUE(tick.onGuiThread);
@@ -124,7 +124,7 @@ TEST(MyThreadTicks, MainWindowIsTickedFromTheTurnAfterItWasFound)
             th.window = &window;  // the window appears
     };
     th.startMyself();
-    ASSERT_TRUE(krig::waitFor([&] { return th.ticksOf(&window) >= 2; }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return th.ticksOf(&window) >= 2; }));
     EXPECT_TRUE(th.stopMyself());
     const std::vector<std::string> head(th.trace.begin(), th.trace.begin() + 8);
     EXPECT_EQ(head, (std::vector<std::string>{"find", "tick 4000", "find", "tick 4000", "found", "tick 4000",
@@ -139,7 +139,7 @@ TEST(MyThreadTicks, TicksDoNotPileUpWhileTheGuiThreadIsBusy)
     th.period = 2;
     th.ruv6000Dlg = &target;
     th.startMyself();
-    ASSERT_TRUE(krig::waitFor([&] { return !th.ticks.empty(); }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return !th.ticks.empty(); }));
     RunPostedUpToNow();
     const size_t before = th.ticks.size();
     // Busy: no events turn while the thread goes round five more times.
@@ -169,12 +169,12 @@ TEST(MyThreadTicks, NoTickFromInsideARunningTick)
         deepest = std::max(deepest, depth);
         if (th.ticks.size() == 1) {
             const uint64_t turns = th.turnCount();
-            krig::waitFor([&] { return th.turnCount() >= turns + 5; }, 5000);
+            krig::waitFor([&] { return th.turnCount() >= turns + 5; });
         }
         --depth;
     };
     th.startMyself();
-    ASSERT_TRUE(krig::waitFor([&] { return th.ticks.size() >= 3; }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return th.ticks.size() >= 3; }));
     EXPECT_TRUE(th.stopMyself());
     EXPECT_EQ(deepest, 1);
 }
@@ -203,7 +203,7 @@ TEST(MyThreadStop, StopCutsTheSleepAndStartResumes)
 
     th.period = 5;
     th.startMyself();
-    EXPECT_TRUE(krig::waitFor([&] { return th.ticks.size() >= 2; }, 5000));
+    EXPECT_TRUE(krig::waitFor([&] { return th.ticks.size() >= 2; }));
     EXPECT_TRUE(th.stopMyself());
 }
 
@@ -218,12 +218,12 @@ TEST(MyThreadStop, DeletingARunningThreadOrATargetIsSafe)
     th->ruv1000Dlg = gone;
     th->ruv6000Dlg = &t.c;
     th->startMyself();
-    ASSERT_TRUE(krig::waitFor([&] { return th->ticksOf(gone) >= 1; }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return th->ticksOf(gone) >= 1; }));
     delete gone;
     RunPostedUpToNow();
     const size_t goneTicks = th->ticksOf(gone);
     const size_t others = th->ticksOf(&t.c);
-    ASSERT_TRUE(krig::waitFor([&] { return th->ticksOf(&t.c) >= others + 2; }, 5000));
+    ASSERT_TRUE(krig::waitFor([&] { return th->ticksOf(&t.c) >= others + 2; }));
     EXPECT_EQ(th->ticksOf(gone), goneTicks);
     delete th;
 }

@@ -309,7 +309,7 @@ TEST_F(NodeDialogTest, ASilencedSpanReadCostsOneTimeOutThenTheTicksWait)
     for (size_t paint = 1; paint <= 2; ++paint) {
         RuvMcPass tick(RuvMcGate::Kind::Periodic);
         dlg.paintStateLights();
-        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) >= before + 1; }, 2000));
+        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) >= before + 1; }));
         EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before + 1) << "paint " << paint;
         for (int s = 0; s < 8; ++s)
             EXPECT_EQ(pixel(mainStrip(dlg), R::spanDotPos(0, s)), kWhite);

@@ -28,6 +28,7 @@
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
 #include "probe_rig.h"
+#include "workview_rig.h"
 
 namespace {
 
@@ -55,23 +56,6 @@ const char *imageOf(RUVMODULETYPE type)
     case RUV_MODULE_M3GC: return ":/images/m3gc_active.bmp";
     default: return ":/images/ruv300_active.bmp";
     }
-}
-
-QColor penOf(const RuvResourceModule *item)
-{
-    return item->lines().isEmpty() ? QColor() : item->lines().first()->pen().color();
-}
-
-// A point of the viewport that hits the item (an opaque pixel of its picture).
-QPoint viewPointOn(const RuvResWorkView &view, const RuvResourceModule *item)
-{
-    const QImage image = item->pixmap().toImage();
-    for (int y = image.height() / 4; y < image.height(); ++y)
-        for (int x = 0; x < image.width() - 8; ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                return view.mapFromScene(item->mapToScene(QPointF(x + 0.5, y + 0.5)));
-    ADD_FAILURE() << "no opaque pixel in the item's picture";
-    return {};
 }
 
 // The questions and texts of each family, as the operator reads them.
@@ -324,7 +308,7 @@ TEST_F(NodeMenuTest, DoubleClickReachesOnlyTheMenuOfTheIconsType)
     for (RUVMODULETYPE type : kNodeTypes) {
         RuvResourceModule *item = addNode(type, number, QStringLiteral("10.2.2.2"), QPointF(x, 250));
         x += 120;
-        const QPoint at = viewPointOn(view, item);
+        const QPoint at = krig::viewPointOn(view, item);
         krig::sendMouse(view.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         krig::sendMouse(view.viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
         krig::sendMouse(view.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
@@ -364,7 +348,7 @@ TEST_F(NodeMenuTest, RightButtonReleasePopsUpTheMenuOfTheType)
     for (RUVMODULETYPE type : kNodeTypes) {
         RuvResourceModule *item = addNode(type, number++, QStringLiteral("10.2.2.2"), QPointF(x, 250));
         x += 120;
-        const QPoint at = viewPointOn(view, item);
+        const QPoint at = krig::viewPointOn(view, item);
         krig::sendMouse(view.viewport(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         krig::sendMouse(view.viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
         EXPECT_EQ(view.currentModule(), item);
@@ -568,7 +552,7 @@ TEST_F(NodeMenuMcTest, StateActionsAcceptedChangeMcViewAndEntries)
         menu->action(M::EntryActivate)->trigger();
         EXPECT_EQ(rig.mc.network().node(uint8_t(n))->state, mcsim::kNodeActive) << type;
         EXPECT_TRUE(item->isActive());
-        EXPECT_EQ(penOf(item), kMenuGreen);
+        EXPECT_EQ(krig::penOf(item), kMenuGreen);
         EXPECT_FALSE(menu->action(M::EntryActivate)->isEnabled());
         EXPECT_TRUE(menu->action(M::EntryDeactivate)->isEnabled());
         EXPECT_FALSE(menu->action(M::EntryDelete)->isEnabled());
@@ -583,7 +567,7 @@ TEST_F(NodeMenuMcTest, StateActionsAcceptedChangeMcViewAndEntries)
         EXPECT_EQ(boxes.shown[0].text, textsOf(type).askDeactivate);
         EXPECT_EQ(rig.mc.network().node(uint8_t(n))->state, mcsim::kNodeDeactivated) << type;
         EXPECT_FALSE(item->isActive());
-        EXPECT_EQ(penOf(item), kMenuGrey);
+        EXPECT_EQ(krig::penOf(item), kMenuGrey);
         EXPECT_FALSE(menu->action(M::EntryDeactivate)->isEnabled());
         EXPECT_TRUE(menu->action(M::EntryActivate)->isEnabled());
         EXPECT_TRUE(menu->action(M::EntryDelete)->isEnabled());
@@ -661,7 +645,7 @@ TEST_F(NodeMenuMcTest, StateActionsRefusedShowTheReasonAndChangeNothing)
             menu->applyPopupStates();
             menu->action(c.entry)->setEnabled(true);
             const std::vector<bool> states = statesOf(menu);
-            const QColor pen = penOf(item);
+            const QColor pen = krig::penOf(item);
             const int count = view.moduleList().size();
             boxes.shown.clear();
             menu->action(c.entry)->trigger();
@@ -675,7 +659,7 @@ TEST_F(NodeMenuMcTest, StateActionsRefusedShowTheReasonAndChangeNothing)
             EXPECT_EQ(boxes.shown.back().text, expected) << c.name << " type " << type;
             EXPECT_NE(OAM_sr_lasterr(), 0) << c.name;
             EXPECT_EQ(item->isActive(), c.active) << c.name;
-            EXPECT_EQ(penOf(item), pen) << c.name;
+            EXPECT_EQ(krig::penOf(item), pen) << c.name;
             EXPECT_EQ(statesOf(menu), states) << c.name;
             EXPECT_EQ(view.moduleList().size(), count) << c.name;
             EXPECT_EQ(view.currentModule(), item) << c.name;

@@ -21,12 +21,12 @@
 
 namespace {
 
-using Dlg = RuvSpan_D_Channel_ConfigureInfoLoadDlg;
-using Item = RuvPriD_ChannelTreeWidgetItem;
+using DchDlg = RuvSpan_D_Channel_ConfigureInfoLoadDlg;
+using DchItem = RuvPriD_ChannelTreeWidgetItem;
 
 
 // A drop as Qt delivers it: the target takes the drag's entry first.
-void sendDrop(QWidget *target, const QPoint &pos, const QMimeData *mime)
+void sendEnterAndDrop(QWidget *target, const QPoint &pos, const QMimeData *mime)
 {
     QDragEnterEvent enter(pos, Qt::CopyAction | Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
@@ -65,7 +65,7 @@ TEST(PriParamDialogTest, GivesTheChosenValues)
         {2, krig::kT1Names, "4ESS", "0", "Second layer access", "", "T1QSIGSLAVE", {0, 1, 1, 29}},
         {7, krig::kE1Names, "NET5", "31", "", "User side", "VN", {31, 1, 0, 39}},  // keeps the last use's layer
     };
-    Dlg dlg(nullptr);
+    DchDlg dlg(nullptr);
     EXPECT_EQ(dlg.param().ts, 0);
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.spanType));
@@ -93,7 +93,7 @@ TEST(PriParamDialogTest, GivesTheChosenValues)
 
 TEST(PriParamDialogTest, LanguageChangeKeepsTheChoices)
 {
-    Dlg dlg(nullptr);
+    DchDlg dlg(nullptr);
     dlg.setSpanType(1);
     dlg.timeSlotCombo()->setCurrentText("3");
     dlg.layerCombo()->setCurrentText("Physical layer access");
@@ -152,14 +152,14 @@ protected:
     // dialog with time slot 16 when it shows; true when it showed.
     bool drop(bool byArrow = false)
     {
-        Dlg *dlg = table()->paramDialog();
+        DchDlg *dlg = table()->paramDialog();
         krig::OnShown accept(dlg, [dlg] { dlg->okButton()->click(); });
         if (byArrow) {
             page.arrowButton()->click();
         } else {
             QMimeData mime;
             mime.setData(RuvPriD_ChannelTreeWidget::kMimeFormat, QByteArray());
-            sendDrop(table()->viewport(), QPoint(5, 5), &mime);
+            sendEnterAndDrop(table()->viewport(), QPoint(5, 5), &mime);
         }
         return accept.fired();
     }
@@ -177,9 +177,9 @@ protected:
 
 TEST_F(PriDropTest, PressReportsTheSelectedItemsOfATrunkBoard)
 {
-    Item *t0 = boardItem(&tree, 0, 0);
-    Item *t1 = boardItem(&tree, 0, 1);
-    Item *none = boardItem(&tree, 0, 2, 0, 0);
+    DchItem *t0 = boardItem(&tree, 0, 0);
+    DchItem *t1 = boardItem(&tree, 0, 1);
+    DchItem *none = boardItem(&tree, 0, 2, 0, 0);
     none->info()->spanBrd.brdType = 255;
     QSignalSpy spy(&tree, &RuvPriD_ChannelTreeWidget::draged_D_ChannelItem);
 
@@ -193,7 +193,7 @@ TEST_F(PriDropTest, PressReportsTheSelectedItemsOfATrunkBoard)
     EXPECT_EQ(tree.drags, 1);
     EXPECT_EQ(tree.formats, QStringList{"QTreeWidgetItem"});
     const auto &reported = table()->draggedItemList();
-    EXPECT_EQ(QSet<Item *>(reported.begin(), reported.end()), (QSet<Item *>{spanOf(t1, 4), spanOf(t0, 1), t1}));
+    EXPECT_EQ(QSet<DchItem *>(reported.begin(), reported.end()), (QSet<DchItem *>{spanOf(t1, 4), spanOf(t0, 1), t1}));
 }
 
 TEST_F(PriDropTest, DropBackOnTheTreeLeavesAPictureOnly)
@@ -206,7 +206,7 @@ TEST_F(PriDropTest, DropBackOnTheTreeLeavesAPictureOnly)
     out << QIcon(red) << QPoint(10, 4);
     QMimeData mime;
     mime.setData(RuvPriD_ChannelTreeWidget::kMimeFormat, bytes);
-    sendDrop(tree.viewport(), QPoint(50, 40), &mime);
+    sendEnterAndDrop(tree.viewport(), QPoint(50, 40), &mime);
     const QList<QLabel *> pictures = tree.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(pictures[0]->pos(), QPoint(40, 36));
@@ -217,8 +217,8 @@ TEST_F(PriDropTest, DropBackOnTheTreeLeavesAPictureOnly)
 
 TEST_F(PriDropTest, BoardAndItsOwnSpansAreAddedOnce)
 {
-    Item *t0 = boardItem(&tree, 0, 0);
-    Item *t1 = boardItem(&tree, 0, 1);
+    DchItem *t0 = boardItem(&tree, 0, 0);
+    DchItem *t1 = boardItem(&tree, 0, 1);
     press({spanOf(t0, 3), t0, spanOf(t0, 0), spanOf(t1, 6)});
     ASSERT_TRUE(drop());
     std::vector<std::pair<int, int>> want;
@@ -237,7 +237,7 @@ TEST_F(PriDropTest, BoardAndItsOwnSpansAreAddedOnce)
 
 TEST_F(PriDropTest, ArrowOffersTheSameSpansAgain)
 {
-    Item *t1 = boardItem(&tree, 0, 1, 1);
+    DchItem *t1 = boardItem(&tree, 0, 1, 1);
     press({spanOf(t1, 2)});
     krig::BoxRecorder boxes;
     ASSERT_TRUE(drop(true));
@@ -253,8 +253,8 @@ TEST_F(PriDropTest, ArrowOffersTheSameSpansAgain)
 
 TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
 {
-    Item *t0 = boardItem(&tree, 0, 0);
-    Item *lost = boardItem(&tree, 6, 0);  // node 6 does not answer
+    DchItem *t0 = boardItem(&tree, 0, 0);
+    DchItem *lost = boardItem(&tree, 6, 0);  // node 6 does not answer
     setSpan(0, 0, 5, 3, 0);               // span 5 is not configured
     struct Case {
         const char *name;
@@ -288,7 +288,7 @@ TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
 
 TEST_F(PriDropTest, VirtualBoardSpanIsAddedOnItsOwnNumber)
 {
-    Item *virtualBoard = boardItem(&tree, 0, 19);
+    DchItem *virtualBoard = boardItem(&tree, 0, 19);
     press({spanOf(virtualBoard, 0)});
     ASSERT_TRUE(drop());
     EXPECT_EQ(modelSpans(), (std::vector<std::pair<int, int>>{{19, 0}}));
@@ -296,7 +296,7 @@ TEST_F(PriDropTest, VirtualBoardSpanIsAddedOnItsOwnNumber)
 
 TEST_F(PriDropTest, BoardWithoutSpansAddsNothing)
 {
-    Item *empty = boardItem(&tree, 0, 0, 0, 0);
+    DchItem *empty = boardItem(&tree, 0, 0, 0, 0);
     press({empty});
     EXPECT_TRUE(drop());
     EXPECT_EQ(received(mcsim::kMtAddDch), 0u);
@@ -304,8 +304,8 @@ TEST_F(PriDropTest, BoardWithoutSpansAddsNothing)
 
 TEST_F(PriDropTest, ForgottenItemsLeaveTheArrowHarmless)
 {
-    Item *t0 = boardItem(&tree, 0, 0);
-    Item *t1 = boardItem(&tree, 0, 1);
+    DchItem *t0 = boardItem(&tree, 0, 0);
+    DchItem *t1 = boardItem(&tree, 0, 1);
     press({spanOf(t1, 2), t1, spanOf(t0, 1)});
     // The owning dialog rebuilds the tree: it forgets board 1 before deleting it.
     page.forgetSpanTreeItems({t1});  // the page's own tree and the table

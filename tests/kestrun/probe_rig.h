@@ -11,6 +11,9 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace krig {
 
 // The colours of the front views' lights and marks.
@@ -29,6 +32,16 @@ inline QStringList comboTexts(const QComboBox *combo)
     QStringList texts;
     for (int i = 0; i < combo->count(); ++i)
         texts << combo->itemText(i);
+    return texts;
+}
+
+// "from" to "to" as texts, the numbers in `without` left out.
+inline QStringList numberTexts(int from, int to, std::initializer_list<int> without = {})
+{
+    QStringList texts;
+    for (int i = from; i <= to; ++i)
+        if (std::find(without.begin(), without.end(), i) == without.end())
+            texts << QString::number(i);
     return texts;
 }
 

@@ -53,7 +53,7 @@ namespace {
 
 // Slots of the stand-in node: a DSP, an XOIP and an M3G board, a board of
 // another type, the rest empty.
-constexpr int kDsp = 0, kXoip = 1, kM3g = 2, kOther = 3, kEmpty = 5;
+constexpr int kDspSlot = 0, kXoipSlot = 1, kM3gSlot = 2, kOtherSlot = 3, kEmptySlot = 5;
 
 const QStringList kDspTabs{"General", "IP Route Info", "Statistical Info", "Ping"};
 const QStringList kMixTabs{"General", "IP Route Info", "Capacity", "Gateway", "Statistical Info", "Ping"};
@@ -126,23 +126,23 @@ struct TabCase {
 TEST_F(ResourceBoardTest, TabSetsFollowTheBoardTypeFromEverySet)
 {
     const std::vector<TabCase> cases = {
-        {"first layout, DSP", -1, kDsp, kDspTabs},
-        {"first layout, XOIP", -1, kXoip, kMixTabs},
-        {"first layout, other", -1, kOther, kOtherTabs},
-        {"first layout, empty slot", -1, kEmpty, kEmptyTabs},
-        {"empty slot, M3G", kEmpty, kM3g, kMixTabs},
-        {"empty slot, DSP", kEmpty, kDsp, kDspTabs},
-        {"DSP, XOIP", kDsp, kXoip, kMixTabs},
-        {"DSP, M3G", kDsp, kM3g, kMixTabs},
-        {"DSP, other", kDsp, kOther, kOtherTabs},
-        {"DSP, empty slot", kDsp, kEmpty, kEmptyTabs},
-        {"XOIP, DSP", kXoip, kDsp, kDspTabs},
-        {"XOIP, M3G", kXoip, kM3g, kMixTabs},
-        {"XOIP, other", kXoip, kOther, kOtherTabs},
-        {"M3G, DSP", kM3g, kDsp, kDspTabs},
-        {"other, XOIP: Capacity after Gateway", kOther, kXoip, kMixAfterGatewayTabs},
-        {"other, M3G: Capacity after Gateway", kOther, kM3g, kMixAfterGatewayTabs},
-        {"other, DSP", kOther, kDsp, kDspTabs},
+        {"first layout, DSP", -1, kDspSlot, kDspTabs},
+        {"first layout, XOIP", -1, kXoipSlot, kMixTabs},
+        {"first layout, other", -1, kOtherSlot, kOtherTabs},
+        {"first layout, empty slot", -1, kEmptySlot, kEmptyTabs},
+        {"empty slot, M3G", kEmptySlot, kM3gSlot, kMixTabs},
+        {"empty slot, DSP", kEmptySlot, kDspSlot, kDspTabs},
+        {"DSP, XOIP", kDspSlot, kXoipSlot, kMixTabs},
+        {"DSP, M3G", kDspSlot, kM3gSlot, kMixTabs},
+        {"DSP, other", kDspSlot, kOtherSlot, kOtherTabs},
+        {"DSP, empty slot", kDspSlot, kEmptySlot, kEmptyTabs},
+        {"XOIP, DSP", kXoipSlot, kDspSlot, kDspTabs},
+        {"XOIP, M3G", kXoipSlot, kM3gSlot, kMixTabs},
+        {"XOIP, other", kXoipSlot, kOtherSlot, kOtherTabs},
+        {"M3G, DSP", kM3gSlot, kDspSlot, kDspTabs},
+        {"other, XOIP: Capacity after Gateway", kOtherSlot, kXoipSlot, kMixAfterGatewayTabs},
+        {"other, M3G: Capacity after Gateway", kOtherSlot, kM3gSlot, kMixAfterGatewayTabs},
+        {"other, DSP", kOtherSlot, kDspSlot, kDspTabs},
     };
     for (bool ruv6000 : {false, true}) {
         for (const TabCase &c : cases) {
@@ -164,15 +164,15 @@ TEST_F(ResourceBoardTest, TabSetsFollowTheBoardTypeFromEverySet)
 TEST_F(ResourceBoardTest, SelectionShowsTheBoardsStatusVersionsAndSettings)
 {
     rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
-        mcsim::BoardSettings &s = mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdXoip, kXoip);
+        mcsim::BoardSettings &s = mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdXoip, kXoipSlot);
         s.sntpServer = "192.0.2.123";
         s.sntpInterval = 60;
         s.net2Ip = "192.0.2.51";
         s.net2Mask = "255.255.255.0";
         s.routes = {{"203.0.113.0", "192.0.2.1"}, {"198.51.100.0", "192.0.2.1"}};
     });
-    context.cSlots[kXoip].brdStatus = 7;
-    auto *dialog = open<Ruv6000SubResourceBoardCfgDlg>(kXoip);
+    context.cSlots[kXoipSlot].brdStatus = 7;
+    auto *dialog = open<Ruv6000SubResourceBoardCfgDlg>(kXoipSlot);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("RUV6000 Resource Daughter Board Property(DSP/XOIP)"));
     EXPECT_EQ(dialog->nodeEdit()->text(), QStringLiteral("1"));
     EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Dsp chip fatal error"));
@@ -188,20 +188,20 @@ TEST_F(ResourceBoardTest, SelectionShowsTheBoardsStatusVersionsAndSettings)
     const ROUTE_PAGE_INFO &routes = *dialog->routePage()->routePageInfo;
     EXPECT_EQ(routes.routeTableSizeEdit->text(), QStringLiteral("2"));
     EXPECT_EQ(routes.routeTable->rowCount(), 2);
-    EXPECT_EQ(dialog->mixPage()->board.brdNo, kXoip);
-    EXPECT_EQ(dialog->pingPage()->board(), RuvBoardAddress::of(kNode, kXoip, BRD_TYPE_XOIP));
-    EXPECT_EQ(dialog->tree()->currentItem(), dialog->boardItem(kXoip));
-    EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]XOIP Board"));
-    EXPECT_EQ(dialog->boardItem(kDsp)->text(0), QStringLiteral("[0]DSP Board"));
-    EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]Uninstall"));
+    EXPECT_EQ(dialog->mixPage()->board.brdNo, kXoipSlot);
+    EXPECT_EQ(dialog->pingPage()->board(), RuvBoardAddress::of(kNode, kXoipSlot, BRD_TYPE_XOIP));
+    EXPECT_EQ(dialog->tree()->currentItem(), dialog->boardItem(kXoipSlot));
+    EXPECT_EQ(dialog->boardItem(kXoipSlot)->text(0), QStringLiteral("[1]XOIP Board"));
+    EXPECT_EQ(dialog->boardItem(kDspSlot)->text(0), QStringLiteral("[0]DSP Board"));
+    EXPECT_EQ(dialog->boardItem(kEmptySlot)->text(0), QStringLiteral("[5]Uninstall"));
     // The Net1 answer fills the connect address: the node's address and
     // mcsim's default port of the board.
     ASSERT_TRUE(krig::waitFor([&] { return !dialog->portEdit()->text().isEmpty(); }, krig::kDeadlineMs));
-    EXPECT_EQ(dialog->portEdit()->text(), QString::number(mcsim::kNet1DefaultPort + kXoip));
+    EXPECT_EQ(dialog->portEdit()->text(), QString::number(mcsim::kNet1DefaultPort + kXoipSlot));
     EXPECT_EQ(dialog->connectIpEdit()->text(), QString::fromStdString(rig.mc.network().node(kNode)->ip));
 
     // An empty slot: only "General", emptied fields, no address.
-    dialog->selectBoard(kEmpty);
+    dialog->selectBoard(kEmptySlot);
     EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Uninstall"));
     for (QLineEdit *edit : {general.hdVerEdit, general.serialNoEdit, general.sntpServerEdit, general.secondIpEdit})
         EXPECT_TRUE(edit->text().isEmpty());
@@ -221,12 +221,12 @@ struct StatCase {
 TEST_F(ResourceBoardTest, StatisticsFollowTheBoardTypeAndSerialPrefix)
 {
     const std::vector<StatCase> cases = {
-        {"DSP serial", kDsp, [] {}, 21, 0},
-        {"lower-case dsp serial", kDsp, [&] { setSerial(kDsp, "dsp-0042"); }, 21, 1},
-        {"capture board", kDsp, [&] { mc("board capture 1 C0 on"); }, 21, 1},
-        {"XOIP", kXoip, [] {}, 22, -1},
-        {"M3G", kM3g, [] {}, 23, -1},
-        {"other type", kOther, [] {}, -1, -1},
+        {"DSP serial", kDspSlot, [] {}, 21, 0},
+        {"lower-case dsp serial", kDspSlot, [&] { setSerial(kDspSlot, "dsp-0042"); }, 21, 1},
+        {"capture board", kDspSlot, [&] { mc("board capture 1 C0 on"); }, 21, 1},
+        {"XOIP", kXoipSlot, [] {}, 22, -1},
+        {"M3G", kM3gSlot, [] {}, 23, -1},
+        {"other type", kOtherSlot, [] {}, -1, -1},
     };
     for (const StatCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,7 +237,7 @@ TEST_F(ResourceBoardTest, StatisticsFollowTheBoardTypeAndSerialPrefix)
         EXPECT_EQ(dialog->statPage()->boardKind(), c.kind);
         EXPECT_EQ(dialog->statPage()->brdNo(), c.statType < 0 ? -1 : c.board);
         // No routes are read for an M3G board.
-        EXPECT_EQ(received(krig::kMtGetRouteSize) > routeReads, c.board != kM3g);
+        EXPECT_EQ(received(krig::kMtGetRouteSize) > routeReads, c.board != kM3gSlot);
         dialogs.clear();
     }
 }
@@ -246,9 +246,9 @@ TEST_F(ResourceBoardTest, BoardTextsAreReadInTheConsolesCodec)
 {
     QTextCodec *gbk = QTextCodec::codecForName("GBK");
     ASSERT_NE(gbk, nullptr);
-    setSerial(kDsp, "DSP\xb0\xe5-7");  // "DSP板-7"
+    setSerial(kDspSlot, "DSP\xb0\xe5-7");  // "DSP板-7"
     setConsoleCodec(gbk);
-    auto *dialog = open(kDsp);
+    auto *dialog = open(kDspSlot);
     const QString serial = dialog->generalPage()->generalPageInfo->serialNoEdit->text();
     setConsoleCodec(nullptr);
     EXPECT_EQ(serial.toStdString(), "DSP\u677f-7");
@@ -259,12 +259,12 @@ TEST_F(ResourceBoardTest, BoardTextsAreReadInTheConsolesCodec)
 TEST_F(ResourceBoardTest, AFailedRouteCountStillReadsTheRoutes)
 {
     rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
-        mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdXoip, kXoip).routes = {{"203.0.113.0", "192.0.2.1"}};
+        mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdXoip, kXoipSlot).routes = {{"203.0.113.0", "192.0.2.1"}};
     });
-    auto *dialog = open(kDsp);
+    auto *dialog = open(kDspSlot);
     mc("refuse 1408 -1");
     const size_t routeReads = received(krig::kMtGetIpRoute);
-    dialog->selectBoard(kXoip);
+    dialog->selectBoard(kXoipSlot);
     EXPECT_EQ(received(krig::kMtGetIpRoute) - routeReads, 1u);
     EXPECT_EQ(dialog->routePage()->routePageInfo->routeTable->rowCount(), 1);
 }
@@ -275,16 +275,16 @@ TEST_F(ResourceBoardTest, ABoardUnderResetIsNotAsked)
         const char *name;
         std::function<void()> reset;
     } cases[] = {
-        {"board reset", [] { addResetCslotBoardInfo(kNode, kXoip); }},
+        {"board reset", [] { addResetCslotBoardInfo(kNode, kXoipSlot); }},
         {"mother board reset", [] { addResetMotherBoardInfo(kNode); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        auto *dialog = open(kDsp);
+        auto *dialog = open(kDspSlot);
         c.reset();
         const size_t infoReads = received(krig::kMtGetBrdInfo);
         const size_t routeReads = received(krig::kMtGetRouteSize);
-        dialog->selectBoard(kXoip);
+        dialog->selectBoard(kXoipSlot);
         EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Working"));
         EXPECT_TRUE(dialog->generalPage()->generalPageInfo->hdVerEdit->text().isEmpty());
         EXPECT_EQ(received(krig::kMtGetBrdInfo), infoReads);
@@ -293,10 +293,10 @@ TEST_F(ResourceBoardTest, ABoardUnderResetIsNotAsked)
         // The pages a Set acts through name the board shown, not the DSP.
         const RuvBoardAddress gateway = dialog->gatewayPage()->board();
         EXPECT_EQ(std::make_tuple(int(gateway.nodeNo), int(gateway.brdNo), int(gateway.brdType)),
-                  std::make_tuple(kNode, kXoip, int(BRD_TYPE_XOIP)));
+                  std::make_tuple(kNode, kXoipSlot, int(BRD_TYPE_XOIP)));
         const GENERAL_PAGE_INFO &general = *dialog->generalPage()->generalPageInfo;
         EXPECT_EQ(std::make_tuple(general.nodeNo, general.brdNo, general.brdType),
-                  std::make_tuple(kNode, kXoip, int(BRD_TYPE_XOIP)));
+                  std::make_tuple(kNode, kXoipSlot, int(BRD_TYPE_XOIP)));
         dialogs.clear();
         clockNow += 100;
         resets.removeInfo();
@@ -308,20 +308,20 @@ TEST_F(ResourceBoardTest, Net1AnswersCountOnlyForTheSelectedBoard)
     auto *dialog = make();
     // Nothing selected: an answer empties the address.
     dialog->connectIpEdit()->setText("stale");
-    dialog->updateCurrentNet1ConfigData(kNode, kDsp, BRD_TYPE_DSP, "192.0.2.9", 7000);
+    dialog->updateCurrentNet1ConfigData(kNode, kDspSlot, BRD_TYPE_DSP, "192.0.2.9", 7000);
     EXPECT_TRUE(dialog->connectIpEdit()->text().isEmpty());
     EXPECT_EQ(dialog->portEdit()->text(), QStringLiteral("0"));
 
-    dialog->selectBoard(kDsp);
+    dialog->selectBoard(kDspSlot);
     ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9000"); }, krig::kDeadlineMs));
     const struct {
         int node, board, type;
-    } others[] = {{kNode, kXoip, BRD_TYPE_DSP}, {kNode, kDsp, BRD_TYPE_XOIP}, {kNode + 1, kDsp, BRD_TYPE_DSP}};
+    } others[] = {{kNode, kXoipSlot, BRD_TYPE_DSP}, {kNode, kDspSlot, BRD_TYPE_XOIP}, {kNode + 1, kDspSlot, BRD_TYPE_DSP}};
     for (const auto &o : others) {
         dialog->updateCurrentNet1ConfigData(o.node, o.board, o.type, "192.0.2.9", 7000);
         EXPECT_EQ(dialog->portEdit()->text(), QStringLiteral("9000"));
     }
-    dialog->updateCurrentNet1ConfigData(kNode, kDsp, BRD_TYPE_DSP, "192.0.2.9", 7000);
+    dialog->updateCurrentNet1ConfigData(kNode, kDspSlot, BRD_TYPE_DSP, "192.0.2.9", 7000);
     EXPECT_EQ(dialog->connectIpEdit()->text(), QStringLiteral("192.0.2.9"));
     EXPECT_EQ(dialog->portEdit()->text(), QStringLiteral("7000"));
 }
@@ -329,9 +329,9 @@ TEST_F(ResourceBoardTest, Net1AnswersCountOnlyForTheSelectedBoard)
 TEST_F(ResourceBoardTest, WithoutANet1AnswerTheSelectedBoardIsStillShown)
 {
     mc("refuse 1415 -1 always");
-    auto *dialog = open(kDsp);
-    context.cSlots[kXoip].brdStatus = 1;
-    dialog->selectBoard(kXoip);
+    auto *dialog = open(kDspSlot);
+    context.cSlots[kXoipSlot].brdStatus = 1;
+    dialog->selectBoard(kXoipSlot);
     EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Link failure"));
     EXPECT_EQ(dialog->generalPage()->generalPageInfo->hdVerEdit->text(), QStringLiteral("HD1.2"));
     EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
@@ -343,15 +343,15 @@ TEST_F(ResourceBoardTest, WithoutANet1AnswerTheSelectedBoardIsStillShown)
 
 TEST_F(ResourceBoardTest, LanguageChangeTitlesTheMixingTabMix)
 {
-    auto *dialog = open(kXoip);
+    auto *dialog = open(kXoipSlot);
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
     chinese.on();
     const auto zh = [](const char *source) { return krig::Chinese::text("RuvSubResourceBoardCfgDlg", source); };
     EXPECT_NE(zh("Capacity"), QStringLiteral("Capacity"));
     EXPECT_EQ(dialog->tabWidget()->tabText(2), zh("Mix"));
-    dialog->selectBoard(kDsp);
-    dialog->selectBoard(kXoip);
+    dialog->selectBoard(kDspSlot);
+    dialog->selectBoard(kXoipSlot);
     EXPECT_EQ(dialog->tabWidget()->tabText(2), zh("Capacity"));
 }
 
@@ -369,11 +369,11 @@ TEST_F(ResourceBoardTest, MenuEntriesFollowTheBoardsState)
         {"virtual", BRD_TYPE_XOIP, 4, 1, false, true},
         {"empty slot", 255, 4, 0, false, false},
     };
-    auto *dialog = open(kDsp);
+    auto *dialog = open(kDspSlot);
     RuvSubResourceBoardTreeWidget *tree = dialog->tree();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        RuvTreeWidgetItem *item = dialog->boardItem(kEmpty);
+        RuvTreeWidgetItem *item = dialog->boardItem(kEmptySlot);
         item->brdInfo->brdType = c.type;
         item->brdInfo->brdStatus = c.status;
         item->brdInfo->virtualFlag = c.virtualFlag;
@@ -390,11 +390,11 @@ TEST_F(ResourceBoardTest, MenuEntriesFollowTheBoardsState)
 
 TEST_F(ResourceBoardTest, PressesSelectBoardsAndOnlyItemsOpenTheMenu)
 {
-    auto *dialog = open(kDsp);
+    auto *dialog = open(kDspSlot);
     RuvSubResourceBoardTreeWidget *tree = dialog->tree();
-    const QRect xoip = tree->visualItemRect(dialog->boardItem(kXoip));
+    const QRect xoip = tree->visualItemRect(dialog->boardItem(kXoipSlot));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, xoip.center());
-    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(kXoip));
+    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(kXoipSlot));
     EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
     EXPECT_FALSE(tree->menu()->isVisible());
 
@@ -404,7 +404,7 @@ TEST_F(ResourceBoardTest, PressesSelectBoardsAndOnlyItemsOpenTheMenu)
     EXPECT_FALSE(tree->menu()->isVisible());
 
     QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, xoip.center());
-    EXPECT_EQ(tree->pressedItem, dialog->boardItem(kXoip));
+    EXPECT_EQ(tree->pressedItem, dialog->boardItem(kXoipSlot));
     EXPECT_TRUE(tree->menu()->isVisible());
     tree->menu()->hide();
 }
@@ -425,7 +425,7 @@ TEST_F(ResourceBoardTest, ResetSendsTheComponentAndRegistersIt)
         {"PRI board", 1, BRD_TYPE_PRI, 0, 17, false, true},
         {"refused", 6, BRD_TYPE_DSP, -301, 38, false, false},
     };
-    auto *dialog = open(kDsp);
+    auto *dialog = open(kDspSlot);
     RuvSubResourceBoardTreeWidget *tree = dialog->tree();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -461,9 +461,9 @@ TEST_F(ResourceBoardTest, ResetSendsTheComponentAndRegistersIt)
 
 TEST_F(ResourceBoardTest, StopReachesTheMcAndDisablesStopUntilTheMenuOpensAgain)
 {
-    auto *dialog = open(kDsp);
+    auto *dialog = open(kDspSlot);
     RuvSubResourceBoardTreeWidget *tree = dialog->tree();
-    tree->pressedItem = dialog->boardItem(kDsp);
+    tree->pressedItem = dialog->boardItem(kDspSlot);
     tree->prepareMenu();
     ASSERT_TRUE(tree->stopAction()->isEnabled());
 
@@ -482,56 +482,56 @@ TEST_F(ResourceBoardTest, StopReachesTheMcAndDisablesStopUntilTheMenuOpensAgain)
 
     tree->stopAction()->trigger();
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: success stop the board[0]"));
-    EXPECT_EQ(rig.mc.network().node(kNode)->boards.at({mcsim::SlotGroup::C, kDsp}).status, 2);
+    EXPECT_EQ(rig.mc.network().node(kNode)->boards.at({mcsim::SlotGroup::C, kDspSlot}).status, 2);
     EXPECT_FALSE(tree->stopAction()->isEnabled());
 }
 
 TEST_F(ResourceBoardTest, AVirtualMarkIsCarriedWhileTheSlotStaysEmpty)
 {
-    auto *dialog = open(kEmpty);
+    auto *dialog = open(kEmptySlot);
     RuvSubResourceBoardTreeWidget *tree = dialog->tree();
-    tree->pressedItem = dialog->boardItem(kEmpty);
+    tree->pressedItem = dialog->boardItem(kEmptySlot);
     tree->virtualXoipAction()->trigger();
     // The selected item's repeated click changes nothing on the right.
     EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kEmptyTabs);
-    EXPECT_EQ(context.cSlots[kEmpty].brdType, 255);
+    EXPECT_EQ(context.cSlots[kEmptySlot].brdType, 255);
 
     dialog->refreshButton()->click();
-    EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]XOIP Board"));
-    EXPECT_EQ(context.cSlots[kEmpty].brdType, BRD_TYPE_XOIP);
-    EXPECT_EQ(context.cSlots[kEmpty].virtualFlag, 1);
+    EXPECT_EQ(dialog->boardItem(kEmptySlot)->text(0), QStringLiteral("[5]XOIP Board"));
+    EXPECT_EQ(context.cSlots[kEmptySlot].brdType, BRD_TYPE_XOIP);
+    EXPECT_EQ(context.cSlots[kEmptySlot].virtualFlag, 1);
     EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
     EXPECT_FALSE(dialog->mixPage()->mixTypeCombo()->isEnabled());
 
     // The node dialog's refresh finds the slot still empty.
-    context.cSlots[kEmpty].brdType = 255;
+    context.cSlots[kEmptySlot].brdType = 255;
     dialog->refreshWorkState();
-    EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]XOIP Board"));
-    EXPECT_EQ(context.cSlots[kEmpty].brdType, BRD_TYPE_XOIP);
+    EXPECT_EQ(dialog->boardItem(kEmptySlot)->text(0), QStringLiteral("[5]XOIP Board"));
+    EXPECT_EQ(context.cSlots[kEmptySlot].brdType, BRD_TYPE_XOIP);
 
     // A board arrives: the mark is dropped.
-    context.cSlots[kEmpty].brdType = BRD_TYPE_DSP;
+    context.cSlots[kEmptySlot].brdType = BRD_TYPE_DSP;
     dialog->refreshWorkState();
-    EXPECT_EQ(dialog->boardItem(kEmpty)->text(0), QStringLiteral("[5]DSP Board"));
-    EXPECT_EQ(context.cSlots[kEmpty].virtualFlag, 0);
-    EXPECT_EQ(dialog->boardItem(kEmpty)->brdInfo->virtualFlag, 0);
+    EXPECT_EQ(dialog->boardItem(kEmptySlot)->text(0), QStringLiteral("[5]DSP Board"));
+    EXPECT_EQ(context.cSlots[kEmptySlot].virtualFlag, 0);
+    EXPECT_EQ(dialog->boardItem(kEmptySlot)->brdInfo->virtualFlag, 0);
     EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kDspTabs);
 
     // Cancel turns the item back into an empty slot until the next refresh.
     tree->virtualCancelAction()->trigger();
-    EXPECT_EQ(dialog->boardItem(kEmpty)->brdInfo->brdType, 255);
+    EXPECT_EQ(dialog->boardItem(kEmptySlot)->brdInfo->brdType, 255);
     dialog->refreshWorkState();
-    EXPECT_EQ(dialog->boardItem(kEmpty)->brdInfo->brdType, BRD_TYPE_DSP);
+    EXPECT_EQ(dialog->boardItem(kEmptySlot)->brdInfo->brdType, BRD_TYPE_DSP);
 }
 
 TEST_F(ResourceBoardTest, StatusChangesCountWhileShownForAMatchingRecord)
 {
     auto *dialog = make();
-    dialog->selectBoard(kDsp);
+    dialog->selectBoard(kDspSlot);
     const QString labelBefore = dialog->statusLabel()->text();
     // Hidden: ignored.
-    dialog->boardStatusChangeSlot(kNode, kXoip, BRD_TYPE_XOIP, 1);
-    EXPECT_EQ(context.cSlots[kXoip].brdStatus, 4);
+    dialog->boardStatusChangeSlot(kNode, kXoipSlot, BRD_TYPE_XOIP, 1);
+    EXPECT_EQ(context.cSlots[kXoipSlot].brdStatus, 4);
     dialog->execute();
 
     const struct {
@@ -539,12 +539,12 @@ TEST_F(ResourceBoardTest, StatusChangesCountWhileShownForAMatchingRecord)
         unsigned char node, board, type, status;
         bool taken;
     } cases[] = {
-        {"same status", kNode, kXoip, BRD_TYPE_XOIP, 4, false},
-        {"other node", kNode + 1, kXoip, BRD_TYPE_XOIP, 1, false},
-        {"other type", kNode, kXoip, BRD_TYPE_DSP, 1, false},
+        {"same status", kNode, kXoipSlot, BRD_TYPE_XOIP, 4, false},
+        {"other node", kNode + 1, kXoipSlot, BRD_TYPE_XOIP, 1, false},
+        {"other type", kNode, kXoipSlot, BRD_TYPE_DSP, 1, false},
         {"beyond the slots", kNode, 16, BRD_TYPE_XOIP, 1, false},
-        {"matching", kNode, kXoip, BRD_TYPE_XOIP, 1, true},
-        {"the selected board", kNode, kDsp, BRD_TYPE_DSP, 3, true},
+        {"matching", kNode, kXoipSlot, BRD_TYPE_XOIP, 1, true},
+        {"the selected board", kNode, kDspSlot, BRD_TYPE_DSP, 3, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -564,15 +564,15 @@ TEST_F(ResourceBoardTest, StatusChangesCountWhileShownForAMatchingRecord)
 
     // A type the dialog does not name: "Unknown Board" here, "Uninstall"
     // at the slot refresh.
-    dialog->boardStatusChangeSlot(kNode, kOther, BRD_TYPE_SIP, 2);
-    EXPECT_EQ(dialog->boardItem(kOther)->text(0), QStringLiteral("[3]Unknown Board"));
+    dialog->boardStatusChangeSlot(kNode, kOtherSlot, BRD_TYPE_SIP, 2);
+    EXPECT_EQ(dialog->boardItem(kOtherSlot)->text(0), QStringLiteral("[3]Unknown Board"));
     dialog->updateBrdState();
-    EXPECT_EQ(dialog->boardItem(kOther)->text(0), QStringLiteral("[3]Uninstall"));
+    EXPECT_EQ(dialog->boardItem(kOtherSlot)->text(0), QStringLiteral("[3]Uninstall"));
 }
 
 TEST_F(ResourceBoardTest, TheHoldCountsOnceAndTheLastCloseEndsTheNodeDialog)
 {
-    auto *dialog = open(kXoip);
+    auto *dialog = open(kXoipSlot);
     dialog->statPage()->intervalEdit()->setText(QStringLiteral("5"));
     dialog->statPage()->settingRefreshInterval();
     dialog->close();
@@ -604,11 +604,11 @@ TEST_F(ResourceBoardTest, OutOfRangeBoardsAndAMissingNodeDialogSelectNothing)
         EXPECT_EQ(dialog->selectedItem(), nullptr) << board;
     }
     auto orphan = std::make_unique<Ruv4000SubResourceBoardCfgDlg>(nullptr);
-    orphan->selectBoard(kDsp);
+    orphan->selectBoard(kDspSlot);
     orphan->execute();
     orphan->executeSpanCfgDlg();
     EXPECT_EQ(orphan->selectedItem(), nullptr);
-    EXPECT_EQ(orphan->boardItem(kDsp)->text(0), QStringLiteral("[0]Uninstall"));
+    EXPECT_EQ(orphan->boardItem(kDspSlot)->text(0), QStringLiteral("[0]Uninstall"));
     orphan->close();
 }
 
@@ -616,14 +616,14 @@ TEST_F(ResourceBoardTest, DuringThePollingPauseTheTreeKeepsItsTextsButTheChosenB
 {
     auto *dialog = make();
     pauseStatusPolling();
-    dialog->selectBoard(kXoip);
+    dialog->selectBoard(kXoipSlot);
     resumeStatusPolling();
-    EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]Uninstall"));
-    EXPECT_EQ(dialog->boardItem(kDsp)->brdInfo->brdType, 0);
-    EXPECT_EQ(dialog->boardItem(kXoip)->brdInfo->brdType, BRD_TYPE_XOIP);
+    EXPECT_EQ(dialog->boardItem(kXoipSlot)->text(0), QStringLiteral("[1]Uninstall"));
+    EXPECT_EQ(dialog->boardItem(kDspSlot)->brdInfo->brdType, 0);
+    EXPECT_EQ(dialog->boardItem(kXoipSlot)->brdInfo->brdType, BRD_TYPE_XOIP);
     EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
-    dialog->selectBoard(kXoip);
-    EXPECT_EQ(dialog->boardItem(kXoip)->text(0), QStringLiteral("[1]XOIP Board"));
+    dialog->selectBoard(kXoipSlot);
+    EXPECT_EQ(dialog->boardItem(kXoipSlot)->text(0), QStringLiteral("[1]XOIP Board"));
 }
 
 TEST_F(ResourceBoardTest, SpanAndResourceButtonsOpenEachOther)
@@ -721,25 +721,25 @@ TEST_F(ResourceBoardWindowTest, NodeMenusAndSlotIconsOpenTheDialogOnTheirBoard)
 TEST_F(ResourceBoardWindowTest, AnXoipSelectionAsksForItsGatewaysAndListsThemOnce)
 {
     rig.mc.network().updateNode(0, [](mcsim::Node &n) {
-        mcsim::NetBoardOf(n.net, 0, kXoip).gateways = {{"198.51.100.7", 1}};
+        mcsim::NetBoardOf(n.net, 0, kXoipSlot).gateways = {{"198.51.100.7", 1}};
     });
     link();
     Ruv6000NodePropertyDlg node;
     node.updateNodeNo(0);
     node.execute();
-    node.executeRuvSubResourceBrdCfgDlg(kDsp);
+    node.executeRuvSubResourceBrdCfgDlg(kDspSlot);
     auto *dialog = dynamic_cast<RuvSubResourceBoardCfgDlg *>(node.subResourceBoardDialog());
     ASSERT_NE(dialog, nullptr);
     // The stand-in answers Net1 with port 9000 + board.
     ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9000"); }, krig::kDeadlineMs));
     const size_t asked = received(mcsim::kMtGetGwStatus);
 
-    node.executeRuvSubResourceBrdCfgDlg(kXoip);
+    node.executeRuvSubResourceBrdCfgDlg(kXoipSlot);
     ASSERT_TRUE(krig::waitFor([&] { return dialog->portEdit()->text() == QStringLiteral("9001"); }, krig::kDeadlineMs));
     // A call answered after the Net1 answer: the MC has seen every request
     // the dialog made before it.
     int32_t size = 0;
-    OAM_com_getroutetabsize(0, kDsp, BRD_TYPE_DSP, &size, 0);
+    OAM_com_getroutetabsize(0, kDspSlot, BRD_TYPE_DSP, &size, 0);
     EXPECT_EQ(received(mcsim::kMtGetGwStatus), asked + 1);
     QTextBrowser *list = dialog->gatewayPage()->statusBrowser();
     ASSERT_TRUE(krig::waitFor([&] { return !list->toPlainText().isEmpty(); }, krig::kDeadlineMs));

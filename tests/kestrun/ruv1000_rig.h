@@ -69,7 +69,7 @@ protected:
     }
 
     // Refreshes until cond holds (Telvord's caches answer after their poll).
-    static bool refreshUntil(Ruv1000NodePropertyDlg &dlg, const std::function<bool()> &cond, int timeoutMs = 10000)
+    static bool refreshUntil(Ruv1000NodePropertyDlg &dlg, const std::function<bool()> &cond, int timeoutMs = kDeadlineMs)
     {
         return waitFor(
             [&] {

@@ -59,7 +59,7 @@ QStringList treeTexts(const QTreeWidget *tree)
 }
 
 QImage image(const QPixmap &p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
-bool showsIcon(const QTreeWidgetItem *item, const QPixmap &picture)
+bool showsPicture(const QTreeWidgetItem *item, const QPixmap &picture)
 {
     return image(item->icon(0).pixmap(picture.size())) == image(picture);
 }
@@ -167,15 +167,15 @@ TEST_F(Ruv1000BoardsTest, TheTreeNamesTheBoardsOfBothModels)
         EXPECT_EQ(common->nodeEdit()->text(), QString::number(dlg->nodeNo()));
         for (int i = 0; i < c.texts.size(); ++i) {
             const RuvTreeWidgetItem *item = common->boardItem(i);
-            EXPECT_TRUE(showsIcon(item, RuvBoardStatusTable::treeIcon(item->brdInfo->brdStatus))) << i;
+            EXPECT_TRUE(showsPicture(item, RuvBoardStatusTable::treeIcon(item->brdInfo->brdStatus))) << i;
         }
         // A board without board (PRI slot of the RUV300) and one with a
         // status no legend has both show the masked "Uninstall" picture.
         if (c.unknownStatus >= 0) {
             const RuvTreeWidgetItem *odd = common->boardItem(c.unknownStatus);
             EXPECT_EQ(odd->brdInfo->brdStatus, 12);
-            EXPECT_TRUE(showsIcon(odd, RuvBoardStatusTable::treeIcon(0)));
-            EXPECT_TRUE(showsIcon(common->boardItem(5), RuvBoardStatusTable::treeIcon(0)));
+            EXPECT_TRUE(showsPicture(odd, RuvBoardStatusTable::treeIcon(0)));
+            EXPECT_TRUE(showsPicture(common->boardItem(5), RuvBoardStatusTable::treeIcon(0)));
             common->selectBoard(c.unknownStatus);
             EXPECT_EQ(common->statusLabel()->text(), QStringLiteral("Status> Unknown"));
         }
@@ -423,7 +423,7 @@ TEST_F(Ruv1000BoardsTest, SpanTextsPicturesAndRecordsFollowTheMc)
         SCOPED_TRACE(s.span);
         auto *item = board->spanItem(s.span);
         EXPECT_EQ(item->text(0), s.text);
-        EXPECT_TRUE(showsIcon(item, s.picture));
+        EXPECT_TRUE(showsPicture(item, s.picture));
         EXPECT_EQ(item->info->spanNo, s.span);
         EXPECT_EQ(item->info->active, s.resetting ? 0 : s.active);
         EXPECT_EQ(item->info->alarm, s.resetting ? 0 : s.alarm);
@@ -587,7 +587,7 @@ TEST_F(Ruv1000BoardsTest, WithSpanStatusSilencedATickCostsOneTimeOut)
     const size_t before = received(mcsim::kMtMbGetSpanStatus);
     for (int t = 1; t <= 2; ++t) {
         tick(dlg);
-        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) >= before + 1; }, 2000));
+        EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) >= before + 1; }));
         EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), before + 1) << "tick " << t;
     }
     dlg->commonBoardDialog()->close();

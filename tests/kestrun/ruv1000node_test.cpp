@@ -481,7 +481,7 @@ TEST_F(Ruv1000NodeTest, ASilencedSpanReadCostsOneTimeOutPerTick)
         const size_t start = received(mcsim::kMtMbGetSpanStatus);
         dlg.myTimeOutProc();
         if (tick == 1) {
-            EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) > before; }, 2000));
+            EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetSpanStatus) > before; }));
         }
         EXPECT_LE(received(mcsim::kMtMbGetSpanStatus), start + 1) << "tick " << tick;
     }

@@ -16,11 +16,11 @@
 
 namespace {
 
-using R = Ruv1000Rules;
-using Read = R::SpanRead;
+using R1000 = Ruv1000Rules;
+using Read = R1000::SpanRead;
 std::string str(const char *path) { return path ? path : "(kept)"; }
 
-RUVBOARD Entry(uint8_t type, uint8_t status = 0)
+RUVBOARD slotEntry(uint8_t type, uint8_t status = 0)
 {
     RUVBOARD e;
     e.brdType = type;
@@ -32,7 +32,7 @@ std::vector<RUVBOARD> List(std::initializer_list<uint8_t> types)
 {
     std::vector<RUVBOARD> out;
     for (uint8_t t : types)
-        out.push_back(Entry(t));
+        out.push_back(slotEntry(t));
     return out;
 }
 
@@ -70,7 +70,7 @@ TEST(Ruv1000Rules, AnaloguePicturesByTypeLinkAndModel)
         {3, true, true, nullptr},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(str(R::analogPicture(c.type, c.linked, c.mobiles)), str(c.path))
+        EXPECT_EQ(str(R1000::analogPicture(c.type, c.linked, c.mobiles)), str(c.path))
             << "type " << c.type << (c.linked ? " linked" : "") << (c.mobiles ? " RUV300" : " RUV1000");
 }
 
@@ -90,7 +90,7 @@ TEST(Ruv1000Rules, ResourceAndSpanPicturesByType)
         {6, false, nullptr},
     };
     for (const Case &c : resources)
-        EXPECT_EQ(str(R::resourcePicture(c.type, c.signalBoards)), str(c.resource))
+        EXPECT_EQ(str(R1000::resourcePicture(c.type, c.signalBoards)), str(c.resource))
             << "type " << c.type << (c.signalBoards ? " RUV1000" : " RUV300");
     const std::vector<std::pair<int, const char *>> spans = {
         {255, ":/images/none_transform_board.bmp"}, {5, ":/images/trunk_brd_normal.bmp"},
@@ -99,7 +99,7 @@ TEST(Ruv1000Rules, ResourceAndSpanPicturesByType)
         {10, nullptr},                              {7, nullptr},
     };
     for (const auto &[type, path] : spans)
-        EXPECT_EQ(str(R::spanPicture(type)), str(path)) << "type " << type;
+        EXPECT_EQ(str(R1000::spanPicture(type)), str(path)) << "type " << type;
 }
 
 TEST(Ruv1000Rules, LinksAreDrawnBetweenTwoPortsOfTheViewOnly)
@@ -118,13 +118,13 @@ TEST(Ruv1000Rules, LinksAreDrawnBetweenTwoPortsOfTheViewOnly)
     };
     for (const Case &c : cases) {
         AG_LINK_STATUS entry{c.a, c.b, c.state};
-        EXPECT_EQ(R::linkShown(entry, c.first, c.last), c.shown)
+        EXPECT_EQ(R1000::linkShown(entry, c.first, c.last), c.shown)
             << c.a << "-" << c.b << " state " << int(c.state) << " in " << c.first << ".." << c.last;
     }
     const AG_LOOP_STATUS loops[] = {{3, 1}, {-1, 0}, {-1, 1}};
-    EXPECT_FALSE(R::memoryLooped(loops, 2));  // the memory's entry says off
-    EXPECT_TRUE(R::memoryLooped(loops, 3));
-    EXPECT_FALSE(R::memoryLooped(loops, 0));
+    EXPECT_FALSE(R1000::memoryLooped(loops, 2));  // the memory's entry says off
+    EXPECT_TRUE(R1000::memoryLooped(loops, 3));
+    EXPECT_FALSE(R1000::memoryLooped(loops, 0));
 }
 
 TEST(Ruv1000Rules, LightColoursOfEachRule)
@@ -135,23 +135,23 @@ TEST(Ruv1000Rules, LightColoursOfEachRule)
         QColor got, want;
     };
     const std::vector<Case> cases = {
-        {"analogue: board, active node", R::analogLight(10, true), krig::kGreen},
-        {"analogue: board, inactive node", R::analogLight(10, false), krig::kDarkGreen},
-        {"analogue: no board", R::analogLight(255, true), krig::kDarkGreen},
-        {"span: clear", R::spanLight(5, clear, true), krig::kGreen},
-        {"span: clear, inactive node", R::spanLight(5, clear, false), krig::kDarkGreen},
-        {"span: alarm", R::spanLight(5, alarmed, true), krig::kDarkGreen},
-        {"span: not active", R::spanLight(5, down, true), krig::kDarkGreen},
-        {"span: read failed", R::spanLight(5, failed, true), krig::kDarkRed},
-        {"span: no board", R::spanLight(255, clear, true), krig::kDarkRed},
-        {"resource alarm: stopped board", R::resourceAlarmLight(Entry(1, 3)), krig::kRed},
-        {"resource alarm: resetting", R::resourceAlarmLight(Entry(1, 1)), krig::kRed},
-        {"resource alarm: working", R::resourceAlarmLight(Entry(1, 4)), krig::kDarkRed},
-        {"resource alarm: status 0", R::resourceAlarmLight(Entry(1, 0)), krig::kDarkRed},
-        {"resource alarm: no board", R::resourceAlarmLight(Entry(255, 3)), krig::kDarkRed},
-        {"resource run: working", R::resourceRunLight(Entry(1, 4), true), krig::kGreen},
-        {"resource run: working, inactive node", R::resourceRunLight(Entry(1, 4), false), krig::kDarkGreen},
-        {"resource run: stopped", R::resourceRunLight(Entry(1, 3), true), krig::kDarkGreen},
+        {"analogue: board, active node", R1000::analogLight(10, true), krig::kGreen},
+        {"analogue: board, inactive node", R1000::analogLight(10, false), krig::kDarkGreen},
+        {"analogue: no board", R1000::analogLight(255, true), krig::kDarkGreen},
+        {"span: clear", R1000::spanLight(5, clear, true), krig::kGreen},
+        {"span: clear, inactive node", R1000::spanLight(5, clear, false), krig::kDarkGreen},
+        {"span: alarm", R1000::spanLight(5, alarmed, true), krig::kDarkGreen},
+        {"span: not active", R1000::spanLight(5, down, true), krig::kDarkGreen},
+        {"span: read failed", R1000::spanLight(5, failed, true), krig::kDarkRed},
+        {"span: no board", R1000::spanLight(255, clear, true), krig::kDarkRed},
+        {"resource alarm: stopped board", R1000::resourceAlarmLight(slotEntry(1, 3)), krig::kRed},
+        {"resource alarm: resetting", R1000::resourceAlarmLight(slotEntry(1, 1)), krig::kRed},
+        {"resource alarm: working", R1000::resourceAlarmLight(slotEntry(1, 4)), krig::kDarkRed},
+        {"resource alarm: status 0", R1000::resourceAlarmLight(slotEntry(1, 0)), krig::kDarkRed},
+        {"resource alarm: no board", R1000::resourceAlarmLight(slotEntry(255, 3)), krig::kDarkRed},
+        {"resource run: working", R1000::resourceRunLight(slotEntry(1, 4), true), krig::kGreen},
+        {"resource run: working, inactive node", R1000::resourceRunLight(slotEntry(1, 4), false), krig::kDarkGreen},
+        {"resource run: stopped", R1000::resourceRunLight(slotEntry(1, 3), true), krig::kDarkGreen},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.got, c.want) << c.rule;
@@ -169,7 +169,7 @@ TEST(Ruv1000Rules, LightColoursOfEachRule)
                                        {1, true, krig::kRed, krig::kDarkGreen},
                                        {3, false, krig::kGrey, krig::kDarkGreen},
                                        {0, true, krig::kRed, krig::kDarkGreen}}) {
-        const auto lights = R::motherBoardLights(m.value, m.active);
+        const auto lights = R1000::motherBoardLights(m.value, m.active);
         EXPECT_EQ(lights.first, m.alarm) << m.value << (m.active ? " active" : " inactive");
         EXPECT_EQ(lights.second, m.run) << m.value << (m.active ? " active" : " inactive");
     }
@@ -185,7 +185,7 @@ TEST(Ruv1000Rules, LightColoursOfEachRule)
                                                  {5, clear, false, krig::kRed, krig::kGreen},
                                                  {5, failed, true, krig::kDarkRed, krig::kDarkGreen},
                                                  {255, clear, true, krig::kDarkRed, krig::kDarkGreen}}) {
-        const auto lights = R::ruv300SpanLights(s.type, s.read, s.active);
+        const auto lights = R1000::ruv300SpanLights(s.type, s.read, s.active);
         EXPECT_EQ(lights.first, s.upper) << int(s.type) << " alarm " << s.read.alarm << " ok " << s.read.ok;
         EXPECT_EQ(lights.second, s.lower) << int(s.type) << " alarm " << s.read.alarm << " ok " << s.read.ok;
     }
@@ -198,7 +198,7 @@ struct Strip {
     std::map<std::pair<int, int>, QColor> at;
 };
 
-Strip Lights(QVector<R::Light> (*of)(const R::Inputs &), R::Inputs in, std::map<std::pair<int, int>, Read> reads,
+Strip Lights(QVector<R1000::Light> (*of)(const R1000::Inputs &), R1000::Inputs in, std::map<std::pair<int, int>, Read> reads,
              std::vector<int> resetting = {})
 {
     Strip s;
@@ -208,7 +208,7 @@ Strip Lights(QVector<R::Light> (*of)(const R::Inputs &), R::Inputs in, std::map<
         return it == reads.end() ? Read{true, 0, 2} : it->second;
     };
     in.spanResetting = [&](int span) { return std::find(resetting.begin(), resetting.end(), span) != resetting.end(); };
-    for (const R::Light &l : of(in)) {
+    for (const R1000::Light &l : of(in)) {
         EXPECT_EQ(s.at.count({l.at.x(), l.at.y()}), 0u) << "two lights at " << l.at.x() << "," << l.at.y();
         s.at[{l.at.x(), l.at.y()}] = l.colour;
     }
@@ -223,13 +223,13 @@ TEST(Ruv1000Rules, Ruv1000MainStripPlacesEveryLightAndAsksOnlyPresentSpans)
     resources[1].brdStatus = 3;
     resources[3].brdStatus = 4;
     const std::vector<RUVBOARD> spans = List({5, 255});  // board 1 absent
-    R::Inputs in;
+    R1000::Inputs in;
     in.analogs = &analogs;
     in.resources = &resources;
     in.spans = &spans;
     in.nodeActive = true;
     in.paintValue = 4;
-    const Strip s = Lights(&R::ruv1000MainLights, in, {{{0, 2}, Read{true, 0x10, 2}}, {{0, 3}, Read{false, 0, 0}}}, {5});
+    const Strip s = Lights(&R1000::ruv1000MainLights, in, {{{0, 2}, Read{true, 0x10, 2}}, {{0, 3}, Read{false, 0, 0}}}, {5});
     EXPECT_EQ(s.at.size(), size_t(2 * (4 + 8 + 4 + 1)));
     // Board 1 is never asked, board 0 for every span but the resetting one.
     const std::vector<std::pair<int, int>> asked = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {0, 7}};
@@ -253,11 +253,11 @@ TEST(Ruv1000Rules, Ruv1000MainStripPlacesEveryLightAndAsksOnlyPresentSpans)
         EXPECT_EQ(s.at.at({l.x, l.y}), l.colour) << l.x << "," << l.y;
     }
     // The extend strip: entries 8 and up, 11 columns.
-    std::vector<RUVBOARD> all(30, Entry(255));
-    all[8] = Entry(10);
-    all[29] = Entry(16);
+    std::vector<RUVBOARD> all(30, slotEntry(255));
+    all[8] = slotEntry(10);
+    all[29] = slotEntry(16);
     in.analogs = &all;
-    const Strip ex = Lights(&R::extendLights, in, {});
+    const Strip ex = Lights(&R1000::extendLights, in, {});
     EXPECT_EQ(ex.at.size(), 22u);
     EXPECT_EQ(ex.at.at({1, 1}), krig::kGreen);
     EXPECT_EQ(ex.at.at({1, 10}), krig::kDarkGreen);
@@ -272,13 +272,13 @@ TEST(Ruv1000Rules, Ruv300MainStripAsksSpanZeroOfBoardZeroOnly)
     resources[4].brdStatus = 4;
     resources[5].brdStatus = 4;  // past the five run lights
     const std::vector<RUVBOARD> spans = List({5, 5});
-    R::Inputs in;
+    R1000::Inputs in;
     in.analogs = &analogs;
     in.resources = &resources;
     in.spans = &spans;
     in.nodeActive = true;
     in.paintValue = 2;
-    const Strip s = Lights(&R::ruv300MainLights, in, {{{0, 0}, Read{true, 1, 2}}}, {0});
+    const Strip s = Lights(&R1000::ruv300MainLights, in, {{{0, 0}, Read{true, 1, 2}}}, {0});
     EXPECT_EQ(s.asked, (std::vector<std::pair<int, int>>{{0, 0}}));  // no reset check on the RUV300
     EXPECT_EQ(s.at.size(), size_t(2 * 16 + 2 + 5 + 2));
     for (int x : {8, 15, 22, 29})

@@ -329,7 +329,7 @@ TEST_F(Ruv1000ViewsTest, TheExtendViewShowsPortsEightToTwentyNine)
     EXPECT_EQ(dlg->refreshUsers(), 1);
     EXPECT_EQ(view->refreshTimer()->interval(), 1000);
     setLinks(kNode1000, {{{8, 9}, 1}});
-    EXPECT_TRUE(krig::waitFor([&] { return shows(view->positionIcons[0], ":/images/ag_s1_link.bmp"); }, 5000));
+    EXPECT_TRUE(krig::waitFor([&] { return shows(view->positionIcons[0], ":/images/ag_s1_link.bmp"); }));
     view->close();
     EXPECT_EQ(dlg->refreshUsers(), 0);
     EXPECT_FALSE(view->refreshTimer()->isActive());

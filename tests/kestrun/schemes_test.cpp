@@ -38,7 +38,7 @@ using Ss7Loop = RuvSS7BrdSignalStackLoopBackSchemeConfigWidget;
 using Ss7Loop1000 = Ruv1000SS7BrdSignalStackLoopBackSchemeConfigWidget;
 using PriLoop = RuvPRI_LoopbackScheme;
 using PriLoop1000 = Ruv1000PRI_LoopbackScheme;
-using R = LoopRow;
+using Loop = LoopRow;
 
 constexpr int kNet = RuvPRI_LoopbackSchemeBase::NetworkSide;
 constexpr int kUser = RuvPRI_LoopbackSchemeBase::UserSide;
@@ -195,8 +195,8 @@ TEST_F(Schemes, OnNodeZeroOfTheDemoTheBoxesBoardsAndPreselectionFollowTheNode)
         EXPECT_TRUE(d->okButton()->isEnabled());
     }
     const auto loopRows = [](auto &d, int side) {
-        return rowText(8, [&](int i) { return d.box(side, R::Trunk, i); }) + "|" +
-               rowText(8, [&](int i) { return d.box(side, R::Virtual, i); });
+        return rowText(8, [&](int i) { return d.box(side, Loop::Trunk, i); }) + "|" +
+               rowText(8, [&](int i) { return d.box(side, Loop::Virtual, i); });
     };
     {
         auto d = open<Ss7Loop>();
@@ -234,7 +234,7 @@ TEST_F(Schemes, OnNodeZeroOfTheDemoTheBoxesBoardsAndPreselectionFollowTheNode)
         auto d = open<PriLoop1000>();
         EXPECT_EQ(loopRows(*d, kNet), "#..-----|........");
         EXPECT_EQ(loopRows(*d, kUser), "#..-----|........");
-        EXPECT_EQ(rowText(8, [&](int i) { return d->box(kUser, R::Virtual, 8 + i); }), "........");
+        EXPECT_EQ(rowText(8, [&](int i) { return d->box(kUser, Loop::Virtual, 8 + i); }), "........");
         EXPECT_FALSE(d->fiber1Group(kUser)->isHidden());
     }
 }
@@ -248,8 +248,8 @@ TEST_F(Schemes, BoardsTheNodeLacksAreNeitherOfferedNorWritten)
     refuse(krig::kMtFiberInfo, 0, -1);
     auto ss7 = open<Ss7Scheme>();
     auto loop = open<Ss7Loop>();
-    EXPECT_EQ(rowText(8, [&](int i) { return loop->box(0, R::Virtual, i); }), "--------");
-    EXPECT_EQ(rowText(8, [&](int i) { return loop->box(0, R::Trunk, i); }), "----.---");  // nothing to pair it with
+    EXPECT_EQ(rowText(8, [&](int i) { return loop->box(0, Loop::Virtual, i); }), "--------");
+    EXPECT_EQ(rowText(8, [&](int i) { return loop->box(0, Loop::Trunk, i); }), "----.---");  // nothing to pair it with
     auto pri = open<RuvPRI_Scheme>();
     auto priLoop = open<PriLoop>();
     auto loop1000 = open<Ss7Loop1000>();
@@ -351,8 +351,8 @@ TEST_F(Schemes, PointCodesFollowDpcLength)
             << c.format;
 
         auto l = open<Ss7Loop>();
-        set(l->box(0, R::Trunk, 0), false);
-        set(l->box(1, R::Trunk, 1), false);
+        set(l->box(0, Loop::Trunk, 0), false);
+        set(l->box(1, Loop::Trunk, 1), false);
         fill({l->opcField(0, 0), l->opcField(0, 1), l->opcField(0, 2)}, "1", "2", "3");
         fill({l->dpcField(0, 0), l->dpcField(0, 1), l->dpcField(0, 2)}, "3", "2", "1");
         fill({l->opcField(1, 0), l->opcField(1, 1), l->opcField(1, 2)}, "3", "2", "1");
@@ -412,13 +412,13 @@ TEST_F(Schemes, Ss7LoopBackSidesOnOneOrTwoSs7Boards)
 TEST_F(Schemes, Ss7LoopBackCicGroupsPerSideInBoxOrder)
 {
     auto d = open<Ss7Loop>();
-    set(d->box(0, R::Trunk, 0), false);
-    set(d->box(1, R::Trunk, 1), false);
-    set(d->box(0, R::Trunk, 2), true);
-    set(d->box(0, R::Trunk, 0), true);
-    set(d->box(0, R::Virtual, 0), true);
-    set(d->box(1, R::Trunk, 1), true);
-    set(d->box(1, R::Virtual, 1), true);
+    set(d->box(0, Loop::Trunk, 0), false);
+    set(d->box(1, Loop::Trunk, 1), false);
+    set(d->box(0, Loop::Trunk, 2), true);
+    set(d->box(0, Loop::Trunk, 0), true);
+    set(d->box(0, Loop::Virtual, 0), true);
+    set(d->box(1, Loop::Trunk, 1), true);
+    set(d->box(1, Loop::Virtual, 1), true);
     d->okBntProc();
     // Boards in box order, each side's box right after the other's.
     EXPECT_EQ(requests("span-"), spanPrep(0, 1) + spanPrep(1, 1) + spanPrep(2, 1));
@@ -487,9 +487,9 @@ TEST_F(Schemes, PriLoopBackWritesEachBoardForItsSide)
 {
     clearDChannels();
     auto d = open<PriLoop>();
-    set(d->box(kNet, R::Trunk, 0), false);
-    set(d->box(kNet, R::Trunk, 2), true);
-    set(d->box(kUser, R::Virtual, 0), true);
+    set(d->box(kNet, Loop::Trunk, 0), false);
+    set(d->box(kNet, Loop::Trunk, 2), true);
+    set(d->box(kUser, Loop::Virtual, 0), true);
     d->okBntProc();
     EXPECT_EQ(requests(), priSpans(1, 0) + priSpans(2, 1) + Strings{"fiber-info 0"} + priVirtual(0, 8, 0));
     EXPECT_EQ(lastBox(), QStringLiteral("Info: Success !"));
@@ -503,9 +503,9 @@ TEST_F(Schemes, Ruv1000PriLoopBackSplitsOneBoardAndOffersBothFibres)
     setNode(0, 0, {{2, 5}, {5, 5}}, {{0, 3}});
     clearDChannels();
     auto d = open<PriLoop1000>();
-    set(d->box(kNet, R::Trunk, 5), true);
-    EXPECT_FALSE(d->box(kUser, R::Trunk, 5)->isEnabled());
-    set(d->box(kUser, R::Virtual, 8), true);
+    set(d->box(kNet, Loop::Trunk, 5), true);
+    EXPECT_FALSE(d->box(kUser, Loop::Trunk, 5)->isEnabled());
+    set(d->box(kUser, Loop::Virtual, 8), true);
     d->okBntProc();
     EXPECT_EQ(requests(), priSpans(2, 1, kOdd) + priSpans(2, 0, kEven) + priSpans(5, 1, kOdd) +
                               Strings{"fiber-info 0"} + priVirtual(1, 16, 0));
@@ -522,8 +522,8 @@ TEST_F(Schemes, NoBoxTicked)
     EXPECT_EQ(requests(), ss7Entities() + Strings{"activate 0.1.0"});
 
     auto loop = open<Ss7Loop>();
-    set(loop->box(0, R::Trunk, 0), false);
-    set(loop->box(1, R::Trunk, 1), false);
+    set(loop->box(0, Loop::Trunk, 0), false);
+    set(loop->box(1, Loop::Trunk, 1), false);
     loop->okBntProc();
     EXPECT_EQ(requests(), (Strings{"fiber-info 0", "stack 0.1.0 opc1 len2", "stack 0.1.1 opc2 len2",
                                    "linkset 0.1.0.0 apc2", "link 0.1.0.0 id0 ch0.0.0.16", "linkset 0.1.1.0 apc1",
@@ -537,8 +537,8 @@ TEST_F(Schemes, NoBoxTicked)
     EXPECT_EQ(lastBox(), QStringLiteral("Info: Success !"));
 
     auto priLoop = open<PriLoop>();
-    set(priLoop->box(kNet, R::Trunk, 0), false);
-    set(priLoop->box(kUser, R::Trunk, 1), false);
+    set(priLoop->box(kNet, Loop::Trunk, 0), false);
+    set(priLoop->box(kUser, Loop::Trunk, 1), false);
     priLoop->okBntProc();
     EXPECT_EQ(requests(), Strings{"fiber-info 0"});
     EXPECT_EQ(lastBox(), QStringLiteral("Info: Success !"));
@@ -622,8 +622,8 @@ TEST_F(SchemeRefusals, Ss7LoopBack)
 {
     using S = Ss7Loop;
     const auto none = with<S>([](S &d) {
-        set(d.box(0, R::Trunk, 0), false);
-        set(d.box(1, R::Trunk, 1), false);
+        set(d.box(0, Loop::Trunk, 0), false);
+        set(d.box(1, Loop::Trunk, 1), false);
     });
     check({
         {"fibre information", none, krig::kMtFiberInfo, 0, "Error: Failed to get fiber interface information [%R]",
@@ -644,7 +644,7 @@ TEST_F(SchemeRefusals, Ruv1000Ss7LoopBack)
     using S = Ss7Loop1000;
     setNode(0, 0, {{3, 5}}, {{1, 4}});
     const auto board3 = with<S>([](S &) {});
-    const auto board8 = with<S>([](S &d) { set(d.box(0, R::Virtual, 0), true); });
+    const auto board8 = with<S>([](S &d) { set(d.box(0, Loop::Virtual, 0), true); });
     check({
         {"span configuration", board3, krig::kMtSpanCfg, 9,
          "Error: Configure node[0] trunk board[3] span[1] E1 failure [%R]!", "span-cfg 0.3.1 cv1", false},
@@ -688,17 +688,17 @@ TEST_F(SchemeRefusals, PriLoopBack)
 {
     using S = PriLoop;
     clearDChannels();
-    const auto network = with<S>([](S &d) { set(d.box(kUser, R::Trunk, 1), false); });
-    const auto user = with<S>([](S &d) { set(d.box(kNet, R::Trunk, 0), false); });
+    const auto network = with<S>([](S &d) { set(d.box(kUser, Loop::Trunk, 1), false); });
+    const auto user = with<S>([](S &d) { set(d.box(kNet, Loop::Trunk, 0), false); });
     const auto virtualNet = with<S>([](S &d) {
-        set(d.box(kNet, R::Trunk, 0), false);
-        set(d.box(kUser, R::Trunk, 1), false);
-        set(d.box(kNet, R::Virtual, 1), true);
+        set(d.box(kNet, Loop::Trunk, 0), false);
+        set(d.box(kUser, Loop::Trunk, 1), false);
+        set(d.box(kNet, Loop::Virtual, 1), true);
     });
     const auto virtualUser = with<S>([](S &d) {
-        set(d.box(kNet, R::Trunk, 0), false);
-        set(d.box(kUser, R::Trunk, 1), false);
-        set(d.box(kUser, R::Virtual, 1), true);
+        set(d.box(kNet, Loop::Trunk, 0), false);
+        set(d.box(kUser, Loop::Trunk, 1), false);
+        set(d.box(kUser, Loop::Virtual, 1), true);
     });
     check({
         {"network span", network, krig::kMtSpanCfg, 0, "Error: Network side configure span[0.0] failure [%R]!",
@@ -734,8 +734,8 @@ TEST_F(SchemeRefusals, Ruv1000PriLoopBack)
     setNode(0, 0, {{2, 5}}, {{0, 3}});
     clearDChannels();
     const auto board2 = with<S>([](S &) {});
-    const auto fibre1User = with<S>([](S &d) { set(d.box(kUser, R::Virtual, 8), true); });
-    const auto fibre1Net = with<S>([](S &d) { set(d.box(kNet, R::Virtual, 9), true); });
+    const auto fibre1User = with<S>([](S &d) { set(d.box(kUser, Loop::Virtual, 8), true); });
+    const auto fibre1Net = with<S>([](S &d) { set(d.box(kNet, Loop::Virtual, 9), true); });
     check({
         {"user D-channel, with its '!'", board2, krig::kMtAddDch, 4,
          "Error: User side add d_channle[2.0] failure [%R]!", "dch-add 0.0 2.0 nf0"},
@@ -773,8 +773,8 @@ TEST_F(Schemes, AFailedUncheckedWriteLogsOneRedLineAndTheChainGoesOn)
     };
     const auto ss7Loop = [](Schemes &t) -> std::unique_ptr<QDialog> {
         auto d = t.open<Ss7Loop>();
-        set(d->box(1, R::Trunk, 1), false);
-        set(d->box(0, R::Virtual, 0), true);
+        set(d->box(1, Loop::Trunk, 1), false);
+        set(d->box(0, Loop::Virtual, 0), true);
         return d;
     };
     const auto ss7Loop1000 = [](Schemes &t) -> std::unique_ptr<QDialog> {
@@ -791,9 +791,9 @@ TEST_F(Schemes, AFailedUncheckedWriteLogsOneRedLineAndTheChainGoesOn)
     const auto pri1000 = [](Schemes &t) -> std::unique_ptr<QDialog> {
         t.setNode(0, 0, {}, {{0, 3}});
         auto d = t.open<PriLoop1000>();
-        set(d->box(kNet, R::Virtual, 0), false);  // preselected
-        set(d->box(kUser, R::Virtual, 1), false);
-        set(d->box(kUser, R::Virtual, 8), true);
+        set(d->box(kNet, Loop::Virtual, 0), false);  // preselected
+        set(d->box(kUser, Loop::Virtual, 1), false);
+        set(d->box(kUser, Loop::Virtual, 8), true);
         return d;
     };
     const Case cases[] = {
@@ -922,8 +922,8 @@ TEST_F(Schemes, ALanguageChangeKeepsWhatWasTypedAndChosen)
     // 3-3-3 in 3-8-3 is 6171, 0-0-5 is 5.
     EXPECT_EQ(requests("stack"), Strings{"stack 0.1.0 opc6171 len0"});
     EXPECT_EQ(requests("link "), Strings{"link 0.1.0.0 id0 ch0.0.5.1"});
-    set(loop->box(0, R::Trunk, 0), false);
-    set(loop->box(1, R::Trunk, 1), false);
+    set(loop->box(0, Loop::Trunk, 0), false);
+    set(loop->box(1, Loop::Trunk, 1), false);
     mark();
     loop->okBntProc();
     // 0-0-9 and 0-0-7 in 7-4-5.

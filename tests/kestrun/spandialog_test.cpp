@@ -447,7 +447,7 @@ TEST_F(SpanDialogWindowTest, ASpanAlarmFromTheMcUpdatesItsIcon)
     window->workView->setMcIp(QString::fromLatin1(rig.host()));
     window->workView->setMcPort(rig.port());
     ASSERT_EQ(manager->connectToMc(1), 1);
-    ASSERT_TRUE(krig::waitFor([&] { return window->workView->mcConnected(); }, 8000));
+    ASSERT_TRUE(krig::waitFor([&] { return window->workView->mcConnected(); }));
 
     krig::FakeNodeContext context(1);
     context.tSlots[0].brdType = BRD_TYPE_TRUNK;
@@ -462,7 +462,7 @@ TEST_F(SpanDialogWindowTest, ASpanAlarmFromTheMcUpdatesItsIcon)
     mcsim::Control control(rig.mc);
     ASSERT_EQ(control.execute("span active 1 0 4 2").rfind("ok", 0), 0u);
     ASSERT_EQ(control.execute("span 1 0 4 16").rfind("ok", 0), 0u);
-    EXPECT_TRUE(krig::waitFor([&] { return SpanTest::image(span->icon(0)) == alarmed; }, 8000));
+    EXPECT_TRUE(krig::waitFor([&] { return SpanTest::image(span->icon(0)) == alarmed; }));
     EXPECT_EQ(span->info->alarm, 16);
     dialog.close();
 }

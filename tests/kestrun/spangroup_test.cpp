@@ -30,7 +30,7 @@
 
 namespace {
 
-using Item = RuvSpanGroupManageTreeWidgetItem;
+using GroupItem = RuvSpanGroupManageTreeWidgetItem;
 
 MY_RUVBOARD record(int32_t kind, int node, int board, int span, int avail = 0, int in = 0, int out = 0)
 {
@@ -183,9 +183,9 @@ protected:
     }
 };
 
-Item *addItem(QTreeWidgetItem *parent, QTreeWidget *tree, const MY_RUVBOARD &r)
+GroupItem *addItem(QTreeWidgetItem *parent, QTreeWidget *tree, const MY_RUVBOARD &r)
 {
-    auto *item = new Item;
+    auto *item = new GroupItem;
     item->record = r;
     item->setText(0, QString::number(r.kind));
     if (parent)
@@ -201,8 +201,8 @@ TEST(SpanGroupDrag, BoardsBringTheirSpansNodesAndBoardsAddNoRow)
     RuvSpanGroupManageTableWidget table;
     QObject::connect(&tree, &RuvSpanGroupManageTrunkTreeWidget::dragedUpdateTreeWidgetItems, &table,
                      &RuvSpanGroupManageTableWidget::addTableListInfo);
-    Item *node = addItem(nullptr, &tree, record(MY_RUVBOARD::KindRuv4000, 1, 0, 0));
-    Item *board = addItem(node, &tree, record(MY_RUVBOARD::KindBoard, 1, 2, 0));
+    GroupItem *node = addItem(nullptr, &tree, record(MY_RUVBOARD::KindRuv4000, 1, 0, 0));
+    GroupItem *board = addItem(node, &tree, record(MY_RUVBOARD::KindBoard, 1, 2, 0));
     for (int s : {0, 1, 2})
         addItem(board, &tree, spanRecord(1, 2, s));
     tree.resize(300, 400);
@@ -229,11 +229,6 @@ TEST(SpanGroupDrag, BoardsBringTheirSpansNodesAndBoardsAddNoRow)
 
 // ---- against the stand-in MC ----------------------------------------------------
 
-constexpr unsigned char kTrunk = 5;
-constexpr unsigned char kPri = 3;
-constexpr unsigned char kSs7 = 4;
-constexpr unsigned char kSip = 6;
-
 class SpanGroupMcTest : public krig::SpanRigTest {
 protected:
     SpanGroupMcTest() : krig::SpanRigTest("spangroup") {}
@@ -245,9 +240,9 @@ protected:
             return;
         // Node 0 (RUV6000) with two fibres, node 1 (RUV4000), node 2 not
         // shown (state 255); span 1.2 of node 0 cannot be read.
-        setNode(0, 2, 0, {{0, kTrunk}, {1, kTrunk}}, {{0, kPri}, {1, kSs7}, {2, kSip}});
-        setNode(1, 1, 0, {{0, kTrunk}}, {{0, kPri}});
-        setNode(2, 0, 255, {{0, kTrunk}}, {{0, kPri}});
+        setNode(0, 2, 0, {{0, BRD_TYPE_TRUNK}, {1, BRD_TYPE_TRUNK}}, {{0, BRD_TYPE_PRI}, {1, BRD_TYPE_SS7}, {2, BRD_TYPE_SIP}});
+        setNode(1, 1, 0, {{0, BRD_TYPE_TRUNK}}, {{0, BRD_TYPE_PRI}});
+        setNode(2, 0, 255, {{0, BRD_TYPE_TRUNK}}, {{0, BRD_TYPE_PRI}});
         mcNode(0, [](mcsim::Node &n) {
             n.fiber = 7;
             n.mb.spans[{0, 0}].active = 2;
@@ -278,10 +273,10 @@ protected:
         krig::SpanRigTest::TearDown();
     }
 
-    void dragSpans(const std::vector<Item *> &items)
+    void dragSpans(const std::vector<GroupItem *> &items)
     {
         dlg->tree()->clearSelection();
-        for (Item *item : items) {
+        for (GroupItem *item : items) {
             ASSERT_NE(item, nullptr);
             item->setSelected(true);
         }
@@ -306,7 +301,7 @@ TEST_F(SpanGroupMcTest, TreeShowsEveryNodesTrunkAndVirtualSpans)
     };
     for (const NodeCase &c : {NodeCase{0, "[0]Node", MY_RUVBOARD::KindRuv6000, 8 + 16},
                               NodeCase{1, "[1]Node", MY_RUVBOARD::KindRuv4000, 8}}) {
-        Item *node = dlg->nodeItem(c.node);
+        GroupItem *node = dlg->nodeItem(c.node);
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->text(0), QLatin1String(c.text));
         EXPECT_EQ(node->record.kind, c.kind);
@@ -328,7 +323,7 @@ TEST_F(SpanGroupMcTest, TreeShowsEveryNodesTrunkAndVirtualSpans)
                                BoardCase{16, "[19]Virtual Trunk Board", 19, 8, 0},
                                BoardCase{23, "[26]Virtual Trunk Board", 26, 8, 0}}) {
         SCOPED_TRACE(c.slot);
-        Item *board = dlg->boardItem(0, c.slot);
+        GroupItem *board = dlg->boardItem(0, c.slot);
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->text(0), QLatin1String(c.text));
         EXPECT_EQ(board->record.kind, MY_RUVBOARD::KindBoard);
@@ -351,7 +346,7 @@ TEST_F(SpanGroupMcTest, TreeShowsEveryNodesTrunkAndVirtualSpans)
                               SpanCase{17, 2, "[2]Virtual Trunk Span>2", RuvSpanState::Active},  // path 10
                               SpanCase{15, 7, "[7]Virtual Trunk Span>7", RuvSpanState::Unknown}}) {
         SCOPED_TRACE(testing::Message() << c.slot << "." << c.span);
-        Item *span = dlg->spanItem(0, c.slot, c.span);
+        GroupItem *span = dlg->spanItem(0, c.slot, c.span);
         ASSERT_NE(span, nullptr);
         EXPECT_EQ(span->text(0), QLatin1String(c.text));
         EXPECT_EQ(span->record.kind, MY_RUVBOARD::KindSpan);
@@ -423,7 +418,7 @@ TEST_F(SpanGroupMcTest, IntervalStartsAndStopsTheRequests)
     dlg->intervalEdit()->setText(QStringLiteral("1"));
     dlg->setButton()->click();
     const size_t before = received(mcsim::kMtDevStatInfo);
-    EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) >= before + 8; }, 5000));
+    EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) >= before + 8; }));
 
     // Closing stops them; showing again starts them with the last interval.
     dlg->close();

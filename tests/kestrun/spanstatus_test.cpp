@@ -26,9 +26,8 @@
 namespace {
 
 using State = RuvSpanState::State;
-using Dlg = Ruv4000WatchAllSpanStatusDialog;
+using WatchDlg = Ruv4000WatchAllSpanStatusDialog;
 
-constexpr unsigned char kTrunkBoardType = 5;
 
 class SpanStatusTest : public krig::SpanRigTest {
 protected:
@@ -39,7 +38,7 @@ protected:
         krig::SpanRigTest::SetUp();
         if (HasFatalFailure())
             return;
-        dlg = std::make_unique<Dlg>();
+        dlg = std::make_unique<WatchDlg>();
         dlg->setDevManager(&manager);
     }
 
@@ -53,7 +52,7 @@ protected:
     // fibre trunk board with `fibers` fibres, spans in every state.
     void buildNode0(int fibers)
     {
-        setNode(0, 2, 0, {{0, kTrunkBoardType}, {1, kTrunkBoardType}, {2, kTrunkBoardType}});
+        setNode(0, 2, 0, {{0, BRD_TYPE_TRUNK}, {1, BRD_TYPE_TRUNK}, {2, BRD_TYPE_TRUNK}});
         mcNode(0, [fibers](mcsim::Node &n) {
             n.fiber = 7;
             n.opt.fibers.resize(static_cast<size_t>(fibers));
@@ -88,7 +87,7 @@ protected:
         return panel->lamp(row)->pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10);
     }
 
-    std::unique_ptr<Dlg> dlg;
+    std::unique_ptr<WatchDlg> dlg;
     RuvResetBoardContext resets;  // owns the resets the tests register
 };
 
@@ -156,11 +155,11 @@ TEST_F(SpanStatusTest, GridCountersAndTreeFollowTheMc)
     EXPECT_EQ(dlg->boardItem(0)->text(0), QStringLiteral("[0]Trunk Interface Board"));
     EXPECT_EQ(dlg->boardItem(3)->text(0), QStringLiteral("[3]Uninstall"));
     EXPECT_EQ(dlg->boardItem(3)->childCount(), 0);
-    for (int s = 0; s < Dlg::kSpans; ++s)
+    for (int s = 0; s < WatchDlg::kSpans; ++s)
         EXPECT_TRUE(showsIcon(cellIcon(3, s), RuvSpanState::Unknown)) << s;
 
     // Virtual boards numbered 8-15 and 19-26, in the tree and the row headers.
-    ASSERT_EQ(dlg->tree()->topLevelItemCount(), Dlg::kRows);
+    ASSERT_EQ(dlg->tree()->topLevelItemCount(), WatchDlg::kRows);
     const struct {
         int row;
         const char *board;
@@ -186,24 +185,24 @@ TEST_F(SpanStatusTest, VirtualRowsFollowTheFibreBoardAndShowAllSpan)
 {
     // Node 1 has no fibre board: only the trunk boards, until all spans
     // are asked for; the unreadable paths show the empty picture, uncounted.
-    setNode(1, 1, 0, {{0, kTrunkBoardType}});
+    setNode(1, 1, 0, {{0, BRD_TYPE_TRUNK}});
     buildNode0(1);
     ASSERT_NO_FATAL_FAILURE(connectMc());
     ASSERT_TRUE(waitForFiberType(0, 7));
     dlg->updateNodeNo(1);
     dlg->show();
-    EXPECT_EQ(dlg->tree()->topLevelItemCount(), Dlg::kTrunkRows);
+    EXPECT_EQ(dlg->tree()->topLevelItemCount(), WatchDlg::kTrunkRows);
     EXPECT_EQ(count(RuvSpanState::Deactive), QStringLiteral("8"));
 
     dlg->showAllSpanCheck()->setChecked(true);
-    EXPECT_EQ(dlg->tree()->topLevelItemCount(), Dlg::kRows);
+    EXPECT_EQ(dlg->tree()->topLevelItemCount(), WatchDlg::kRows);
     EXPECT_EQ(count(RuvSpanState::Deactive), QStringLiteral("8"));
     EXPECT_TRUE(showsIcon(cellIcon(20, 3), RuvSpanState::Unknown));
-    EXPECT_EQ(dlg->boardItem(20)->childCount(), Dlg::kSpans);
+    EXPECT_EQ(dlg->boardItem(20)->childCount(), WatchDlg::kSpans);
 
     dlg->showAllSpanCheck()->setChecked(false);
-    EXPECT_EQ(dlg->tree()->topLevelItemCount(), Dlg::kTrunkRows);
-    EXPECT_EQ(dlg->boardItem(20)->childCount(), Dlg::kSpans);  // taken out, not emptied
+    EXPECT_EQ(dlg->tree()->topLevelItemCount(), WatchDlg::kTrunkRows);
+    EXPECT_EQ(dlg->boardItem(20)->childCount(), WatchDlg::kSpans);  // taken out, not emptied
 
     // One fibre: rows 8-15; rows 16-23 filled by "Show All Span" stay when
     // it is unchecked again.
@@ -211,10 +210,10 @@ TEST_F(SpanStatusTest, VirtualRowsFollowTheFibreBoardAndShowAllSpan)
     dlg->refreshButton()->click();
     EXPECT_EQ(dlg->tree()->topLevelItemCount(), 16);
     dlg->showAllSpanCheck()->setChecked(true);
-    EXPECT_EQ(dlg->tree()->topLevelItemCount(), Dlg::kRows);
+    EXPECT_EQ(dlg->tree()->topLevelItemCount(), WatchDlg::kRows);
     EXPECT_TRUE(showsIcon(cellIcon(17, 2), RuvSpanState::Unknown));  // no fibre 1 behind it
     dlg->showAllSpanCheck()->setChecked(false);
-    EXPECT_EQ(dlg->tree()->topLevelItemCount(), Dlg::kRows);
+    EXPECT_EQ(dlg->tree()->topLevelItemCount(), WatchDlg::kRows);
 }
 
 TEST_F(SpanStatusTest, ClickedSpanPaintsItsLampPanel)

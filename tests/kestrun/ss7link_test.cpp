@@ -51,14 +51,6 @@ QVector<int> Numbers(int from, int to)
     return out;
 }
 
-QStringList Range(int from, int to)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QString::number(i);
-    return out;
-}
-
 void Choose(QComboBox *combo, const QString &text)
 {
     combo->setCurrentIndex(combo->findText(text));
@@ -189,12 +181,12 @@ TEST_F(Ss7LinkTest, BoardListHoldsTrunkSlotsAndVirtualFibreBoards)
     const QStringList trunks{"0", "3"};
     const std::vector<Case> cases = {
         {"no fibre", krig::kDemoNode, 0, false, false, trunks},
-        {"one fibre", krig::kDemoNode, 1, false, false, trunks + Range(8, 15)},
-        {"two fibres", krig::kDemoNode, 2, false, false, trunks + Range(8, 15) + Range(19, 26)},
-        {"more than two fibres count as two", krig::kDemoNode, 3, false, false, trunks + Range(8, 15) + Range(19, 26)},
+        {"one fibre", krig::kDemoNode, 1, false, false, trunks + krig::numberTexts(8, 15)},
+        {"two fibres", krig::kDemoNode, 2, false, false, trunks + krig::numberTexts(8, 15) + krig::numberTexts(19, 26)},
+        {"more than two fibres count as two", krig::kDemoNode, 3, false, false, trunks + krig::numberTexts(8, 15) + krig::numberTexts(19, 26)},
         {"fibre query refused", krig::kDemoNode, 2, true, false, trunks},
         {"a node without trunk or fibre board", kRuv1000Node, 2, false, false, {}},
-        {"Show All Span", kRuv1000Node, 0, false, true, Range(0, 15) + Range(19, 26)},
+        {"Show All Span", kRuv1000Node, 0, false, true, krig::numberTexts(0, 15) + krig::numberTexts(19, 26)},
     };
     RuvSS7LinkForm *form = dialog.form();
     place(form, 0, 0, 5);

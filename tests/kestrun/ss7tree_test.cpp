@@ -62,18 +62,9 @@ using ks7::ModalCatcher;
 using ks7::Route;
 using ks7::RouteSet;
 using ks7::Stack;
-using Item = RuvSS7BrdSignalStackTreeWidgetItem;
+using Ss7Item = RuvSS7BrdSignalStackTreeWidgetItem;
 using Form = RuvSS7CicGroupForm;
 
-
-QStringList Range(int from, int to, std::initializer_list<int> without = {})
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        if (std::find(without.begin(), without.end(), i) == without.end())
-            out << QString::number(i);
-    return out;
-}
 
 QStringList Descending(int from, int to)
 {
@@ -248,7 +239,7 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
     QWidget *const *cic = page->cicGroupPane()->generalTab()->fieldWidgets();
     const auto cicCombo = [cic](Form::Field f) { return static_cast<QComboBox *>(cic[f]); };
     const auto cicEdit = [cic](Form::Field f) { return static_cast<QLineEdit *>(cic[f])->text(); };
-    const QStringList boards = QStringList{"1", "3"} + Range(8, 15) + Range(19, 26);
+    const QStringList boards = QStringList{"1", "3"} + krig::numberTexts(8, 15) + krig::numberTexts(19, 26);
 
     struct Case {
         const char *name;
@@ -278,7 +269,7 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
              EXPECT_EQ(lf.slcCombo->currentText(), "0");
              EXPECT_EQ(lf.boardCombo->currentText(), "1");
              EXPECT_EQ(lf.spanCombo->currentText(), "2");
-             EXPECT_EQ(krig::comboTexts(lf.chCombo), Range(0, 31, {16}));
+             EXPECT_EQ(krig::comboTexts(lf.chCombo), krig::numberTexts(0, 31, {16}));
              EXPECT_EQ(lf.chCombo->currentText(), "5");
          }},
         {"a host link: another host link's borrowed id is left out", linkRec(0, 0, 2)->item, page->linkPane(),
@@ -306,10 +297,10 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
              EXPECT_EQ(krig::comboTexts(cicCombo(Form::kBoard)), boards);
              EXPECT_EQ(cicCombo(Form::kBoard)->currentText(), "1");
              EXPECT_EQ(krig::comboTexts(cicCombo(Form::kSpan)), QStringList{"4"});
-             EXPECT_EQ(krig::comboTexts(page->cicGroupPane()->statusTab()->timeSlotCombo()), Range(1, 30));
+             EXPECT_EQ(krig::comboTexts(page->cicGroupPane()->statusTab()->timeSlotCombo()), krig::numberTexts(1, 30));
              // From now on a board the operator picks refills the spans.
              cicCombo(Form::kBoard)->setCurrentText("3");
-             EXPECT_EQ(krig::comboTexts(cicCombo(Form::kSpan)), Range(0, 7));
+             EXPECT_EQ(krig::comboTexts(cicCombo(Form::kSpan)), krig::numberTexts(0, 7));
          }},
         {"a CIC group set leaves the pane shown", cicSetRec(0, 1)->item, page->cicGroupPane(), [] {}},
     };
@@ -845,7 +836,7 @@ TEST_F(Ss7TreeTest, APressTellsTheStackAndTheItemInThatOrder)
     QObject::connect(tree, &RuvSS7BrdSignalStackTreeWidget::propagateCurrentStackID,
                      [&](int id) { said.push_back("stack " + std::to_string(id)); });
     QObject::connect(tree, &RuvSS7BrdSignalStackTreeWidget::clickedSS7BrdSignalStackItem,
-                     [&](const Item *item) { said.push_back("item " + std::to_string(item->itemType)); });
+                     [&](const Ss7Item *item) { said.push_back("item " + std::to_string(item->itemType)); });
     struct Case {
         QTreeWidgetItem *item;
         std::vector<std::string> said;
@@ -942,37 +933,37 @@ TEST_F(Ss7TreeTest, AddDialogsOfferTheFreeIds)
         {"link sets 0, 1, 3 leave 2 and 4 on", stackRec(0)->item,
          slot(&RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc), tr->linkSetAddDlg(),
          [tr] {
-             EXPECT_EQ(krig::comboTexts(tr->linkSetAddDlg()->form.idList), Range(2, 31, {3}));
+             EXPECT_EQ(krig::comboTexts(tr->linkSetAddDlg()->form.idList), krig::numberTexts(2, 31, {3}));
              EXPECT_EQ(tr->linkSetAddDlg()->form.idList->currentText(), "2");
              EXPECT_EQ(tr->linkSetAddDlg()->form.stackIdEdit->text(), "0");
          }},
         {"route sets of stack 0", stackRec(0)->item, slot(&RuvSS7BrdSignalStackTreeWidget::addRouteSetActionProc),
          tr->routeSetAddDlg(),
          [tr] {
-             EXPECT_EQ(krig::comboTexts(tr->routeSetAddDlg()->form.idList), Range(1, 31));
+             EXPECT_EQ(krig::comboTexts(tr->routeSetAddDlg()->form.idList), krig::numberTexts(1, 31));
              EXPECT_EQ(tr->routeSetAddDlg()->entityInfo->apcnum, 3);
          }},
         {"link ids of every stack and the link set's SLCs", linkSetRec(0, 0)->item,
          slot(&RuvSS7BrdSignalStackTreeWidget::addLinkActionProc), tr->linkAddDlg(),
          [tr] {
              RuvSS7LinkForm &f = *tr->linkAddDlg()->form();
-             EXPECT_EQ(krig::comboTexts(static_cast<QComboBox *>(f.linkIdField)), Range(0, 63, {0, 1, 5}));
-             EXPECT_EQ(krig::comboTexts(f.slcCombo), Range(2, 15));
+             EXPECT_EQ(krig::comboTexts(static_cast<QComboBox *>(f.linkIdField)), krig::numberTexts(0, 63, {0, 1, 5}));
+             EXPECT_EQ(krig::comboTexts(f.slcCombo), krig::numberTexts(2, 15));
              EXPECT_EQ(f.nodeCombo->currentText(), "0");
              // "CH" follows the chosen span: 16 and 17 are in use on span 2 of board 1.
              f.boardCombo->setCurrentText("1");
              f.spanCombo->setCurrentText("2");
              tr->linkAddDlg()->changeChannelProc(0);
-             EXPECT_EQ(krig::comboTexts(f.chCombo), Range(0, 31, {16, 17}));
+             EXPECT_EQ(krig::comboTexts(f.chCombo), krig::numberTexts(0, 31, {16, 17}));
              f.spanCombo->setCurrentText("3");
              tr->linkAddDlg()->changeChannelProc(0);
-             EXPECT_EQ(krig::comboTexts(f.chCombo), Range(0, 31));
+             EXPECT_EQ(krig::comboTexts(f.chCombo), krig::numberTexts(0, 31));
              EXPECT_EQ(f.chCombo->currentText(), "16");
          }},
         {"routes 0 and 1 leave 2 on; used link sets are not offered", routeSetRec(0, 0)->item,
          slot(&RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc), tr->routeAddDlg(),
          [tr] {
-             EXPECT_EQ(krig::comboTexts(tr->routeAddDlg()->form.routeIdList), Range(2, 15));
+             EXPECT_EQ(krig::comboTexts(tr->routeAddDlg()->form.routeIdList), krig::numberTexts(2, 15));
              EXPECT_EQ(krig::comboTexts(tr->routeAddDlg()->form.linkSetList), QStringList{"0"});
              EXPECT_EQ(tr->routeAddDlg()->form.priority->text(), "0");
              EXPECT_TRUE(tr->routeAddDlg()->options.okBnt->isEnabled());
@@ -1046,7 +1037,7 @@ TEST_F(Ss7TreeTest, ACicGroupIsPresetOnTheFirstBoardWithAFreeSpan)
             EXPECT_EQ(combo(Form::kBoard)->currentText(), "1");
             EXPECT_EQ(combo(Form::kSpan)->currentText(), c.span);
             EXPECT_EQ(static_cast<QLineEdit *>(f[Form::kBaseCic])->text(), c.baseCic);
-            QStringList ids = Range(0, 1023);
+            QStringList ids = krig::numberTexts(0, 1023);
             for (const auto &g : c.groups)
                 ids.removeOne(QString::number(g.first));
             EXPECT_EQ(krig::comboTexts(combo(Form::kCicGroupId)), ids);

@@ -26,17 +26,13 @@
 #include "topology/ruvunitcontextmenu.h"
 #include "units/m3gcpropertydlg.h"
 #include "units/prdpropertydlg.h"
+#include "workview_rig.h"
 
 namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 const QColor kGrey(192, 192, 192);
-
-QColor penOf(const RuvResourceModule *item)
-{
-    return item->lines().isEmpty() ? QColor() : item->lines().first()->pen().color();
-}
 
 // ---- menus against the stand-in MC ----------------------------------------------
 
@@ -232,7 +228,7 @@ TEST_F(UnitMenuTest, AcceptedActivateAndDeactivateChangeMcLineItemAndEntries)
         ASSERT_TRUE(inMc);
         EXPECT_EQ(inMc->state, activate ? mcsim::kNodeActive : mcsim::kNodeDeactivated);
         EXPECT_EQ(unit->isActive(), activate);
-        EXPECT_EQ(penOf(unit), c.pen);
+        EXPECT_EQ(krig::penOf(unit), c.pen);
         EXPECT_EQ(entriesOf(menu), (activate ? Entries{false, true, false} : Entries{true, false, true}));
         ASSERT_EQ(boxes.shown.size(), 2u);
         EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
@@ -268,7 +264,7 @@ TEST_F(UnitMenuTest, QuestionsUseTheirOwnColons)
         RuvResourceModule *unit = placeUnit(c.prd, number, c.slot == &RuvUnitContextMenu::stopResourceModule, true);
         ASSERT_NE(unit, nullptr);
         const bool wasActive = unit->isActive();
-        const QColor pen = penOf(unit);
+        const QColor pen = krig::penOf(unit);
         RuvUnitContextMenu *menu = menuOf(c.prd);
         const Entries entries = entriesOf(menu);
         boxes.shown.clear();
@@ -281,7 +277,7 @@ TEST_F(UnitMenuTest, QuestionsUseTheirOwnColons)
         EXPECT_EQ(inMc->state, wasActive ? mcsim::kNodeActive : mcsim::kNodeDeactivated);
         EXPECT_EQ(view.currentModule(), unit);
         EXPECT_EQ(unit->isActive(), wasActive);
-        EXPECT_EQ(penOf(unit), pen);
+        EXPECT_EQ(krig::penOf(unit), pen);
         EXPECT_EQ(entriesOf(menu), entries);
         ++number;
     }
@@ -322,7 +318,7 @@ TEST_F(UnitMenuTest, RefusedCallsShowTheReasonAndChangeNothing)
         RuvResourceModule *unit = placeUnit(c.prd, number, c.activeBefore, true);
         ASSERT_NE(unit, nullptr);
         const int itemsBefore = view.moduleList().size();
-        const QColor pen = penOf(unit);
+        const QColor pen = krig::penOf(unit);
         RuvUnitContextMenu *menu = menuOf(c.prd);
         const Entries entries = entriesOf(menu);
         boxes.shown.clear();
@@ -343,7 +339,7 @@ TEST_F(UnitMenuTest, RefusedCallsShowTheReasonAndChangeNothing)
         EXPECT_EQ(view.moduleList().size(), itemsBefore);
         EXPECT_EQ(view.currentModule(), unit);
         EXPECT_EQ(unit->isActive(), c.activeBefore);
-        EXPECT_EQ(penOf(unit), pen);
+        EXPECT_EQ(krig::penOf(unit), pen);
         EXPECT_EQ(entriesOf(menu), entries);
         ++number;
     }

@@ -29,6 +29,7 @@
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
 #include "probe_rig.h"
+#include "workview_rig.h"
 
 namespace {
 
@@ -51,18 +52,6 @@ bool shows(const RuvResourceModule *item, const QPixmap &picture)
     return !picture.isNull() && item->pixmap().toImage() == picture.toImage();
 }
 
-// A point of the viewport that hits the item (an opaque pixel of its picture).
-QPoint viewPointOn(const RuvResWorkView &view, const RuvResourceModule *item)
-{
-    const QImage image = item->pixmap().toImage();
-    for (int y = image.height() / 4; y < image.height(); ++y)
-        for (int x = 0; x < image.width() - 8; ++x)
-            if (qAlpha(image.pixel(x, y)) > 0)
-                return view.mapFromScene(item->mapToScene(QPointF(x + 0.5, y + 0.5)));
-    ADD_FAILURE() << "no opaque pixel in the item's picture";
-    return {};
-}
-
 // The view's single unit of a kind (node types count as one kind) and number.
 RuvResourceModule *unitItem(const RuvResWorkView &view, bool node, int type, int number)
 {
@@ -81,11 +70,6 @@ int slotIndexOf(const RuvResWorkView &view, const QPointF &pos)
         if (table[i].x == pos.x() && table[i].y == pos.y())
             return static_cast<int>(i);
     return -1;
-}
-
-QColor penOf(const RuvResourceModule *item)
-{
-    return item->lines().isEmpty() ? QColor() : item->lines().first()->pen().color();
 }
 
 // ---- A view with no main window and no device model -----------------------------
@@ -185,7 +169,7 @@ TEST_F(WorkViewTest, StateOperationsPickPictureAndLineColour)
         RuvResourceModule *item = addUnit(RUV_MODULE_RUV6000, number++, QPointF(200, 200));
         ASSERT_NE(item, nullptr);
         c.steps(item);
-        EXPECT_EQ(penOf(item), c.pen) << c.name;
+        EXPECT_EQ(krig::penOf(item), c.pen) << c.name;
         EXPECT_EQ(item->lines().first()->pen().widthF(), 2.0) << c.name;
         EXPECT_TRUE(shows(item, pictureOf(item, c.shown))) << c.name;
         EXPECT_EQ(item->isActive(), c.active) << c.name;
@@ -433,7 +417,7 @@ TEST_F(WorkViewTest, PressSelectsAndTheNextPressClears)
     linkUp();
     RuvResourceModule *unit = addUnit(RUV_MODULE_RUV6000, 0, QPointF(300, 200));
     ASSERT_NE(unit, nullptr);
-    const QPoint onUnit = viewPointOn(view, unit);
+    const QPoint onUnit = krig::viewPointOn(view, unit);
     const QPoint empty = view.mapFromScene(QPointF(900, 700));
 
     press(onUnit);
@@ -473,7 +457,7 @@ TEST_F(WorkViewTest, RightReleaseOnAnItemOfUnknownTypeIsAnError)
     RuvResourceModule *unit = addUnit(RUV_MODULE_PRD, 1, QPointF(300, 200));
     ASSERT_NE(unit, nullptr);
     unit->setModuleType(RUV_MODULE_NONE);
-    release(viewPointOn(view, unit), Qt::RightButton);
+    release(krig::viewPointOn(view, unit), Qt::RightButton);
     EXPECT_EQ(boxes.count(QStringLiteral("|ruvresworkview|403|Error:invalidate resource module type !")), 1);
 }
 
@@ -508,7 +492,7 @@ TEST_F(WorkViewTest, DoubleClickAsksForThePropertyDialogOfTheType)
         std::vector<int> before;
         for (QSignalSpy *spy : spies)
             before.push_back(spy->count());
-        const QPoint at = viewPointOn(view, item);
+        const QPoint at = krig::viewPointOn(view, item);
         press(at);
         release(at);
         krig::sendMouse(view.viewport(), QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
@@ -542,7 +526,7 @@ TEST_F(WorkViewTest, DraggingMovesTheItemAndItsLine)
     ASSERT_NE(other, nullptr);
     QSignalSpy save(&view, &RuvResWorkView::saveActionValidate);
 
-    press(viewPointOn(view, unit));
+    press(krig::viewPointOn(view, unit));
     const QPoint target = view.mapFromScene(QPointF(600, 450));
     krig::sendMouse(view.viewport(), QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
     const QPointF p = view.mapToScene(target);
@@ -561,7 +545,7 @@ TEST_F(WorkViewTest, DraggingMovesTheItemAndItsLine)
     EXPECT_EQ(save.count(), 1);
 
     // Dragging the MC redraws every line from its new centre to the units.
-    press(viewPointOn(view, view.mcItem()));
+    press(krig::viewPointOn(view, view.mcItem()));
     const QPoint mcTarget = view.mapFromScene(QPointF(80, 90));
     krig::sendMouse(view.viewport(), QEvent::MouseMove, mcTarget, Qt::NoButton, Qt::LeftButton);
     const QPointF mcCentre = view.mapToScene(mcTarget) + QPointF(15, 15);
@@ -647,7 +631,7 @@ TEST_F(WorkViewModelTest, NodeStateFollowsTheRecords)
         RuvResourceModule *item = unitItem(view, true, 0, 1);
         ASSERT_NE(item, nullptr) << c.name;
         EXPECT_EQ(item->moduleType(), RUV_MODULE_RUV4000) << c.name;
-        EXPECT_EQ(penOf(item), c.pen) << c.name;
+        EXPECT_EQ(krig::penOf(item), c.pen) << c.name;
         EXPECT_EQ(item->isActive(), c.active) << c.name;
         EXPECT_EQ(item->isWorking(), c.working) << c.name;
         EXPECT_EQ(item->isBootFailure(), c.bootFailure) << c.name;
@@ -729,7 +713,7 @@ TEST_F(WorkViewModelTest, UnitMovedByHandFreesItsSlotForTheNextUnit)
     const QPointF slot0(view.positionTable().front().x, view.positionTable().front().y);
     ASSERT_EQ(first->position(), slot0);
 
-    press(viewPointOn(view, first));
+    press(krig::viewPointOn(view, first));
     const QPoint target = view.mapFromScene(QPointF(700, 500));
     krig::sendMouse(view.viewport(), QEvent::MouseMove, target, Qt::NoButton, Qt::LeftButton);
     release(target);
@@ -787,7 +771,7 @@ TEST_F(WorkViewModelTest, UnitStatesAndIdentity)
             sync();
             RuvResourceModule *item = unitItem(view, false, type, 31);
             ASSERT_NE(item, nullptr);
-            EXPECT_EQ(penOf(item), c.pen) << type << " st " << int(c.st);
+            EXPECT_EQ(krig::penOf(item), c.pen) << type << " st " << int(c.st);
             EXPECT_EQ(item->isActive(), c.active) << type << " st " << int(c.st);
             EXPECT_EQ(item->isWorking(), c.working) << type << " st " << int(c.st);
         }
@@ -872,7 +856,7 @@ protected:
     }
 
     // Runs the synchronisation (as the 1 s timer would) until cond holds.
-    bool syncUntil(const std::function<bool()> &cond, int ms = 8000)
+    bool syncUntil(const std::function<bool()> &cond, int ms = krig::kDeadlineMs)
     {
         return krig::waitFor(
             [&] {
@@ -916,7 +900,7 @@ TEST_F(WorkViewMcTest, DemoNodesAppearOnTheSlotsInOrder)
     // The demo's mother boards work and its nodes are active: green lines.
     EXPECT_TRUE(syncUntil([&] {
         for (const RuvResourceModule *item : view.moduleList())
-            if (item != view.mcItem() && penOf(item) != kGreen)
+            if (item != view.mcItem() && krig::penOf(item) != kGreen)
                 return false;
         return true;
     }));
@@ -939,16 +923,16 @@ TEST_F(WorkViewMcTest, PrdAndM3gcUnitsComeChangeAndGo)
     EXPECT_EQ(prd->ipAddress(), QStringLiteral("10.0.0.3"));
     EXPECT_EQ(prd->toolTip(), QStringLiteral("PRD 3[IP: 10.0.0.3,7000]"));
     EXPECT_TRUE(prd->isWorking());
-    EXPECT_EQ(penOf(prd), kGreen);
+    EXPECT_EQ(krig::penOf(prd), kGreen);
     EXPECT_EQ(m3gc->port(), 7100);
     EXPECT_FALSE(m3gc->isWorking());
     EXPECT_TRUE(m3gc->isActive());
-    EXPECT_EQ(penOf(m3gc), kRed);
+    EXPECT_EQ(krig::penOf(m3gc), kRed);
     EXPECT_EQ(view.usedPrdNumbers(), QList<int>{3});
     EXPECT_EQ(view.usedM3gcNumbers(), QList<int>{5});
 
     ASSERT_TRUE(net.setUnitState(mcsim::UnitKind::M3gc, 5, 0));
-    ASSERT_TRUE(syncUntil([&] { return penOf(m3gc) == kGrey; }));
+    ASSERT_TRUE(syncUntil([&] { return krig::penOf(m3gc) == kGrey; }));
     EXPECT_FALSE(m3gc->isActive());
     EXPECT_TRUE(shows(m3gc, m3gc->inactiveIcon()));
 
@@ -994,7 +978,7 @@ TEST_F(WorkViewWindowTest, LinkEventsDriveTheTimerItemsAndDeleteAction)
 
     // Link OK arrives as an event: MC icon, timer running, the demo's nodes.
     const int expected = static_cast<int>(rig.mc.network().nodes().size()) + 1;
-    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() == expected; }, 8000));
+    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() == expected; }));
     EXPECT_TRUE(view->mcConnected());
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
@@ -1002,7 +986,7 @@ TEST_F(WorkViewWindowTest, LinkEventsDriveTheTimerItemsAndDeleteAction)
     RuvResourceModule *unit = view->moduleList().at(1);
     QAction *deleteAction = window->deleteNodeAction();
     ASSERT_NE(deleteAction, nullptr);
-    const QPoint onUnit = viewPointOn(*view, unit);
+    const QPoint onUnit = krig::viewPointOn(*view, unit);
     krig::sendMouse(view->viewport(), QEvent::MouseButtonPress, onUnit, Qt::LeftButton, Qt::LeftButton);
     krig::sendMouse(view->viewport(), QEvent::MouseButtonRelease, onUnit, Qt::LeftButton, Qt::NoButton);
     EXPECT_TRUE(deleteAction->isEnabled());
@@ -1015,7 +999,7 @@ TEST_F(WorkViewWindowTest, LinkEventsDriveTheTimerItemsAndDeleteAction)
     rig.mc.refuseConnections(true);
     for (auto conn : rig.mc.connections())
         rig.mc.closeNow(conn);
-    ASSERT_TRUE(krig::waitFor([&] { return !view->mcConnected(); }, 8000));
+    ASSERT_TRUE(krig::waitFor([&] { return !view->mcConnected(); }));
     EXPECT_TRUE(view->moduleList().isEmpty());
     EXPECT_EQ(view->currentModule(), nullptr);
     EXPECT_EQ(view->mcItem(), nullptr);

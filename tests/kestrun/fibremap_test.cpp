@@ -19,6 +19,7 @@
 #include "fibre/ruvfiberbrdmappingconfiguretablewidget.h"
 #include "fibre/ruvfiberbrdmappingconfigurewidget.h"
 #include "fibre/ruvfiberbrdviewpage.h"
+#include "box_rig.h"
 #include "fibre_rig.h"
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
@@ -164,6 +165,7 @@ TEST_F(FibreMapTest, TheElevenPresetsFillTheirRowsAndSendNothing)
 
 TEST_F(FibreMapTest, SetSendsTheCompleteRowsInRowOrderAndKeepsTheTable)
 {
+    editor->refreshButton()->click();  // the node's map (none) read first
     fill(0, {"0", "8", "0", "8", "0"}, Table::BothWays);
     fill(1, {"1", "15", "7", "300", "x"}, Table::FiberToVirtual);  // 300 is cut to 44, x reads 0
     fill(2, {"0", "9", "1", "10", ""}, Table::VirtualToFiber);    // no span: left out
@@ -275,12 +277,36 @@ TEST_F(FibreMapTest, RefreshShowsTheMapAnUnknownDirectionAsNoneAndAFailedReadCha
     ASSERT_EQ(map.size(), 191u);
     EXPECT_EQ(map[0], (mcsim::OptMapItem{0, 19, 7, 0, 0}));
 
+    // A failed read shows nothing (the table may hold another node's map)
+    // and shuts Set until a read or a preset fills the table again.
     press(Editor::Back32E1Mix);
-    const std::vector<QStringList> preset = rows();
     mc("refuse 1530 -543");
     editor->refreshButton()->click();
-    EXPECT_EQ(rows(), preset);
+    EXPECT_EQ(rows(), std::vector<QStringList>(Table::kRows, kEmptyRow));
+    EXPECT_FALSE(editor->setButton()->isEnabled());
+    const size_t sets = received(mcsim::kMtOptSetMap);
+    editor->setBntProc();
+    EXPECT_EQ(received(mcsim::kMtOptSetMap), sets);
     EXPECT_EQ(boxes.shown.size(), 2u);  // Set's question and its outcome only
+    press(Editor::Back32E1Mix);
+    EXPECT_TRUE(editor->setButton()->isEnabled());
+}
+
+// A fresh editor holds nothing it read: Set is shut until a read or a
+// preset; and Return in either question sends nothing.
+TEST_F(FibreMapTest, SetWaitsForAReadOrPresetAndReturnInTheQuestionSendsNothing)
+{
+    EXPECT_FALSE(editor->setButton()->isEnabled());
+    editor->refreshButton()->click();
+    EXPECT_TRUE(editor->setButton()->isEnabled());
+    press(Editor::DefaultFiber0);
+    krig::KeyInBoxes enter(Qt::Key_Return);
+    editor->setButton()->click();
+    editor->clearButton()->click();
+    ASSERT_EQ(enter.answered.size(), 2u);
+    for (const auto &box : enter.answered)
+        EXPECT_FALSE(box.stayed);
+    EXPECT_EQ(received(mcsim::kMtOptSetMap), 0u);
 }
 
 TEST_F(FibreMapTest, AClickMakesTheDirectionBothWaysAndThePickedOneStaysAfterTheNextPress)

@@ -76,7 +76,8 @@ RuvSettingGrid::GeneralBoxes RuvSettingGrid::generalBoxes(QWidget *parent)
     RuvNumberEdit::limit(w.sntpEdits[1], 0, 2147483647);  // the interval, as both tabs read it
     // An empty interval (its read failed) is nothing to write: Set waits
     // for a whole one.
-    RuvNumberEdit::requireComplete(new RuvSetGate(w.sntpSet, {}, parent), {w.sntpEdits[1]});
+    w.sntpGate = new RuvSetGate(w.sntpSet, {}, parent);
+    RuvNumberEdit::requireComplete(w.sntpGate, {w.sntpEdits[1]});
     w.forced = new QCheckBox;
     w.secondSet = new QPushButton;
     w.secondBox = settingBox(parent, w.secondLabels, w.secondEdits, {kAddressPattern, kAddressPattern}, w.forced,

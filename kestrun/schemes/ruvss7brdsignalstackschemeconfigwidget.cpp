@@ -68,7 +68,8 @@ RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(Q
     link_ = new QGroupBox(outer);
     auto *linkGrid = new QGridLayout(link_);
     node_ = schemewidgets::numberEdit(link_, schemewidgets::kNodeRange);
-    board_ = schemewidgets::numberEdit(link_, schemewidgets::kBoardRange);
+    // Shown as sent: board 0 until a ticked board names its own.
+    board_ = schemewidgets::numberEdit(link_, schemewidgets::kBoardRange, QStringLiteral("0"));
     span_ = schemewidgets::numberEdit(link_, schemewidgets::kSpanRange, QStringLiteral("0"));
     ch_ = schemewidgets::numberEdit(link_, schemewidgets::kTimeSlotRange, QStringLiteral("16"));
     const std::pair<LabelIndex, QLineEdit *> linkRows[] = {
@@ -159,8 +160,9 @@ void RuvSS7BrdSignalStackSchemeConfigWidget::showBoxes()
 
 void RuvSS7BrdSignalStackSchemeConfigWidget::showBoard(const std::optional<QString> &text)
 {
+    // No board ticked: the link's board 0 shows, as it goes out.
     if (text)
-        board_->setText(*text);
+        board_->setText(text->isEmpty() ? QStringLiteral("0") : *text);
 }
 
 void RuvSS7BrdSignalStackSchemeConfigWidget::prepare()

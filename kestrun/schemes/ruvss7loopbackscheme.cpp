@@ -120,7 +120,8 @@ void RuvSS7LoopBackSchemeBase::buildSide(int s, QWidget *outer, QGridLayout *gri
     auto *linkGrid = new QGridLayout(side.link);
     side.node = schemewidgets::numberEdit(side.link, schemewidgets::kNodeRange);
     side.node->setReadOnly(true);
-    side.board = schemewidgets::numberEdit(side.link, schemewidgets::kBoardRange);
+    // Shown as sent: board 0 until a ticked board names its own.
+    side.board = schemewidgets::numberEdit(side.link, schemewidgets::kBoardRange, QStringLiteral("0"));
     // On an RUV1000 side 2 signals on the odd span next to side 1's.
     side.span = schemewidgets::numberEdit(side.link, schemewidgets::kSpanRange, QString::number(ruv1000() ? s : 0));
     side.ch = schemewidgets::numberEdit(side.link, schemewidgets::kTimeSlotRange, QStringLiteral("16"));
@@ -203,9 +204,10 @@ void RuvSS7LoopBackSchemeBase::showBoxes()
 
 void RuvSS7LoopBackSchemeBase::showBoards(const std::array<std::optional<QString>, 2> &texts)
 {
+    // A side without a ticked board shows the board 0 its link gets.
     for (std::size_t s = 0; s < texts.size(); ++s)
         if (texts[s])
-            sides_[s].board->setText(*texts[s]);
+            sides_[s].board->setText(texts[s]->isEmpty() ? QStringLiteral("0") : *texts[s]);
 }
 
 void RuvSS7LoopBackSchemeBase::checkStateChangedProc(RuvCheckBox *changed, int index, int state)

@@ -160,6 +160,7 @@ TEST_F(GeneralTabTest, RefusesBadAddressesAndNetmasksBeforeSending)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         info->sntpServerEdit->setText("192.0.2.123");
+        info->sntpIntervalEdit->setText("60");
         info->secondIpEdit->setText("192.0.2.60");
         info->secondNetmaskEdit->setText("255.255.255.0");
         c.edit->setText(c.text);
@@ -189,7 +190,12 @@ TEST_F(GeneralTabTest, SntpAndSecondPortAreWrittenAndReadBack)
         QString interval;
         uint32_t sent;
     };
-    for (const Case &c : {Case{"90", 90}, Case{"", 0}}) {
+    // An empty interval (its read failed) is nothing to write: Set waits.
+    info->sntpIntervalEdit->setText("");
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
+    page.settingSntpParam();
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 0u);
+    for (const Case &c : {Case{"90", 90}, Case{"0", 0}}) {
         SCOPED_TRACE(c.interval.toStdString());
         info->sntpServerEdit->setText("192.0.2.123");
         info->sntpIntervalEdit->setText(c.interval);
@@ -279,13 +285,20 @@ TEST_F(GeneralTabTest, ForcedSettingRefusesAnAddressSomeoneElseAnswersOn)
 TEST_F(GeneralTabTest, ControlsFollowEnableAndDisable)
 {
     EXPECT_EQ(page.controlsEnabled, 0);
+    // Nothing read: SNTP's Set waits for an interval, also once enabled.
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
+    page.enableControls();
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
+    page.generalPageInfo->sntpIntervalEdit->setText("60");
     EXPECT_TRUE(page.sntpSetButton()->isEnabled());
     page.disableControls();
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
     EXPECT_FALSE(page.generalPageInfo->serialNoEdit->isEnabled());
     EXPECT_FALSE(page.forcedSettingCheck()->isEnabled());
     EXPECT_EQ(page.controlsEnabled, 0);
     page.enableControls();
     EXPECT_TRUE(page.secondIpSetButton()->isEnabled());
+    EXPECT_TRUE(page.sntpSetButton()->isEnabled());
     EXPECT_EQ(page.controlsEnabled, 1);
 }
 

@@ -167,7 +167,7 @@ TEST_F(FibreMapTest, SetSendsTheCompleteRowsInRowOrderAndKeepsTheTable)
 {
     editor->refreshButton()->click();  // the node's map (none) read first
     fill(0, {"0", "8", "0", "8", "0"}, Table::BothWays);
-    fill(1, {"1", "15", "7", "300", "x"}, Table::FiberToVirtual);  // 300 is cut to 44, x reads 0
+    fill(1, {"1", "15", "7", "300", "x"}, Table::FiberToVirtual);  // 300 beyond a byte, x no number: left out
     fill(2, {"0", "9", "1", "10", ""}, Table::VirtualToFiber);    // no span: left out
     fill(3, {"1", "15", "6", "26", "7"}, Table::VirtualToFiber);
     fill(5, {"0", "8", "1", "8", "1"}, -1);                       // no direction: left out
@@ -182,7 +182,6 @@ TEST_F(FibreMapTest, SetSendsTheCompleteRowsInRowOrderAndKeepsTheTable)
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info: set fiber map success !"));
     const std::vector<mcsim::OptMapItem> expected = {
         {2, 8, 0, 0, 0},
-        {0, 44, 0, 1, 63},
         {1, 26, 7, 1, 62},
         {2, 9, 3, 0, 18},
     };

@@ -20,6 +20,7 @@
 #include "boards/ruvpingtabpage.h"
 #include "boards/ruvsettinggrid.h"
 #include "boards/statinfotabpage.h"
+#include "fibre/ruvfiberbrdmappingconfiguretablewidget.h"
 #include "maintenance/ruv6000fantempalarmcfgsetdlg.h"
 #include "maintenance/ruvsetnet1configdlg.h"
 #include "maintenance/ruvsntpsecondipmanagedlg.h"
@@ -309,11 +310,18 @@ TEST(NumberFieldsWalk, NumberCellsOpenEditorsWithTheirRange)
     sntp.setItem(0, RuvSntpSecondipManageTableWidget::ColSntpInterval, new QTableWidgetItem);
     TempalarmcfgItemWidget thresholds;
     ASSERT_TRUE(thresholds.ensureRow(0));
+    RuvFiberBrdMappingConfigureTableWidget map;
+    using Map = RuvFiberBrdMappingConfigureTableWidget;
     const Cell cells[] = {
         {"SNTP interval", &sntp, RuvSntpSecondipManageTableWidget::ColSntpInterval, "4294967295",
          {"6o", "4294967296", "-1"}},
         {"over-heat threshold 1", &thresholds, 1, "-2147483647", {"-2147483648", "2147483648", "x"}},
         {"over-heat threshold 4", &thresholds, 4, "85", {"8x"}},
+        {"fibre map fibre", &map, Map::ColFiber, "1", {"256", "-1", "x"}},
+        {"fibre map fibre board", &map, Map::ColFiberBoard, "15", {"-8", "x", "82000"}},
+        {"fibre map fibre span", &map, Map::ColFiberSpan, "7", {"8"}},
+        {"fibre map virtual board", &map, Map::ColBoard, "26", {"300"}},
+        {"fibre map virtual span", &map, Map::ColSpan, "0", {"256", "6o"}},
     };
     for (const Cell &c : cells) {
         SCOPED_TRACE(c.name);

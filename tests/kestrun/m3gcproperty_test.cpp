@@ -35,6 +35,7 @@
 #include "families.h"
 #include "language_rig.h"
 #include "m3g_model.h"
+#include "probe_rig.h"
 #include "scenario.h"
 #include "server.h"
 #include "unit_rig.h"
@@ -332,16 +333,10 @@ TEST_F(M3gcPropertyTest, NumbersTakeOnlyAByteAndARefusedSetSaysWhy)
         ASSERT_TRUE(c.set->isEnabled());
         for (const char *bad : {"300", "256", "-1", "abc", ""}) {
             SCOPED_TRACE(bad);
-            c.edit->clear();
-            QTest::keyClicks(c.edit, QString::fromLatin1(bad));
-            if (*bad) {
-                EXPECT_NE(c.edit->text(), QString::fromLatin1(bad));
-            }
-            c.edit->setText(QString::fromLatin1(bad));
-            EXPECT_FALSE(c.set->isEnabled());
-            const size_t writes = rig.received(c.write);
-            QMetaObject::invokeMethod(c.set, "clicked", Q_ARG(bool, false));
-            EXPECT_EQ(rig.received(c.write), writes);
+            krig::expectRefusedAndShut(
+                c.edit, QString::fromLatin1(bad), c.set,
+                [&] { QMetaObject::invokeMethod(c.set, "clicked", Q_ARG(bool, false)); },
+                [&] { return rig.received(c.write); });
         }
         c.edit->setText(QStringLiteral("255"));
         EXPECT_TRUE(c.set->isEnabled());

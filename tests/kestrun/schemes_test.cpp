@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "probe_rig.h"
 #include "scheme_rig.h"
 #include "schemes/ruvcheckbox.h"
 #include "schemes/ruvpri_loopbackscheme.h"
@@ -491,13 +492,9 @@ TEST_F(Schemes, NumbersOutsideTheirRangeKeepOkShutAndSendNothing)
         const QString shown = c.edit->text();
         for (const char *bad : c.refused) {
             SCOPED_TRACE(bad);
-            c.edit->clear();
-            QTest::keyClicks(c.edit, QString::fromLatin1(bad));
-            EXPECT_FALSE(c.edit->text() == QString::fromLatin1(bad) && c.edit->hasAcceptableInput());
-            c.edit->setText(QString::fromLatin1(bad));
-            EXPECT_FALSE(d->okButton()->isEnabled());
-            d->okBntProc();
-            EXPECT_EQ(requests(), Strings{});
+            krig::expectRefusedAndShut(
+                c.edit, QString::fromLatin1(bad), d->okButton(), [&] { d->okBntProc(); },
+                [&] { return requests().size(); });
         }
         c.edit->setText(QString::fromLatin1(c.taken));
         EXPECT_TRUE(d->okButton()->isEnabled());

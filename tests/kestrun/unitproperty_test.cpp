@@ -25,6 +25,7 @@
 #include "box_rig.h"
 #include "mc_model.h"
 #include "params_model.h"
+#include "probe_rig.h"
 #include "unit_rig.h"
 #include "units/mcadvancedtab.h"
 #include "units/mcextendtab.h"
@@ -371,17 +372,10 @@ TEST_F(UnitPropertyTest, NumbersOutsideTheirFieldsRangeAreRefusedAndNeverSent)
         const QString before = c.edit->text();
         for (const char *bad : c.refused) {
             SCOPED_TRACE(bad);
-            // Typed: the keystroke that leaves the range is refused.
-            c.edit->clear();
-            QTest::keyClicks(c.edit, QString::fromLatin1(bad));
-            EXPECT_FALSE(c.edit->text() == QString::fromLatin1(bad) && c.edit->hasAcceptableInput());
-            // Put there all the same: Apply shut, and nothing goes out.
-            c.edit->setText(QString::fromLatin1(bad));
-            EXPECT_FALSE(c.apply->isEnabled());
-            const size_t writes = got(c.write);
-            boxes.shown.clear();
-            QMetaObject::invokeMethod(c.apply, "clicked", Q_ARG(bool, false));
-            EXPECT_EQ(got(c.write), writes);
+            krig::expectRefusedAndShut(
+                c.edit, QString::fromLatin1(bad), c.apply,
+                [&] { QMetaObject::invokeMethod(c.apply, "clicked", Q_ARG(bool, false)); },
+                [&] { return got(c.write); });
         }
         c.edit->setText(before);
         c.edit->clear();

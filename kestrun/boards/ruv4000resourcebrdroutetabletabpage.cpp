@@ -120,10 +120,11 @@ void Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath(bool)
     if (warningMsgBoxText(tr("Confirm to delete?")) != QMessageBox::Ok)
         return;
     const ROUTE_PAGE_INFO &info = *routePageInfo;
-    const QList<int> rows = info.routeTable->selectedRows();
+    // Each route by its own index on the board, not by its row.
+    const QList<int> indexes = info.routeTable->selectedRouteIndexes();
     QString summary;
-    // From the highest row down, so the rows still to go keep their index.
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+    // From the highest index down, so the routes still to go keep theirs.
+    for (auto it = indexes.crbegin(); it != indexes.crend(); ++it) {
         selectedRouteIndex_ = static_cast<unsigned char>(*it);
         const int index = selectedRouteIndex_;
         if (OAM_com_delroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF, selectedRouteIndex_,

@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 QLineEdit *RuvSettingGrid::filteredEdit(QWidget *parent, const char *pattern)
 {
@@ -73,6 +74,10 @@ RuvSettingGrid::GeneralBoxes RuvSettingGrid::generalBoxes(QWidget *parent)
     w.sntpSet = new QPushButton;
     w.sntpBox = settingBox(parent, w.sntpLabels, w.sntpEdits, {kAddressPattern, "[0-9]+$"}, nullptr, w.sntpSet);
     RuvNumberEdit::limit(w.sntpEdits[1], 0, 2147483647);  // the interval, as both tabs read it
+    // An empty interval (its read failed) is nothing to write: Set waits
+    // for a whole one.
+    w.sntpGate = new RuvSetGate(w.sntpSet, {}, parent);
+    RuvNumberEdit::requireComplete(w.sntpGate, {w.sntpEdits[1]});
     w.forced = new QCheckBox;
     w.secondSet = new QPushButton;
     w.secondBox = settingBox(parent, w.secondLabels, w.secondEdits, {kAddressPattern, kAddressPattern}, w.forced,

@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class RuvSetGate;
 
 class RuvSettingGrid {
 public:
@@ -24,6 +25,9 @@ public:
         QLabel *sntpLabels[2];
         QLineEdit *sntpEdits[2];
         QPushButton *sntpSet;
+        // Keeps sntpSet shut while the interval is no whole number (an
+        // empty one after a failed read among them).
+        RuvSetGate *sntpGate;
         QGroupBox *secondBox;
         QLabel *secondLabels[2];
         QLineEdit *secondEdits[2];

@@ -11,6 +11,8 @@
 
 #include "boards/ruvboardsettings.h"
 #include "boards/ruvsettinggrid.h"
+#include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 
 RuvSubBoardGeneralInfoTabPage::RuvSubBoardGeneralInfoTabPage(QWidget *parent) : QWidget(parent)
@@ -34,6 +36,7 @@ RuvSubBoardGeneralInfoTabPage::RuvSubBoardGeneralInfoTabPage(QWidget *parent) : 
     info.sntpServerEdit = w.sntpEdits[0];
     info.sntpIntervalEdit = w.sntpEdits[1];
     sntpSetButton_ = w.sntpSet;
+    sntpGate_ = w.sntpGate;
     secondBox_ = w.secondBox;
     secondIpLabel_ = w.secondLabels[0];
     secondMaskLabel_ = w.secondLabels[1];
@@ -63,6 +66,9 @@ void RuvSubBoardGeneralInfoTabPage::setControlsEnabled(bool on)
         for (QWidget *child : box->findChildren<QWidget *>())
             child->setEnabled(on);
     }
+    // Enabled again, SNTP's Set still waits for a whole interval.
+    if (on)
+        sntpGate_->update();
     controlsEnabled = on ? 1 : 0;
 }
 
@@ -73,8 +79,12 @@ void RuvSubBoardGeneralInfoTabPage::disableControls() { setControlsEnabled(false
 void RuvSubBoardGeneralInfoTabPage::settingSntpParam(bool)
 {
     const GENERAL_PAGE_INFO &info = *generalPageInfo;
+    // Only an interval shown whole (Set waits for one).
+    const std::optional<qint64> interval = RuvNumberEdit::value(info.sntpIntervalEdit);
+    if (!interval)
+        return;
     RuvBoardSettings::setSntp({info.nodeNo, info.brdNo, info.brdType}, info.sntpServerEdit->text(),
-                              info.sntpIntervalEdit->text().toUInt(nullptr, 10), tr("Error:Invalid IP address!"),
+                              static_cast<uint32_t>(*interval), tr("Error:Invalid IP address!"),
                               tr("Error: failed to setting sntp parameters [%1]!"),
                               tr("Info: success to setting sntp parameters"));
 }

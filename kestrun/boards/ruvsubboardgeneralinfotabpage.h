@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RuvSetGate;
 
 // Written by the owning dialog: the board's address and, through the
 // pointers, the values shown.
@@ -72,6 +73,7 @@ private:
     QLabel *secondMaskLabel_ = nullptr;
     QCheckBox *forcedCheck_ = nullptr;
     QPushButton *sntpSetButton_ = nullptr;
+    RuvSetGate *sntpGate_ = nullptr;
     QPushButton *secondIpSetButton_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "ruv.h"
 #include "widgets/ruvsquarepanel.h"
@@ -28,6 +29,7 @@ void RuvSubBoardRoutePathTableWidget::clearRouteTable()
     // acts on them is told that no row is chosen.
     clearSelection();
     selectedRows_.clear();
+    clickedRow_ = -1;
     emit clickedRouteTabelRow(-1);
 }
 
@@ -48,27 +50,68 @@ void RuvSubBoardRoutePathTableWidget::removeRouteRows()
 
 void RuvSubBoardRoutePathTableWidget::updateRouteTable(const ROUTE_ITEM *routes)
 {
-    clearRouteTable();
-    if (!routes)
-        return;
-    for (int k = 0; k < kRouteRecords; ++k) {
-        const ROUTE_ITEM &route = routes[k];
-        if (route.i == 255)
-            continue;
-        const int row = rowCount();
-        insertRow(row);
-        ROUTE_ROW r;
-        r.panel = new RuvSquarePanelForDisplayText(QString::number(k));
-        r.panel->setMinimumSize(columnWidth(0), rowHeight(row));
-        r.panel->label()->move(10, 8);
-        r.index = route.i;
-        r.destination = new QTableWidgetItem(routeText(route.to));
-        r.gateway = new QTableWidgetItem(routeText(route.gw));
-        setCellWidget(row, 0, r.panel);
-        setItem(row, 1, r.destination);
-        setItem(row, 2, r.gateway);
-        rows_.append(r);
+    // A refill keeps the operator's choice: the same routes stay selected
+    // (found by what they are, not by their row), the clicked one too.
+    QList<RouteKey> chosen;
+    for (int row : selectedRows_)
+        if (row >= 0 && row < rows_.size())
+            chosen.append(keyOf(rows_.at(row)));
+    std::optional<RouteKey> clicked;
+    if (clickedRow_ >= 0 && clickedRow_ < rows_.size())
+        clicked = keyOf(rows_.at(clickedRow_));
+
+    removeRouteRows();
+    clearSelection();
+    selectedRows_.clear();
+    int clickedNow = -1;
+    if (routes) {
+        for (int k = 0; k < kRouteRecords; ++k) {
+            const ROUTE_ITEM &route = routes[k];
+            if (route.i == 255)
+                continue;
+            const int row = rowCount();
+            insertRow(row);
+            ROUTE_ROW r;
+            r.panel = new RuvSquarePanelForDisplayText(QString::number(k));
+            r.panel->setMinimumSize(columnWidth(0), rowHeight(row));
+            r.panel->label()->move(10, 8);
+            r.index = route.i;
+            r.destination = new QTableWidgetItem(routeText(route.to));
+            r.gateway = new QTableWidgetItem(routeText(route.gw));
+            setCellWidget(row, 0, r.panel);
+            setItem(row, 1, r.destination);
+            setItem(row, 2, r.gateway);
+            rows_.append(r);
+            const RouteKey key = keyOf(r);
+            if (chosen.contains(key)) {
+                selectionModel()->select(model()->index(row, 1),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                selectedRows_.append(row);
+            }
+            if (clicked && *clicked == key)
+                clickedNow = row;
+        }
     }
+    if (clickedNow < 0 && !selectedRows_.isEmpty())
+        clickedNow = selectedRows_.first();
+    clickedRow_ = clickedNow;
+    emit clickedRouteTabelRow(clickedRow_);
+}
+
+RuvSubBoardRoutePathTableWidget::RouteKey RuvSubBoardRoutePathTableWidget::keyOf(const ROUTE_ROW &row)
+{
+    return {row.destination->text(), row.gateway->text()};
+}
+
+QList<int> RuvSubBoardRoutePathTableWidget::selectedRouteIndexes() const
+{
+    QList<int> indexes;
+    for (int row : selectedRows_)
+        if (row >= 0 && row < rows_.size())
+            indexes.append(rows_.at(row).index);
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 void RuvSubBoardRoutePathTableWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -76,13 +119,14 @@ void RuvSubBoardRoutePathTableWidget::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton)
         return;
     QTableWidget::mouseReleaseEvent(event);
-    emit clickedRouteTabelRow(rowAt(event->pos().y()));
+    clickedRow_ = rowAt(event->pos().y());
     selectedRows_.clear();
     for (const QModelIndex &cell : selectedIndexes()) {
         const auto at = std::lower_bound(selectedRows_.begin(), selectedRows_.end(), cell.row());
         if (at == selectedRows_.end() || *at != cell.row())
             selectedRows_.insert(at, cell.row());
     }
+    emit clickedRouteTabelRow(clickedRow_);
 }
 
 void RuvSubBoardRoutePathTableWidget::changeEvent(QEvent *event) { QTableWidget::changeEvent(event); }

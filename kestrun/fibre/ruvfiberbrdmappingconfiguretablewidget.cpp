@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -12,6 +13,8 @@
 #include <telvord.h>
 
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
 
@@ -43,12 +46,34 @@ constexpr int kCodeRole = Qt::UserRole;
 constexpr int kFirstFiberBoard = 8;
 constexpr int kSpansPerBoard = 8;
 
-// A decimal number; anything else counts as 0.
-int number(const QString &text)
+// The numbers a typed column takes: what its field of the map item holds
+// (a fibre path is board 8 + path / 8, span path mod 8, in 16 bits).
+struct MapColumnRange {
+    int column;
+    int low;
+    int high;
+};
+constexpr MapColumnRange kMapRanges[] = {
+    {RuvFiberBrdMappingConfigureTableWidget::ColFiber, 0, 0xFF},
+    {RuvFiberBrdMappingConfigureTableWidget::ColFiberBoard, kFirstFiberBoard, kFirstFiberBoard + 0xFFFF / kSpansPerBoard},
+    {RuvFiberBrdMappingConfigureTableWidget::ColFiberSpan, 0, kSpansPerBoard - 1},
+    {RuvFiberBrdMappingConfigureTableWidget::ColBoard, 0, 0xFF},
+    {RuvFiberBrdMappingConfigureTableWidget::ColSpan, 0, 0xFF},
+};
+
+// A cell's whole number of its column's range; none for anything else.
+std::optional<int> mapNumber(const QString &text, int column)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
+    for (const MapColumnRange &r : kMapRanges) {
+        if (r.column != column)
+            continue;
+        QString input = text;
+        int pos = 0;
+        if (RuvRangeValidator(r.low, r.high).validate(input, pos) != QValidator::Acceptable)
+            return std::nullopt;
+        return text.toInt();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -82,6 +107,10 @@ RuvFiberBrdMappingConfigureTableWidget::RuvFiberBrdMappingConfigureTableWidget(Q
             setItem(r, c, item);
         }
     }
+    // A number typed into a cell is one its field holds, never cut to fit.
+    for (const MapColumnRange &r : kMapRanges)
+        setItemDelegateForColumn(r.column, new RuvLineEditDelegate(
+                                               [r](QLineEdit *edit) { RuvNumberEdit::limit(edit, r.low, r.high); }, this));
     setMinimumSize(600, 400);
     connect(this, &QTableWidget::cellClicked, this, &RuvFiberBrdMappingConfigureTableWidget::cellClickedProc);
     retranslateUi();
@@ -178,19 +207,26 @@ FIBER_MAP_CONFIG RuvFiberBrdMappingConfigureTableWidget::mapConfig() const
     std::memset(&map, 0, sizeof map);
     int items = 0;
     for (int r = 0; r < kRows; ++r) {
+        // A row goes whole or not at all: every number whole and in its
+        // field's range, and a direction.
+        std::optional<int> n[kColumns];
         bool complete = true;
-        for (int c = ColFiber; c < kColumns && complete; ++c)
-            complete = !cellText(r, c).isEmpty();
+        for (const MapColumnRange &range : kMapRanges) {
+            n[range.column] = mapNumber(cellText(r, range.column), range.column);
+            complete = complete && n[range.column];
+        }
         const std::optional<int> dir = direction(r);
         if (!complete || !dir)
             continue;
+        const int path = (*n[ColFiberBoard] - kFirstFiberBoard) * kSpansPerBoard + *n[ColFiberSpan];
+        if (path > 0xFFFF)
+            continue;
         FIBER_MAP_INFO &item = map.Items[items++];
-        item.FiberNo = static_cast<uint8_t>(number(cellText(r, ColFiber)));
-        item.LoPathNo = static_cast<uint16_t>(number(cellText(r, ColFiberBoard)) * kSpansPerBoard +
-                                              number(cellText(r, ColFiberSpan)) - kFirstFiberBoard * kSpansPerBoard);
+        item.FiberNo = static_cast<uint8_t>(*n[ColFiber]);
+        item.LoPathNo = static_cast<uint16_t>(path);
         item.StreamDir = static_cast<uint8_t>(*dir);
-        item.VTrunkBrdNo = static_cast<uint8_t>(number(cellText(r, ColBoard)));
-        item.SpanNo = static_cast<uint8_t>(number(cellText(r, ColSpan)));
+        item.VTrunkBrdNo = static_cast<uint8_t>(*n[ColBoard]);
+        item.SpanNo = static_cast<uint8_t>(*n[ColSpan]);
     }
     map.ItemNum = static_cast<uint8_t>(items);
     return map;

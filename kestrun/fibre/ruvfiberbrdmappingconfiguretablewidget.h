@@ -1,9 +1,10 @@
 // The table of the fibre mapping editor: 192 rows, one candidate map item
 // each. Columns: row number, fibre, the fibre path as virtual board and span
 // (board 8 + path / 8, span path mod 8), direction, virtual trunk board and
-// span. Numbers are typed; a direction is picked in a combo that a click on
-// its cell opens, and the cell keeps the direction's code, shown in the
-// current language, so a language change never alters what Set sends.
+// span. Numbers are typed, each cell taking only its field's range; a
+// direction is picked in a combo that a click on its cell opens, and the
+// cell keeps the direction's code, shown in the current language, so a
+// language change never alters what Set sends.
 #ifndef KESTRUN_RUVFIBERBRDMAPPINGCONFIGURETABLEWIDGET_H
 #define KESTRUN_RUVFIBERBRDMAPPINGCONFIGURETABLEWIDGET_H
 
@@ -48,9 +49,9 @@ public:
     void setRow(int row, const MapRow &values);
     // Rows 0 to ItemNum - 1 from the items, after emptying the table.
     void showMap(const FIBER_MAP_CONFIG &map);
-    // Every complete row (all six cells filled), in row order, as the next
-    // item; a number that does not parse counts as 0 and each value is cut
-    // to its field.
+    // Every complete row (all six cells filled, each number whole and in
+    // its field's range), in row order, as the next item; a row holding
+    // anything else is left out, never cut to fit.
     FIBER_MAP_CONFIG mapConfig() const;
 
     QString cellText(int row, int column) const;

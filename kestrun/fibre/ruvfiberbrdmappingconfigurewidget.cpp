@@ -176,6 +176,7 @@ RuvFiberBrdMappingConfigureWidget::RuvFiberBrdMappingConfigureWidget(QWidget *pa
     connect(clearButton_, &QPushButton::clicked, this, &RuvFiberBrdMappingConfigureWidget::clearBntProc);
     connect(setButton_, &QPushButton::clicked, this, &RuvFiberBrdMappingConfigureWidget::setBntProc);
     connect(refreshButton_, &QPushButton::clicked, this, &RuvFiberBrdMappingConfigureWidget::refreshBntProc);
+    setButton_->setEnabled(false);
     retranslateUi();
 }
 
@@ -228,14 +229,21 @@ void RuvFiberBrdMappingConfigureWidget::refreshBntProc(bool)
 {
     FIBER_MAP_CONFIG map;
     std::memset(&map, 0, sizeof map);
-    // A failed read keeps what the table shows.
-    if (OAM_opt_getfibermapconfig(nodeNo, kReadDirection, &map, static_cast<unsigned char>(log2FileFlag)) != 0)
+    // A failed read shows nothing (the table may hold another node's map)
+    // and shuts Set until a read or a preset fills the table.
+    filled_ = OAM_opt_getfibermapconfig(nodeNo, kReadDirection, &map, static_cast<unsigned char>(log2FileFlag)) == 0;
+    setButton_->setEnabled(filled_);
+    if (!filled_) {
+        mappingTable_->clearRows();
         return;
+    }
     mappingTable_->showMap(map);
 }
 
 void RuvFiberBrdMappingConfigureWidget::setBntProc(bool)
 {
+    if (!filled_)
+        return;
     if (warningMsgBoxText(tr("Warning: when doing this all the configured data will be reset! do you confirm to do "
                              "this ?")) != QMessageBox::Ok)
         return;
@@ -264,4 +272,6 @@ void RuvFiberBrdMappingConfigureWidget::applyPreset(int preset)
     const QVector<MapRow> rows = presetRows(preset);
     for (int r = 0; r < rows.size(); ++r)
         mappingTable_->setRow(r, rows.at(r));
+    filled_ = true;
+    setButton_->setEnabled(true);
 }

@@ -2,7 +2,8 @@
 // the operator reads from the MC, edits, fills from one of eleven presets,
 // writes ("Set", every complete row) or clears on the MC. A preset only
 // fills the table. The board view page owns one and brings it forward with
-// fresh contents at each "Detail>>>"; closing it only hides it.
+// fresh contents at each "Detail>>>"; closing it only hides it. Set stays
+// shut until a read or a preset filled the table; a failed read empties it.
 #ifndef KESTRUN_RUVFIBERBRDMAPPINGCONFIGUREWIDGET_H
 #define KESTRUN_RUVFIBERBRDMAPPINGCONFIGUREWIDGET_H
 
@@ -72,6 +73,8 @@ private:
     QPushButton *clearButton_ = nullptr;
     QPushButton *setButton_ = nullptr;
     QPushButton *refreshButton_ = nullptr;
+    // The table holds the node's map as read, or a preset.
+    bool filled_ = false;
 };
 
 #endif

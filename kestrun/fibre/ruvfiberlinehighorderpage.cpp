@@ -128,6 +128,9 @@ RuvFiberLineHighOrderPage::RuvFiberLineHighOrderPage(QWidget *parent, const char
             connect(box, &RuvCodeCombo::choiceChanged, setGate_, &RuvSetGate::update);
     }
     setGate_->setCondition([this] {
+        // Set writes what a read (or Default) filled, never start-up values.
+        if (!formFilled_)
+            return false;
         if (typeCombo_->code() != RuvFiberLineType::kStm1ThreeAu3)
             return true;
         for (int i = 1; i < pathForms_.size(); ++i) {
@@ -140,6 +143,8 @@ RuvFiberLineHighOrderPage::RuvFiberLineHighOrderPage(QWidget *parent, const char
     });
     retranslateUi();
     lineMultiplexTypeChanged();
+    // Nothing read yet: the forms show nothing and Set stays shut.
+    clearForms();
 }
 
 RuvFiberLineHighOrderPage::~RuvFiberLineHighOrderPage() { alarmTimer_->stop(); }
@@ -273,6 +278,23 @@ bool RuvFiberLineHighOrderPage::takeNode()
     return true;
 }
 
+void RuvFiberLineHighOrderPage::clearForms()
+{
+    formFilled_ = false;
+    typeCombo_->selectNone();
+    const RuvFiberBrdLineMultiplexConfigWidget::Controls &l = lineForm_->controls();
+    l.j0SendingApIdEdit->clear();
+    l.j0ExpectationApIdEdit->clear();
+    l.b1DetectorTypeCombo->selectNone();
+    l.b2DetectorTypeCombo->selectNone();
+    showBits(l.loopbackChecks, 0);
+    showBits(l.msRdiChecks, 0);
+    showBits(l.msAisChecks, 0);
+    for (RuvFiberBrdHighOrderPath_0_Widget *form : qAsConst(pathForms_))
+        clearPathForm(form->controls());
+    setGate_->update();
+}
+
 void RuvFiberLineHighOrderPage::updateLineMultiplexAndHighOrderMultiplexConfigInfo()
 {
     if (!takeNode())
@@ -280,30 +302,35 @@ void RuvFiberLineHighOrderPage::updateLineMultiplexAndHighOrderMultiplexConfigIn
     const auto log = static_cast<unsigned char>(log2FileFlag);
     const RuvFiberBrdLineMultiplexConfigWidget::Controls &l = lineForm_->controls();
 
+    // Set sends the configuration and the loop-back: a form that lacks
+    // either shows nothing, so nothing it did not read is written.
     OPT_HO_CONFIG config;
     std::memset(&config, 0, sizeof config);
-    if (OAM_opt_gethighorderconfig(nodeNo_, fiberNo, &config, log) == 0) {
-        // A value no item carries shows no item (and Set waits for one).
-        typeCombo_->selectCode(config.LineType);
-        l.j0SendingApIdEdit->setText(traceText(config.J0.LocalAPId));
-        l.j0ExpectationApIdEdit->setText(traceText(config.J0.RemoteAPId));
-        l.b1DetectorTypeCombo->selectCode(config.B1);
-        l.b2DetectorTypeCombo->selectCode(config.B2);
-        showBits(l.msRdiChecks, config.RDI);
-        showBits(l.msAisChecks, config.AIS);
-        const int paths = RuvFiberLineType::pathCount(config.LineType);
-        for (int i = 0; i < pathForms_.size(); ++i) {
-            const RuvFiberBrdHighOrderPath_0_Widget::Controls &p = pathForms_.at(i)->controls();
-            if (i < paths)
-                showPath(p, config.HoPath[i]);
-            else
-                clearPathForm(p);
-        }
-    }
-
     uint8_t loopback = 0;
-    if (OAM_opt_gethighorderloopback(nodeNo_, fiberNo, &loopback, log) == 0)
-        showBits(l.loopbackChecks, loopback);
+    if (OAM_opt_gethighorderconfig(nodeNo_, fiberNo, &config, log) != 0 ||
+        OAM_opt_gethighorderloopback(nodeNo_, fiberNo, &loopback, log) != 0) {
+        clearForms();
+        return;
+    }
+    // A value no item carries shows no item (and Set waits for one).
+    typeCombo_->selectCode(config.LineType);
+    l.j0SendingApIdEdit->setText(traceText(config.J0.LocalAPId));
+    l.j0ExpectationApIdEdit->setText(traceText(config.J0.RemoteAPId));
+    l.b1DetectorTypeCombo->selectCode(config.B1);
+    l.b2DetectorTypeCombo->selectCode(config.B2);
+    showBits(l.msRdiChecks, config.RDI);
+    showBits(l.msAisChecks, config.AIS);
+    const int paths = RuvFiberLineType::pathCount(config.LineType);
+    for (int i = 0; i < pathForms_.size(); ++i) {
+        const RuvFiberBrdHighOrderPath_0_Widget::Controls &p = pathForms_.at(i)->controls();
+        if (i < paths)
+            showPath(p, config.HoPath[i]);
+        else
+            clearPathForm(p);
+    }
+    showBits(l.loopbackChecks, loopback);
+    formFilled_ = true;
+    setGate_->update();
 }
 
 void RuvFiberLineHighOrderPage::updateAboutTheAlarmInformationTabPageInfo()
@@ -348,7 +375,7 @@ void RuvFiberLineHighOrderPage::alarmTimerTick()
 
 void RuvFiberLineHighOrderPage::setBntProc(bool)
 {
-    if (!takeNode())
+    if (!setGate_->open() || !takeNode())
         return;
     const RuvFiberBrdLineMultiplexConfigWidget::Controls &l = lineForm_->controls();
     OPT_HO_CONFIG config;
@@ -395,4 +422,7 @@ void RuvFiberLineHighOrderPage::defaultBntProc(bool)
         p.c2ExpectationApIdCombo->selectCode(kTugStructure);
         showBits(p.rdiChecks, 0);
     }
+    // Every field now holds what the operator chose.
+    formFilled_ = true;
+    setGate_->update();
 }

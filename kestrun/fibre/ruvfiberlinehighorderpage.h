@@ -3,7 +3,9 @@
 // (page 0), the one or three high-order paths (pages 1 to 3) and the
 // fibre's alarms (page 4), chosen with a row of page buttons. "Set" writes
 // the configuration, then the loop-back; "Default" fills the forms and sends
-// nothing. Reads are silent and keep what a failed read could not replace.
+// nothing. Reads are silent; until the configuration and loop-back were read
+// (or Default filled the forms) the forms show nothing and Set is shut, and
+// a failed read empties them again. A failed alarm read keeps the alarms.
 // One engine for both node models; the model classes are thin twins that
 // differ in their default trace (and the RUV6000 one in an alarm timer that
 // nothing starts).
@@ -73,6 +75,8 @@ private slots:
 private:
     void build();
     bool takeNode();
+    // Nothing shown: every box without an item, traces and ticks empty.
+    void clearForms();
 
     unsigned char nodeNo_ = 255;
     RuvFiberBrdCfgDialog *dialog_ = nullptr;
@@ -89,6 +93,8 @@ private:
     QPushButton *defaultButton_ = nullptr;
     RuvSetGate *setGate_ = nullptr;
     QTimer *alarmTimer_ = nullptr;
+    // A read or Default filled every field Set sends.
+    bool formFilled_ = false;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 #include <telvord.h>
@@ -131,10 +132,20 @@ RuvFiberLowOrderMappingPage::RuvFiberLowOrderMappingPage(QWidget *parent, bool r
     connect(setButton_, &QPushButton::clicked, this, &RuvFiberLowOrderMappingPage::setBntProc);
     connect(defaultButton_, &QPushButton::clicked, this, &RuvFiberLowOrderMappingPage::defaultBntProc);
 
+    // The keyboard moves the current entry without a press: it reads the
+    // entry as a press does. Entries selected without a read (Ctrl+A, a
+    // range) keep Set shut: Set writes only where the operator looked.
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (auto *entry = dynamic_cast<TrunkItem *>(current); entry && entry != readEntry_)
+            pressedTreeWidgetItemProc(entry);
+    });
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &RuvFiberLowOrderMappingPage::selectionChanged);
+
     // Set waits until every box it sends shows an item.
     const General &c = generalPage_->controls();
     setGate_ = new RuvSetGate(
         setButton_, {c.mappingTypeCombo, c.v5SendingApIdCombo, c.v5ExpectationApIdCombo, c.frameTypeCombo}, this);
+    setGate_->setCondition([this] { return selectionShown(); });
     retranslateUi();
 }
 
@@ -272,6 +283,11 @@ void RuvFiberLowOrderMappingPage::pressedSignalProc(const RuvFiberBrdTabPageButt
 
 void RuvFiberLowOrderMappingPage::setFiberNo(unsigned char fiber)
 {
+    // The form shows a path of the fibre it was read on.
+    if (fiber != fiberNo) {
+        shownEntries_.clear();
+        readEntry_ = nullptr;
+    }
     fiberNo = fiber;
     for (TrunkItem *item : qAsConst(boardItems_))
         item->FiberNo = fiber;
@@ -374,6 +390,30 @@ void RuvFiberLowOrderMappingPage::pressedTreeWidgetItemProc(const RuvFiberBrdVir
     entry->FiberNo = fiberNo;
     vc12NumberLabel_->setText(tr("VC-12 Number: %1").arg(entry->LoPath));
     readPath(entry->LoPath);
+    readEntry_ = entry;
+    shownEntries_.insert(entry);
+    if (setGate_)
+        setGate_->update();
+}
+
+bool RuvFiberLowOrderMappingPage::selectionShown() const
+{
+    const QList<QTreeWidgetItem *> selected = tree_->selectedItems();
+    return std::all_of(selected.begin(), selected.end(),
+                       [this](QTreeWidgetItem *item) { return shownEntries_.contains(item); });
+}
+
+void RuvFiberLowOrderMappingPage::selectionChanged()
+{
+    // An entry let go of must be looked at again before Set writes it.
+    const QList<QTreeWidgetItem *> selected = tree_->selectedItems();
+    for (auto it = shownEntries_.begin(); it != shownEntries_.end();) {
+        if (selected.contains(*it))
+            ++it;
+        else
+            it = shownEntries_.erase(it);
+    }
+    setGate_->update();
 }
 
 void RuvFiberLowOrderMappingPage::readPath(int path)
@@ -429,7 +469,7 @@ bool RuvFiberLowOrderMappingPage::writePath(int path, int *error)
 
 void RuvFiberLowOrderMappingPage::setBntProc(bool)
 {
-    if (!takeNode())
+    if (!setGate_->open() || !takeNode())
         return;
     const QList<QTreeWidgetItem *> selected = tree_->selectedItems();
     // Only a lone entry says how it went.

@@ -2,9 +2,10 @@
 // tree of the fibre's eight virtual trunk boards and 63 virtual spans with
 // their state icons, and the forms of one path. A press on an entry reads
 // that path's configuration, loop-back, alarms and state (a board reads its
-// first path) into both forms; "Set" writes the general form to every
-// selected path, a board standing for its paths, configuration before
-// loop-back; "Default" fills the general form and sends nothing. The tree's
+// first path) into both forms, and so does the keyboard moving the current
+// entry; "Set" writes the general form to every selected path, a board
+// standing for its paths, configuration before loop-back, and stays shut
+// while an entry is selected that was not read since it was selected; "Default" fills the general form and sends nothing. The tree's
 // icons are read in full when the window makes the page current and at
 // Refresh, and per span after an activation or a Set.
 // One engine for both node models: the RUV6000 twin does not read back a
@@ -13,6 +14,7 @@
 #define KESTRUN_RUVFIBERLOWORDERMAPPINGPAGE_H
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -30,6 +32,7 @@ class RuvFiberBrdVirtualTrunkTreeWidget;
 class RuvFiberBrdVirtualTrunkTreeWidgetItem;
 class RuvSetGate;
 class RuvSpanStateLegend;
+class QTreeWidgetItem;
 
 class RuvFiberLowOrderMappingPage : public RuvFiberLowOrderPage {
     Q_OBJECT
@@ -88,6 +91,9 @@ private:
     // The configuration and then, once it was taken, the loop-back; false
     // with the reason in *error.
     bool writePath(int path, int *error);
+    // Every selected entry was read into the form since it was selected.
+    bool selectionShown() const;
+    void selectionChanged();
 
     unsigned char nodeNo_ = 255;
     RuvFiberBrdCfgDialog *dialog_ = nullptr;
@@ -109,6 +115,9 @@ private:
     QList<RuvFiberBrdVirtualTrunkTreeWidgetItem *> boardItems_;
     QList<RuvFiberBrdVirtualTrunkTreeWidgetItem *> spanItems_;
     RuvFiberBrdVirtualTrunkTreeWidgetItem *currentSpanItem_ = nullptr;
+    // The entry last read into the form, and the selected entries read.
+    RuvFiberBrdVirtualTrunkTreeWidgetItem *readEntry_ = nullptr;
+    QSet<QTreeWidgetItem *> shownEntries_;
     // What each span's entry shows; none yet before the first read.
     std::array<int, 64> shownStates_;
     unsigned char lastNodeNo_ = 255;

@@ -8,20 +8,16 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
-int decimal(const QLineEdit *edit)
-{
-    bool ok = false;
-    const int value = edit->text().toInt(&ok, 10);
-    return ok ? value : 0;
-}
+// What an edit holds when whole (OK waits for that); 0 otherwise.
+int decimal(const QLineEdit *edit) { return static_cast<int>(RuvNumberEdit::value(edit).value_or(0)); }
 
 }  // namespace
 
@@ -34,10 +30,10 @@ Ruv6000FanTempAlarmcfgSetDlg::Ruv6000FanTempAlarmcfgSetDlg(QWidget *parent) : Ru
     normalEdit_ = new QLineEdit(this);
     alarmLabel_ = new QLabel(this);
     alarmEdit_ = new QLineEdit(this);
-    // Digits only: neither sign nor blank can be typed.
-    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), this);
-    normalEdit_->setValidator(digits);
-    alarmEdit_->setValidator(digits);
+    // Digits only: neither sign nor blank can be typed, and no number
+    // beyond what the record's signed field holds (never read as 0).
+    for (QLineEdit *edit : {normalEdit_, alarmEdit_})
+        RuvNumberEdit::limit(edit, 0, 2147483647);
     auto *values = new QHBoxLayout;
     values->addWidget(normalLabel_);
     values->addWidget(normalEdit_);
@@ -87,7 +83,7 @@ void Ruv6000FanTempAlarmcfgSetDlg::changeEvent(QEvent *event)
 
 void Ruv6000FanTempAlarmcfgSetDlg::okButtonProc()
 {
-    if (normalEdit_->text().isEmpty() || alarmEdit_->text().isEmpty()) {
+    if (!RuvNumberEdit::value(normalEdit_) || !RuvNumberEdit::value(alarmEdit_)) {
         errorMsgBoxText(tr("Error: Configuration error!!"));
         return;
     }

@@ -21,6 +21,7 @@
 #include "boards/ruvboardreader.h"
 #include "ruv.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 namespace {
@@ -93,8 +94,8 @@ QString RuvGetAllBoardAndSecondPortIpThread::boardBlock(int node, int board, int
 
 void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int boardType)
 {
-    // Each board asks both (off the GUI thread a time-out does not end the
-    // pass): a failed read leaves its values empty.
+    // Each board asks both while the run's pass lasts: a failed read (or
+    // one the pass leaves out) leaves its values empty.
     RuvRefreshPassGuard guard;
     COM_BOARD_INFO info{};
     RuvBoardReader::readVersions(guard, node & 0xFF, board & 0xFF, boardType & 0xFF, &info);
@@ -109,6 +110,9 @@ void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int b
 
 void RuvGetAllBoardAndSecondPortIpThread::run()
 {
+    // One pass: a silent MC costs the run one time-out, and a closed window
+    // stops it before its next call.
+    RuvMcPass pass(RuvMcGate::Kind::Operator, [this] { return stop_.load(); });
     I_NODE_INFO_EX nodes[OAM_MAX_NODES] = {};
     int32_t count = 0;
     if (OAM_mc_getallnode(&count, nodes, logFlag_) != 0) {

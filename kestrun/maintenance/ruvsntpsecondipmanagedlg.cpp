@@ -26,6 +26,7 @@
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvlineeditdelegate.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ RuvSntpSecondipManageTableWidget::RuvSntpSecondipManageTableWidget(QWidget *pare
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // An interval typed into its cell is a whole number of seconds the
+    // record holds (as in the parameter dialog), never "6o".
+    setItemDelegateForColumn(ColSntpInterval, new RuvLineEditDelegate(
+                                                  [](QLineEdit *edit) { RuvNumberEdit::limit(edit, 0, kMaxSntpInterval); },
+                                                  this));
 
     contextMenu_ = new QMenu(this);
     net2Action_ = contextMenu_->addAction(QString());
@@ -124,7 +130,7 @@ RuvSntpSecondipManageModifyParameter::RuvSntpSecondipManageModifyParameter(QWidg
         edits_[i]->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QLatin1String(patterns[i])), edits_[i]));
     }
-    RuvNumberEdit::limit(edits_[4], 0, 4294967295LL);  // empty keeps each row's interval
+    RuvNumberEdit::limit(edits_[4], 0, kMaxSntpInterval);  // empty keeps each row's interval
     stepGroup_ = new QButtonGroup(this);
     auto *stepColumn = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {

@@ -16,6 +16,8 @@
 
 #include "ruv.h"
 #include "widgets/pinghost.h"
+#include "widgets/ruvmcpass.h"
+#include "widgets/ruvnumberedit.h"
 
 // ---- the worker ------------------------------------------------------------------
 
@@ -48,7 +50,18 @@ void RuvSntpSecondipManageThread::report(bool ok, const char *success, const cha
 
 void RuvSntpSecondipManageThread::setSntp(const RuvSntpWorkRow &row)
 {
-    const uint interval = row.sntpInterval.toUInt();  // 0 when no number
+    // Only an interval the row shows whole is sent: an empty cell (its read
+    // failed) or one that is no number goes nowhere.
+    QString text = row.sntpInterval;
+    int at = 0;
+    if (RuvRangeValidator(0, kMaxSntpInterval).validate(text, at) != QValidator::Acceptable) {
+        emit sendCurrentMessage(tr("Error:[%1:N=%2:B=%3] the SNTP interval is no whole number of 0 to %4!")
+                                    .arg(row.typeName, QString::number(row.nodeNo), QString::number(row.brdNo),
+                                         QString::number(kMaxSntpInterval)),
+                                Failed);
+        return;
+    }
+    const auto interval = static_cast<uint>(text.toULongLong());
     const int rc = OAM_com_setsntpparm(row.nodeNo, row.brdNo, row.brdType, toConsole(row.sntpIp).constData(),
                                        interval);
     report(rc == 0, QT_TR_NOOP("Info:[%1:N=%2:B=%3] success to setting sntp parameters!"),
@@ -120,10 +133,15 @@ void RuvSntpSecondipManageThread::run()
         break;
     default: emit sendCurrentMessage(tr("Error: Stop!"), End); return;
     }
-    for (const RuvSntpWorkRow &row : std::as_const(rows_)) {
-        if (stop_.load())
-            break;
-        (this->*work)(row);
+    {
+        // One pass: a silent MC costs the run one time-out; the rows after
+        // it read as timed out. A stop takes effect between rows.
+        RuvMcPass pass(RuvMcGate::Kind::Operator);
+        for (const RuvSntpWorkRow &row : std::as_const(rows_)) {
+            if (stop_.load())
+                break;
+            (this->*work)(row);
+        }
     }
     emit sendCurrentMessage(tr(end), End);
 }

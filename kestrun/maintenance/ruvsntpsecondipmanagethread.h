@@ -19,6 +19,9 @@ class QProgressBar;
 class QPushButton;
 class QTextBrowser;
 
+// The largest SNTP interval (seconds) a board's record holds.
+constexpr qint64 kMaxSntpInterval = 4294967295LL;
+
 // One row as the table showed it, copied on the GUI thread before the run.
 struct RuvSntpWorkRow {
     unsigned char nodeNo = 0;

@@ -8,6 +8,7 @@
 #include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
@@ -21,10 +22,15 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
 constexpr int kColumnWidth = 80;
+// An over-heat threshold: Set sends it and the normal value one below.
+constexpr int kThresholdLow = -2147483647;
+constexpr int kThresholdHigh = 2147483647;
 constexpr int kFillMs = 1000;
 constexpr unsigned char kRuv1000 = 0;
 constexpr unsigned char kRuv300 = 3;
@@ -60,6 +66,12 @@ RuvNodeDetectorTable::RuvNodeDetectorTable(QWidget *parent, const char *context,
     }
     if (!editable_)
         setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A threshold typed is a whole number the record holds, one above the
+    // normal value Set derives from it (never an overflow).
+    for (int c = 1; c <= kDetectors; ++c)
+        setItemDelegateForColumn(c, new RuvLineEditDelegate(
+                                        [](QLineEdit *edit) { RuvNumberEdit::limit(edit, kThresholdLow, kThresholdHigh); },
+                                        this));
     retranslateUi();
 }
 
@@ -95,6 +107,10 @@ bool RuvNodeDetectorTable::ensureRow(int row)
             items[static_cast<size_t>(c)] = new QTableWidgetItem;
             setItem(filledRows_, c, items[static_cast<size_t>(c)]);
         }
+        // The node is the row's, as read: Set writes to the node shown,
+        // never to one typed over it.
+        auto *node = items[0];
+        node->setFlags(node->flags() & ~Qt::ItemIsEditable);
         ++filledRows_;
     }
     return true;
@@ -105,6 +121,10 @@ std::optional<int> RuvNodeDetectorTable::number(int row, int column) const
     const QTableWidgetItem *item = cell(row, column);
     bool ok = false;
     const int value = item ? item->text().trimmed().toInt(&ok, 10) : 0;
+    // A threshold outside the record's range (and Set's normal value below
+    // it) is no number to send.
+    if (ok && column > 0 && (value < kThresholdLow || value > kThresholdHigh))
+        return std::nullopt;
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
@@ -226,6 +246,7 @@ void RuvTempalarmcfgDlg::loadTable()
 
 void RuvTempalarmcfgDlg::SetBntProc()
 {
+    QStringList refused;
     for (int r = 0; r < table_->filledRows(); ++r) {
         // A row whose node cell names no node is written nowhere.
         const std::optional<int> node = table_->number(r, 0);
@@ -244,9 +265,14 @@ void RuvTempalarmcfgDlg::SetBntProc()
             entry.NormalTemp = *overHeat - 1;
             entries.push_back(entry);
         }
-        if (!entries.empty())
-            OAM_mb_settempalarmcfg(*node, static_cast<uint8_t>(entries.size()), entries.data());
+        if (!entries.empty() &&
+            OAM_mb_settempalarmcfg(*node, static_cast<uint8_t>(entries.size()), entries.data()) != 0)
+            refused << tr("Error: failed to set node[%1]'s over-heat values [%2]!")
+                           .arg(QString::number(*node), errorText(OAM_sr_lasterr()));
     }
+    // A refusal says so, with the MC's reason, once for all nodes.
+    if (!refused.isEmpty())
+        reportFailureText(refused.join(QLatin1Char('\n')));
     loadTable();
 }
 

@@ -23,6 +23,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 
 namespace {
@@ -77,6 +78,10 @@ RuvUpdateFirmwareManageDlg::RuvUpdateFirmwareManageDlg(QWidget *parent, CRuvDevM
     protocolCombo_->selectCode(1);
     modeCombo_->selectCode(1);
     startGate_ = new RuvSetGate(startButton_, {protocolCombo_, modeCombo_}, this);
+    // The port goes to every board: a whole port number only.
+    RuvNumberEdit::limit(portEdit_, 1, 65535);
+    RuvNumberEdit::requireComplete(startGate_, {portEdit_});
+    RuvNumberEdit::requireComplete(new RuvSetGate(defaultFtpButton_, {}, this), {portEdit_});
     ipEdit_->setText(localIpAddress());
     portEdit_->setText(QString::fromLatin1(kPresetPort));
     // The account the boards are set up with; the operator may change it.
@@ -247,9 +252,10 @@ void RuvUpdateFirmwareManageDlg::buildBoardTree()
 
 void RuvUpdateFirmwareManageDlg::startDefaultDorrick(bool)
 {
-    bool portOk = false;
-    const int port = portEdit_->text().toInt(&portOk, 10);
-    ftpServer_->start(ipEdit_->text(), portOk ? port : 0, userEdit_->text(), passwordEdit_->text(),
+    const std::optional<qint64> port = RuvNumberEdit::value(portEdit_);
+    if (!port)
+        return;
+    ftpServer_->start(ipEdit_->text(), static_cast<int>(*port), userEdit_->text(), passwordEdit_->text(),
                       firmwareImageFolder());
 }
 

@@ -25,6 +25,7 @@
 #include "ruvresetboardcontext.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvfilepicker.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvsetgate.h"
 
@@ -109,7 +110,12 @@ RuvUpdateFirmwarteDlg::RuvUpdateFirmwarteDlg(QWidget *parent)
     // box shows nothing, nor while a run goes.
     startGate_ = new RuvSetGate(startButton_, {nodeCombo_, boardTypeCombo_, boardNoCombo_, protocolCombo_, modeCombo_},
                                 this);
-    startGate_->setCondition([this] { return !startBlocked_; });
+    // Nor while the port is no whole port number or the image has no name:
+    // the request needs both.
+    RuvNumberEdit::limit(portEdit_, 1, 65535);
+    RuvNumberEdit::requireComplete(startGate_, {portEdit_, imageEdit_},
+                                   [this] { return !startBlocked_ && !imageEdit_->text().trimmed().isEmpty(); });
+    RuvNumberEdit::requireComplete(new RuvSetGate(defaultFtpButton_, {}, this), {portEdit_});
 
     boardTypeCombo_->setSourceItems(kRunContext, kBoardTypes);
     protocolCombo_->setSourceItems(kRunContext, kRunProtocols);
@@ -338,10 +344,8 @@ void RuvUpdateFirmwarteDlg::updateFirmware(bool)
     QByteArray remote = toConsole(imageEdit_->text());
     QByteArray user = toConsole(userEdit_->text());
     QByteArray password = toConsole(passwordEdit_->text());
-    bool portOk = false;
-    int port = portEdit_->text().toInt(&portOk, 10);
-    if (!portOk)
-        port = 0;
+    // The gate made sure the port is whole and in range.
+    const int port = static_cast<int>(RuvNumberEdit::value(portEdit_).value_or(0));
     const int mode = modeCombo_->codeOr(1);
     const int protocol = protocolCombo_->codeOr(1);
 
@@ -507,8 +511,9 @@ void RuvUpdateFirmwarteDlg::openFileBrowserDlg()
 
 void RuvUpdateFirmwarteDlg::startDefaultDorrick(bool)
 {
-    bool portOk = false;
-    const int port = portEdit_->text().toInt(&portOk, 10);
-    ftpServer_->start(ipEdit_->text(), portOk ? port : 0, userEdit_->text(), passwordEdit_->text(),
+    const std::optional<qint64> port = RuvNumberEdit::value(portEdit_);
+    if (!port)
+        return;
+    ftpServer_->start(ipEdit_->text(), static_cast<int>(*port), userEdit_->text(), passwordEdit_->text(),
                       firmwareImageFolder());
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -29,4 +30,10 @@ void setupOkCancelButtons(QPushButton *ok, QPushButton *cancel)
     ok->setIcon(whiteTransparentIcon(QStringLiteral(":/images/ok.bmp")));
     cancel->setMaximumWidth(80);
     cancel->setIcon(whiteTransparentIcon(QStringLiteral(":/images/cancel.bmp")));
+}
+
+void forgetPasswords(std::initializer_list<QLineEdit *> edits)
+{
+    for (QLineEdit *edit : edits)
+        edit->clear();
 }

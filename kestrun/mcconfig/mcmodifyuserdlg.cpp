@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <string.h>
 
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
@@ -75,11 +76,23 @@ McModifyUserDlg::UserGroup McModifyUserDlg::makeGroup(const char *name)
 
 void McModifyUserDlg::userRecord(char *dst) const { std::memcpy(dst, &record, sizeof record); }
 
+void McModifyUserDlg::clearRecord() { explicit_bzero(&record, sizeof record); }
+
+void McModifyUserDlg::forgetTyped()
+{
+    forgetPasswords({admin.newEdit, admin.confirmEdit, guest.newEdit, guest.confirmEdit});
+}
+
 int McModifyUserDlg::exec()
 {
+    // A reopened dialog holds no password of an earlier use.
+    clearRecord();
+    forgetTyped();
     admin.enabledBox->setChecked(true);
     guest.enabledBox->setChecked(true);
-    return QDialog::exec() == QDialog::Accepted ? 1 : 0;
+    const int accepted = QDialog::exec() == QDialog::Accepted ? 1 : 0;
+    forgetTyped();
+    return accepted;
 }
 
 bool McModifyUserDlg::takePassword(const UserGroup &g, const char *mismatchText, const char *tooLongText,
@@ -87,19 +100,25 @@ bool McModifyUserDlg::takePassword(const UserGroup &g, const char *mismatchText,
 {
     const QString typed = g.newEdit->text();
     const QString confirm = g.confirmEdit->text();
+    // The boxes name the fault, never a password: a mask stands for each.
+    const QString mask = QString::fromLatin1(kShownPasswordMask);
     if (typed != confirm) {
-        errorMsgBoxText(tr(mismatchText).arg(typed, confirm));
+        errorMsgBoxText(tr(mismatchText).arg(mask, mask));
         return false;
     }
     // Counted in the console's bytes: the text and its terminator must fit
     // the field, so a full 48-byte text is refused like a longer one.
-    const QByteArray bytes = toConsole(typed);
-    if (bytes.size() >= kPasswordFieldSize) {
-        errorMsgBoxText(tr(tooLongText).arg(typed));
+    QByteArray bytes = toConsole(typed);
+    const bool fits = bytes.size() < kPasswordFieldSize;
+    if (fits) {
+        std::memset(field, 0, kPasswordFieldSize);
+        std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+    bytes.fill('\0');
+    if (!fits) {
+        errorMsgBoxText(tr(tooLongText).arg(mask));
         return false;
     }
-    std::memset(field, 0, kPasswordFieldSize);
-    std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
     return true;
 }
 

@@ -57,11 +57,21 @@ QString McUserAuthSetDlg::userName()
 
 QString McUserAuthSetDlg::password()
 {
-    lastPassword = passwordEdit->text();
-    return lastPassword;
+    // Handed over once: the edit keeps nothing for a later opening.
+    const QString typed = passwordEdit->text();
+    forgetPasswords({passwordEdit});
+    return typed;
 }
 
-int McUserAuthSetDlg::exec() { return QDialog::exec() == QDialog::Accepted ? 1 : 0; }
+int McUserAuthSetDlg::exec()
+{
+    forgetPasswords({passwordEdit});
+    const int accepted = QDialog::exec() == QDialog::Accepted ? 1 : 0;
+    // Declined: nothing typed stays behind.
+    if (accepted != 1)
+        forgetPasswords({passwordEdit});
+    return accepted;
+}
 
 void McUserAuthSetDlg::okBtnProc() { accept(); }
 

@@ -1,5 +1,8 @@
 // "User Login": which of the MC's two users logs in, and with which
 // password. It checks nothing; the main window authenticates at the MC.
+// The typed password is handed over once and kept nowhere: the edit is
+// emptied when the caller takes it, when the dialog is declined and when
+// it opens again.
 #ifndef KESTRUN_MCUSERAUTHSETDLG_H
 #define KESTRUN_MCUSERAUTHSETDLG_H
 
@@ -19,8 +22,9 @@ class McUserAuthSetDlg : public RuvDialog {
 public:
     explicit McUserAuthSetDlg(QWidget *parent);
 
-    // Store the current choice / typed text and return it.
+    // Stores the current choice and returns it.
     QString userName();
+    // The typed text; the edit is emptied.
     QString password();
 
 public slots:
@@ -42,7 +46,6 @@ private:
     QPushButton *cancelBtn;
 
     QString lastUserName;
-    QString lastPassword;
 };
 
 #endif

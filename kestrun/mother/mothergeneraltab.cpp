@@ -22,6 +22,7 @@
 #include "boards/ruvsettinggrid.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
+#include "widgets/ruvnumberedit.h"
 
 MotherGeneralTab::MotherGeneralTab(QWidget *parent) : QWidget(parent)
 {
@@ -151,10 +152,13 @@ void MotherGeneralTab::resetMotherBoard(bool)
 void MotherGeneralTab::settingSntpParam(bool)
 {
     const MB_GENERAL_INFO &info = *generalInfo;
-    bool ok = false;
-    const int interval = info.sntpIntervalEdit->text().toInt(&ok, 10);
+    // Only an interval shown whole (Set waits for one): an empty one after
+    // a failed read is never written as 0.
+    const std::optional<qint64> interval = RuvNumberEdit::value(info.sntpIntervalEdit);
+    if (!interval)
+        return;
     RuvBoardSettings::setSntp({info.nodeno, info.brdno, info.brdtype}, info.sntpIpEdit->text(),
-                              static_cast<uint32_t>(ok ? interval : 0),
+                              static_cast<uint32_t>(*interval),
                               trText(QT_TRANSLATE_NOOP("MotherGeneralTab", "Error:Invalid IP address!")),
                               trText(QT_TRANSLATE_NOOP("MotherGeneralTab", "Error: failed to setting sntp parameters [%1]!")),
                               trText(QT_TRANSLATE_NOOP("MotherGeneralTab", "Info: success to setting sntp parameters")));

@@ -177,8 +177,9 @@ void RuvMotherBrdRCSPTTableWidget::setCurrentReferenceClockSourceActionProc(bool
     const int row = currentRow();
     if (row < 0 || row >= rows.size())
         return;
-    // Shown at the next refresh; the answer is not reported.
-    OAM_mb_setrcs(rcsptInfo->nodeno, static_cast<uint8_t>(rows.at(row)->rcs));
+    // Shown at the next refresh; a refusal says so with the MC's reason.
+    if (OAM_mb_setrcs(rcsptInfo->nodeno, static_cast<uint8_t>(rows.at(row)->rcs)) != 0)
+        reportFailureText(tr("Error: set current reference clock source failure [%1]!").arg(errorText(OAM_sr_lasterr())));
 }
 
 void RuvMotherBrdRCSPTTableWidget::deleteActionProc(bool)

@@ -14,6 +14,7 @@
 
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 
 namespace {
@@ -21,13 +22,8 @@ namespace {
 constexpr int kFieldWidth = 100;
 constexpr int kDurationBytes = 4;
 
-// Decimal text as a number; 0 when it is none.
-int decimal(const QString &text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
-}
+// Both numbers are kept as int: counts and milliseconds of 0 or more.
+constexpr qint64 kLedFieldHigh = 2147483647;
 
 }  // namespace
 
@@ -67,7 +63,10 @@ Ruv1000LedTestDlg::Ruv1000LedTestDlg(QWidget *parent) : RuvDialog(parent)
     typeBox_->selectCode(0);
     timesEdit_->setText(QStringLiteral("10"));
     durationEdit_->setText(QStringLiteral("1000"));
-    new RuvSetGate(startButton_, {typeBox_}, this);
+    // Start sends both numbers: whole and in range only.
+    for (QLineEdit *edit : {timesEdit_, durationEdit_})
+        RuvNumberEdit::limit(edit, 0, kLedFieldHigh);
+    RuvNumberEdit::requireComplete(new RuvSetGate(startButton_, {typeBox_}, this), {timesEdit_, durationEdit_});
     connect(startButton_, &QPushButton::clicked, this, &Ruv1000LedTestDlg::StartBtnProc);
     retranslateUi();
 }
@@ -99,12 +98,14 @@ int Ruv1000LedTestDlg::exec(uint nodeno)
 void Ruv1000LedTestDlg::StartBtnProc()
 {
     const std::optional<int> type = typeBox_->code();
-    if (!type)
+    const std::optional<qint64> times = RuvNumberEdit::value(timesEdit_);
+    const std::optional<qint64> duration = RuvNumberEdit::value(durationEdit_);
+    if (!type || !times || !duration)
         return;
     testType_ = static_cast<uint8_t>(*type);
-    times_ = decimal(timesEdit_->text());
+    times_ = static_cast<int>(*times);
     paramLength_ = kDurationBytes;
-    duration_ = decimal(durationEdit_->text());
+    duration_ = static_cast<int>(*duration);
     // Telvord puts the duration in network order for test type 0.
     uint8_t param[kDurationBytes];
     std::memcpy(param, &duration_, sizeof param);

@@ -339,9 +339,15 @@ void Ruv1000NodePropertyDlg::activeActionSlot() { emit activeResourceModuleSigna
 
 void Ruv1000NodePropertyDlg::deactiveActionSlot() { emit deactiveResourceModuleSignals(true); }
 
-void Ruv1000NodePropertyDlg::modifyIpActionSlot() { topRow_->modifyIp(nodeInfo_); }
+// Only the dialog's own node while its record says it is active: a record
+// gone leaves node 0's zeros, never an address to change.
+void Ruv1000NodePropertyDlg::modifyIpActionSlot()
+{
+    if (nodeActive() && nodeInfo_.n == nodeNo_)
+        topRow_->modifyIp(nodeInfo_);
+}
 
-void Ruv1000NodePropertyDlg::modifyRuvNodeIpBtnProc(bool) { topRow_->modifyIp(nodeInfo_); }
+void Ruv1000NodePropertyDlg::modifyRuvNodeIpBtnProc(bool) { modifyIpActionSlot(); }
 
 void Ruv1000NodePropertyDlg::ProcNet1CfgEvt(const OAM_EVT_DATA *pEvtData)
 {
@@ -377,7 +383,12 @@ void Ruv1000NodePropertyDlg::updateRuvNodeStateInformation()
     std::memset(&module, 0, sizeof module);
     std::memset(&boards, 0, sizeof boards);
     int paintValue = kNoBoard;
-    if (readNodeModel(nodeNo_, &module, &boards) && module.exist && boards.exist) {
+    const bool present = readNodeModel(nodeNo_, &module, &boards) && module.exist && boards.exist;
+    // Without the node's record there is no address to change (as in the
+    // RUV4000/6000 dialog).
+    if (!present)
+        topRow_->modifyButton->setEnabled(false);
+    if (present) {
         nodeInfo_.n = static_cast<uint8_t>(nodeNo_);
         nodeInfo_.st = module.st;
         std::memcpy(nodeInfo_.ip, module.ip, sizeof nodeInfo_.ip - 1);

@@ -2872,6 +2872,10 @@ you  must reset the board to enable it . are you sure continue !</source>
         <source>Info: delete selected reference clock sources success !</source>
         <translation>提示：删除所选参考时钟源成功！</translation>
     </message>
+    <message>
+        <source>Error: set current reference clock source failure [%1]!</source>
+        <translation>错误：设置当前参考时钟源失败 [%1]！</translation>
+    </message>
 </context>
 <context>
     <name>RuvMotherBrdRCSPTTreeWidget</name>

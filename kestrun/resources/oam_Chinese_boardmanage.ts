@@ -214,6 +214,10 @@
         <source>Error: Stop!</source>
         <translation>错误：停止！</translation>
     </message>
+    <message>
+        <source>Error:[%1:N=%2:B=%3] the SNTP interval is no whole number of 0 to %4!</source>
+        <translation>错误：[%1:N=%2:B=%3] SNTP间隔不是0到%4之间的整数！</translation>
+    </message>
 </context>
 <context>
     <name>RuvStopBoardManage</name>

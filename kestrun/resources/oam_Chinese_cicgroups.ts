@@ -95,6 +95,10 @@
         <source>No specified command type.</source>
         <translation>未指定命令类型。</translation>
     </message>
+    <message>
+        <source>Warning: the batch text is not saved or its results are shown. Close the window and discard them?</source>
+        <translation>警告：批量配置文本尚未保存或显示着执行结果。关闭窗口并丢弃它们吗？</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget</name>

@@ -99,6 +99,10 @@
         <source>Info: successful setting M3GC configure information !</source>
         <translation>信息：成功设置M3GC配置信息！</translation>
     </message>
+    <message>
+        <source>Error: failed setting M3GC&apos;s configure information [%1] !</source>
+        <translation>错误：设置M3GC配置信息失败[%1]！</translation>
+    </message>
 </context>
 <context>
     <name>M3gcH324mCnfTab</name>
@@ -221,6 +225,10 @@
     <message>
         <source>Info: successful setting M3GC&apos;s H324M configure information !</source>
         <translation>信息：成功设置M3GC的H324M配置信息！</translation>
+    </message>
+    <message>
+        <source>Error: failed setting M3GC&apos;s H324M configure information [%1] !</source>
+        <translation>错误：设置M3GC的H324M配置信息失败[%1]！</translation>
     </message>
 </context>
 <context>

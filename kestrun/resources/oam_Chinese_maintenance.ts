@@ -445,6 +445,10 @@
         <source>Set</source>
         <translation>设置</translation>
     </message>
+    <message>
+        <source>Error: failed to set node[%1]&apos;s over-heat values [%2]!</source>
+        <translation>错误：设置节点[%1]的过热值失败 [%2]！</translation>
+    </message>
 </context>
 <context>
     <name>RuvTemperatureDlg</name>

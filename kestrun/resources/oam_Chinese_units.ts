@@ -109,6 +109,14 @@
         <translation>错误：设置MC的默认配置信息失败[%1]！
 </translation>
     </message>
+    <message>
+        <source>Error: failed to get MC&apos;s default immediate configure information [%1]!</source>
+        <translation>错误：获取MC的默认立即生效配置信息失败[%1]！</translation>
+    </message>
+    <message>
+        <source>Error: failed to get MC&apos;s default deferred configure information [%1]!</source>
+        <translation>错误：获取MC的默认延迟生效配置信息失败[%1]！</translation>
+    </message>
 </context>
 <context>
     <name>McExtendTab</name>
@@ -360,6 +368,18 @@ restart PRD for validate the setting !</source>
     <message>
         <source>Info: Setup success, but need to restart PRD!</source>
         <translation>提示：设置成功，但需要重启PRD！</translation>
+    </message>
+    <message>
+        <source>Error: failed get prd[%1]&apos;s default immediate configure information.[%2]</source>
+        <translation>错误：获取PRD[%1]的默认立即生效配置信息失败。[%2]</translation>
+    </message>
+    <message>
+        <source>Error: failed get prd[%1]&apos;s deferred configure information.[%2]</source>
+        <translation>错误：获取PRD[%1]的延迟生效配置信息失败。[%2]</translation>
+    </message>
+    <message>
+        <source>Error: failed get prd[%1]&apos;s default deferred configure information.[%2]</source>
+        <translation>错误：获取PRD[%1]的默认延迟生效配置信息失败。[%2]</translation>
     </message>
 </context>
 <context>

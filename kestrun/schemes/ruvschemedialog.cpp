@@ -7,6 +7,7 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvsetgate.h"
 
@@ -61,6 +62,10 @@ void RuvSchemeDialog::retranslateButtons()
 
 CRuvDevManager *RuvSchemeDialog::devManager() const { return RuvConsoleWindow::devManager(devManager_); }
 
-void RuvSchemeDialog::gateOk(const QVector<RuvCodeCombo *> &boxes) { okGate_ = new RuvSetGate(ok_, boxes, this); }
+void RuvSchemeDialog::gateOk(const QVector<RuvCodeCombo *> &boxes, const QVector<QLineEdit *> &numbers)
+{
+    okGate_ = new RuvSetGate(ok_, boxes, this);
+    RuvNumberEdit::requireComplete(okGate_, numbers);
+}
 
 bool RuvSchemeDialog::okOpen() const { return okGate_ && okGate_->open(); }

@@ -1,6 +1,7 @@
 // What the scheme dialogs share: their window under the main window, the
 // node they serve, the device model they read, OK and Cancel with OK kept
-// disabled while a board it writes to is not chosen, the texts set again
+// disabled while a board it writes to is not chosen or a number is not
+// whole and in its range, the texts set again
 // at a language change, and exec() that sets the boxes up before it runs.
 #ifndef KESTRUN_RUVSCHEMEDIALOG_H
 #define KESTRUN_RUVSCHEMEDIALOG_H
@@ -10,6 +11,7 @@
 #include "widgets/ruvdialog.h"
 
 class CRuvDevManager;
+class QLineEdit;
 class QPushButton;
 class RuvCodeCombo;
 class RuvSetGate;
@@ -40,8 +42,9 @@ protected:
     void retranslateButtons();
 
     CRuvDevManager *devManager() const;
-    // OK stays disabled while one of these boxes shows no item.
-    void gateOk(const QVector<RuvCodeCombo *> &boxes);
+    // OK stays disabled while one of these boxes shows no item, or one of
+    // the number fields holds no whole number of its range.
+    void gateOk(const QVector<RuvCodeCombo *> &boxes, const QVector<QLineEdit *> &numbers = {});
     bool okOpen() const;
 
     int nodeNo_;

@@ -55,7 +55,7 @@ RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(Q
     left->setMaximumWidth(250);
     auto *leftGrid = new QGridLayout(left);
     ss7Board_ = new RuvCodeCombo(left);
-    baseCic_ = schemewidgets::numberEdit(left, QStringLiteral("1"));
+    baseCic_ = schemewidgets::numberEdit(left, schemewidgets::kBaseCicRange, QStringLiteral("1"));
     leftGrid->addWidget(labels_[SS7BoardLabel], 0, 0);
     leftGrid->addWidget(ss7Board_, 0, 1);
     leftGrid->addWidget(labels_[OpcLabel], 1, 0);
@@ -67,10 +67,11 @@ RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(Q
 
     link_ = new QGroupBox(outer);
     auto *linkGrid = new QGridLayout(link_);
-    node_ = schemewidgets::numberEdit(link_);
-    board_ = schemewidgets::numberEdit(link_);
-    span_ = schemewidgets::numberEdit(link_, QStringLiteral("0"));
-    ch_ = schemewidgets::numberEdit(link_, QStringLiteral("16"));
+    node_ = schemewidgets::numberEdit(link_, schemewidgets::kNodeRange);
+    // Shown as sent: board 0 until a ticked board names its own.
+    board_ = schemewidgets::numberEdit(link_, schemewidgets::kBoardRange, QStringLiteral("0"));
+    span_ = schemewidgets::numberEdit(link_, schemewidgets::kSpanRange, QStringLiteral("0"));
+    ch_ = schemewidgets::numberEdit(link_, schemewidgets::kTimeSlotRange, QStringLiteral("16"));
     const std::pair<LabelIndex, QLineEdit *> linkRows[] = {
         {NodeLabel, node_}, {BoardLabel, board_}, {SpanLabel, span_}, {ChLabel, ch_}};
     int row = 0;
@@ -119,8 +120,11 @@ RuvSS7BrdSignalStackSchemeConfigWidget::RuvSS7BrdSignalStackSchemeConfigWidget(Q
 
     connect(ok_, &QPushButton::clicked, this, &Dlg::okBntProc);
     connect(cancel_, &QPushButton::clicked, this, &Dlg::cancelBntProc);
-    // OK writes to the chosen SS7 board in the chosen point-code format.
-    gateOk({ss7Board_, dpcLength_});
+    // OK writes to the chosen SS7 board in the chosen point-code format,
+    // every number whole and in its range.
+    schemewidgets::followFormat(dpcLength_, {&opc_, &dpc_});
+    gateOk({ss7Board_, dpcLength_}, {opc_[0], opc_[1], opc_[2], dpc_[0], dpc_[1], dpc_[2], baseCic_, node_, board_,
+                                     span_, ch_});
     showBoxes();
     retranslateUi();
 }
@@ -156,8 +160,9 @@ void RuvSS7BrdSignalStackSchemeConfigWidget::showBoxes()
 
 void RuvSS7BrdSignalStackSchemeConfigWidget::showBoard(const std::optional<QString> &text)
 {
+    // No board ticked: the link's board 0 shows, as it goes out.
     if (text)
-        board_->setText(*text);
+        board_->setText(text->isEmpty() ? QStringLiteral("0") : *text);
 }
 
 void RuvSS7BrdSignalStackSchemeConfigWidget::prepare()

@@ -82,8 +82,15 @@ RuvSS7LoopBackSchemeBase::RuvSS7LoopBackSchemeBase(QWidget *parent, LoopBackKind
 
     connect(ok_, &QPushButton::clicked, this, &RuvSS7LoopBackSchemeBase::okBntProc);
     connect(cancel_, &QPushButton::clicked, this, &RuvSS7LoopBackSchemeBase::cancelBntProc);
-    // OK writes to both chosen SS7 boards in the chosen point-code format.
-    gateOk({sides_[0].ss7Board, sides_[1].ss7Board, dpcLength_});
+    // OK writes to both chosen SS7 boards in the chosen point-code format,
+    // every number whole and in its range.
+    QVector<QLineEdit *> numbers;
+    for (Side &side : sides_) {
+        numbers << side.opc[0] << side.opc[1] << side.opc[2] << side.dpc[0] << side.dpc[1] << side.dpc[2]
+                << side.baseCic << side.node << side.board << side.span << side.ch;
+    }
+    schemewidgets::followFormat(dpcLength_, {&sides_[0].opc, &sides_[0].dpc, &sides_[1].opc, &sides_[1].dpc});
+    gateOk({sides_[0].ss7Board, sides_[1].ss7Board, dpcLength_}, numbers);
     showBoxes();
     retranslateUi();
 }
@@ -99,7 +106,7 @@ void RuvSS7LoopBackSchemeBase::buildSide(int s, QWidget *outer, QGridLayout *gri
     auto *points = new QGroupBox(outer);
     auto *pointGrid = new QGridLayout(points);
     side.ss7Board = new RuvCodeCombo(points);
-    side.baseCic = schemewidgets::numberEdit(points, QStringLiteral("1"));
+    side.baseCic = schemewidgets::numberEdit(points, schemewidgets::kBaseCicRange, QStringLiteral("1"));
     pointGrid->addWidget(side.labels[LoopSS7BoardLabel], 0, 0);
     pointGrid->addWidget(side.ss7Board, 0, 1);
     pointGrid->addWidget(side.labels[LoopOpcLabel], 1, 0);
@@ -111,12 +118,13 @@ void RuvSS7LoopBackSchemeBase::buildSide(int s, QWidget *outer, QGridLayout *gri
 
     side.link = new QGroupBox(outer);
     auto *linkGrid = new QGridLayout(side.link);
-    side.node = schemewidgets::numberEdit(side.link);
+    side.node = schemewidgets::numberEdit(side.link, schemewidgets::kNodeRange);
     side.node->setReadOnly(true);
-    side.board = schemewidgets::numberEdit(side.link);
+    // Shown as sent: board 0 until a ticked board names its own.
+    side.board = schemewidgets::numberEdit(side.link, schemewidgets::kBoardRange, QStringLiteral("0"));
     // On an RUV1000 side 2 signals on the odd span next to side 1's.
-    side.span = schemewidgets::numberEdit(side.link, QString::number(ruv1000() ? s : 0));
-    side.ch = schemewidgets::numberEdit(side.link, QStringLiteral("16"));
+    side.span = schemewidgets::numberEdit(side.link, schemewidgets::kSpanRange, QString::number(ruv1000() ? s : 0));
+    side.ch = schemewidgets::numberEdit(side.link, schemewidgets::kTimeSlotRange, QStringLiteral("16"));
     const std::pair<LoopLabelIndex, QLineEdit *> linkRows[] = {
         {LoopNodeLabel, side.node}, {LoopBoardLabel, side.board}, {LoopSpanLabel, side.span}, {LoopChLabel, side.ch}};
     int row = 0;
@@ -196,9 +204,10 @@ void RuvSS7LoopBackSchemeBase::showBoxes()
 
 void RuvSS7LoopBackSchemeBase::showBoards(const std::array<std::optional<QString>, 2> &texts)
 {
+    // A side without a ticked board shows the board 0 its link gets.
     for (std::size_t s = 0; s < texts.size(); ++s)
         if (texts[s])
-            sides_[s].board->setText(*texts[s]);
+            sides_[s].board->setText(texts[s]->isEmpty() ? QStringLiteral("0") : *texts[s]);
 }
 
 void RuvSS7LoopBackSchemeBase::checkStateChangedProc(RuvCheckBox *changed, int index, int state)

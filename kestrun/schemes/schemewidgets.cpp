@@ -10,8 +10,13 @@
 #include "ruvcheckbox.h"
 #include "schemerules.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace schemewidgets {
+
+namespace {
+constexpr int kDefaultFormat = 2;  // "24 bit"
+}  // namespace
 
 void showBox(QCheckBox *widget, const SchemeBox &box)
 {
@@ -42,23 +47,33 @@ void showRow(const BoardRow &row, const SchemeBoardGroup &group)
     showBox(row[8], group.all);
 }
 
-QLineEdit *numberEdit(QWidget *parent, const QString &text)
+QLineEdit *numberEdit(QWidget *parent, Range range, const QString &text)
 {
     auto *edit = new QLineEdit(text, parent);
+    RuvNumberEdit::limit(edit, range.low, range.high);
     return edit;
 }
 
-int number(const QLineEdit *edit) { return edit->text().toInt(nullptr, 10); }
+int number(const QLineEdit *edit) { return static_cast<int>(RuvNumberEdit::value(edit).value_or(0)); }
 
 QHBoxLayout *pointCodeRow(QWidget *parent, PointCodeEdits *edits, const char *a, const char *b, const char *c)
 {
     auto *row = new QHBoxLayout;
     const char *defaults[3] = {a, b, c};
     for (std::size_t i = 0; i < edits->size(); ++i) {
-        (*edits)[i] = numberEdit(parent, QString::fromLatin1(defaults[i]));
+        (*edits)[i] = new QLineEdit(QString::fromLatin1(defaults[i]), parent);
         row->addWidget((*edits)[i]);
     }
+    RuvNumberEdit::limitPointCode(edits->data(), kDefaultFormat);
     return row;
+}
+
+void followFormat(RuvCodeCombo *dpcLength, const QVector<PointCodeEdits *> &edits)
+{
+    QObject::connect(dpcLength, &RuvCodeCombo::choiceChanged, dpcLength, [dpcLength, edits] {
+        for (PointCodeEdits *fields : edits)
+            RuvNumberEdit::limitPointCode(fields->data(), dpcLength->codeOr(kDefaultFormat));
+    });
 }
 
 int pointCode(const PointCodeEdits &edits, int format)
@@ -73,7 +88,7 @@ RuvCodeCombo *dpcLengthCombo(QWidget *parent)
     combo->setSourceItems("RuvSchemeWidgets", {{0, QT_TRANSLATE_NOOP("RuvSchemeWidgets", "14 bit")},
                                                {1, QT_TRANSLATE_NOOP("RuvSchemeWidgets", "16 bit")},
                                                {2, QT_TRANSLATE_NOOP("RuvSchemeWidgets", "24 bit")}});
-    combo->selectCode(2);
+    combo->selectCode(kDefaultFormat);
     return combo;
 }
 

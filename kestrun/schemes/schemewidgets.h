@@ -30,14 +30,30 @@ using BoardRow = std::array<RuvCheckBox *, 9>;
 BoardRow boardRow(QGroupBox *group, int firstBoard);
 void showRow(const BoardRow &row, const SchemeBoardGroup &group);
 
-QLineEdit *numberEdit(QWidget *parent, const QString &text = QString());
-// A field read as a base-10 number; text that is no number reads 0.
+// The numbers the scheme fields take (what their records hold).
+struct Range {
+    int low;
+    int high;
+};
+constexpr Range kBaseCicRange{0, 0xFFFF};
+constexpr Range kNodeRange{0, 7};
+constexpr Range kBoardRange{0, 0xFF};
+constexpr Range kSpanRange{0, 7};
+constexpr Range kTimeSlotRange{0, 31};
+
+// An edit that takes only the numbers of range (never cut to fit).
+QLineEdit *numberEdit(QWidget *parent, Range range, const QString &text = QString());
+// A field read as a base-10 number; OK waits for whole ones, so text that
+// is no number (never sent) reads 0.
 int number(const QLineEdit *edit);
 
 // The three fields of a point code.
 using PointCodeEdits = std::array<QLineEdit *, 3>;
-// The fields made with their defaults, in a row.
+// The fields made with their defaults, in a row, each limited to its width
+// in the "24 bit" format.
 QHBoxLayout *pointCodeRow(QWidget *parent, PointCodeEdits *edits, const char *a, const char *b, const char *c);
+// The fields follow the format the box shows from now on.
+void followFormat(RuvCodeCombo *dpcLength, const QVector<PointCodeEdits *> &edits);
 // The point code in format 0 (3-8-3), 1 (7-4-5) or 2 (8-8-8).
 int pointCode(const PointCodeEdits &edits, int format);
 

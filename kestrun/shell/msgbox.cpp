@@ -44,11 +44,15 @@ int showBox(MsgBoxKind kind, const QString &text)
     QPushButton *ok = box.addButton(QMessageBox::Ok);
     ok->setText(QCoreApplication::translate("QObject", "OK"));
     if (style.withCancel) {
+        // A box that asks before acting: Enter and Escape both decline,
+        // closing the box counts as Cancel; only a click on OK acts.
         QPushButton *cancel = box.addButton(QMessageBox::Cancel);
         cancel->setText(QCoreApplication::translate("QObject", "Cancel"));
-        box.setEscapeButton(cancel);  // closing the box counts as Cancel
+        box.setEscapeButton(cancel);
+        box.setDefaultButton(cancel);
+    } else {
+        box.setDefaultButton(ok);
     }
-    box.setDefaultButton(ok);
     const int result = box.exec();
     return style.withCancel && result != QMessageBox::Ok ? int(QMessageBox::Cancel) : result;
 }

@@ -12,6 +12,7 @@
 #include <string.h>
 
 #include "configfile.h"
+#include "mcconfig/inputdialog.h"
 #include "mcconfig/mcmodifyuserdlg.h"
 #include "mcconfig/mcuserauthsetdlg.h"
 #include "mcipsetdlg.h"
@@ -24,7 +25,6 @@ namespace {
 
 // Shown in place of the typed password when a login fails: the same for
 // every password, so not even its length shows.
-const char kPasswordMask[] = "******";
 
 // Size of the login texts handed to Telvord: 63 characters and a zero.
 constexpr std::size_t kLoginBufferSize = 64;
@@ -156,7 +156,7 @@ void OamMainWindow::UserLogin(bool isMcConnect)
         if (result != 0) {
             setWindowTitle(withMcAddress(tr("OAM [%1:%2](unknow)"), devManager));
             errorMsgBoxText(tr("Error: failed to User Login with[userName:%1, password:%2]")
-                                .arg(userName, QString::fromLatin1(kPasswordMask)));
+                                .arg(userName, QString::fromLatin1(kShownPasswordMask)));
         } else if (admin) {
             setWindowTitle(withMcAddress(tr("OAM [%1:%2](admin)"), devManager));
         } else {
@@ -190,6 +190,7 @@ void OamMainWindow::modifyUserAuthActProc()
     std::memset(&item, 0, sizeof item);
     item.ParmId = 6;  // the MC's user record
     modifyUserDlg->userRecord(reinterpret_cast<char *>(&item.u.UserInfo));
+    modifyUserDlg->clearRecord();
     uint16_t results[16] = {};
     const int rc = OAM_mc_setimmediateparms(1, &item, results);
     explicit_bzero(&item, sizeof item);

@@ -8,6 +8,7 @@
 
 #include "ruv.h"
 #include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 namespace {
@@ -17,9 +18,10 @@ using SpanWatch = RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg;
 constexpr int kSlots = 32;
 constexpr int kSpans = 8;
 
+// The watch closed, hid or went: the rest of the pass is left.
 bool stopAsked()
 {
-    return QThread::currentThread()->isInterruptionRequested();
+    return QThread::currentThread()->isInterruptionRequested() || RuvMcGate::passAbandoned();
 }
 
 }  // namespace
@@ -183,7 +185,7 @@ void RuvCicGroupPollThread::runPass()
             table_.boards[k].brdNo = request_.boards[k].brdNo;
     }
     RuvThread::runPass();
-    // A pass cut short by a stop is not passed on.
-    if (!stopRequested())
+    // A pass cut short by a stop or pause is not passed on.
+    if (!passAbandoned())
         emit polled(table_);
 }

@@ -80,7 +80,8 @@ void countCicWatch(CIC_WATCH_INFO *info);
 
 // One poll pass over the CIC_WATCH_INFO at arg: fetch every listed span's
 // local and remote states, then count. After the first time-out the rest
-// of the pass asks nothing; a stop request ends it before its next call.
+// of the pass asks nothing; a stop or pause (the watch closed
+// or hid) ends it before its next call.
 void pollCicGroupStatus(void *arg);
 
 // The grid's picture of a circuit from its local and remote state bytes.

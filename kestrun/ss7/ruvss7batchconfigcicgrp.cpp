@@ -10,11 +10,13 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTextBrowser>
 #include <QTextCodec>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -124,8 +126,21 @@ void RuvSS7BatchConfigCicGrp::show()
     QDialog::show();
 }
 
+bool RuvSS7BatchConfigCicGrp::holdsUnsaved() const
+{
+    return editor_->document()->isModified() || !results_->document()->isEmpty();
+}
+
 void RuvSS7BatchConfigCicGrp::closeEvent(QCloseEvent *event)
 {
+    // The window goes with its text and results: not without asking while
+    // the text is unsaved or results are shown (Escape, Cancel, Close All).
+    if (holdsUnsaved() &&
+        warningMsgBoxText(tr("Warning: the batch text is not saved or its results are shown. Close the window and "
+                             "discard them?")) != QMessageBox::Ok) {
+        event->ignore();
+        return;
+    }
     QDialog::closeEvent(event);
     if (event->isAccepted())
         emit destroyMyself(this);
@@ -216,6 +231,7 @@ void RuvSS7BatchConfigCicGrp::loadConfigFileSlot()
         return;
     }
     editor_->setPlainText(text);
+    editor_->document()->setModified(false);
 }
 
 void RuvSS7BatchConfigCicGrp::saveConfigFileSlot()
@@ -232,6 +248,7 @@ void RuvSS7BatchConfigCicGrp::saveConfigFileSlot()
         return;
     }
     lastPath_ = path;
+    editor_->document()->setModified(false);
 }
 
 // ---- Running ------------------------------------------------------------------------------

@@ -4,7 +4,8 @@
 // SS7 board it names; the outcome of every run line is appended to the
 // window's own result view. "Detail>>>" asks the opener for the CIC group
 // watch of the window's node. Files are regular files of at most 1 MiB of
-// UTF-8 text; a file that cannot be read or written is reported.
+// UTF-8 text; a file that cannot be read or written is reported. Closing
+// the window while its text is unsaved or results are shown asks first.
 #ifndef KESTRUN_RUVSS7BATCHCONFIGCICGRP_H
 #define KESTRUN_RUVSS7BATCHCONFIGCICGRP_H
 
@@ -67,6 +68,8 @@ private:
     // One run line's outcome after its head.
     QString runEntry(const BATCH_CIC_FILE_ENTRY &entry) const;
     void appendResult(const QString &line);
+    // Text changed since the last load or save, or results shown.
+    bool holdsUnsaved() const;
 
     unsigned char node_ = 0;
     QString lastPath_;

@@ -115,6 +115,9 @@ RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::RuvSS7BrdSignalStackBatchCIC
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // What a row shows comes from its record (the editor fills both): a
+    // cell typed into in place would show what the save never writes.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setColumnWidth(Row::kMark, 30);
     for (int c = Row::kCid; c <= Row::kContCheck; ++c)
         setColumnWidth(c, 35);

@@ -24,8 +24,10 @@
 #include "ss7/ruvss7brdsignalstackwatchallcicgrouptreewidget.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvrefreshpassguard.h"
+#include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace {
@@ -33,6 +35,9 @@ namespace {
 using TreeItem = RuvSS7BrdSignalStackWatchAllCICGroupTreeWidgetItem;
 
 constexpr int kTrunkEntries = 8;
+// The time-slot range: first slot 0-31, 1-32 slots.
+constexpr int kFirstSlotLow = 0, kFirstSlotHigh = 31;
+constexpr int kSlotCountLow = 1, kSlotCountHigh = 32;
 constexpr int kEntriesPerFiber = 8;
 
 const char *const kCountTexts[CIC_WATCH_INFO::kCounts] = {
@@ -136,7 +141,8 @@ RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroup
     auto *counts = new QHBoxLayout(stateBox_);
     for (int c = 0; c < CIC_WATCH_INFO::kCounts; ++c) {
         countLabels_[c] = new QLabel(stateBox_);
-        countEdits_[c] = new QLineEdit(stateBox_);
+        // Counts the poll made: shown, never typed.
+        countEdits_[c] = readOnlyEdit(stateBox_);
         counts->addWidget(countLabels_[c]);
         counts->addWidget(countEdits_[c]);
     }
@@ -213,12 +219,16 @@ RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroup
     // The range the poll asks for; the file keeps what "Set" stored.
     int timeSlot = 1, tsNum = 31;
     readCicConfig(&timeSlot, &tsNum);
-    if (timeSlot < 0 || timeSlot > 31 || tsNum < 1 || tsNum > 32) {
+    if (timeSlot < kFirstSlotLow || timeSlot > kFirstSlotHigh || tsNum < kSlotCountLow || tsNum > kSlotCountHigh) {
         timeSlot = 1;
         tsNum = 31;
     }
     info_.timeSlot = timeSlot;
     info_.tsNum = tsNum;
+    // The range the poll asks for: whole numbers of it only, Set waits.
+    RuvNumberEdit::limit(timeSlotEdit_, kFirstSlotLow, kFirstSlotHigh);
+    RuvNumberEdit::limit(tsNumEdit_, kSlotCountLow, kSlotCountHigh);
+    RuvNumberEdit::requireComplete(new RuvSetGate(setButton_, {}, this), {timeSlotEdit_, tsNumEdit_});
     timeSlotEdit_->setText(QString::number(timeSlot));
     tsNumEdit_->setText(QString::number(tsNum));
 
@@ -469,9 +479,13 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::showState(unsigned char state)
 
 void RuvSS7BrdSignalStackWatchAllCICGroupWidget::setBtnProc()
 {
-    // Not a number reads as 0, as typed; the poll takes the low bytes.
-    info_.timeSlot = timeSlotEdit_->text().toInt();
-    info_.tsNum = tsNumEdit_->text().toInt();
+    // Set is shut unless both are whole numbers of their ranges.
+    const std::optional<qint64> timeSlot = RuvNumberEdit::value(timeSlotEdit_);
+    const std::optional<qint64> tsNum = RuvNumberEdit::value(tsNumEdit_);
+    if (!timeSlot || !tsNum)
+        return;
+    info_.timeSlot = static_cast<int32_t>(*timeSlot);
+    info_.tsNum = static_cast<int32_t>(*tsNum);
     thread_->setRequest(info_);
     if (writeCicConfig(info_.timeSlot, info_.tsNum) != 0)
         logFailureText(tr("Error: failed to save the time slot range into %1!").arg(configFilePath));

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "widgets/ruvmcpass.h"
+
 RuvThread::RuvThread(QObject *parent) : QThread(parent) {}
 
 RuvThread::~RuvThread()
@@ -79,7 +81,10 @@ void RuvThread::run()
             if (stop_)
                 return;
         }
-        runPass();
+        {
+            RuvMcPass pass(RuvMcGate::Kind::Periodic, [this] { return passAbandoned(); });
+            runPass();
+        }
         ++passes_;
         emit passFinished();
         QMutexLocker lock(&mutex_);

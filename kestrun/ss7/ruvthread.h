@@ -1,7 +1,9 @@
 // A small periodic worker: it calls one callback with one argument, pauses,
 // and calls it again until it is stopped. The pause is cut short by a stop
 // request; a paused thread (its window is hidden) starts no new pass until
-// it is resumed, and then starts one at once. Stopping waits a bounded time:
+// it is resumed, and then starts one at once. Each pass is an MC pass of
+// its own (RuvMcPass): it ends at its first time-out, and a stop or pause
+// abandons it, so no call is made after either. Stopping waits a bounded time:
 // a thread still inside a Telvord call is left to end on its own and then
 // deletes itself, so nothing is destroyed while it runs.
 #ifndef KESTRUN_RUVTHREAD_H
@@ -46,6 +48,8 @@ public:
     // The thread is waiting in its pause (it makes no call until resumed).
     bool isParked() const { return parked_; }
     bool stopRequested() const { return stop_; }
+    // The pass under way is to be left: the thread was stopped or paused.
+    bool passAbandoned() const { return stop_ || paused_; }
     // Passes completed so far.
     uint64_t passCount() const { return passes_; }
 

@@ -101,9 +101,13 @@ void M3gTreeWidget::mousePressEvent(QMouseEvent *event)
     const QList<RuvM3gBoardCard *> cards = dragCards();
     if (!pressed || cards.isEmpty())
         return;
-    // Before the drag: the table knows the cards even when it is cancelled.
+    // Before the drag: the table knows the cards while it runs; a drop on
+    // the table takes them during execDrag. Once the drag ended (dropped
+    // elsewhere, cancelled or a plain click) they are forgotten, so no later
+    // drop of anything else assigns them.
     emit draggingTreeWidgetItems(cards);
     execDrag(ruvtreedrag::makeDrag(this, pressed, event->pos()));
+    emit draggingTreeWidgetItems({});
 }
 
 void M3gTreeWidget::execDrag(QDrag *drag) { drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction); }

@@ -125,11 +125,17 @@ M3gcH324mCnfTab::M3gcH324mCnfTab(const QFileInfo &, QWidget *parent) : QWidget(p
     auto *buttons = new QDialogButtonBox(Qt::Horizontal, this);
     buttons->addButton(set_, QDialogButtonBox::ActionRole);
     grid->addWidget(buttons, kButtonRow, 4);
+    // Set writes what a read showed: every box with an item, every number a
+    // whole byte.
     gate_ = new RuvSetGate(set_, boxes_, this);
+    gate_->setCondition([this] { return timeouts_->complete() && termType_->complete(); });
+    timeouts_->watch(gate_);
+    termType_->watch(gate_);
 
     connect(set_, &QPushButton::clicked, this, &M3gcH324mCnfTab::setH324mCfg);
     retranslateUi();
-    loadIntoControls();
+    // Nothing read yet: nothing shown.
+    showRecord(false);
 }
 
 M3gcH324mCnfTab::~M3gcH324mCnfTab()
@@ -163,21 +169,28 @@ void M3gcH324mCnfTab::changeEvent(QEvent *event)
 
 void M3gcH324mCnfTab::updateM3gcNo(int No) { m3gcNo_ = No; }
 
-void M3gcH324mCnfTab::loadIntoControls()
+void M3gcH324mCnfTab::showRecord(bool read)
 {
-    timeouts_->show(&cfg_);
-    termType_->show(&cfg_);
+    timeouts_->showRead(read, &cfg_);
+    termType_->showRead(read, &cfg_);
     const auto *bytes = reinterpret_cast<const unsigned char *>(&cfg_);
-    for (int i = 0; i < BoxCount; ++i)
-        boxes_[i]->selectCode(chosenItem(kBoxes[i].read, bytes[kBoxes[i].offset]));
+    for (int i = 0; i < BoxCount; ++i) {
+        if (read)
+            boxes_[i]->selectCode(chosenItem(kBoxes[i].read, bytes[kBoxes[i].offset]));
+        else
+            boxes_[i]->selectNone();
+    }
 }
 
 void M3gcH324mCnfTab::loadM3gcH324mCfg()
 {
-    // A failed read shows the zeroed record.
+    // A failed read shows nothing and Set stays shut.
     cfg_ = H324mCfg{};
-    OAM_m3gc_geth324mcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), &cfg_, static_cast<unsigned char>(log2FileFlag));
-    loadIntoControls();
+    const bool read = OAM_m3gc_geth324mcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), &cfg_,
+                                           static_cast<unsigned char>(log2FileFlag)) == 0;
+    if (!read)
+        cfg_ = H324mCfg{};
+    showRecord(read);
 }
 
 H324mCfg M3gcH324mCnfTab::recordFromControls() const
@@ -193,10 +206,15 @@ H324mCfg M3gcH324mCnfTab::recordFromControls() const
 
 void M3gcH324mCnfTab::setH324mCfg()
 {
-    // Set is shut while a box shows no item, so every byte was chosen.
+    // Set is shut while a box shows no item or an edit no whole byte, so
+    // every byte was chosen.
     if (!gate_->open())
         return;
     cfg_ = recordFromControls();
+    // A refusal or silence says so, with the reason, as every Set does.
     if (OAM_m3gc_seth324mcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), cfg_) == 0)
         infoMsgBoxText(tr("Info: successful setting M3GC's H324M configure information !"));
+    else
+        reportFailureText(
+            tr("Error: failed setting M3GC's H324M configure information [%1] !").arg(errorText(OAM_sr_lasterr())));
 }

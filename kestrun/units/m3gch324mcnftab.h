@@ -1,6 +1,8 @@
 // "H324M" page of the M3GC property dialog: an M3GC unit's H.324M call
 // parameters (time-outs, manual modes, terminal and link type, logical
 // channel policy, codecs, DTMF signalling), read and written as one record.
+// Until a read worked the page shows nothing and Set is shut; a refused Set
+// says so.
 #ifndef KESTRUN_M3GCH324MCNFTAB_H
 #define KESTRUN_M3GCH324MCNFTAB_H
 
@@ -49,8 +51,8 @@ protected:
 
 private:
     void retranslateUi();
-    // Shows the record in the edits and boxes.
-    void loadIntoControls();
+    // Shows the record in the edits and boxes, or nothing when not read.
+    void showRecord(bool read);
 
     int m3gcNo_ = -1;
     H324mCfg cfg_{};

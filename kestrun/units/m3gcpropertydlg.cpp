@@ -51,6 +51,8 @@ M3gcGeneralTab::M3gcGeneralTab(const QFileInfo &, QWidget *parent) : QWidget(par
     layout->addStretch();
 
     connect(set_, &QPushButton::clicked, this, &M3gcGeneralTab::setM3gcGeneralCfg);
+    // Set writes what a read showed, each number a whole byte.
+    numbers_->gateWrite(set_, this);
     retranslateUi();
 }
 
@@ -80,22 +82,31 @@ void M3gcGeneralTab::updateM3gcPort(int Port) { port_ = Port; }
 
 void M3gcGeneralTab::loadM3gcCFG()
 {
-    // A failed read shows the zeroed record, never the last unit's values.
+    // A failed read shows nothing (never the last unit's values) and Set
+    // stays shut.
     cfg_ = M3GC_CFG{};
-    OAM_m3gc_getcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), &cfg_, static_cast<unsigned char>(log2FileFlag));
-    numbers_->show(&cfg_);
-    softwareVer_->setText(fromConsoleField(cfg_.SoftwareVer, sizeof cfg_.SoftwareVer));
-    libVer_->setText(fromConsoleField(cfg_.LibVer, sizeof cfg_.LibVer));
+    const bool read = OAM_m3gc_getcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), &cfg_,
+                                      static_cast<unsigned char>(log2FileFlag)) == 0;
+    if (!read)
+        cfg_ = M3GC_CFG{};
+    softwareVer_->setText(read ? fromConsoleField(cfg_.SoftwareVer, sizeof cfg_.SoftwareVer) : QString());
+    libVer_->setText(read ? fromConsoleField(cfg_.LibVer, sizeof cfg_.LibVer) : QString());
+    numbers_->showRead(read, &cfg_);
 }
 
 void M3gcGeneralTab::setM3gcGeneralCfg()
 {
-    cfg_ = M3GC_CFG{};
-    numbers_->fill(&cfg_);
+    M3GC_CFG cfg{};
+    if (!numbers_->fill(&cfg))
+        return;
+    cfg_ = cfg;
     copyToField(cfg_.SoftwareVer, sizeof cfg_.SoftwareVer, softwareVer_->text());
     copyToField(cfg_.LibVer, sizeof cfg_.LibVer, libVer_->text());
+    // A refusal or silence says so, with the reason, as every Set does.
     if (OAM_m3gc_setcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), cfg_) == 0)
         infoMsgBoxText(tr("Info: successful setting M3GC configure information !"));
+    else
+        reportFailureText(tr("Error: failed setting M3GC's configure information [%1] !").arg(errorText(OAM_sr_lasterr())));
 }
 
 // ---- the dialog ---------------------------------------------------------------------

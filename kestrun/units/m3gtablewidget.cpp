@@ -92,7 +92,20 @@ QString M3gTableWidget::statePicture(unsigned char st)
 
 void M3gTableWidget::storeDraggedTreeWidgetItems(QList<RuvM3gBoardCard *> brdList) { draggedCards_ = brdList; }
 
-void M3gTableWidget::updateM3gcNo(int m3gcNo) { m3gcNo_ = m3gcNo; }
+void M3gTableWidget::updateM3gcNo(int m3gcNo)
+{
+    // The rows are another unit's boards: none of them may be taken from
+    // this one.
+    if (m3gcNo != m3gcNo_)
+        clearBoardRows();
+    m3gcNo_ = m3gcNo;
+}
+
+void M3gTableWidget::clearBoardRows()
+{
+    for (int row = rowCount() - 1; row >= 0; --row)
+        removeBoardRow(row);
+}
 
 void M3gTableWidget::loadConnectedM3gBrd(int)
 {
@@ -140,9 +153,14 @@ QString M3gTableWidget::updateTable()
     ConnStates all{};
     const M3GBRD every{kAny, kAny, 0};
     if (OAM_m3gc_getbrdconnstatus(static_cast<unsigned char>(m3gcNo_ & 0xFF), every, &all,
-                                  static_cast<unsigned char>(log2FileFlag)) != 0)
-        return tr("Error:failed to M3GC[%1] get board[%2:%3] connection status![%4]\n")
-            .arg(QString::number(m3gcNo_), QString::number(kAny), QString::number(kAny), failureReason());
+                                  static_cast<unsigned char>(log2FileFlag)) != 0) {
+        const QString failure = tr("Error:failed to M3GC[%1] get board[%2:%3] connection status![%4]\n")
+                                    .arg(QString::number(m3gcNo_), QString::number(kAny), QString::number(kAny),
+                                         failureReason());
+        // Rows the unit did not confirm show nothing a Delete could act on.
+        clearBoardRows();
+        return failure;
+    }
     // The MC's count may exceed what the record holds.
     const int listed = std::min<int>(all.StatusNum, OAM_M3GC_CONN_ITEMS);
     const auto entryOf = [&](const M3GBRD &brd) -> const BrdState * {

@@ -50,8 +50,9 @@ public:
 
 public slots:
     void storeDraggedTreeWidgetItems(QList<RuvM3gBoardCard *> brdList);
+    // Another unit's number empties the table.
     void updateM3gcNo(int m3gcNo);
-    // Refreshes from the MC; a failure is shown in one box.
+    // Refreshes from the MC; a failure is shown in one box and empties the table.
     void loadConnectedM3gBrd(int m3gcNo);
     // Brings the rows in line with the MC's list; the failure text, empty
     // when the list was read.
@@ -73,6 +74,7 @@ private:
     // Inserts a table row for brd at row with the state picture.
     void insertBoardRow(int row, const M3GBRD &brd, const QString &picture);
     void removeBoardRow(int row);
+    void clearBoardRows();
     // Node and board in columns 1 and 2, the board's counter in column 3
     // (empty when its own query fails).
     void fillTexts(int row);

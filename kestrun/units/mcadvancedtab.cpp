@@ -32,8 +32,8 @@ const QVector<RecordField> kImmediateFields = {
 
 const QVector<RecordField> kDeferredFields = {
     {QT_TRANSLATE_NOOP("McAdvancedTab", "Send buffer Max Size"), offsetof(MC_DEFERRED_CFG, ulSendViewMaxSize), 4},
-    {QT_TRANSLATE_NOOP("McAdvancedTab", "Debug Port"), offsetof(MC_DEFERRED_CFG, ulDbgPort), 4},
-    {QT_TRANSLATE_NOOP("McAdvancedTab", "APP Port"), offsetof(MC_DEFERRED_CFG, ulAPPPort), 4},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "Debug Port"), offsetof(MC_DEFERRED_CFG, ulDbgPort), 4, 1, 65535},
+    {QT_TRANSLATE_NOOP("McAdvancedTab", "APP Port"), offsetof(MC_DEFERRED_CFG, ulAPPPort), 4, 1, 65535},
     {QT_TRANSLATE_NOOP("McAdvancedTab", "APP Number"), offsetof(MC_DEFERRED_CFG, usAPPNum), 2},
     {QT_TRANSLATE_NOOP("McAdvancedTab", "PRD APP Number"), offsetof(MC_DEFERRED_CFG, usPRDAPPNum), 2},
     {QT_TRANSLATE_NOOP("McAdvancedTab", "KESTRUN Number"), offsetof(MC_DEFERRED_CFG, usKESTRUNNum), 2},
@@ -83,6 +83,11 @@ McAdvancedTab::McAdvancedTab(const QFileInfo &, QWidget *parent) : QWidget(paren
     connect(deferredApply_, &QPushButton::clicked, this, &McAdvancedTab::saveDefferCfg);
     connect(immediateDefault_, &QPushButton::clicked, this, &McAdvancedTab::loadImmediateDefaultCfg);
     connect(immediateApply_, &QPushButton::clicked, this, &McAdvancedTab::saveImmediateCfg);
+
+    // Apply writes what a read showed: shut until one did and while an edit
+    // holds no whole number of its range.
+    deferredEdits_->gateWrite(deferredApply_, this);
+    immediateEdits_->gateWrite(immediateApply_, this);
     retranslateUi();
 }
 
@@ -111,31 +116,33 @@ void McAdvancedTab::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-bool McAdvancedTab::readImmediate(int flag)
+bool McAdvancedTab::readImmediate(int flag, MC_IMMEDIATE_CFG_MORE *cfg) const
 {
-    immediate_ = {};
-    const bool read = OAM_mc_getimmediatecfg_more(static_cast<unsigned char>(flag), &immediate_,
-                                                  static_cast<unsigned char>(log2FileFlag)) == 0;
-    if (!read)
-        immediate_ = {};  // what a failed read shows, whatever it left
-    version_->setText(fromConsoleField(immediate_.Version, sizeof immediate_.Version));
-    immediateEdits_->show(&immediate_);
-    return read;
+    return readRecord(cfg, [flag](MC_IMMEDIATE_CFG_MORE *r) {
+        return OAM_mc_getimmediatecfg_more(static_cast<unsigned char>(flag), r, static_cast<unsigned char>(log2FileFlag));
+    });
 }
 
-bool McAdvancedTab::readDeferred(int flag)
+bool McAdvancedTab::readDeferred(int flag, MC_DEFERRED_CFG *cfg) const
 {
-    deferred_ = {};
-    const bool read =
-        OAM_mc_getdeferredcfg(static_cast<unsigned char>(flag), &deferred_, static_cast<unsigned char>(log2FileFlag)) == 0;
-    if (!read)
-        deferred_ = {};
-    deferredEdits_->show(&deferred_);
-    return read;
+    return readRecord(cfg, [flag](MC_DEFERRED_CFG *r) {
+        return OAM_mc_getdeferredcfg(static_cast<unsigned char>(flag), r, static_cast<unsigned char>(log2FileFlag));
+    });
 }
 
-void McAdvancedTab::loadImmediateCfg(int flag) { readImmediate(flag); }
-void McAdvancedTab::loadDeferredCfg(int flag) { readDeferred(flag); }
+void McAdvancedTab::loadImmediateCfg(int flag)
+{
+    MC_IMMEDIATE_CFG_MORE cfg{};
+    const bool read = readImmediate(flag, &cfg);
+    immediate_ = cfg;
+    showWithVersion(*immediateEdits_, version_, read, immediate_);
+}
+
+void McAdvancedTab::loadDeferredCfg(int flag)
+{
+    const bool read = readDeferred(flag, &deferred_);
+    deferredEdits_->showRead(read, &deferred_);
+}
 
 void McAdvancedTab::sendImmediate(const MC_IMMEDIATE_CFG &cfg)
 {
@@ -155,21 +162,27 @@ void McAdvancedTab::sendDeferred(const char *failure)
 
 void McAdvancedTab::saveImmediateCfg()
 {
-    if (!confirmUnitChange())
+    if (!immediateEdits_->complete() || !confirmUnitChange())
         return;
     MC_IMMEDIATE_CFG cfg{};
-    immediateEdits_->fill(&cfg);
-    sendImmediate(cfg);
+    if (immediateEdits_->fill(&cfg))
+        sendImmediate(cfg);
 }
 
 void McAdvancedTab::loadImmediateDefaultCfg()
 {
     if (!confirmUnitChange())
         return;
-    // Only defaults the MC has told are put into effect, never the zeros
-    // of a failed read.
-    if (!readImmediate(1))
+    // Only defaults the MC has told are put into effect; a failed read
+    // says so and leaves the group as it was.
+    MC_IMMEDIATE_CFG_MORE defaults{};
+    if (!readImmediate(1, &defaults)) {
+        errorMsgBoxText(tr("Error: failed to get MC's default immediate configure information [%1]!")
+                            .arg(errorText(OAM_sr_lasterr())));
         return;
+    }
+    immediate_ = defaults;
+    showWithVersion(*immediateEdits_, version_, true, immediate_);
     MC_IMMEDIATE_CFG cfg{};
     std::memcpy(&cfg, &immediate_, sizeof cfg);  // the leading part of the read record
     sendImmediate(cfg);
@@ -177,10 +190,12 @@ void McAdvancedTab::loadImmediateDefaultCfg()
 
 void McAdvancedTab::saveDefferCfg()
 {
-    if (!confirmUnitChange())
+    if (!deferredEdits_->complete() || !confirmUnitChange())
         return;
-    deferred_ = {};
-    deferredEdits_->fill(&deferred_);
+    MC_DEFERRED_CFG cfg{};
+    if (!deferredEdits_->fill(&cfg))
+        return;
+    deferred_ = cfg;
     sendDeferred(QT_TR_NOOP("Error: failed to set MC's deferred configure information [%1]!\n"));
 }
 
@@ -188,7 +203,13 @@ void McAdvancedTab::loadDefferDefaultCfg()
 {
     if (!confirmUnitChange())
         return;
-    if (!readDeferred(1))
+    MC_DEFERRED_CFG defaults{};
+    if (!readDeferred(1, &defaults)) {
+        errorMsgBoxText(tr("Error: failed to get MC's default deferred configure information [%1]!")
+                            .arg(errorText(OAM_sr_lasterr())));
         return;
+    }
+    deferred_ = defaults;
+    deferredEdits_->show(&deferred_);
     sendDeferred(QT_TR_NOOP("Error: failed to set MC's default configure information [%1]!\n"));
 }

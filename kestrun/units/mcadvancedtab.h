@@ -3,7 +3,8 @@
 // software version) and its deferred configuration (buffers, ports, counts
 // and queues, taken over after a restart). Each group reads the MC's
 // values, puts the MC's defaults into effect ("Default") or sends what the
-// edits hold ("Apply").
+// edits hold ("Apply"). A group whose read failed shows nothing and its
+// Apply stays shut; each edit takes only its field's range.
 #ifndef KESTRUN_MCADVANCEDTAB_H
 #define KESTRUN_MCADVANCEDTAB_H
 
@@ -41,7 +42,7 @@ public slots:
     void loadImmediateDefaultCfg();
     void saveImmediateCfg();
     // flag 0: the values in force, 1: the MC's defaults. A failed read is
-    // not reported: the group shows the cleared record.
+    // not reported: the group shows nothing.
     void loadImmediateCfg(int flag);
     void loadDeferredCfg(int flag);
 
@@ -49,8 +50,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool readImmediate(int flag);
-    bool readDeferred(int flag);
+    // The MC's record (zeroed when the read failed); true when read.
+    bool readImmediate(int flag, MC_IMMEDIATE_CFG_MORE *cfg) const;
+    bool readDeferred(int flag, MC_DEFERRED_CFG *cfg) const;
     void sendImmediate(const MC_IMMEDIATE_CFG &cfg);
     void sendDeferred(const char *failure);
     void retranslateUi();

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,11 +20,14 @@
 #include "unitconfig.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 
 namespace {
 
 constexpr const char *kExtendContext = "McExtendTab";
+constexpr int kMinMaxNode = 2;
+constexpr int kMaxMaxNode = 8;
 
 const QVector<RuvCodeCombo::SourceItem> kAutoCgbItems = {
     {0, QT_TRANSLATE_NOOP("McExtendTab", "Disable")},
@@ -61,7 +63,7 @@ McExtendTab::McExtendTab(const QFileInfo &, QWidget *parent) : QWidget(parent)
     maxNodeCaption_ = new QLabel(deferredBox_);
     maxNode_ = new QLineEdit(deferredBox_);
     maxNode_->setMinimumWidth(120);
-    maxNode_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[2-8]")), maxNode_));
+    RuvNumberEdit::limit(maxNode_, kMinMaxNode, kMaxMaxNode);
     deferredDefault_ = new QPushButton(deferredBox_);
     deferredApply_ = new QPushButton(deferredBox_);
     auto *maxNodeRow = new QHBoxLayout;
@@ -87,7 +89,9 @@ McExtendTab::McExtendTab(const QFileInfo &, QWidget *parent) : QWidget(parent)
             choices_[parm] = box;
             field = box;
         } else {
+            // One byte of the parameter record each.
             numbers_[parm - kChoiceCount] = new QLineEdit(immediateBox_);
+            RuvNumberEdit::limit(numbers_[parm - kChoiceCount], 0, 255);
             field = numbers_[parm - kChoiceCount];
         }
         form->addRow(captions_[parm], field);
@@ -102,8 +106,13 @@ McExtendTab::McExtendTab(const QFileInfo &, QWidget *parent) : QWidget(parent)
     layout->addWidget(deferredBox_);
     layout->addWidget(immediateBox_);
 
-    // Apply sends every choice: not while a box shows none.
+    // Apply sends every choice and number: not before a read showed them,
+    // nor while a box shows none or an edit holds no whole byte.
     immediateGate_ = new RuvSetGate(immediateApply_, QVector<RuvCodeCombo *>(choices_.begin(), choices_.end()), this);
+    RuvNumberEdit::requireComplete(immediateGate_, QVector<QLineEdit *>(numbers_.begin(), numbers_.end()),
+                                   [this] { return immediateRead_; });
+    deferredGate_ = new RuvSetGate(deferredApply_, {}, this);
+    RuvNumberEdit::requireComplete(deferredGate_, {maxNode_}, [this] { return deferredRead_; });
 
     connect(deferredDefault_, &QPushButton::clicked, this, &McExtendTab::loadDefferDefaultCfg);
     connect(deferredApply_, &QPushButton::clicked, this, &McExtendTab::saveDefferCfg);
@@ -140,45 +149,57 @@ void McExtendTab::changeEvent(QEvent *event)
 
 // ---- immediate parameters ----------------------------------------------------------
 
-bool McExtendTab::readImmediate(int flag)
+bool McExtendTab::readImmediate(int flag, std::vector<MC_IMMEDIATE_PARAM> *list) const
 {
-    std::vector<MC_IMMEDIATE_PARAM> list(kParamListRoom);
+    list->assign(kParamListRoom, MC_IMMEDIATE_PARAM{});
     uint16_t count = 0;
-    for (RuvCodeCombo *box : choices_)
-        box->selectNone();
-    if (OAM_mc_getimmediateparms(static_cast<unsigned char>(flag), &count, list.data(), 1) != 0) {
-        for (QLineEdit *edit : numbers_)
-            edit->clear();
+    if (OAM_mc_getimmediateparms(static_cast<unsigned char>(flag), &count, list->data(), 1) != 0) {
         errorMsgBoxText(tr("Error: failed to get MC's extend immediate configure![%1]").arg(telvordFailureText()));
+        list->clear();
         return false;
     }
-    count = static_cast<uint16_t>(std::min<std::size_t>(count, list.size()));
-    for (uint16_t i = 0; i < count; ++i) {
-        const MC_IMMEDIATE_PARAM &p = list[i];
-        const uint8_t value = p.u.raw[0];
-        if (p.ParmId == AutoCgb)
-            choices_[AutoCgb]->selectCode(value);  // beyond the entries: none
-        else if (p.ParmId < kChoiceCount)
-            choices_[p.ParmId]->selectCode(value == 1 ? 1 : 0);
-        else if (p.ParmId < kImmediateCount)
-            numbers_[p.ParmId - kChoiceCount]->setText(QString::number(value));
-    }
+    list->resize(std::min<std::size_t>(count, list->size()));
     return true;
 }
 
-void McExtendTab::loadImmediateCfg(int flag) { readImmediate(flag); }
+void McExtendTab::showImmediate(const std::vector<MC_IMMEDIATE_PARAM> *list)
+{
+    // What the MC did not send shows nothing (and keeps Apply shut).
+    immediateRead_ = list != nullptr;
+    for (RuvCodeCombo *box : choices_)
+        box->selectNone();
+    for (QLineEdit *edit : numbers_)
+        edit->clear();
+    if (list) {
+        for (const MC_IMMEDIATE_PARAM &p : *list) {
+            const uint8_t value = p.u.raw[0];
+            if (p.ParmId == AutoCgb)
+                choices_[AutoCgb]->selectCode(value);  // beyond the entries: none
+            else if (p.ParmId < kChoiceCount)
+                choices_[p.ParmId]->selectCode(value == 1 ? 1 : 0);
+            else if (p.ParmId < kImmediateCount)
+                numbers_[p.ParmId - kChoiceCount]->setText(QString::number(value));
+        }
+    }
+    immediateGate_->update();
+}
+
+void McExtendTab::loadImmediateCfg(int flag)
+{
+    std::vector<MC_IMMEDIATE_PARAM> list;
+    showImmediate(readImmediate(flag, &list) ? &list : nullptr);
+}
 
 void McExtendTab::applyImmediateCfg()
 {
-    // A box without a choice has nothing to send.
+    // Nothing is sent that the page does not show whole.
     if (!immediateGate_->open())
         return;
     MC_IMMEDIATE_PARAM entries[kImmediateCount] = {};
     for (int parm = 0; parm < kImmediateCount; ++parm) {
         entries[parm].ParmId = static_cast<uint16_t>(parm);
-        entries[parm].u.raw[0] = static_cast<uint8_t>(parm < kChoiceCount
-                                                          ? choices_[parm]->codeOr(0)
-                                                          : typedValue(numbers_[parm - kChoiceCount]->text(), 1));
+        entries[parm].u.raw[0] = static_cast<uint8_t>(
+            parm < kChoiceCount ? choices_[parm]->codeOr(0) : RuvNumberEdit::value(numbers_[parm - kChoiceCount]).value_or(0));
     }
     // Cleared: results Telvord leaves unwritten read as accepted, never as garbage.
     uint16_t results[kImmediateCount] = {};
@@ -195,7 +216,7 @@ void McExtendTab::applyImmediateCfg()
 
 void McExtendTab::saveImmediateCfg()
 {
-    if (confirmUnitChange())
+    if (immediateGate_->open() && confirmUnitChange())
         applyImmediateCfg();
 }
 
@@ -203,14 +224,18 @@ void McExtendTab::loadImmediateDefaultCfg()
 {
     if (!confirmUnitChange())
         return;
-    // Only defaults the MC has told are written.
-    if (readImmediate(1))
-        applyImmediateCfg();
+    // Only defaults the MC has told are written; a failed read (reported)
+    // leaves the group as it was.
+    std::vector<MC_IMMEDIATE_PARAM> defaults;
+    if (!readImmediate(1, &defaults))
+        return;
+    showImmediate(&defaults);
+    applyImmediateCfg();
 }
 
 // ---- maximum node number ----------------------------------------------------------
 
-bool McExtendTab::readDeferred(int flag)
+bool McExtendTab::readDeferred(int flag, int *maximum) const
 {
     std::vector<MC_DEFERRED_PARAM> list(kParamListRoom);
     uint16_t count = 0;
@@ -222,11 +247,20 @@ bool McExtendTab::readDeferred(int flag)
     if (count == 0)
         return false;
     // The MC's list has the one parameter.
-    maxNode_->setText(QString::number(list[0].Values.MaxNodeNum));
+    *maximum = list[0].Values.MaxNodeNum;
     return true;
 }
 
-void McExtendTab::loadDeferredCfg(int flag) { readDeferred(flag); }
+void McExtendTab::loadDeferredCfg(int flag)
+{
+    int maximum = 0;
+    deferredRead_ = readDeferred(flag, &maximum);
+    if (deferredRead_)
+        maxNode_->setText(QString::number(maximum));
+    else
+        maxNode_->clear();
+    deferredGate_->update();
+}
 
 int McExtendTab::largestKnownNode() const
 {
@@ -242,8 +276,11 @@ int McExtendTab::largestKnownNode() const
 
 void McExtendTab::applyDeferredCfg()
 {
-    const auto maximum = static_cast<uint8_t>(typedValue(maxNode_->text(), 1));
-    if (maximum < 2 || maximum > 8) {
+    const std::optional<qint64> typed = RuvNumberEdit::value(maxNode_);
+    if (!deferredGate_->open() || !typed)
+        return;
+    const auto maximum = static_cast<uint8_t>(*typed);
+    if (maximum < kMinMaxNode || maximum > kMaxMaxNode) {
         errorMsgBoxText(tr("Error: MC's maximum nodes number is [2-8]!"));
         return;
     }
@@ -272,7 +309,7 @@ void McExtendTab::applyDeferredCfg()
 
 void McExtendTab::saveDefferCfg()
 {
-    if (confirmUnitChange())
+    if (deferredGate_->open() && confirmUnitChange())
         applyDeferredCfg();
 }
 
@@ -280,6 +317,12 @@ void McExtendTab::loadDefferDefaultCfg()
 {
     if (!confirmUnitChange())
         return;
-    if (readDeferred(1))
-        applyDeferredCfg();
+    // A failed read (reported) leaves the field as it was.
+    int maximum = 0;
+    if (!readDeferred(1, &maximum))
+        return;
+    deferredRead_ = true;
+    maxNode_->setText(QString::number(maximum));
+    deferredGate_->update();
+    applyDeferredCfg();
 }

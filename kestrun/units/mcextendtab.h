@@ -3,13 +3,17 @@
 // clean-up, span status following signalling status, reconnect count and
 // statistics log period) that the MC takes over at once, and the maximum
 // node number, taken over after a restart and checked against the range
-// and the nodes the console knows before it is sent.
+// and the nodes the console knows before it is sent. A group whose read
+// failed shows nothing and its Apply stays shut; numbers take one byte.
 #ifndef KESTRUN_MCEXTENDTAB_H
 #define KESTRUN_MCEXTENDTAB_H
 
 #include <QWidget>
 
 #include <array>
+#include <vector>
+
+#include <telvord.h>
 
 class CRuvDevManager;
 class QFileInfo;
@@ -60,9 +64,12 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool readImmediate(int flag);
+    // The MC's list, reported when it failed.
+    bool readImmediate(int flag, std::vector<MC_IMMEDIATE_PARAM> *list) const;
+    // What the list holds into the group; null: nothing (a failed read).
+    void showImmediate(const std::vector<MC_IMMEDIATE_PARAM> *list);
     // True when the MC answered with a maximum node number.
-    bool readDeferred(int flag);
+    bool readDeferred(int flag, int *maximum) const;
     // The largest node number the device model knows, -1 for none.
     int largestKnownNode() const;
     void retranslateUi();
@@ -80,6 +87,9 @@ private:
     QPushButton *immediateDefault_;
     QPushButton *immediateApply_;
     RuvSetGate *immediateGate_;
+    RuvSetGate *deferredGate_;
+    bool immediateRead_ = false;
+    bool deferredRead_ = false;
 };
 
 #endif

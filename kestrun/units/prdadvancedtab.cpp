@@ -31,11 +31,11 @@ const QVector<RecordField> kPrdImmediateFields = {
 
 const QVector<RecordField> kPrdDeferredFields = {
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Send buffer Max Size"), offsetof(PRD_DEFERRED_CFG, ulSendViewMaxSize), 4},
-    {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Debug Port"), offsetof(PRD_DEFERRED_CFG, ulDbgPort), 4},
-    {QT_TRANSLATE_NOOP("PrdAdvancedTab", "APP Port"), offsetof(PRD_DEFERRED_CFG, ulAPPPort), 4},
+    {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Debug Port"), offsetof(PRD_DEFERRED_CFG, ulDbgPort), 4, 1, 65535},
+    {QT_TRANSLATE_NOOP("PrdAdvancedTab", "APP Port"), offsetof(PRD_DEFERRED_CFG, ulAPPPort), 4, 1, 65535},
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "APP Number"), offsetof(PRD_DEFERRED_CFG, usAPPNum), 2},
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "KESTRUN Number"), offsetof(PRD_DEFERRED_CFG, usKESTRUNNum), 2},
-    {QT_TRANSLATE_NOOP("PrdAdvancedTab", "DSP Port"), offsetof(PRD_DEFERRED_CFG, ulDSPPort), 4},
+    {QT_TRANSLATE_NOOP("PrdAdvancedTab", "DSP Port"), offsetof(PRD_DEFERRED_CFG, ulDSPPort), 4, 1, 65535},
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Receive Queue Data Size"), offsetof(PRD_DEFERRED_CFG, ulRecQueueDataSize), 4},
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Receive Queue Message Number"), offsetof(PRD_DEFERRED_CFG, ulRecQueueMsgNum), 4},
     {QT_TRANSLATE_NOOP("PrdAdvancedTab", "Send Queue Data Size"), offsetof(PRD_DEFERRED_CFG, ulSendQueueDataSize), 4},
@@ -114,6 +114,10 @@ PrdAdvancedTab::PrdAdvancedTab(const QFileInfo &, QWidget *parent) : QWidget(par
     connect(schemes_[ChannelsMore], &QPushButton::clicked, this, &PrdAdvancedTab::loadSMoreChansCfg);
     connect(deferredDefault_, &QPushButton::clicked, this, &PrdAdvancedTab::loadDeferredDefaultCfg);
     connect(deferredApply_, &QPushButton::clicked, this, &PrdAdvancedTab::saveDeferredCfg);
+    // Apply writes what a read showed: shut until one did and while an edit
+    // holds no whole number of its range.
+    immediateEdits_->gateWrite(immediateApply_, this);
+    deferredEdits_->gateWrite(deferredApply_, this);
     retranslateUi();
 }
 
@@ -150,19 +154,21 @@ void PrdAdvancedTab::updatePrdNo(int prdno) { prdNo_ = prdno; }
 
 // ---- immediate configuration -------------------------------------------------------
 
-bool PrdAdvancedTab::readImmediate(int flag)
+bool PrdAdvancedTab::readImmediate(int flag, PRD_IMMEDIATE_CFG_MORE *cfg) const
 {
-    immediate_ = {};
-    const bool read = OAM_prd_getimmediatecfg_more(unit(), static_cast<unsigned char>(flag), &immediate_,
-                                                   static_cast<unsigned char>(log2FileFlag)) == 0;
-    if (!read)
-        immediate_ = {};
-    version_->setText(fromConsoleField(immediate_.Version, sizeof immediate_.Version));
-    immediateEdits_->show(&immediate_);
-    return read;
+    return readRecord(cfg, [this, flag](PRD_IMMEDIATE_CFG_MORE *r) {
+        return OAM_prd_getimmediatecfg_more(unit(), static_cast<unsigned char>(flag), r,
+                                            static_cast<unsigned char>(log2FileFlag));
+    });
 }
 
-void PrdAdvancedTab::loadImmediateCfg(int getflag) { readImmediate(getflag); }
+void PrdAdvancedTab::loadImmediateCfg(int getflag)
+{
+    PRD_IMMEDIATE_CFG_MORE cfg{};
+    const bool read = readImmediate(getflag, &cfg);
+    immediate_ = cfg;
+    showWithVersion(*immediateEdits_, version_, read, immediate_);
+}
 
 void PrdAdvancedTab::sendImmediate(const PRD_IMMEDIATE_CFG &cfg)
 {
@@ -173,20 +179,27 @@ void PrdAdvancedTab::sendImmediate(const PRD_IMMEDIATE_CFG &cfg)
 
 void PrdAdvancedTab::saveImmediateCfg()
 {
-    if (!confirmUnitChange())
+    if (!immediateEdits_->complete() || !confirmUnitChange())
         return;
     PRD_IMMEDIATE_CFG cfg{};
-    immediateEdits_->fill(&cfg);
-    sendImmediate(cfg);
+    if (immediateEdits_->fill(&cfg))
+        sendImmediate(cfg);
 }
 
 void PrdAdvancedTab::loadImmediateDefaultCfg()
 {
     if (!confirmUnitChange())
         return;
-    // A cleared record never reaches the unit through Default.
-    if (!readImmediate(1))
+    // A failed read says so and leaves the group as it was: a cleared
+    // record never reaches the unit through Default.
+    PRD_IMMEDIATE_CFG_MORE defaults{};
+    if (!readImmediate(1, &defaults)) {
+        errorMsgBoxText(tr("Error: failed get prd[%1]'s default immediate configure information.[%2]")
+                            .arg(QString::number(prdNo_), errorText(OAM_sr_lasterr())));
         return;
+    }
+    immediate_ = defaults;
+    showWithVersion(*immediateEdits_, version_, true, immediate_);
     PRD_IMMEDIATE_CFG cfg{};
     std::memcpy(&cfg, &immediate_, sizeof cfg);
     sendImmediate(cfg);
@@ -194,22 +207,36 @@ void PrdAdvancedTab::loadImmediateDefaultCfg()
 
 // ---- deferred configuration --------------------------------------------------------
 
-bool PrdAdvancedTab::readDeferred(int flag)
+bool PrdAdvancedTab::readDeferred(int flag, PRD_DEFERRED_CFG *cfg) const
 {
-    deferred_ = {};
-    const bool read = OAM_prd_getdeferredcfg(unit(), static_cast<unsigned char>(flag), &deferred_,
-                                             static_cast<unsigned char>(log2FileFlag)) == 0;
-    if (!read)
-        deferred_ = {};
-    deferredEdits_->show(&deferred_);
-    return read;
+    return readRecord(cfg, [this, flag](PRD_DEFERRED_CFG *r) {
+        return OAM_prd_getdeferredcfg(unit(), static_cast<unsigned char>(flag), r,
+                                      static_cast<unsigned char>(log2FileFlag));
+    });
 }
 
-void PrdAdvancedTab::loadDeferredCfg(int flag) { readDeferred(flag); }
+bool PrdAdvancedTab::readDeferredOrSay(int flag, PRD_DEFERRED_CFG *cfg, const char *failure) const
+{
+    if (readDeferred(flag, cfg))
+        return true;
+    errorMsgBoxText(tr(failure).arg(QString::number(prdNo_), errorText(OAM_sr_lasterr())));
+    return false;
+}
+
+void PrdAdvancedTab::loadDeferredCfg(int flag)
+{
+    const bool read = readDeferred(flag, &deferred_);
+    deferredEdits_->showRead(read, &deferred_);
+}
 
 void PrdAdvancedTab::loadScheme(Scheme scheme)
 {
-    readDeferred(0);
+    // Over the unit's current values only: a failed read says so and
+    // changes nothing.
+    PRD_DEFERRED_CFG current{};
+    if (!readDeferredOrSay(0, &current, QT_TR_NOOP("Error: failed get prd[%1]'s deferred configure information.[%2]")))
+        return;
+    deferred_ = current;
     const SchemeValues &v = kSchemes[scheme];
     deferred_.ulSendViewMaxSize = v.sendViewMaxSize;
     deferred_.usAPPNum = v.appNum;
@@ -238,10 +265,12 @@ void PrdAdvancedTab::sendDeferred()
 
 void PrdAdvancedTab::saveDeferredCfg()
 {
-    if (!confirmUnitChange())
+    if (!deferredEdits_->complete() || !confirmUnitChange())
         return;
-    deferred_ = {};
-    deferredEdits_->fill(&deferred_);
+    PRD_DEFERRED_CFG cfg{};
+    if (!deferredEdits_->fill(&cfg))
+        return;
+    deferred_ = cfg;
     sendDeferred();
 }
 
@@ -249,6 +278,11 @@ void PrdAdvancedTab::loadDeferredDefaultCfg()
 {
     if (!confirmUnitChange())
         return;
-    if (readDeferred(1))
-        sendDeferred();
+    PRD_DEFERRED_CFG defaults{};
+    if (!readDeferredOrSay(1, &defaults,
+                           QT_TR_NOOP("Error: failed get prd[%1]'s default deferred configure information.[%2]")))
+        return;
+    deferred_ = defaults;
+    deferredEdits_->show(&deferred_);
+    sendDeferred();
 }

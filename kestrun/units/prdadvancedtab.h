@@ -2,7 +2,10 @@
 // configuration (print options and keep-alive timing, with the unit's
 // software version) and its deferred configuration (buffers, ports, counts
 // and queues, taken over after the unit restarts), with three ready-made
-// deferred schemes for 300, 600 and more channels.
+// deferred schemes for 300, 600 and more channels. A group whose read
+// failed shows nothing and its Apply stays shut; a scheme or Default whose
+// read fails says so and changes nothing; each edit takes only its
+// field's range.
 #ifndef KESTRUN_PRDADVANCEDTAB_H
 #define KESTRUN_PRDADVANCEDTAB_H
 
@@ -43,7 +46,7 @@ public slots:
     void saveImmediateCfg();
     void updatePrdNo(int prdno);
     // getflag 0: the values in force, 1: the MC's defaults. A failed read is
-    // not reported: the group shows the cleared record.
+    // not reported: the group shows nothing.
     void loadImmediateCfg(int getflag);
     // A scheme is shown over the unit's current deferred values; nothing
     // is sent until the deferred Apply.
@@ -59,8 +62,12 @@ protected:
 
 private:
     unsigned char unit() const { return static_cast<unsigned char>(prdNo_ & 0xFF); }
-    bool readImmediate(int flag);
-    bool readDeferred(int flag);
+    // The unit's record (zeroed when the read failed); true when read.
+    bool readImmediate(int flag, PRD_IMMEDIATE_CFG_MORE *cfg) const;
+    bool readDeferred(int flag, PRD_DEFERRED_CFG *cfg) const;
+    // The same, a failure told in a box with failure's text (%1 the unit,
+    // %2 the reason).
+    bool readDeferredOrSay(int flag, PRD_DEFERRED_CFG *cfg, const char *failure) const;
     void loadScheme(Scheme scheme);
     void sendImmediate(const PRD_IMMEDIATE_CFG &cfg);
     void sendDeferred();

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,22 +17,26 @@
 
 #include "ruv.h"
 #include "unitconfig.h"
+#include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
 struct ParmRow {
     const char *caption;
     int width;  // bytes of the value
+    int low;    // the numbers its edit takes
+    int high;
     const char *refused;
 };
 const ParmRow kParms[PrdExtendTab::ParmCount] = {
-    {QT_TRANSLATE_NOOP("PrdExtendTab", "Maximum Node Number"), 1,
+    {QT_TRANSLATE_NOOP("PrdExtendTab", "Maximum Node Number"), 1, 2, 8,
      QT_TRANSLATE_NOOP("PrdExtendTab", "Error: failed set PRD[%1]'s maximun node number.[%2]\n")},
-    {QT_TRANSLATE_NOOP("PrdExtendTab", "Play Buffer Size"), 1,
+    {QT_TRANSLATE_NOOP("PrdExtendTab", "Play Buffer Size"), 1, 0, 0xFF,
      QT_TRANSLATE_NOOP("PrdExtendTab", "Error: failed set PRD[%1]'s play buffer size.[%2]\n")},
-    {QT_TRANSLATE_NOOP("PrdExtendTab", "Record Buffer Size"), 1,
+    {QT_TRANSLATE_NOOP("PrdExtendTab", "Record Buffer Size"), 1, 0, 0xFF,
      QT_TRANSLATE_NOOP("PrdExtendTab", "Error: failed set PRD[%1]'s record buffer size.[%2]\n")},
-    {QT_TRANSLATE_NOOP("PrdExtendTab", "FD Maximum Size"), 2,
+    {QT_TRANSLATE_NOOP("PrdExtendTab", "FD Maximum Size"), 2, 0, 0xFFFF,
      QT_TRANSLATE_NOOP("PrdExtendTab", "Error: failed set PRD[%1]'s FD maximum size.[%2]\n")},
 };
 
@@ -48,10 +51,9 @@ PrdExtendTab::PrdExtendTab(const QFileInfo &, QWidget *parent) : QWidget(parent)
     for (int parm = 0; parm < ParmCount; ++parm) {
         captions_[parm] = new QLabel(box_);
         edits_[parm] = new QLineEdit(box_);
+        RuvNumberEdit::limit(edits_[parm], kParms[parm].low, kParms[parm].high);
         form->addRow(captions_[parm], edits_[parm]);
     }
-    edits_[MaxNodeNum]->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[2-8]")), edits_[MaxNodeNum]));
     default_ = new QPushButton(box_);
     apply_ = new QPushButton(box_);
     auto *column = new QVBoxLayout(box_);
@@ -62,6 +64,9 @@ PrdExtendTab::PrdExtendTab(const QFileInfo &, QWidget *parent) : QWidget(parent)
 
     connect(default_, &QPushButton::clicked, this, &PrdExtendTab::loadDefferDefaultCfg);
     connect(apply_, &QPushButton::clicked, this, &PrdExtendTab::saveDefferCfg);
+    // Apply writes what a read showed, each value whole and in its range.
+    gate_ = new RuvSetGate(apply_, {}, this);
+    RuvNumberEdit::requireComplete(gate_, QVector<QLineEdit *>(edits_.begin(), edits_.end()), [this] { return read_; });
     retranslateUi();
 }
 
@@ -83,30 +88,43 @@ void PrdExtendTab::changeEvent(QEvent *event)
 
 void PrdExtendTab::updatePrdNo(int prdno) { prdNo_ = prdno; }
 
-bool PrdExtendTab::readDeferred(int flag)
+bool PrdExtendTab::readDeferred(int flag, std::vector<PRD_DEFERRED_PARAM> *list) const
 {
-    std::vector<PRD_DEFERRED_PARAM> list(kParamListRoom);
+    list->assign(kParamListRoom, PRD_DEFERRED_PARAM{});
     uint16_t count = 0;
     if (OAM_prd_getdeferredparms(static_cast<unsigned char>(prdNo_ & 0xFF), static_cast<unsigned char>(flag), &count,
-                                 list.data(), static_cast<unsigned char>(log2FileFlag)) != 0) {
-        for (QLineEdit *edit : edits_)
-            edit->clear();
+                                 list->data(), static_cast<unsigned char>(log2FileFlag)) != 0) {
         errorMsgBoxText(tr("Error: failed get prd[%1]'s extend deferred configure![%2]")
                             .arg(QString::number(prdNo_), telvordFailureText()));
+        list->clear();
         return false;
     }
-    count = static_cast<uint16_t>(std::min<std::size_t>(count, list.size()));
-    for (uint16_t i = 0; i < count; ++i) {
-        const PRD_DEFERRED_PARAM &p = list[i];
-        if (p.ParmId >= ParmCount)
-            continue;
-        const unsigned value = kParms[p.ParmId].width == 2 ? p.Values.FDMaxSize : p.Values.raw[0];
-        edits_[p.ParmId]->setText(QString::number(value));
-    }
+    list->resize(std::min<std::size_t>(count, list->size()));
     return true;
 }
 
-void PrdExtendTab::loadDeferredCfg(int flag) { readDeferred(flag); }
+void PrdExtendTab::showDeferred(const std::vector<PRD_DEFERRED_PARAM> *list)
+{
+    // What the MC did not send shows nothing (and keeps Apply shut).
+    read_ = list != nullptr;
+    for (QLineEdit *edit : edits_)
+        edit->clear();
+    if (list) {
+        for (const PRD_DEFERRED_PARAM &p : *list) {
+            if (p.ParmId >= ParmCount)
+                continue;
+            const unsigned value = kParms[p.ParmId].width == 2 ? p.Values.FDMaxSize : p.Values.raw[0];
+            edits_[p.ParmId]->setText(QString::number(value));
+        }
+    }
+    gate_->update();
+}
+
+void PrdExtendTab::loadDeferredCfg(int flag)
+{
+    std::vector<PRD_DEFERRED_PARAM> list;
+    showDeferred(readDeferred(flag, &list) ? &list : nullptr);
+}
 
 bool PrdExtendTab::largestPrd(int *largest)
 {
@@ -125,10 +143,13 @@ bool PrdExtendTab::largestPrd(int *largest)
 
 void PrdExtendTab::setDefferCfg()
 {
+    // Nothing is sent that the page does not show whole.
+    if (!gate_->open())
+        return;
     PRD_DEFERRED_PARAM entries[ParmCount] = {};
     for (int parm = 0; parm < ParmCount; ++parm) {
         entries[parm].ParmId = static_cast<uint16_t>(parm);
-        const quint32 value = typedValue(edits_[parm]->text(), kParms[parm].width);
+        const auto value = static_cast<quint32>(RuvNumberEdit::value(edits_[parm]).value_or(0));
         if (kParms[parm].width == 2)
             entries[parm].Values.FDMaxSize = static_cast<uint16_t>(value);
         else
@@ -167,7 +188,7 @@ void PrdExtendTab::setDefferCfg()
 
 void PrdExtendTab::saveDefferCfg()
 {
-    if (confirmUnitChange())
+    if (gate_->open() && confirmUnitChange())
         setDefferCfg();
 }
 
@@ -175,7 +196,11 @@ void PrdExtendTab::loadDefferDefaultCfg()
 {
     if (!confirmUnitChange())
         return;
-    // Only defaults the MC has told are written.
-    if (readDeferred(1))
-        setDefferCfg();
+    // Only defaults the MC has told are written; a failed read (reported)
+    // leaves the page as it was.
+    std::vector<PRD_DEFERRED_PARAM> defaults;
+    if (!readDeferred(1, &defaults))
+        return;
+    showDeferred(&defaults);
+    setDefferCfg();
 }

@@ -1,19 +1,25 @@
 // "Extend" page of the PRD property dialog: one PRD unit's extended
 // deferred parameters (maximum node number, play and record buffer sizes,
 // FD maximum size), taken over after the unit restarts. The maximum node
-// number is checked against the range and the MC's PRD units first.
+// number is checked against the range and the MC's PRD units first. Until
+// a read showed them the edits are empty and Apply is shut; each edit takes
+// only its parameter's range.
 #ifndef KESTRUN_PRDEXTENDTAB_H
 #define KESTRUN_PRDEXTENDTAB_H
 
 #include <QWidget>
 
 #include <array>
+#include <vector>
+
+#include <telvord.h>
 
 class QFileInfo;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RuvSetGate;
 
 class PrdExtendTab : public QWidget {
     Q_OBJECT
@@ -42,7 +48,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    bool readDeferred(int flag);
+    // The unit's list, reported when it failed.
+    bool readDeferred(int flag, std::vector<PRD_DEFERRED_PARAM> *list) const;
+    // What the list holds into the edits; null: nothing (a failed read).
+    void showDeferred(const std::vector<PRD_DEFERRED_PARAM> *list);
     // The largest PRD number the MC has; -1 for none; false when the list
     // could not be read (reported).
     bool largestPrd(int *largest);
@@ -54,6 +63,8 @@ private:
     std::array<QLineEdit *, ParmCount> edits_{};
     QPushButton *default_;
     QPushButton *apply_;
+    RuvSetGate *gate_;
+    bool read_ = false;
 };
 
 #endif

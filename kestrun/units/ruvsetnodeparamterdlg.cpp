@@ -41,6 +41,8 @@ RuvSetNodeParamterDlg::RuvSetNodeParamterDlg(QWidget *parent) : RuvDialog(parent
 
     connect(ok_, &QPushButton::pressed, this, &RuvSetNodeParamterDlg::okBtnProc);
     connect(cancel_, &QPushButton::pressed, this, &QDialog::reject);
+    // OK writes the flag a read showed: shut until one did.
+    ok_->setEnabled(false);
     retranslateUi();
 }
 
@@ -62,6 +64,9 @@ void RuvSetNodeParamterDlg::changeEvent(QEvent *event)
 bool RuvSetNodeParamterDlg::load(unsigned char nodeno)
 {
     nodeNo_ = nodeno;
+    // Nothing shown, nothing to write, until the flag is read.
+    debug_->setChecked(false);
+    ok_->setEnabled(false);
     std::vector<RUVNODE_PARAM> list(kParamListRoom);
     uint16_t count = 0;
     if (OAM_mc_getnodeparms(nodeno, &count, list.data(), static_cast<unsigned char>(log2FileFlag)) != 0) {
@@ -70,8 +75,11 @@ bool RuvSetNodeParamterDlg::load(unsigned char nodeno)
     }
     const auto end = list.begin() + std::min<std::size_t>(count, list.size());
     const auto flag = std::find_if(list.begin(), end, [](const RUVNODE_PARAM &p) { return p.ParmId == kBrdsDbgFlag; });
-    if (flag != end)
+    // A list without the flag read nothing the box could show.
+    if (flag != end) {
         debug_->setChecked(flag->Values.BrdsDbgFlag == 1);
+        ok_->setEnabled(true);
+    }
     return true;
 }
 
@@ -83,6 +91,8 @@ void RuvSetNodeParamterDlg::show(unsigned char nodeno)
 
 void RuvSetNodeParamterDlg::okBtnProc()
 {
+    if (!ok_->isEnabled())
+        return;
     RUVNODE_PARAM param{};
     param.ParmId = kBrdsDbgFlag;
     param.Values.BrdsDbgFlag = debug_->isChecked() ? 1 : 0;

@@ -15,20 +15,19 @@
 #include <telvord.h>
 
 #include "ruv.h"
+#include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
-quint32 typedValue(const QString &text, int width)
+qint64 fieldLow(const RecordField &field) { return field.low == 0 && field.high == 0 ? 0 : field.low; }
+
+qint64 fieldHigh(const RecordField &field)
 {
-    // Read wide, so a 32-bit field takes its unsigned form as well as the
-    // signed one it is shown in; wider fields than 4 bytes do not exist.
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    if (!ok)
-        return 0;
-    const quint64 bits = static_cast<quint64>(value);
-    switch (width) {
-    case 1: return static_cast<quint8>(bits);
-    case 2: return static_cast<quint16>(bits);
-    default: return static_cast<quint32>(bits);
+    if (field.low != 0 || field.high != 0)
+        return field.high;
+    switch (field.width) {
+    case 1: return 0xFF;
+    case 2: return 0xFFFF;
+    default: return 0xFFFFFFFFLL;
     }
 }
 
@@ -43,17 +42,21 @@ QString fieldText(const void *record, const RecordField &field)
         return QString::number(v);
     }
     default: {
-        qint32 v = 0;
+        quint32 v = 0;
         std::memcpy(&v, at, sizeof v);
         return QString::number(v);
     }
     }
 }
 
-void storeField(void *record, const RecordField &field, const QString &text)
+bool storeField(void *record, const RecordField &field, const QString &text)
 {
+    int pos = 0;
+    QString input = text;
+    if (RuvRangeValidator(fieldLow(field), fieldHigh(field)).validate(input, pos) != QValidator::Acceptable)
+        return false;
+    const auto value = static_cast<quint32>(text.toLongLong());
     auto *at = static_cast<unsigned char *>(record) + field.offset;
-    const quint32 value = typedValue(text, field.width);
     switch (field.width) {
     case 1: *at = static_cast<quint8>(value); break;
     case 2: {
@@ -63,14 +66,17 @@ void storeField(void *record, const RecordField &field, const QString &text)
     }
     default: std::memcpy(at, &value, sizeof value); break;
     }
+    return true;
 }
 
 RuvRecordEdits::RuvRecordEdits(const char *context, const QVector<RecordField> &fields, QWidget *parent)
     : context_(context), fields_(fields)
 {
-    for (int i = 0; i < fields_.size(); ++i) {
+    for (const RecordField &field : fields_) {
         captions_.push_back(new QLabel(parent));
-        edits_.push_back(new QLineEdit(parent));
+        auto *edit = new QLineEdit(parent);
+        RuvNumberEdit::limit(edit, fieldLow(field), fieldHigh(field));
+        edits_.push_back(edit);
     }
     retranslate();
 }
@@ -89,16 +95,71 @@ void RuvRecordEdits::addRows(QGridLayout *grid, int firstRow) const
     }
 }
 
-void RuvRecordEdits::show(const void *record) const
+void RuvRecordEdits::show(const void *record)
 {
+    shown_ = true;
     for (int i = 0; i < fields_.size(); ++i)
         edits_[i]->setText(fieldText(record, fields_[i]));
+    updateGates();
 }
 
-void RuvRecordEdits::fill(void *record) const
+void RuvRecordEdits::clear()
 {
+    shown_ = false;
+    for (QLineEdit *edit : edits_)
+        edit->clear();
+    updateGates();
+}
+
+bool RuvRecordEdits::complete() const
+{
+    if (!shown_)
+        return false;
+    for (const QLineEdit *edit : edits_)
+        if (!edit->hasAcceptableInput())
+            return false;
+    return true;
+}
+
+bool RuvRecordEdits::fill(void *record) const
+{
+    if (!complete())
+        return false;
     for (int i = 0; i < fields_.size(); ++i)
         storeField(record, fields_[i], edits_[i]->text());
+    return true;
+}
+
+bool RuvRecordEdits::showRead(bool read, const void *record)
+{
+    if (read)
+        show(record);
+    else
+        clear();
+    return read;
+}
+
+RuvSetGate *RuvRecordEdits::gateWrite(QWidget *button, QObject *parent)
+{
+    auto *gate = new RuvSetGate(button, {}, parent);
+    gate->setCondition([this] { return complete(); });
+    watch(gate);
+    return gate;
+}
+
+void RuvRecordEdits::watch(RuvSetGate *gate)
+{
+    gates_.push_back(gate);
+    for (QLineEdit *edit : edits_)
+        QObject::connect(edit, &QLineEdit::textChanged, gate, &RuvSetGate::update);
+    gate->update();
+}
+
+void RuvRecordEdits::updateGates() const
+{
+    for (const QPointer<RuvSetGate> &gate : gates_)
+        if (gate)
+            gate->update();
 }
 
 void RuvRecordEdits::retranslate() const

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "telvord.h"
@@ -17,12 +18,15 @@ struct Pass {
     RuvMcGate::Kind kind;
     bool timedOut;
     bool joined;  // an explicit pass inside another shares its state
+    // A worker's pass: true once its owner wants it abandoned.
+    std::function<bool()> abandoned;
 };
 
 std::atomic<bool> mcSilent_{false};
-// GUI thread only.
-std::vector<Pass> passes_;
-Pass outside_{RuvMcGate::Kind::Operator, false, false};  // calls outside every pass
+// Each thread's open passes (on a worker only explicit ones).
+thread_local std::vector<Pass> passes_;
+// GUI thread only: calls outside every pass.
+Pass outside_{RuvMcGate::Kind::Operator, false, false, {}};
 RuvMcGate::GuiCalls guiCalls_;
 // The thread's last call was left out by the gate.
 thread_local bool skipped_ = false;
@@ -33,7 +37,14 @@ bool onGuiThread()
     return !app || QThread::currentThread() == app->thread();
 }
 
-Pass &current() { return passes_.empty() ? outside_ : passes_.back(); }
+// The pass a call belongs to: a worker's calls outside every pass belong
+// to none (nothing ends them but the worker's own stop flag).
+Pass *current()
+{
+    if (!passes_.empty())
+        return &passes_.back();
+    return onGuiThread() ? &outside_ : nullptr;
+}
 
 // Did the MC answer? Refusals are answers; what the library decided on its
 // own (time-out, lost link, no number, full queue, bad arguments, busy
@@ -63,10 +74,14 @@ bool mcAnswered(int result, int error)
 
 bool RuvMcGate::admit()
 {
-    if (!onGuiThread())
+    const Pass *pass = current();
+    if (!pass)
         return true;
-    const Pass &pass = current();
-    if (pass.timedOut || (pass.kind == Kind::Periodic && mcSilent_.load())) {
+    // A worker's pass asks even while the GUI counts the MC silent; it ends
+    // at its own first time-out or when its owner abandons it.
+    const bool gui = onGuiThread();
+    if (pass->timedOut || (gui && pass->kind == Kind::Periodic && mcSilent_.load()) ||
+        (!gui && pass->abandoned && pass->abandoned())) {
         skipped_ = true;
         return false;
     }
@@ -81,9 +96,10 @@ void RuvMcGate::settle(int result, bool mayQueue)
         ++guiCalls_.asked;
     const int error = result >= 0 ? 0 : OAM_sr_lasterr();
     if (result < 0 && error == OAM_ERR_TIMEOUT) {
+        if (Pass *pass = current())
+            pass->timedOut = true;
         if (gui) {
             ++guiCalls_.timedOut;
-            current().timedOut = true;
             mcSilent_.store(true);
         }
         return;
@@ -99,9 +115,19 @@ int RuvMcGate::lastError() { return skipped_ ? OAM_ERR_TIMEOUT : OAM_sr_lasterr(
 
 bool RuvMcGate::mcSilent() { return mcSilent_.load(); }
 
-bool RuvMcGate::periodicSkipped() { return onGuiThread() && current().kind == Kind::Periodic && mcSilent_.load(); }
+bool RuvMcGate::periodicSkipped() { return onGuiThread() && current()->kind == Kind::Periodic && mcSilent_.load(); }
 
-bool RuvMcGate::passTimedOut() { return onGuiThread() && current().timedOut; }
+bool RuvMcGate::passTimedOut()
+{
+    const Pass *pass = current();
+    return pass && pass->timedOut;
+}
+
+bool RuvMcGate::passAbandoned()
+{
+    const Pass *pass = current();
+    return pass && pass->abandoned && pass->abandoned();
+}
 
 RuvMcGate::GuiCalls RuvMcGate::guiCalls() { return guiCalls_; }
 
@@ -128,10 +154,8 @@ std::optional<RuvMcGate::Kind> RuvMcGate::passKindOf(QEvent::Type type, bool spo
     }
 }
 
-void RuvMcGate::beginPass(Kind kind, bool joinOpenPass)
+void RuvMcGate::beginPass(Kind kind, bool joinOpenPass, std::function<bool()> abandoned)
 {
-    if (!onGuiThread())
-        return;
     skipped_ = false;
     if (joinOpenPass && !passes_.empty()) {
         // The operator's kind wins: a periodic refresh run by an operator's
@@ -139,21 +163,21 @@ void RuvMcGate::beginPass(Kind kind, bool joinOpenPass)
         // (a load its timer carries out) asks too.
         const Pass &open = passes_.back();
         const Kind joined = open.kind == Kind::Operator || kind == Kind::Operator ? Kind::Operator : Kind::Periodic;
-        passes_.push_back({joined, open.timedOut, true});
+        passes_.push_back({joined, open.timedOut, true, abandoned ? std::move(abandoned) : open.abandoned});
         return;
     }
-    passes_.push_back({kind, false, false});
+    passes_.push_back({kind, false, false, std::move(abandoned)});
 }
 
 void RuvMcGate::endPass()
 {
-    if (!onGuiThread() || passes_.empty())
+    if (passes_.empty())
         return;
     const Pass ended = passes_.back();
     passes_.pop_back();
     if (ended.joined && !passes_.empty())
         passes_.back().timedOut = passes_.back().timedOut || ended.timedOut;
-    if (passes_.empty())
+    if (passes_.empty() && onGuiThread())
         outside_.timedOut = false;
 }
 
@@ -167,6 +191,6 @@ void RuvMcGate::reset()
 {
     mcSilent_.store(false);
     passes_.clear();
-    outside_ = {Kind::Operator, false, false};
+    outside_ = {Kind::Operator, false, false, {}};
     skipped_ = false;
 }

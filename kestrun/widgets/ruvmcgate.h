@@ -11,11 +11,18 @@
 // periodic passes (ticks, queued calls) then ask nothing until some call,
 // on any thread, gets an answer again (the pollers' next answer ends it),
 // while an operator's own action still asks.
+//
+// A worker thread's calls are made as they come, unless the worker opens
+// a pass of its own (RuvMcPass on that thread): such a pass ends at its
+// first time-out, as a GUI-thread pass does, and asks nothing more once
+// its owner abandons it (the window that started the worker closed or
+// hid). A worker's pass asks even while the GUI counts the MC silent.
 #ifndef KESTRUN_RUVMCGATE_H
 #define KESTRUN_RUVMCGATE_H
 
 #include <QEvent>
 
+#include <functional>
 #include <optional>
 
 class RuvMcGate {
@@ -40,8 +47,11 @@ public:
     // The current pass on the GUI thread is periodic and the MC is silent:
     // a refresh skips its tick (keeps what it shows).
     static bool periodicSkipped();
-    // The current pass on the GUI thread already timed out.
+    // The calling thread's current pass already timed out.
     static bool passTimedOut();
+    // The calling thread's current pass is a worker's that its owner
+    // abandoned: the worker leaves the rest of its pass.
+    static bool passAbandoned();
 
     // What the MC cost the GUI thread so far: calls asked, and how many of
     // them timed out.
@@ -58,7 +68,8 @@ public:
     // Pass bookkeeping (RuvMcPass and RuvApplication). An event opens a
     // pass of its own; an explicit pass inside an open one joins it (an
     // operator's Refresh that runs the periodic refresh still asks).
-    static void beginPass(Kind kind, bool joinOpenPass);
+    // abandoned (workers): true once the pass is to ask nothing more.
+    static void beginPass(Kind kind, bool joinOpenPass, std::function<bool()> abandoned = {});
     static void endPass();
 
     // Calls made outside every dispatched event (start-up, tests) form one

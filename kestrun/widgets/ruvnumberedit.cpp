@@ -33,13 +33,22 @@ QValidator::State RuvRangeValidator::validate(QString &input, int &) const
     const qint64 number = negative ? -magnitude : magnitude;
     if (number >= low_ && number <= high_)
         return Acceptable;
-    // More digits move a number away from zero: one already past the bound
-    // on its side of zero stays out.
-    if (number > high_ && number >= 0)
-        return Invalid;
-    if (number < low_ && number <= 0)
-        return Invalid;
-    return Intermediate;
+    // More digits move a number away from zero: the text is a beginning
+    // only when some of its longer forms fall in the range (with k more
+    // digits a magnitude m spans m * 10^k to m * 10^k + 10^k - 1).
+    qint64 scale = 1;
+    for (int more = 1; digits.size() + more <= 18; ++more) {
+        scale *= 10;
+        const qint64 least = magnitude * scale;
+        const qint64 most = least + scale - 1;
+        const qint64 from = negative ? -most : least;
+        const qint64 to = negative ? -least : most;
+        if (to >= low_ && from <= high_)
+            return Intermediate;
+        if (negative ? to < low_ : from > high_)
+            break;
+    }
+    return Invalid;
 }
 
 RuvLengthValidator::RuvLengthValidator(int maxLength, Length length, QObject *parent)
@@ -54,11 +63,23 @@ QValidator::State RuvLengthValidator::validate(QString &input, int &) const
 
 namespace RuvNumberEdit {
 
-void limit(QLineEdit *edit, qint64 low, qint64 high) { edit->setValidator(new RuvRangeValidator(low, high, edit)); }
+namespace {
+// A validator limit() or limitLength() made goes with the one replacing it.
+void replaceValidator(QLineEdit *edit, QValidator *validator)
+{
+    const QValidator *old = edit->validator();
+    edit->setValidator(validator);
+    if (old && old->parent() == edit && (qobject_cast<const RuvRangeValidator *>(old) ||
+                                         qobject_cast<const RuvLengthValidator *>(old)))
+        delete old;
+}
+}  // namespace
+
+void limit(QLineEdit *edit, qint64 low, qint64 high) { replaceValidator(edit, new RuvRangeValidator(low, high, edit)); }
 
 void limitLength(QLineEdit *edit, int maxLength, RuvLengthValidator::Length length)
 {
-    edit->setValidator(new RuvLengthValidator(maxLength, std::move(length), edit));
+    replaceValidator(edit, new RuvLengthValidator(maxLength, std::move(length), edit));
 }
 
 std::optional<qint64> value(const QLineEdit *edit)

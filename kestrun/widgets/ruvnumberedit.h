@@ -13,8 +13,9 @@ class QLineEdit;
 class RuvSetGate;
 
 // Whole numbers in [low, high], written in decimal (a leading '-' only when
-// low is negative). A prefix that more digits can bring into the range is
-// Intermediate; a text no digits can bring back is Invalid.
+// low is negative). A beginning that more digits can bring into the range is
+// Intermediate (so is an empty text or a lone '-'); a text no digits can
+// bring into it is Invalid.
 class RuvRangeValidator : public QValidator {
     Q_OBJECT
 public:

@@ -157,7 +157,9 @@ TEST_F(AllBoardReportTest, ABlockTakesBoardTextsAsTheyAreAndANodeListFailureIsOn
             << h.head;
 }
 
-TEST_F(AllBoardReportTest, ClosingStopsTheRunAfterTheBoardBeingReadAndNoRunOverlapsAnother)
+// Closed while the run waits in a call, the run asks nothing more: the
+// board being read is reported with what it had (no second port asked).
+TEST_F(AllBoardReportTest, ClosingAbandonsTheRunBeforeItsNextCallAndNoRunOverlapsAnother)
 {
     prepareOneNode();
     link();
@@ -177,12 +179,13 @@ TEST_F(AllBoardReportTest, ClosingStopsTheRunAfterTheBoardBeingReadAndNoRunOverl
     dlg.show();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_NO_FATAL_FAILURE(finish(dlg));
-    EXPECT_EQ(dlg.textView()->toPlainText(), block(QStringLiteral("[0:*:BT_MB]"), 0, 0, 0, kMbPort, kMbMask)
+    EXPECT_EQ(dlg.textView()->toPlainText(), block(QStringLiteral("[0:*:BT_MB]"), 0, 0, 0)
                                                   .replace(QStringLiteral("HD1.0"), QString())
                                                   .replace(QStringLiteral("BR2.0"), QString())
                                                   .replace(QStringLiteral("FW3.4.0"), QString())
                                                   .replace(QStringLiteral("TV0-0-0-0001"), QString()));
     EXPECT_EQ(received(mcsim::kMtGetBrdInfo), 1u);
+    EXPECT_EQ(received(mcsim::kMtGetNet2Cfg), 0u);
 
     // Chosen again while open: raised, still no run.
     dlg.show();

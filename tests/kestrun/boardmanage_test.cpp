@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "board_model.h"
+#include "box_rig.h"
 #include "chassis_rig.h"
 #include "families.h"
 #include "language_rig.h"
@@ -340,6 +341,36 @@ TEST_F(BoardManageTest, ARefusedStopAndARefusedResetEachLeaveOneRedLine)
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
+// Return in the question before a stop or a reset declines it (Cancel is
+// its default), also through the node menu's "&Stop" as the operator uses it.
+TEST_F(BoardManageTest, ReturnInTheStopOrResetQuestionSendsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvStopBoardManage dlg;
+    dlg.load(0);
+    selectRows(dlg.boardTable(), {1, 2});
+    krig::KeyInBoxes enter(Qt::Key_Return);
+    const struct {
+        const char *name;
+        std::function<void()> act;
+    } cases[] = {
+        {"&Stop", [&] { dlg.boardTable()->stopActionProc(); }},
+        {"&Reset", [&] { dlg.boardTable()->resetActionProc(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t asked = enter.answered.size();
+        c.act();
+        ASSERT_EQ(enter.answered.size(), asked + 1);
+        EXPECT_FALSE(enter.answered.back().stayed);
+        EXPECT_EQ(enter.answered.back().defaultButton, QStringLiteral("Cancel"));
+    }
+    EXPECT_EQ(received(mcsim::kMtStopHd), 0u);
+    EXPECT_EQ(received(mcsim::kMtMbResetHd), 0u);
+    EXPECT_TRUE(mcNode(0).mb.resets.empty());
+    EXPECT_FALSE(cslotBoardResetting(0, 0));
+}
+
 TEST(BoardManageTexts, StatusCodesShowTheirTexts)
 {
     const std::pair<unsigned char, const char *> cases[] = {
@@ -420,6 +451,55 @@ TEST_F(BoardManageTest, SetSntpSendsTheSelectedRowsAndTheTableShowsWhatTheMcNowH
     EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdSs7, 1).sntpServer, "198.51.100.8");
     EXPECT_EQ(sntpRows(dlg).at(1), QStringLiteral("0:0:DSP|10.0.1.1|255.255.255.0||198.51.100.7|90"));
     EXPECT_EQ(sntpRows(dlg).at(5), QStringLiteral("0:1:SS7||||198.51.100.8|60"));
+    dlg.close();
+}
+
+// An interval cell takes only whole seconds of 0 to 4294967295 as typed;
+// a row whose cell holds anything else (a failed read's empty cell, or
+// "6o" put there) goes to no board and says so.
+TEST_F(BoardManageTest, AnSntpIntervalThatIsNoWholeNumberIsNeitherTypedNorSent)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvSntpSecondipManageDlg dlg;
+    dlg.updateBoardInfo(0);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+
+    // Typed into the cell: the keystroke that leaves the range is refused.
+    QTableWidget *table = dlg.table();
+    QTableWidgetItem *cell = dlg.rowList().at(1)->sntpIntervalItem;
+    table->setCurrentItem(cell);
+    table->editItem(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("6o"));
+    EXPECT_EQ(editor->text(), QStringLiteral("6"));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("42949672950"));
+    EXPECT_EQ(editor->text(), QStringLiteral("4294967295"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    QStringList lines;
+    dlg.setRunShow([&](RuvProgressWarnDlg *progress, const QString &) {
+        progress->show();
+        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, krig::kDeadlineMs));
+        lines = progress->messageView()->toPlainText().split(QLatin1Char('\n'));
+        progress->button()->click();
+        return 0;
+    });
+    dlg.rowList().at(1)->sntpIntervalItem->setText(QStringLiteral("6o"));
+    dlg.rowList().at(2)->sntpIntervalItem->setText(QString());
+    selectRows(dlg.table(), {1, 2});
+    const size_t sets = received(mcsim::kMtSetSntp);
+    dlg.setSntp();
+    EXPECT_EQ(received(mcsim::kMtSetSntp), sets);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(
+        QStringLiteral("Error:[DSP:N=0:B=0] the SNTP interval is no whole number of 0 to 4294967295!")));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("the SNTP interval is no whole number")));
+    mcsim::Node n = mcNode(0);
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).sntpInterval, 60u);
     dlg.close();
 }
 

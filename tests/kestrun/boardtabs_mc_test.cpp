@@ -24,6 +24,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "language_rig.h"
 #include "board_model.h"
+#include "box_rig.h"
 #include "boards/ruv4000resourcebrdgatewaytabpage.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruv_xoip_brdmixturecfgtabpage.h"
@@ -158,6 +159,7 @@ TEST_F(GeneralTabTest, RefusesBadAddressesAndNetmasksBeforeSending)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         info->sntpServerEdit->setText("192.0.2.123");
+        info->sntpIntervalEdit->setText("60");
         info->secondIpEdit->setText("192.0.2.60");
         info->secondNetmaskEdit->setText("255.255.255.0");
         c.edit->setText(c.text);
@@ -187,7 +189,12 @@ TEST_F(GeneralTabTest, SntpAndSecondPortAreWrittenAndReadBack)
         QString interval;
         uint32_t sent;
     };
-    for (const Case &c : {Case{"90", 90}, Case{"", 0}}) {
+    // An empty interval (its read failed) is nothing to write: Set waits.
+    info->sntpIntervalEdit->setText("");
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
+    page.settingSntpParam();
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 0u);
+    for (const Case &c : {Case{"90", 90}, Case{"0", 0}}) {
         SCOPED_TRACE(c.interval.toStdString());
         info->sntpServerEdit->setText("192.0.2.123");
         info->sntpIntervalEdit->setText(c.interval);
@@ -277,13 +284,20 @@ TEST_F(GeneralTabTest, ForcedSettingRefusesAnAddressSomeoneElseAnswersOn)
 TEST_F(GeneralTabTest, ControlsFollowEnableAndDisable)
 {
     EXPECT_EQ(page.controlsEnabled, 0);
+    // Nothing read: SNTP's Set waits for an interval, also once enabled.
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
+    page.enableControls();
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
+    page.generalPageInfo->sntpIntervalEdit->setText("60");
     EXPECT_TRUE(page.sntpSetButton()->isEnabled());
     page.disableControls();
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
     EXPECT_FALSE(page.generalPageInfo->serialNoEdit->isEnabled());
     EXPECT_FALSE(page.forcedSettingCheck()->isEnabled());
     EXPECT_EQ(page.controlsEnabled, 0);
     page.enableControls();
     EXPECT_TRUE(page.secondIpSetButton()->isEnabled());
+    EXPECT_TRUE(page.sntpSetButton()->isEnabled());
     EXPECT_EQ(page.controlsEnabled, 1);
 }
 
@@ -569,30 +583,96 @@ TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
     EXPECT_TRUE(boxes.shown[1].text.endsWith(QStringLiteral("\nInfo:[Board# 1]successful to delete route[0]!\n")));
 }
 
-// A refilled or emptied table shows other routes (another board, or the
-// same board read again): nothing stays selected and Delete sends nothing.
-TEST_F(RouteTabTest, ARefillClearsTheSelectionAndDisablesDelete)
+// The owning dialog refills the table every 2 s: the routes the operator
+// chose stay chosen, found by the route itself wherever its row went, so
+// Delete is no race with the timer; a route gone takes its choice along,
+// and an emptied table leaves nothing to delete.
+TEST_F(RouteTabTest, ARefillKeepsTheChosenRoutesByTheRouteItself)
 {
     seedRoutes(3);
     RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
-    const std::pair<const char *, std::function<void()>> cases[] = {
-        {"refilled", [this] { loadRoutes(); }},
-        {"emptied", [table] { table->clearRouteTable(); }},
-    };
-    for (const auto &[name, refill] : cases) {
-        SCOPED_TRACE(name);
-        loadRoutes();
-        clickRow(1, Qt::LeftButton, Qt::NoModifier);
-        ASSERT_TRUE(page.deleteButton()->isEnabled());
-        refill();
-        EXPECT_TRUE(table->selectedRows().isEmpty());
-        EXPECT_TRUE(table->selectedItems().isEmpty());
-        EXPECT_FALSE(page.deleteButton()->isEnabled());
+    loadRoutes();
+    clickRow(1, Qt::LeftButton, Qt::NoModifier);  // 10.0.1.0
+    ASSERT_TRUE(page.deleteButton()->isEnabled());
+
+    loadRoutes();
+    EXPECT_EQ(table->selectedRows(), QList<int>{1});
+    EXPECT_TRUE(page.deleteButton()->isEnabled());
+    EXPECT_EQ(page.selectedRouteIndex(), 1);
+
+    // The first route went meanwhile: the chosen one is now row 0.
+    change(0, [](mcsim::Node &n) {
+        auto &routes = mcsim::BoardSettingsOf(n.boardCtl, 0, BRD_TYPE_XOIP, 1).routes;
+        routes.erase(routes.begin());
+    });
+    loadRoutes();
+    EXPECT_EQ(table->selectedRows(), QList<int>{0});
+    EXPECT_EQ(table->selectedRouteIndexes(), QList<int>{0});
+    EXPECT_TRUE(page.deleteButton()->isEnabled());
+    {
         krig::BoxRecorder boxes;
         page.deleteButton()->click();
-        EXPECT_EQ(received(mcsim::kMtDelRoute), 0u);
     }
-    EXPECT_EQ(settings(0, BRD_TYPE_XOIP, 1).routes.size(), 3u);
+    auto routes = settings(0, BRD_TYPE_XOIP, 1).routes;
+    ASSERT_EQ(routes.size(), 1u);
+    EXPECT_EQ(routes[0].to, "10.0.2.0");
+
+    // A chosen route that goes takes its choice along.
+    seedRoutes(3);
+    loadRoutes();
+    clickRow(2, Qt::LeftButton, Qt::NoModifier);
+    change(0, [](mcsim::Node &n) { mcsim::BoardSettingsOf(n.boardCtl, 0, BRD_TYPE_XOIP, 1).routes.pop_back(); });
+    loadRoutes();
+    EXPECT_TRUE(table->selectedRows().isEmpty());
+    EXPECT_FALSE(page.deleteButton()->isEnabled());
+
+    // Emptied: nothing chosen, Delete sends nothing.
+    clickRow(1, Qt::LeftButton, Qt::NoModifier);
+    table->clearRouteTable();
+    EXPECT_TRUE(table->selectedRows().isEmpty());
+    EXPECT_FALSE(page.deleteButton()->isEnabled());
+    const size_t deletes = received(mcsim::kMtDelRoute);
+    krig::BoxRecorder boxes;
+    page.deleteButton()->click();
+    EXPECT_EQ(received(mcsim::kMtDelRoute), deletes);
+    EXPECT_EQ(settings(0, BRD_TYPE_XOIP, 1).routes.size(), 2u);
+}
+
+// Delete names each route by its own index, not by the row showing it: a
+// table whose rows skip an unused record deletes the route chosen.
+TEST_F(RouteTabTest, DeleteTakesTheRoutesOwnIndexNotItsRow)
+{
+    seedRoutes(3);
+    ROUTE_ITEM records[OAM_ROUTE_MAX];
+    std::memset(records, 0, sizeof records);
+    ASSERT_EQ(OAM_com_getroute(0, 1, BRD_TYPE_XOIP, 0, OAM_ROUTE_MAX, records, 0), 0);
+    records[0].i = 255;  // an unused record: rows show routes 1 and 2
+    RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
+    table->updateRouteTable(records);
+    ASSERT_EQ(table->rowCount(), 2);
+    clickRow(0, Qt::LeftButton, Qt::NoModifier);  // route 1, 10.0.1.0
+    krig::BoxRecorder boxes;
+    page.deleteButton()->click();
+    const auto routes = settings(0, BRD_TYPE_XOIP, 1).routes;
+    ASSERT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes[0].to, "10.0.0.0");
+    EXPECT_EQ(routes[1].to, "10.0.2.0");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info:[Board# 1]successful to delete route[1]!\n"));
+}
+
+// "Confirm to delete?" answered with Return: Cancel is its default.
+TEST_F(RouteTabTest, ReturnInTheQuestionDeletesNothing)
+{
+    seedRoutes(2);
+    loadRoutes();
+    clickRow(1, Qt::LeftButton, Qt::NoModifier);
+    krig::KeyInBoxes enter(Qt::Key_Return);
+    page.deleteButton()->click();
+    ASSERT_EQ(enter.answered.size(), 1u);
+    EXPECT_EQ(enter.answered[0].text, QStringLiteral("Confirm to delete?"));
+    EXPECT_EQ(received(mcsim::kMtDelRoute), 0u);
+    EXPECT_EQ(settings(0, BRD_TYPE_XOIP, 1).routes.size(), 2u);
 }
 
 TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)

@@ -289,6 +289,31 @@ TEST_F(CicBatchConfigTest, TheEditorFillsMarksAndClearsRows)
     EXPECT_EQ(table->currentStack()->stackId, 0);
 }
 
+// What a row shows comes from its record: no cell takes typing in place
+// (a node, board or span typed over would show what the save never writes).
+TEST_F(CicBatchConfigTest, NoCellTakesTypingInPlace)
+{
+    ASSERT_TRUE(open());
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    const int row = rowOf({1, 0, 5});
+    const QStringList before = cells({1, 0, 5});
+    for (int column : {Row::kNode, Row::kBoard, Row::kSpan, Row::kBaseCic}) {
+        SCOPED_TRACE(column);
+        QTableWidgetItem *cell = table->item(row, column);
+        table->scrollToItem(cell);
+        const QPoint at = table->visualItemRect(cell).center();
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClicks(table->viewport(), QStringLiteral("9"));
+        QTest::keyClick(table->viewport(), Qt::Key_Return);
+        for (const QLineEdit *editor : table->viewport()->findChildren<QLineEdit *>())
+            EXPECT_FALSE(editor->isVisible());
+    }
+    EXPECT_EQ(cells({1, 0, 5}), before);
+    dlg->hide();
+}
+
 TEST_F(CicBatchConfigTest, ARightClickOpensThePresetEditorWithNoDefaultButton)
 {
     ASSERT_TRUE(open());

@@ -11,12 +11,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "box_rig.h"
 #include "cic_rig.h"
 #include "ss7/ruvss7batchconfigcicgrp.h"
 #include "ss7/ss7batchcicfile.h"
@@ -293,6 +295,73 @@ TEST_F(CicBatchFileTest, DetailAsksForTheNodesWatchAndClosingAnnouncesTheEnd)
     EXPECT_EQ(gone.at(0).at(0).value<Window *>(), &window);
     for (int b = 0; b < Window::kButtons; ++b)
         EXPECT_FALSE(window.button(Window::Button(b))->autoDefault());
+}
+
+// Unsaved batch text or results on screen: Escape, Cancel and Close All
+// ask first, and the window stays unless the operator says OK. Saved and
+// without results, it goes at once.
+TEST_F(CicBatchFileTest, ClosingWithUnsavedTextOrResultsAsksFirst)
+{
+    QSignalSpy gone(&window, &Window::destroyMyself);
+    const QString question = QStringLiteral(
+        "Warning: the batch text is not saved or its results are shown. Close the window and discard them?");
+    struct Case {
+        const char *name;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"Escape",
+         [&] {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(&window, &escape);
+         }},
+        {"Cancel", [&] { emit window.button(Window::kCancel)->pressed(); }},
+        {"Close All", [&] { window.close(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.show();
+        window.editor()->clear();
+        window.editor()->insertPlainText(QStringLiteral("CONFIG1=1;1;0,1,0,0,0,1,5,0\n"));  // as typed
+        boxes.shown.clear();
+        boxes.answer = QMessageBox::Cancel;
+        c.close();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+        EXPECT_EQ(boxes.shown[0].text, question);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(gone.count(), 0);
+        EXPECT_FALSE(window.editor()->toPlainText().isEmpty());
+    }
+    // Return in the real box keeps it too.
+    {
+        krig::KeyInBoxes enter(Qt::Key_Return);
+        window.close();
+        ASSERT_EQ(enter.answered.size(), 1u);
+        EXPECT_TRUE(window.isVisible());
+    }
+    setMsgBoxHook([&](MsgBoxKind kind, const QString &text) {
+        boxes.shown.push_back({kind, text});
+        return boxes.answer;
+    });
+    // Results alone ask as well; OK lets the window go.
+    window.editor()->document()->setModified(false);
+    window.batchConfigSlot();
+    ASSERT_FALSE(results().isEmpty());
+    boxes.shown.clear();
+    boxes.answer = QMessageBox::Ok;
+    window.close();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(gone.count(), 1);
+
+    // Nothing unsaved: no question.
+    Window quiet;
+    quiet.show();
+    boxes.shown.clear();
+    quiet.close();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(quiet.isVisible());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
+#include <QTest>
 
 #include <array>
 #include <cstring>
@@ -445,10 +446,54 @@ TEST_F(CicWatchTest, TheRangeComesFromTheFileAndSetStoresIt)
     EXPECT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "0"; }, krig::kDeadlineMs));
     EXPECT_EQ(w->grid()->cell(0, 1)->picture, Picture("Null"));
 
-    w->tsNumEdit()->setText(QStringLiteral("many"));
-    w->setButton()->click();
-    ASSERT_EQ(readCicConfig(&timeSlot, &tsNum), 0);
-    EXPECT_EQ(tsNum, 0);
+    // Only whole numbers of each range: anything else keeps Set shut, and
+    // neither the file nor the poll takes it.
+    for (const auto &[slot, num] : {std::pair{"16", "many"}, {"32", "16"}, {"-1", "16"}, {"16", "0"}, {"16", "33"},
+                                    {"", "16"}}) {
+        SCOPED_TRACE(testing::Message() << slot << "/" << num);
+        w->timeSlotEdit()->setText(QString::fromLatin1(slot));
+        w->tsNumEdit()->setText(QString::fromLatin1(num));
+        EXPECT_FALSE(w->setButton()->isEnabled());
+        w->setBtnProc();
+        ASSERT_EQ(readCicConfig(&timeSlot, &tsNum), 0);
+        EXPECT_EQ(timeSlot, 16);
+        EXPECT_EQ(tsNum, 16);
+    }
+    w->tsNumEdit()->clear();
+    QTest::keyClicks(w->tsNumEdit(), QStringLiteral("6o"));
+    EXPECT_EQ(w->tsNumEdit()->text(), QStringLiteral("6"));
+}
+
+// With a silent MC a pass pays one time-out and asks nothing more; a watch
+// closed while its thread waits in a call sends nothing once it is closed.
+TEST_F(CicWatchTest, ASilentMcCostsAPassOneTimeOutAndAClosedWatchAsksNothingMore)
+{
+    auto w = makeWatch();
+    w->show();
+    ASSERT_TRUE(nextPass(*w));
+
+    // One time-out per pass: each pass asks once.
+    ASSERT_EQ(OAM_sr_settimeout(300), 0);
+    ASSERT_EQ(rig.control("silence all").rfind("ok", 0), 0u);
+    const uint64_t passes = w->pollThread()->passCount();
+    ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->passCount() > passes + 1; }, krig::kDeadlineMs));
+    const std::size_t from = mark();
+    const uint64_t counted = w->pollThread()->passCount();
+    ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->passCount() >= counted + 3; }, krig::kDeadlineMs));
+    const uint64_t done = w->pollThread()->passCount() - counted;
+    const std::size_t asked = requests(krig::kMtLocalCic, from).size() + requests(krig::kMtRemoteCic, from).size();
+    EXPECT_LE(asked, done + 1) << done << " passes";
+
+    // Closed while the thread waits in a call: nothing after the close.
+    ASSERT_EQ(OAM_sr_settimeout(1500), 0);
+    const std::size_t waiting = mark();
+    ASSERT_TRUE(krig::waitFor([&] { return !requests(krig::kMtLocalCic, waiting).empty(); }, krig::kDeadlineMs));
+    w->close();
+    const std::size_t closed = mark();
+    ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->isParked(); }, krig::kDeadlineMs));
+    EXPECT_TRUE(requests(krig::kMtLocalCic, closed).empty());
+    EXPECT_TRUE(requests(krig::kMtRemoteCic, closed).empty());
+    rig.control("unscript");
 }
 
 TEST_F(CicWatchTest, ALanguageChangeTranslatesAndKeepsWhatIsShown)

@@ -268,6 +268,55 @@ TEST_F(FibreHighOrderTest, SetWaitsForEveryBoxItSendsPathsOneAndTwoOnlyWithThree
     EXPECT_FALSE(enabled());
 }
 
+// The operator opens the page, ticks one box and presses Set: nothing the
+// page did not read goes out. A fresh page shows nothing and Set is shut; a
+// failed configuration or loop-back read empties it again; a read opens Set.
+TEST_F(FibreHighOrderTest, UntilAReadWorkedThePageShowsNothingAndSetSendsNothing)
+{
+    const auto sends = [&] { return received(mcsim::kMtOptSetHoConfig) + received(mcsim::kMtOptSetHoLoop); };
+    const auto showsNothing = [&] {
+        EXPECT_EQ(page->lineMultiplexTypeCombo()->currentIndex(), -1);
+        EXPECT_TRUE(line().j0SendingApIdEdit->text().isEmpty());
+        EXPECT_TRUE(line().j0ExpectationApIdEdit->text().isEmpty());
+        for (RuvCodeCombo *box : {line().b1DetectorTypeCombo, line().b2DetectorTypeCombo, path(0).b3DetectorTypeCombo,
+                                  path(0).c2SendingApIdCombo, path(0).c2ExpectationApIdCombo})
+            EXPECT_EQ(box->currentIndex(), -1);
+        EXPECT_EQ(bitsOf(line().loopbackChecks) | bitsOf(line().msRdiChecks) | bitsOf(line().msAisChecks), 0);
+        EXPECT_FALSE(page->setButton()->isEnabled());
+    };
+    const struct {
+        const char *name;
+        const char *refuse;  // the read that fails; none: a fresh page
+    } cases[] = {
+        {"opened with its first read refused", nullptr},
+        {"configuration read refused", "refuse 14E4 -543"},
+        {"loop-back read refused", "refuse 14EA -543"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refuse) {
+            read();
+            ASSERT_TRUE(page->setButton()->isEnabled());
+            mc(c.refuse);
+            read();
+        } else {
+            mc("refuse 14E4 -543 always");
+            open(RuvFiberModel::Ruv4000);
+            mc("unscript");
+        }
+        showsNothing();
+        line().msRdiChecks[0]->setChecked(true);
+        EXPECT_FALSE(page->setButton()->isEnabled());
+        const size_t before = sends();
+        page->setBntProc();
+        EXPECT_EQ(sends(), before);
+        mc("unscript");
+    }
+    read();
+    EXPECT_TRUE(page->setButton()->isEnabled());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 // ---- Set and Default ------------------------------------------------------------------
 
 TEST_F(FibreHighOrderTest, SetSendsTheFormsBitsAndTracesAsTheRecordLaysThemOut)
@@ -291,6 +340,7 @@ TEST_F(FibreHighOrderTest, SetSendsTheFormsBitsAndTracesAsTheRecordLaysThemOut)
         {"one path (STM-1)", 2, QStringLiteral("a"), std::string("a") + std::string(15, '\0'), QStringLiteral("b"),
          std::string("b") + std::string(15, '\0'), false},
     };
+    read();  // Set writes over what the page read
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         page->lineMultiplexTypeCombo()->selectCode(c.type);
@@ -358,6 +408,7 @@ TEST_F(FibreHighOrderTest, TheLoopBackFollowsAnAcceptedConfigurationOnly)
             n.opt.fibers[1].hoLoop = 0;
             n.opt.fibers[1].hoCfg.fill(0);
         });
+        read();
         page->lineMultiplexTypeCombo()->selectCode(2);
         showBits(line().loopbackChecks, c.checks);
         if (c.refuse)

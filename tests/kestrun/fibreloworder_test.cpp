@@ -34,6 +34,7 @@
 #include "fibre/ruvfiberbrdvirtualtrunktreewidget.h"
 #include "fibre/ruvfiberbrdvirtualtrunktreewidgetitem.h"
 #include "fibre/ruvfiberlowordermappingpage.h"
+#include "box_rig.h"
 #include "fibre_rig.h"
 #include "ruv.h"
 #include "scenario.h"
@@ -126,11 +127,15 @@ protected:
     Item *board(int b) const { return page->boardItems().at(b); }
     void refresh() { page->updateVirtualSpanBoardTreeWidget(); }
     void press(const Item *item) { page->pressedTreeWidgetItemProc(item); }
+    // As the operator selects with the mouse: each entry pressed (read into
+    // the form), then selected.
     void select(std::initializer_list<Item *> items)
     {
         page->virtualTrunkTree()->clearSelection();
-        for (Item *item : items)
+        for (Item *item : items) {
+            press(item);
             item->setSelected(true);
+        }
     }
     // Low-order requests since `from`, in order.
     std::vector<Asked> asked(size_t from) const
@@ -594,8 +599,11 @@ TEST_F(FibreLowOrderTest, SetOnSpansSaysHowItWentOnlyForALoneSpanAndSendsTheLoop
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         page->virtualTrunkTree()->clearSelection();
-        for (int p : c.spans)
+        for (int p : c.spans) {
+            press(span(p));
             span(p)->setSelected(true);
+        }
+        showBits(general().loopbackChecks, 3);
         if (c.refuse)
             mc(c.refuse);
         const size_t loops = received(mcsim::kMtOptSetLoLoop);
@@ -669,6 +677,73 @@ TEST_F(FibreLowOrderTest, SetOnABoardWritesEachOfItsPathsConfigurationFirstAndRe
         boxes.shown.clear();
         mc("unscript");
     }
+}
+
+// Selected from the keyboard, an entry is read into the form as a press
+// reads it, so Set writes what the form shows; entries selected without a
+// read (Ctrl+A, a selection made in code) keep Set shut and get nothing.
+TEST_F(FibreLowOrderTest, KeyboardSelectionReadsWhatItSelectsAndSetWritesOnlyWhatTheFormShows)
+{
+    dlg->show();
+    dlg->tabWidget()->setCurrentWidget(page);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    RuvFiberBrdVirtualTrunkTreeWidget *tree = page->virtualTrunkTree();
+    for (int p : {1, 2, 3})
+        path(p, [&](mcsim::OptLoPath &lo) {
+            lo.cfg.fill(0);
+            lo.cfg[0] = 1;
+            lo.cfg[kV5Local] = uint8_t(p);
+            lo.cfg[kFrame] = uint8_t(p);
+            lo.loop = 0;
+        });
+    const auto held = [&](int p) { return onMc(p).cfg; };
+    const auto before = std::vector{held(1), held(2), held(3), held(30)};
+    const auto sets = [&] { return received(mcsim::kMtOptSetLoConfig) + received(mcsim::kMtOptSetLoLoop); };
+
+    // A mouse press on span 1, then Down: span 2 is read and shown.
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(span(1)).center());
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(span(1)).center());
+    ASSERT_EQ(tree->currentItem(), span(1));
+    size_t from = mark();
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(tree->selectedItems(), QList<QTreeWidgetItem *>{span(2)});
+    auto a = asked(from);
+    EXPECT_NE(std::find(a.begin(), a.end(), Asked{mcsim::kMtOptGetLoConfig, 2}), a.end());
+    EXPECT_EQ(general().v5SendingApIdCombo->code(), 2);
+    EXPECT_EQ(general().frameTypeCombo->code(), 2);
+    EXPECT_EQ(page->vc12NumberLabel()->text(), QStringLiteral("VC-12 Number: 2"));
+    ASSERT_TRUE(page->setButton()->isEnabled());
+
+    // Shift+Down takes span 3 in, read as well: Set writes each its own
+    // values back, nothing of span 1's.
+    from = mark();
+    QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
+    a = asked(from);
+    EXPECT_NE(std::find(a.begin(), a.end(), Asked{mcsim::kMtOptGetLoConfig, 3}), a.end());
+    ASSERT_TRUE(page->setButton()->isEnabled());
+    general().frameTypeCombo->selectCode(3);  // the form shows span 3's
+    page->setButton()->click();
+    EXPECT_EQ(held(1), before[0]);
+    EXPECT_EQ(held(3), before[2]);
+    EXPECT_EQ(held(2)[kFrame], 3);
+    boxes.shown.clear();
+
+    // Ctrl+A selects entries never read: Set is shut and sends nothing.
+    QTest::keyClick(tree, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_GT(tree->selectedItems().size(), 3);
+    EXPECT_FALSE(page->setButton()->isEnabled());
+    size_t was = sets();
+    page->setBntProc();
+    EXPECT_EQ(sets(), was);
+
+    // So does an entry selected in code, without a read.
+    tree->clearSelection();
+    span(30)->setSelected(true);
+    EXPECT_FALSE(page->setButton()->isEnabled());
+    was = sets();
+    page->setBntProc();
+    EXPECT_EQ(sets(), was);
+    EXPECT_EQ(held(30), before[3]);
 }
 
 TEST_F(FibreLowOrderTest, DefaultFillsTheGeneralFormAndSendsNothing)
@@ -780,6 +855,22 @@ TEST_F(FibreLowOrderTest, ActivationWalksTheSelectionCountsAStateErrorAsDoneAndS
     boxes.answer = QMessageBox::Ok;
 }
 
+// Return in "confirm to do this ?" declines the (de)activation.
+TEST_F(FibreLowOrderTest, ReturnInTheActivationQuestionChangesNoSpan)
+{
+    RuvFiberBrdVirtualTrunkTreeWidget *tree = page->virtualTrunkTree();
+    select({span(21), board(2)});
+    krig::KeyInBoxes enter(Qt::Key_Return);
+    tree->activateAction()->trigger();
+    tree->deactivateAction()->trigger();
+    ASSERT_EQ(enter.answered.size(), 2u);
+    for (const auto &box : enter.answered) {
+        EXPECT_EQ(box.text, QStringLiteral("Warning: confirm to do this ?"));
+        EXPECT_FALSE(box.stayed);
+    }
+    EXPECT_EQ(received(mcsim::kMtOptActiveLo) + received(mcsim::kMtOptDeactiveLo), 0u);
+}
+
 TEST_F(FibreLowOrderTest, ASilentAlarmReadCostsTheFullRefreshOneTimeOut)
 {
     refresh();
@@ -849,8 +940,8 @@ TEST_F(FibreLowOrderTest, ALanguageChangeKeepsTheChoicesAndNumbersTheBoardsByFib
               zh("RuvFiberBrdVirtualTrunkTreeWidget", "&Activate"));
     EXPECT_NE(page->virtualTrunkTree()->activateAction()->text(), QStringLiteral("&Activate"));
 
-    // Set sends what was shown.
-    select({span(5)});
+    // Set sends what was shown (the entry was pressed before the change).
+    span(5)->setSelected(true);
     ASSERT_TRUE(page->setButton()->isEnabled());
     page->setButton()->click();
     const mcsim::OptLoPath lo = onMc(5);

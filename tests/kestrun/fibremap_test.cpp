@@ -19,6 +19,7 @@
 #include "fibre/ruvfiberbrdmappingconfiguretablewidget.h"
 #include "fibre/ruvfiberbrdmappingconfigurewidget.h"
 #include "fibre/ruvfiberbrdviewpage.h"
+#include "box_rig.h"
 #include "fibre_rig.h"
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
@@ -164,8 +165,9 @@ TEST_F(FibreMapTest, TheElevenPresetsFillTheirRowsAndSendNothing)
 
 TEST_F(FibreMapTest, SetSendsTheCompleteRowsInRowOrderAndKeepsTheTable)
 {
+    editor->refreshButton()->click();  // the node's map (none) read first
     fill(0, {"0", "8", "0", "8", "0"}, MapTable::BothWays);
-    fill(1, {"1", "15", "7", "300", "x"}, MapTable::FiberToVirtual);  // 300 is cut to 44, x reads 0
+    fill(1, {"1", "15", "7", "300", "x"}, MapTable::FiberToVirtual);  // 300 beyond a byte, x no number: left out
     fill(2, {"0", "9", "1", "10", ""}, MapTable::VirtualToFiber);    // no span: left out
     fill(3, {"1", "15", "6", "26", "7"}, MapTable::VirtualToFiber);
     fill(5, {"0", "8", "1", "8", "1"}, -1);                       // no direction: left out
@@ -180,7 +182,6 @@ TEST_F(FibreMapTest, SetSendsTheCompleteRowsInRowOrderAndKeepsTheTable)
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info: set fiber map success !"));
     const std::vector<mcsim::OptMapItem> expected = {
         {2, 8, 0, 0, 0},
-        {0, 44, 0, 1, 63},
         {1, 26, 7, 1, 62},
         {2, 9, 3, 0, 18},
     };
@@ -275,12 +276,36 @@ TEST_F(FibreMapTest, RefreshShowsTheMapAnUnknownDirectionAsNoneAndAFailedReadCha
     ASSERT_EQ(map.size(), 191u);
     EXPECT_EQ(map[0], (mcsim::OptMapItem{0, 19, 7, 0, 0}));
 
+    // A failed read shows nothing (the table may hold another node's map)
+    // and shuts Set until a read or a preset fills the table again.
     press(Editor::Back32E1Mix);
-    const std::vector<QStringList> preset = rows();
     mc("refuse 1530 -543");
     editor->refreshButton()->click();
-    EXPECT_EQ(rows(), preset);
+    EXPECT_EQ(rows(), std::vector<QStringList>(MapTable::kRows, kEmptyRow));
+    EXPECT_FALSE(editor->setButton()->isEnabled());
+    const size_t sets = received(mcsim::kMtOptSetMap);
+    editor->setBntProc();
+    EXPECT_EQ(received(mcsim::kMtOptSetMap), sets);
     EXPECT_EQ(boxes.shown.size(), 2u);  // Set's question and its outcome only
+    press(Editor::Back32E1Mix);
+    EXPECT_TRUE(editor->setButton()->isEnabled());
+}
+
+// A fresh editor holds nothing it read: Set is shut until a read or a
+// preset; and Return in either question sends nothing.
+TEST_F(FibreMapTest, SetWaitsForAReadOrPresetAndReturnInTheQuestionSendsNothing)
+{
+    EXPECT_FALSE(editor->setButton()->isEnabled());
+    editor->refreshButton()->click();
+    EXPECT_TRUE(editor->setButton()->isEnabled());
+    press(Editor::DefaultFiber0);
+    krig::KeyInBoxes enter(Qt::Key_Return);
+    editor->setButton()->click();
+    editor->clearButton()->click();
+    ASSERT_EQ(enter.answered.size(), 2u);
+    for (const auto &box : enter.answered)
+        EXPECT_FALSE(box.stayed);
+    EXPECT_EQ(received(mcsim::kMtOptSetMap), 0u);
 }
 
 TEST_F(FibreMapTest, AClickMakesTheDirectionBothWaysAndThePickedOneStaysAfterTheNextPress)

@@ -26,6 +26,7 @@
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "boards/ruvsubresourceboardtreewidget.h"
 #include "boards/ruvtreewidgetitem.h"
+#include "box_rig.h"
 #include "chassis_rig.h"
 #include "maintenance/ruvfirmwarerevisionslookup.h"
 #include "maintenance/ruvupdatefirmwartedlg.h"
@@ -386,6 +387,47 @@ TEST_F(FirmwareTest, StartWaitsForABoardAndTheBoxesCarryCodes)
     }
     EXPECT_EQ(dlg->windowTitle(), "Upgrade Firmware...");
     EXPECT_EQ(dlg->passwordEdit()->echoMode(), QLineEdit::Password);
+}
+
+// The FTP port is a whole port number and the image has a name before
+// anything goes out: otherwise Start (and the local server's button) stays
+// shut and a run started past it sends nothing. Return in the question
+// before the upgrade declines it.
+TEST_F(FirmwareTest, PortAndImageNameAreWholeBeforeStartAndReturnDeclinesTheRun)
+{
+    open(BRD_TYPE_DSP, 3);
+    ASSERT_TRUE(dlg->startButton()->isEnabled());
+    const size_t transfers = rig.received(mcsim::kMtExecTft);
+    for (const char *port : {"-5", "99999", "0", "65536", "abc", ""}) {
+        SCOPED_TRACE(port);
+        dlg->portEdit()->setText(QString::fromLatin1(port));
+        EXPECT_FALSE(dlg->startButton()->isEnabled());
+        EXPECT_FALSE(dlg->defaultFtpButton()->isEnabled());
+        dlg->updateFirmware();
+        EXPECT_EQ(rig.received(mcsim::kMtExecTft), transfers);
+    }
+    dlg->portEdit()->clear();
+    QTest::keyClicks(dlg->portEdit(), QStringLiteral("99999"));
+    EXPECT_EQ(dlg->portEdit()->text(), QStringLiteral("9999"));
+    dlg->portEdit()->setText(QStringLiteral("21"));
+    EXPECT_TRUE(dlg->startButton()->isEnabled());
+    for (const char *image : {"", "   "}) {
+        SCOPED_TRACE(image);
+        dlg->imageEdit()->setText(QString::fromLatin1(image));
+        EXPECT_FALSE(dlg->startButton()->isEnabled());
+        dlg->updateFirmware();
+        EXPECT_EQ(rig.received(mcsim::kMtExecTft), transfers);
+    }
+    dlg->imageEdit()->setText(QStringLiteral("dsp.out"));
+    ASSERT_TRUE(dlg->startButton()->isEnabled());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    krig::KeyInBoxes enter(Qt::Key_Return);
+    dlg->startButton()->click();
+    ASSERT_EQ(enter.answered.size(), 1u);
+    EXPECT_EQ(enter.answered[0].defaultButton, QStringLiteral("Cancel"));
+    EXPECT_FALSE(dlg->isRunning());
+    EXPECT_EQ(rig.received(mcsim::kMtExecTft), transfers);
 }
 
 TEST(FirmwareResetComponent, ComponentAndRegistryEntryByBoardType)

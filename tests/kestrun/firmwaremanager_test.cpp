@@ -638,7 +638,7 @@ TEST_F(FirmwareManagerTest, EndsOfBoardsOutsideTheRunAreLoggedAndStartNothing)
 
 // ---- The manager ---------------------------------------------------------------------------
 
-TEST_F(FirmwareManagerTest, ModeAndProtocolTextsBecomeCodesAndAPortThatIsNoNumberIsZero)
+TEST_F(FirmwareManagerTest, ModeAndProtocolTextsBecomeCodesAndOnlyAWholePortGoesOut)
 {
     struct Case {
         const char *mode, *protocol, *port;
@@ -647,8 +647,8 @@ TEST_F(FirmwareManagerTest, ModeAndProtocolTextsBecomeCodesAndAPortThatIsNoNumbe
     };
     const Case cases[] = {
         {"NETASCII", "FTP", "2121", 0, 1, 2121},
-        {"OCTET", "TFTP", "69x", 3, 0, 0},
-        {"IMAGE", "FTP", "", 2, 1, 0},
+        {"OCTET", "TFTP", "69", 3, 0, 69},
+        {"IMAGE", "FTP", "65535", 2, 1, 65535},
         {"BINARY", "TFTP", "21", 1, 0, 21},
     };
     manager = new RuvUpdateFirmwareManageDlg;
@@ -676,6 +676,14 @@ TEST_F(FirmwareManagerTest, ModeAndProtocolTextsBecomeCodesAndAPortThatIsNoNumbe
         EXPECT_EQ(sent.port, c.portSent);
         EXPECT_EQ(sent.local, "update.fsh");
         EXPECT_EQ(sent.remote, "dsp.out");
+    }
+    // A port that is no whole port number keeps Start (and the local
+    // server) shut; nothing is asked.
+    for (const char *port : {"69x", "", "0", "-5", "99999"}) {
+        SCOPED_TRACE(port);
+        manager->portEdit()->setText(QString::fromLatin1(port));
+        EXPECT_FALSE(manager->startButton()->isEnabled());
+        EXPECT_FALSE(manager->defaultFtpButton()->isEnabled());
     }
 }
 

@@ -121,19 +121,20 @@ TEST(McModifyUserDlgTest, OkChecksTheInputAndFillsTheRecord)
         {"both, all empty", true, true, "", "", "", "", true, "", 1, 1, "", ""},
         {"both set", true, true, "adm1", "adm1", "gst1", "gst1", true, "", 1, 1, "adm1", "gst1"},
         {"longest that fits", true, true, p47, p47, "g", "g", true, "", 1, 1, s47.c_str(), "g"},
+        // The boxes name the fault with a mask, never a typed password.
         {"admin texts differ (checked before length)", true, true, p49, "abc", "g", "g", false,
-         QStringLiteral("Error: The admin new password(%1) != confirm password(abc)!").arg(p49), 0, 1, nullptr,
+         QStringLiteral("Error: The admin new password(******) != confirm password(******)!"), 0, 1, nullptr,
          nullptr},
         {"admin too long", true, true, p49, p49, "g", "g", false,
-         QStringLiteral("Error: The admin new password(%1) > 48!").arg(p49), 0, 1, nullptr, nullptr},
+         QStringLiteral("Error: The admin new password(******) > 48!"), 0, 1, nullptr, nullptr},
         {"admin leaves no room for the terminator", true, false, p48, p48, "", "", false,
-         QStringLiteral("Error: The admin new password(%1) > 48!").arg(p48), 0, 1, nullptr, nullptr},
+         QStringLiteral("Error: The admin new password(******) > 48!"), 0, 1, nullptr, nullptr},
         {"admin refused stops before guest", true, true, "a", "b", "c", "d", false,
-         QStringLiteral("Error: The admin new password(a) != confirm password(b)!"), 0, 1, nullptr, nullptr},
+         QStringLiteral("Error: The admin new password(******) != confirm password(******)!"), 0, 1, nullptr, nullptr},
         {"guest texts differ", true, true, "adm", "adm", "c", "d", false,
-         QStringLiteral("Error: The guest new password(c) != confirm password(d)!"), 1, 1, "adm", nullptr},
+         QStringLiteral("Error: The guest new password(******) != confirm password(******)!"), 1, 1, "adm", nullptr},
         {"guest too long", true, true, "adm", "adm", p49, p49, false,
-         QStringLiteral("Error: The guest new password(%1) > 48!").arg(p49), 1, 1, "adm", nullptr},
+         QStringLiteral("Error: The guest new password(******) > 48!"), 1, 1, "adm", nullptr},
     };
     for (const ModifyCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,21 +192,38 @@ TEST(McModifyUserDlgTest, RecordSurvivesARefusalAndExecTicksBothBoxes)
     EXPECT_STREQ(record.admin.Password, "two");
     EXPECT_STREQ(record.guest.Password, "g1");
 
-    // The next run starts with both boxes ticked and the texts kept.
+    // The next run starts with both boxes ticked, nothing typed before and
+    // an empty record; it ends with the edits emptied again.
     child<QCheckBox>(&dlg, "adminEnabledBox")->setChecked(false);
     child<QCheckBox>(&dlg, "guestEnabledBox")->setChecked(false);
     bool adminTicked = false, guestTicked = false;
-    QString keptText;
+    QString keptText = QStringLiteral("?");
+    OAM_USER_AUTH atOpening;
+    std::memset(&atOpening, 0x55, sizeof atOpening);
     onNextModal([&](QWidget *modal) {
         adminTicked = child<QCheckBox>(modal, "adminEnabledBox")->isChecked();
         guestTicked = child<QCheckBox>(modal, "guestEnabledBox")->isChecked();
         keptText = child<QLineEdit>(modal, "guestConfirmEdit")->text();
+        atOpening = recordOf(dlg);
+        child<QLineEdit>(modal, "adminNewEdit")->setText(QStringLiteral("typed"));
         static_cast<QDialog *>(modal)->reject();
     });
     EXPECT_EQ(dlg.exec(), 0);
     EXPECT_TRUE(adminTicked);
     EXPECT_TRUE(guestTicked);
-    EXPECT_EQ(keptText, QStringLiteral("y"));
+    EXPECT_EQ(keptText, QString());
+    EXPECT_STREQ(atOpening.admin.Password, "");
+    EXPECT_STREQ(atOpening.guest.Password, "");
+    for (const char *name : {"adminNewEdit", "adminConfirmEdit", "guestNewEdit", "guestConfirmEdit"})
+        EXPECT_TRUE(child<QLineEdit>(&dlg, name)->text().isEmpty()) << name;
+
+    // Once the caller took the record, it is cleared.
+    fillModifyDialog(dlg, {"", true, true, "three", "three", "g3", "g3", true, "", 1, 1, nullptr, nullptr});
+    dlg.okBtnProc();
+    ASSERT_STREQ(recordOf(dlg).admin.Password, "three");
+    dlg.clearRecord();
+    EXPECT_STREQ(recordOf(dlg).admin.Password, "");
+    EXPECT_STREQ(recordOf(dlg).guest.Password, "");
 }
 
 // ---- Login dialog -------------------------------------------------------------------
@@ -236,8 +254,20 @@ TEST(McUserAuthSetDlgTest, HandsBackWhatWasChosenAndTyped)
         });
         EXPECT_EQ(dlg.exec(), c.ok ? 1 : 0);
         EXPECT_EQ(dlg.userName(), combo->itemText(c.index));
-        EXPECT_EQ(dlg.password(), c.typed);
+        // Handed over once after OK; nothing kept after Cancel.
+        EXPECT_EQ(dlg.password(), c.ok ? c.typed : QString());
+        EXPECT_TRUE(child<QLineEdit>(&dlg, "passwordEdit")->text().isEmpty());
+        EXPECT_EQ(dlg.password(), QString());
     }
+    // A reopened dialog shows nothing typed at an earlier opening.
+    QString shown = QStringLiteral("?");
+    child<QLineEdit>(&dlg, "passwordEdit")->setText(QStringLiteral("left behind"));
+    onNextModal([&](QWidget *modal) {
+        shown = child<QLineEdit>(modal, "passwordEdit")->text();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    EXPECT_EQ(dlg.exec(), 0);
+    EXPECT_EQ(shown, QString());
 }
 
 // ---- Address dialog -----------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDrag>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -33,6 +35,7 @@
 #include "families.h"
 #include "language_rig.h"
 #include "m3g_model.h"
+#include "probe_rig.h"
 #include "scenario.h"
 #include "server.h"
 #include "unit_rig.h"
@@ -305,32 +308,102 @@ TEST_F(M3gcPropertyTest, StatisticsRefreshRunsOnlyWhileShown)
 
 // ---- general and H.324M pages ---------------------------------------------------------
 
-TEST_F(M3gcPropertyTest, GeneralSetSendsTheLowByteOfEachNumber)
+// Every number of both pages is one byte of the record: a number outside
+// 0-255 or a text that is no number keeps Set shut and sends nothing (never
+// cut to a low byte); a refused Set says so with the MC's reason.
+TEST_F(M3gcPropertyTest, NumbersTakeOnlyAByteAndARefusedSetSaysWhy)
 {
     open(0);
-    struct Case {
-        const char *console, *level;
-        uint8_t wantConsole, wantLevel;
-    };
-    const Case cases[] = {{"300", "7", 44, 7}, {"abc", "-1", 0, 255}, {"", "256", 0, 0}};
     M3gcGeneralTab *general = dlg->generalTab();
+    struct Case {
+        const char *field;
+        QLineEdit *edit;
+        QPushButton *set;
+        uint16_t write;
+    };
+    const Case cases[] = {
+        {"Console Out", general->consoleOutEdit(), general->setButton(), mcsim::kMtM3gcSetCfg},
+        {"Log Level", general->logLevelEdit(), general->setButton(), mcsim::kMtM3gcSetCfg},
+        {"MSD Timeout", h324->edit(Number::MSDTimeout), h324->setButton(), mcsim::kMtM3gcSetH324},
+        {"RM Timeout", h324->edit(Number::RMTimeout), h324->setButton(), mcsim::kMtM3gcSetH324},
+        {"LocalTerminalType", h324->edit(Number::LocalTermType), h324->setButton(), mcsim::kMtM3gcSetH324},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.console);
-        boxes.shown.clear();
-        general->consoleOutEdit()->setText(c.console);
-        general->logLevelEdit()->setText(c.level);
-        general->setButton()->click();
-        const auto u = model().unit(0);
-        ASSERT_TRUE(u);
-        EXPECT_EQ(u->consoleOut, c.wantConsole);
-        EXPECT_EQ(u->logLevel, c.wantLevel);
-        EXPECT_EQ(infoBoxes(), std::vector<QString>{"Info: successful setting M3GC configure information !"});
+        SCOPED_TRACE(c.field);
+        ASSERT_TRUE(c.set->isEnabled());
+        for (const char *bad : {"300", "256", "-1", "abc", ""}) {
+            SCOPED_TRACE(bad);
+            krig::expectRefusedAndShut(
+                c.edit, QString::fromLatin1(bad), c.set,
+                [&] { QMetaObject::invokeMethod(c.set, "clicked", Q_ARG(bool, false)); },
+                [&] { return rig.received(c.write); });
+        }
+        c.edit->setText(QStringLiteral("255"));
+        EXPECT_TRUE(c.set->isEnabled());
     }
-    // A refused write shows nothing.
     boxes.shown.clear();
-    ASSERT_EQ(rig.control("refuse 1500 -320").rfind("ok", 0), 0u);
+    general->consoleOutEdit()->setText(QStringLiteral("7"));
     general->setButton()->click();
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_TRUE(model().unit(0));
+    EXPECT_EQ(model().unit(0)->consoleOut, 7);
+    EXPECT_EQ(model().unit(0)->logLevel, 255);
+    EXPECT_EQ(infoBoxes(), std::vector<QString>{"Info: successful setting M3GC configure information !"});
+
+    // Refused: a box with the reason, for both pages' Set.
+    const struct Refused {
+        const char *control;
+        QPushButton *set;
+        QString box;
+    } refusals[] = {
+        {"refuse 1500 -320", general->setButton(),
+         "Error: failed setting M3GC's configure information [" + errorText(-320) + "] !"},
+        {"refuse 150A -320", h324->setButton(),
+         "Error: failed setting M3GC's H324M configure information [" + errorText(-320) + "] !"},
+    };
+    for (const Refused &r : refusals) {
+        SCOPED_TRACE(r.control);
+        boxes.shown.clear();
+        ASSERT_EQ(rig.control(r.control).rfind("ok", 0), 0u);
+        r.set->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_EQ(boxes.shown[0].text, r.box);
+    }
+}
+
+// A page whose read failed shows nothing and its Set stays shut, also for
+// a unit opened after another (never the other unit's values), until a
+// read works.
+TEST_F(M3gcPropertyTest, AFailedReadShowsNothingAndKeepsSetShut)
+{
+    M3gcGeneralTab *general = dlg->generalTab();
+    open(0);
+    ASSERT_TRUE(general->setButton()->isEnabled());
+    ASSERT_TRUE(h324->setButton()->isEnabled());
+    ASSERT_EQ(rig.control("refuse 1501 -320").rfind("ok", 0), 0u);
+    ASSERT_EQ(rig.control("refuse 150B -320").rfind("ok", 0), 0u);
+    open(1);
+    for (QLineEdit *edit : {general->consoleOutEdit(), general->logLevelEdit(), general->softwareVerEdit(),
+                            general->libVerEdit(), h324->edit(Number::MSDTimeout), h324->edit(Number::LocalTermType)})
+        EXPECT_EQ(edit->text(), QString());
+    for (int b = 0; b < Box::BoxCount; ++b)
+        EXPECT_FALSE(h324->box(static_cast<Box>(b))->hasChoice()) << b;
+    EXPECT_FALSE(general->setButton()->isEnabled());
+    EXPECT_FALSE(h324->setButton()->isEnabled());
+    // Typed over, still shut; forced, nothing goes out.
+    general->consoleOutEdit()->setText(QStringLiteral("1"));
+    general->logLevelEdit()->setText(QStringLiteral("1"));
+    EXPECT_FALSE(general->setButton()->isEnabled());
+    const size_t cfgWrites = rig.received(mcsim::kMtM3gcSetCfg);
+    const size_t h324Writes = rig.received(mcsim::kMtM3gcSetH324);
+    general->setM3gcGeneralCfg();
+    h324->setH324mCfg();
+    EXPECT_EQ(rig.received(mcsim::kMtM3gcSetCfg), cfgWrites);
+    EXPECT_EQ(rig.received(mcsim::kMtM3gcSetH324), h324Writes);
+
+    open(1);
+    EXPECT_TRUE(general->setButton()->isEnabled());
+    EXPECT_TRUE(h324->setButton()->isEnabled());
 }
 
 TEST_F(M3gcPropertyTest, H324mValuesMapBothWays)
@@ -353,8 +426,8 @@ TEST_F(M3gcPropertyTest, H324mValuesMapBothWays)
          {{9, 2}, {10, 1}, {11, 2}, {14, 1}, {15, 2}, {18, 1}}},
         {"time-outs", {{0, 9}, {3, 8}, {8, 6}},
          {},
-         {{Number::RTDTimeout, "300"}, {Number::MSDTimeout, ""}, {Number::LocalTermType, "513"}},
-         {{0, 0}, {3, 44}, {8, 1}}},
+         {{Number::RTDTimeout, "44"}, {Number::MSDTimeout, "0"}, {Number::LocalTermType, "255"}},
+         {{0, 0}, {3, 44}, {8, 255}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -472,14 +545,66 @@ TEST_F(M3gcPropertyTest, RefreshFollowsTheMcList)
     }
     EXPECT_TRUE(boxes.shown.empty());
 
-    // A failed list read says so once and keeps the rows.
+    // A failed list read says so once and empties the table: rows the unit
+    // did not confirm offer nothing to delete.
     assign(0, {{0, 3}});
     adv->refreshButton()->click();
     ASSERT_EQ(rig.control("refuse 1507 -320").rfind("ok", 0), 0u);
     adv->refreshButton()->click();
-    EXPECT_EQ(rowBoards(), (std::vector<Addr>{{0, 3}}));
+    EXPECT_EQ(rowBoards(), std::vector<Addr>{});
     ASSERT_EQ(infoBoxes().size(), 1u);
     EXPECT_TRUE(infoBoxes()[0].startsWith("Error:failed to M3GC[0] get board[255:255] connection status![")) << infoBoxes()[0].toStdString();
+}
+
+// The operator opens M3GC 1 after M3GC 0 and its list read fails: the table
+// shows none of M3GC 0's rows, so "&Delete" takes nothing from either unit.
+TEST_F(M3gcPropertyTest, AFailedListReadForAnotherUnitLeavesNothingToDelete)
+{
+    assign(0, {{0, 2}, {0, 3}});
+    assign(1, {{0, 2}});
+    open(0);
+    ASSERT_EQ(rowBoards(), (std::vector<Addr>{{0, 2}, {0, 3}}));
+    ASSERT_EQ(rig.control("refuse 1507 -320").rfind("ok", 0), 0u);
+    open(1);
+    EXPECT_EQ(table->m3gcNo(), 1);
+    EXPECT_EQ(table->rowCount(), 0);
+    const size_t deletes = rig.received(mcsim::kMtM3gcDelBrd);
+    table->selectAll();
+    table->deleteAction()->trigger();
+    EXPECT_EQ(rig.received(mcsim::kMtM3gcDelBrd), deletes);
+    EXPECT_EQ(assigned(0), (std::set<Addr>{{0, 2}, {0, 3}}));
+    EXPECT_EQ(assigned(1), (std::set<Addr>{{0, 2}}));
+}
+
+// A press on a card that starts no drop onto the table (a plain click, or a
+// drag that ends elsewhere) leaves nothing stored: a later drop of anything
+// else assigns nothing.
+TEST_F(M3gcPropertyTest, ACardPressedButNotDroppedIsForgotten)
+{
+    // The tab's tree with its drag left out: a drag that ends at once.
+    struct NoDragTree : M3gTreeWidget {
+        using M3gTreeWidget::M3gTreeWidget;
+        void execDrag(QDrag *drag) override { delete drag; }
+    };
+    open(0);
+    NoDragTree tree(nullptr);
+    QObject::connect(&tree, &M3gTreeWidget::draggingTreeWidgetItems, table,
+                     &M3gTableWidget::storeDraggedTreeWidgetItems);
+    auto *card = new RuvM3gBoardCard(&tree, {QStringLiteral("[2] MGW_M3G")}, RuvM3gBoardCard::kBoardKind);
+    card->nodeNo = 0;
+    card->m3gcNo = 0;
+    card->brdNo = 2;
+    tree.resize(200, 200);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    const QPoint at = tree.visualItemRect(card).center();
+    QTest::mousePress(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(table->draggedCards().isEmpty());
+    const size_t adds = rig.received(mcsim::kMtM3gcAddBrd);
+    dropOnly();
+    EXPECT_EQ(rig.received(mcsim::kMtM3gcAddBrd), adds);
+    EXPECT_TRUE(assigned(0).empty());
 }
 
 TEST_F(M3gcPropertyTest, AnOversizedListFillsAtMost128Rows)

@@ -372,8 +372,14 @@ TEST_F(MotherBoardTest, GeneralTabSetsSntpAndBackupIpAndRegistersEveryReset)
     info.brdno = 0;
     info.brdtype = 0;
     info.sntpIpEdit->setText("192.0.2.200");
+    // An empty interval (its read failed) is nothing to write: Set waits.
     info.sntpIntervalEdit->setText("");
     krig::BoxRecorder boxes;
+    EXPECT_FALSE(tab.sntpSetButton()->isEnabled());
+    tab.sntpSetButton()->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 0u);
+    info.sntpIntervalEdit->setText("30");
     tab.sntpSetButton()->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Info: success to setting sntp parameters");
@@ -381,7 +387,7 @@ TEST_F(MotherBoardTest, GeneralTabSetsSntpAndBackupIpAndRegistersEveryReset)
     int32_t interval = -1;
     ASSERT_EQ(OAM_com_getsntpparm(krig::kDemoNode, 0, 0, server, &interval, 0), 0);
     EXPECT_STREQ(server, "192.0.2.200");
-    EXPECT_EQ(interval, 0);
+    EXPECT_EQ(interval, 30);
 
     struct Case {
         const char *what;

@@ -1,3 +1,4 @@
+#include "box_rig.h"
 #include "ruv.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +109,37 @@ TEST_F(MsgBoxSeam, MissingCodecWarnsOnceWithItsName)
     EXPECT_TRUE(shown.empty());
     setConsoleCodec(nullptr);
 }
+// The real boxes at the keyboard: a box that asks before acting declines
+// on Return, Enter and Escape alike (Cancel is its default and escape
+// button and holds the focus); a box that only tells closes with OK.
+TEST(MsgBoxKeys, ABoxThatAsksDeclinesOnEveryKeyAndOnlyATellingBoxTakesReturn)
+{
+    struct Case {
+        const char *name;
+        int (*box)(const QString &);
+        Qt::Key key;
+        int result;
+        const char *defaultButton;
+    };
+    const Case cases[] = {
+        {"warning, Return", warningMsgBoxText, Qt::Key_Return, QMessageBox::Cancel, "Cancel"},
+        {"warning, Enter", warningMsgBoxText, Qt::Key_Enter, QMessageBox::Cancel, "Cancel"},
+        {"warning, Escape", warningMsgBoxText, Qt::Key_Escape, QMessageBox::Cancel, "Cancel"},
+        {"confirm, Return", infoConfirmMsgBoxText, Qt::Key_Return, QMessageBox::Cancel, "Cancel"},
+        {"confirm, Enter", infoConfirmMsgBoxText, Qt::Key_Enter, QMessageBox::Cancel, "Cancel"},
+        {"confirm, Escape", infoConfirmMsgBoxText, Qt::Key_Escape, QMessageBox::Cancel, "Cancel"},
+        {"error, Return", errorMsgBoxText, Qt::Key_Return, QMessageBox::Ok, "OK"},
+        {"info, Return", infoMsgBoxText, Qt::Key_Return, QMessageBox::Ok, "OK"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        krig::KeyInBoxes keys(c.key);
+        EXPECT_EQ(c.box(QStringLiteral("Warning: Stop this module?")), c.result);
+        ASSERT_EQ(keys.answered.size(), 1u);
+        EXPECT_FALSE(keys.answered[0].stayed);
+        EXPECT_EQ(keys.answered[0].defaultButton, QString::fromLatin1(c.defaultButton));
+        EXPECT_EQ(keys.answered[0].focused, QString::fromLatin1(c.defaultButton));
+    }
+}
+
 }  // namespace

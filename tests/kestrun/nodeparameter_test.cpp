@@ -74,7 +74,7 @@ TEST_F(NodeParameterTest, TheBoxShowsTheFlagAndOkWritesWhatItShows)
         {"on", 1, true},
         {"off", 0, false},
         {"another value", 2, false},
-        {"the default", std::nullopt, false},
+        {"no flag in the list", std::nullopt, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,6 +87,17 @@ TEST_F(NodeParameterTest, TheBoxShowsTheFlagAndOkWritesWhatItShows)
         EXPECT_EQ(dialog.nodeNo(), 2);
         EXPECT_EQ(dialog.debugBox()->isChecked(), c.ticked);
         EXPECT_TRUE(boxes.shown.empty());
+        if (!c.flag) {
+            // Nothing read, nothing to write: OK is shut and sends nothing.
+            EXPECT_FALSE(dialog.okButton()->isEnabled());
+            const std::vector<uint8_t> held = flagOf(2);
+            const size_t writes = rig.received(mcsim::kMtSetNodeParms);
+            dialog.debugBox()->setChecked(true);
+            dialog.okBtnProc();
+            EXPECT_EQ(rig.received(mcsim::kMtSetNodeParms), writes);
+            EXPECT_EQ(flagOf(2), held);
+            continue;
+        }
         // OK unchanged still sends the flag as shown.
         dialog.okButton()->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);

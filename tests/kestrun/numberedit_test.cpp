@@ -2,30 +2,49 @@
 // field of the console against its range, and what the helper reads back.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemDelegate>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QValidator>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "boards/ruvpingtabpage.h"
 #include "boards/ruvsettinggrid.h"
 #include "boards/statinfotabpage.h"
+#include "fibre/ruvfiberbrdmappingconfiguretablewidget.h"
+#include "maintenance/ruv6000fantempalarmcfgsetdlg.h"
 #include "maintenance/ruvsetnet1configdlg.h"
 #include "maintenance/ruvsntpsecondipmanagedlg.h"
+#include "maintenance/ruvtemperaturedlg.h"
+#include "maintenance/ruvupdatefirmwaremanagedlg.h"
+#include "maintenance/ruvupdatefirmwartedlg.h"
 #include "mcipsetdlg.h"
+#include "nodes/ruv1000ledtestdlg.h"
+#include "schemes/ruvss7brdsignalstackschemeconfigwidget.h"
+#include "schemes/ruvss7loopbackscheme.h"
 #include "signalling/ruvsipformfields.h"
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
 #include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
 #include "ss7/ruvss7brdsignalstacklinkmodifywidgetgeneraltabpage.h"
 #include "ss7/ruvss7brdsignalstackmodifywidget.h"
 #include "ss7/ruvss7brdsignalstackroutemodifywidget.h"
+#include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
 #include "ss7/ruvss7linkform.h"
 #include "ss7/ruvss7stackform.h"
+#include "units/m3gcpropertydlg.h"
+#include "units/mcadvancedtab.h"
+#include "units/mcpropertydlg.h"
+#include "units/prdadvancedtab.h"
+#include "units/prdpropertydlg.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
@@ -186,3 +205,141 @@ TEST(NumberEdits, McIpConfigsOkWaitsForAWholePort)
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(dlg.port(), 7000);
 }
+
+// ---- A walk over the dialogs ---------------------------------------------------------
+
+// Every edit the operator can type into in the dialogs whose fields carry
+// numbers is a number with its range (its validator refuses a letter)
+// unless it is one of the dialog's known text fields; the table cells that
+// carry numbers open editors that do the same.
+namespace {
+
+bool walkRefuses(const QValidator *validator, const QString &text)
+{
+    QString input = text;
+    int pos = 0;
+    return validator && validator->validate(input, pos) == QValidator::Invalid;
+}
+
+// Edits of top that take typing, show what is typed and are no known text
+// field, yet take a letter: each a number field without its range.
+QStringList unlimitedEdits(QWidget *top, const std::set<const QLineEdit *> &texts)
+{
+    QStringList out;
+    for (QLineEdit *edit : top->findChildren<QLineEdit *>()) {
+        if (edit->isReadOnly() || edit->echoMode() != QLineEdit::Normal || texts.count(edit) ||
+            qobject_cast<QComboBox *>(edit->parentWidget()))
+            continue;
+        if (!walkRefuses(edit->validator(), QStringLiteral("x")))
+            out << QStringLiteral("%1 at (%2, %3) holding \"%4\"")
+                       .arg(QString::fromLatin1(edit->parentWidget()->metaObject()->className()))
+                       .arg(edit->x())
+                       .arg(edit->y())
+                       .arg(edit->text());
+    }
+    return out;
+}
+
+struct WalkedDialog {
+    const char *name;
+    // Makes the dialog and names its text fields.
+    std::function<std::unique_ptr<QWidget>(std::set<const QLineEdit *> *texts)> make;
+};
+
+TEST(NumberFieldsWalk, EveryFieldTheOperatorTypesIsANumberWithItsRangeOrAKnownText)
+{
+    const WalkedDialog dialogs[] = {
+        {"MC property",
+         [](std::set<const QLineEdit *> *texts) {
+             auto d = std::make_unique<McPropertyDlg>(QStringLiteral("."), nullptr);
+             texts->insert(d->advancedTab()->versionEdit());  // shown, never sent
+             return std::unique_ptr<QWidget>(std::move(d));
+         }},
+        {"PRD property",
+         [](std::set<const QLineEdit *> *texts) {
+             auto d = std::make_unique<PrdPropertyDlg>(QStringLiteral("."), nullptr);
+             texts->insert(d->advancedTab()->versionEdit());
+             return std::unique_ptr<QWidget>(std::move(d));
+         }},
+        {"M3GC property", [](std::set<const QLineEdit *> *) { return std::make_unique<M3gcPropertyDlg>(QStringLiteral("."), nullptr); }},
+        {"firmware upgrade",
+         [](std::set<const QLineEdit *> *texts) {
+             auto d = std::make_unique<RuvUpdateFirmwarteDlg>(nullptr);
+             texts->insert({d->ipEdit(), d->userEdit(), d->imageEdit()});
+             return std::unique_ptr<QWidget>(std::move(d));
+         }},
+        {"firmware manager",
+         [](std::set<const QLineEdit *> *texts) {
+             auto d = std::make_unique<RuvUpdateFirmwareManageDlg>(nullptr);
+             texts->insert({d->ipEdit(), d->userEdit()});
+             return std::unique_ptr<QWidget>(std::move(d));
+         }},
+        {"LED test", [](std::set<const QLineEdit *> *) { return std::make_unique<Ruv1000LedTestDlg>(nullptr); }},
+        {"alarm value", [](std::set<const QLineEdit *> *) { return std::make_unique<Ruv6000FanTempAlarmcfgSetDlg>(nullptr); }},
+        {"CIC group watch",
+         [](std::set<const QLineEdit *> *) { return std::make_unique<RuvSS7BrdSignalStackWatchAllCICGroupWidget>(nullptr); }},
+        {"SNTP parameters",
+         [](std::set<const QLineEdit *> *) { return std::make_unique<RuvSntpSecondipManageModifyParameter>(nullptr); }},
+        {"SS7 scheme",
+         [](std::set<const QLineEdit *> *) { return std::make_unique<RuvSS7BrdSignalStackSchemeConfigWidget>(nullptr); }},
+        {"SS7 loop-back scheme",
+         [](std::set<const QLineEdit *> *) {
+             return std::make_unique<RuvSS7BrdSignalStackLoopBackSchemeConfigWidget>(nullptr);
+         }},
+    };
+    for (const WalkedDialog &d : dialogs) {
+        SCOPED_TRACE(d.name);
+        std::set<const QLineEdit *> texts;
+        std::unique_ptr<QWidget> top = d.make(&texts);
+        EXPECT_EQ(unlimitedEdits(top.get(), texts), QStringList());
+    }
+}
+
+// Cells that carry numbers open editors with their range.
+TEST(NumberFieldsWalk, NumberCellsOpenEditorsWithTheirRange)
+{
+    struct Cell {
+        const char *name;
+        QTableWidget *table;
+        int column;
+        const char *inRange;
+        std::vector<const char *> refused;
+    };
+    RuvSntpSecondipManageTableWidget sntp;
+    sntp.setRowCount(1);
+    sntp.setItem(0, RuvSntpSecondipManageTableWidget::ColSntpInterval, new QTableWidgetItem);
+    TempalarmcfgItemWidget thresholds;
+    ASSERT_TRUE(thresholds.ensureRow(0));
+    RuvFiberBrdMappingConfigureTableWidget map;
+    using Map = RuvFiberBrdMappingConfigureTableWidget;
+    const Cell cells[] = {
+        {"SNTP interval", &sntp, RuvSntpSecondipManageTableWidget::ColSntpInterval, "4294967295",
+         {"6o", "4294967296", "-1"}},
+        {"over-heat threshold 1", &thresholds, 1, "-2147483647", {"-2147483648", "2147483648", "x"}},
+        {"over-heat threshold 4", &thresholds, 4, "85", {"8x"}},
+        {"fibre map fibre", &map, Map::ColFiber, "1", {"256", "-1", "x"}},
+        {"fibre map fibre board", &map, Map::ColFiberBoard, "15", {"-8", "x", "82000"}},
+        {"fibre map fibre span", &map, Map::ColFiberSpan, "7", {"8"}},
+        {"fibre map virtual board", &map, Map::ColBoard, "26", {"300"}},
+        {"fibre map virtual span", &map, Map::ColSpan, "0", {"256", "6o"}},
+    };
+    for (const Cell &c : cells) {
+        SCOPED_TRACE(c.name);
+        const QModelIndex index = c.table->model()->index(0, c.column);
+        QAbstractItemDelegate *delegate = c.table->itemDelegateForColumn(c.column);
+        ASSERT_NE(delegate, nullptr);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(c.table->viewport(), QStyleOptionViewItem(), index));
+        auto *line = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_NE(line, nullptr);
+        QString accepted = QString::fromLatin1(c.inRange);
+        int pos = 0;
+        ASSERT_NE(line->validator(), nullptr);
+        EXPECT_EQ(line->validator()->validate(accepted, pos), QValidator::Acceptable);
+        for (const char *bad : c.refused)
+            EXPECT_TRUE(walkRefuses(line->validator(), QString::fromLatin1(bad))) << bad;
+    }
+    // The node a row's thresholds go to is the row's, never typed.
+    EXPECT_FALSE(thresholds.cell(0, 0)->flags().testFlag(Qt::ItemIsEditable));
+}
+
+}  // namespace

@@ -1,18 +1,25 @@
 // What a test reads off a widget as the operator sees it (the texts of a tab
-// bar or of a combo's entries) and the mouse it sends as the operator would.
+// bar or of a combo's entries), the mouse it sends and the numbers it types
+// as the operator would.
 #ifndef KESTRUN_TESTS_PROBE_RIG_H
 #define KESTRUN_TESTS_PROBE_RIG_H
+
+#include <gtest/gtest.h>
 
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
 #include <initializer_list>
+#include <cstddef>
+#include <functional>
 
 namespace krig {
 
@@ -50,6 +57,23 @@ inline void sendMouse(QWidget *target, QEvent::Type type, const QPoint &pos, Qt:
 {
     QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
+}
+
+// A number field given a value outside its range: typed, the keystroke
+// that leaves the range is refused (what stays is not that value whole);
+// put there all the same, write stays shut and writing past the gate
+// (press) sends nothing (sent() unchanged).
+inline void expectRefusedAndShut(QLineEdit *edit, const QString &value, const QWidget *write,
+                                 const std::function<void()> &press, const std::function<std::size_t()> &sent)
+{
+    edit->clear();
+    QTest::keyClicks(edit, value);
+    EXPECT_FALSE(edit->text() == value && edit->hasAcceptableInput());
+    edit->setText(value);
+    EXPECT_FALSE(write->isEnabled());
+    const std::size_t before = sent();
+    press();
+    EXPECT_EQ(sent(), before);
 }
 
 }  // namespace krig

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstring>
@@ -136,6 +137,23 @@ TEST_F(Ruv1000NodeTest, TheDialogShowsItsNodeAndFillsTheBoardLists)
     EXPECT_EQ(row.nodeNoEdit->text(), QStringLiteral("0"));
     EXPECT_EQ(row.statusEdit->text(), QStringLiteral("deactive "));
     EXPECT_TRUE(row.ipEdit->text().isEmpty());
+    // Without its record the dialog offers no address to change (as the
+    // RUV4000/6000 dialog): the button is shut and its slot opens nothing.
+    EXPECT_FALSE(row.modifyButton->isEnabled());
+    int opened = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            ++opened;
+            modal->close();
+        }
+    });
+    closer.start(5);
+    dlg.modifyRuvNodeIpBtnProc();
+    dlg.modifyIpActionSlot();
+    QCoreApplication::processEvents();
+    closer.stop();
+    EXPECT_EQ(opened, 0);
     EXPECT_EQ(dlg.analogBoardList[0].brdType, 11);
     EXPECT_EQ(light(mainStrip(dlg), 184, 1), krig::kDarkRed);  // no record: paint value 255
     EXPECT_EQ(light(mainStrip(dlg), 184, 10), krig::kDarkGreen);

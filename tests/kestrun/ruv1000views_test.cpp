@@ -527,10 +527,13 @@ TEST_F(Ruv1000ViewsTest, TheLedTestSendsTypeTimesAndDurationInNetworkOrder)
     };
     const std::vector<Case> cases = {
         {"10", "1000", {kNode1000, 0, 0, 0, 0, 10, 0, 0, 0, 4, 0, 0, 0x03, 0xE8}, false},
-        {"3", "abc", {kNode1000, 0, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0}, false},
-        {"x", "-5", {kNode1000, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF, 0xFB}, false},
+        {"3", "0", {kNode1000, 0, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 0}, false},
+        {"0", "2147483647", {kNode1000, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0x7F, 0xFF, 0xFF, 0xFF}, false},
         {"10", "1000", {kNode1000, 0, 0, 0, 0, 10, 0, 0, 0, 4, 0, 0, 0x03, 0xE8}, true},
     };
+    // No number, or one past the field's range: Start is shut, nothing goes.
+    const std::vector<std::pair<const char *, const char *>> refused = {
+        {"3", "abc"}, {"x", "5"}, {"10", "-5"}, {"-1", "1000"}, {"10", "2147483648"}, {"", "1000"}};
     // The node dialog's "LED Test" runs the dialog modally for its node.
     ks7::ModalCatcher catcher([&](QDialog *shown) {
         EXPECT_EQ(shown, led);
@@ -558,6 +561,17 @@ TEST_F(Ruv1000ViewsTest, TheLedTestSendsTypeTimesAndDurationInNetworkOrder)
             // It stays open for another start, with its values.
             EXPECT_TRUE(led->isVisible());
             EXPECT_EQ(led->durationEdit()->text(), QString::fromLatin1(c.duration));
+        }
+        for (const auto &[times, duration] : refused) {
+            SCOPED_TRACE(std::string(times) + " / " + duration);
+            led->timesEdit()->setText(QString::fromLatin1(times));
+            led->durationEdit()->setText(QString::fromLatin1(duration));
+            EXPECT_FALSE(led->startButton()->isEnabled());
+            const size_t sent = rig.received(mcsim::kMtAgTestMsg);
+            boxes.shown.clear();
+            led->StartBtnProc();
+            EXPECT_EQ(rig.received(mcsim::kMtAgTestMsg), sent);
+            EXPECT_TRUE(boxes.shown.empty());
         }
         return 0;
     });

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTranslator>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "probe_rig.h"
 #include "scheme_rig.h"
 #include "schemes/ruvcheckbox.h"
 #include "schemes/ruvpri_loopbackscheme.h"
@@ -459,6 +461,51 @@ TEST_F(Schemes, Ruv1000Ss7LoopBackSplitsOneBoardIntoEvenAndOddSpans)
         EXPECT_EQ(requests("cic"), c.cic) << c.name;
         EXPECT_EQ(lastBox(), QStringLiteral("Info: successful !")) << c.name;
     }
+}
+
+// Every number a scheme sends takes only its field's range (the base CIC
+// 16 bits, a point code's fields the widths of the chosen format, the
+// link's node, board, span and time slot theirs): a value outside it is
+// refused as typed and, put there anyway, keeps OK shut; nothing is sent.
+TEST_F(Schemes, NumbersOutsideTheirRangeKeepOkShutAndSendNothing)
+{
+    auto d = open<Ss7Scheme>();
+    struct Case {
+        const char *field;
+        QLineEdit *edit;
+        std::vector<const char *> refused;
+        const char *taken;
+    };
+    ASSERT_TRUE(d->dpcLengthCombo()->selectCode(0));  // 3-8-3
+    const Case cases[] = {
+        {"base CIC", d->baseCicEdit(), {"70000", "65536", "-1", "x"}, "65535"},
+        {"OPC field 1", d->opcField(0), {"8", "256"}, "7"},
+        {"OPC field 2", d->opcField(1), {"256"}, "255"},
+        {"DPC field 3", d->dpcField(2), {"8", "-1"}, "7"},
+        {"node", d->nodeEdit(), {"8", "x"}, "0"},
+        {"board", d->boardEdit(), {"256"}, "15"},
+        {"span", d->spanEdit(), {"8"}, "7"},
+        {"time slot", d->chEdit(), {"32", "6o"}, "16"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString shown = c.edit->text();
+        for (const char *bad : c.refused) {
+            SCOPED_TRACE(bad);
+            krig::expectRefusedAndShut(
+                c.edit, QString::fromLatin1(bad), d->okButton(), [&] { d->okBntProc(); },
+                [&] { return requests().size(); });
+        }
+        c.edit->setText(QString::fromLatin1(c.taken));
+        EXPECT_TRUE(d->okButton()->isEnabled());
+        c.edit->setText(shown);
+    }
+    // A point code field a wider format took stops fitting a narrower one.
+    ASSERT_TRUE(d->dpcLengthCombo()->selectCode(2));
+    d->opcField(0)->setText(QStringLiteral("200"));
+    EXPECT_TRUE(d->okButton()->isEnabled());
+    ASSERT_TRUE(d->dpcLengthCombo()->selectCode(0));
+    EXPECT_FALSE(d->okButton()->isEnabled());
 }
 
 // A span chain per ticked trunk board and a D-channel per span on the PRI

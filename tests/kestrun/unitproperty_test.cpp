@@ -1,6 +1,6 @@
 // The MC and PRD property dialogs against the stand-in MC, opened the way
 // the operator opens them (menu entry or double-click): what each page
-// reads and sends, the field widths of the records, the checks before the
+// reads and sends, the ranges its edits take, a failed read, the checks before the
 // maximum node number goes out, the per-parameter reports, the channel
 // schemes, the questions, "Default" after a failed read, the choices that
 // gate Apply, a language change and a lost link.
@@ -15,14 +15,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTranslator>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "box_rig.h"
 #include "mc_model.h"
 #include "params_model.h"
+#include "probe_rig.h"
 #include "unit_rig.h"
 #include "units/mcadvancedtab.h"
 #include "units/mcextendtab.h"
@@ -38,6 +41,8 @@ using mcsim::CfgKind;
 using mcsim::ParamList;
 
 constexpr uint16_t kMcExtImmediate = McExtendTab::kImmediateCount;
+// A value the field does not take: Apply is shut, no box, nothing sent.
+const char *const kShut = "(shut)";
 
 QString tr(const char *context, const char *text) { return QCoreApplication::translate(context, text); }
 
@@ -289,24 +294,32 @@ TEST(UnitPropertyDialogs, StartEmptyAndKeepTheirPagesInOrder)
 
 // ---- what is sent ------------------------------------------------------------------------
 
-TEST_F(UnitPropertyTest, TypedNumbersAreCutToTheirFieldsWidth)
+// Each edit takes only its field's range: a number outside it or a text
+// that is no number is refused as typed, and one put there anyway keeps the
+// group's Apply shut and sends nothing. A 32-bit field takes its whole
+// unsigned range; ports take 1 to 65535.
+TEST_F(UnitPropertyTest, NumbersOutsideTheirFieldsRangeAreRefusedAndNeverSent)
 {
-    // A 32-bit value with its top bit set shows negative and goes back unchanged.
+    // A port the MC holds beyond 65535 shows as it is, and Apply waits.
     rig.mc.network().mc().setCfg(CfgKind::McDef, 0, {4096, 0x80000001u, 9001, 8, 4, 2, 65536, 1024, 65536, 1024});
-    rig.mc.network().mc().setCfg(CfgKind::PrdDef, 0, {4096, 9102, 0xFFFFFFFFu, 8, 2, 9200, 65536, 1024, 65536, 1024});
+    rig.mc.network().mc().setCfg(CfgKind::PrdDef, 0, {4096, 9102, 9103, 8, 2, 9200, 65536, 1024, 65536, 1024});
     rig.mc.network().mc().setCfg(CfgKind::McImm, 0, {1, 1, 1, 10, 3, 22});
-    setParam(ParamList::McImm, 0, 0, {1});
+    for (auto [parm, value] : {std::pair{0, 1}, {1, 1}, {2, 0}})
+        setParam(ParamList::McImm, 0, static_cast<uint16_t>(parm), {static_cast<uint8_t>(value)});
     openMc();
     openPrd(0);
-    EXPECT_EQ(mcAdv->deferredEdit(1)->text(), "-2147483647");
-    EXPECT_EQ(prdAdv->deferredEdit(2)->text(), "-1");
-    prdExt->edit(PrdExtendTab::MaxNodeNum)->setText("6");
+    EXPECT_EQ(mcAdv->deferredEdit(1)->text(), "2147483649");
+    EXPECT_FALSE(mcAdv->deferredApplyButton()->isEnabled());
+    mcAdv->deferredEdit(1)->setText("7002");
+    EXPECT_TRUE(mcAdv->deferredApplyButton()->isEnabled());
 
     struct Case {
         const char *field;
         QLineEdit *edit;
-        const char *typed;
+        std::vector<const char *> refused;
+        const char *typed;  // accepted, and what Apply sends
         QPushButton *apply;
+        uint16_t write;
         std::function<uint32_t()> sent;
         uint32_t want;
     };
@@ -318,41 +331,148 @@ TEST_F(UnitPropertyTest, TypedNumbersAreCutToTheirFieldsWidth)
         return [&, list, parm] { return uint32_t{param(list, 0, parm).at(0)}; };
     };
     const Case cases[] = {
-        {"MC Keep-Alive Timeout", mcAdv->immediateEdit(4), "70000", mcAdv->immediateApplyButton(), mcImm(4), 4464},
-        {"MC Print to Local", mcAdv->immediateEdit(0), "257", mcAdv->immediateApplyButton(), mcImm(0), 1},
-        {"MC Keep-Alive Cycle duration", mcAdv->immediateEdit(3), "-1", mcAdv->immediateApplyButton(), mcImm(3),
-         65535},
-        {"MC Print ToneEvent", mcAdv->immediateEdit(1), "abc", mcAdv->immediateApplyButton(), mcImm(1), 0},
-        {"MC APP Number", mcAdv->deferredEdit(3), "abc", mcAdv->deferredApplyButton(), mcDef(3), 0},
-        {"MC Debug Port", mcAdv->deferredEdit(1), nullptr, mcAdv->deferredApplyButton(), mcDef(1), 0x80000001u},
-        {"MC Receive Queue Data Size", mcAdv->deferredEdit(6), "4294967295", mcAdv->deferredApplyButton(), mcDef(6),
-         0xFFFFFFFFu},
-        {"PRD Keep-Alive Timeout", prdAdv->immediateEdit(3), "70000", prdAdv->immediateApplyButton(), prdImm(3), 4464},
-        {"PRD Print to Local", prdAdv->immediateEdit(0), "300", prdAdv->immediateApplyButton(), prdImm(0), 44},
-        {"PRD APP Port", prdAdv->deferredEdit(2), nullptr, prdAdv->deferredApplyButton(), prdDef(2), 0xFFFFFFFFu},
-        {"PRD KESTRUN Number", prdAdv->deferredEdit(4), "65537", prdAdv->deferredApplyButton(), prdDef(4), 1},
-        {"PRD Play Buffer Size", prdExt->edit(PrdExtendTab::PlayBufSize), "300", prdExt->applyButton(),
-         byte(ParamList::PrdDef, 1), 44},
-        {"PRD FD Maximum Size", prdExt->edit(PrdExtendTab::FDMaxSize), "70000", prdExt->applyButton(),
+        {"MC Print to Local", mcAdv->immediateEdit(0), {"256", "-1", "abc", "1.5"}, "255", mcAdv->immediateApplyButton(),
+         mcsim::kMtSetMcImm, mcImm(0), 255},
+        {"MC Keep-Alive Timeout", mcAdv->immediateEdit(4), {"70000", "65536", "-1", "6o"}, "65535",
+         mcAdv->immediateApplyButton(), mcsim::kMtSetMcImm, mcImm(4), 65535},
+        {"MC Debug Port", mcAdv->deferredEdit(1), {"0", "-1", "70000", "x"}, "7003", mcAdv->deferredApplyButton(),
+         mcsim::kMtSetMcDef, mcDef(1), 7003},
+        {"MC APP Port", mcAdv->deferredEdit(2), {"0", "65536", "-9001"}, "65535", mcAdv->deferredApplyButton(),
+         mcsim::kMtSetMcDef, mcDef(2), 65535},
+        {"MC APP Number", mcAdv->deferredEdit(3), {"65536", "abc"}, "0", mcAdv->deferredApplyButton(),
+         mcsim::kMtSetMcDef, mcDef(3), 0},
+        {"MC Receive Queue Data Size", mcAdv->deferredEdit(6), {"4294967296", "-1"}, "4294967295",
+         mcAdv->deferredApplyButton(), mcsim::kMtSetMcDef, mcDef(6), 0xFFFFFFFFu},
+        {"PRD Keep-Alive Timeout", prdAdv->immediateEdit(3), {"70000"}, "4464", prdAdv->immediateApplyButton(),
+         mcsim::kMtSetPrdImm, prdImm(3), 4464},
+        {"PRD Print to Local", prdAdv->immediateEdit(0), {"300", "-0x1"}, "44", prdAdv->immediateApplyButton(),
+         mcsim::kMtSetPrdImm, prdImm(0), 44},
+        {"PRD DSP Port", prdAdv->deferredEdit(5), {"0", "65536"}, "9300", prdAdv->deferredApplyButton(),
+         mcsim::kMtSetPrdDef, prdDef(5), 9300},
+        {"PRD KESTRUN Number", prdAdv->deferredEdit(4), {"65537"}, "1", prdAdv->deferredApplyButton(),
+         mcsim::kMtSetPrdDef, prdDef(4), 1},
+        {"PRD Play Buffer Size", prdExt->edit(PrdExtendTab::PlayBufSize), {"300", "-1"}, "44", prdExt->applyButton(),
+         mcsim::kMtSetPrdDefParms, byte(ParamList::PrdDef, 1), 44},
+        {"PRD FD Maximum Size", prdExt->edit(PrdExtendTab::FDMaxSize), {"70000"}, "4464", prdExt->applyButton(),
+         mcsim::kMtSetPrdDefParms,
          [&] {
              const auto v = param(ParamList::PrdDef, 0, 3);
              return uint32_t(v.at(0) << 8 | v.at(1));
          },
          4464},
-        {"MC Max Reconnect", mcExt->numberEdit(McExtendTab::MaxReConnectNum), "300", mcExt->immediateApplyButton(),
-         byte(ParamList::McImm, 3), 44},
-        {"MC Log Statistic Period", mcExt->numberEdit(McExtendTab::LogStatisticPeriod), "abc",
-         mcExt->immediateApplyButton(), byte(ParamList::McImm, 4), 0},
+        {"PRD Maximum Node Number", prdExt->edit(PrdExtendTab::MaxNodeNum), {"1", "9", "60"}, "6",
+         prdExt->applyButton(), mcsim::kMtSetPrdDefParms, byte(ParamList::PrdDef, 0), 6},
+        {"MC Max Reconnect", mcExt->numberEdit(McExtendTab::MaxReConnectNum), {"300", "abc"}, "44",
+         mcExt->immediateApplyButton(), mcsim::kMtSetMcImmParms, byte(ParamList::McImm, 3), 44},
+        {"MC Log Statistic Period", mcExt->numberEdit(McExtendTab::LogStatisticPeriod), {"-1", "256"}, "0",
+         mcExt->immediateApplyButton(), mcsim::kMtSetMcImmParms, byte(ParamList::McImm, 4), 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.field);
-        if (c.typed)
-            c.edit->setText(QString::fromLatin1(c.typed));
+        const QString before = c.edit->text();
+        for (const char *bad : c.refused) {
+            SCOPED_TRACE(bad);
+            krig::expectRefusedAndShut(
+                c.edit, QString::fromLatin1(bad), c.apply,
+                [&] { QMetaObject::invokeMethod(c.apply, "clicked", Q_ARG(bool, false)); },
+                [&] { return got(c.write); });
+        }
+        c.edit->setText(before);
+        c.edit->clear();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.typed));
+        ASSERT_EQ(c.edit->text(), QString::fromLatin1(c.typed));
+        ASSERT_TRUE(c.apply->isEnabled());
         boxes.shown.clear();
         c.apply->click();
         EXPECT_EQ(texts(MsgBoxKind::Error), std::vector<QString>{});
         EXPECT_EQ(c.sent(), c.want);
     }
+}
+
+// A group whose read failed shows nothing, and its Apply stays shut and
+// sends nothing (the APP port the console connects to among them) until a
+// read works; a scheme over a failed read says so and changes nothing.
+TEST_F(UnitPropertyTest, AFailedReadShowsNothingAndKeepsItsWritesShut)
+{
+    struct Case {
+        const char *group;
+        uint16_t read;
+        std::vector<QLineEdit *> edits;
+        QPushButton *apply;
+        uint16_t write;
+        std::function<void()> open;
+    };
+    // A group's edits: n fields from edit(0), after a first edit if given.
+    const auto group = [](QLineEdit *first, int n, const std::function<QLineEdit *(int)> &edit) {
+        std::vector<QLineEdit *> e;
+        if (first)
+            e.push_back(first);
+        for (int i = 0; i < n; ++i)
+            e.push_back(edit(i));
+        return e;
+    };
+    const auto mcImmEdits = [&] { return group(mcAdv->versionEdit(), 6, [&](int i) { return mcAdv->immediateEdit(i); }); };
+    const auto mcDefEdits = [&] { return group(nullptr, 10, [&](int i) { return mcAdv->deferredEdit(i); }); };
+    const auto prdImmEdits = [&] { return group(prdAdv->versionEdit(), 5, [&](int i) { return prdAdv->immediateEdit(i); }); };
+    const auto prdDefEdits = [&] { return group(nullptr, 10, [&](int i) { return prdAdv->deferredEdit(i); }); };
+    const Case cases[] = {
+        {"MC advanced immediate", mcsim::kMtGetMcImm, mcImmEdits(), mcAdv->immediateApplyButton(), mcsim::kMtSetMcImm,
+         [&] { openMc(); }},
+        {"MC advanced deferred", mcsim::kMtGetMcDef, mcDefEdits(), mcAdv->deferredApplyButton(), mcsim::kMtSetMcDef,
+         [&] { openMc(); }},
+        {"MC extend immediate", mcsim::kMtGetMcImmParms,
+         {mcExt->numberEdit(McExtendTab::MaxReConnectNum), mcExt->numberEdit(McExtendTab::LogStatisticPeriod)},
+         mcExt->immediateApplyButton(), mcsim::kMtSetMcImmParms, [&] { openMc(); }},
+        {"MC extend deferred", mcsim::kMtGetMcDefParms, {mcExt->maxNodeEdit()}, mcExt->deferredApplyButton(),
+         mcsim::kMtSetMcDefParms, [&] { openMc(); }},
+        {"PRD advanced immediate", mcsim::kMtGetPrdImm, prdImmEdits(), prdAdv->immediateApplyButton(),
+         mcsim::kMtSetPrdImm, [&] { openPrd(0); }},
+        {"PRD advanced deferred", mcsim::kMtGetPrdDef, prdDefEdits(), prdAdv->deferredApplyButton(),
+         mcsim::kMtSetPrdDef, [&] { openPrd(0); }},
+        {"PRD extend", mcsim::kMtGetPrdDefParms,
+         {prdExt->edit(PrdExtendTab::MaxNodeNum), prdExt->edit(PrdExtendTab::FDMaxSize)}, prdExt->applyButton(),
+         mcsim::kMtSetPrdDefParms, [&] { openPrd(0); }},
+    };
+    // Every group first shows what it read: a later failure empties it.
+    for (auto [parm, value] : {std::pair{0, 1}, {1, 1}, {2, 0}})
+        setParam(ParamList::McImm, 0, static_cast<uint16_t>(parm), {static_cast<uint8_t>(value)});
+    openMc();
+    openPrd(0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.group);
+        ASSERT_TRUE(c.apply->isEnabled());
+        char refuse[48];
+        std::snprintf(refuse, sizeof refuse, "refuse %04X -301", unsigned{c.read});
+        ASSERT_EQ(rig.control(refuse).rfind("ok", 0), 0u);
+        c.open();
+        for (QLineEdit *edit : c.edits)
+            EXPECT_EQ(edit->text(), QString());
+        EXPECT_FALSE(c.apply->isEnabled());
+        // Typed over the empty edits, Apply still waits for a read.
+        for (QLineEdit *edit : c.edits)
+            if (!edit->isReadOnly() && edit != mcAdv->versionEdit() && edit != prdAdv->versionEdit())
+                edit->setText(QStringLiteral("7"));
+        EXPECT_FALSE(c.apply->isEnabled());
+        const size_t writes = got(c.write);
+        boxes.answer = QMessageBox::Ok;
+        QMetaObject::invokeMethod(c.apply, "clicked", Q_ARG(bool, false));
+        EXPECT_EQ(got(c.write), writes);
+        // The next good read opens it again.
+        c.open();
+        EXPECT_TRUE(c.apply->isEnabled());
+    }
+
+    // "600 channels" over a failed read: a box, the edits as they were,
+    // nothing sent.
+    const QString shown = prdAdv->deferredEdit(0)->text();
+    ASSERT_EQ(rig.control("refuse 1493 -301").rfind("ok", 0), 0u);
+    boxes.shown.clear();
+    const size_t writes = got(mcsim::kMtSetPrdDef);
+    prdAdv->schemeButton(PrdAdvancedTab::Channels600)->click();
+    ASSERT_EQ(texts(MsgBoxKind::Error).size(), 1u);
+    EXPECT_TRUE(texts(MsgBoxKind::Error)[0].startsWith("Error: failed get prd[0]'s deferred configure information.["));
+    EXPECT_EQ(prdAdv->deferredEdit(0)->text(), shown);
+    EXPECT_EQ(got(mcsim::kMtSetPrdDef), writes);
 }
 
 TEST_F(UnitPropertyTest, TheMaximumNodeNumberIsCheckedBeforeItGoesOut)
@@ -371,9 +491,10 @@ TEST_F(UnitPropertyTest, TheMaximumNodeNumberIsCheckedBeforeItGoesOut)
         {{0, 1, 3, 5}, "6", nullptr},
         {{}, "2", nullptr},
         {{}, "8", nullptr},
-        {{}, "", "Error: MC's maximum nodes number is [2-8]!"},
-        {{}, "9", "Error: MC's maximum nodes number is [2-8]!"},
-        {{0}, "1", "Error: MC's maximum nodes number is [2-8]!"},
+        // Outside 2-8 the field holds no whole value: Apply is shut.
+        {{}, "", kShut},
+        {{}, "9", kShut},
+        {{0}, "1", kShut},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "MC maximum \"" << c.typed << "\" with " << c.nodes.size() << " nodes");
@@ -382,8 +503,12 @@ TEST_F(UnitPropertyTest, TheMaximumNodeNumberIsCheckedBeforeItGoesOut)
         const size_t writes = got(mcsim::kMtSetMcDefParms);
         mcExt->maxNodeEdit()->setText(QString::fromLatin1(c.typed));
         boxes.shown.clear();
-        mcExt->deferredApplyButton()->click();
-        if (c.refusal) {
+        EXPECT_EQ(mcExt->deferredApplyButton()->isEnabled(), c.refusal != kShut);
+        QMetaObject::invokeMethod(mcExt->deferredApplyButton(), "clicked", Q_ARG(bool, false));
+        if (c.refusal == kShut) {
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(got(mcsim::kMtSetMcDefParms), writes);
+        } else if (c.refusal) {
             EXPECT_EQ(texts(MsgBoxKind::Error), std::vector<QString>{c.refusal});
             EXPECT_EQ(got(mcsim::kMtSetMcDefParms), writes);
         } else {
@@ -408,8 +533,9 @@ TEST_F(UnitPropertyTest, ThePrdMaximumNodeNumberIsCheckedAgainstTheMcsPrdUnits)
         {{0, 3, 5}, "5", kBeyond5, true},
         {{0, 3, 5}, "6", nullptr, true},
         {{}, "2", nullptr, true},
-        {{}, "", "Error: PRD's maximum nodes number is [2-8]!", false},
-        {{0, 3, 5}, "1", "Error: PRD's maximum nodes number is [2-8]!", false},
+        // Outside 2-8 the field holds no whole value: Apply is shut.
+        {{}, "", kShut, false},
+        {{0, 3, 5}, "1", kShut, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "PRD maximum \"" << c.typed << "\"");
@@ -426,9 +552,13 @@ TEST_F(UnitPropertyTest, ThePrdMaximumNodeNumberIsCheckedAgainstTheMcsPrdUnits)
         const size_t lists = got(mcsim::kMtGetPrd);
         prdExt->edit(PrdExtendTab::MaxNodeNum)->setText(QString::fromLatin1(c.typed));
         boxes.shown.clear();
-        prdExt->applyButton()->click();
+        EXPECT_EQ(prdExt->applyButton()->isEnabled(), c.refusal != kShut);
+        QMetaObject::invokeMethod(prdExt->applyButton(), "clicked", Q_ARG(bool, false));
         EXPECT_EQ(got(mcsim::kMtGetPrd) > lists, c.listRead);
-        if (c.refusal) {
+        if (c.refusal == kShut) {
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(got(mcsim::kMtSetPrdDefParms), writes);
+        } else if (c.refusal) {
             EXPECT_EQ(texts(MsgBoxKind::Error), std::vector<QString>{c.refusal});
             EXPECT_EQ(got(mcsim::kMtSetPrdDefParms), writes);
         } else {
@@ -571,6 +701,22 @@ TEST_F(UnitPropertyTest, CancelOnTheQuestionReadsAndWritesNothing)
     }
     EXPECT_EQ(mcAdv->immediateEdit(0)->text(), "99");
     EXPECT_EQ(prdExt->edit(PrdExtendTab::PlayBufSize)->text(), "98");
+
+    // The real question, answered with Return: Cancel is its default.
+    krig::KeyInBoxes enter(Qt::Key_Return);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << ", Return");
+        std::vector<size_t> before;
+        for (uint16_t mt : c.mts)
+            before.push_back(got(mt));
+        const size_t asked = enter.answered.size();
+        c.press->click();
+        ASSERT_EQ(enter.answered.size(), asked + 1);
+        EXPECT_EQ(enter.answered.back().text, "Waning: are you sure do it ?");
+        EXPECT_FALSE(enter.answered.back().stayed);
+        for (size_t i = 0; i < c.mts.size(); ++i)
+            EXPECT_EQ(got(c.mts[i]), before[i]) << std::hex << c.mts[i];
+    }
 }
 
 // "Default" puts the MC's defaults into effect only when it could read them;
@@ -639,6 +785,8 @@ TEST_F(UnitPropertyTest, DefaultWritesTheDefaultsItReadAndNothingAfterAFailedRea
         c.press->click();
         EXPECT_EQ(got(c.write), writes) << "a failed read of the defaults wrote";
         EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{});
+        // ... and says so.
+        EXPECT_EQ(texts(MsgBoxKind::Error).size(), 1u);
 
         c.press->click();
         EXPECT_EQ(got(c.write) > writes, c.writesDefaults);
@@ -743,25 +891,21 @@ TEST_F(UnitPropertyTest, WithTheLinkDownTheExtendReadErrorsComeBeforeTheDialog)
     EXPECT_EQ(dialogShown, (std::vector<bool>{false, false}));
     EXPECT_TRUE(mcDlg->isVisible());
 
-    // The advanced page shows the cleared records without a word.
+    // The advanced page shows nothing without a word; every page's Apply
+    // is shut, so nothing read before the link went can be written back.
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(mcAdv->immediateEdit(i)->text(), "0");
+        EXPECT_EQ(mcAdv->immediateEdit(i)->text(), QString());
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(mcAdv->deferredEdit(i)->text(), "0");
+        EXPECT_EQ(mcAdv->deferredEdit(i)->text(), QString());
     EXPECT_EQ(mcAdv->versionEdit()->text(), QString());
     for (int parm = 0; parm < McExtendTab::kChoiceCount; ++parm)
         EXPECT_FALSE(mcExt->choiceBox(parm)->hasChoice());
     for (int parm = McExtendTab::kChoiceCount; parm < kMcExtImmediate; ++parm)
         EXPECT_EQ(mcExt->numberEdit(parm)->text(), QString());
-    EXPECT_EQ(mcExt->maxNodeEdit()->text(), "5");
-    EXPECT_FALSE(mcExt->immediateApplyButton()->isEnabled());
-
-    // A write then fails with the reason.
-    boxes.shown.clear();
-    mcAdv->deferredApplyButton()->click();
-    ASSERT_EQ(texts(MsgBoxKind::Error).size(), 1u);
-    EXPECT_TRUE(texts(MsgBoxKind::Error)[0].startsWith("Error: failed to set MC's deferred configure information ["));
-    EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{});
+    EXPECT_EQ(mcExt->maxNodeEdit()->text(), QString());
+    for (QPushButton *apply : {mcAdv->immediateApplyButton(), mcAdv->deferredApplyButton(),
+                               mcExt->immediateApplyButton(), mcExt->deferredApplyButton()})
+        EXPECT_FALSE(apply->isEnabled());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds once with AddressSanitizer and
 # UndefinedBehaviorSanitizer (warnings as errors) and runs every test through
-# CTest in that build, then builds the libFuzzer targets with clang and runs
-# them briefly. The compiler cache (ccache) is shared by the builds and by
-# later runs, from any clone of the project.
+# CTest in that build, then builds the libFuzzer targets (the library's and
+# the console's parsers of outside input) with clang and runs them briefly.
+# The compiler cache (ccache) is shared by the builds and by later runs, from
+# any clone of the project.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/deps.sh"
@@ -17,7 +18,10 @@ export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_fi
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 summary=$(mktemp)
 trap 'rm -f "$summary"' EXIT
-run_ctest() { (cd "$here/$1" && shift && ctest --output-on-failure -j "$jobs" "$@") | tee -a "$summary"; }
+# Twice as many tests as cores: most console tests spend their time waiting
+# for a poll, an answer or a time-out of the stand-in MC.
+tests_at_once=$((jobs * 2))
+run_ctest() { (cd "$here/$1" && shift && ctest --output-on-failure -j "$tests_at_once" "$@") | tee -a "$summary"; }
 # -O1 and line tables only: the sanitizers' usual level, about half the
 # compile time of -O2 -g, and the stack traces keep their file and line. Only
 # what the tests run: no benchmarks, no picture programs (scripts/run.sh and

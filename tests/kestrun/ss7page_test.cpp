@@ -764,10 +764,13 @@ TEST_F(Ss7PageTest, ALanguageChangeReloads)
     seed([](mcsim::Ss7Board &b) { b.stacks[1] = Stack(); });
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
+    const std::size_t from = mark();
+    // The delayed load may already run while the change is being delivered
+    // on a busy machine, so wait for the re-read itself rather than the timer.
     chinese.on();
-    EXPECT_TRUE(page->loadTimer()->isActive());
-    ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }, krig::kDeadlineMs));
-    EXPECT_EQ(shape(), (Shape{"S0", "S1"}));
+    ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive() && shape() == Shape{"S0", "S1"}; },
+                              krig::kDeadlineMs));
+    EXPECT_FALSE(ss7Requests(from).empty());
 }
 
 // A null item is stored and nothing else happens: the bar and the tree stay

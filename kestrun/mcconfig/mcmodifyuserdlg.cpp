@@ -14,7 +14,7 @@
 #include <string.h>
 
 #include "mcconfig/inputdialog.h"
-#include "ruv.h"
+#include "base/ruv.h"
 
 namespace {
 // A password must fit its field together with the terminating zero.

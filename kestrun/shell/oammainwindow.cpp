@@ -8,6 +8,7 @@
 #include "maintenance/ruvupdatefirmwartedlg.h"
 
 #include "configfile.h"
+#include "eventlines.h"
 #include "mcipsetdlg.h"
 #include "mcconfig/mcmodifyuserdlg.h"
 #include "mcconfig/mcuserauthsetdlg.h"
@@ -232,9 +233,23 @@ const OamMainWindow::ActionRow OamMainWindow::kActionRows[] = {
      SLOT(firmWareRevisionsLookupActionProc()), true},
 };
 
+void setMainWindow(OamMainWindow *window) { setConsoleHost(window); }
+OamMainWindow *mainWindow() { return static_cast<OamMainWindow *>(consoleHost()); }
+
+void OamMainWindow::logFailureLine(const QString &text)
+{
+    appendMsgToModuleStateBrowser(text.toHtmlEscaped(), eventlines::kRed);
+}
+
+int OamMainWindow::lookupBoardStatus(unsigned char node, unsigned char slot, signed char type,
+                                     unsigned char *status) const
+{
+    return devManager ? devManager->lookupBoardStatus(node, slot, type, status) : -1;
+}
+
 // ---- Construction ------------------------------------------------------------
 
-OamMainWindow::OamMainWindow(QWidget *parent) : QMainWindow(parent)
+OamMainWindow::OamMainWindow(QWidget *parent) : RuvConsoleHost(parent)
 {
     // 1-2: a top-level window of its own, owned by the invisible window.
     for (auto &node : lastBoardStatus)

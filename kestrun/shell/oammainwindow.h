@@ -13,6 +13,7 @@
 #include <QToolBar>
 
 #include "messagelogdrawer.h"
+#include "ruvconsolehost.h"
 #include "telvord.h"
 
 class QAction;
@@ -74,11 +75,17 @@ protected:
 
 // Board-status polling pause shared by the whole console: the monitor skips
 // while the counter is 2 or less (it counts up again by one per tick).
+class OamMainWindow;
+
+// The console's main window once start-up has made it (null before and after).
+void setMainWindow(OamMainWindow *window);
+OamMainWindow *mainWindow();
+
 void pauseStatusPolling();
 void resumeStatusPolling();
 int getStatusPollCounter();
 
-class OamMainWindow : public QMainWindow {
+class OamMainWindow : public RuvConsoleHost {
     Q_OBJECT
 public:
     explicit OamMainWindow(QWidget *parent);
@@ -126,7 +133,9 @@ public:
     QAction *modifyUserAuthAction = nullptr;
     MyThread *tickThread = nullptr;
     RuvUpdateFirmwarteDlg *updateFirmwareDlg = nullptr;
-    CRuvDevManager *devManager = nullptr;
+    void logFailureLine(const QString &text) override;
+    int lookupBoardStatus(unsigned char node, unsigned char slot, signed char type,
+                          unsigned char *status) const override;
 
     // Stops the tick thread, the device-model pollers and the event thread
     // with a bound; called before the window goes away.
@@ -136,7 +145,6 @@ signals:
     void languageRetranslate();
     void saveWorkStation(const char *file);
     void updateWorkStation(const char *file);
-    void closeAllWindows();
     void boardStatusChange(unsigned char nodeno, unsigned char brdno, unsigned char brdtype,
                            unsigned char brdStatus);
     void spanStatusChang(unsigned char nodeno, unsigned char brdno, unsigned char spanno);

@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "ruv.h"
-#include "shell/errorreason.h"
+#include "base/errorreason.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvpixmap.h"
 #include "ruvsipconfigmap.h"

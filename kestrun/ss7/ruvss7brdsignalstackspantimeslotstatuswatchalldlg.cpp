@@ -158,7 +158,7 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
 
 Self::~RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg() { timer_->stop(); }
 
-void Self::retranslateUi()
+void RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg::retranslateUi()
 {
     setWindowTitle(tr("Watch All"));
     for (int a = 0; a < kActions; ++a)

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "oammainwindow.h"
-#include "ruv.h"
+#include "base/ruv.h"
+#include "base/ruvconsolehost.h"
 
 void RuvConsoleWindow::adopt(QDialog *dialog, QWidget *creator, bool maximizable)
 {
@@ -11,11 +11,11 @@ void RuvConsoleWindow::adopt(QDialog *dialog, QWidget *creator, bool maximizable
     if (maximizable)
         flags |= Qt::WindowMaximizeButtonHint;
     dialog->setParent(mainWindowParent(), flags);
-    auto *window = qobject_cast<OamMainWindow *>(creator);
-    if (!window)
-        window = mainWindow();
-    if (window)
-        QObject::connect(window, &OamMainWindow::closeAllWindows, dialog, &QDialog::close);
+    auto *host = qobject_cast<RuvConsoleHost *>(creator);
+    if (!host)
+        host = consoleHost();
+    if (host)
+        QObject::connect(host, &RuvConsoleHost::closeAllWindows, dialog, &QDialog::close);
     dialog->setSizeGripEnabled(true);
 }
 
@@ -31,6 +31,6 @@ CRuvDevManager *RuvConsoleWindow::devManager(CRuvDevManager *chosen)
 {
     if (chosen)
         return chosen;
-    OamMainWindow *window = mainWindow();
-    return window ? window->devManager : nullptr;
+    RuvConsoleHost *host = consoleHost();
+    return host ? host->devManager : nullptr;
 }

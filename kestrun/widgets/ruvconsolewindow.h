@@ -14,7 +14,7 @@ class QWidget;
 class RuvConsoleWindow {
 public:
     // creator: the widget that makes the dialog; when it is the main window
-    // (still being built, so not yet mainWindow()) its "Close All" is taken.
+    // (still being built, so not yet the console host) its "Close All" is taken.
     static void adopt(QDialog *dialog, QWidget *creator = nullptr, bool maximizable = true);
     // Shows a kept window anew at place: out of a minimised or maximised
     // state and on top of the others.

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "mcconfig/inputdialog.h"
-#include "ruv.h"
+#include "base/ruv.h"
 #include "telvord.h"
 
 RuvModifyNodeIpDlg::RuvModifyNodeIpDlg(QWidget *parent) : RuvDialog(parent)

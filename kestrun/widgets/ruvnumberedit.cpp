@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "ruv.h"
+#include "base/ruv.h"
 #include "ruvsetgate.h"
 
 RuvRangeValidator::RuvRangeValidator(qint64 low, qint64 high, QObject *parent)

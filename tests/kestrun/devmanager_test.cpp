@@ -4,6 +4,7 @@
 
 #include "mc_rig.h"
 #include "ruv.h"
+#include "ruvconsolehost.h"
 
 #include <gtest/gtest.h>
 
@@ -481,9 +482,9 @@ TEST_F(DevManager, LookupBoardStatusPrecedence)
     EXPECT_EQ(status, 9);
 }
 
-TEST_F(DevManager, BoardStatusWithoutMainWindow)
+TEST_F(DevManager, BoardStatusWithoutConsoleHost)
 {
-    ASSERT_EQ(mainWindow(), nullptr);
+    ASSERT_EQ(consoleHost(), nullptr);
     struct Case {
         unsigned char in, out;
     };

@@ -1,6 +1,5 @@
 #include "ruv.h"
-#include "oammainwindow.h"
-#include "ruvdevmanager.h"
+#include "ruvconsolehost.h"
 
 #include <telvord.h>
 
@@ -16,7 +15,6 @@
 #include <iterator>
 
 namespace {
-OamMainWindow *g_mainWindow = nullptr;
 QWidget *g_mainWindowParent = nullptr;
 QTranslator *g_translator = nullptr;
 QTextCodec *g_consoleCodec = nullptr;
@@ -37,8 +35,6 @@ QString logDirPath = QStringLiteral("log/");
 QString translationDirPath;
 int log2FileFlag = 0;
 
-void setMainWindow(OamMainWindow *window) { g_mainWindow = window; }
-OamMainWindow *mainWindow() { return g_mainWindow; }
 void setMainWindowParent(QWidget *parent) { g_mainWindowParent = parent; }
 QWidget *mainWindowParent() { return g_mainWindowParent; }
 void setTranslator(QTranslator *t) { g_translator = t; }
@@ -168,10 +164,8 @@ int getBoardStatus(unsigned char node, unsigned char slot, unsigned char boardTy
 {
     if (!status)
         return -1;
-    OamMainWindow *const window = mainWindow();
-    const int rc = window && window->devManager
-                       ? window->devManager->lookupBoardStatus(node, slot, static_cast<signed char>(boardType), status)
-                       : -1;
+    RuvConsoleHost *const host = consoleHost();
+    const int rc = host ? host->lookupBoardStatus(node, slot, static_cast<signed char>(boardType), status) : -1;
     if (*status == 255)
         *status = 0;
     return rc;

@@ -1,4 +1,5 @@
-// Free helpers and process-wide values shared by every part of the console.
+// Free helpers and process-wide values shared by every part of the console
+// (the main window itself is the shell's: oammainwindow.h).
 #ifndef KESTRUN_RUV_H
 #define KESTRUN_RUV_H
 
@@ -11,15 +12,12 @@
 
 #include "texttrim.h"
 
-class OamMainWindow;
 class QWidget;
 class QTranslator;
 class QTextCodec;
 
 // ---- Process-wide pointers and paths (set once by start-up) --------------
 
-void setMainWindow(OamMainWindow *window);
-OamMainWindow *mainWindow();
 void setMainWindowParent(QWidget *parent);
 QWidget *mainWindowParent();
 void setTranslator(QTranslator *t);

@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "eventlines.h"
-#include "oammainwindow.h"
+#include "ruvconsolehost.h"
 
 #include <cstdarg>
 #include <vector>
@@ -75,8 +74,8 @@ void postMsgBoxText(MsgBoxKind kind, const QString &text)
 
 void logFailureText(const QString &text)
 {
-    if (OamMainWindow *window = mainWindow())
-        window->appendMsgToModuleStateBrowser(text.toHtmlEscaped(), eventlines::kRed);
+    if (RuvConsoleHost *host = consoleHost())
+        host->logFailureLine(text);
 }
 
 int reportFailureText(const QString &text)

@@ -90,6 +90,7 @@ struct RunningOp {
     uint32_t sn = 0;
     uint16_t mt = 0;
     std::string file{};  // a transfer's local file
+    bool silenced = false;  // a script holds every answer of this request back
 };
 
 struct BoardSettings {

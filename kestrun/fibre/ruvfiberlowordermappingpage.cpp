@@ -194,7 +194,8 @@ void RuvFiberLowOrderMappingPage::build()
     generalPage_->setMinimumSize(550, 350);
     generalPage_->setMaximumSize(550, 450);
     alarms_ = new RuvFiberBrdLowOrderPathAboutAlarmInformationWidget(this);
-    alarms_->setFixedSize(550, 240);
+    // As wide as the general page; as tall as its lamps need.
+    alarms_->setFixedWidth(550);
     alarms_->hide();
 
     setButton_ = new QPushButton(this);

@@ -490,6 +490,21 @@ TEST_F(FibreLowOrderTest, AMousePressOnAnEntryReadsItAndEachPageButtonShowsItsPa
     }
 }
 
+// At the window's default size, with the usual font and a large one, every
+// alarm lamp shows whole: the last (VC-12 PSLM) is not cut to a sliver.
+TEST_F(FibreLowOrderTest, EveryAlarmLampRowShowsWholeAtTheDefaultSize)
+{
+    krig::withUsualAndLargeFont([&] {
+        open(RuvFiberModel::Ruv4000);
+        dlg->show();
+        dlg->tabWidget()->setCurrentWidget(page);
+        QTest::mousePress(page->alarmPageButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(krig::lampRowsWhole(page->alarmInformationWidget()->controls().lamps));
+        dlg->hide();
+    });
+}
+
 TEST_F(FibreLowOrderTest, ARightButtonReleaseOverAnEntryOpensTheMenuAndEveryPressOnAnEntryIsAnnounced)
 {
     dlg->tabWidget()->setCurrentWidget(page);

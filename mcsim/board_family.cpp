@@ -311,7 +311,7 @@ void EndOp(Server &server, const BoardAt &at, BoardOp op, uint64_t id, int16_t r
         if (ret == 0)
             ApplyGoodEnd(op, s, *ended);
     });
-    if (ended)
+    if (ended && !ended->silenced)
         server.send(ended->conn, EncodeResponse(static_cast<uint16_t>(ended->mt | 0x8000), ended->sn, ret, {}));
 }
 
@@ -333,7 +333,7 @@ void LongOp(Call &call, BoardOp op, Take take)
             return;
         }
         BoardSettings &s = BoardSettingsOf(node.boardCtl, at.node, at.type, at.board);
-        RunningOp running{NextOpId(), call.conn, call.request.sn, call.request.mt, {}};
+        RunningOp running{NextOpId(), call.conn, call.request.sn, call.request.mt, {}, call.silenced};
         refusal = take(s, r, running);
         if (refusal != 0 || !r.ok())
             return;
@@ -423,7 +423,7 @@ void CancelTft(Call &call)
         call.reply.ret = known ? int16_t{-1} : kRetNoSuchNode;
     else if (refusal != 0)
         call.reply.ret = refusal;
-    if (cancelled)
+    if (cancelled && !cancelled->silenced)
         call.reply.sendLater(EncodeResponse(static_cast<uint16_t>(cancelled->mt | 0x8000), cancelled->sn,
                                             kRetCancelled, {}));
 }

@@ -47,11 +47,11 @@ constexpr std::size_t kMaxRoutes = 255;  // the route count travels in one byte
 // Routes one answer carries at most: head, Ret, count and the items within 6000 bytes.
 constexpr std::size_t kRoutesPerAnswer = (6000 - 15) / (2 * kBrdTextSize);
 
-constexpr int16_t kRetNoSuchNode = -301;   // the request names a node the MC does not have
+constexpr int16_t kRetNoSuchNode = -533;   // the request names a node the MC does not have (passed on: "node does not exist")
 constexpr int16_t kRetNoSuchBoard = -298;  // the node has no such board (the library: -557)
 constexpr int16_t kRetNoSuchFile = -291;   // an update names a file the board does not hold (-544)
 constexpr int16_t kRetCancelled = -293;    // a transfer's end after a cancel (-536)
-constexpr int16_t kRetRoutesFull = -290;   // add beyond kMaxRoutes
+constexpr int16_t kRetRoutesFull = -543;   // add beyond kMaxRoutes (passed on: "table full")
 constexpr int16_t kRetNoSuchRoute = -240;  // delete from a position past the last route
 
 // The long operations, in the order of their kind numbers.
@@ -90,6 +90,7 @@ struct RunningOp {
     uint32_t sn = 0;
     uint16_t mt = 0;
     std::string file{};  // a transfer's local file
+    bool silenced = false;  // a script holds every answer of this request back
 };
 
 struct BoardSettings {

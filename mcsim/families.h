@@ -135,9 +135,9 @@ constexpr uint16_t kMtGetUser = 0x1441;      // name (empty: all) -> end flag, 1
 constexpr uint16_t kMtUserInfo = 0x1442;     // indication: node, end flag, 19-byte items
 constexpr std::size_t kUsersPerMessage = 3;  // items per piece of a user list
 constexpr std::size_t kMaxUsers = 32;        // users a node keeps (more than a list read takes)
-constexpr int16_t kRetNoSuchUser = -520;     // delete, password or read of an unknown user
-constexpr int16_t kRetUserExists = -521;     // add of a name already there
-constexpr int16_t kRetUsersFull = -522;      // add beyond kMaxUsers
+constexpr int16_t kRetNoSuchUser = -294;     // delete, password or read of an unknown user (the library: -551)
+constexpr int16_t kRetUserExists = -297;     // add of a name already there (the library: -552)
+constexpr int16_t kRetUsersFull = -237;      // add beyond kMaxUsers (the library: -3583, no resources)
 
 // Message types of the detectors family; bodies begin with the node.
 constexpr uint16_t kMtSetTempCfg = 0x1540;   // count, count x {no, i32 over-heat, i32 normal}

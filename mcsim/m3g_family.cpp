@@ -255,7 +255,7 @@ void Assign(Call &call, bool add)
             return kRetM3gNotM3g;
         const bool has = u.boards.count(a) != 0;
         if (has == add)
-            return kRetM3gAssigned;
+            return add ? kRetM3gAssigned : kRetM3gNotAssigned;
         if (add)
             u.boards[a] = M3gConn{};
         else

@@ -43,8 +43,9 @@ constexpr uint8_t kM3gWorking = 2;           // ST of a working connection
 
 constexpr int16_t kRetM3gNoUnit = -320;      // unit number unknown to the MC
 constexpr int16_t kRetM3gNotM3g = -321;      // no 3G board at that address
-constexpr int16_t kRetM3gAssigned = -322;    // add of a board the unit has, delete of one it has not
+constexpr int16_t kRetM3gAssigned = -322;    // add of a board the unit has
 constexpr int16_t kRetM3gBadArg = -323;      // request of the wrong length
+constexpr int16_t kRetM3gNotAssigned = -324; // delete of a board the unit has not
 
 struct M3gAddr {
     uint8_t node = 0;

@@ -50,8 +50,8 @@ constexpr uint16_t kMtSetNet1Conn = 0x1419;  // n, b, bt, ip[32], i32 port
 constexpr uint16_t kMtUserAuth = 0x0122;     // user[32], MD5 hex of the password[48]
 constexpr std::size_t kLogPiece = 950;
 
-constexpr int16_t kRetNoSuchUnit = -523;     // unit or node number out of range or unknown
-constexpr int16_t kRetAuthRefused = -524;    // unknown operator or wrong password
+constexpr int16_t kRetNoSuchUnit = -557;     // unit or node number out of range or unknown (passed on: bad module number)
+constexpr int16_t kRetAuthRefused = -8;      // unknown operator or wrong password (authorization failed)
 constexpr uint32_t kNoVersion = 0xCCCCCCCC;  // Rvr of a unit that reports no version
 
 // The configuration records, as the values of their fields in order.

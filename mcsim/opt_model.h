@@ -46,7 +46,7 @@ constexpr std::size_t kOptLoPaths = 63;      // low-order paths of a fibre
 constexpr std::size_t kOptMapItems = 192;    // items of the fibre map
 constexpr std::size_t kOptFpgaVerSize = 256;
 
-constexpr int16_t kRetOptNoBoard = -300;      // the node has no fibre board
+constexpr int16_t kRetOptNoBoard = -559;      // the node has no fibre board (passed on: bad board number)
 constexpr int16_t kRetOptBadArg = -302;       // fibre or path out of range, short request
 constexpr int16_t kRetOptSameState = -239;    // path already in the asked state
 

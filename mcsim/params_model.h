@@ -26,7 +26,7 @@ constexpr uint16_t kMtGetMcDefParms = 0x148A;
 constexpr uint16_t kMtSetPrdDefParms = 0x1494;
 constexpr uint16_t kMtGetPrdDefParms = 0x1495;
 
-constexpr int16_t kRetParmRefused = -525;  // per item: a Type not of the list, or a wrong length
+constexpr int16_t kRetParmRefused = -556;  // per item: a Type not of the list, or a wrong length (a bad parameter)
 
 // Results by ParmId for the items of one write.
 using ParamResults = std::map<uint16_t, uint16_t>;

@@ -9,7 +9,7 @@
 
 namespace mcsim {
 
-constexpr int16_t kRetVoipRefused = -1;  // unknown node or board, a bad request, a missing item
+constexpr int16_t kRetVoipRefused = -556;  // unknown node or board, a bad request, a missing item (a bad parameter)
 
 // Reads node and board (the first two body bytes) from r and runs
 // fn(node, board) under the model's lock when that slot of the node holds a

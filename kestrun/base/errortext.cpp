@@ -147,6 +147,12 @@ const ReasonRow kReasons[] = {
     {-302, QT_TRANSLATE_NOOP("QObject", "Reason:One clock source was not defined in the clock priority table")},
     {-303, QT_TRANSLATE_NOOP("QObject", "Reason:One clock source was not unique in the clock priority table")},
     {-304, QT_TRANSLATE_NOOP("QObject", "Reason:Invalid Parameter")},
+    // The M3GC units' own refusals.
+    {-320, QT_TRANSLATE_NOOP("QObject", "Reason: The M3GC unit does not exist")},
+    {-321, QT_TRANSLATE_NOOP("QObject", "Reason: No 3G board at this address")},
+    {-322, QT_TRANSLATE_NOOP("QObject", "Reason: The 3G board is already assigned to this M3GC unit")},
+    {-323, QT_TRANSLATE_NOOP("QObject", "Reason: Invalid M3GC request")},
+    {-324, QT_TRANSLATE_NOOP("QObject", "Reason: The 3G board is not assigned to this M3GC unit")},
     {-347, QT_TRANSLATE_NOOP("QObject", "Reason:The channel is not recording")},
     {-348, QT_TRANSLATE_NOOP("QObject", "Reason:The channel is not playing")},
     {-351, QT_TRANSLATE_NOOP("QObject", "Reason:No available promptid in dsp")},
@@ -197,6 +203,9 @@ const ReasonRow kReasons[] = {
     {-558, QT_TRANSLATE_NOOP("QObject", "Reason: Invalid span number")},
     {-559, QT_TRANSLATE_NOOP("QObject", "Reason: Invalid board number")},
     {-560, QT_TRANSLATE_NOOP("QObject", "Reason: Invalid node number")},
+    // What Telvord makes of the MC's -301 and -237.
+    {-3584, QT_TRANSLATE_NOOP("QObject", "Reason:No valid clock available in the specified reference clock source")},
+    {-3583, QT_TRANSLATE_NOOP("QObject", "Reason: No Resources")},
     {-1016, QT_TRANSLATE_NOOP("QObject", "Reason: Start receive fax fail")},
     {-1017, QT_TRANSLATE_NOOP("QObject", "Reason: Authorization fail")},
     {-1018, QT_TRANSLATE_NOOP("QObject", "Reason: Dialogic IPM channel operation fail")},

@@ -17,7 +17,6 @@ RuvFiberBrdAlarmLampTable::RuvFiberBrdAlarmLampTable(QWidget *parent, const char
     : RuvSpanAlarmLampPanel(parent, names.size()), context_(context), names_(names),
       colors_(names.size(), kGrey)
 {
-    table()->setMinimumHeight(22 * (names.size() + 1) + 4);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table());
@@ -44,6 +43,7 @@ void RuvFiberBrdAlarmLampTable::retranslateUi()
     retranslateTable(names);
     for (int row = 0; row < colors_.size(); ++row)
         paint(row, colors_.at(row));
+    fitAllRows();  // the header's height follows its translated texts
 }
 
 // ---- pages -------------------------------------------------------------------------------

@@ -171,6 +171,8 @@ void RuvFiberBrdMappingConfigureTableWidget::setDirection(int row, std::optional
 
 void RuvFiberBrdMappingConfigureTableWidget::clearRows()
 {
+    // An open combo would go on showing the old direction over the new cell.
+    closeDirectionEditor();
     for (int r = 0; r < kRows; ++r) {
         for (int c = ColFiber; c < kColumns; ++c)
             if (c != ColDirection)
@@ -183,6 +185,8 @@ void RuvFiberBrdMappingConfigureTableWidget::setRow(int row, const MapRow &value
 {
     if (row < 0 || row >= kRows)
         return;
+    if (row == editRow_)
+        closeDirectionEditor();
     cell(row, ColFiber)->setText(QString::number(values.fiber));
     cell(row, ColFiberBoard)->setText(QString::number(kFirstFiberBoard + values.loPath / kSpansPerBoard));
     cell(row, ColFiberSpan)->setText(QString::number(values.loPath % kSpansPerBoard));
@@ -238,8 +242,7 @@ void RuvFiberBrdMappingConfigureTableWidget::cellClickedProc(int row, int column
 {
     if (column != ColDirection)
         return;
-    if (editRow_ >= 0)
-        removeCellWidget(editRow_, editColumn_);
+    closeDirectionEditor();
     editRow_ = row;
     editColumn_ = ColDirection;
 
@@ -268,9 +271,16 @@ void RuvFiberBrdMappingConfigureTableWidget::currentIndexChangedProc()
 void RuvFiberBrdMappingConfigureTableWidget::mousePressEvent(QMouseEvent *event)
 {
     // The combo goes at the next press anywhere in the table; its choice stays.
-    if (editRow_ >= 0)
-        removeCellWidget(editRow_, editColumn_);
+    closeDirectionEditor();
     if (event->button() == Qt::RightButton)
         return;
     QTableWidget::mousePressEvent(event);
+}
+
+void RuvFiberBrdMappingConfigureTableWidget::closeDirectionEditor()
+{
+    if (editRow_ >= 0)
+        removeCellWidget(editRow_, editColumn_);
+    editRow_ = -1;
+    editColumn_ = -1;
 }

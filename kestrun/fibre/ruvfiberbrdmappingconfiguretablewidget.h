@@ -69,6 +69,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Takes the direction combo away (its choice is already in the cell).
+    void closeDirectionEditor();
     void retranslateUi();
     void setDirection(int row, std::optional<int> code);
     QTableWidgetItem *cell(int row, int column) const { return rowItems_.at(row * (kColumns - 1) + column - 1); }

@@ -194,7 +194,8 @@ void RuvFiberLowOrderMappingPage::build()
     generalPage_->setMinimumSize(550, 350);
     generalPage_->setMaximumSize(550, 450);
     alarms_ = new RuvFiberBrdLowOrderPathAboutAlarmInformationWidget(this);
-    alarms_->setFixedSize(550, 240);
+    // As wide as the general page; as tall as its lamps need.
+    alarms_->setFixedWidth(550);
     alarms_->hide();
 
     setButton_ = new QPushButton(this);
@@ -474,9 +475,14 @@ void RuvFiberLowOrderMappingPage::setBntProc(bool)
     const QList<QTreeWidgetItem *> selected = tree_->selectedItems();
     // Only a lone entry says how it went.
     const bool alone = selected.size() == 1;
+    // After the pass's first time-out the gate asks nothing more: the paths
+    // it skips share that one box.
+    bool timeOutShown = false;
     const auto failed = [&](int error) {
-        if (alone)
-            reportFailureText(tr("Error: set low path multiplex/mapping configure failure [%1] !").arg(errorText(error)));
+        if (!alone || (error == RuvRefreshPassGuard::kTimeoutError && timeOutShown))
+            return;
+        timeOutShown = timeOutShown || error == RuvRefreshPassGuard::kTimeoutError;
+        reportFailureText(tr("Error: set low path multiplex/mapping configure failure [%1] !").arg(errorText(error)));
     };
     for (QTreeWidgetItem *selectedItem : selected) {
         const TrunkItem *item = dynamic_cast<TrunkItem *>(selectedItem);

@@ -11,10 +11,12 @@ other account (anonymous neither) is served. The server ends with the
 console that started it.
 
 Exit codes: 2 wrong arguments or no password, 3 cannot listen on the
-address and port, 4 the folder cannot be served, 5 python3-pyftpdlib is
-missing.
+address and port for another reason, 4 the folder cannot be served, 5
+python3-pyftpdlib is missing, 6 the port needs privileges, 7 the port is in
+use, 8 the address is not one of this machine's.
 """
 import ctypes
+import errno
 import ipaddress
 import logging
 import os
@@ -22,6 +24,7 @@ import signal
 import sys
 
 BAD_ARGUMENTS, CANNOT_LISTEN, BAD_FOLDER, NO_LIBRARY = 2, 3, 4, 5
+LISTEN_FAILURES = {errno.EACCES: 6, errno.EPERM: 6, errno.EADDRINUSE: 7, errno.EADDRNOTAVAIL: 8}
 READ_ONLY = "elr"  # change folder, list, retrieve
 PR_SET_PDEATHSIG = 1
 
@@ -46,6 +49,13 @@ def parse(argv):
     if not 1 <= port <= 65535 or not user or not folder:
         return None
     return address, port, user, folder
+
+
+def listen_errno(error):
+    """The errno of a failed bind; pyftpdlib wraps the socket's own error."""
+    while error.errno is None and error.args and isinstance(error.args[0], OSError):
+        error = error.args[0]
+    return error.errno
 
 
 def main(argv):
@@ -82,7 +92,7 @@ def main(argv):
         server = FTPServer((address, port), Handler)
     except OSError as e:
         sys.stderr.write("ftpserver: cannot listen on %s:%d: %s\n" % (address, port, e))
-        return CANNOT_LISTEN
+        return LISTEN_FAILURES.get(listen_errno(e), CANNOT_LISTEN)
     try:
         server.serve_forever(handle_exit=True)
     finally:

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -111,6 +112,10 @@ Ruv4000TrunkAlarmParser::Ruv4000TrunkAlarmParser(QWidget *parent) : RuvDialog(pa
     valueLabel_->setFont(QFont(QStringLiteral("Times"), 10, QFont::Bold));
     valueEdit_ = new QLineEdit(this);
     valueEdit_->setMaximumWidth(120);
+    // Hexadecimal digits only; every prefix is acceptable so that Enter
+    // always reaches the check, which names what is still not a value.
+    valueEdit_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(0[xX])?[0-9A-Fa-f]{0,16}")), valueEdit_));
     okButton_ = new QPushButton(this);
     clearButton_ = new QPushButton(this);
     closeButton_ = new QPushButton(this);
@@ -178,7 +183,13 @@ void Ruv4000TrunkAlarmParser::changeEvent(QEvent *event)
 
 void Ruv4000TrunkAlarmParser::parsedAlarmValue()
 {
-    const unsigned value = RuvAlarmValue::valueFromText(valueEdit_->text());
+    const std::optional<unsigned> read = RuvAlarmValue::valueFromText(valueEdit_->text());
+    if (!read) {
+        // The lamps keep the last value read rather than turning green for junk.
+        errorMsgBoxText(tr("Error:\"%1\" is no hexadecimal alarm value of at most 16 digits!").arg(valueEdit_->text()));
+        return;
+    }
+    const unsigned value = *read;
     for (int k = 0; k < KindCount; ++k) {
         if (!radios_[static_cast<size_t>(k)]->isChecked())
             continue;

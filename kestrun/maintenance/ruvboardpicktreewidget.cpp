@@ -17,9 +17,12 @@
 
 namespace {
 
+// A C-slot reporting the mother board's type is the node's mother board,
+// already listed first: listing it again would upgrade and reset the whole
+// node twice in one run.
 bool offeredInCSlot(unsigned char type)
 {
-    return type == BRD_TYPE_MB || type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP || type == BRD_TYPE_SIP ||
+    return type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP || type == BRD_TYPE_SIP ||
            type == BRD_TYPE_M3G;
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -17,6 +18,10 @@ RuvErrorLookup::RuvErrorLookup(QWidget *parent) : RuvDialog(parent)
     setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     codeEdit_ = new QLineEdit(this);
+    // Sign, "0x" and up to eight hexadecimal digits; Enter looks up as the button does.
+    codeEdit_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[+-]?(0[xX])?[0-9A-Fa-f]{0,8}")), codeEdit_));
+    connect(codeEdit_, &QLineEdit::returnPressed, this, [this] { lookUpBntProc(); });
     lookUpButton_ = new QPushButton(this);
     backButton_ = new QPushButton(this);
     forwardButton_ = new QPushButton(this);
@@ -52,11 +57,13 @@ RuvErrorLookup::RuvErrorLookup(QWidget *parent) : RuvDialog(parent)
     retranslateUi();
 }
 
-int RuvErrorLookup::codeFromText(const QString &text)
+std::optional<int> RuvErrorLookup::codeFromText(const QString &text)
 {
     bool ok = false;
     const int code = text.toInt(&ok, 16);
-    return ok ? code : 0;
+    if (!ok)
+        return std::nullopt;
+    return code;
 }
 
 void RuvErrorLookup::retranslateUi()
@@ -92,7 +99,16 @@ void RuvErrorLookup::lookUpBntProc(bool)
     const QString typed = codeEdit_->text();
     if (typed.isEmpty())
         return;
-    const Entry entry{typed, errorText(codeFromText(typed))};
+    const std::optional<int> code = codeFromText(typed);
+    if (!code) {
+        // No reason is shown for junk: code 0 would read "Success".
+        reasonView_->clear();
+        errorMsgBoxText(tr("Error:\"%1\" is no error code: type it in hexadecimal, a negative one with a minus "
+                           "sign (-21D)!")
+                            .arg(typed));
+        return;
+    }
+    const Entry entry{typed, errorText(*code)};
     reasonView_->setPlainText(entry.reason);
     for (const Entry &e : qAsConst(history_))
         if (e.code == entry.code && e.reason == entry.reason)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 #include "widgets/ruvdialog.h"
 
 class QCheckBox;
@@ -20,9 +22,9 @@ class RuvErrorLookup : public RuvDialog {
 public:
     explicit RuvErrorLookup(QWidget *parent = nullptr);
 
-    // A signed hexadecimal code; 0 for a text that is none or does not fit
-    // into 32 signed bits.
-    static int codeFromText(const QString &text);
+    // A signed hexadecimal code; nothing for a text that is none or does
+    // not fit into 32 signed bits.
+    static std::optional<int> codeFromText(const QString &text);
 
     QLineEdit *codeEdit() const { return codeEdit_; }
     QTextBrowser *reasonView() const { return reasonView_; }

@@ -7,7 +7,15 @@
 namespace {
 
 // The launcher's exit codes (kestrun/maintenance/ftpserver.py).
-enum : int { kBadArguments = 2, kCannotListen = 3, kBadFolder = 4, kNoLibrary = 5 };
+enum : int {
+    kBadArguments = 2,
+    kCannotListen = 3,
+    kBadFolder = 4,
+    kNoLibrary = 5,
+    kNeedsPrivileges = 6,
+    kPortInUse = 7,
+    kNotLocalAddress = 8,
+};
 
 constexpr int kStopWaitMs = 3000;
 
@@ -87,8 +95,13 @@ QString RuvFtpServerLauncher::exitReason(int exitCode) const
 {
     switch (exitCode) {
     case kBadArguments: return tr("wrong address, port, user or folder, or no password");
-    case kCannotListen:
+    case kCannotListen: return tr("cannot listen on %1:%2").arg(address_, QString::number(port_));
+    case kNeedsPrivileges:
         return tr("cannot listen on %1:%2 (ports below 1024 need privileges)").arg(address_, QString::number(port_));
+    case kPortInUse:
+        return tr("cannot listen on %1:%2 (the port is in use)").arg(address_, QString::number(port_));
+    case kNotLocalAddress:
+        return tr("cannot listen on %1:%2 (%1 is not an address of this machine)").arg(address_, QString::number(port_));
     case kBadFolder: return tr("the folder %1 cannot be served").arg(folder_);
     case kNoLibrary: return tr("python3-pyftpdlib is not installed");
     default: return tr("exit code %1").arg(exitCode);

@@ -22,6 +22,7 @@
 #include <telvord.h>
 
 #include "mcconfig/inputdialog.h"
+#include "ruvnet2numbering.h"
 #include "ruv.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvcodecombo.h"
@@ -397,21 +398,47 @@ void RuvSntpSecondipManageDlg::modifyNet2Parameter(const QString &ipStr, const Q
                                                    int selectedFlg)
 {
     QList<int> rows = table_->selectedRows();
-    const bool numbering = isValidIpAddress(ipStr);
-    if (numbering)
-        std::sort(rows.begin(), rows.end());
-    QString ip = ipStr;
+    if (!isValidIpAddress(ipStr)) {
+        // Copied as typed, in selection order.
+        for (int r : std::as_const(rows)) {
+            const SNTP_TABLE_ROW *row = rowList_.value(r);
+            if (!row || !hasNet2(row->brdType))
+                continue;
+            if (!ipStr.isEmpty())
+                row->net2IpItem->setText(ipStr);
+            if (!netmaskStr.isEmpty())
+                row->net2NetmaskItem->setText(netmaskStr);
+        }
+        return;
+    }
+    std::sort(rows.begin(), rows.end());
+    RuvNet2Numbering numbering(ipStr, selectedFlg);
     for (int r : std::as_const(rows)) {
         const SNTP_TABLE_ROW *row = rowList_.value(r);
         if (!row || !hasNet2(row->brdType))
             continue;
-        if (!ip.isEmpty())
-            row->net2IpItem->setText(ip);
+        // Each address must be a host of the netmask its row will hold.
+        const QString mask = netmaskStr.isEmpty() ? row->net2NetmaskItem->text() : netmaskStr;
+        const RuvNet2Numbering::Taken taken = numbering.take(mask);
+        if (taken.outcome != RuvNet2Numbering::Outcome::Address) {
+            // This row and the later ones keep what they hold.
+            const QString where = tr("row %1 (%2, node %3, board %4)")
+                                      .arg(r + 1)
+                                      .arg(row->typeLabel->text())
+                                      .arg(row->nodeNo)
+                                      .arg(row->brdNo);
+            errorMsgBoxText(taken.outcome == RuvNet2Numbering::Outcome::NoNetmask
+                                ? tr("Error:Net2 numbering stopped at %1: \"%2\" is no netmask. This row and the "
+                                     "rows after it keep their addresses.")
+                                      .arg(where, mask)
+                                : tr("Error:Net2 numbering stopped at %1: no host address of %2 with netmask %3 is "
+                                     "left. This row and the rows after it keep their addresses.")
+                                      .arg(where, ipStr, mask));
+            return;
+        }
+        row->net2IpItem->setText(taken.address);
         if (!netmaskStr.isEmpty())
             row->net2NetmaskItem->setText(netmaskStr);
-        // Past 255.255.255.255 nothing is numbered: the later rows keep theirs.
-        if (numbering && !ipAddressAdd(ip, selectedFlg))
-            break;
     }
 }
 

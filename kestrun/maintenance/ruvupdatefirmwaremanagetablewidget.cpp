@@ -66,9 +66,10 @@ int typeGroup(unsigned char type)
     return 2;
 }
 
+// A node has one mother board, whatever board number it was offered under.
 std::tuple<int, int, int> placeKey(const BRD_INFO &info)
 {
-    return {info.nodeNo, typeGroup(info.brdType), info.brdNo};
+    return {info.nodeNo, typeGroup(info.brdType), info.brdType == BRD_TYPE_MB ? 0 : info.brdNo};
 }
 
 void setAll(const QList<TABLE_BRD_INFO *> &rows, QCheckBox *TABLE_BRD_INFO::*box, bool on)
@@ -250,6 +251,8 @@ void RuvUpdateFirmwareManageTableWidget::updateTable()
     for (const BRD_INFO &info : offered) {
         auto *row = new TABLE_BRD_INFO;
         row->info = info;
+        if (info.brdType == BRD_TYPE_MB)
+            row->info.brdNo = 0;  // the mother board is always board 0 (its reset is the whole node)
         row->pathItem = new QTableWidgetItem;
         if (namesLoaded_)
             row->pathItem->setText(defaultImageName(info.nodeNo, info.brdType));

@@ -81,6 +81,18 @@
         <source>Setting SNTP parameters...</source>
         <translation>正在设置SNTP参数...</translation>
     </message>
+    <message>
+        <source>row %1 (%2, node %3, board %4)</source>
+        <translation>第 %1 行 (%2, 节点 %3, 板 %4)</translation>
+    </message>
+    <message>
+        <source>Error:Net2 numbering stopped at %1: &quot;%2&quot; is no netmask. This row and the rows after it keep their addresses.</source>
+        <translation>错误:第二网口编号停在%1: &quot;%2&quot; 不是子网掩码。该行及其后各行保留原地址。</translation>
+    </message>
+    <message>
+        <source>Error:Net2 numbering stopped at %1: no host address of %2 with netmask %3 is left. This row and the rows after it keep their addresses.</source>
+        <translation>错误:第二网口编号停在%1: %2 在子网掩码 %3 内已无可用主机地址。该行及其后各行保留原地址。</translation>
+    </message>
 </context>
 <context>
     <name>RuvSntpSecondipManageModifyParameter</name>

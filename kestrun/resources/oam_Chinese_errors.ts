@@ -23,5 +23,25 @@
         <source>Reason: not support</source>
         <translation>原因：不支持</translation>
     </message>
+    <message>
+        <source>Reason: The M3GC unit does not exist</source>
+        <translation>原因：M3GC单元不存在</translation>
+    </message>
+    <message>
+        <source>Reason: No 3G board at this address</source>
+        <translation>原因：该地址没有3G板</translation>
+    </message>
+    <message>
+        <source>Reason: The 3G board is already assigned to this M3GC unit</source>
+        <translation>原因：该3G板已分配给此M3GC单元</translation>
+    </message>
+    <message>
+        <source>Reason: Invalid M3GC request</source>
+        <translation>原因：无效的M3GC请求</translation>
+    </message>
+    <message>
+        <source>Reason: The 3G board is not assigned to this M3GC unit</source>
+        <translation>原因：该3G板未分配给此M3GC单元</translation>
+    </message>
 </context>
 </TS>

@@ -67,6 +67,18 @@
         <translation>无法在 %1:%2 上监听 (1024以下的端口需要权限)</translation>
     </message>
     <message>
+        <source>cannot listen on %1:%2</source>
+        <translation>无法在 %1:%2 上监听</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2 (the port is in use)</source>
+        <translation>无法在 %1:%2 上监听 (端口已被占用)</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2 (%1 is not an address of this machine)</source>
+        <translation>无法在 %1:%2 上监听 (%1 不是本机地址)</translation>
+    </message>
+    <message>
         <source>the folder %1 cannot be served</source>
         <translation>无法提供目录 %1</translation>
     </message>

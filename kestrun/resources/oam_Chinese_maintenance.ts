@@ -132,6 +132,10 @@
         <translation>告警值(十六进制)</translation>
     </message>
     <message>
+        <source>Error:&quot;%1&quot; is no hexadecimal alarm value of at most 16 digits!</source>
+        <translation>错误:&quot;%1&quot; 不是最多16位的十六进制告警值!</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
@@ -305,6 +309,10 @@
     <message>
         <source>Exit</source>
         <translation>退出</translation>
+    </message>
+    <message>
+        <source>Error:&quot;%1&quot; is no error code: type it in hexadecimal, a negative one with a minus sign (-21D)!</source>
+        <translation>错误:&quot;%1&quot; 不是错误码: 请以十六进制输入, 负数前加负号 (-21D)!</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,20 @@ void RuvSpanAlarmLampPanel::retranslateTable(const QStringList &names)
     }
 }
 
+void RuvSpanAlarmLampPanel::fitAllRows()
+{
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * table_->frameWidth();
+    int height = frame + table_->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < table_->rowCount(); ++r)
+        height += table_->rowHeight(r);
+    int width = frame;
+    for (int c = 0; c < table_->columnCount(); ++c)
+        width += table_->columnWidth(c);
+    table_->setMinimumSize(width, height);
+}
+
 void RuvSpanAlarmLampPanel::paintLampsGrey()
 {
     for (RuvSquareColorPanel *lamp : qAsConst(lamps_))

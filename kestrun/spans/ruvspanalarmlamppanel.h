@@ -39,6 +39,9 @@ protected:
     // Header texts, row numbers and green-framed descriptions.
     void retranslateTable(const QStringList &names);
     void paintLampsGrey();
+    // The table asks for room for its header and every row whole, so no row
+    // hides behind a scroll bar whatever the font.
+    void fitAllRows();
 
 private:
     QTableWidget *table_;

@@ -1,6 +1,7 @@
 #include "ruvunitpropertydlg.h"
 
 #include <QEvent>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,9 +26,24 @@ void RuvUnitPropertyDlg::setPages(QWidget *general, QWidget *advanced, QWidget *
 
 void RuvUnitPropertyDlg::setPages(std::initializer_list<QWidget *> pages)
 {
-    for (QWidget *page : pages)
-        tabs_->addTab(page, QString());
+    // Under a size cap a page that needs more room scrolls instead of
+    // pushing the window past the cap.
+    const bool capped = maximumWidth() < QWIDGETSIZE_MAX || maximumHeight() < QWIDGETSIZE_MAX;
+    for (QWidget *page : pages) {
+        pages_.append(page);
+        if (!capped) {
+            tabs_->addTab(page, QString());
+            continue;
+        }
+        auto *area = new QScrollArea;
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setWidget(page);
+        tabs_->addTab(area, QString());
+    }
 }
+
+QWidget *RuvUnitPropertyDlg::page(int index) const { return pages_.value(index); }
 
 void RuvUnitPropertyDlg::setPageLabels() { setPageLabels({tr("General"), tr("Advanced"), tr("Extend")}); }
 

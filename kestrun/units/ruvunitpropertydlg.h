@@ -5,6 +5,7 @@
 #ifndef KESTRUN_RUVUNITPROPERTYDLG_H
 #define KESTRUN_RUVUNITPROPERTYDLG_H
 
+#include <QList>
 #include <QStringList>
 
 #include <initializer_list>
@@ -17,6 +18,8 @@ class RuvUnitPropertyDlg : public RuvDialog {
     Q_OBJECT
 public:
     QTabWidget *tabWidget() const { return tabs_; }
+    // The page at index, whether or not a scroll area holds it in its tab.
+    QWidget *page(int index) const;
 
 public slots:
     // Brings the dialog back at (200, 125) in the normal window state, also
@@ -26,7 +29,8 @@ public slots:
 protected:
     explicit RuvUnitPropertyDlg(QWidget *parent);
 
-    // The three pages, in their order; the dialog's tab widget adopts them.
+    // The pages, in their order; the dialog's tab widget adopts them, each
+    // in a scroll area while the dialog's size is capped.
     void setPages(QWidget *general, QWidget *advanced, QWidget *extend);
     void setPages(std::initializer_list<QWidget *> pages);
     // The window title and the page labels.
@@ -39,6 +43,7 @@ protected:
 
 private:
     QTabWidget *tabs_;
+    QList<QWidget *> pages_;
 };
 
 #endif

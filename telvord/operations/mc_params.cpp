@@ -426,9 +426,16 @@ int ResultsHandler(uint8_t link, const uint8_t *msg, uint32_t len)
     const ListKind &k = *x.kind;
     r.SkipRespHead();
     const uint16_t count = r.U16();
-    if (count > kMaxParams || !r.Has(2u * count))
-        return WAIT_RET_MALFORMED;
     const uint32_t lvlErr = RespLevel(k, link, slot->ctx, true);
+    // A count of 512 or more is the MC's own list fault, not a broken answer:
+    // nothing is copied and the call keeps the MC's result.
+    if (count > kMaxParams) {
+        OLog_Printf(&g_OamLog, lvlErr, "%s>>>[RESP] TLVNum error, %d >= %d.\r\n", k.setResp, count,
+                    static_cast<int>(kMaxParams + 1));
+        return 0;
+    }
+    if (!r.Has(2u * count))
+        return WAIT_RET_MALFORMED;
     if (count != x.count) {
         if (k.unit == Unit::Node)
             OLog_Printf(&g_OamLog, lvlErr, "%s>>>[RESP] n=%d, TLVNum error, %d != %d(param_num).\r\n", k.setResp,
@@ -523,9 +530,11 @@ int ListHandler(uint8_t link, const uint8_t *msg, uint32_t len)
     r.SkipRespHead();
     const uint16_t count = r.U16();
     const uint32_t lvlErr = RespLevel(k, link, slot->ctx, true);
+    // As for the results: the list is not read and the call returns the MC's 0.
     if (count > kMaxParams) {
-        OLog_Printf(&g_OamLog, lvlErr, "%s>>>[RESP] TLVNum error, %d >= %d.\r\n", k.getResp, count, static_cast<int>(kMaxParams + 1));
-        return WAIT_RET_MALFORMED;
+        OLog_Printf(&g_OamLog, lvlErr, "%s>>>[RESP] TLVNum error, %d >= %d.\r\n", k.getResp, count,
+                    static_cast<int>(kMaxParams + 1));
+        return 0;
     }
     // The whole list is checked before anything is copied.
     std::array<Item, kMaxParams> items;

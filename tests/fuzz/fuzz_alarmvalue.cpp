@@ -1,6 +1,6 @@
 // Texts typed into "Alarm &Parser" through the value conversion: a value
 // is one byte, a text of hexadecimal digits alone reads as strtoull reads
-// it, a value written in hexadecimal reads back as itself, and each kind
+// it (none when too wide), a value written in hexadecimal reads back as itself, and each kind
 // lights only bits of the value within its own.
 //
 // Input: byte 0 picks how the rest becomes text (UTF-8 or UTF-16, as a
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -45,18 +46,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else {
         text = QString::fromUtf8(rest, n);
     }
-    const unsigned value = RuvAlarmValue::valueFromText(text);
-    if (value > 0xFF)
+    const std::optional<unsigned> read = RuvAlarmValue::valueFromText(text);
+    if (read && *read > 0xFF)
         std::abort();
 
     if (hexDigitsOnly(text)) {
         const std::string latin = text.toStdString();
         errno = 0;
         const unsigned long long wide = std::strtoull(latin.c_str(), nullptr, 16);
-        const unsigned expected = errno == ERANGE ? 0u : unsigned(wide & 0xFFu);
-        if (value != expected)
+        // Too wide for 64 bits is no value at all.
+        const std::optional<unsigned> expected =
+            errno == ERANGE ? std::nullopt : std::optional<unsigned>(unsigned(wide & 0xFFu));
+        if (read != expected)
             std::abort();
     }
+    const unsigned value = read.value_or(0);
     if (RuvAlarmValue::valueFromText(QString::number(value, 16)) != value)
         std::abort();
 

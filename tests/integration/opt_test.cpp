@@ -526,7 +526,7 @@ TEST_F(OptTest, FailedOrShortAnswersLeaveTheRecordAlone)
     } rows[] = {
         {"MC refusal 0x0005", {.mt = 0x14E4, .times = 1, .ret = 5}, kFiberNode, 5},
         {"body cut short", {.mt = 0x14E4, .times = 1, .truncateTo = 14 + 100}, kFiberNode, -32000},
-        {"node without a fibre board", {}, kBareNode, -553},
+        {"node without a fibre board", {}, kBareNode, -559},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

@@ -367,9 +367,6 @@ TEST_F(ParamsTest, LargestListsAreAccepted)
 
 TEST_F(ParamsTest, HostileListAnswersWriteNothing)
 {
-    Bytes many{0x02, 0x58};  // 600 well-formed items
-    for (int i = 0; i < 600; ++i)
-        many.insert(many.end(), {0, 3, 0, 3, 1});
     Bytes wrongLen{0, 1, 0, 100, 0, 3};  // a byte Type claiming 98 bytes of value
     wrongLen.resize(wrongLen.size() + 98, 1);
     struct Case {
@@ -383,7 +380,6 @@ TEST_F(ParamsTest, HostileListAnswersWriteNothing)
         {"user auth of 3 bytes", {0, 1, 0, 3, 0, 14, 1}},
         {"byte Type of 100 bytes", wrongLen},
         {"count above the items", {0, 3, 0, 3, 0, 3, 1, 0, 3, 0, 4, 1}},
-        {"count of 512 and more", many},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -401,6 +397,68 @@ TEST_F(ParamsTest, HostileListAnswersWriteNothing)
         const auto *bytes = reinterpret_cast<const uint8_t *>(got.data());
         EXPECT_EQ(std::count(bytes, bytes + got.size() * sizeof got[0], kGuard),
                   static_cast<std::ptrdiff_t>(got.size() * sizeof got[0]));
+    }
+}
+
+// A whole answer whose count is 512 or more: the list is not read, nothing
+// reaches the caller, and the call returns the MC's result 0.
+TEST_F(ParamsTest, OversizedCountsCopyNothingAndKeepTheMcsResult)
+{
+    const auto items = [](uint16_t n) {
+        Bytes b{uint8_t(n >> 8), uint8_t(n)};
+        for (uint16_t i = 0; i < n; ++i)
+            b.insert(b.end(), {0, 3, 0, 3, 1});
+        return b;
+    };
+    const auto results = [](uint16_t n) {
+        Bytes b{uint8_t(n >> 8), uint8_t(n)};
+        b.resize(2 + 2u * n, 0);
+        return b;
+    };
+    // Room for every record a wrong copy could write; MC_IMMEDIATE_PARAM is the widest.
+    std::vector<uint8_t> area(600 * sizeof(MC_IMMEDIATE_PARAM));
+    std::vector<uint16_t> res(600);
+    uint16_t n = 0;
+    const MC_IMMEDIATE_PARAM imm[1]{};
+    const MC_DEFERRED_PARAM def[1]{};
+    const RUVNODE_PARAM node[1]{};
+    const PRD_DEFERRED_PARAM prd[1]{};
+    struct Case {
+        const char *name;
+        uint16_t mt;
+        Bytes body;
+        std::function<int()> call;
+    };
+    void *out = area.data();
+    const Case cases[] = {
+        {"MC immediate list of 512", mcsim::kMtGetMcImmParms, items(512),
+         [&] { return OAM_mc_getimmediateparms(0, &n, static_cast<MC_IMMEDIATE_PARAM *>(out), 1); }},
+        {"MC deferred list of 600", mcsim::kMtGetMcDefParms, items(600),
+         [&] { return OAM_mc_getdeferredparms(1, &n, static_cast<MC_DEFERRED_PARAM *>(out), 1); }},
+        {"node list of 512", mcsim::kMtGetNodeParms, items(512),
+         [&] { return OAM_mc_getnodeparms(0, &n, static_cast<RUVNODE_PARAM *>(out), 1); }},
+        {"PRD deferred list of 512", mcsim::kMtGetPrdDefParms, items(512),
+         [&] { return OAM_prd_getdeferredparms(0, 0, &n, static_cast<PRD_DEFERRED_PARAM *>(out), 1); }},
+        {"MC immediate results of 512", mcsim::kMtSetMcImmParms, results(512),
+         [&] { return OAM_mc_setimmediateparms(1, imm, res.data()); }},
+        {"MC deferred results of 600", mcsim::kMtSetMcDefParms, results(600),
+         [&] { return OAM_mc_setdeferredparms(1, def, res.data()); }},
+        {"node results of 512", mcsim::kMtSetNodeParms, results(512),
+         [&] { return OAM_mc_setnodeparms(0, 1, node, res.data()); }},
+        {"PRD deferred results of 512", mcsim::kMtSetPrdDefParms, results(512),
+         [&] { return OAM_prd_setdeferredparms(0, 1, prd, res.data()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        lib_.mc.script({.mt = c.mt, .times = 1, .body = c.body});
+        n = 0xBEEF;
+        std::fill(area.begin(), area.end(), kGuard);
+        std::fill(res.begin(), res.end(), 0xFFFF);
+        EXPECT_EQ(c.call(), 0);
+        EXPECT_EQ(OAM_sr_lasterr(), 0);
+        EXPECT_EQ(n, 0xBEEF);
+        EXPECT_EQ(std::count(area.begin(), area.end(), kGuard), static_cast<std::ptrdiff_t>(area.size()));
+        EXPECT_EQ(std::count(res.begin(), res.end(), 0xFFFF), static_cast<std::ptrdiff_t>(res.size()));
     }
 }
 

@@ -520,6 +520,8 @@ TEST_F(BoardManageTest, BulkEditsNumberOrCopyNet2AddressesAndLeaveEmptyFieldsAlo
     dlg.updateBoardInfo(0);
     dlg.show();
     ASSERT_EQ(dlg.rowList().size(), 8);
+    // "ip" and "m" stand for what a row held before; every row's netmask is
+    // 255.255.0.0 then. A box names the first row numbering left out.
     const struct {
         const char *ip;
         const char *mask;
@@ -527,36 +529,63 @@ TEST_F(BoardManageTest, BulkEditsNumberOrCopyNet2AddressesAndLeaveEmptyFieldsAlo
         std::vector<int> rows;
         std::vector<std::pair<int, const char *>> ips;    // row, address after
         std::vector<std::pair<int, const char *>> masks;  // row, netmask after
+        const char *box;                                  // the stop box's start, or none
     } cases[] = {
-        {"10.0.0.254", "", 1, {7, 2, 4}, {{4, "10.0.0.254"}, {7, "10.0.0.255"}, {2, ""}}, {{4, "m"}, {7, "m"}}},
-        {"192.168.255.255", "255.255.0.0", 1, {3, 1}, {{1, "192.168.255.255"}, {3, "192.169.0.0"}},
-         {{1, "255.255.0.0"}, {3, "255.255.0.0"}}},
-        {"10.1.1.254", "", 2, {1, 3}, {{1, "10.1.1.254"}, {3, "10.1.2.0"}}, {}},
-        {"10.0.0.5", "", 0, {5, 1}, {{1, "10.0.0.5"}, {5, "10.0.0.5"}}, {}},
-        // The last address: the rows after it keep theirs.
-        {"255.255.255.254", "255.0.0.0", 1, {1, 3, 4, 5},
-         {{1, "255.255.255.254"}, {3, "255.255.255.255"}, {4, "ip"}, {5, "ip"}},
-         {{3, "255.0.0.0"}, {4, "m"}, {5, "m"}}},
+        // .255 is a host of the rows' own /16.
+        {"10.0.0.254", "", 1, {7, 2, 4}, {{4, "10.0.0.254"}, {7, "10.0.0.255"}, {2, ""}}, {{4, "m"}, {7, "m"}}, nullptr},
+        // Not of a /24: its broadcast and the next subnet are never handed out.
+        {"10.0.0.254", "255.255.255.0", 1, {7, 2, 4, 5},
+         {{4, "10.0.0.254"}, {5, "ip"}, {7, "ip"}, {2, ""}},
+         {{4, "255.255.255.0"}, {5, "m"}, {7, "m"}},
+         "Error:Net2 numbering stopped at row 6 (DSP, node 0, board 4): no host address of 10.0.0.254 with "
+         "netmask 255.255.255.0 is left."},
+        {"192.168.255.255", "255.0.0.0", 1, {3, 1}, {{1, "192.168.255.255"}, {3, "192.169.0.0"}},
+         {{1, "255.0.0.0"}, {3, "255.0.0.0"}}, nullptr},
+        {"10.1.1.254", "", 2, {1, 3}, {{1, "10.1.1.254"}, {3, "10.1.2.0"}}, {}, nullptr},
+        {"10.0.0.5", "", 0, {5, 1}, {{1, "10.0.0.5"}, {5, "10.0.0.5"}}, {}, nullptr},
+        // The network address is stepped over.
+        {"10.2.0.0", "255.255.255.0", 2, {3, 1}, {{1, "10.2.0.2"}, {3, "10.2.0.4"}}, {}, nullptr},
+        // The top of the address space: .255 is the broadcast, then nothing is left.
+        {"255.255.255.253", "255.255.255.252", 1, {1, 3, 4, 5},
+         {{1, "255.255.255.253"}, {3, "255.255.255.254"}, {4, "ip"}, {5, "ip"}},
+         {{3, "255.255.255.252"}, {4, "m"}, {5, "m"}},
+         "Error:Net2 numbering stopped at row 5 (DSP, node 0, board 3): no host address"},
+        // A step of 0 on a broadcast address can never leave it.
+        {"10.0.255.255", "", 0, {1, 3}, {{1, "ip"}, {3, "ip"}}, {}, "Error:Net2 numbering stopped at row 2 "},
+        {"10.0.0.1", "255.0.255.0", 1, {1, 3}, {{1, "ip"}, {3, "ip"}}, {{1, "m"}},
+         "Error:Net2 numbering stopped at row 2 (DSP, node 0, board 0): \"255.0.255.0\" is no netmask."},
         // Not a dotted address: copied unnumbered, in selection order.
-        {"10.1.1", "", 1, {4, 1}, {{1, "10.1.1"}, {4, "10.1.1"}}, {}},
+        {"10.1.1", "", 1, {4, 1}, {{1, "10.1.1"}, {4, "10.1.1"}}, {}, nullptr},
         // Only a netmask: the addresses stay.
-        {"", "255.255.255.128", 1, {1, 2, 6}, {{1, "ip"}, {6, "ip"}}, {{1, "255.255.255.128"}, {6, "255.255.255.128"}, {2, ""}}},
+        {"", "255.255.255.128", 1, {1, 2, 6}, {{1, "ip"}, {6, "ip"}}, {{1, "255.255.255.128"}, {6, "255.255.255.128"}, {2, ""}},
+         nullptr},
+    };
+    const auto held = [](const char *text) {
+        const QString t = QString::fromLatin1(text);
+        return t == QLatin1String("m") ? QStringLiteral("255.255.0.0") : t;
     };
     for (const auto &c : cases) {
-        // Marked cells: "ip" and "m" stand for what the row held before.
+        SCOPED_TRACE(std::string(c.ip) + " " + c.mask);
         for (const SNTP_TABLE_ROW *r : dlg.rowList())
             if (r->net2IpItem->flags() & Qt::ItemIsEditable) {
                 r->net2IpItem->setText(QStringLiteral("ip"));
-                r->net2NetmaskItem->setText(QStringLiteral("m"));
+                r->net2NetmaskItem->setText(held("m"));
             }
         selectRows(dlg.table(), c.rows);
         ASSERT_EQ(dlg.table()->selectedRows(), QList<int>(c.rows.begin(), c.rows.end()));
+        boxes.shown.clear();
         dlg.modifyNet2Parameter(QString::fromLatin1(c.ip), QString::fromLatin1(c.mask), c.step);
         for (const auto &[row, ip] : c.ips)
-            EXPECT_EQ(dlg.rowList().at(row)->net2IpItem->text(), QString::fromLatin1(ip)) << c.ip << " row " << row;
+            EXPECT_EQ(dlg.rowList().at(row)->net2IpItem->text(), QString::fromLatin1(ip)) << "row " << row;
         for (const auto &[row, mask] : c.masks)
-            EXPECT_EQ(dlg.rowList().at(row)->net2NetmaskItem->text(), QString::fromLatin1(mask))
-                << c.ip << " row " << row;
+            EXPECT_EQ(dlg.rowList().at(row)->net2NetmaskItem->text(), held(mask)) << "row " << row;
+        if (c.box) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+            EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromLatin1(c.box))) << boxes.shown[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
     }
 
     // Gateway cells only on XOIP and M3G rows; SNTP cells on every row;

@@ -1,6 +1,15 @@
 #include "ruv.h"
 #include "errorreason.h"
 
+#include "board_model.h"
+#include "families.h"
+#include "m3g_model.h"
+#include "mc_model.h"
+#include "mc_rig.h"
+#include "opt_model.h"
+#include "params_model.h"
+#include "voip_board.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -78,6 +87,53 @@ TEST(ErrorText, BareReasonDropsTheLeadOnly)
     for (std::size_t i = 0; i < translated.size(); ++i)
         EXPECT_EQ(translated[i], QString::fromUtf8(cases[i].chinese)) << cases[i].code;
     EXPECT_EQ(unknownCode, QString::fromUtf8("未知错误码[0Xffffffff]，请与瓦科公司联系"));
+}
+
+// Every refusal the stand-in MC gives, as Telvord hands it on, reads as a
+// reason of its own meaning, never "Unknown error code".
+TEST(ErrorText, EveryRefusalOfTheStandInMcHasItsReason)
+{
+    krig::McRig rig;
+    krig::McRig::useFreshLogDir("errortext");
+    ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
+    ASSERT_TRUE(krig::waitLinkOk());
+    const struct {
+        int16_t ret;
+        const char *reason;
+    } cases[] = {
+        {mcsim::kRetM3gNoUnit, "Reason: The M3GC unit does not exist"},
+        {mcsim::kRetM3gNotM3g, "Reason: No 3G board at this address"},
+        {mcsim::kRetM3gAssigned, "Reason: The 3G board is already assigned to this M3GC unit"},
+        {mcsim::kRetM3gNotAssigned, "Reason: The 3G board is not assigned to this M3GC unit"},
+        {mcsim::kRetM3gBadArg, "Reason: Invalid M3GC request"},
+        {mcsim::kRetNoSuchNode, "Reason: The node is not exist"},
+        {mcsim::kRetNoSuchBoard, "Reason: Invalid module number"},
+        {mcsim::kRetNoSuchFile, "Reason: The file is not exist"},
+        {mcsim::kRetCancelled, "Reason: Network error"},
+        {mcsim::kRetRoutesFull, "eason: Route table is full"},
+        {mcsim::kRetNoSuchRoute, "Reason: Invalid other parameter"},
+        {mcsim::kRetNoSuchUser, "Reason: The user is not exsit"},
+        {mcsim::kRetUserExists, "Reason: The user is exist"},
+        {mcsim::kRetUsersFull, "Reason: No Resources"},
+        {mcsim::kRetNoSuchUnit, "Reason: Invalid module number"},
+        {mcsim::kRetAuthRefused, "Reasonv: Authorization fail"},
+        {mcsim::kRetOptNoBoard, "Reason: Invalid board number"},
+        {mcsim::kRetOptBadArg, "Reason: Invalid other parameter"},
+        {mcsim::kRetOptSameState, "Reason:state error"},
+        {mcsim::kRetParmRefused, "Reason: Invalid other parameter"},
+        {mcsim::kRetVoipRefused, "Reason: Invalid other parameter"},
+        // What Telvord makes of two of the MC's own codes.
+        {-301, "Reason:No valid clock available in the specified reference clock source"},
+        {-237, "Reason: No Resources"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ret);
+        rig.mc.script({.mt = mcsim::kMtM3gcGetCfg, .times = 1, .ret = c.ret});
+        M3GC_CFG cfg{};
+        EXPECT_EQ(OAM_m3gc_getcfg(0, &cfg, 0), -1);
+        EXPECT_EQ(errorText(OAM_sr_lasterr()), QString::fromLatin1(c.reason));
+    }
+    OAM_Api_Uninit();
 }
 
 TEST(ErrorText, NextCallOnTheSameThreadOverwrites)

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QScrollBar>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -23,6 +26,7 @@
 #include "language_rig.h"
 #include "mc_rig.h"
 #include "opt_model.h"
+#include "spans/ruvspanalarmlamppanel.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvmcpass.h"
 
@@ -132,6 +136,51 @@ protected:
     RuvFiberHighOrderPage *makeHighOrderPage() override { return new TestHighOrderPage(this, &log); }
     RuvFiberLowOrderPage *makeLowOrderPage() override { return new TestLowOrderPage(this, &log); }
 };
+
+// Runs check with the usual font and with a large one, then brings the
+// usual font back.
+inline void withUsualAndLargeFont(const std::function<void()> &check)
+{
+    const QFont usual = QApplication::font();
+    for (int points : {0, 16}) {  // 0: the usual font
+        SCOPED_TRACE(points);
+        QFont font = usual;
+        if (points > 0)
+            font.setPointSize(points);
+        QApplication::setFont(font);
+        check();
+    }
+    QApplication::setFont(usual);
+}
+
+// Every lamp row of a shown panel lies whole in what its table shows: no
+// scroll bar, no row cut by the table or by a widget around it.
+inline ::testing::AssertionResult lampRowsWhole(const RuvSpanAlarmLampPanel *panel)
+{
+    const QTableWidget *table = panel->table();
+    if (!table->isVisible())
+        return ::testing::AssertionFailure() << "the lamp table is not shown";
+    if (table->verticalScrollBar()->isVisible())
+        return ::testing::AssertionFailure() << "the lamp table scrolls";
+    // Every cell holds a widget; it is whole when each widget around it,
+    // up to the window, holds all of it (the table's viewport among them).
+    const auto whole = [](const QWidget *cell) {
+        QRect area = cell->rect();
+        for (const QWidget *at = cell; !at->isWindow() && at->parentWidget(); at = at->parentWidget()) {
+            area.translate(at->pos());
+            if (!at->parentWidget()->rect().contains(area))
+                return false;
+        }
+        return true;
+    };
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QWidget *cell = table->cellWidget(row, column);
+            if (!cell || !cell->isVisible() || cell->rect().isEmpty() || !whole(cell))
+                return ::testing::AssertionFailure() << "row " << row << " column " << column << " is cut";
+        }
+    return ::testing::AssertionSuccess();
+}
 
 }  // namespace krig
 

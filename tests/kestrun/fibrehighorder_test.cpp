@@ -557,6 +557,29 @@ TEST_F(FibreHighOrderTest, EachPageButtonShowsItsPageAndTheAlarmPageHidesSetAndD
     EXPECT_FALSE(page->highOrderPathWidgets().at(0)->isHidden());
 }
 
+// At the window's default size, with the usual font and a large one, every
+// lamp of the line and path alarm tabs shows whole (RS TIM, the line's last).
+TEST_F(FibreHighOrderTest, EveryAlarmLampRowShowsWholeAtTheDefaultSize)
+{
+    krig::withUsualAndLargeFont([&] {
+        open(RuvFiberModel::Ruv4000);
+        page->lineMultiplexTypeCombo()->selectCode(1);
+        dlg->show();
+        dlg->tabWidget()->setCurrentWidget(page);
+        QTest::mousePress(page->pageButtons().at(4), Qt::LeftButton);
+        QTabWidget *tabs = frame()->alarmTabWidget();
+        ASSERT_GT(tabs->count(), 1);
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            QApplication::processEvents();
+            auto *alarmPage = qobject_cast<RuvFiberBrdAlarmTabPage *>(tabs->widget(t));
+            ASSERT_NE(alarmPage, nullptr);
+            EXPECT_TRUE(krig::lampRowsWhole(alarmPage->controls().lamps)) << "tab " << t;
+        }
+        dlg->hide();
+    });
+}
+
 // ---- alarm frame and refresh ----------------------------------------------------------------
 
 TEST(FibreAlarmFrame, PathTabsFollowTheCountAndKeepTheCurrentTabWhileItStays)

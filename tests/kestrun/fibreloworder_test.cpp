@@ -490,6 +490,21 @@ TEST_F(FibreLowOrderTest, AMousePressOnAnEntryReadsItAndEachPageButtonShowsItsPa
     }
 }
 
+// At the window's default size, with the usual font and a large one, every
+// alarm lamp shows whole: the last (VC-12 PSLM) is not cut to a sliver.
+TEST_F(FibreLowOrderTest, EveryAlarmLampRowShowsWholeAtTheDefaultSize)
+{
+    krig::withUsualAndLargeFont([&] {
+        open(RuvFiberModel::Ruv4000);
+        dlg->show();
+        dlg->tabWidget()->setCurrentWidget(page);
+        QTest::mousePress(page->alarmPageButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(krig::lampRowsWhole(page->alarmInformationWidget()->controls().lamps));
+        dlg->hide();
+    });
+}
+
 TEST_F(FibreLowOrderTest, ARightButtonReleaseOverAnEntryOpensTheMenuAndEveryPressOnAnEntryIsAnnounced)
 {
     dlg->tabWidget()->setCurrentWidget(page);
@@ -869,6 +884,26 @@ TEST_F(FibreLowOrderTest, ReturnInTheActivationQuestionChangesNoSpan)
         EXPECT_FALSE(box.stayed);
     }
     EXPECT_EQ(received(mcsim::kMtOptActiveLo) + received(mcsim::kMtOptDeactiveLo), 0u);
+}
+
+// Set on a board while the MC is silent: one time-out, the pass asks
+// nothing more, and one box tells it for every path of the board.
+TEST_F(FibreLowOrderTest, SetOnABoardWithTheMcSilentShowsOneTimeOutBox)
+{
+    select({board(0)});
+    OAM_sr_settimeout(300);
+    mc("silence all");
+    const size_t configs = received(mcsim::kMtOptSetLoConfig);
+    boxes.shown.clear();
+    {
+        RuvMcPass pass(RuvMcGate::Kind::Operator);
+        page->setButton()->click();
+    }
+    EXPECT_EQ(received(mcsim::kMtOptSetLoConfig), configs + 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.contains(errorText(-4096))) << boxes.shown[0].text.toStdString();
+    mc("unscript");
 }
 
 TEST_F(FibreLowOrderTest, ASilentAlarmReadCostsTheFullRefreshOneTimeOut)

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidgetItem>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -342,6 +344,36 @@ TEST_F(FibreMapTest, AClickMakesTheDirectionBothWaysAndThePickedOneStaysAfterThe
     // Typing never gives a direction.
     EXPECT_FALSE(table->item(6, MapTable::ColDirection)->flags().testFlag(Qt::ItemIsEditable));
     EXPECT_TRUE(table->item(6, MapTable::ColBoard)->flags().testFlag(Qt::ItemIsEditable));
+}
+
+// A preset, Refresh or Clear rewrites the table under an open direction
+// combo: the combo goes with it, and a pick in it later changes no cell, so
+// what the table shows is what Set sends.
+TEST_F(FibreMapTest, RewritingTheTableClosesTheOpenDirectionCombo)
+{
+    boxes.answer = QMessageBox::Ok;
+    const struct {
+        const char *name;
+        std::function<void()> rewrite;
+    } cases[] = {
+        {"preset", [&] { press(Editor::AutoLoop32E1); }},
+        {"Refresh", [&] { editor->refreshButton()->click(); }},
+        {"Clear", [&] { editor->clearButton()->click(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(0, {"0", "8", "4", "8", "4"}, MapTable::FiberToVirtual);
+        const QPointer<RuvCodeCombo> combo = table->directionCombo();
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(table->cellWidget(0, MapTable::ColDirection), combo.data());
+        c.rewrite();
+        EXPECT_EQ(table->cellWidget(0, MapTable::ColDirection), nullptr);
+        EXPECT_EQ(table->editRow(), -1);
+        const QStringList rewritten = row(0);
+        if (combo)
+            combo->selectCode(MapTable::BothWays);
+        EXPECT_EQ(row(0), rewritten);
+    }
 }
 
 TEST_F(FibreMapTest, ALanguageChangeShowsEveryDirectionInTheNewLanguageAndSetSendsTheSame)

@@ -94,6 +94,10 @@ TEST(FirmwareManageTable, RowsFallIntoPlaceAndABoardIsListedOnce)
          {{board(2, BRD_TYPE_XOIP, 3), board(2, BRD_TYPE_MB, 0)},
           {board(2, BRD_TYPE_DSP, 3), board(2, BRD_TYPE_MB, 0), board(2, BRD_TYPE_M3G, 3)}},
          {{2, BRD_TYPE_MB, 0}, {2, BRD_TYPE_XOIP, 3}}},
+        {"a mother board under a C-slot's number is the node's one mother board",
+         {{board(3, BRD_TYPE_MB, 5), board(3, BRD_TYPE_DSP, 1)}, {board(3, BRD_TYPE_MB, 0), board(4, BRD_TYPE_MB, 0)},
+          {board(4, BRD_TYPE_MB, 7)}},
+         {{3, BRD_TYPE_MB, 0}, {3, BRD_TYPE_DSP, 1}, {4, BRD_TYPE_MB, 0}}},
         {"R-slot boards after C-slot boards, by number",
          {{board(0, BRD_TYPE_SS7, 1), board(0, BRD_TYPE_PRI, 0), board(0, BRD_TYPE_XOIP, 9), board(0, BRD_TYPE_SIP, 1)}},
          {{0, BRD_TYPE_XOIP, 9}, {0, BRD_TYPE_PRI, 0}, {0, BRD_TYPE_SS7, 1}}},
@@ -262,8 +266,8 @@ TEST(FirmwareBoardTree, EachSlotOffersTheTypesItsBoardsCanBeUpgradedAs)
         EXPECT_EQ(b.reserved, 255);
         got.emplace_back(b.brdType, b.brdNo);
     }
+    // C-slot 0's mother-board type is the node's mother board: listed once.
     EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{BRD_TYPE_MB, 0},
-                                                    {BRD_TYPE_MB, 0},
                                                     {BRD_TYPE_DSP, 1},
                                                     {BRD_TYPE_XOIP, 2},
                                                     {BRD_TYPE_SIP, 5},
@@ -554,6 +558,26 @@ TEST_F(FirmwareManagerTest, ADspResetIsACslotComponentAndARefusedResetIsLogged)
     EXPECT_TRUE(slot == 0 || slot == 1);
     EXPECT_TRUE(inCslotRegistry(0, slot));
     EXPECT_FALSE(inCslotRegistry(0, 1 - slot));
+}
+
+// A C-slot reporting the mother board's type: what the node lists for the
+// run is one mother board, fetched once and reset (the whole node) once.
+TEST_F(FirmwareManagerTest, ACslotOfTheMotherBoardsTypeResetsTheNodeOnce)
+{
+    ASSERT_TRUE(rig.mc.network().updateNode(0, [](mcsim::Node &n) {
+        n.boards[mcsim::SlotAddr{mcsim::SlotGroup::C, 4}] = mcsim::Board{mcsim::kBrdMb, mcsim::kBrdWorking, 0};
+    }));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[4] == BRD_TYPE_MB; }));
+    QList<BRD_INFO> motherBoards;
+    for (const BRD_INFO &b : upgradableBoards(0, boards(0)).boards)
+        if (b.brdType == BRD_TYPE_MB)
+            motherBoards.append(b);
+    begin(motherBoards);
+    ASSERT_TRUE(completed());
+    EXPECT_EQ(table->rows().size(), 1);
+    EXPECT_EQ(resets(), std::vector<uint8_t>{0});
+    EXPECT_EQ(transfersOf(0, BRD_TYPE_MB, 0).size(), 1u);
+    EXPECT_TRUE(transfersOf(0, BRD_TYPE_MB, 4).empty());
 }
 
 TEST_F(FirmwareManagerTest, StopCancelsWhatRunsAndNeverRequestsTheWaitingMotherBoards)

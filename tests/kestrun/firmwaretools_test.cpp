@@ -358,6 +358,43 @@ TEST_F(FirmwareToolsTest, LauncherServesTheFolderReadOnlyToTheOneAccount)
     EXPECT_EQ(redLines(QStringLiteral("FTP server")), 0) << "a stop asked for is no failure";
 }
 
+// A listen failure names its own cause, not always the privileged ports.
+TEST_F(FirmwareToolsTest, LauncherNamesWhyItCannotListen)
+{
+    if (!pyftpdlibInstalled())
+        GTEST_SKIP() << "python3-pyftpdlib is not installed (scripts/deps.sh installs it)";
+    appDirPath = QStringLiteral(KESTRUN_QM_DIR "/");
+    const QString images = scratch.filePath(QStringLiteral("Image"));
+    ASSERT_TRUE(QDir().mkpath(images));
+    QTcpServer busy;
+    ASSERT_TRUE(busy.listen(QHostAddress::LocalHost, 0));
+    const QString busyPort = QString::number(busy.serverPort());
+    const int port = freePort();
+    ASSERT_GT(port, 0);
+    const struct {
+        const char *address;
+        int port;
+        QString reason;
+    } cases[] = {
+        {"127.0.0.1", busy.serverPort(), QStringLiteral("cannot listen on 127.0.0.1:%1 (the port is in use)").arg(busyPort)},
+        // A documentation address no machine carries: binding it sends nothing.
+        {"192.0.2.1", port,
+         QStringLiteral("cannot listen on 192.0.2.1:%1 (192.0.2.1 is not an address of this machine)").arg(port)},
+    };
+    int stopped = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address);
+        RuvFtpServerLauncher server;
+        ASSERT_TRUE(server.start(QString::fromLatin1(c.address), c.port, QStringLiteral("varko"),
+                                 QStringLiteral("s3cr3t"), images));
+        ++stopped;
+        ASSERT_TRUE(krig::waitFor(
+            [&] { return redLines(QStringLiteral("Error: the FTP server stopped")) == stopped; }, kProgramDeadlineMs));
+        EXPECT_EQ(redLines(c.reason), 1);
+        EXPECT_FALSE(logHas(QStringLiteral("need privileges")));
+    }
+}
+
 TEST_F(FirmwareToolsTest, DefaultFtpReportsAMissingLauncherAndAnEarlyExit)
 {
     RuvUpdateFirmwarteDlg *dlg = window->updateFirmwareDlg;

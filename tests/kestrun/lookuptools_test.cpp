@@ -9,12 +9,15 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTranslator>
+#include <QtTest/QTest>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "maintenance/ruv4000trunkalarmparser.h"
 #include "maintenance/ruverrorlookup.h"
+#include "mc_rig.h"
 #include "ruv.h"
 #include "ss7_rig.h"
 #include "widgets/ruvsquarepanel.h"
@@ -47,15 +50,16 @@ protected:
     std::unique_ptr<RuvErrorLookup> lookup = std::make_unique<RuvErrorLookup>(nullptr);
 };
 
-TEST_F(ErrorLookupTest, CodesAreSignedHexadecimalAndAnythingElseIsZero)
+TEST_F(ErrorLookupTest, CodesAreSignedHexadecimalOfThirtyTwoBits)
 {
     const struct {
         const char *text;
-        int code;
+        std::optional<int> code;
     } cases[] = {
-        {"A", 10},       {"-21D", -541}, {"-21d", -541}, {"FFFFFDE3", 0},  // too big for 32 signed bits
-        {"xyz", 0},      {"7fffffff", 0x7fffffff},       {"-80000000", INT32_MIN},
-        {"-80000001", 0}, {"", 0},
+        {"A", 10},          {"-21D", -541},        {"-21d", -541},
+        {"7fffffff", 0x7fffffff},                  {"-80000000", INT32_MIN},
+        {"FFFFFDE3", std::nullopt},  // too big for 32 signed bits: negative codes take a minus sign
+        {"-80000001", std::nullopt}, {"xyz", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RuvErrorLookup::codeFromText(QString::fromLatin1(c.text)), c.code) << c.text;
@@ -64,6 +68,34 @@ TEST_F(ErrorLookupTest, CodesAreSignedHexadecimalAndAnythingElseIsZero)
     lookUp(QStringLiteral("123"));
     EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(0x123));
     EXPECT_TRUE(lookup->reasonView()->toPlainText().contains(QStringLiteral("[0X123]")));
+}
+
+// Text that is no code is refused with a box, never looked up as 0
+// ("Success"); Enter in the field looks up as the button does.
+TEST_F(ErrorLookupTest, JunkIsRefusedAndEnterLooksUp)
+{
+    krig::BoxRecorder boxes;
+    lookUp(QStringLiteral("-21D"));
+    ASSERT_EQ(lookup->historySize(), 1);
+    for (const char *junk : {"FFFFFDE3", "0x", "-"}) {
+        SCOPED_TRACE(junk);
+        boxes.shown.clear();
+        lookUp(QString::fromLatin1(junk));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromLatin1(junk)));
+        EXPECT_TRUE(lookup->reasonView()->toPlainText().isEmpty());
+        EXPECT_EQ(lookup->historySize(), 1);
+    }
+    // Letters past the hexadecimal ones cannot be typed.
+    lookup->codeEdit()->clear();
+    QTest::keyClicks(lookup->codeEdit(), QStringLiteral("-2x1Dz"));
+    EXPECT_EQ(lookup->codeEdit()->text(), QStringLiteral("-21D"));
+
+    lookup->codeEdit()->setText(QStringLiteral("-FFF"));
+    QTest::keyClick(lookup->codeEdit(), Qt::Key_Return);
+    EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(-4095));
+    EXPECT_EQ(lookup->historySize(), 2);
 }
 
 TEST_F(ErrorLookupTest, BackAndForwardShowAnEntryThenMoveAndEmptyTheFieldsAtTheEnds)
@@ -161,7 +193,7 @@ TEST_F(AlarmParserTest, EachKindDecodesItsOwnBitsOfTheLowByte)
         const char *value;
         const char *lamps;
     } cases[] = {
-        {P::Span, "A5", "RGRGGRGR"},        {P::Span, "1FF", "RRRRRRRR"},   {P::Span, "xyz", "GGGGGGGG"},
+        {P::Span, "A5", "RGRGGRGR"},        {P::Span, "1FF", "RRRRRRRR"},   {P::Span, "0x3", "RRGGGGGG"},
         {P::V12LowOrder, "FF", "RRRRRGGG"}, {P::V5LineMulti, "FF", "RRRRRRRG"}, {P::V5HighOrder, "FF", "RRRRRRGG"},
         {P::V5HighOrder, "8", "GGGRGGGG"},
     };
@@ -211,6 +243,31 @@ TEST_F(AlarmParserTest, ClearAndChoosingAKindEmptyTheValueAndTurnEveryLampGreen)
     parser.valueEdit()->setText(QStringLiteral("80"));
     emit parser.valueEdit()->returnPressed();
     EXPECT_EQ(lamps(parser.spanTable()), "GGGGGGGR");
+}
+
+// Text that is no value is refused with a box and leaves the lamps as the
+// last value lit them, never all green.
+TEST_F(AlarmParserTest, TextThatIsNoValueIsRefused)
+{
+    using P = Ruv4000TrunkAlarmParser;
+    krig::BoxRecorder boxes;
+    for (const char *junk : {"-1", "11111111111111111", "xyz", "", "0x"}) {
+        SCOPED_TRACE(junk);
+        decode(P::Span, "A5");
+        boxes.shown.clear();
+        parser.valueEdit()->setText(QString::fromLatin1(junk));
+        parser.okButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("\"%1\"").arg(QString::fromLatin1(junk))));
+        EXPECT_EQ(lamps(parser.spanTable()), "RGRGGRGR");
+    }
+    // Only hexadecimal digits can be typed, sixteen at most.
+    parser.valueEdit()->clear();
+    QTest::keyClicks(parser.valueEdit(), QStringLiteral("-1g2345678901234567890"));
+    EXPECT_EQ(parser.valueEdit()->text(), QStringLiteral("1234567890123456"));
+    QTest::keyClick(parser.valueEdit(), Qt::Key_Return);
+    EXPECT_EQ(lamps(parser.spanTable()), "GRRGRGRG");
 }
 
 TEST_F(AlarmParserTest, ALanguageChangeKeepsTheLampsAndTranslatesTheNames)

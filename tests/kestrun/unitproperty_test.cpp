@@ -19,10 +19,12 @@
 #include <QTranslator>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "box_rig.h"
+#include "language_rig.h"
 #include "mc_model.h"
 #include "params_model.h"
 #include "probe_rig.h"
@@ -288,8 +290,40 @@ TEST(UnitPropertyDialogs, StartEmptyAndKeepTheirPagesInOrder)
         EXPECT_EQ(tabs->tabText(1), "Advanced");
         EXPECT_EQ(tabs->tabText(2), "Extend");
     }
-    EXPECT_EQ(mc.tabWidget()->widget(1), mc.advancedTab());
-    EXPECT_EQ(prd.tabWidget()->widget(2), prd.extendTab());
+    EXPECT_EQ(mc.page(1), mc.advancedTab());
+    EXPECT_EQ(prd.page(2), prd.extendTab());
+}
+
+// The MC and PRD dialogs open within their 600 x 400 cap in both languages;
+// a page that needs more room scrolls and is never squeezed below its need.
+TEST(UnitPropertyDialogs, OpenWithinTheirCapAndScrollWhatDoesNotFit)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (bool inChinese : {false, true}) {
+        SCOPED_TRACE(inChinese ? "Chinese" : "English");
+        if (inChinese)
+            chinese.on();
+        McPropertyDlg mc(QStringLiteral("."), nullptr);
+        PrdPropertyDlg prd(QStringLiteral("."), nullptr);
+        for (RuvUnitPropertyDlg *dlg : std::initializer_list<RuvUnitPropertyDlg *>{&mc, &prd}) {
+            SCOPED_TRACE(dlg->windowTitle().toStdString());
+            dlg->show();
+            QApplication::processEvents();
+            EXPECT_LE(dlg->width(), 600);
+            EXPECT_LE(dlg->height(), 400);
+            for (int i = 0; i < dlg->tabWidget()->count(); ++i) {
+                dlg->tabWidget()->setCurrentIndex(i);
+                QApplication::processEvents();
+                const QWidget *page = dlg->page(i);
+                EXPECT_GE(page->width(), page->minimumSizeHint().width()) << "page " << i;
+                EXPECT_GE(page->height(), page->minimumSizeHint().height()) << "page " << i;
+            }
+            dlg->close();
+        }
+        if (inChinese)
+            chinese.off();
+    }
 }
 
 // ---- what is sent ------------------------------------------------------------------------

@@ -199,6 +199,61 @@ TEST_F(McsimFirmware, CancelEndsTheRunningTransferAtOnceWithAFailure)
     EXPECT_NE(control("firmware 0 C0").find("cancels 2"), std::string::npos);
 }
 
+// A silenced long operation still runs on its board, but neither its end
+// nor a cancel of it answers the request; after unscript it answers again.
+TEST_F(McsimFirmware, SilenceHoldsBackTheEndsOfLongOperations)
+{
+    constexpr uint16_t kFormat = 0x140D;
+    struct Case {
+        const char *command;
+        uint16_t mt;
+        Bytes body;
+        std::function<bool(const mcsim::BoardSettings &)> ran;
+    };
+    const std::string fw = fwVersion(0, kDsp);
+    const Case cases[] = {
+        {"silence 1405", kTransfer, TransferBody(0, kDsp, "quiet.fsh"),
+         [](const mcsim::BoardSettings &s) { return s.files.count("quiet.fsh") != 0; }},
+        {"silence 1406", kUpdate, UpdateBody(0, kDsp, "quiet.fsh"),
+         [&](const mcsim::BoardSettings &s) { return s.fwVer != fw; }},
+        {"silence 140D", kFormat, Bytes{0, 0, kDsp},
+         [](const mcsim::BoardSettings &s) { return s.formats != 0; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_EQ(control(c.command).rfind("ok", 0), 0u);
+        ASSERT_TRUE(client->send(Msg(c.mt, ++sn, c.body)));
+        const uint32_t silenced = sn;
+        ASSERT_TRUE(WaitUntil([&] {
+            const mcsim::BoardSettings s = settings(0, kDsp);
+            return c.ran(s) && s.running[mcsim::kOpFileTransfer].id == 0 && s.running[mcsim::kOpFirmware].id == 0 &&
+                   s.running[mcsim::kOpFlashFormat].id == 0;
+        }));
+        // The next message is the answer to a later request, not the end.
+        const Bytes info = ask(kInfo, {0, 0, kDsp});
+        EXPECT_EQ(MtOf(info), kInfo | 0x8000);
+        EXPECT_EQ(SnOf(info), sn);
+        ASSERT_EQ(control("unscript").rfind("ok", 0), 0u);
+        const Bytes answer = ask(c.mt, c.body);
+        EXPECT_EQ(MtOf(answer), c.mt | 0x8000);
+        EXPECT_EQ(SnOf(answer), sn);
+        EXPECT_NE(SnOf(answer), silenced);
+        EXPECT_EQ(RetOf(answer), 0);
+    }
+
+    // A cancel ends a silenced transfer without answering it.
+    ASSERT_EQ(control("outcome 0 C0 transfer never").rfind("ok", 0), 0u);
+    ASSERT_EQ(control("silence 1405").rfind("ok", 0), 0u);
+    ASSERT_TRUE(client->send(Msg(kTransfer, ++sn, TransferBody(0, kDsp, "held.fsh"))));
+    ASSERT_TRUE(WaitUntil([&] { return settings(0, kDsp).running[mcsim::kOpFileTransfer].id != 0; }));
+    const Bytes cancelled = ask(kCancel, {0, 0, kDsp});
+    EXPECT_EQ(MtOf(cancelled), kCancel | 0x8000);
+    EXPECT_EQ(settings(0, kDsp).running[mcsim::kOpFileTransfer].id, 0u);
+    const Bytes info = ask(kInfo, {0, 0, kDsp});
+    EXPECT_EQ(MtOf(info), kInfo | 0x8000);
+    EXPECT_EQ(SnOf(info), sn);
+}
+
 TEST_F(McsimFirmware, BoardsTheNodeLacksAreRefused)
 {
     struct Case {

@@ -16,8 +16,9 @@ public:
     QAction *virtualDspAction() const { return virtualAction(0); }
     QAction *virtualXoipAction() const { return virtualAction(1); }
 
-    // Component of a board for OAM_mb_resetcomponent: 16 + board for the
-    // R-slot types (PRI, SS7, SIP), 32 + board otherwise (boardResetComponent).
+    // Component of a board for OAM_mb_resetcomponent: 32 + board, as every
+    // board of this tree sits in a C-slot (the signalling boards of RUV1000
+    // and RUV300 nodes too).
     static int resetComponent(const RUVBOARD &board);
 
 signals:

@@ -33,7 +33,7 @@ RuvSS7BrdSignalStackModifyWidget::RuvSS7BrdSignalStackModifyWidget(QWidget *pare
     connectStackFormSlots(this, form);
     connect(modifyBnt, &QPushButton::clicked, this, QOverload<bool>::of(&RuvSS7BrdSignalStackModifyWidget::modifyBntProc));
     // A DPC length or SSF the lists do not hold is never written back.
-    new RuvSetGate(modifyBnt, {form.dpcLengthList, form.ssfList}, this);
+    form.gate(modifyBnt, {form.dpcLengthList, form.ssfList}, this);
     retranslateUi();
 }
 

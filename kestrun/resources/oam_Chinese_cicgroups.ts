@@ -99,6 +99,10 @@
         <source>Warning: the batch text is not saved or its results are shown. Close the window and discard them?</source>
         <translation>警告：批量配置文本尚未保存或显示着执行结果。关闭窗口并丢弃它们吗？</translation>
     </message>
+    <message>
+        <source>Error: line %1 breaks the batch format (every field a number of 0 to 255); nothing was run for it.</source>
+        <translation>错误: 第%1行不符合批处理格式(每个字段须为0到255的数字); 该行未执行任何操作。</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget</name>

@@ -210,6 +210,10 @@
         <source>CIC Control Req Available</source>
         <translation>CIC连续性检验请求可用</translation>
     </message>
+    <message>
+        <source>Error: no free CIC group id from %1 up for every selected row !</source>
+        <translation>错误: 从%1起没有足够的空闲CIC组号分配给所有选中的行 !</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackBatchCICGroupConfigWidget</name>
@@ -312,6 +316,12 @@
     <message>
         <source>Info: successful !</source>
         <translation>信息: 成功 !</translation>
+    </message>
+    <message>
+        <source>Error: set CIC group [%1.%2] refused: another row holds its id !
+</source>
+        <translation>错误: 设置CIC组 [%1.%2] 被拒绝：另一行已使用该组号 !
+</translation>
     </message>
 </context>
 <context>

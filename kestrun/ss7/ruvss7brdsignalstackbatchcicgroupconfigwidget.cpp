@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -442,6 +443,12 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
     }
     const BRD_VALUE brd = stack->ss7Brd.value();
     const unsigned char stackId = stack->stackId;
+    // How many rows show each id: a new group whose id another row shows
+    // would replace that row's group.
+    QHash<QString, int> shown;
+    for (const Row &row : rows_)
+        if (!row.cells[Row::kCid]->text().isEmpty())
+            ++shown[row.cells[Row::kCid]->text()];
     for (Row &row : rows_) {
         bool complete = true;
         for (int c = Row::kCid; c <= Row::kContCheck; ++c)
@@ -479,6 +486,11 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
         if (cell(Row::kSid) != stackId) {
             failures += tr("Error: set CIC group [%1.%2] refused: it names another stack !\n")
                             .arg(row.cells[Row::kSid]->text(), number(cicGrpId));
+            continue;
+        }
+        if (shown.value(row.cells[Row::kCid]->text()) > 1) {
+            failures += tr("Error: set CIC group [%1.%2] refused: another row holds its id !\n")
+                            .arg(number(stackId), number(cicGrpId));
             continue;
         }
         QString dpcText[3];

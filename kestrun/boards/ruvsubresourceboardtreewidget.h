@@ -16,9 +16,8 @@ public:
     QAction *virtualDspAction() const { return virtualAction(0); }
     QAction *virtualXoipAction() const { return virtualAction(1); }
 
-    // Component of a board for OAM_mb_resetcomponent: 32 + board, as every
-    // board of this tree sits in a C-slot (the signalling boards of RUV1000
-    // and RUV300 nodes too).
+    // Component of a board for OAM_mb_resetcomponent (boardResetComponent
+    // with this tree's C-slots and the node's type from the model).
     static int resetComponent(const RUVBOARD &board);
 
 signals:

@@ -66,8 +66,6 @@ void addResetCslotBoardInfo(unsigned char node, unsigned char slot)
 
 int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase, unsigned char nodeType)
 {
-    if (slotBase >= 0)
-        return slotBase + brdNo;
     switch (brdType) {
     case BRD_TYPE_DSP:
     case BRD_TYPE_XOIP:
@@ -75,7 +73,10 @@ int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase
     case BRD_TYPE_PRI:
     case BRD_TYPE_SS7:
     case BRD_TYPE_SIP: return (signallingInCSlots(nodeType) ? kResetCslotBase : kResetRslotBase) + brdNo;
-    default: return brdType == BRD_TYPE_MB ? 0 : -1;
+    default:
+        if (slotBase >= 0)
+            return slotBase + brdNo;
+        return brdType == BRD_TYPE_MB ? 0 : -1;
     }
 }
 

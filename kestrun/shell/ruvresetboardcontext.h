@@ -37,12 +37,12 @@ void addResetRslotBoardInfo(unsigned char node, unsigned char slot);
 void addResetCslotBoardInfo(unsigned char node, unsigned char slot);
 
 // Component numbers of OAM_mb_resetcomponent for a board: 32 + C-slot,
-// 16 + R-slot. slotBase -1: the slot group follows from the type and the
-// node's type (DSP, XOIP and M3G boards sit in C-slots, PRI, SS7 and SIP
-// boards in R-slots except on RUV1000 and RUV300 nodes, where they too sit
-// in C-slots); the mother board is 0 (the whole node) and any other type
-// -1. A board tree passes the base of its own slots, which all its boards
-// take.
+// 16 + R-slot. The slot group follows from the type and the node's type
+// (DSP, XOIP and M3G boards sit in C-slots, PRI, SS7 and SIP boards in
+// R-slots except on RUV1000 and RUV300 nodes, where they too sit in
+// C-slots). Any other type: slotBase -1 gives 0 for the mother board (the
+// whole node) and -1 otherwise; a board tree passes the base of its own
+// slots instead, which such a slot (an empty one, never the node) takes.
 constexpr int kResetRslotBase = 16;
 constexpr int kResetCslotBase = 32;
 int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase = -1,

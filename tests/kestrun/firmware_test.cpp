@@ -451,8 +451,8 @@ TEST(FirmwareResetComponent, ComponentAndRegistryEntryByBoardType)
         {BRD_TYPE_SIP, -1, 34, "c", kNodeTypeRuv300},  {BRD_TYPE_SS7, -1, 34, "c", kNodeTypeRuv300},
         {BRD_TYPE_SS7, -1, 18, "r", 1},                {BRD_TYPE_PRI, -1, 18, "r", 2},
         {BRD_TYPE_DSP, -1, 34, "c", kNodeTypeRuv1000},
-        // The RUV1000 dialog's tree holds C-slot boards only.
-        {BRD_TYPE_SS7, kResetCslotBase, 34, "c"},
+        // A board tree's signalling board: its node's slot group.
+        {BRD_TYPE_SS7, kResetCslotBase, 34, "c", kNodeTypeRuv1000}, {BRD_TYPE_SS7, kResetCslotBase, 18, "r", 2},
     };
     uint32_t now = 5000000;
     setResetClock([&] { return now; });

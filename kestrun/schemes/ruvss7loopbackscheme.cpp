@@ -188,6 +188,10 @@ void RuvSS7LoopBackSchemeBase::retranslateUi()
         side.fiber[1]->setTitle(tr("Fiber1 Virtual SpanBoard"));
     }
     dpcLengthLabel_->setText(tr("DPC Length"));
+    // 550 x 550, or more where the texts of this language need it: a
+    // squeezed form clips the digits of its link rows.
+    if (layout())
+        setFixedSize(QSize(550, 550).expandedTo(layout()->totalMinimumSize()));
 }
 
 void RuvSS7LoopBackSchemeBase::updateCurrentRuvNodeNo(int nodeno) { nodeNo_ = nodeno; }

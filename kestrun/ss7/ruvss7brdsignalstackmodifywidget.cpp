@@ -45,6 +45,16 @@ void RuvSS7BrdSignalStackModifyWidget::retranslateUi()
     modifyBnt->setText(tr("Modify"));
 }
 
+bool RuvSS7BrdSignalStackModifyWidget::event(QEvent *event)
+{
+    const bool done = QFrame::event(event);
+    // At most 300 high, but never below what the form needs in the current
+    // language: a lower cap draws the module list over the rows below it.
+    if (event->type() == QEvent::LayoutRequest && layout())
+        setMaximumHeight(std::max(kMostHeight, layout()->minimumSize().height()));
+    return done;
+}
+
 void RuvSS7BrdSignalStackModifyWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

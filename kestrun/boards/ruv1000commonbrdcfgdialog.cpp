@@ -292,9 +292,8 @@ const RUVBOARD *Ruv1000CommonBrdCfgDialog::currentBoard() const { return current
 
 bool Ruv1000CommonBrdCfgDialog::resetting(const RUVBOARD &rec) const
 {
-    const bool resource = rec.brdType == BRD_TYPE_DSP || mixes(rec.brdType);
-    return motherBoardResetting(rec.nodeNo) || (resource ? cslotBoardResetting(rec.nodeNo, rec.brdNo)
-                                                         : rslotBoardResetting(rec.nodeNo, rec.brdNo));
+    // Every board of these nodes sits in a C-slot, the signalling ones too.
+    return motherBoardResetting(rec.nodeNo) || cslotBoardResetting(rec.nodeNo, rec.brdNo);
 }
 
 void Ruv1000CommonBrdCfgDialog::manipulateCurrentBoard()

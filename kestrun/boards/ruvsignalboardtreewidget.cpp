@@ -9,7 +9,10 @@ namespace {
 // A board that runs (or failed to boot) can be stopped.
 bool stoppable(const RUVBOARD &b) { return b.brdStatus >= 4 && b.brdStatus <= 6; }
 
-int resetComponent(const RUVBOARD &b) { return boardResetComponent(b.brdType, b.brdNo, kResetRslotBase); }
+int resetComponent(const RUVBOARD &b)
+{
+    return boardResetComponent(b.brdType, b.brdNo, kResetRslotBase, modelNodeType(b.nodeNo));
+}
 
 const RuvBoardSlotTreeWidget::Rules &rules()
 {

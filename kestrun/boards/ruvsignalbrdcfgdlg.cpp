@@ -389,6 +389,10 @@ void RuvSignalBrdCfgDlg::showEmptySlot()
 
 void RuvSignalBrdCfgDlg::showBoardTabs(const RUVBOARD &b)
 {
+    // Nothing until this board's answer comes: an unanswered read never
+    // leaves the previous board's address on show.
+    connectIpEdit()->clear();
+    portEdit()->clear();
     requestNet1Config(b);
     readGeneralSettings(b);
 

@@ -33,7 +33,7 @@ RuvSubResourceBoardTreeWidget::RuvSubResourceBoardTreeWidget(QWidget *parent) : 
 
 int RuvSubResourceBoardTreeWidget::resetComponent(const RUVBOARD &board)
 {
-    return boardResetComponent(board.brdType, board.brdNo, kResetCslotBase);
+    return boardResetComponent(board.brdType, board.brdNo, kResetCslotBase, modelNodeType(board.nodeNo));
 }
 
 RUVBOARD *RuvSubResourceBoardTreeWidget::boardOf(QTreeWidgetItem *item) const

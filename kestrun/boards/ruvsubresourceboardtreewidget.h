@@ -16,8 +16,8 @@ public:
     QAction *virtualDspAction() const { return virtualAction(0); }
     QAction *virtualXoipAction() const { return virtualAction(1); }
 
-    // Component of a board for OAM_mb_resetcomponent: 16 + board for the
-    // R-slot types (PRI, SS7, SIP), 32 + board otherwise (boardResetComponent).
+    // Component of a board for OAM_mb_resetcomponent (boardResetComponent
+    // with this tree's C-slots and the node's type from the model).
     static int resetComponent(const RUVBOARD &board);
 
 signals:

@@ -100,6 +100,9 @@ void RuvFiberBrdViewPage::build()
     };
     const auto combo = [this](const Items &items) {
         auto *box = new RuvCodeCombo(this);
+        // As wide as its longest entry in the current language, not the
+        // first one shown: a language change never cuts a choice.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         box->setSourceItems(kViewContext, items);
         return box;
     };
@@ -159,7 +162,10 @@ void RuvFiberBrdViewPage::build()
     buttons->addWidget(c_.transportSet);
     buttons->addStretch();
     auto *transportRows = new QVBoxLayout(transportGroup_);
-    transportRows->addLayout(row({inputModeLabel_, c_.inputMode, loopbackModeLabel_, c_.loopbackMode}));
+    // A row each: two of these long choices side by side do not fit the
+    // window's least width.
+    transportRows->addLayout(row({inputModeLabel_, c_.inputMode}));
+    transportRows->addLayout(row({loopbackModeLabel_, c_.loopbackMode}));
     transportRows->addLayout(row({outputModeLabel_, c_.outputMode}));
     transportRows->addLayout(buttons);
 

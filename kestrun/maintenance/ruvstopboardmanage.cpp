@@ -35,17 +35,7 @@ const QVector<int> kStopCslotTypes = {BRD_TYPE_MB,  BRD_TYPE_DSP, BRD_TYPE_XOIP,
 
 bool resetting(const TABLE_STOP_BRD_INFO &row)
 {
-    if (motherBoardResetting(row.nodeNo))
-        return true;
-    switch (row.brdType) {
-    case BRD_TYPE_PRI:
-    case BRD_TYPE_SS7:
-    case BRD_TYPE_SIP: return rslotBoardResetting(row.nodeNo, row.brdNo);
-    case BRD_TYPE_DSP:
-    case BRD_TYPE_XOIP:
-    case BRD_TYPE_M3G: return cslotBoardResetting(row.nodeNo, row.brdNo);
-    default: return false;
-    }
+    return componentResetting(row.nodeNo, nodeBoardResetComponent(row.nodeNo, row.brdType, row.brdNo));
 }
 
 }  // namespace
@@ -210,7 +200,7 @@ void RuvStopBoardManageTableWidget::resetActionProc(bool)
         QMessageBox::Ok)
         return;
     for (const TABLE_STOP_BRD_INFO *row : selectedRecords()) {
-        const int component = boardResetComponent(row->brdType, row->brdNo);
+        const int component = nodeBoardResetComponent(row->nodeNo, row->brdType, row->brdNo);
         if (component < 0)
             continue;
         if (resetAndRegisterComponent(row->nodeNo, component) != 0)

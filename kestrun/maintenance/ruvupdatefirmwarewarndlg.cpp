@@ -265,7 +265,7 @@ void RuvUpdateFirmwareWarnDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_
     } else {
         appendLog(tr("Info:%1[%2:%3] update firmware successful!").arg(name, warnNum(info.nodeNo), warnNum(info.brdNo)), 0);
         if (entry.reset &&
-            resetAndRegisterComponent(info.nodeNo, boardResetComponent(info.brdType, info.brdNo)) != 0)
+            resetAndRegisterComponent(info.nodeNo, nodeBoardResetComponent(info.nodeNo, info.brdType, info.brdNo)) != 0)
             appendLog(tr("Error:%1[%2:%3] failed to reset.%4 please try again!")
                           .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(OAM_sr_lasterr())),
                       -1);

@@ -445,7 +445,7 @@ void RuvUpdateFirmwarteDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_DAT
         collect(tr("Info:update board[%1:%2] firmware successful!\n").arg(runNum(evt.nodeNo), runNum(evt.brdNo)), false);
         // The component by the type the run started with.
         if (resetCheck_->isChecked() &&
-            resetAndRegisterComponent(evt.nodeNo, boardResetComponent(runBoardType_, evt.brdNo)) != 0)
+            resetAndRegisterComponent(evt.nodeNo, nodeBoardResetComponent(evt.nodeNo, runBoardType_, evt.brdNo)) != 0)
             collect(tr("Error: failed to reset the board[%1:%2]![%3] please try again!\n")
                         .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(OAM_sr_lasterr())),
                     true);

@@ -431,13 +431,13 @@ void Ruv1000NodePropertyDlg::fillBoardLists(const NODE_BOARD_INFO &boards)
         const auto slot = static_cast<unsigned char>(i);
         entry.nodeNo = node;
         entry.brdType = boards.cSlotType[i];
-        const bool slotResetting = i < 4 ? cslotBoardResetting(node, slot) : rslotBoardResetting(node, slot);
-        entry.brdStatus = resetting || slotResetting ? 1 : boards.cSlotStatus[i];
+        entry.brdStatus = resetting || cslotBoardResetting(node, slot) ? 1 : boards.cSlotStatus[i];
     }
     for (size_t k = 0; k < signalBoardList.size() && k < OAM_RSLOT_NUM; ++k) {
         RUVBOARD &entry = signalBoardList[k];
         entry.nodeNo = node;
-        entry.brdStatus = resetting || rslotBoardResetting(node, entry.brdNo) ? 1 : boards.rSlotStatus[k];
+        // Its board number is its C-slot, where its resets are entered.
+        entry.brdStatus = resetting || cslotBoardResetting(node, entry.brdNo) ? 1 : boards.rSlotStatus[k];
     }
     for (size_t i = 0; i < spanBoardList.size() && i < OAM_TSLOT_NUM; ++i) {
         spanBoardList[i].nodeNo = node;

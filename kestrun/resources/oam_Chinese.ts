@@ -7082,6 +7082,10 @@ you  must reset the board to enable it . are you sure continue !</source>
         <translation>错误：中继复位失败</translation>
     </message>
     <message>
+        <source>Error: failed to set the alias of span channel</source>
+        <translation>错误：设置中继别名失败</translation>
+    </message>
+    <message>
         <source>Info: active successful !</source>
         <translation>信息：激活成功 !</translation>
     </message>

@@ -99,6 +99,10 @@
         <source>Warning: the batch text is not saved or its results are shown. Close the window and discard them?</source>
         <translation>警告：批量配置文本尚未保存或显示着执行结果。关闭窗口并丢弃它们吗？</translation>
     </message>
+    <message>
+        <source>Error: line %1 breaks the batch format (every field a number of 0 to 255); nothing was run for it.</source>
+        <translation>错误: 第%1行不符合批处理格式(每个字段须为0到255的数字); 该行未执行任何操作。</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget</name>
@@ -206,6 +210,10 @@
         <source>CIC Control Req Available</source>
         <translation>CIC连续性检验请求可用</translation>
     </message>
+    <message>
+        <source>Error: no free CIC group id from %1 up for every selected row !</source>
+        <translation>错误: 从%1起没有足够的空闲CIC组号分配给所有选中的行 !</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackBatchCICGroupConfigWidget</name>
@@ -308,6 +316,12 @@
     <message>
         <source>Info: successful !</source>
         <translation>信息: 成功 !</translation>
+    </message>
+    <message>
+        <source>Error: set CIC group [%1.%2] refused: another row holds its id !
+</source>
+        <translation>错误: 设置CIC组 [%1.%2] 被拒绝：另一行已使用该组号 !
+</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,10 @@ void RuvSS7LoopBackSchemeBase::retranslateUi()
         side.fiber[1]->setTitle(tr("Fiber1 Virtual SpanBoard"));
     }
     dpcLengthLabel_->setText(tr("DPC Length"));
+    // 550 x 550, or more where the texts of this language need it: a
+    // squeezed form clips the digits of its link rows.
+    if (layout())
+        setFixedSize(QSize(550, 550).expandedTo(layout()->totalMinimumSize()));
 }
 
 void RuvSS7LoopBackSchemeBase::updateCurrentRuvNodeNo(int nodeno) { nodeNo_ = nodeno; }
@@ -342,9 +346,17 @@ void RuvSS7LoopBackSchemeBase::okBntProc(bool)
                         tr("Error: Configure node[%1] trunk board[%2] span[%3] E1 failure [%4]!"), spanActiveText(),
                         numbers({n, k, span}));
         }
+    // Only virtual trunk boards need the fibre board: a node without one
+    // (the RUV1000 and RUV300 of the demo) still gets its trunk loop-back.
+    bool virtualTicked = false;
+    for (const auto &side : boxes_.virt)
+        for (const SchemeBox &box : side)
+            virtualTicked = virtualTicked || box.ticked;
     auto fiberInfo = std::make_shared<FIBER_BRD_INFO>();
-    steps << fiberInfoStep(n, fiberInfo, Check::Stop, {}, tr("Error: Failed to get fiber interface information [%1]"));
-    for (int fiber = 0; fiber < 2; ++fiber) {
+    if (virtualTicked)
+        steps << fiberInfoStep(n, fiberInfo, Check::Stop, {},
+                               tr("Error: Failed to get fiber interface information [%1]"));
+    for (int fiber = 0; virtualTicked && fiber < 2; ++fiber) {
         SchemeStep guard = fiberCountGuard(fiberInfo, fiber + 1);
         for (int j = 0; j < kLoopFibreBoxes; ++j) {
             const auto i = std::size_t(kLoopFibreBoxes * fiber + j);

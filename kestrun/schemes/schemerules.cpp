@@ -4,6 +4,7 @@
 
 #include "ruv.h"
 #include "ruvdevmanager.h"
+#include "signallingboards.h"
 
 namespace {
 
@@ -199,12 +200,8 @@ SchemeNodeBoards readSchemeNodeBoards(CRuvDevManager *manager, int node)
         if (boards.tableKnown) {
             for (int k = 0; k < kSchemeTrunkBoards; ++k)
                 boards.trunk[std::size_t(k)] = table.tSlotType[k] != kNoBoard;
-            for (int r = 0; r < kSchemeRSlots; ++r) {
-                if (table.rSlotType[r] == BRD_TYPE_SS7)
-                    boards.ss7Boards.append(r);
-                else if (table.rSlotType[r] == BRD_TYPE_PRI)
-                    boards.priBoards.append(r);
-            }
+            boards.ss7Boards = signallingBoards(record, table, BRD_TYPE_SS7);
+            boards.priBoards = signallingBoards(record, table, BRD_TYPE_PRI);
         }
     }
     const auto flag = static_cast<unsigned char>(log2FileFlag);

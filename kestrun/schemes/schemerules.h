@@ -97,7 +97,6 @@ std::array<std::optional<QString>, 2> loopBackPreselect(LoopBackBoxes &boxes, Lo
 // ---- The node's boards ------------------------------------------------------------
 
 constexpr int kSchemeTrunkBoards = 8;
-constexpr int kSchemeRSlots = 4;
 constexpr int kSchemeLastLowPath = 62;  // a fibre interface carries 63 E1s
 constexpr uint8_t kFiberTrunk = 7;
 
@@ -105,8 +104,8 @@ struct SchemeNodeBoards {
     bool nodeKnown = false;                        // the model holds the node, flagged as existing
     bool tableKnown = false;                       // the model holds its board table
     std::array<bool, kSchemeTrunkBoards> trunk{};  // T-slot k holds a board
-    QVector<int> ss7Boards;                        // R-slots holding an SS7 board
-    QVector<int> priBoards;                        // R-slots holding a PRI board
+    QVector<int> ss7Boards;                        // SS7 boards (R-slots, or C-slots on RUV1000 and RUV300)
+    QVector<int> priBoards;                        // PRI boards, the same
     bool fiberRead = false;                        // the fibre board's type and information were read
     uint8_t fiberType = 255;
     uint8_t fiberNum = 0;

@@ -222,6 +222,19 @@ const signed char *CRuvBoardInfo::signalQuality(unsigned char node, unsigned cha
     return tables[node].signalLevel[board];
 }
 
+void CRuvBoardInfo::placeFixedSignallingBoards(unsigned char nodeType, unsigned char cSlotTypes[16])
+{
+    // These models carry their PRI and SS7 boards in fixed C-slots, whatever
+    // the MC reports there.
+    if (nodeType == kNodeRuv1000) {
+        cSlotTypes[4] = kBrdPri;
+        cSlotTypes[5] = kBrdSs7;
+    } else if (nodeType == kNodeRuv300) {
+        cSlotTypes[5] = kBrdPri;
+        cSlotTypes[6] = kBrdSs7;
+    }
+}
+
 void CRuvBoardInfo::refreshNodeBoards(unsigned char node, unsigned char nodeType)
 {
     if (node >= kMaxNodes)
@@ -249,15 +262,7 @@ void CRuvBoardInfo::refreshNodeBoards(unsigned char node, unsigned char nodeType
         publish();
         return;
     }
-    // These models carry their PRI and SS7 boards in fixed C-slots, whatever
-    // the MC reports there.
-    if (nodeType == kNodeRuv1000) {
-        c[4] = kBrdPri;
-        c[5] = kBrdSs7;
-    } else if (nodeType == kNodeRuv300) {
-        c[5] = kBrdPri;
-        c[6] = kBrdSs7;
-    }
+    placeFixedSignallingBoards(nodeType, c);
     t.cNode = node;
     std::memcpy(t.cSlotType, c, sizeof c);
     for (int slot = 0; slot < 16; ++slot) {

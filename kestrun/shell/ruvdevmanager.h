@@ -100,6 +100,8 @@ public:
     mutable QMutex tablesMutex;
 
     void refreshNodeBoards(unsigned char node, unsigned char nodeType);
+    // The PRI and SS7 boards an RUV1000 or RUV300 has in fixed C-slots.
+    static void placeFixedSignallingBoards(unsigned char nodeType, unsigned char cSlotTypes[16]);
     void resetAllTables();
     void setSignalQuality(unsigned char node, unsigned char board, unsigned char channel, signed char level);
     // The 4 levels of a mobile module; null for node > 7 or board > 29.

@@ -64,7 +64,7 @@ void addResetCslotBoardInfo(unsigned char node, unsigned char slot)
     g_cSlotList.append(new RESET_BRD_INFO{node, slot, now()});
 }
 
-int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase)
+int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase, unsigned char nodeType)
 {
     switch (brdType) {
     case BRD_TYPE_DSP:
@@ -72,12 +72,17 @@ int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase
     case BRD_TYPE_M3G: return kResetCslotBase + brdNo;
     case BRD_TYPE_PRI:
     case BRD_TYPE_SS7:
-    case BRD_TYPE_SIP: return kResetRslotBase + brdNo;
+    case BRD_TYPE_SIP: return (signallingInCSlots(nodeType) ? kResetCslotBase : kResetRslotBase) + brdNo;
     default:
         if (slotBase >= 0)
             return slotBase + brdNo;
         return brdType == BRD_TYPE_MB ? 0 : -1;
     }
+}
+
+int nodeBoardResetComponent(unsigned char node, unsigned char brdType, unsigned char brdNo)
+{
+    return boardResetComponent(brdType, brdNo, -1, modelNodeType(node));
 }
 
 void registerComponentReset(unsigned char node, int component)
@@ -129,6 +134,17 @@ bool motherBoardResetting(unsigned char node)
 bool cslotBoardResetting(unsigned char node, unsigned char slot) { return slotIn(g_cSlotList, node, slot); }
 
 bool rslotBoardResetting(unsigned char node, unsigned char slot) { return slotIn(g_rSlotList, node, slot); }
+
+bool componentResetting(unsigned char node, int component)
+{
+    if (motherBoardResetting(node))
+        return true;
+    if (component >= kResetRslotBase && component < kResetRslotBase + 4)
+        return rslotBoardResetting(node, static_cast<unsigned char>(component - kResetRslotBase));
+    if (component >= kResetCslotBase && component < kResetCslotBase + 16)
+        return cslotBoardResetting(node, static_cast<unsigned char>(component - kResetCslotBase));
+    return false;
+}
 
 bool spanResetting(unsigned char node, unsigned char board, unsigned char span)
 {

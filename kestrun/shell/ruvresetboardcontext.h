@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "signallingboards.h"
+
 class QTimer;
 
 struct RESET_MB_INFO {
@@ -34,15 +36,19 @@ void addResetSpanInfo(unsigned char node, unsigned char board, unsigned char spa
 void addResetRslotBoardInfo(unsigned char node, unsigned char slot);
 void addResetCslotBoardInfo(unsigned char node, unsigned char slot);
 
-// Component numbers of OAM_mb_resetcomponent for a board by its type: 32 +
-// board for the C-slot types (DSP, XOIP, M3G), 16 + board for the R-slot
-// types (PRI, SS7, SIP). slotBase -1: the board is known by its type alone,
-// the mother board is 0 (the whole node) and any other type -1. A board
-// tree passes the base of its own slots instead, which every other type
-// (an empty slot, and never the whole node) takes.
+// Component numbers of OAM_mb_resetcomponent for a board: 32 + C-slot,
+// 16 + R-slot. The slot group follows from the type and the node's type
+// (DSP, XOIP and M3G boards sit in C-slots, PRI, SS7 and SIP boards in
+// R-slots except on RUV1000 and RUV300 nodes, where they too sit in
+// C-slots). Any other type: slotBase -1 gives 0 for the mother board (the
+// whole node) and -1 otherwise; a board tree passes the base of its own
+// slots instead, which such a slot (an empty one, never the node) takes.
 constexpr int kResetRslotBase = 16;
 constexpr int kResetCslotBase = 32;
-int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase = -1);
+int boardResetComponent(unsigned char brdType, unsigned char brdNo, int slotBase = -1,
+                        unsigned char nodeType = kNodeTypeUnknown);
+// The same on node by the type the main window's model holds for it.
+int nodeBoardResetComponent(unsigned char node, unsigned char brdType, unsigned char brdNo);
 // Enters a component reset that succeeded: 0 the mother board, 16-19 an
 // R-slot, 32-47 a C-slot, 128-191 a span (8 per board); others nothing.
 void registerComponentReset(unsigned char node, int component);
@@ -62,6 +68,8 @@ bool motherBoardResetting(unsigned char node);
 bool cslotBoardResetting(unsigned char node, unsigned char slot);
 bool rslotBoardResetting(unsigned char node, unsigned char slot);
 bool spanResetting(unsigned char node, unsigned char board, unsigned char span);
+// Whether the registry holds the board of this component (or its node).
+bool componentResetting(unsigned char node, int component);
 
 // The registry's clock in seconds since 1970; an empty function restores
 // the system clock (tests inject their own).

@@ -1,16 +1,19 @@
 #include "ruvsipbrdsipstacktabpage.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <initializer_list>
 
 #include "ruv.h"
 #include "base/errorreason.h"
@@ -129,6 +132,24 @@ bool RuvSIPBrdSIPstackTabPage::readStatus(uint8_t *status, unsigned char logflag
     return OAM_sip_getstackstatus(sipBoard(), status, logflag) == 0;
 }
 
+
+namespace {
+
+// Empties every field and choice under form.
+void blankSipFields(QWidget *form)
+{
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>())
+        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
+            edit->clear();
+    for (QComboBox *list : form->findChildren<QComboBox *>()) {
+        list->setCurrentIndex(-1);
+        if (list->isEditable())
+            list->clearEditText();
+    }
+}
+
+}  // namespace
+
 void RuvSIPBrdSIPstackTabPage::setButtonText(bool deactive)
 {
     deactiveText_ = deactive;
@@ -180,20 +201,31 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
         // answer, which must not reach the forms.
         SIP_CONFIG read;
         std::memset(&read, 0, sizeof(read));
-        if (OAM_sip_queryconfig(sipBoard(), &read, logflag) == 0) {
+        const bool configRead = OAM_sip_queryconfig(sipBoard(), &read, logflag) == 0;
+        if (configRead) {
             config_ = read;
             const RuvSipConfigMap::Parts parts = RuvSipConfigMap::split(config_);
             transport_->setTransportOptions(&parts.transport);
             dnsProxy_->setDnsProxyConfigInfo(&parts.dnsProxy);
             timer_->setTimerConfig(parts.timer);
+        } else {
+            // Unread (a virtual slot, a refusal, no answer): nothing, never
+            // the values of the board shown before.
+            for (QWidget *form : std::initializer_list<QWidget *>{transport_, dnsProxy_, timer_})
+                blankSipFields(form);
         }
         SIPEXTCONFIGINFO readEx;
         std::memset(&readEx, 0, sizeof(readEx));
-        if (OAM_sip_queryconfig_ex(sipBoard(), &readEx, logflag) == 0) {
+        const bool extRead = OAM_sip_queryconfig_ex(sipBoard(), &readEx, logflag) == 0;
+        if (extRead) {
             extRecord_ = readEx;
             const SIPEXTCONFIGINFO copy = extRecord_;
             extConfig_->setSipExtConfigInfo(&copy);
+        } else {
+            blankSipFields(extConfig_);
         }
+        // Set writes what the forms show: only after both reads.
+        setButton_->setEnabled(configRead && extRead);
     }
     extConfig_->updateLocalIpAddressList(&item_->brdInfo, &ipSet_);
     transport_->setLocalIpList(&item_->brdInfo, config_, &ipSet_);

@@ -238,4 +238,7 @@ void RuvSpanSubBoardTreeWidget::aliasActionProc(bool)
     if (OAM_mb_setspanalias(info->board.nodeNo, info->board.brdNo, info->spanNo,
                             toConsole(aliasEdit_->text()).constData()) == 0)
         emit spansChanged();
+    else
+        reportRefusedAction(tr("Error: failed to set the alias of span channel") +
+                            QStringLiteral("[No:%1] ").arg(info->spanNo) + "[%1]!");
 }

@@ -302,6 +302,12 @@ void RuvSS7BatchConfigCicGrp::batchConfigSlot()
 {
     entries_ = parseBatchCicText(editor_->toPlainText());
     for (const BATCH_CIC_FILE_ENTRY &e : entries_) {
+        if (e.runFlag == BATCH_CIC_FILE_ENTRY::kBadLine) {
+            appendResult(tr("Error: line %1 breaks the batch format (every field a number of 0 to 255); nothing "
+                            "was run for it.")
+                             .arg(e.lineNo));
+            continue;
+        }
         if (e.runFlag != 1)
             continue;
         appendResult(batchCicLineHead(e) + runEntry(e));

@@ -29,7 +29,7 @@ RuvSS7BrdSignalStackAddWidget::RuvSS7BrdSignalStackAddWidget(QWidget *parent)
     connect(options.okBnt, &QPushButton::clicked, this, QOverload<bool>::of(&RuvSS7BrdSignalStackAddWidget::okBntProc));
     connect(options.cancelBnt, &QPushButton::clicked, this,
             QOverload<bool>::of(&RuvSS7BrdSignalStackAddWidget::cancelBntProc));
-    new RuvSetGate(options.okBnt, {form.stackIdList, form.dpcLengthList, form.ssfList}, this);
+    form.gate(options.okBnt, {form.stackIdList, form.dpcLengthList, form.ssfList}, this);
     retranslateUi();
     resize(650, 300);
 }
@@ -58,8 +58,8 @@ void RuvSS7BrdSignalStackAddWidget::okBntProc(bool) { okBntProc(); }
 
 void RuvSS7BrdSignalStackAddWidget::okBntProc()
 {
-    if (!ss7IdsChosen({form.stackIdList, form.dpcLengthList, form.ssfList}))
-        return;  // every id in use: nothing may be overwritten
+    if (!ss7IdsChosen({form.stackIdList, form.dpcLengthList, form.ssfList}) || !form.complete())
+        return;  // every id in use: nothing may be overwritten; nor a field cut to fit
     SS7_STACK_EDIT_INFO &rec = *entityInfo;
     rec.stackId = static_cast<uint8_t>(form.stackIdList->codeOr(0));
     const int id = rec.stackId;

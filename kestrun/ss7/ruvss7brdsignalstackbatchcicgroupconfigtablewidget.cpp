@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include "ruv.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "widgets/ruvcodecombo.h"
@@ -214,6 +215,9 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::buildEditor()
     const QVector<RuvCodeCombo *> boxes = {sid_, cid_, userPart_, typeControl_, contCheck_};
     okGate_ = new RuvSetGate(buttons_[kOk], boxes, this);
     defaultGate_ = new RuvSetGate(buttons_[kDefault], boxes, this);
+    // An empty field would be read as 0.
+    for (RuvSetGate *gate : {okGate_, defaultGate_})
+        RuvNumberEdit::requireComplete(gate, {baseCic_, dpc_[0], dpc_[1], dpc_[2]});
 }
 
 void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::retranslateUi()
@@ -316,11 +320,11 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::presetEditor(int row)
             stackIds.append(stack->stackId);
     sid_->setNumbers(stackIds);
     const SS7_STACK_INFO *current = currentStack();
-    const std::optional<int> sid = r->cells[Row::kSid]->text().isEmpty()
-                                       ? (current ? std::optional<int>(current->stackId) : std::nullopt)
-                                       : numberIn(r->cells[Row::kSid]);
-    if (sid)
-        sid_->selectCode(*sid);
+    // -1: no stack to show.
+    const int sid = r->cells[Row::kSid]->text().isEmpty() ? (current ? int(current->stackId) : -1)
+                                                          : numberIn(r->cells[Row::kSid]).value_or(-1);
+    if (sid >= 0)
+        sid_->selectCode(sid);
     else
         sid_->selectNone();
 
@@ -375,17 +379,36 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::applyEditor()
     const SS7_STACK_INFO *stack = currentStack();
     if (!dialog_ || !stack)
         return;
-    int id = cid_->codeOr(0);
+    // The header row and rows past the list are skipped without counting.
+    QVector<Row *> targets;
+    for (int r : std::as_const(selectedRows_))
+        if (Row *row = record(r); row && !targets.contains(row))
+            targets.append(row);
+    // From the chosen id up, each row the next id no other row holds: a
+    // held id would replace that row's group at the save.
+    QSet<int> held;
+    for (Row &other : dialog_->rowList())
+        if (!targets.contains(&other))
+            if (const std::optional<int> used = numberIn(other.cells[Row::kCid]))
+                held.insert(*used);
+    QVector<int> ids;
+    for (int id = cid_->codeOr(0); ids.size() < targets.size(); ++id) {
+        if (id > kLastCicGroupId) {
+            errorMsgBoxText(tr("Error: no free CIC group id from %1 up for every selected row !")
+                                .arg(cid_->codeOr(0)));
+            return;
+        }
+        if (!held.contains(id))
+            ids.append(id);
+    }
     int baseCic = baseCic_->text().toInt();
     const auto setCode = [](QTableWidgetItem *cell, const RuvCodeCombo *combo) {
         if (const std::optional<int> code = combo->code())
             cell->setText(QString::number(*code));
     };
-    for (int r : std::as_const(selectedRows_)) {
-        // The header row and rows past the list are skipped without counting.
-        Row *row = record(r);
-        if (!row)
-            continue;
+    for (int i = 0; i < targets.size(); ++i) {
+        Row *row = targets[i];
+        const int id = ids[i];
         row->marked = 0;
         row->cells[Row::kMark]->setText(QStringLiteral("*"));
         setCode(row->cells[Row::kSid], sid_);
@@ -398,7 +421,6 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::applyEditor()
         setCode(row->cells[Row::kContCheck], contCheck_);
         row->cells[Row::kSs7]->setText(
             QStringLiteral("@(%1.%2)").arg(int(stack->ss7Brd.nodeNo)).arg(int(stack->ss7Brd.brdNo)));
-        ++id;
         baseCic += 32;
     }
 }

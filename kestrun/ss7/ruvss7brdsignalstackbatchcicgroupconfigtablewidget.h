@@ -32,6 +32,7 @@ public:
     static constexpr int kHeaderPanels = 12;
     // Ids the editor offers for a new group.
     static constexpr int kFreeIds = 1024;
+    static constexpr int kLastCicGroupId = 65535;
 
     explicit RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget(QWidget *parent);
     ~RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget() override;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 
 #include "ruv.h"
 #include "ruvdevmanager.h"
+#include "signallingboards.h"
 #include "ss7/ruvcicwatchinfo.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigtablewidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
@@ -38,8 +40,6 @@ constexpr int kVirtualEntries = 16;  // two fibres of 8 boards
 constexpr int kMaxFibers = 2;
 constexpr unsigned char kSs7BoardType = 4;
 constexpr unsigned char kFiberTrunkType = 7;
-constexpr unsigned char kRuv1000NodeType = 0;
-constexpr unsigned char kRuv1000Ss7Board = 5;
 constexpr int kMaxStackModules = OAM_SS7_MODULE_MAX;
 
 const char *const kLegend[] = {
@@ -285,15 +285,8 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::readOtherBoards(const SS7_BR
         if (!record.exist)
             continue;
         const NODE_BOARD_INFO table = manager->nodeInfo->boardSnapshot(node);
-        std::vector<unsigned char> boards;
-        for (int r = 0; r < 4; ++r)
-            if (table.rSlotType[r] == kSs7BoardType)
-                boards.push_back(static_cast<unsigned char>(r));
-        // An RUV1000 keeps its SS7 board in slot 5, not in an R-slot.
-        if (record.type == kRuv1000NodeType)
-            boards.push_back(kRuv1000Ss7Board);
-        for (unsigned char b : boards) {
-            const SS7_BRD brd{node, b};
+        for (int b : signallingBoards(record, table, kSs7BoardType)) {
+            const SS7_BRD brd{node, static_cast<unsigned char>(b)};
             // The page's own board is read from its model.
             if (brd == own)
                 continue;
@@ -450,6 +443,12 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
     }
     const BRD_VALUE brd = stack->ss7Brd.value();
     const unsigned char stackId = stack->stackId;
+    // How many rows show each id: a new group whose id another row shows
+    // would replace that row's group.
+    QHash<QString, int> shown;
+    for (const Row &row : rows_)
+        if (!row.cells[Row::kCid]->text().isEmpty())
+            ++shown[row.cells[Row::kCid]->text()];
     for (Row &row : rows_) {
         bool complete = true;
         for (int c = Row::kCid; c <= Row::kContCheck; ++c)
@@ -487,6 +486,11 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
         if (cell(Row::kSid) != stackId) {
             failures += tr("Error: set CIC group [%1.%2] refused: it names another stack !\n")
                             .arg(row.cells[Row::kSid]->text(), number(cicGrpId));
+            continue;
+        }
+        if (shown.value(row.cells[Row::kCid]->text()) > 1) {
+            failures += tr("Error: set CIC group [%1.%2] refused: another row holds its id !\n")
+                            .arg(number(stackId), number(cicGrpId));
             continue;
         }
         QString dpcText[3];

@@ -136,9 +136,7 @@ RuvSS7BrdSignalStackCfgTabPage::RuvSS7BrdSignalStackCfgTabPage(QWidget *parent)
     for (QWidget *pane :
          std::initializer_list<QWidget *>{linkSetPane_, linkPane_, routeSetPane_, routePane_, cicGroupPane_})
         pane->move(kOutOfSight, kOutOfSight);
-    stackPane_->setMaximumHeight(300);
-    // At least 300 high; more when the window has it (its form scrolls when it has less).
-    linkPane_->setMinimumHeight(300);
+    stackPane_->setMaximumHeight(RuvSS7BrdSignalStackModifyWidget::kMostHeight);
     cicGroupPane_->setMinimumHeight(200);
     cicGroupPane_->setMaximumHeight(300);
     connect(stackPane_, &RuvSS7BrdSignalStackModifyWidget::sendModifyStackSucceed, this,

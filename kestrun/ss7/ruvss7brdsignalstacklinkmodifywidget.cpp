@@ -4,6 +4,8 @@
 #include <QResizeEvent>
 #include <QTabWidget>
 
+#include <algorithm>
+
 RuvSS7BrdSignalStackLinkModifyWidget::RuvSS7BrdSignalStackLinkModifyWidget(QWidget *parent)
     : QFrame(parent),
       tabWidget_(new QTabWidget(this)),
@@ -21,6 +23,13 @@ void RuvSS7BrdSignalStackLinkModifyWidget::retranslateUi()
 {
     tabWidget_->setTabText(0, tr("General"));
     tabWidget_->setTabText(1, tr("Status>"));
+}
+
+QSize RuvSS7BrdSignalStackLinkModifyWidget::minimumSizeHint() const
+{
+    constexpr int kLeastHeight = 300;
+    const int form = tabWidget_->sizeHint().height() + 2 * frameWidth();
+    return {QFrame::minimumSizeHint().width(), std::max(kLeastHeight, form)};
 }
 
 void RuvSS7BrdSignalStackLinkModifyWidget::resizeEvent(QResizeEvent *event)

@@ -20,6 +20,10 @@ public:
     RuvSS7BrdSignalStackLinkModifyWidgetStatusTabPage *statusTab() const { return statusTab_; }
     QTabWidget *tabWidget() const { return tabWidget_; }
 
+    // At least 300 high, and as high as the whole form of the current tab
+    // needs: at the dialog's default size no field scrolls out of sight.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -33,7 +33,7 @@ RuvSS7BrdSignalStackModifyWidget::RuvSS7BrdSignalStackModifyWidget(QWidget *pare
     connectStackFormSlots(this, form);
     connect(modifyBnt, &QPushButton::clicked, this, QOverload<bool>::of(&RuvSS7BrdSignalStackModifyWidget::modifyBntProc));
     // A DPC length or SSF the lists do not hold is never written back.
-    new RuvSetGate(modifyBnt, {form.dpcLengthList, form.ssfList}, this);
+    form.gate(modifyBnt, {form.dpcLengthList, form.ssfList}, this);
     retranslateUi();
 }
 
@@ -43,6 +43,16 @@ void RuvSS7BrdSignalStackModifyWidget::retranslateUi()
 {
     form.retranslate();
     modifyBnt->setText(tr("Modify"));
+}
+
+bool RuvSS7BrdSignalStackModifyWidget::event(QEvent *event)
+{
+    const bool done = QFrame::event(event);
+    // At most 300 high, but never below what the form needs in the current
+    // language: a lower cap draws the module list over the rows below it.
+    if (event->type() == QEvent::LayoutRequest && layout())
+        setMaximumHeight(std::max(kMostHeight, layout()->minimumSize().height()));
+    return done;
 }
 
 void RuvSS7BrdSignalStackModifyWidget::changeEvent(QEvent *event)

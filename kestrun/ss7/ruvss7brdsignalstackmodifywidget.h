@@ -28,6 +28,8 @@ public:
     QObject **fieldWidgets;  // form.fieldWidgets
     std::unique_ptr<SS7_STACK_EDIT_INFO> entityInfo;
     QPushButton *modifyBnt;
+    // The height the pane keeps to when its form needs no more.
+    static constexpr int kMostHeight = 300;
 
 signals:
     void sendModifyStackSucceed(int stackId);
@@ -48,6 +50,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void retranslateUi();

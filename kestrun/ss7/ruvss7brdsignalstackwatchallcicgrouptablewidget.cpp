@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
+
+#include <algorithm>
 
 #include "spans/ruvspanstatusreader.h"
 #include "widgets/ruvsquarepanel.h"
@@ -38,6 +41,19 @@ RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::RuvSS7BrdSignalStackWatchAllCIC
         }
     }
     connect(this, &QTableWidget::itemClicked, this, &RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::itemClickedProc);
+    fitFirstColumn();
+}
+
+void RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::fitFirstColumn()
+{
+    // At least 60, and as wide as the corner's text in this language with
+    // the panel's frame and margins around it.
+    const QFontMetrics fm = corner_->label()->fontMetrics();
+    const int width = std::max(60, fm.horizontalAdvance(corner_->label()->text()) + 12);
+    corner_->setMinimumWidth(width);
+    for (RuvSquarePanelForDisplayText *heading : rowHeadings_)
+        heading->setMinimumWidth(width);
+    setColumnWidth(0, width);
 }
 
 void RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::setPicture(RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *item, const QString &path)
@@ -56,6 +72,9 @@ void RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::itemClickedProc(QTableWidg
 void RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        corner_->label()->setText(tr("Span/ts"));
+    {
+        corner_->setText(tr("Span/ts"));
+        fitFirstColumn();
+    }
     QTableWidget::changeEvent(event);
 }

@@ -52,6 +52,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitFirstColumn();
+
     RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *cells_[kSpans * kSlots] = {};
     RuvSquarePanelForDisplayText *rowHeadings_[kSpans] = {};
     RuvSquarePanelForDisplayText *corner_ = nullptr;

@@ -197,10 +197,10 @@ RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroup
     statusTable_->setColumnWidth(1, 330);
     for (int r = 0; r < kStatusRows; ++r) {
         statusTable_->setRowHeight(r, 20);
-        // The headings are set once: they name bits, not sentences.
-        auto *heading = new RuvSquarePanelForDisplayText(tr(kStatusHeadings[r]), statusTable_);
-        heading->setMinimumWidth(60);
-        statusTable_->setCellWidget(r, 0, heading);
+        // Most headings are bit names either language keeps; "CALL" translates.
+        statusHeadings_[r] = new RuvSquarePanelForDisplayText(statusTable_);
+        statusHeadings_[r]->setMinimumWidth(60);
+        statusTable_->setCellWidget(r, 0, statusHeadings_[r]);
         if (r > 0)
             statusTable_->setItem(r, 1, new QTableWidgetItem);
     }
@@ -268,6 +268,8 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::retranslateUi()
     tsNumLabel_->setText(tr("Ts Num:"));
     setButton_->setText(tr("Set"));
     statusHeading_->setText(tr("Status Description"));
+    for (int r = 0; r < kStatusRows; ++r)
+        statusHeadings_[r]->setText(tr(kStatusHeadings[r]));
     // The circuit shown keeps its description, now in the new language.
     if (shownState_)
         showState(*shownState_);

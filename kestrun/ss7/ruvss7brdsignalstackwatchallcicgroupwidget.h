@@ -121,6 +121,7 @@ private:
     QPushButton *setButton_;
     QTableWidget *statusTable_;
     class RuvSquarePanelForDisplayText *statusHeading_ = nullptr;
+    class RuvSquarePanelForDisplayText *statusHeadings_[kStatusRows] = {};
 };
 
 #endif

@@ -13,6 +13,7 @@
 
 #include "ruv.h"
 #include "ruvdevmanager.h"
+#include "signallingboards.h"
 #include "ss7/ss7stackmodel.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvrefreshpassguard.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kFormNodes = 8;
 constexpr int kLinkTrunkSlots = 8;
-constexpr int kSs7RSlots = 4;
-constexpr int kLinkRuv1000Ss7Board = 5;
 constexpr uint8_t kFiberTrunkBoard = 7;
 constexpr int kLinkMaxFibers = 2;
 constexpr int kConfigFail = -527;
@@ -66,26 +65,11 @@ int fieldNumber(const QWidget *field)
     return RuvSS7LinkForm::number(static_cast<const QLineEdit *>(field)->text());
 }
 
-// The SS7 boards of node n as the device model holds it: an RUV1000 (type
-// 0) has its board 5, other nodes their R-slots holding an SS7 board.
+// The SS7 boards of node n as the device model holds it.
 std::vector<int> ss7BoardsOf(CRuvDevManager *manager, int n)
 {
-    std::vector<int> out;
-    if (!manager || !manager->nodeInfo || n < 0 || n >= kFormNodes)
-        return out;
-    const auto node = static_cast<unsigned char>(n);
-    const MODULE_INFO rec = manager->nodeInfo->nodeSnapshot(node);
-    const NODE_BOARD_INFO table = manager->nodeInfo->boardSnapshot(node);
-    if (!rec.exist || !table.exist)
-        return out;
-    if (rec.type == 0) {
-        out.push_back(kLinkRuv1000Ss7Board);
-        return out;
-    }
-    for (int r = 0; r < kSs7RSlots; ++r)
-        if (table.rSlotType[r] == BRD_TYPE_SS7)
-            out.push_back(r);
-    return out;
+    const QVector<int> boards = signallingBoardsOf(manager, n, BRD_TYPE_SS7);
+    return std::vector<int>(boards.begin(), boards.end());
 }
 
 // Lists the ids under owner through the pass's guard; none on failure.

@@ -19,6 +19,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -399,7 +400,21 @@ void RuvSS7StackForm::selectDpcLength(int code) { dpcLengthList->selectCode(code
 
 void RuvSS7StackForm::selectSsf(int code) { ssfList->selectCode(code); }
 
-bool RuvSS7StackForm::complete() const { return dpcLengthList->hasChoice() && ssfList->hasChoice(); }
+bool RuvSS7StackForm::complete() const
+{
+    // An OPC field the chosen DPC length no longer fits is never cut to fit.
+    for (const QLineEdit *e : opc)
+        if (!e->hasAcceptableInput())
+            return false;
+    return dpcLengthList->hasChoice() && ssfList->hasChoice();
+}
+
+void RuvSS7StackForm::gate(QPushButton *button, const QVector<RuvCodeCombo *> &lists, QObject *parent)
+{
+    // The DPC length's change re-checks the OPC fields against their new
+    // validators (swapped first: that connection came earlier).
+    RuvNumberEdit::requireComplete(new RuvSetGate(button, lists, parent), {opc[0], opc[1], opc[2]});
+}
 
 void RuvSS7StackForm::toRecord(SS7_STACK_EDIT_INFO &rec) const
 {

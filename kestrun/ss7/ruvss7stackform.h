@@ -8,6 +8,7 @@
 #define KESTRUN_RUVSS7STACKFORM_H
 
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
 
@@ -17,6 +18,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QStandardItemModel;
 class QTreeView;
@@ -54,7 +56,10 @@ public:
     // Form to record: DPC length, OPC, SSF, modules and their count.
     void toRecord(SS7_STACK_EDIT_INFO &rec) const;
     // DPC length and SSF both show an entry (what the Set sends).
+    // The lists hold a choice and each OPC field a whole value of its range.
     bool complete() const;
+    // Keeps button disabled while lists show nothing or an OPC field is not whole.
+    void gate(QPushButton *button, const QVector<RuvCodeCombo *> &lists, QObject *parent);
 
     int moduleRows() const;
     QString typeName(int code) const;

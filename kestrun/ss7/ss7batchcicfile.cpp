@@ -3,12 +3,19 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
-unsigned char lowByte(const QString &number)
+// A field's number: digits with blanks around them, within a byte; an
+// empty field or a larger number is no number (never read as 0 or cut).
+std::optional<unsigned char> batchByte(const QString &field)
 {
-    // Blanks around the digits are fine; anything else reads as 0.
-    return static_cast<unsigned char>(number.toUShort() & 0xFF);
+    bool ok = false;
+    const uint value = field.trimmed().toUInt(&ok, 10);
+    if (!ok || value > 255)
+        return std::nullopt;
+    return static_cast<unsigned char>(value);
 }
 
 }  // namespace
@@ -17,28 +24,36 @@ std::vector<BATCH_CIC_FILE_ENTRY> parseBatchCicText(const QString &text)
 {
     static const QRegularExpression kForeign(QStringLiteral("[^0123456789;, ]"));
     std::vector<BATCH_CIC_FILE_ENTRY> entries;
-    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int at = 0; at < lines.size(); ++at) {
+        const QString &line = lines[at];
         if (!line.contains(QLatin1String("CONFIG")) || !line.contains(QLatin1Char('=')))
             continue;
         BATCH_CIC_FILE_ENTRY e;
+        e.lineNo = at + 1;
         const int eq = line.indexOf(QLatin1Char('='));
         e.key = line.left(eq);
         const QString value = line.mid(eq + 1);
         const QStringList parts = value.split(QLatin1Char(';'));
         const QStringList numbers = parts.size() == 3 ? parts[2].split(QLatin1Char(',')) : QStringList();
-        const bool good = !value.contains(kForeign) && !value.isEmpty() && parts.size() == 3 &&
-                          parts[0].size() == 1 && parts[1].size() == 1 && numbers.size() == 8;
+        bool good = !value.contains(kForeign) && !value.isEmpty() && parts.size() == 3 &&
+                    parts[0].size() == 1 && parts[1].size() == 1 && numbers.size() == 8;
+        std::optional<unsigned char> v[10];
+        for (int k = 0; good && k < 10; ++k) {
+            v[k] = batchByte(k < 2 ? parts[k] : numbers[k - 2]);
+            good = v[k].has_value();
+        }
         if (good) {
-            e.runFlag = parts[0].toUShort();
-            e.command = parts[1].toUShort();
-            e.ss7Node = lowByte(numbers[0]);
-            e.ss7Brd = lowByte(numbers[1]);
-            e.group.grp.ucNodeNo = lowByte(numbers[2]);
-            e.group.grp.ucTrunkBrdNo = lowByte(numbers[3]);
-            e.group.grp.ucSpan = lowByte(numbers[4]);
-            e.group.grp.ucFirstCh = lowByte(numbers[5]);
-            e.group.grp.ucLastCh = lowByte(numbers[6]);
-            e.group.SupMTypInd = lowByte(numbers[7]);
+            e.runFlag = *v[0];
+            e.command = *v[1];
+            e.ss7Node = *v[2];
+            e.ss7Brd = *v[3];
+            e.group.grp.ucNodeNo = *v[4];
+            e.group.grp.ucTrunkBrdNo = *v[5];
+            e.group.grp.ucSpan = *v[6];
+            e.group.grp.ucFirstCh = *v[7];
+            e.group.grp.ucLastCh = *v[8];
+            e.group.SupMTypInd = *v[9];
         }
         entries.push_back(e);
     }

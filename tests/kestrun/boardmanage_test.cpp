@@ -318,6 +318,53 @@ TEST_F(BoardManageTest, ResetSendsTheComponentOfTheBoardTypeAndRegistersIt)
     EXPECT_EQ(redLines(QStringLiteral("failed to reset")), 0);
 }
 
+// The PRI, SS7 and SIP boards of an RUV1000 or RUV300 sit in C-slots: a
+// reset names their C-slot component (32 + slot), which the MC takes down,
+// and the registry shows them resetting.
+TEST_F(BoardManageTest, OnRuv1000AndRuv300SignallingBoardsResetAsTheirCSlots)
+{
+    const struct {
+        int node;
+        SlotAddr at;
+        uint8_t type;
+        const char *row;
+        int component;
+    } cases[] = {
+        {2, {SlotGroup::C, 1}, mcsim::kBrdSip, "2:1:SIP:", 33}, {2, {SlotGroup::C, 4}, mcsim::kBrdPri, "2:4:PRI:", 36},
+        {2, {SlotGroup::C, 5}, mcsim::kBrdSs7, "2:5:SS7:", 37}, {3, {SlotGroup::C, 5}, mcsim::kBrdPri, "3:5:PRI:", 37},
+        {3, {SlotGroup::C, 6}, mcsim::kBrdSs7, "3:6:SS7:", 38},
+    };
+    for (const auto &c : cases)
+        ASSERT_TRUE(rig.mc.network().putBoard(uint8_t(c.node), c.at, mcsim::Board{c.type}));
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    for (const auto &c : cases)
+        ASSERT_NO_FATAL_FAILURE(waitStatus(c.node, c.at, mcsim::kBrdWorking));
+    boxes.answer = QMessageBox::Ok;
+    RuvStopBoardManage dlg;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_EQ(rig.control("reset time " + std::to_string(c.node) + " 60000").rfind("ok", 0), 0u);
+        dlg.load(c.node);
+        const QStringList rows = stopRows(dlg);
+        int row = -1;
+        for (int r = 0; r < rows.size(); ++r)
+            if (rows[r].startsWith(QString::fromLatin1(c.row)))
+                row = r;
+        ASSERT_GE(row, 0) << rows.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(rows[row], QString::fromLatin1(c.row) + QStringLiteral("Working"));
+        selectRows(dlg.boardTable(), {row});
+        dlg.boardTable()->resetActionProc();
+        ASSERT_FALSE(mcNode(c.node).mb.resets.empty());
+        EXPECT_EQ(mcNode(c.node).mb.resets.back(), c.component);
+        EXPECT_TRUE(cslotBoardResetting(uint8_t(c.node), c.at.index));
+        EXPECT_EQ(stopRows(dlg).at(row), QString::fromLatin1(c.row) + QStringLiteral("Link Failure"));
+        EXPECT_EQ(rig.mc.network().board(uint8_t(c.node), c.at)->status, mcsim::kBrdLinkFailure);
+        clockNow += 21;
+        window->resetBoardContext->removeInfo();
+    }
+    EXPECT_EQ(redLines(QStringLiteral("failed to reset")), 0);
+}
+
 TEST_F(BoardManageTest, ARefusedStopAndARefusedResetEachLeaveOneRedLine)
 {
     ASSERT_NO_FATAL_FAILURE(linkAll());

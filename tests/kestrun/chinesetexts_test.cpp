@@ -19,6 +19,7 @@
 
 #include "boards/ruv6000signalbrdcfgdlg.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
+#include "fibre/fiberinterfacebrdviewtab.h"
 #include "fake_node_context.h"
 #include "language_rig.h"
 #include "mc_rig.h"
@@ -32,14 +33,17 @@
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvsignalbrdprispantree.h"
 #include "spans/ruvspanbrdmixturevoicecfgtabpage.h"
+#include "schemes/ruvss7loopbackscheme.h"
 #include "spans/ruvspanbrdwarningmsgtabpage.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidgetstatustabpage.h"
 #include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
+#include "ss7/ruvss7brdsignalstackmodifywidget.h"
 #include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
+#include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
 #include "ss7/ss7stackmodel.h"
 #include "text_rig.h"
 
@@ -92,6 +96,11 @@ const Standalone kStandalone[] = {
     {"Re&set Components...", [](QWidget *p) { return new RuvResetComponentDialog(p); }, true},
     {"RUV6000 mother board icon", [](QWidget *p) { return new Ruv6000MainBoardIcon(p); }, false},
     {"RUV4000 mother board icon", [](QWidget *p) { return new Ruv4000MainBoardIcon(p); }, false},
+    {"SS7(LoopBack)-E1", [](QWidget *p) { return new RuvSS7BrdSignalStackLoopBackSchemeConfigWidget(p); }, true},
+    {"RUV1000 SS7(LoopBack)-E1", [](QWidget *p) { return new Ruv1000SS7BrdSignalStackLoopBackSchemeConfigWidget(p); },
+     true},
+    {"Watch All CIC Groups", [](QWidget *p) { return new RuvSS7BrdSignalStackWatchAllCICGroupWidget(p); }, true},
+    {"fibre board view", [](QWidget *p) { return new FiberInterfaceBrdViewTab(p); }, true},
 };
 
 std::string Joined(const QStringList &texts) { return texts.join(QLatin1Char('\n')).toStdString(); }
@@ -108,9 +117,14 @@ TEST_F(ChineseTextsTest, StandaloneWindowsLeaveNoEnglishAfterTheSwitch)
         QCoreApplication::processEvents();
         const auto before = krig::shownTexts(w);
         chinese.on();
+        QCoreApplication::processEvents();
         EXPECT_EQ(Joined(english(w)), "");
         // Something did change: the walk saw the window's texts.
         EXPECT_NE(krig::shownTexts(w), before);
+        // The boxes grew with their texts: a switch on an open window cuts nothing.
+        if (s.sized) {
+            EXPECT_EQ(Joined(krig::cutTexts(w)), "");
+        }
         chinese.off();
         made.reset();
     }
@@ -157,6 +171,7 @@ TEST_F(ChineseTextsTest, DefaultSizesHoldTheirTextsInBothLanguages)
             made->show();
             QCoreApplication::processEvents();
             EXPECT_EQ(Joined(krig::cutTexts(made.get())), "");
+            EXPECT_EQ(Joined(krig::overlappingWidgets(made.get())), "");
         }
     }
 }
@@ -216,26 +231,46 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
 
     // The D-channel tab at the dialog's default size.
     EXPECT_EQ(Joined(krig::cutTexts(dialog->priPage())), "");
+}
 
-    // The SS7 board's stack, link and CIC group panes.
+// The SS7 board's stack, link and CIC group panes at the dialog's default
+// size, in both languages: each text whole, nothing drawn over anything
+// else, no field of the link pane out of sight.
+TEST_F(ChineseSignalBoardTest, Ss7PanesHoldTheirTextsAndFieldsInBothLanguages)
+{
+    dialog = std::make_unique<Ruv6000SignalBrdCfgDlg>(&node0);
+    dialog->selectBoard(0);
+    dialog->execute();
+    dialog->show();
+    QCoreApplication::processEvents();
     dialog->clickedSignalBoardProc(dialog->boardItem(1));
     RuvSS7BrdSignalStackCfgTabPage *page = dialog->ss7Page();
     ASSERT_TRUE(waitFor([&] { return !page->loadTimer()->isActive() && !page->stackList().empty(); }));
-    for (const int kind : {kSs7ItemStack, kSs7ItemLink, kSs7ItemCicGroup}) {
-        SCOPED_TRACE(kind);
-        const RuvSS7BrdSignalStackTreeWidgetItem *item = krig::firstSs7Item(dialog->ss7Page(), kind);
-        ASSERT_NE(item, nullptr);
-        page->clickedSS7BrdSignalStackItemProc(item);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(Joined(english(dialog.get())), "");
-        if (kind == kSs7ItemLink) {
-            EXPECT_EQ(Joined(krig::cutTexts(page->linkPane())), "");
-        }
-        if (kind == kSs7ItemCicGroup) {
-            RuvSS7BrdSignalStackCICGroupModifyWidget *pane = page->cicGroupPane();
-            pane->tabWidget()->setCurrentWidget(pane->statusTab());
+    dialog->tabWidget()->setCurrentWidget(page);
+    for (const bool inChinese : {false, true}) {
+        if (inChinese)
+            chinese.on();
+        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+        for (const int kind : {kSs7ItemStack, kSs7ItemLink, kSs7ItemCicGroup}) {
+            SCOPED_TRACE(kind);
+            const RuvSS7BrdSignalStackTreeWidgetItem *item = krig::firstSs7Item(page, kind);
+            ASSERT_NE(item, nullptr);
+            page->clickedSS7BrdSignalStackItemProc(item);
             QCoreApplication::processEvents();
-            EXPECT_EQ(Joined(krig::cutTexts(pane->statusTab())), "");
+            if (inChinese) {
+                EXPECT_EQ(Joined(english(dialog.get())), "");
+            }
+            QWidget *pane = kind == kSs7ItemStack  ? static_cast<QWidget *>(page->stackPane())
+                            : kind == kSs7ItemLink ? static_cast<QWidget *>(page->linkPane())
+                                                   : static_cast<QWidget *>(page->cicGroupPane());
+            if (kind == kSs7ItemCicGroup) {
+                RuvSS7BrdSignalStackCICGroupModifyWidget *cic = page->cicGroupPane();
+                cic->tabWidget()->setCurrentWidget(cic->statusTab());
+                QCoreApplication::processEvents();
+            }
+            EXPECT_EQ(Joined(krig::cutTexts(pane)), "");
+            EXPECT_EQ(Joined(krig::overlappingWidgets(pane)), "");
+            EXPECT_EQ(Joined(krig::clippedWidgets(pane)), "");
         }
     }
 }

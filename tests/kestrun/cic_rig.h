@@ -42,17 +42,8 @@ protected:
 
     void mirrorNetwork()
     {
-        for (const mcsim::Node &n : rig.mc.network().nodes()) {
-            const mcsim::SlotTable t = *rig.mc.network().slotTable(n.number);
-            std::map<int, unsigned char> tSlots, rSlots;
-            for (std::size_t i = 0; i < t.t.size(); ++i)
-                if (t.t[i] != mcsim::kBrdNone)
-                    tSlots[int(i)] = t.t[i];
-            for (std::size_t i = 0; i < t.r.size(); ++i)
-                if (t.r[i] != mcsim::kBrdNone)
-                    rSlots[int(i)] = t.r[i];
-            setNode(n.number, n.type, 1, tSlots, rSlots);
-        }
+        for (const mcsim::Node &n : rig.mc.network().nodes())
+            putMcNode(manager, rig.mc.network(), n.number, 1);
     }
 
     // Requests of type mt mcsim received from mark `from` on.

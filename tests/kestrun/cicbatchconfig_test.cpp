@@ -289,6 +289,81 @@ TEST_F(CicBatchConfigTest, TheEditorFillsMarksAndClearsRows)
     EXPECT_EQ(table->currentStack()->stackId, 0);
 }
 
+// Several rows filled at once get ids from the chosen one up, each skipping
+// the ids other rows hold (group 1 on 0.0.0, 300 and 500): the save then
+// adds groups and never replaces a configured one.
+TEST_F(CicBatchConfigTest, NewIdsSkipTheIdsOtherRowsHold)
+{
+    ASSERT_TRUE(open());
+    const struct {
+        int first;
+        std::vector<int> ids;
+    } cases[] = {{0, {0, 2, 3}}, {299, {299, 301, 302}}, {498, {498, 499, 501}}, {1, {2, 3, 4}}};
+    const std::initializer_list<Key> rows = {{1, 0, 5}, {1, 0, 6}, {1, 0, 7}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        fill(rows, c.first, "1");
+        std::vector<int> ids;
+        for (const Key &k : rows)
+            ids.push_back(cells(k).at(Row::kCid).toInt());
+        EXPECT_EQ(ids, c.ids);
+    }
+    const mcsim::Ss7CicGrp before = mcStack(0, krig::kDemoSs7Board, 0).cicGrps.at(1);
+    dlg->saveSettingBntProc();
+    EXPECT_EQ(boxes.count("Info: successful !"), 1);
+    const mcsim::Ss7Stack s = mcStack(0, krig::kDemoSs7Board, 0);
+    for (int id : {2, 3, 4})
+        EXPECT_TRUE(s.cicGrps.count(uint16_t(id))) << id;
+    EXPECT_EQ(s.cicGrps.at(1).basecic, before.basecic);
+    EXPECT_EQ(s.cicGrps.at(1).v, before.v);
+    EXPECT_EQ(cells({0, 0, 0}).mid(0, 2), (QStringList{"√", "1"}));
+}
+
+// However a new row came to show an id another row shows, the save refuses
+// it by name and sends nothing for it; the other rows go on.
+TEST_F(CicBatchConfigTest, TheSaveRefusesANewRowWhoseIdAnotherRowShows)
+{
+    ASSERT_TRUE(open());
+    fill({{1, 0, 5}, {1, 0, 6}}, 40, "1");
+    rec({1, 0, 5}).cells[Row::kCid]->setText(QStringLiteral("1"));  // group 1 is 0.0.0's
+    const mcsim::Ss7CicGrp before = mcStack(0, krig::kDemoSs7Board, 0).cicGrps.at(1);
+    const std::size_t from = mark();
+    dlg->saveSettingBntProc();
+    EXPECT_EQ(boxes.count("Error: set CIC group [0.1] refused: another row holds its id !\n"), 1);
+    EXPECT_EQ(requests(krig::kMtSetCic, from).size(), 1u);  // group 41 only
+    const mcsim::Ss7Stack s = mcStack(0, krig::kDemoSs7Board, 0);
+    EXPECT_TRUE(s.cicGrps.count(41));
+    EXPECT_EQ(s.cicGrps.at(1).v, before.v);
+    EXPECT_EQ(cells({1, 0, 5}).at(Row::kMark), "*");
+}
+
+// The editor's OK and Default wait for a whole base CIC and DPC: an empty
+// field would be read as 0.
+TEST_F(CicBatchConfigTest, TheEditorWaitsForEveryNumberField)
+{
+    ASSERT_TRUE(open());
+    table->presetEditor(rowOf({1, 0, 5}));
+    const struct {
+        const char *name;
+        QLineEdit *edit;
+    } fields[] = {{"base CIC", table->baseCicEdit()},
+                  {"DPC 1", table->dpcEdit(0)},
+                  {"DPC 2", table->dpcEdit(1)},
+                  {"DPC 3", table->dpcEdit(2)}};
+    for (const auto &f : fields) {
+        SCOPED_TRACE(f.name);
+        const QString kept = f.edit->text();
+        ASSERT_TRUE(table->editorButton(Table::kOk)->isEnabled());
+        f.edit->clear();
+        EXPECT_FALSE(table->editorButton(Table::kOk)->isEnabled());
+        EXPECT_FALSE(table->editorButton(Table::kDefault)->isEnabled());
+        f.edit->setText(QStringLiteral("0"));
+        EXPECT_TRUE(table->editorButton(Table::kOk)->isEnabled());
+        EXPECT_TRUE(table->editorButton(Table::kDefault)->isEnabled());
+        f.edit->setText(kept);
+    }
+}
+
 // What a row shows comes from its record: no cell takes typing in place
 // (a node, board or span typed over would show what the save never writes).
 TEST_F(CicBatchConfigTest, NoCellTakesTypingInPlace)

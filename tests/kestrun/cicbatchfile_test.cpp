@@ -44,8 +44,14 @@ TEST(CicBatchFile, LinesTakePartAndHoldTheirNumbers)
         {"CONFIG=1;1;0,1,0,2,3,1,31,4", true, 1, 1, {0, 1, 0, 2, 3, 1, 31, 4}},
         {"CONFIG=0;1;0,1,0,2,3,1,31,4", true, 0, 1, {0, 1, 0, 2, 3, 1, 31, 4}},
         {"CONFIG=1;0; 0 ,1,0,2,3,1,31,0", true, 1, 0, {0, 1, 0, 2, 3, 1, 31, 0}},
-        {"CONFIG= ;0;0,1,0,2,3,1,31,0", true, 0, 0, {0, 1, 0, 2, 3, 1, 31, 0}},
-        {"CONFIG=1;2;0,1,0,2,3,1,31,300", true, 1, 2, {0, 1, 0, 2, 3, 1, 31, 44}},  // the low byte
+        {"CONFIG=1;2;255,1,0,2,3,1,31,255", true, 1, 2, {255, 1, 0, 2, 3, 1, 31, 255}},
+        // An empty field or a number beyond a byte is no number, never 0 or its low byte.
+        {"CONFIG= ;0;0,1,0,2,3,1,31,0", true, Entry::kBadLine, 0, none},
+        {"CONFIG=1;2;0,1,0,2,3,1,31,300", true, Entry::kBadLine, 0, none},
+        {"CONFIG=1;1;0,1,0,256,0,1,5,0", true, Entry::kBadLine, 0, none},
+        {"CONFIG=1;1;0,1,,0,0,1,5,0", true, Entry::kBadLine, 0, none},
+        {"CONFIG=1;1;0,1,0,0, ,1,5,0", true, Entry::kBadLine, 0, none},
+        {"CONFIG=1;1;0,1,0,0,0,1,5,", true, Entry::kBadLine, 0, none},
         {"XCONFIGY7=1;3;1,2,3,4,5,6,7,8", true, 1, 3, {1, 2, 3, 4, 5, 6, 7, 8}},
         {"CONFIG=1;0;0,1,0,2,3", true, Entry::kBadLine, 0, none},
         {"CONFIG=11;0;0,1,0,2,3,1,31,0", true, Entry::kBadLine, 0, none},
@@ -80,6 +86,9 @@ TEST(CicBatchFile, LinesTakePartAndHoldTheirNumbers)
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].key, "CONFIG1");
     EXPECT_EQ(entries[1].key, "CONFIG2");
+    // Each knows its line, empty lines counted.
+    EXPECT_EQ(entries[0].lineNo, 3);
+    EXPECT_EQ(entries[1].lineNo, 5);
 }
 
 // A window whose file dialogs answer from the test.
@@ -134,6 +143,8 @@ TEST_F(CicBatchFileTest, RunLinesCheckTheirSpanThenSendTheirCommand)
                              "SS7[0:1]-Trunk[0:0:3][1 - 5] Error.Reason:Not Setup",
                              "SS7[0:1]-Trunk[0:0:0][2 - 3] Unblock circuit group success!",
                              "SS7[0:1]-Trunk[0:1:0][1 - 31] Reset circuit group success!",
+                             "Error: line 9 breaks the batch format (every field a number of 0 to 255); nothing was "
+                             "run for it.",
                          }));
     // One block, with its indicator; nothing for the uncovered span.
     const auto blocks = requests(krig::kMtCgb, from);
@@ -151,8 +162,36 @@ TEST_F(CicBatchFileTest, RunLinesCheckTheirSpanThenSendTheirCommand)
     // A second run appends.
     window.editor()->setPlainText(QStringLiteral("CONFIG=1;2;0,1,0,0,0,1,5,0"));
     window.batchConfigSlot();
-    EXPECT_EQ(results().size(), 7);
+    EXPECT_EQ(results().size(), 8);
     EXPECT_EQ(results().last(), "SS7[0:1]-Trunk[0:0:0][1 - 5] Unblock circuit group success!");
+}
+
+// A run line with an empty field or a number beyond a byte is reported
+// with its line number and sends nothing (it used to act on node, board or
+// span 0); the good line after it still runs.
+TEST_F(CicBatchFileTest, ABadLineIsReportedByItsNumberAndRunsNothing)
+{
+    const char *const bad[] = {
+        "CONFIG=1;1;0,1,0,,0,1,5,0",     // empty trunk board
+        "CONFIG=1;1;0,1,0,256,0,1,5,0",  // board 256
+        "CONFIG=1;0;0,1,0,0,256,1,31,0", // span 256
+        "CONFIG=1;2;256,1,0,0,0,1,5,0",  // SS7 node 256
+        "CONFIG=1;1;0,1,0,0,0,1,,0",     // empty last time slot
+    };
+    for (const char *line : bad) {
+        SCOPED_TRACE(line);
+        window.resultView()->clear();
+        window.editor()->setPlainText(QStringLiteral("# first\n\n") + QString::fromLatin1(line) +
+                                      QStringLiteral("\nCONFIG=1;2;0,1,0,0,0,1,5,0"));
+        const std::size_t from = mark();
+        window.batchConfigSlot();
+        EXPECT_EQ(results(), (QStringList{"Error: line 3 breaks the batch format (every field a number of 0 to 255); "
+                                          "nothing was run for it.",
+                                          "SS7[0:1]-Trunk[0:0:0][1 - 5] Unblock circuit group success!"}));
+        EXPECT_TRUE(requests(krig::kMtCgb, from).empty());
+        EXPECT_TRUE(requests(krig::kMtGrs, from).empty());
+        EXPECT_EQ(requests(krig::kMtCgu, from).size(), 1u);
+    }
 }
 
 TEST_F(CicBatchFileTest, AFailedCommandGivesTelvordsReason)

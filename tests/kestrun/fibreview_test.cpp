@@ -18,6 +18,7 @@
 #include "fibre/fiberinterfacebrdviewtab.h"
 #include "fibre/ruvfiberbrdviewpage.h"
 #include "fibre_rig.h"
+#include "text_rig.h"
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
 
@@ -291,6 +292,25 @@ TEST_F(FibreViewTest, APageOutsideTheWindowAsksNothingAndOffersNoSet)
     for (QPushButton *set : {page.controls().fiberInformationSet, page.controls().lowPathSet,
                              page.controls().transportSet, page.controls().mixSet})
         EXPECT_FALSE(set->isEnabled());
+}
+
+// The view at the dialog's default size, opened in English and switched
+// to Chinese, in both fibre types: each combo shows its whole text.
+TEST_F(FibreViewTest, ALanguageChangeCutsNoChoiceAtTheDefaultSize)
+{
+    dlg->show();
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (const uint8_t type : {0, 1}) {
+        SCOPED_TRACE(int(type));
+        show([](mcsim::Node &n, uint8_t v) { n.opt.fiberType = v; }, type);
+        chinese.off();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(krig::cutTexts(view).join(QLatin1Char('\n')).toStdString(), "");
+        chinese.on();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(krig::cutTexts(view).join(QLatin1Char('\n')).toStdString(), "");
+    }
 }
 
 }  // namespace

@@ -437,6 +437,7 @@ TEST(FirmwareResetComponent, ComponentAndRegistryEntryByBoardType)
         int slotBase;
         int component;
         const char *list;  // registry list that gets the entry: "mb", "c", "r" or ""
+        unsigned char nodeType = kNodeTypeUnknown;
     };
     const Case cases[] = {
         {BRD_TYPE_MB, -1, 0, "mb"},    {BRD_TYPE_DSP, -1, 34, "c"},  {BRD_TYPE_XOIP, -1, 34, "c"},
@@ -444,18 +445,27 @@ TEST(FirmwareResetComponent, ComponentAndRegistryEntryByBoardType)
         {BRD_TYPE_SIP, -1, 18, "r"},   {5, -1, -1, ""},              {255, -1, -1, ""},
         // A board tree's empty slot takes the tree's slots, never the node.
         {255, kResetRslotBase, 18, "r"}, {255, kResetCslotBase, 34, "c"}, {BRD_TYPE_MB, kResetRslotBase, 18, "r"},
+        // RUV1000 and RUV300 nodes keep their signalling boards in C-slots;
+        // the RUV4000 and RUV6000 in R-slots.
+        {BRD_TYPE_PRI, -1, 34, "c", kNodeTypeRuv1000}, {BRD_TYPE_SS7, -1, 34, "c", kNodeTypeRuv1000},
+        {BRD_TYPE_SIP, -1, 34, "c", kNodeTypeRuv300},  {BRD_TYPE_SS7, -1, 34, "c", kNodeTypeRuv300},
+        {BRD_TYPE_SS7, -1, 18, "r", 1},                {BRD_TYPE_PRI, -1, 18, "r", 2},
+        {BRD_TYPE_DSP, -1, 34, "c", kNodeTypeRuv1000},
+        // A board tree's signalling board: its node's slot group.
+        {BRD_TYPE_SS7, kResetCslotBase, 34, "c", kNodeTypeRuv1000}, {BRD_TYPE_SS7, kResetCslotBase, 18, "r", 2},
     };
     uint32_t now = 5000000;
     setResetClock([&] { return now; });
     RuvResetBoardContext registry;
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.type) << " base " << c.slotBase);
+        SCOPED_TRACE(testing::Message() << int(c.type) << " base " << c.slotBase << " node type " << int(c.nodeType));
         now += 100;
         registry.removeInfo();
-        const int component = boardResetComponent(c.type, 2, c.slotBase);
+        const int component = boardResetComponent(c.type, 2, c.slotBase, c.nodeType);
         EXPECT_EQ(component, c.component);
         registerComponentReset(3, component);
         const std::string list = c.list;
+        EXPECT_EQ(componentResetting(3, component), !list.empty());
         EXPECT_EQ(resetMotherBoardInfoList().size(), list == "mb" ? 1 : 0);
         EXPECT_EQ(resetCslotBoardInfoList().size(), list == "c" ? 1 : 0);
         EXPECT_EQ(resetRslotBoardInfoList().size(), list == "r" ? 1 : 0);

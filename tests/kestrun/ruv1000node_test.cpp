@@ -96,7 +96,7 @@ TEST_F(Ruv1000NodeTest, TheDialogShowsItsNodeAndFillsTheBoardLists)
 
     // A resetting slot shows as such; the whole mother board too.
     addResetCslotBoardInfo(kNode1000, 0);
-    addResetRslotBoardInfo(kNode1000, 5);
+    addResetCslotBoardInfo(kNode1000, 5);  // SS7 board 5 sits in C-slot 5
     dlg.updateRuvNodeStateInformation();
     EXPECT_EQ(dlg.resourceBoardList[0].brdStatus, 1);
     EXPECT_EQ(dlg.resourceBoardList[5].brdStatus, 1);

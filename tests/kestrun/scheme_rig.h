@@ -185,9 +185,19 @@ public:
         putModelNode(*window->devManager, n, type, 0, tSlots, rSlots);
     }
 
+    // Node n an RUV1000 in the device model: its T-slots and the C-slots
+    // that hold its signalling boards.
+    void setRuv1000Node(int n, const std::map<int, unsigned char> &tSlots, const std::map<int, unsigned char> &cSlots)
+    {
+        putModelNode(*window->devManager, n, 0, 0, tSlots, {}, cSlots);
+    }
+
     // Node 0 as the demo has it: trunk boards in T0 and T1, the fibre
     // trunk board in T2, PRI in R0, SS7 in R1, SIP in R2.
     void demoNode() { setNode(0, 2, {{0, 5}, {1, 5}, {2, 7}}, {{0, 3}, {1, 4}, {2, 6}}); }
+
+    // Node n in the device model as mcsim holds it, as the pollers publish it.
+    void mirrorNode(int n) { putMcNode(*window->devManager, rig.mc.network(), static_cast<uint8_t>(n), 0); }
 
     void mcNode(int n, const std::function<void(mcsim::Node &)> &change)
     {

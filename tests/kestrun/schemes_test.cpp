@@ -445,7 +445,7 @@ TEST_F(Schemes, Ruv1000Ss7LoopBackSplitsOneBoardIntoEvenAndOddSpans)
         {"one board", nullptr, cics(0, 3, kEven, 1) + cics(1, 3, kOdd, 1, 1)},
         {"side 2 on virtual trunk board 15", "15", cics(0, 3, kEven, 1) + cics(1, 15, {1, 3, 5}, 1, 1)},
     };
-    setNode(0, 0, {{3, 5}}, {{1, 4}});
+    setRuv1000Node(0, {{3, 5}}, {{1, 4}});
     for (const Case &c : cases) {
         auto d = open<Ss7Loop1000>();
         EXPECT_EQ(d->boardEdit(0)->text(), QStringLiteral("3"));
@@ -547,7 +547,7 @@ TEST_F(Schemes, PriLoopBackWritesEachBoardForItsSide)
 // side only gets its odd spans; fibre interface 1's boards 16-23.
 TEST_F(Schemes, Ruv1000PriLoopBackSplitsOneBoardAndOffersBothFibres)
 {
-    setNode(0, 0, {{2, 5}, {5, 5}}, {{0, 3}});
+    setRuv1000Node(0, {{2, 5}, {5, 5}}, {{0, 3}});
     clearDChannels();
     auto d = open<PriLoop1000>();
     set(d->box(kNet, Loop::Trunk, 5), true);
@@ -557,6 +557,72 @@ TEST_F(Schemes, Ruv1000PriLoopBackSplitsOneBoardAndOffersBothFibres)
     EXPECT_EQ(requests(), priSpans(2, 1, kOdd) + priSpans(2, 0, kEven) + priSpans(5, 1, kOdd) +
                               Strings{"fiber-info 0"} + priVirtual(1, 16, 0));
     EXPECT_EQ(lastBox(), QStringLiteral("Info: Success !"));
+}
+
+// RUV1000 and RUV300 nodes carry their SS7 and PRI boards in C-slots (C4/C5
+// and C5/C6), numbered by the slot: every scheme variant these nodes open
+// lists that board, keeps OK open and writes to it. The model is read from
+// the demo as the pollers publish it.
+TEST_F(Schemes, OnRuv1000AndRuv300NodesEverySchemeUsesTheCSlotBoards)
+{
+    struct Case {
+        const char *name;
+        int node;
+        unsigned char type;
+        int board;  // the SS7 or PRI board in its C-slot
+    };
+    const Case cases[] = {
+        {"RUV1000 SS7", 2, 0, 5},
+        {"RUV1000 PRI", 2, 0, 4},
+        {"RUV300 SS7", 3, 3, 6},
+        {"RUV300 PRI", 3, 3, 5},
+    };
+    for (const Case &c : cases) {
+        ASSERT_NO_FATAL_FAILURE(mirrorNode(c.node));
+        ASSERT_EQ(window->devManager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(c.node)).type, c.type);
+        mcNode(c.node, [](mcsim::Node &n) {
+            for (auto &[board, pri] : n.voip.pri)
+                pri.dchs.clear();
+        });
+    }
+    const QStringList none;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList listed = {QString::number(c.board)};
+        const std::string at = dotted({c.node, c.board});
+        // Each variant: what its board combos list, then the written entities' addresses.
+        const auto check = [&](const char *variant, QStringList combos, QPushButton *ok, auto run,
+                               const std::string &prefix, const QString &success) {
+            SCOPED_TRACE(variant);
+            EXPECT_EQ(combos, listed + (combos.size() > 1 ? listed : none));
+            ASSERT_TRUE(ok->isEnabled());
+            run();
+            const Strings sent = requests(prefix);
+            EXPECT_FALSE(sent.empty());
+            for (const std::string &r : sent)
+                EXPECT_EQ(r.substr(prefix.size(), at.size() + 1), at + (prefix == "dch-add " ? " " : ".")) << r;
+            EXPECT_EQ(lastBox(), success);
+        };
+        if (std::string(c.name).find("SS7") != std::string::npos) {
+            auto scheme = open<Ss7Scheme>(c.node);
+            check("scheme", krig::comboTexts(scheme->ss7BoardCombo()), scheme->okButton(),
+                  [&] { scheme->okBntProc(); }, "stack ", QStringLiteral("Info: successful !"));
+            auto loop = open<Ss7Loop1000>(c.node);
+            check("loop-back", krig::comboTexts(loop->ss7BoardCombo(0)) + krig::comboTexts(loop->ss7BoardCombo(1)),
+                  loop->okButton(), [&] { loop->okBntProc(); }, "stack ", QStringLiteral("Info: successful !"));
+        } else {
+            auto scheme = open<RuvPRI_Scheme>(c.node);
+            check("scheme", krig::comboTexts(scheme->priBoardCombo()), scheme->okButton(),
+                  [&] { scheme->okBntProc(); }, "dch-add ", QStringLiteral("Info: Success !"));
+            mcNode(c.node, [](mcsim::Node &n) {
+                for (auto &[board, pri] : n.voip.pri)
+                    pri.dchs.clear();
+            });
+            auto loop = open<PriLoop1000>(c.node);
+            check("loop-back", krig::comboTexts(loop->priBoardCombo(kNet)) + krig::comboTexts(loop->priBoardCombo(kUser)),
+                  loop->okButton(), [&] { loop->okBntProc(); }, "dch-add ", QStringLiteral("Info: Success !"));
+        }
+    }
 }
 
 // With no box ticked the SS7 schemes still write and activate their stacks;
@@ -572,7 +638,7 @@ TEST_F(Schemes, NoBoxTicked)
     set(loop->box(0, Loop::Trunk, 0), false);
     set(loop->box(1, Loop::Trunk, 1), false);
     loop->okBntProc();
-    EXPECT_EQ(requests(), (Strings{"fiber-info 0", "stack 0.1.0 opc1 len2", "stack 0.1.1 opc2 len2",
+    EXPECT_EQ(requests(), (Strings{"stack 0.1.0 opc1 len2", "stack 0.1.1 opc2 len2",
                                    "linkset 0.1.0.0 apc2", "link 0.1.0.0 id0 ch0.0.0.16", "linkset 0.1.1.0 apc1",
                                    "link 0.1.1.0 id1 ch0.0.0.16", "routeset 0.1.0 dpc2 rta1", "route 0.1.0.0.0",
                                    "routeset 0.1.1 dpc1 rta1", "route 0.1.1.0.0", "activate 0.1.0", "activate 0.1.1"}));
@@ -672,9 +738,14 @@ TEST_F(SchemeRefusals, Ss7LoopBack)
         set(d.box(0, Loop::Trunk, 0), false);
         set(d.box(1, Loop::Trunk, 1), false);
     });
+    const auto virtualBoard = with<S>([](S &d) {
+        set(d.box(0, Loop::Trunk, 0), false);
+        set(d.box(1, Loop::Trunk, 1), false);
+        set(d.box(1, Loop::Virtual, 0), true);
+    });
     check({
-        {"fibre information", none, krig::kMtFiberInfo, 0, "Error: Failed to get fiber interface information [%R]",
-         "fiber-info 0", false},
+        {"fibre information", virtualBoard, krig::kMtFiberInfo, 0,
+         "Error: Failed to get fiber interface information [%R]", "fiber-info 0", false},
         {"side-2 stack", none, krig::kMtStack, 1, "Error: set stack[1] failure [%R]!", "stack 0.1.1 opc2 len2"},
         {"side-1 link set", none, krig::kMtLinkSet, 0, "Error: set link set[0.0] failure [%R]!",
          "linkset 0.1.0.0 apc2"},
@@ -689,7 +760,7 @@ TEST_F(SchemeRefusals, Ss7LoopBack)
 TEST_F(SchemeRefusals, Ruv1000Ss7LoopBack)
 {
     using S = Ss7Loop1000;
-    setNode(0, 0, {{3, 5}}, {{1, 4}});
+    setRuv1000Node(0, {{3, 5}}, {{1, 4}});
     const auto board3 = with<S>([](S &) {});
     const auto board8 = with<S>([](S &d) { set(d.box(0, Loop::Virtual, 0), true); });
     check({
@@ -778,7 +849,7 @@ TEST_F(SchemeRefusals, PriLoopBack)
 TEST_F(SchemeRefusals, Ruv1000PriLoopBack)
 {
     using S = PriLoop1000;
-    setNode(0, 0, {{2, 5}}, {{0, 3}});
+    setRuv1000Node(0, {{2, 5}}, {{0, 3}});
     clearDChannels();
     const auto board2 = with<S>([](S &) {});
     const auto fibre1User = with<S>([](S &d) { set(d.box(kUser, Loop::Virtual, 8), true); });
@@ -795,13 +866,31 @@ TEST_F(SchemeRefusals, Ruv1000PriLoopBack)
 
 // The loop-back scheme reads the fibre board after the spans whatever is
 // ticked; when it can't, the prepared spans stay and no SS7 entity is written.
+// The fibre board is asked only for ticked virtual trunk boards: without
+// its information they stop the chain; trunk boards alone go on (a node
+// without a fibre board still gets its loop-back).
 TEST_F(Schemes, Ss7LoopBackStopsWithoutFibreInformation)
 {
-    auto d = open<Ss7Loop>();
-    refuse(krig::kMtFiberInfo, 0);
-    d->okBntProc();
-    EXPECT_EQ(requests(), spanPrep(0, 1) + spanPrep(1, 1) + Strings{"fiber-info 0"});
-    EXPECT_EQ(lastBox(), withReason("Error: Failed to get fiber interface information [%R]"));
+    for (const bool virtualTicked : {true, false}) {
+        SCOPED_TRACE(virtualTicked);
+        auto d = open<Ss7Loop>();
+        if (virtualTicked)
+            set(d->box(1, Loop::Virtual, 0), true);
+        refuse(krig::kMtFiberInfo, 0);
+        d->okBntProc();
+        const Strings sent = requests();
+        const Strings spans = spanPrep(0, 1) + spanPrep(1, 1);
+        ASSERT_GE(sent.size(), spans.size());
+        EXPECT_EQ(Strings(sent.begin(), sent.begin() + std::ptrdiff_t(spans.size())), spans);
+        if (virtualTicked) {
+            EXPECT_EQ(sent, spans + Strings{"fiber-info 0"});
+            EXPECT_EQ(lastBox(), withReason("Error: Failed to get fiber interface information [%R]"));
+        } else {
+            EXPECT_EQ(std::count(sent.begin(), sent.end(), "fiber-info 0"), 0);
+            EXPECT_EQ(lastBox(), QStringLiteral("Info: successful !"));
+        }
+        rig.mc.clearScripts();
+    }
 }
 
 // A write whose result the chain does not wait for leaves one red line in
@@ -825,7 +914,7 @@ TEST_F(Schemes, AFailedUncheckedWriteLogsOneRedLineAndTheChainGoesOn)
         return d;
     };
     const auto ss7Loop1000 = [](Schemes &t) -> std::unique_ptr<QDialog> {
-        t.setNode(0, 0, {{3, 5}}, {{1, 4}});
+        t.setRuv1000Node(0, {{3, 5}}, {{1, 4}});
         return t.open<Ss7Loop1000>();
     };
     const auto pri = [](Schemes &t) -> std::unique_ptr<QDialog> {
@@ -836,7 +925,7 @@ TEST_F(Schemes, AFailedUncheckedWriteLogsOneRedLineAndTheChainGoesOn)
         return d;
     };
     const auto pri1000 = [](Schemes &t) -> std::unique_ptr<QDialog> {
-        t.setNode(0, 0, {}, {{0, 3}});
+        t.setRuv1000Node(0, {}, {{0, 3}});
         auto d = t.open<PriLoop1000>();
         set(d->box(kNet, Loop::Virtual, 0), false);  // preselected
         set(d->box(kUser, Loop::Virtual, 1), false);
@@ -903,8 +992,7 @@ TEST_F(Schemes, ATimeOutEndsTheChainAtItsNextCheckedStep)
     OAM_sr_settimeout(22000);
     EXPECT_EQ(requests(), (Strings{"span-off 0.0.0", "span-cfg 0.0.0 cv1"}));
     EXPECT_EQ(redLines().size(), before + 1);
-    EXPECT_EQ(lastBox(), QStringLiteral("Error: Failed to get fiber interface information [") + errorText(-4096) +
-                             QStringLiteral("]"));
+    EXPECT_EQ(lastBox(), QStringLiteral("Error: set stack[0] failure [") + errorText(-4096) + QStringLiteral("]!"));
 }
 
 // ---- Language change -------------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "boards/ruvsubboardgeneralinfotabpage.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
+#include "maintenance/ruvgetnet1configthread.h"
 #include "maintenance/ruvsetnet1configdlg.h"
 #include "fake_node_context.h"
 #include "families.h"
@@ -285,6 +286,34 @@ TEST_F(SignalBoardTest, ABoardShowsItsVersionsSettingsAndLiveConnectAddress)
     fresh->updateCurrentNet1ConfigData(0, 2, 6, "10.0.0.5", 5);
     EXPECT_EQ(fresh->connectIpEdit()->text(), "");
     EXPECT_EQ(fresh->connectPortEdit()->text(), "0");
+}
+
+// A board whose connect address is not read (refused, or no answer in
+// time) shows none: never the address of the board shown before.
+TEST_F(SignalBoardTest, AnUnreadConnectAddressShowsNothingOfThePreviousBoard)
+{
+    const struct {
+        const char *name;
+        const char *script;
+    } cases[] = {{"refused", "refuse 1415 -1 always"}, {"no answer", "silence 1415 always"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RuvSignalBrdCfgDlg *dlg = open(node0, 1);
+        ASSERT_TRUE(waitFor([&] { return dlg->connectPortEdit()->text() == "9001"; }));
+        OAM_sr_settimeout(300);
+        mc(c.script);
+        dlg->selectBoard(0);
+        ASSERT_TRUE(waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg->connectIpEdit()->text(), "");
+        EXPECT_EQ(dlg->connectPortEdit()->text(), "");
+        // Once the MC answers again, Refresh shows what it holds.
+        mc("unscript");
+        OAM_sr_settimeout(22000);
+        dlg->refreshButton()->click();
+        EXPECT_TRUE(waitFor([&] { return dlg->connectPortEdit()->text() == "9000"; }));
+        dialogs.clear();
+    }
 }
 
 TEST_F(SignalBoardTest, AResettingBoardOrMotherBoardIsNotRead)

@@ -350,6 +350,32 @@ TEST_F(SipMcTest, AnUnansweredSlotShowsNoLampOfTheBoardBefore)
     EXPECT_FALSE(page.activeButton()->isEnabled());
 }
 
+// Its forms show nothing either, never the values of the board before, and
+// Set waits for a slot whose forms were read.
+TEST_F(SipMcTest, AnUnansweredSlotShowsNoValuesOfTheBoardBefore)
+{
+    ASSERT_EQ(OAM_sip_config(SipBoard(), FormStableConfig()), 0);
+    RuvSIPBrdSIPstackTabPage page;
+    page.updateSipStackStatusProc(&item);
+    const QString udpPort = page.transportTab()->udpPortEdit()->text();
+    const QString timer = page.timerTab()->timerEdit(10)->text();
+    ASSERT_FALSE(udpPort.isEmpty());
+    ASSERT_EQ(timer, QStringLiteral("-1"));
+    ASSERT_TRUE(page.setButton()->isEnabled());
+    RuvSignalBoardTreeWidgetItem virtualSlot{nullptr, {QStringLiteral("[3] SIP")}};
+    virtualSlot.brdInfo = item.brdInfo;
+    virtualSlot.brdInfo.brdNo = 3;
+    virtualSlot.brdInfo.virtualFlag = 1;
+    page.updateSipStackStatusProc(&virtualSlot);
+    EXPECT_EQ(page.transportTab()->udpPortEdit()->text(), QString());
+    EXPECT_EQ(page.timerTab()->timerEdit(10)->text(), QString());
+    EXPECT_FALSE(page.setButton()->isEnabled());
+    page.updateSipStackStatusProc(&item);
+    EXPECT_EQ(page.transportTab()->udpPortEdit()->text(), udpPort);
+    EXPECT_EQ(page.timerTab()->timerEdit(10)->text(), timer);
+    EXPECT_TRUE(page.setButton()->isEnabled());
+}
+
 TEST_F(SipMcTest, BoardAddressesComeFromTheNodeAndBothNetworkPorts)
 {
     ASSERT_TRUE(krig::waitFor([] {

@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -37,9 +38,11 @@ inline bool waitForFiberType(int n, uint8_t type)
 }
 
 // A node of a device model whose pollers are stopped: MC node type, state,
-// and slot board types (T-slot and R-slot index to BRD_TYPE; the rest empty).
+// and slot board types (T-slot, R-slot and C-slot index to BRD_TYPE; the
+// T-slots and R-slots not named empty, the C-slots named only set).
 inline void putModelNode(CRuvDevManager &manager, int n, unsigned char type, unsigned char state,
-                         const std::map<int, unsigned char> &tSlots, const std::map<int, unsigned char> &rSlots)
+                         const std::map<int, unsigned char> &tSlots, const std::map<int, unsigned char> &rSlots,
+                         const std::map<int, unsigned char> &cSlots = {})
 {
     {
         QMutexLocker lock(&manager.nodeInfo->recordsMutex);
@@ -57,6 +60,28 @@ inline void putModelNode(CRuvDevManager &manager, int n, unsigned char type, uns
         t.tSlotType[slot] = board;
     for (const auto &[slot, board] : rSlots)
         t.rSlotType[slot] = board;
+    for (const auto &[slot, board] : cSlots)
+        t.cSlotType[slot] = board;
+}
+
+// Node n of mcsim's network in the device model as the pollers publish it
+// (the RUV1000 and RUV300 signalling boards in their fixed C-slots).
+inline void putMcNode(CRuvDevManager &manager, const mcsim::Network &network, uint8_t n, unsigned char state)
+{
+    const auto node = network.node(n);
+    const auto table = network.slotTable(n);
+    ASSERT_TRUE(node && table);
+    std::map<int, unsigned char> t, r, c;
+    for (std::size_t i = 0; i < table->t.size(); ++i)
+        t[int(i)] = table->t[i];
+    for (std::size_t i = 0; i < table->r.size(); ++i)
+        r[int(i)] = table->r[i];
+    unsigned char cSlots[16];
+    std::copy(table->c.begin(), table->c.end(), cSlots);
+    CRuvBoardInfo::placeFixedSignallingBoards(node->type, cSlots);
+    for (int i = 0; i < 16; ++i)
+        c[i] = cSlots[i];
+    putModelNode(manager, n, node->type, state, t, r, c);
 }
 
 class SpanRigTest : public ::testing::Test {
@@ -87,9 +112,9 @@ protected:
     static bool waitForFiberType(int n, uint8_t type) { return krig::waitForFiberType(n, type); }
 
     void setNode(int n, unsigned char type, unsigned char state, const std::map<int, unsigned char> &tSlots,
-                 const std::map<int, unsigned char> &rSlots = {})
+                 const std::map<int, unsigned char> &rSlots = {}, const std::map<int, unsigned char> &cSlots = {})
     {
-        putModelNode(manager, n, type, state, tSlots, rSlots);
+        putModelNode(manager, n, type, state, tSlots, rSlots, cSlots);
     }
 
     // Changes mcsim's node n.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "span_dialog_rig.h"
 #include "spans/ruvspansubboardtreewidget.h"
@@ -167,6 +168,22 @@ TEST_F(SpanTreeTest, AliasIsWrittenForThePressedSpanOnly)
     tree.aliasActionProc();  // an empty line clears it
     EXPECT_EQ(span(0, 4).alias, "");
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A refused alias says so with the MC's reason, and the span keeps its alias.
+TEST_F(SpanTreeTest, ARefusedAliasSaysSoWithTheReason)
+{
+    select({makeItem(kNode, 0, 4)});
+    tree.aliasEdit()->setText(QStringLiteral("east"));
+    tree.aliasActionProc();
+    ASSERT_EQ(span(0, 4).alias, "east");
+    mc("refuse 1444 -1");
+    tree.aliasEdit()->setText(QStringLiteral("west"));
+    tree.aliasActionProc();
+    EXPECT_EQ(span(0, 4).alias, "east");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: failed to set the alias of span channel[No:4] [") +
+                                       errorText(-1) + QStringLiteral("]!"));
 }
 
 }  // namespace

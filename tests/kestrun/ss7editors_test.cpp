@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,24 +129,74 @@ QString lastText(const krig::BoxRecorder &boxes) { return boxes.shown.empty() ? 
 
 // ---- Stack form ------------------------------------------------------------------------------
 
+// Fields that fit their format are packed by it; a field beyond its width,
+// or one not whole, keeps Modify shut and nothing is sent (never cut to fit).
 TEST_F(Ss7EditorsTest, OpcIsPackedByTheDpcLength)
 {
     struct Case {
         const char *f1, *f2, *f3;
         int dpcLen;
-        int32_t opc;
+        std::optional<int32_t> opc;  // none: refused
     };
     const Case cases[] = {
-        {"1", "2", "3", 2, 66051}, {"9", "300", "9", 0, 16383}, {"200", "20", "40", 1, 65535}, {"x", "", "5", 2, 5}};
+        {"1", "2", "3", 2, 66051},       {"7", "255", "7", 0, 16383},    {"127", "15", "31", 1, 65535},
+        {"9", "300", "9", 0, std::nullopt}, {"200", "20", "40", 1, std::nullopt}, {"x", "", "5", 2, std::nullopt}};
     RuvSS7BrdSignalStackModifyWidget pane(&host);
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.f1) + "," + c.f2 + "," + c.f3);
+        const mcsim::Ss7Stack before = mcStack(0);
         pane.loadStack(stackInfo(0, kSs7Deactive));
         setTexts(pane.form.opc, {c.f1, c.f2, c.f3});
         pane.form.dpcLengthList->setCurrentIndex(c.dpcLen);
-        pane.modifyBnt->click();
-        EXPECT_EQ(mcStack(0).opc, c.opc);
-        EXPECT_EQ(mcStack(0).dpclen, c.dpcLen);
+        EXPECT_EQ(pane.modifyBnt->isEnabled(), c.opc.has_value());
+        const std::size_t from = mark();
+        pane.modifyBntProc();
+        EXPECT_EQ(mcStack(0).opc, c.opc.value_or(before.opc));
+        EXPECT_EQ(mcStack(0).dpclen, c.opc ? c.dpcLen : before.dpclen);
+        if (!c.opc) {
+            EXPECT_EQ(ss7Requests(from), 0);
+        }
+    }
+}
+
+// A change of DPC length re-checks the OPC fields typed for the old one:
+// OK and Modify wait until each fits, and then send what is shown.
+TEST_F(Ss7EditorsTest, ADpcLengthChangeReChecksTheOpcFields)
+{
+    RuvSS7BrdSignalStackModifyWidget pane(&host);
+    RuvSS7BrdSignalStackAddWidget dlg(&host);
+    FillIds(dlg.form.stackIdList, {QStringLiteral("2")});
+    dlg.entityInfo->ss7brd = kBrd;
+    pane.loadStack(stackInfo(0, kSs7Deactive));
+    const struct {
+        const char *name;
+        RuvSS7StackForm &form;
+        QPushButton *button;
+        std::function<void()> press;
+        uint8_t stack;
+    } editors[] = {
+        {"modify pane", pane.form, pane.modifyBnt, [&] { pane.modifyBntProc(); }, 0},
+        {"add dialog", dlg.form, dlg.options.okBnt, [&] { dlg.okBntProc(); }, 2},
+    };
+    for (const auto &e : editors) {
+        SCOPED_TRACE(e.name);
+        ASSERT_TRUE(e.form.dpcLengthList->selectCode(2));  // 8-8-8
+        setTexts(e.form.opc, {"200", "200", "200"});
+        EXPECT_TRUE(e.button->isEnabled());
+        ASSERT_TRUE(e.form.dpcLengthList->selectCode(0));  // 3-8-3: 200 fits the middle field only
+        EXPECT_FALSE(e.button->isEnabled());
+        const std::size_t from = mark();
+        e.press();
+        EXPECT_EQ(ss7Requests(from), 0);
+        setTexts(e.form.opc, {"7"});
+        EXPECT_FALSE(e.button->isEnabled());
+        e.form.opc[2]->setText(QString());
+        EXPECT_FALSE(e.button->isEnabled());
+        e.form.opc[2]->setText(QStringLiteral("5"));
+        EXPECT_TRUE(e.button->isEnabled());
+        e.press();
+        EXPECT_EQ(mcStack(e.stack).opc, 7 * 2048 + 200 * 8 + 5);
+        EXPECT_EQ(mcStack(e.stack).dpclen, 0);
     }
 }
 
@@ -522,7 +573,7 @@ TEST_F(Ss7EditorsTest, AddStackSendsTheFormAndKeepsItForTheNextOpening)
     RuvSS7BrdSignalStackAddWidget dlg(&host);
     FillIds(dlg.form.stackIdList, {QStringLiteral("2"), QStringLiteral("3")});
     dlg.entityInfo->ss7brd = kBrd;
-    setTexts(dlg.form.opc, {"200", "20", "40"});
+    setTexts(dlg.form.opc, {"127", "15", "31"});
     dlg.form.dpcLengthList->setCurrentIndex(1);
     dlg.defaultBntProc();
     EXPECT_EQ(runDialog(dlg, dlg.options.okBnt), QDialog::Accepted);
@@ -536,7 +587,7 @@ TEST_F(Ss7EditorsTest, AddStackSendsTheFormAndKeepsItForTheNextOpening)
 
     // The tree rewrites only the id list.
     FillIds(dlg.form.stackIdList, {QStringLiteral("3")});
-    EXPECT_EQ(dlg.form.opc[0]->text(), QStringLiteral("200"));
+    EXPECT_EQ(dlg.form.opc[0]->text(), QStringLiteral("127"));
     EXPECT_EQ(dlg.form.dpcLengthList->currentText(), QStringLiteral("16 bit"));
     EXPECT_EQ(dlg.form.moduleRows(), 4);
 }

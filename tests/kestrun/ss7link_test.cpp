@@ -68,7 +68,7 @@ protected:
         // 3 and SS7 boards in R-slots 1 and 2; node 2 an RUV1000.
         setNode(krig::kDemoNode, 2, 1, {{0, BRD_TYPE_TRUNK}, {3, BRD_TYPE_TRUNK}},
                 {{krig::kDemoSs7Board, BRD_TYPE_SS7}, {2, BRD_TYPE_SS7}, {3, BRD_TYPE_PRI}});
-        setNode(kRuv1000Node, 0, 1, {});
+        setNode(kRuv1000Node, 0, 1, {}, {}, {{5, BRD_TYPE_SS7}});
         mcNode(krig::kDemoNode, [](mcsim::Node &n) {
             n.fiber = 7;
             n.opt.fibers.resize(2);

@@ -22,6 +22,12 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
+#include <QTableView>
+#include <QScrollBar>
+#include <QAbstractSpinBox>
+#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTreeView>
@@ -238,13 +244,45 @@ inline QStringList cutTexts(const QWidget *top)
                 check(c, c->currentText(), field.width(), field.height());
             }
         } else if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
+            // Within the frame; a field squeezed below its font's height clips its digits.
             if (!e->text().isEmpty() && e->echoMode() == QLineEdit::Normal)
-                check(e, e->text(), e->contentsRect().width() - 4);
+                check(e, e->text(), e->contentsRect().width() - 4, e->contentsRect().height() - 2);
         } else if (const auto *h = qobject_cast<const QHeaderView *>(w)) {
             if (h->orientation() == Qt::Horizontal && h->model())
                 for (int s = 0; s < h->count(); ++s)
-                    if (!h->isSectionHidden(s))
-                        check(h, h->model()->headerData(s, Qt::Horizontal).toString(), h->sectionSize(s) - 4);
+                    if (!h->isSectionHidden(s)) {
+                        // The room the style leaves the label inside its section's margins.
+                        QStyleOptionHeader opt;
+                        opt.initFrom(h);
+                        opt.rect = QRect(0, 0, h->sectionSize(s), h->height());
+                        opt.section = s;
+                        opt.text = h->model()->headerData(s, Qt::Horizontal).toString();
+                        const QRect label = h->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h);
+                        check(h, opt.text, label.width());
+                    }
+        } else if (const auto *tv = qobject_cast<const QTableView *>(w)) {
+            // Cells in sight: each holds its text's width and height, and a
+            // row the table cannot scroll to shows whole.
+            const QAbstractItemModel *model = tv->model();
+            const QRect port = tv->viewport()->rect();
+            const bool scrolls = tv->verticalScrollBar()->isVisible();
+            for (int r = 0; model && r < model->rowCount(tv->rootIndex()); ++r)
+                for (int c = 0; c < model->columnCount(tv->rootIndex()); ++c) {
+                    const QModelIndex i = model->index(r, c, tv->rootIndex());
+                    const QRect rect = tv->visualRect(i);
+                    if (rect.isEmpty() || tv->isRowHidden(r) || tv->isColumnHidden(c) || !rect.intersects(port))
+                        continue;
+                    const QString text = i.data().toString();
+                    const int icon = i.data(Qt::DecorationRole).isNull() ? 0 : tv->iconSize().width() + 4;
+                    if (!text.isEmpty())
+                        check(tv, text, rect.width() - icon - 6, rect.height());
+                    if (!scrolls && (rect.top() < port.top() || rect.bottom() > port.bottom()))
+                        out << QStringLiteral("%1 row %2: cut at %3, the view ends at %4")
+                                   .arg(QString::fromLatin1(tv->metaObject()->className()))
+                                   .arg(r)
+                                   .arg(rect.bottom())
+                                   .arg(port.bottom());
+                }
         } else if (const auto *t = qobject_cast<const QTreeView *>(w)) {
             // Rows in sight: an entry narrower than its text shows it cut ("...").
             const QAbstractItemModel *model = t->model();
@@ -270,6 +308,91 @@ inline QStringList cutTexts(const QWidget *top)
         }
     }
     out.removeDuplicates();
+    return out;
+}
+
+// The part of w that shows: its rectangle in top's coordinates, cut by
+// every parent's up to top (a scroll area's viewport, a fixed-size frame).
+inline QRect shownRect(const QWidget *w, const QWidget *top)
+{
+    QRect rect(w->mapTo(top->window(), QPoint(0, 0)), w->size());
+    for (const QWidget *a = w->parentWidget(); a && a != top->window(); a = a->parentWidget())
+        rect &= QRect(a->mapTo(top->window(), QPoint(0, 0)), a->size());
+    return rect;
+}
+
+// The widgets under top an operator reads or uses as one piece: labels,
+// buttons, fields, combos, spin boxes, views and group boxes, each with
+// what it is made of (a view's header, a combo's field) left out.
+inline std::vector<const QWidget *> readableWidgets(const QWidget *top)
+{
+    const auto whole = [](const QWidget *w) {
+        return qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+               qobject_cast<const QComboBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
+               qobject_cast<const QPlainTextEdit *>(w);
+    };
+    std::vector<const QWidget *> out;
+    for (const QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->window() != top->window())
+            continue;
+        if (!(whole(w) || qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+              qobject_cast<const QLineEdit *>(w) || qobject_cast<const QGroupBox *>(w)))
+            continue;
+        bool part = false;
+        for (const QWidget *a = w->parentWidget(); a && a != top && !part; a = a->parentWidget())
+            part = whole(a) || qobject_cast<const QTabBar *>(a);
+        if (!part)
+            out.push_back(w);
+    }
+    return out;
+}
+
+inline QString widgetName(const QWidget *w)
+{
+    QString text;
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        text = l->text();
+    else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        text = b->text();
+    else if (const auto *g = qobject_cast<const QGroupBox *>(w))
+        text = g->title();
+    else if (const auto *c = qobject_cast<const QComboBox *>(w))
+        text = c->currentText();
+    else if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        text = e->text();
+    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text);
+}
+
+// Pairs of widgets under top drawn over each other (neither inside the
+// other), as they are now laid out.
+inline QStringList overlappingWidgets(const QWidget *top)
+{
+    QStringList out;
+    const std::vector<const QWidget *> widgets = readableWidgets(top);
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        for (std::size_t j = i + 1; j < widgets.size(); ++j) {
+            const QWidget *a = widgets[i];
+            const QWidget *b = widgets[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            // A shared border pixel is no overlap.
+            const QRect common = shownRect(a, top).adjusted(1, 1, -1, -1) & shownRect(b, top).adjusted(1, 1, -1, -1);
+            if (!common.isEmpty())
+                out << QStringLiteral("%1 over %2").arg(widgetName(a), widgetName(b));
+        }
+    return out;
+}
+
+// Widgets under top that show only in part (or not at all) although
+// visible: scrolled out of a pane, or cut by a frame too small for them.
+inline QStringList clippedWidgets(const QWidget *top)
+{
+    QStringList out;
+    for (const QWidget *w : readableWidgets(top)) {
+        const QRect whole(w->mapTo(top->window(), QPoint(0, 0)), w->size());
+        if (shownRect(w, top) != whole)
+            out << widgetName(w);
+    }
     return out;
 }
 

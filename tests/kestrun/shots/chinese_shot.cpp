@@ -22,6 +22,7 @@
 #include "fake_node_context.h"
 #include "mc_rig.h"
 #include "ruv.h"
+#include "ruvdevmanager.h"
 #include "scenario.h"
 #include "text_rig.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
@@ -55,6 +56,14 @@ int draw(const std::string &what, const char *out)
         node.rSlots[n].brdStatus = rSlots[n] == 255 ? 0 : 4;
     }
     node.tSlots[0].brdType = BRD_TYPE_TRUNK;
+    // The link form lists nodes, boards and time slots from the device
+    // model, as the running console's pollers fill it from the demo.
+    CRuvDevManager manager;
+    manager.nodeInfo->linkUp.store(true);
+    if (!krig::waitFor([&] {
+            return manager.nodeInfo->nodeSnapshot(0).exist && manager.nodeInfo->boardSnapshot(0).exist;
+        }))
+        return 1;
     Ruv6000SignalBrdCfgDlg dialog(&node);
     const bool pri = what == "d-channel";
     dialog.selectBoard(pri ? 0 : 1);
@@ -64,6 +73,7 @@ int draw(const std::string &what, const char *out)
         return save(dialog, out) ? 0 : 1;
     }
     RuvSS7BrdSignalStackCfgTabPage *page = dialog.ss7Page();
+    page->setDevManager(&manager);
     dialog.tabWidget()->setCurrentWidget(page);
     if (!krig::waitFor([&] { return !page->loadTimer()->isActive() && !page->stackList().empty(); }))
         return 1;

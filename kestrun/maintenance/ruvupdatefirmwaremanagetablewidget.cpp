@@ -99,7 +99,7 @@ QString upgradeBoardTypeName(const BRD_INFO &info)
     if (info.brdType == BRD_TYPE_M3G) {
         const QString name = m3gBoardSubTypeName(info.nodeNo, info.brdNo);
         // No sub-type known: the short name, in either language.
-        if (name == QLatin1String("M3G Board") || name == QCoreApplication::translate("QObject", "M3G Board"))
+        if (name == QLatin1String("M3G Board") || name == boardTypeText(BRD_TYPE_M3G))
             return QStringLiteral("M3G");
         return name;
     }

@@ -1,6 +1,17 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>RuvFiberBrdAboutAlarmInformationWidget</name>
+    <message>
+        <source>High Order Path Alarm/Status-%1</source>
+        <translation>高阶通道告警/状态-%1</translation>
+    </message>
+    <message>
+        <source>Line Multiplex Alarm</source>
+        <translation>线路复用告警</translation>
+    </message>
+</context>
 <context>
     <name>RuvFiberBrdCfgDialog</name>
     <message>
@@ -26,350 +37,6 @@
     <message>
         <source>Low Order Path Multiplex/Mapping Configure-%1</source>
         <translation>低阶通道复用/映射配置-%1</translation>
-    </message>
-</context>
-<context>
-    <name>RuvFiberBrdMappingConfigureTableWidget</name>
-    <message>
-        <source>FiberSpan--&gt;VirtualSpan</source>
-        <translation>光纤E1--&gt;虚拟E1</translation>
-    </message>
-    <message>
-        <source>FiberSpan&lt;--VirtualSpan</source>
-        <translation>光纤E1&lt;--虚拟E1</translation>
-    </message>
-    <message>
-        <source>FiberSpan&lt;--&gt;VirtualSpan</source>
-        <translation>光纤E1&lt;--&gt;虚拟E1</translation>
-    </message>
-    <message>
-        <source>FiberNo</source>
-        <translation>光纤号</translation>
-    </message>
-    <message>
-        <source>Board#</source>
-        <translation>板号</translation>
-    </message>
-    <message>
-        <source>Span#</source>
-        <translation>E1号</translation>
-    </message>
-    <message>
-        <source>&lt;--&gt;</source>
-        <translation>&lt;--&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>RuvFiberBrdMappingConfigureWidget</name>
-    <message>
-        <source>DefaultFiber0</source>
-        <translation>默认光纤0</translation>
-    </message>
-    <message>
-        <source>DefaultFiber1</source>
-        <translation>默认光纤1</translation>
-    </message>
-    <message>
-        <source>DefaultFiber0/1</source>
-        <translation>默认光纤0/1</translation>
-    </message>
-    <message>
-        <source>Forth32E1Mix</source>
-        <translation>前32E1混合</translation>
-    </message>
-    <message>
-        <source>Back32E1Mix</source>
-        <translation>后32E1混合</translation>
-    </message>
-    <message>
-        <source>64E1Mix</source>
-        <translation>64E1混合</translation>
-    </message>
-    <message>
-        <source>32E1AutoLoop</source>
-        <translation>32E1自环</translation>
-    </message>
-    <message>
-        <source>DefaultMix0</source>
-        <translation>默认混合0</translation>
-    </message>
-    <message>
-        <source>DefaultMix1</source>
-        <translation>默认混合1</translation>
-    </message>
-    <message>
-        <source>Fiber0Access63E1Mix</source>
-        <translation>光纤0接入63E1混合</translation>
-    </message>
-    <message>
-        <source>Fiber1Access63E1Mix</source>
-        <translation>光纤1接入63E1混合</translation>
-    </message>
-    <message>
-        <source>Number</source>
-        <translation>序号</translation>
-    </message>
-    <message>
-        <source>FiberVirtualTrunk</source>
-        <translation>光纤虚拟中继</translation>
-    </message>
-    <message>
-        <source>TransportDirect</source>
-        <translation>传输方向</translation>
-    </message>
-    <message>
-        <source>VirtualTrunk</source>
-        <translation>虚拟中继</translation>
-    </message>
-    <message>
-        <source>Fiber Mapping Configure</source>
-        <translation>光纤映射配置</translation>
-    </message>
-    <message>
-        <source>Configure</source>
-        <translation>配置</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Warning: when doing this all the configured data will be reset! do you confirm to do this ?</source>
-        <translation>警告：执行此操作将重置所有已配置的数据！确认执行吗？</translation>
-    </message>
-    <message>
-        <source>Error: set fiber map config failure [%1]!</source>
-        <translation>错误：设置光纤映射配置失败 [%1]！</translation>
-    </message>
-    <message>
-        <source>Info: set fiber map success !</source>
-        <translation>信息：设置光纤映射成功！</translation>
-    </message>
-    <message>
-        <source>Warning: when doing this all the configured data will be clear! do you confirm to do this ?</source>
-        <translation>警告：执行此操作将清除所有已配置的数据！确认执行吗？</translation>
-    </message>
-    <message>
-        <source>Error: clear fiber map config failure [%1]!</source>
-        <translation>错误：清除光纤映射配置失败 [%1]！</translation>
-    </message>
-    <message>
-        <source>Info: clear fiber map success !</source>
-        <translation>信息：清除光纤映射成功！</translation>
-    </message>
-</context>
-<context>
-    <name>RuvFiberBrdViewPage</name>
-    <message>
-        <source>1310nm</source>
-        <translation>1310纳米</translation>
-    </message>
-    <message>
-        <source>1550nm</source>
-        <translation>1550纳米</translation>
-    </message>
-    <message>
-        <source>SDH Board</source>
-        <translation>SDH板</translation>
-    </message>
-    <message>
-        <source>Fiber0</source>
-        <translation>光纤0</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>系统</translation>
-    </message>
-    <message>
-        <source>Fiber1</source>
-        <translation>光纤1</translation>
-    </message>
-    <message>
-        <source>ITU/HuaWei Mode</source>
-        <translation>ITU/华为模式</translation>
-    </message>
-    <message>
-        <source>Alcatel/Lucent Mode</source>
-        <translation>阿尔卡特/朗讯模式</translation>
-    </message>
-    <message>
-        <source>Select the first channel fiber input to the back-end systems</source>
-        <translation>选择第一路光纤输入到后端系统</translation>
-    </message>
-    <message>
-        <source>Select the second channel fiber input to the back-end systems</source>
-        <translation>选择第二路光纤输入到后端系统</translation>
-    </message>
-    <message>
-        <source>Maintain the current configuration unchanged</source>
-        <translation>保持当前配置不变</translation>
-    </message>
-    <message>
-        <source>Remove the second fiber path loopback</source>
-        <translation>取消第二路光纤环回</translation>
-    </message>
-    <message>
-        <source>Let the second fiber path loopback</source>
-        <translation>第二路光纤环回</translation>
-    </message>
-    <message>
-        <source>Unchanged</source>
-        <translation>不变</translation>
-    </message>
-    <message>
-        <source>Switch matrix output to the first optical path</source>
-        <translation>交换矩阵输出到第一路光纤</translation>
-    </message>
-    <message>
-        <source>Switch matrix output to the second optical path</source>
-        <translation>交换矩阵输出到第二路光纤</translation>
-    </message>
-    <message>
-        <source>Switching matrix front 32E1 output to 1st fiber path front 32E1 and left 32E1 to 2nd fiber path front 32E1</source>
-        <translation>交换矩阵前32E1输出到第一路光纤前32E1，其余32E1输出到第二路光纤前32E1</translation>
-    </message>
-    <message>
-        <source>Switching matrix front 32E1 output to 1st fiber path behind 32E1 and left 32E1 output to 2nd fiber path behind 32E1</source>
-        <translation>交换矩阵前32E1输出到第一路光纤后32E1，其余32E1输出到第二路光纤后32E1</translation>
-    </message>
-    <message>
-        <source>Configuration remains the same</source>
-        <translation>配置保持不变</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>61E1</source>
-        <translation>61E1</translation>
-    </message>
-    <message>
-        <source>63E1</source>
-        <translation>63E1</translation>
-    </message>
-    <message>
-        <source>126E1</source>
-        <translation>126E1</translation>
-    </message>
-    <message>
-        <source>Board Information</source>
-        <translation>单板信息</translation>
-    </message>
-    <message>
-        <source>Fiber Information</source>
-        <translation>光纤信息</translation>
-    </message>
-    <message>
-        <source>Low Path Configuration</source>
-        <translation>低阶通道配置</translation>
-    </message>
-    <message>
-        <source>Fiber Transport Configuration</source>
-        <translation>光纤传输配置</translation>
-    </message>
-    <message>
-        <source>Mix</source>
-        <translation>混合</translation>
-    </message>
-    <message>
-        <source>Fiber Board Type</source>
-        <translation>光纤板类型</translation>
-    </message>
-    <message>
-        <source>Fiber Number</source>
-        <translation>光纤数</translation>
-    </message>
-    <message>
-        <source>Fiber FPGA Virtion</source>
-        <translation>光纤FPGA版本</translation>
-    </message>
-    <message>
-        <source>Fiber Type</source>
-        <translation>光纤类型</translation>
-    </message>
-    <message>
-        <source>Clock Source Type</source>
-        <translation>时钟源类型</translation>
-    </message>
-    <message>
-        <source>Low Path Mode</source>
-        <translation>低阶通道模式</translation>
-    </message>
-    <message>
-        <source>Input Mode</source>
-        <translation>输入模式</translation>
-    </message>
-    <message>
-        <source>Loopback Mode</source>
-        <translation>环回模式</translation>
-    </message>
-    <message>
-        <source>Output Mode</source>
-        <translation>输出模式</translation>
-    </message>
-    <message>
-        <source>Startup Fiber Mix Function</source>
-        <translation>启用光纤混合功能</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>默认</translation>
-    </message>
-    <message>
-        <source>Detail&gt;&gt;&gt;</source>
-        <translation>详细&gt;&gt;&gt;</translation>
-    </message>
-    <message>
-        <source>Error: set fiber type failure [%1] !</source>
-        <translation>错误：设置光纤类型失败 [%1]！</translation>
-    </message>
-    <message>
-        <source>Info: set fiber type success !</source>
-        <translation>信息：设置光纤类型成功！</translation>
-    </message>
-    <message>
-        <source>Error: set fiber interface board view failure [%1] !</source>
-        <translation>错误：设置光纤接口板视图失败 [%1]！</translation>
-    </message>
-    <message>
-        <source>Info: set fiber interface board view success !</source>
-        <translation>信息：设置光纤接口板视图成功！</translation>
-    </message>
-    <message>
-        <source>Error: set fiber mixture failure [%1] !</source>
-        <translation>错误：设置光纤混合失败 [%1]！</translation>
-    </message>
-    <message>
-        <source>Info: set fiber mixture success !</source>
-        <translation>信息：设置光纤混合成功！</translation>
-    </message>
-</context>
-<context>
-    <name>RuvFiberBrdAboutAlarmInformationWidget</name>
-    <message>
-        <source>High Order Path Alarm/Status-%1</source>
-        <translation>高阶通道告警/状态-%1</translation>
-    </message>
-    <message>
-        <source>Line Multiplex Alarm</source>
-        <translation>线路复用告警</translation>
     </message>
 </context>
 <context>
@@ -712,49 +379,6 @@
     </message>
 </context>
 <context>
-    <name>RuvFiberLineHighOrderPage</name>
-    <message>
-        <source>Line Multiplex Configure</source>
-        <translation>线路复用配置</translation>
-    </message>
-    <message>
-        <source>High Order Path-0</source>
-        <translation>高阶通道-0</translation>
-    </message>
-    <message>
-        <source>High Order Path-1</source>
-        <translation>高阶通道-1</translation>
-    </message>
-    <message>
-        <source>High Order Path-2</source>
-        <translation>高阶通道-2</translation>
-    </message>
-    <message>
-        <source>About The Alarm Information</source>
-        <translation>告警信息</translation>
-    </message>
-    <message>
-        <source>Line Multiplex Type</source>
-        <translation>线路复用类型</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <translation>设置</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>默认</translation>
-    </message>
-    <message>
-        <source>Error: set line multiplex/high order path multiplex failure [%1] !</source>
-        <translation>错误：设置线路复用/高阶通道复用失败 [%1]！</translation>
-    </message>
-    <message>
-        <source>Info: set line multiplex/high order path multiplex success !</source>
-        <translation>信息：设置线路复用/高阶通道复用成功！</translation>
-    </message>
-</context>
-<context>
     <name>RuvFiberBrdLowOrderPathAboutAlarmInformationWidget</name>
     <message>
         <source>VC-12 REI</source>
@@ -853,6 +477,339 @@
     </message>
 </context>
 <context>
+    <name>RuvFiberBrdMappingConfigureTableWidget</name>
+    <message>
+        <source>FiberSpan--&gt;VirtualSpan</source>
+        <translation>光纤E1--&gt;虚拟E1</translation>
+    </message>
+    <message>
+        <source>FiberSpan&lt;--VirtualSpan</source>
+        <translation>光纤E1&lt;--虚拟E1</translation>
+    </message>
+    <message>
+        <source>FiberSpan&lt;--&gt;VirtualSpan</source>
+        <translation>光纤E1&lt;--&gt;虚拟E1</translation>
+    </message>
+    <message>
+        <source>FiberNo</source>
+        <translation>光纤号</translation>
+    </message>
+    <message>
+        <source>Board#</source>
+        <translation>板号</translation>
+    </message>
+    <message>
+        <source>Span#</source>
+        <translation>E1号</translation>
+    </message>
+    <message>
+        <source>&lt;--&gt;</source>
+        <translation>&lt;--&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdMappingConfigureWidget</name>
+    <message>
+        <source>DefaultFiber0</source>
+        <translation>默认光纤0</translation>
+    </message>
+    <message>
+        <source>DefaultFiber1</source>
+        <translation>默认光纤1</translation>
+    </message>
+    <message>
+        <source>DefaultFiber0/1</source>
+        <translation>默认光纤0/1</translation>
+    </message>
+    <message>
+        <source>Forth32E1Mix</source>
+        <translation>前32E1混合</translation>
+    </message>
+    <message>
+        <source>Back32E1Mix</source>
+        <translation>后32E1混合</translation>
+    </message>
+    <message>
+        <source>64E1Mix</source>
+        <translation>64E1混合</translation>
+    </message>
+    <message>
+        <source>32E1AutoLoop</source>
+        <translation>32E1自环</translation>
+    </message>
+    <message>
+        <source>DefaultMix0</source>
+        <translation>默认混合0</translation>
+    </message>
+    <message>
+        <source>DefaultMix1</source>
+        <translation>默认混合1</translation>
+    </message>
+    <message>
+        <source>Fiber0Access63E1Mix</source>
+        <translation>光纤0接入63E1混合</translation>
+    </message>
+    <message>
+        <source>Fiber1Access63E1Mix</source>
+        <translation>光纤1接入63E1混合</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>FiberVirtualTrunk</source>
+        <translation>光纤虚拟中继</translation>
+    </message>
+    <message>
+        <source>TransportDirect</source>
+        <translation>传输方向</translation>
+    </message>
+    <message>
+        <source>VirtualTrunk</source>
+        <translation>虚拟中继</translation>
+    </message>
+    <message>
+        <source>Fiber Mapping Configure</source>
+        <translation>光纤映射配置</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Warning: when doing this all the configured data will be reset! do you confirm to do this ?</source>
+        <translation>警告：执行此操作将重置所有已配置的数据！确认执行吗？</translation>
+    </message>
+    <message>
+        <source>Error: set fiber map config failure [%1]!</source>
+        <translation>错误：设置光纤映射配置失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: set fiber map success !</source>
+        <translation>信息：设置光纤映射成功！</translation>
+    </message>
+    <message>
+        <source>Warning: when doing this all the configured data will be clear! do you confirm to do this ?</source>
+        <translation>警告：执行此操作将清除所有已配置的数据！确认执行吗？</translation>
+    </message>
+    <message>
+        <source>Error: clear fiber map config failure [%1]!</source>
+        <translation>错误：清除光纤映射配置失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: clear fiber map success !</source>
+        <translation>信息：清除光纤映射成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberBrdViewPage</name>
+    <message>
+        <source>1310nm</source>
+        <translation>1310纳米</translation>
+    </message>
+    <message>
+        <source>1550nm</source>
+        <translation>1550纳米</translation>
+    </message>
+    <message>
+        <source>SDH Board</source>
+        <translation>SDH板</translation>
+    </message>
+    <message>
+        <source>Fiber0</source>
+        <translation>光纤0</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Fiber1</source>
+        <translation>光纤1</translation>
+    </message>
+    <message>
+        <source>ITU/HuaWei Mode</source>
+        <translation>ITU/华为模式</translation>
+    </message>
+    <message>
+        <source>Alcatel/Lucent Mode</source>
+        <translation>阿尔卡特/朗讯模式</translation>
+    </message>
+    <message>
+        <source>Select the first channel fiber input to the back-end systems</source>
+        <translation>选择第一路光纤输入到后端系统</translation>
+    </message>
+    <message>
+        <source>Select the second channel fiber input to the back-end systems</source>
+        <translation>选择第二路光纤输入到后端系统</translation>
+    </message>
+    <message>
+        <source>Maintain the current configuration unchanged</source>
+        <translation>保持当前配置不变</translation>
+    </message>
+    <message>
+        <source>Remove the second fiber path loopback</source>
+        <translation>取消第二路光纤环回</translation>
+    </message>
+    <message>
+        <source>Let the second fiber path loopback</source>
+        <translation>第二路光纤环回</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>不变</translation>
+    </message>
+    <message>
+        <source>Switch matrix output to the first optical path</source>
+        <translation>交换矩阵输出到第一路光纤</translation>
+    </message>
+    <message>
+        <source>Switch matrix output to the second optical path</source>
+        <translation>交换矩阵输出到第二路光纤</translation>
+    </message>
+    <message>
+        <source>Switching matrix front 32E1 output to 1st fiber path front 32E1 and left 32E1 to 2nd fiber path front 32E1</source>
+        <translation>交换矩阵前32E1输出到第一路光纤前32E1，其余32E1输出到第二路光纤前32E1</translation>
+    </message>
+    <message>
+        <source>Switching matrix front 32E1 output to 1st fiber path behind 32E1 and left 32E1 output to 2nd fiber path behind 32E1</source>
+        <translation>交换矩阵前32E1输出到第一路光纤后32E1，其余32E1输出到第二路光纤后32E1</translation>
+    </message>
+    <message>
+        <source>Configuration remains the same</source>
+        <translation>配置保持不变</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>61E1</source>
+        <translation>61E1</translation>
+    </message>
+    <message>
+        <source>63E1</source>
+        <translation>63E1</translation>
+    </message>
+    <message>
+        <source>126E1</source>
+        <translation>126E1</translation>
+    </message>
+    <message>
+        <source>Board Information</source>
+        <translation>单板信息</translation>
+    </message>
+    <message>
+        <source>Fiber Information</source>
+        <translation>光纤信息</translation>
+    </message>
+    <message>
+        <source>Low Path Configuration</source>
+        <translation>低阶通道配置</translation>
+    </message>
+    <message>
+        <source>Fiber Transport Configuration</source>
+        <translation>光纤传输配置</translation>
+    </message>
+    <message>
+        <source>Mix</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Fiber Board Type</source>
+        <translation>光纤板类型</translation>
+    </message>
+    <message>
+        <source>Fiber Number</source>
+        <translation>光纤数</translation>
+    </message>
+    <message>
+        <source>Fiber FPGA Virtion</source>
+        <translation>光纤FPGA版本</translation>
+    </message>
+    <message>
+        <source>Fiber Type</source>
+        <translation>光纤类型</translation>
+    </message>
+    <message>
+        <source>Clock Source Type</source>
+        <translation>时钟源类型</translation>
+    </message>
+    <message>
+        <source>Low Path Mode</source>
+        <translation>低阶通道模式</translation>
+    </message>
+    <message>
+        <source>Input Mode</source>
+        <translation>输入模式</translation>
+    </message>
+    <message>
+        <source>Loopback Mode</source>
+        <translation>环回模式</translation>
+    </message>
+    <message>
+        <source>Output Mode</source>
+        <translation>输出模式</translation>
+    </message>
+    <message>
+        <source>Startup Fiber Mix Function</source>
+        <translation>启用光纤混合功能</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Detail&gt;&gt;&gt;</source>
+        <translation>详细&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Error: set fiber type failure [%1] !</source>
+        <translation>错误：设置光纤类型失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: set fiber type success !</source>
+        <translation>信息：设置光纤类型成功！</translation>
+    </message>
+    <message>
+        <source>Error: set fiber interface board view failure [%1] !</source>
+        <translation>错误：设置光纤接口板视图失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: set fiber interface board view success !</source>
+        <translation>信息：设置光纤接口板视图成功！</translation>
+    </message>
+    <message>
+        <source>Error: set fiber mixture failure [%1] !</source>
+        <translation>错误：设置光纤混合失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: set fiber mixture success !</source>
+        <translation>信息：设置光纤混合成功！</translation>
+    </message>
+</context>
+<context>
     <name>RuvFiberBrdVirtualTrunkTreeWidget</name>
     <message>
         <source>&amp;Activate</source>
@@ -885,6 +842,49 @@
     <message>
         <source>Info: deactivate fiber trunk span success !</source>
         <translation>信息：去激活光纤中继成功！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFiberLineHighOrderPage</name>
+    <message>
+        <source>Line Multiplex Configure</source>
+        <translation>线路复用配置</translation>
+    </message>
+    <message>
+        <source>High Order Path-0</source>
+        <translation>高阶通道-0</translation>
+    </message>
+    <message>
+        <source>High Order Path-1</source>
+        <translation>高阶通道-1</translation>
+    </message>
+    <message>
+        <source>High Order Path-2</source>
+        <translation>高阶通道-2</translation>
+    </message>
+    <message>
+        <source>About The Alarm Information</source>
+        <translation>告警信息</translation>
+    </message>
+    <message>
+        <source>Line Multiplex Type</source>
+        <translation>线路复用类型</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Error: set line multiplex/high order path multiplex failure [%1] !</source>
+        <translation>错误：设置线路复用/高阶通道复用失败 [%1]！</translation>
+    </message>
+    <message>
+        <source>Info: set line multiplex/high order path multiplex success !</source>
+        <translation>信息：设置线路复用/高阶通道复用成功！</translation>
     </message>
 </context>
 <context>

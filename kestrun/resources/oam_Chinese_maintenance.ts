@@ -132,10 +132,6 @@
         <translation>告警值(十六进制)</translation>
     </message>
     <message>
-        <source>Error:&quot;%1&quot; is no hexadecimal alarm value of at most 16 digits!</source>
-        <translation>错误:&quot;%1&quot; 不是最多16位的十六进制告警值!</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>确定</translation>
     </message>
@@ -146,6 +142,10 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Error:&quot;%1&quot; is no hexadecimal alarm value of at most 16 digits!</source>
+        <translation>错误:&quot;%1&quot; 不是最多16位的十六进制告警值!</translation>
     </message>
 </context>
 <context>
@@ -316,6 +316,96 @@
     </message>
 </context>
 <context>
+    <name>RuvFirmwareRevisionsLookup</name>
+    <message>
+        <source>Firmware Revisions Look Up</source>
+        <translation>固件版本查询</translation>
+    </message>
+    <message>
+        <source>Directory: </source>
+        <translation>目录: </translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Look Up</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>V%1.%2.%3</source>
+        <translation>V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Error: Get firmware revisions fail!</source>
+        <translation>错误: 获取固件版本失败!</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Images (*.*)</source>
+        <translation>映像 (*.*)</translation>
+    </message>
+    <message>
+        <source>Error: failed to write the file %1 [%2]</source>
+        <translation>错误: 写文件 %1 失败 [%2]</translation>
+    </message>
+</context>
+<context>
+    <name>RuvFtpServerLauncher</name>
+    <message>
+        <source>Error: failed to start the FTP server %1 [%2]</source>
+        <translation>错误: 启动FTP服务器 %1 失败 [%2]</translation>
+    </message>
+    <message>
+        <source>it was killed</source>
+        <translation>它被终止了</translation>
+    </message>
+    <message>
+        <source>Error: the FTP server stopped [%1]</source>
+        <translation>错误: FTP服务器已停止 [%1]</translation>
+    </message>
+    <message>
+        <source>wrong address, port, user or folder, or no password</source>
+        <translation>地址、端口、用户或目录错误, 或者没有密码</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2</source>
+        <translation>无法在 %1:%2 上监听</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2 (ports below 1024 need privileges)</source>
+        <translation>无法在 %1:%2 上监听 (1024以下的端口需要权限)</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2 (the port is in use)</source>
+        <translation>无法在 %1:%2 上监听 (端口已被占用)</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1:%2 (%1 is not an address of this machine)</source>
+        <translation>无法在 %1:%2 上监听 (%1 不是本机地址)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be served</source>
+        <translation>无法提供目录 %1</translation>
+    </message>
+    <message>
+        <source>python3-pyftpdlib is not installed</source>
+        <translation>未安装 python3-pyftpdlib</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>退出码 %1</translation>
+    </message>
+</context>
+<context>
     <name>RuvGetAllBoardAndSeconPortIpDlg</name>
     <message>
         <source>Save File</source>
@@ -424,6 +514,397 @@
     </message>
 </context>
 <context>
+    <name>RuvNodeBoardList</name>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>主板</translation>
+    </message>
+    <message>
+        <source>DSP</source>
+        <translation>DSP</translation>
+    </message>
+    <message>
+        <source>XOIP</source>
+        <translation>XOIP</translation>
+    </message>
+    <message>
+        <source>PRI</source>
+        <translation>PRI</translation>
+    </message>
+    <message>
+        <source>SS7</source>
+        <translation>SS7</translation>
+    </message>
+    <message>
+        <source>SIP</source>
+        <translation>SIP</translation>
+    </message>
+</context>
+<context>
+    <name>RuvProgressWarnDlg</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Warning: Stop the current operation?</source>
+        <translation>警告：停止当前操作？</translation>
+    </message>
+    <message>
+        <source>Window Closing...</source>
+        <translation>窗口正在关闭...</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSetNet1ConfigDlg</name>
+    <message>
+        <source>Set Net1 Connect IP...</source>
+        <translation>设置Net1连接IP...</translation>
+    </message>
+    <message>
+        <source>RUV Node#:</source>
+        <translation>RUV节点号:</translation>
+    </message>
+    <message>
+        <source>Board#:</source>
+        <translation>单板号:</translation>
+    </message>
+    <message>
+        <source>Board Type:</source>
+        <translation>单板类型:</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Mother Board</source>
+        <translation>母板</translation>
+    </message>
+    <message>
+        <source>DSP Board</source>
+        <translation>DSP板</translation>
+    </message>
+    <message>
+        <source>XOIP Board</source>
+        <translation>XOIP板</translation>
+    </message>
+    <message>
+        <source>PRI Board</source>
+        <translation>PRI板</translation>
+    </message>
+    <message>
+        <source>SS7 Board</source>
+        <translation>SS7板</translation>
+    </message>
+    <message>
+        <source>SIP Board</source>
+        <translation>SIP板</translation>
+    </message>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：无效的IP地址！</translation>
+    </message>
+    <message>
+        <source>Error:failed to set Net1 connect ip.[%1]</source>
+        <translation>错误：设置Net1连接IP失败。[%1]</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSntpSecondipManageDlg</name>
+    <message>
+        <source>Second net interface and gateway manage...</source>
+        <translation>第二网口和网关管理...</translation>
+    </message>
+    <message>
+        <source>Ruv Node No </source>
+        <translation>Ruv 节点号 </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>row %1 (%2, node %3, board %4)</source>
+        <translation>第 %1 行 (%2, 节点 %3, 板 %4)</translation>
+    </message>
+    <message>
+        <source>Error:Net2 numbering stopped at %1: &quot;%2&quot; is no netmask. This row and the rows after it keep their addresses.</source>
+        <translation>错误:第二网口编号停在%1: &quot;%2&quot; 不是子网掩码。该行及其后各行保留原地址。</translation>
+    </message>
+    <message>
+        <source>Error:Net2 numbering stopped at %1: no host address of %2 with netmask %3 is left. This row and the rows after it keep their addresses.</source>
+        <translation>错误:第二网口编号停在%1: %2 在子网掩码 %3 内已无可用主机地址。该行及其后各行保留原地址。</translation>
+    </message>
+    <message>
+        <source>Warning:Forced to set up the second net interface IP and Prot?</source>
+        <translation>警告：强制设置第二网口的IP和端口？</translation>
+    </message>
+    <message>
+        <source>Setting second net interface parameters...</source>
+        <translation>正在设置第二网口参数...</translation>
+    </message>
+    <message>
+        <source>Setting gateway parameters...</source>
+        <translation>正在设置网关参数...</translation>
+    </message>
+    <message>
+        <source>Setting SNTP parameters...</source>
+        <translation>正在设置SNTP参数...</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSntpSecondipManageModifyParameter</name>
+    <message>
+        <source>Modify Parameters...</source>
+        <translation>修改参数...</translation>
+    </message>
+    <message>
+        <source>Net2 IP:</source>
+        <translation>Net2 IP：</translation>
+    </message>
+    <message>
+        <source>Netmask:</source>
+        <translation>子网掩码：</translation>
+    </message>
+    <message>
+        <source>Gateway:</source>
+        <translation>网关：</translation>
+    </message>
+    <message>
+        <source>SNTP IP:</source>
+        <translation>SNTP IP：</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>间隔：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSntpSecondipManageTableWidget</name>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>板</translation>
+    </message>
+    <message>
+        <source>Net2 IP</source>
+        <translation>Net2 IP</translation>
+    </message>
+    <message>
+        <source>Net2 Netmask</source>
+        <translation>Net2 子网掩码</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>SNTP IP</source>
+        <translation>SNTP IP</translation>
+    </message>
+    <message>
+        <source>SNTP Tnterval</source>
+        <translation>SNTP 间隔</translation>
+    </message>
+    <message>
+        <source>Set &amp;SNTP</source>
+        <translation>设置SNTP(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Net2</source>
+        <translation>设置Net2(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Set &amp;Gateway</source>
+        <translation>设置网关(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Modify &amp;Parameters</source>
+        <translation>修改参数(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>RuvSntpSecondipManageThread</name>
+    <message>
+        <source>Error:[%1:N=%2:B=%3] the SNTP interval is no whole number of 0 to %4!</source>
+        <translation>错误：[%1:N=%2:B=%3] SNTP间隔不是0到%4之间的整数！</translation>
+    </message>
+    <message>
+        <source>Info:[%1:N=%2:B=%3] success to setting sntp parameters!</source>
+        <translation>信息：[%1:N=%2:B=%3] 设置SNTP参数成功！</translation>
+    </message>
+    <message>
+        <source>Error:[%1:N=%2:B=%3] failed to setting sntp parameters. [%4]!</source>
+        <translation>错误：[%1:N=%2:B=%3] 设置SNTP参数失败。[%4]！</translation>
+    </message>
+    <message>
+        <source>Error:[%1:N=%2:B=%3] set second net interface failure, ip address has exist!</source>
+        <translation>错误：[%1:N=%2:B=%3] 设置第二网口失败，IP地址已存在！</translation>
+    </message>
+    <message>
+        <source>Info:[%1:N=%2:B=%3] success to setting second net interface parameters!</source>
+        <translation>信息：[%1:N=%2:B=%3] 设置第二网口参数成功！</translation>
+    </message>
+    <message>
+        <source>Error:[%1:N=%2:B=%3] failed to setting second net interface parameters [%4]!</source>
+        <translation>错误：[%1:N=%2:B=%3] 设置第二网口参数失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>Info:[%1:N=%2:B=%3] success set gateway !</source>
+        <translation>信息：[%1:N=%2:B=%3] 设置网关成功！</translation>
+    </message>
+    <message>
+        <source>Error:[%1:N=%2:B=%3] failed set gateway [%4]!</source>
+        <translation>错误：[%1:N=%2:B=%3] 设置网关失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>Setting SNTP Stop!</source>
+        <translation>SNTP设置结束！</translation>
+    </message>
+    <message>
+        <source>Setting Net2 Stop!</source>
+        <translation>Net2设置结束！</translation>
+    </message>
+    <message>
+        <source>Setting Gateway Stop!</source>
+        <translation>网关设置结束！</translation>
+    </message>
+    <message>
+        <source>Error: Stop!</source>
+        <translation>错误：停止！</translation>
+    </message>
+</context>
+<context>
+    <name>RuvStopBoardManage</name>
+    <message>
+        <source>Stop The Board...</source>
+        <translation>停止单板...</translation>
+    </message>
+    <message>
+        <source>Ruv Node No </source>
+        <translation>Ruv 节点号 </translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>RuvStopBoardManageTableWidget</name>
+    <message>
+        <source>Node No</source>
+        <translation>节点号</translation>
+    </message>
+    <message>
+        <source>Board No</source>
+        <translation>板号</translation>
+    </message>
+    <message>
+        <source>Board Type</source>
+        <translation>板类型</translation>
+    </message>
+    <message>
+        <source>Board Status</source>
+        <translation>板状态</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>复位(&amp;R)</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>未安装</translation>
+    </message>
+    <message>
+        <source>Link Failure</source>
+        <translation>链路故障</translation>
+    </message>
+    <message>
+        <source>User Stoped</source>
+        <translation>用户停止</translation>
+    </message>
+    <message>
+        <source>Stoped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>工作中</translation>
+    </message>
+    <message>
+        <source>TFFS Error</source>
+        <translation>TFFS错误</translation>
+    </message>
+    <message>
+        <source>Load App Error</source>
+        <translation>加载应用错误</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Warning: Stop this module, all functions with it will be disabled. You must reset it to enable it.Do you continue ?</source>
+        <translation>警告：停止此模块后，其所有功能将被禁用，必须复位才能重新启用。是否继续？</translation>
+    </message>
+    <message>
+        <source>Error:[%1:N=%2:B=%3] failed to stop the board [%4]!</source>
+        <translation>错误：[%1:N=%2:B=%3] 停止单板失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>Warning: Reset this module, all operation with it will be reset. Do you continue ?</source>
+        <translation>警告：复位此模块，其所有操作都将被复位。是否继续？</translation>
+    </message>
+    <message>
+        <source>Error:[%1:N=%2:B=%3] failed to reset the board [%4]!</source>
+        <translation>错误：[%1:N=%2:B=%3] 复位单板失败 [%4]！</translation>
+    </message>
+</context>
+<context>
     <name>RuvTempalarmcfgDlg</name>
     <message>
         <source>Tempalarm Config Manage...</source>
@@ -482,6 +963,389 @@
     <message>
         <source>TempDetNo%1</source>
         <translation>温度检测点%1</translation>
+    </message>
+</context>
+<context>
+    <name>RuvUpdateFirmwareManageDlg</name>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>TFTP</source>
+        <translation>TFTP</translation>
+    </message>
+    <message>
+        <source>BINARY</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>NETASCII</source>
+        <translation>NETASCII</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>OCTET</source>
+        <translation>八位组</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware Manage...</source>
+        <translation>固件升级管理...</translation>
+    </message>
+    <message>
+        <source>Ruv Node No </source>
+        <translation>Ruv节点号 </translation>
+    </message>
+    <message>
+        <source>   Ip Address</source>
+        <translation>   IP地址</translation>
+    </message>
+    <message>
+        <source>  Port</source>
+        <translation>  端口</translation>
+    </message>
+    <message>
+        <source>   Protocol</source>
+        <translation>   协议</translation>
+    </message>
+    <message>
+        <source>  FT Mode</source>
+        <translation>  传输模式</translation>
+    </message>
+    <message>
+        <source>   User Name</source>
+        <translation>   用户名</translation>
+    </message>
+    <message>
+        <source>  Password</source>
+        <translation>  密码</translation>
+    </message>
+    <message>
+        <source>——&gt;</source>
+        <translation>——&gt;</translation>
+    </message>
+    <message>
+        <source>Default FTP</source>
+        <translation>默认FTP</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Error: upgrade list is empty!</source>
+        <translation>错误: 升级列表为空!</translation>
+    </message>
+    <message>
+        <source>Wining: the new firmware is probaly incompatible with the other module. Do you continue ?</source>
+        <translation>警告: 新固件可能与其他模块不兼容。是否继续?</translation>
+    </message>
+</context>
+<context>
+    <name>RuvUpdateFirmwareManageModifyPathDlg</name>
+    <message>
+        <source>Modify Path</source>
+        <translation>修改路径</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>路径: </translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Images (*.out;*.dwn)</source>
+        <translation>映像文件 (*.out;*.dwn)</translation>
+    </message>
+</context>
+<context>
+    <name>RuvUpdateFirmwareManageTableWidget</name>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>板号</translation>
+    </message>
+    <message>
+        <source>From(In ftp)</source>
+        <translation>来源(FTP中)</translation>
+    </message>
+    <message>
+        <source>Reset after upgrade</source>
+        <translation>升级后复位</translation>
+    </message>
+    <message>
+        <source>Upgrade?</source>
+        <translation>升级?</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>&amp;Modify Path</source>
+        <translation>修改路径(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Deleted</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+</context>
+<context>
+    <name>RuvUpdateFirmwareWarnDlg</name>
+    <message>
+        <source>Upgrade Firmware...</source>
+        <translation>升级固件...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Info:%1[%2:%3] download file to flush.</source>
+        <translation>信息:%1[%2:%3] 正在下载文件到闪存。</translation>
+    </message>
+    <message>
+        <source>Error:%1[%2:%3] failed to download file to flush. %4!</source>
+        <translation>错误:%1[%2:%3] 下载文件到闪存失败。%4!</translation>
+    </message>
+    <message>
+        <source>Upgrade complete...</source>
+        <translation>升级完成...</translation>
+    </message>
+    <message>
+        <source>Warning:%1[%2:%3] is not in this upgrade run: its file transfer ended, nothing is started for it.</source>
+        <translation>警告:%1[%2:%3] 不在本次升级中: 其文件传输已结束, 不为其启动任何操作。</translation>
+    </message>
+    <message>
+        <source>Warning:%1[%2:%3] is not in this upgrade run: its firmware update ended, nothing is started for it.</source>
+        <translation>警告:%1[%2:%3] 不在本次升级中: 其固件更新已结束, 不为其启动任何操作。</translation>
+    </message>
+    <message>
+        <source>Error:%1[%2:%3] failed to update firmware. %4!</source>
+        <translation>错误:%1[%2:%3] 更新固件失败。%4!</translation>
+    </message>
+    <message>
+        <source>Info:%1[%2:%3] update firmware successful!</source>
+        <translation>信息:%1[%2:%3] 更新固件成功!</translation>
+    </message>
+    <message>
+        <source>Error:%1[%2:%3] failed to reset.%4 please try again!</source>
+        <translation>错误:%1[%2:%3] 复位失败。%4 请重试!</translation>
+    </message>
+    <message>
+        <source>Warning: Stop the current operation?</source>
+        <translation>警告: 停止当前操作?</translation>
+    </message>
+</context>
+<context>
+    <name>RuvUpdateFirmwarteDlg</name>
+    <message>
+        <source>Mother Board</source>
+        <translation>母板</translation>
+    </message>
+    <message>
+        <source>DSP Board</source>
+        <translation>DSP板</translation>
+    </message>
+    <message>
+        <source>XOIP Board</source>
+        <translation>XOIP板</translation>
+    </message>
+    <message>
+        <source>PRI Board</source>
+        <translation>PRI板</translation>
+    </message>
+    <message>
+        <source>SS7 Board</source>
+        <translation>SS7板</translation>
+    </message>
+    <message>
+        <source>SIP Board</source>
+        <translation>SIP板</translation>
+    </message>
+    <message>
+        <source>M3G Board</source>
+        <translation>M3G板</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>TFTP</source>
+        <translation>TFTP</translation>
+    </message>
+    <message>
+        <source>BINARY</source>
+        <translation>二进制</translation>
+    </message>
+    <message>
+        <source>NETASCII</source>
+        <translation>NETASCII</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>OCTET</source>
+        <translation>八位组</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware...</source>
+        <translation>升级固件...</translation>
+    </message>
+    <message>
+        <source>RUV Node#</source>
+        <translation>RUV节点号</translation>
+    </message>
+    <message>
+        <source>Board Type</source>
+        <translation>板类型</translation>
+    </message>
+    <message>
+        <source>Board#</source>
+        <translation>板号</translation>
+    </message>
+    <message>
+        <source>   Ip</source>
+        <translation>   IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>   Protocol</source>
+        <translation>   协议</translation>
+    </message>
+    <message>
+        <source>FT Mode</source>
+        <translation>传输模式</translation>
+    </message>
+    <message>
+        <source>   User Name</source>
+        <translation>   用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>From(In ftp)</source>
+        <translation>来源(FTP中)</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Reset immediately after updatefirmware</source>
+        <translation>升级固件后立即复位</translation>
+    </message>
+    <message>
+        <source>Default FTP</source>
+        <translation>默认FTP</translation>
+    </message>
+    <message>
+        <source>Cancel File Downloading</source>
+        <translation>取消文件下载</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Wining: the new firmware is probaly incompatible with the other module. Do you continue ?</source>
+        <translation>警告: 新固件可能与其他模块不兼容。是否继续?</translation>
+    </message>
+    <message>
+        <source>Error: failed to download file to board[%1:%2] flush![%3]
+</source>
+        <translation>错误: 下载文件到板[%1:%2]的闪存失败![%3]
+</translation>
+    </message>
+    <message>
+        <source>Error: failed to download file to board[%1:%2] flush![%3] errorcdoe:%4
+</source>
+        <translation>错误: 下载文件到板[%1:%2]的闪存失败![%3] 错误码:%4
+</translation>
+    </message>
+    <message>
+        <source>Warning: %1[%2:%3] is not in this upgrade run: its file transfer ended, no firmware update was started for it</source>
+        <translation>警告: %1[%2:%3]不在本次升级中: 其文件传输已结束, 未为其启动固件升级</translation>
+    </message>
+    <message>
+        <source>Warning: %1[%2:%3] is not in this upgrade run: its firmware update ended, it was not reset</source>
+        <translation>警告: %1[%2:%3]不在本次升级中: 其固件升级已结束, 未复位</translation>
+    </message>
+    <message>
+        <source>Error: failed to update board[%1:%2] firmware![%3]
+</source>
+        <translation>错误: 升级板[%1:%2]固件失败![%3]
+</translation>
+    </message>
+    <message>
+        <source>Info:update board[%1:%2] firmware successful!
+</source>
+        <translation>信息: 升级板[%1:%2]固件成功!
+</translation>
+    </message>
+    <message>
+        <source>Error: failed to reset the board[%1:%2]![%3] please try again!
+</source>
+        <translation>错误: 复位板[%1:%2]失败![%3] 请重试!
+</translation>
+    </message>
+    <message>
+        <source>Error: failed cancel board[%1,%2] downloading file! [%3]
+</source>
+        <translation>错误: 取消板[%1,%2]的文件下载失败! [%3]
+</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Images (*.out;*.dwn)</source>
+        <translation>映像 (*.out;*.dwn)</translation>
     </message>
 </context>
 <context>

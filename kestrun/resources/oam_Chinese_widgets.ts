@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>RuvModifyNodeIpDlg</name>
+    <message>
+        <source>rUV Node Information</source>
+        <translation>rUV节点信息</translation>
+    </message>
+    <message>
+        <source>rUV Node No</source>
+        <translation>rUV节点号</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Netmask</source>
+        <translation>子网掩码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Modify rUV Node base IP address...</source>
+        <translation>修改rUV节点基础IP地址...</translation>
+    </message>
+    <message>
+        <source>Error:Invalid IP address!</source>
+        <translation>错误：IP地址无效！</translation>
+    </message>
+    <message>
+        <source>Error:Invalid Netmask!</source>
+        <translation>错误：子网掩码无效！</translation>
+    </message>
+    <message>
+        <source>Error: Modify RUV Node IP failure! for [%1]</source>
+        <translation>错误：修改RUV节点IP失败！原因[%1]</translation>
+    </message>
+    <message>
+        <source>Info: Modify RUV Node IP Success!</source>
+        <translation>信息：修改RUV节点IP成功！</translation>
+    </message>
+</context>
+</TS>

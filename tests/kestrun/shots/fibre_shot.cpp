@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "shell/ruvapplication.h"
 #include "fibre/ruv6000fiberinterfacebrdcfgdlg.h"
 #include "fibre/ruvfiberbrdtabpagebutton.h"
 #include "fibre/ruvfiberbrdvirtualtrunktreewidget.h"
@@ -54,7 +55,8 @@ bool showPage(Ruv6000FiberInterfaceBrdCfgDlg &dialog, bool high)
 int main(int argc, char **argv)
 {
     Q_INIT_RESOURCE(images);
-    QApplication app(argc, argv);
+    // The console's own application: its fonts, whatever else is installed.
+    RuvApplication app(argc, argv);
     if (argc != 3 || (std::strcmp(argv[1], "high") != 0 && std::strcmp(argv[1], "low") != 0)) {
         std::fprintf(stderr, "usage: fibre_shot high|low OUT.png\n");
         return 2;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "shell/ruvapplication.h"
 #include "maintenance/ruvboardpicktreewidget.h"
 #include "maintenance/ruvupdatefirmwaremanagedlg.h"
 #include "devmodel_rig.h"
@@ -20,7 +21,8 @@
 int main(int argc, char **argv)
 {
     Q_INIT_RESOURCE(images);
-    QApplication app(argc, argv);
+    // The console's own application: its fonts, whatever else is installed.
+    RuvApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: firmware_manager_shot OUT.png\n");
         return 2;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/ruvapplication.h"
 #include "control.h"
 #include "devmodel_rig.h"
 #include "mc_rig.h"
@@ -27,7 +28,8 @@
 int main(int argc, char **argv)
 {
     Q_INIT_RESOURCE(images);
-    QApplication app(argc, argv);
+    // The console's own application: its fonts, whatever else is installed.
+    RuvApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: m3gc_dialog_shot OUT.png\n");
         return 2;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "shell/ruvapplication.h"
 #include "control.h"
 #include "fake_node_context.h"
 #include "mc_rig.h"
@@ -19,7 +20,8 @@
 int main(int argc, char **argv)
 {
     Q_INIT_RESOURCE(images);
-    QApplication app(argc, argv);
+    // The console's own application: its fonts, whatever else is installed.
+    RuvApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: span_dialog_shot OUT.png\n");
         return 2;

@@ -296,6 +296,9 @@ TEST_F(NodeDialogTest, ASilencedSpanReadCostsOneTimeOutThenTheTicksWait)
 {
     prepareNode0();
     link();
+    // Any answer ends the silence, the pollers' too: without them only the
+    // paints talk to the MC.
+    ASSERT_TRUE(window->devManager->stopThreads());
     Ruv6000NodePropertyDlg dlg;
     dlg.updateNodeNo(0);
     dlg.updateMainBoardFrontStateLight();

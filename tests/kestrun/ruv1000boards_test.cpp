@@ -579,6 +579,9 @@ TEST_F(Ruv1000BoardsTest, WithSpanStatusSilencedATickCostsOneTimeOut)
     dlg->executeCommonBrdDialog(kPri);
     dlg->executeSpanBrdDialog(0);
     tick(dlg);
+    // Any answer ends the silence, the pollers' too: without them only the
+    // ticks talk to the MC.
+    ASSERT_TRUE(window->devManager->stopThreads());
     OAM_sr_settimeout(200);
     mcsim::Script silent;
     silent.mt = mcsim::kMtMbGetSpanStatus;

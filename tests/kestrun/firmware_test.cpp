@@ -262,13 +262,15 @@ TEST_F(FirmwareTest, ABusyBoardAndEndsOfOtherBoardsStartNothing)
     control("outcome 0 C0 transfer node");
     control("outcome 0 C3 transfer 600 0");
     open(BRD_TYPE_DSP, 3);
+    const size_t before = boxes.shown.size();
     dlg->startButton()->click();
     ASSERT_TRUE(dlg->isRunning());
     ASSERT_EQ(OAM_com_cancelfiletransfer(0, 0, BRD_TYPE_DSP), 0);
     ASSERT_TRUE(krig::waitFor([&] { return logLines("DSP Board[0:0] is not in this upgrade run") == 1; }));
     EXPECT_EQ(dlg->runningBoards(), (QList<unsigned char>{3}));
     EXPECT_TRUE(dlg->isRunning());
-    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning(); }, krig::kDeadlineMs));
+    // The run's box comes after the run ends: the question, then it.
+    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 2; }, krig::kDeadlineMs));
     EXPECT_TRUE(settings(mcsim::kBrdDsp, 0).firmware.empty()) << "nothing started for DSP 0";
     EXPECT_EQ(settings(mcsim::kBrdDsp, 3).firmware.size(), 1u);
     EXPECT_EQ(boxes.shown.back().text, "Info:update board[0:3] firmware successful!\n");

@@ -470,10 +470,12 @@ TEST_F(CicWatchTest, ASilentMcCostsAPassOneTimeOutAndAClosedWatchAsksNothingMore
 {
     auto w = makeWatch();
     w->show();
+    // A call takes its time-out when it starts: after a whole pass begun
+    // with the short one, no call still waits with the long one.
+    ASSERT_EQ(OAM_sr_settimeout(300), 0);
     ASSERT_TRUE(nextPass(*w));
 
     // One time-out per pass: each pass asks once.
-    ASSERT_EQ(OAM_sr_settimeout(300), 0);
     ASSERT_EQ(rig.control("silence all").rfind("ok", 0), 0u);
     const uint64_t passes = w->pollThread()->passCount();
     ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->passCount() > passes + 1; }, krig::kDeadlineMs));

@@ -405,7 +405,9 @@ TEST_F(NodeDialogTest, ThePollingPauseSkipsTheRefresh)
     EXPECT_TRUE(samePicture(dlg.cSlotIcons[0]->picture(), ":/images/dsp_brd.bmp"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("RUV4000 Node property"));
 
-    // A board that arrives while polling pauses shows after it.
+    // A board that arrives while polling pauses shows after it. The ticks
+    // stay out of it: only the reads below refresh the icons.
+    dlg.refreshTimer()->stop();
     rig.mc.network().putBoard(1, {mcsim::SlotGroup::C, 5}, mcsim::Board{mcsim::kBrdDsp, mcsim::kBrdWorking, 0});
     ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[5] == mcsim::kBrdDsp; }));
     pauseStatusPolling();

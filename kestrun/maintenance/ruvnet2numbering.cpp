@@ -1,25 +1,20 @@
 #include "ruvnet2numbering.h"
 
-#include <QStringList>
+#include <QHostAddress>
 
 #include "ruv.h"
 
-RuvNet2Numbering::RuvNet2Numbering(const QString &start, int step)
-    : start_(parseAddress(start).value_or(0)), next_(start_), step_(step < 0 ? 0 : step)
-{
-}
+namespace {
 
-std::optional<uint32_t> RuvNet2Numbering::parseAddress(const QString &text)
+// The console's own rule for a dotted address (no leading zeros), then Qt's reading.
+std::optional<uint32_t> parseAddress(const QString &text)
 {
     if (!isValidIpAddress(text))
         return std::nullopt;
-    uint32_t value = 0;
-    for (const QString &part : text.split(QLatin1Char('.')))
-        value = value << 8 | part.toUInt();
-    return value;
+    return QHostAddress(text).toIPv4Address();
 }
 
-std::optional<uint32_t> RuvNet2Numbering::parseNetmask(const QString &text)
+std::optional<uint32_t> parseNetmask(const QString &text)
 {
     const std::optional<uint32_t> mask = parseAddress(text);
     // Contiguous ones from the top: the inverted mask plus one is a power of two.
@@ -31,13 +26,11 @@ std::optional<uint32_t> RuvNet2Numbering::parseNetmask(const QString &text)
     return mask;
 }
 
-QString RuvNet2Numbering::addressText(uint32_t address)
+}  // namespace
+
+RuvNet2Numbering::RuvNet2Numbering(const QString &start, int step)
+    : start_(parseAddress(start).value_or(0)), next_(start_), step_(step < 0 ? 0 : step)
 {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(address >> 24)
-        .arg(address >> 16 & 0xFF)
-        .arg(address >> 8 & 0xFF)
-        .arg(address & 0xFF);
 }
 
 RuvNet2Numbering::Taken RuvNet2Numbering::take(const QString &netmask)
@@ -52,7 +45,7 @@ RuvNet2Numbering::Taken RuvNet2Numbering::take(const QString &netmask)
         next_ += static_cast<uint64_t>(step_);
     if (next_ <= network || next_ >= broadcast)
         return {Outcome::Exhausted, {}};
-    const uint32_t address = static_cast<uint32_t>(next_);
+    const auto address = static_cast<uint32_t>(next_);
     next_ += static_cast<uint64_t>(step_);
-    return {Outcome::Address, addressText(address)};
+    return {Outcome::Address, QHostAddress(address).toString()};
 }

@@ -24,10 +24,6 @@ public:
     // dotted mask of contiguous ones.
     Taken take(const QString &netmask);
 
-    static std::optional<uint32_t> parseAddress(const QString &text);
-    static std::optional<uint32_t> parseNetmask(const QString &text);
-    static QString addressText(uint32_t address);
-
 private:
     uint32_t start_;
     uint64_t next_;  // above 0xFFFFFFFF: past the last address

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 #include <telvord.h>
 
@@ -398,68 +399,45 @@ void RuvSntpSecondipManageDlg::modifyNet2Parameter(const QString &ipStr, const Q
                                                    int selectedFlg)
 {
     QList<int> rows = table_->selectedRows();
-    if (!isValidIpAddress(ipStr)) {
-        // Copied as typed, in selection order.
-        for (int r : std::as_const(rows)) {
-            const SNTP_TABLE_ROW *row = rowList_.value(r);
-            if (!row || !hasNet2(row->brdType))
-                continue;
-            if (!ipStr.isEmpty())
-                row->net2IpItem->setText(ipStr);
-            if (!netmaskStr.isEmpty())
-                row->net2NetmaskItem->setText(netmaskStr);
-        }
-        return;
+    // A dotted address is numbered down the table; anything else is copied
+    // as typed, in selection order.
+    std::optional<RuvNet2Numbering> numbering;
+    if (isValidIpAddress(ipStr)) {
+        std::sort(rows.begin(), rows.end());
+        numbering.emplace(ipStr, selectedFlg);
     }
-    std::sort(rows.begin(), rows.end());
-    RuvNet2Numbering numbering(ipStr, selectedFlg);
     for (int r : std::as_const(rows)) {
         const SNTP_TABLE_ROW *row = rowList_.value(r);
         if (!row || !hasNet2(row->brdType))
             continue;
-        // Each address must be a host of the netmask its row will hold.
-        const QString mask = netmaskStr.isEmpty() ? row->net2NetmaskItem->text() : netmaskStr;
-        const RuvNet2Numbering::Taken taken = numbering.take(mask);
-        if (taken.outcome != RuvNet2Numbering::Outcome::Address) {
-            // This row and the later ones keep what they hold.
-            const QString where = tr("row %1 (%2, node %3, board %4)")
-                                      .arg(r + 1)
-                                      .arg(row->typeLabel->text())
-                                      .arg(row->nodeNo)
-                                      .arg(row->brdNo);
-            errorMsgBoxText(taken.outcome == RuvNet2Numbering::Outcome::NoNetmask
-                                ? tr("Error:Net2 numbering stopped at %1: \"%2\" is no netmask. This row and the "
-                                     "rows after it keep their addresses.")
-                                      .arg(where, mask)
-                                : tr("Error:Net2 numbering stopped at %1: no host address of %2 with netmask %3 is "
-                                     "left. This row and the rows after it keep their addresses.")
-                                      .arg(where, ipStr, mask));
-            return;
+        QString ip = ipStr;
+        if (numbering) {
+            // Each address must be a host of the netmask its row will hold.
+            const QString mask = netmaskStr.isEmpty() ? row->net2NetmaskItem->text() : netmaskStr;
+            const RuvNet2Numbering::Taken taken = numbering->take(mask);
+            if (taken.outcome != RuvNet2Numbering::Outcome::Address) {
+                // This row and the later ones keep what they hold.
+                const QString where = tr("row %1 (%2, node %3, board %4)")
+                                          .arg(r + 1)
+                                          .arg(row->typeLabel->text())
+                                          .arg(row->nodeNo)
+                                          .arg(row->brdNo);
+                errorMsgBoxText(taken.outcome == RuvNet2Numbering::Outcome::NoNetmask
+                                    ? tr("Error:Net2 numbering stopped at %1: \"%2\" is no netmask. This row and the "
+                                         "rows after it keep their addresses.")
+                                          .arg(where, mask)
+                                    : tr("Error:Net2 numbering stopped at %1: no host address of %2 with netmask %3 is "
+                                         "left. This row and the rows after it keep their addresses.")
+                                          .arg(where, ipStr, mask));
+                return;
+            }
+            ip = taken.address;
         }
-        row->net2IpItem->setText(taken.address);
+        if (!ip.isEmpty())
+            row->net2IpItem->setText(ip);
         if (!netmaskStr.isEmpty())
             row->net2NetmaskItem->setText(netmaskStr);
     }
-}
-
-bool RuvSntpSecondipManageDlg::ipAddressAdd(QString &ip, int addFlg)
-{
-    const QStringList parts = ip.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    if (parts.size() != 4)
-        return false;
-    long long octets[4];
-    for (int i = 0; i < 4; ++i)
-        octets[i] = parts.at(i).toLongLong();
-    octets[3] += addFlg;
-    for (int i = 3; i > 0; --i)
-        while (octets[i] > 255) {
-            octets[i] -= 256;
-            octets[i - 1] += 1;
-        }
-    if (octets[0] > 255)
-        return false;
-    ip = QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
-    return true;
 }
 
 // ---- applying -------------------------------------------------------------------------

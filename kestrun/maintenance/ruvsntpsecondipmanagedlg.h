@@ -139,11 +139,6 @@ public:
     using RunWatch = std::function<void(const RuvSntpSecondipManageThread &worker)>;
     void setRunWatch(RunWatch watch) { runWatch_ = std::move(watch); }
 
-    // Advances a dotted address by addFlg in place, carrying into the
-    // octets before; false (ip unchanged) when it is no four-part address
-    // or the carry would pass 255.255.255.255.
-    static bool ipAddressAdd(QString &ip, int addFlg);
-
 signals:
     void destroyMyself(RuvSntpSecondipManageDlg *dlg);
 

@@ -654,24 +654,6 @@ TEST_F(BoardManageTest, BulkEditsNumberOrCopyNet2AddressesAndLeaveEmptyFieldsAlo
     dlg.close();
 }
 
-TEST(BoardManageTexts, AddressesAdvanceWithCarryUpToTheLastAddress)
-{
-    const struct {
-        const char *ip;
-        int step;
-        bool ok;
-        const char *after;
-    } cases[] = {{"10.1.1.254", 2, true, "10.1.2.0"},       {"192.168.255.255", 1, true, "192.169.0.0"},
-                 {"10.0.0.1", 0, true, "10.0.0.1"},         {"0.255.255.255", 1, true, "1.0.0.0"},
-                 {"255.255.255.255", 1, false, "255.255.255.255"}, {"255.255.255.254", 1, true, "255.255.255.255"},
-                 {"1.2.3", 1, false, "1.2.3"},              {"1.2.3.4.5", 1, false, "1.2.3.4.5"}};
-    for (const auto &c : cases) {
-        QString ip = QString::fromLatin1(c.ip);
-        EXPECT_EQ(RuvSntpSecondipManageDlg::ipAddressAdd(ip, c.step), c.ok) << c.ip;
-        EXPECT_EQ(ip, QString::fromLatin1(c.after)) << c.ip;
-    }
-}
-
 TEST_F(BoardManageTest, TheParameterDialogGivesWhatWasTypedAndOnlyOkApplies)
 {
     RuvSntpSecondipManageModifyParameter dlg;

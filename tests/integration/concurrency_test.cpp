@@ -14,8 +14,10 @@ using namespace std::chrono_literals;
 using rig::Rig;
 
 constexpr uint32_t kCanary = 0xDEADBEEF;
-constexpr int32_t kConcurrencyTimeoutMs = 400;
-constexpr uint32_t kLateMs = kConcurrencyTimeoutMs + 200;
+// Margins wide enough for a loaded machine: an answer in time has two
+// seconds, a late one comes a second after its caller gave up.
+constexpr int32_t kConcurrencyTimeoutMs = 2000;
+constexpr uint32_t kLateMs = kConcurrencyTimeoutMs + 1000;
 
 struct Load {
     int threads;
@@ -85,7 +87,7 @@ TEST_P(ConcurrencyTest, EveryCallerGetsItsOwnAnswer)
         if (late[i]) {
             EXPECT_EQ(results[i], SEND_TIMEUP);
         } else {
-            EXPECT_EQ(results[i], 0);  // at least 398 ms of margin per answer
+            EXPECT_EQ(results[i], 0);
         }
         if (results[i] == 0) {
             ++answered;

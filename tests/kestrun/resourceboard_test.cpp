@@ -409,6 +409,44 @@ TEST_F(ResourceBoardTest, PressesSelectBoardsAndOnlyItemsOpenTheMenu)
     tree->menu()->hide();
 }
 
+// The keyboard moves the highlight: the pane shows the board reached, and
+// its SNTP Set writes that board, not the one shown before.
+TEST_F(ResourceBoardTest, KeyboardMovesShowTheBoardReachedAndItsSetsWriteIt)
+{
+    auto *dialog = open(kDspSlot);
+    RuvSubResourceBoardTreeWidget *tree = dialog->tree();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(tree->currentItem(), dialog->boardItem(kXoipSlot));
+    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(kXoipSlot));
+    EXPECT_EQ(tree->pressedItem, dialog->boardItem(kXoipSlot));
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
+    const GENERAL_PAGE_INFO &general = *dialog->generalPage()->generalPageInfo;
+    EXPECT_EQ(general.brdNo, kXoipSlot);
+    EXPECT_EQ(general.brdType, BRD_TYPE_XOIP);
+
+    general.sntpServerEdit->setText(QStringLiteral("198.51.100.9"));
+    general.sntpIntervalEdit->setText(QStringLiteral("75"));
+    ASSERT_TRUE(dialog->generalPage()->sntpSetButton()->isEnabled());
+    dialog->generalPage()->sntpSetButton()->click();
+    const auto settings = [&](uint8_t type, uint8_t board) {
+        mcsim::BoardSettings out;
+        rig.mc.network().updateNode(kNode, [&](mcsim::Node &n) {
+            out = mcsim::BoardSettingsOf(n.boardCtl, kNode, type, board);
+        });
+        return out;
+    };
+    EXPECT_EQ(settings(mcsim::kBrdXoip, kXoipSlot).sntpServer, "198.51.100.9");
+    EXPECT_NE(settings(mcsim::kBrdDsp, kDspSlot).sntpServer, "198.51.100.9");
+
+    // End and Home reach the last and the first slot the same way.
+    QTest::keyClick(tree, Qt::Key_End);
+    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(RuvSubResourceBoardCfgDlg::kBoards - 1));
+    QTest::keyClick(tree, Qt::Key_Home);
+    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(kDspSlot));
+    EXPECT_EQ(general.brdType, BRD_TYPE_DSP);
+}
+
 TEST_F(ResourceBoardTest, ResetSendsTheComponentAndRegistersIt)
 {
     const struct {

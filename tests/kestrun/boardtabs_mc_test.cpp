@@ -134,6 +134,8 @@ protected:
         info->nodeNo = 0;
         info->brdNo = 1;
         info->brdType = BRD_TYPE_XOIP;
+        // What the owning dialog says after it read the board.
+        page.setSettingsRead(true, true);
     }
     RuvSubBoardGeneralInfoTabPage page;
 };
@@ -300,6 +302,13 @@ TEST_F(GeneralTabTest, ControlsFollowEnableAndDisable)
     EXPECT_TRUE(page.secondIpSetButton()->isEnabled());
     EXPECT_TRUE(page.sntpSetButton()->isEnabled());
     EXPECT_EQ(page.controlsEnabled, 1);
+    // Settings not read for the board shown: both Sets shut, typed or not.
+    page.setSettingsRead(false, false);
+    EXPECT_FALSE(page.secondIpSetButton()->isEnabled());
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
+    page.setSettingsRead(true, false);
+    EXPECT_FALSE(page.secondIpSetButton()->isEnabled());
+    EXPECT_TRUE(page.sntpSetButton()->isEnabled());
 }
 
 // ---- Gateway tab -----------------------------------------------------------

@@ -447,6 +447,37 @@ TEST_F(ResourceBoardTest, KeyboardMovesShowTheBoardReachedAndItsSetsWriteIt)
     EXPECT_EQ(general.brdType, BRD_TYPE_DSP);
 }
 
+// A board whose SNTP or second-port read is refused: those fields show
+// nothing and their Sets stay shut, typed into or not.
+TEST_F(ResourceBoardTest, ASettingWhoseReadFailedCannotBeSet)
+{
+    auto *dialog = open(kDspSlot);
+    RuvSubBoardGeneralInfoTabPage *page = dialog->generalPage();
+    const GENERAL_PAGE_INFO &general = *page->generalPageInfo;
+    ASSERT_TRUE(page->sntpSetButton()->isEnabled());
+    ASSERT_TRUE(page->secondIpSetButton()->isEnabled());
+    mc("refuse 1404 -301");
+    mc("refuse 1421 -301");
+    dialog->selectBoard(kXoipSlot);
+    for (QLineEdit *edit : {general.sntpServerEdit, general.sntpIntervalEdit, general.secondIpEdit,
+                            general.secondNetmaskEdit})
+        EXPECT_TRUE(edit->text().isEmpty());
+    general.sntpIntervalEdit->setText(QStringLiteral("90"));
+    general.secondNetmaskEdit->setText(QStringLiteral("255.255.0.0"));
+    EXPECT_FALSE(page->sntpSetButton()->isEnabled());
+    EXPECT_FALSE(page->secondIpSetButton()->isEnabled());
+    page->settingSntpParam();
+    page->settingSecondIpParam();
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 0u);
+    EXPECT_EQ(received(mcsim::kMtSetNet2Cfg), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // The next board read opens them again.
+    dialog->selectBoard(kDspSlot);
+    EXPECT_TRUE(page->sntpSetButton()->isEnabled());
+    EXPECT_TRUE(page->secondIpSetButton()->isEnabled());
+}
+
 TEST_F(ResourceBoardTest, ResetSendsTheComponentAndRegistersIt)
 {
     const struct {

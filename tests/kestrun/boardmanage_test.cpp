@@ -123,6 +123,23 @@ protected:
 
     mcsim::Node mcNode(int n) { return *rig.mc.network().node(static_cast<uint8_t>(n)); }
 
+    // Node 0 placed in the work view as the current module, working and
+    // active, with menu's entries set as a right click sets them.
+    void placeNode0(RuvNodeContextMenu *menu)
+    {
+        RuvResWorkView *view = window->workView;
+        RuvResourceModule *item = nullptr;
+        auto *line = new RuvResLineItem();
+        ASSERT_TRUE(view->addModuleItem(&item, line, RUV_MODULE_RUV6000,
+                                        QStringLiteral(":/images/ruv6000_active.bmp"), 10, view->takeFreePosition(), 0,
+                                        QStringLiteral("192.168.10.10"), 0));
+        view->setCurrentModule(item);
+        view->setCurrentLine(line);
+        item->setWorking(true);
+        item->setActive();
+        menu->applyPopupStates();
+    }
+
     // Red message-log lines holding part.
     int redLines(const QString &part) const
     {
@@ -1008,15 +1025,7 @@ TEST_F(BoardManageTest, TheNodeMenusOpenTheStopManagerOnceAndKeepOneSntpManagerP
                                                                   view->ruv1000Menu(), view->ruv300Menu()})
         for (auto e : {RuvNodeContextMenu::EntryStopBoards, RuvNodeContextMenu::EntryNet2Gateway})
             EXPECT_TRUE(m->isAvailable(e));
-    RuvResourceModule *item = nullptr;
-    auto *line = new RuvResLineItem();
-    ASSERT_TRUE(view->addModuleItem(&item, line, RUV_MODULE_RUV6000, QStringLiteral(":/images/ruv6000_active.bmp"),
-                                    10, view->takeFreePosition(), 0, QStringLiteral("192.168.10.10"), 0));
-    view->setCurrentModule(item);
-    view->setCurrentLine(line);
-    item->setWorking(true);
-    item->setActive();
-    menu->applyPopupStates();
+    ASSERT_NO_FATAL_FAILURE(placeNode0(menu));
     ASSERT_TRUE(menu->action(RuvNodeContextMenu::EntryStopBoards)->isEnabled());
     ASSERT_TRUE(menu->action(RuvNodeContextMenu::EntryNet2Gateway)->isEnabled());
 
@@ -1072,17 +1081,8 @@ TEST_F(BoardManageTest, ALinkLostDuringARunClosesTheManagerOnlyAfterItsWorkerSto
     ASSERT_NO_FATAL_FAILURE(linkAll());
     // A bound on what the worker waits if the loss did not end its call.
     OAM_sr_settimeout(3000);
-    RuvResWorkView *view = window->workView;
-    RuvNodeContextMenu *menu = view->ruv6000Menu();
-    RuvResourceModule *item = nullptr;
-    auto *line = new RuvResLineItem();
-    ASSERT_TRUE(view->addModuleItem(&item, line, RUV_MODULE_RUV6000, QStringLiteral(":/images/ruv6000_active.bmp"),
-                                    10, view->takeFreePosition(), 0, QStringLiteral("192.168.10.10"), 0));
-    view->setCurrentModule(item);
-    view->setCurrentLine(line);
-    item->setWorking(true);
-    item->setActive();
-    menu->applyPopupStates();
+    RuvNodeContextMenu *menu = window->workView->ruv6000Menu();
+    ASSERT_NO_FATAL_FAILURE(placeNode0(menu));
     menu->action(RuvNodeContextMenu::EntryNet2Gateway)->trigger();
     const QList<RuvSntpSecondipManageDlg *> managers = hiddenParent.findChildren<RuvSntpSecondipManageDlg *>();
     ASSERT_EQ(managers.size(), 1);

@@ -50,6 +50,29 @@ protected:
         krig::FibreTest::TearDown();
     }
     const Controls &c() const { return view->controls(); }
+    // A value of its own in every box, then read.
+    void showKnownValues(uint8_t boardType = 0)
+    {
+        change([&](mcsim::Node &n) {
+            n.opt.fiberType = 1;
+            n.opt.clkSrcType = 2;
+            n.opt.loMode = 1;
+            n.opt.transport = {1, 2, 0};
+            n.stats.mix[kMixBoard] = {4, 255, 255, 255, 255, 255, 255, 255, 255};
+            n.opt.brdType = boardType;
+        });
+        view->updateInterfaceBrdViewTabInfo();
+    }
+    // The MC holds those values.
+    void expectKnownValuesOnMc()
+    {
+        const mcsim::Node n = node();
+        EXPECT_EQ(n.opt.fiberType, 1);
+        EXPECT_EQ(n.opt.clkSrcType, 2);
+        EXPECT_EQ(n.opt.loMode, 1);
+        EXPECT_EQ(n.opt.transport, (std::array<uint8_t, 3>{1, 2, 0}));
+        EXPECT_EQ(mixOf(n)[0], 4);
+    }
     void show(const Put &put, uint8_t value)
     {
         change([&](mcsim::Node &n) { put(n, value); });
@@ -149,14 +172,7 @@ TEST_F(FibreViewTest, MixingShowsNoOrYesAndAnyOtherTypeShowsNothing)
 // Default) stays shut until its read works.
 TEST_F(FibreViewTest, AGroupWhoseReadAgainFailsShowsNothingAndWritesNothing)
 {
-    change([](mcsim::Node &n) {
-        n.opt.fiberType = 1;
-        n.opt.clkSrcType = 2;
-        n.opt.loMode = 1;
-        n.opt.transport = {1, 2, 0};
-        n.stats.mix[kMixBoard] = {4, 255, 255, 255, 255, 255, 255, 255, 255};
-    });
-    view->updateInterfaceBrdViewTabInfo();
+    showKnownValues();
     const struct {
         const char *name;
         const char *readMt;
@@ -199,12 +215,7 @@ TEST_F(FibreViewTest, AGroupWhoseReadAgainFailsShowsNothingAndWritesNothing)
         }
     }
     EXPECT_TRUE(boxes.shown.empty());
-    const mcsim::Node n = node();
-    EXPECT_EQ(n.opt.fiberType, 1);
-    EXPECT_EQ(n.opt.clkSrcType, 2);
-    EXPECT_EQ(n.opt.loMode, 1);
-    EXPECT_EQ(n.opt.transport, (std::array<uint8_t, 3>{1, 2, 0}));
-    EXPECT_EQ(mixOf(n)[0], 4);
+    expectKnownValuesOnMc();
 }
 
 TEST_F(FibreViewTest, BoardInformationFollowsTheMcAndAnUnknownTypeKeepsTheTypeShown)
@@ -307,15 +318,7 @@ TEST_F(FibreViewTest, DefaultShowsTheDefaultsAndSendsNothing)
 
 TEST_F(FibreViewTest, ALanguageChangeKeepsEveryValueShownAndSent)
 {
-    change([](mcsim::Node &n) {
-        n.opt.fiberType = 1;
-        n.opt.clkSrcType = 2;
-        n.opt.loMode = 1;
-        n.opt.transport = {1, 2, 0};
-        n.stats.mix[kMixBoard] = {4, 255, 255, 255, 255, 255, 255, 255, 255};
-        n.opt.brdType = 2;
-    });
-    view->updateInterfaceBrdViewTabInfo();
+    showKnownValues(2);
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
     chinese.on();
@@ -342,12 +345,7 @@ TEST_F(FibreViewTest, ALanguageChangeKeepsEveryValueShownAndSent)
         ASSERT_TRUE(set->isEnabled());
         set->click();
     }
-    const mcsim::Node n = node();
-    EXPECT_EQ(n.opt.fiberType, 1);
-    EXPECT_EQ(n.opt.clkSrcType, 2);
-    EXPECT_EQ(n.opt.loMode, 1);
-    EXPECT_EQ(n.opt.transport, (std::array<uint8_t, 3>{1, 2, 0}));
-    EXPECT_EQ(mixOf(n)[0], 4);
+    expectKnownValuesOnMc();
 }
 
 TEST_F(FibreViewTest, APageOutsideTheWindowAsksNothingAndOffersNoSet)

@@ -12,13 +12,13 @@
 #include "oameventprocessor.h"
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
 constexpr unsigned char kDsp = 1;
 constexpr unsigned char kMixXoip = 2;
 constexpr unsigned char kMixM3g = 14;
-constexpr int kMixTypes = 4;  // 0 no mix .. 3 record and play
 const QVector<RuvCodeCombo::SourceItem> kMixItems = {
     {0, QT_TRANSLATE_NOOP("Ruv_XOIP_BrdMixtureCfgTabPage", "No Mix")},
     {1, QT_TRANSLATE_NOOP("Ruv_XOIP_BrdMixtureCfgTabPage", "Mix for record")},
@@ -42,7 +42,7 @@ Ruv_XOIP_BrdMixtureCfgTabPage::Ruv_XOIP_BrdMixtureCfgTabPage(QWidget *parent) : 
     combo_ = new RuvCodeCombo(this);
     // Translated again by the list itself: a language change keeps the type.
     combo_->setSourceItems("Ruv_XOIP_BrdMixtureCfgTabPage", kMixItems);
-    combo_->selectCode(0);
+    combo_->selectNone();  // nothing read yet
     setButton_ = new QPushButton(this);
     table_ = new QTableWidget(this);
     table_->setColumnCount(2);
@@ -59,12 +59,11 @@ Ruv_XOIP_BrdMixtureCfgTabPage::Ruv_XOIP_BrdMixtureCfgTabPage(QWidget *parent) : 
     layout->addWidget(table_);
 
     connect(setButton_, &QPushButton::clicked, this, &Ruv_XOIP_BrdMixtureCfgTabPage::setXOIPMixture);
-    const auto blocking = Qt::BlockingQueuedConnection;
     OamEventProcessor *events = OamEventProcessor::instance();
-    connect(events, &OamEventProcessor::RUV_EVT_COM_SETMIXPARM, this,
-            &Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_SETMIXPARM, blocking);
     connect(events, &OamEventProcessor::RUV_EVT_COM_GETMIXPARM, this,
-            &Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_GETMIXPARM, blocking);
+            &Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_GETMIXPARM, Qt::BlockingQueuedConnection);
+    setGate_ = new RuvSetGate(setButton_, {combo_}, this);
+    setGate_->setCondition([this] { return controlsOn_ && !hasTwoTrackCap; });
     retranslateUi();
 }
 
@@ -72,27 +71,31 @@ Ruv_XOIP_BrdMixtureCfgTabPage::~Ruv_XOIP_BrdMixtureCfgTabPage() { OamEventProces
 
 void Ruv_XOIP_BrdMixtureCfgTabPage::setControlsEnabled(bool on)
 {
+    controlsOn_ = on;
     const bool enabled = on && !hasTwoTrackCap;
     label_->setEnabled(enabled);
     combo_->setEnabled(enabled);
-    setButton_->setEnabled(enabled);
+    setGate_->update();
 }
 
 void Ruv_XOIP_BrdMixtureCfgTabPage::requestMixtureCfg()
 {
     if (board.brdType != kMixXoip && board.brdType != kMixM3g)
         return;
+    // Nothing of the board shown before stays until this one's answer.
+    combo_->selectNone();
     MIX_PARAM mix{};
-    if (OAM_com_getmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, static_cast<unsigned char>(log2FileFlag),
-                           kAsync, 0) < 0)
-        combo_->selectCode(0);
+    OAM_com_getmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, static_cast<unsigned char>(log2FileFlag), kAsync,
+                       0);
     showTwoTrackCap();
+    setControlsEnabled(controlsOn_);
 }
 
 void Ruv_XOIP_BrdMixtureCfgTabPage::showTwoTrackCap()
 {
     table_->clearContents();
     table_->setRowCount(0);
+    hasTwoTrackCap = false;  // never the board's before
     SPEC_CAP cap{};
     const unsigned char log = static_cast<unsigned char>(log2FileFlag);
     unsigned char capType = board.brdType;
@@ -115,40 +118,36 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::showTwoTrackCap()
 
 void Ruv_XOIP_BrdMixtureCfgTabPage::setXOIPMixture(bool)
 {
+    if (!setGate_->open())
+        return;
     MIX_PARAM mix{};
     mix.MixType = static_cast<uint8_t>(combo_->codeOr(0));
-    if (OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, kAsync, 0) < 0) {
-        const QString text = board.brdType == kMixM3g ? tr("Info: Set M3G[%1.%2] Mix failure!")
-                                                   : tr("Info: Set XOIP[%1.%2] Mix failure!");
-        errorMsgBoxText(text.arg(board.nodeNo).arg(board.brdNo));
+    // Waits for the MC: a refusal or no answer says so with the reason,
+    // success only once the MC answered it.
+    const bool m3g = board.brdType == kMixM3g;
+    const QString node = QString::number(board.nodeNo);
+    const QString brd = QString::number(board.brdNo);
+    if (OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, 0, 0) < 0) {
+        const QString text = m3g ? tr("Info: Set M3G[%1.%2] Mix failure!") : tr("Info: Set XOIP[%1.%2] Mix failure!");
+        errorMsgBoxText(text.arg(node, brd) + QLatin1Char('\n') + errorText(OAM_sr_lasterr()));
+        return;
     }
+    const QString text = m3g ? tr("Info: Set M3G[%1.%2] Mix Success!") : tr("Info: Set XOIP[%1.%2] Mix Success!");
+    infoMsgBoxText(text.arg(node, brd));
 }
 
 void Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_GETMIXPARM(const OAM_EVT_DATA *pEvtData)
 {
     const RuvBoardAddress shown = RuvBoardAddress::of(board.nodeNo, board.brdNo, board.brdType);
-    if (!shown.owns(pEvtData) || !pEvtData->payload)
+    if (!shown.owns(pEvtData))
         return;
-    const uint8_t mixType = static_cast<const MIX_PARAM *>(pEvtData->payload)->MixType;
-    combo_->selectCode(mixType < kMixTypes ? mixType : 0);
-}
-
-void Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_SETMIXPARM(const OAM_EVT_DATA *pEvtData)
-{
-    if (!pEvtData)
+    // The payload comes whatever the result: only an answer of success is
+    // shown, and a type no item stands for shows nothing.
+    if (pEvtData->result != 0 || !pEvtData->payload) {
+        combo_->selectNone();
         return;
-    // Every page reports every answer, whichever board it is about; the
-    // event thread waits for this slot, so the box comes after it returns.
-    const bool m3g = pEvtData->brdType == kMixM3g;
-    const QString node = QString::number(pEvtData->nodeNo);
-    const QString brd = QString::number(pEvtData->brdNo);
-    if (pEvtData->result != 0) {
-        const QString text = m3g ? tr("Info: Set M3G[%1.%2] Mix failure!") : tr("Info: Set XOIP[%1.%2] Mix failure!");
-        postMsgBoxText(MsgBoxKind::Error, text.arg(node, brd));
-    } else {
-        const QString text = m3g ? tr("Info: Set M3G[%1.%2] Mix Success!") : tr("Info: Set XOIP[%1.%2] Mix Success!");
-        postMsgBoxText(MsgBoxKind::Info, text.arg(node, brd));
     }
+    combo_->selectCode(static_cast<const MIX_PARAM *>(pEvtData->payload)->MixType);
 }
 
 void Ruv_XOIP_BrdMixtureCfgTabPage::retranslateUi()

@@ -1,6 +1,8 @@
-// The "Capacity" tab of XOIP and M3G boards: the mix type, read and written
-// asynchronously (answers come as events), and the two-track capability,
-// which keeps the mixing controls disabled while the board has it.
+// The "Capacity" tab of XOIP and M3G boards: the mix type, read
+// asynchronously (the answer comes as an event) and written by a call that
+// waits for the MC's answer, and the two-track capability, which keeps the
+// mixing controls disabled while the board has it. A mix type that was not
+// read (refused, unanswered, unknown) shows nothing and Set stays shut.
 #ifndef KESTRUN_RUV_XOIP_BRDMIXTURECFGTABPAGE_H
 #define KESTRUN_RUV_XOIP_BRDMIXTURECFGTABPAGE_H
 
@@ -10,6 +12,7 @@
 #include "telvord.h"
 
 class RuvCodeCombo;
+class RuvSetGate;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -40,7 +43,6 @@ public:
 public slots:
     void setXOIPMixture(bool checked = false);
     void ProcRUV_EVT_COM_GETMIXPARM(const OAM_EVT_DATA *pEvtData);
-    void ProcRUV_EVT_COM_SETMIXPARM(const OAM_EVT_DATA *pEvtData);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -52,6 +54,8 @@ private:
     RuvCodeCombo *combo_ = nullptr;
     QPushButton *setButton_ = nullptr;
     QTableWidget *table_ = nullptr;
+    RuvSetGate *setGate_ = nullptr;
+    bool controlsOn_ = true;
 };
 
 #endif

@@ -29,7 +29,7 @@ bool RuvBoardReader::readVersions(RuvRefreshPassGuard &guard, int node, int brd,
     return true;
 }
 
-void RuvBoardReader::showSntp(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *server,
+bool RuvBoardReader::showSntp(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *server,
                               QLineEdit *interval)
 {
     char address[OAM_BRD_TEXT_SIZE] = {};
@@ -37,10 +37,11 @@ void RuvBoardReader::showSntp(RuvRefreshPassGuard &guard, int node, int brd, int
     if (guard.call([&] { return OAM_com_getsntpparm(node, brd, type, address, &seconds, logFlag()); }) == 0) {
         server->setText(fieldText(address, sizeof address));
         interval->setText(QString::number(seconds));
-    } else {
-        server->clear();
-        interval->clear();
+        return true;
     }
+    server->clear();
+    interval->clear();
+    return false;
 }
 
 bool RuvBoardReader::readSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QString *ip,
@@ -55,14 +56,15 @@ bool RuvBoardReader::readSecondPort(RuvRefreshPassGuard &guard, int node, int br
     return read;
 }
 
-void RuvBoardReader::showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
+bool RuvBoardReader::showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
                                     QLineEdit *mask)
 {
     QString address;
     QString netmask;
-    readSecondPort(guard, node, brd, type, &address, &netmask);
+    const bool read = readSecondPort(guard, node, brd, type, &address, &netmask);
     ip->setText(address);
     mask->setText(netmask);
+    return read;
 }
 
 void RuvBoardReader::showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page,

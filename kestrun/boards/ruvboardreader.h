@@ -23,13 +23,13 @@ public:
     // Board information into info; true on success (info is left alone on
     // failure).
     static bool readVersions(RuvRefreshPassGuard &guard, int node, int brd, int type, COM_BOARD_INFO *info);
-    // Server and interval, both emptied when the read fails.
-    static void showSntp(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *server,
+    // Server and interval, both emptied when the read fails (false).
+    static bool showSntp(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *server,
                          QLineEdit *interval);
     // Address and netmask; both empty when the read fails (false).
     static bool readSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QString *ip, QString *mask);
-    // Address and netmask, both emptied when the read fails.
-    static void showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
+    // Address and netmask, both emptied when the read fails (false).
+    static bool showSecondPort(RuvRefreshPassGuard &guard, int node, int brd, int type, QLineEdit *ip,
                                QLineEdit *mask);
     // What a failed route count read leaves: the routes still read, or the
     // table as it was.

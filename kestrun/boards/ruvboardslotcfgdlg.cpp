@@ -224,9 +224,11 @@ void RuvBoardSlotCfgDlg::requestNet1Config(const RUVBOARD &b)
 void RuvBoardSlotCfgDlg::readGeneralSettings(const RUVBOARD &b)
 {
     const GENERAL_PAGE_INFO &general = *generalPage_->generalPageInfo;
-    RuvBoardReader::showSntp(guard_, b.nodeNo, b.brdNo, b.brdType, general.sntpServerEdit, general.sntpIntervalEdit);
-    RuvBoardReader::showSecondPort(guard_, b.nodeNo, b.brdNo, b.brdType, general.secondIpEdit,
-                                   general.secondNetmaskEdit);
+    const bool sntp = RuvBoardReader::showSntp(guard_, b.nodeNo, b.brdNo, b.brdType, general.sntpServerEdit,
+                                               general.sntpIntervalEdit);
+    const bool second = RuvBoardReader::showSecondPort(guard_, b.nodeNo, b.brdNo, b.brdType, general.secondIpEdit,
+                                                       general.secondNetmaskEdit);
+    generalPage_->setSettingsRead(sntp, second);
 }
 
 void RuvBoardSlotCfgDlg::clearVersions()
@@ -254,6 +256,7 @@ void RuvBoardSlotCfgDlg::clearForEmptySlot()
     for (QLineEdit *edit :
          {general.sntpServerEdit, general.sntpIntervalEdit, general.secondIpEdit, general.secondNetmaskEdit})
         edit->clear();
+    generalPage_->setSettingsRead(false, false);
     statPage_->stopRefreshTimer();
     pingPage_->stopPing();
 }

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "eventlines.h"
@@ -80,6 +81,17 @@ void RuvBoardSlotTreeWidget::mousePressEvent(QMouseEvent *event)
     pressedItem = item && boardOf(item) ? item : nullptr;
     if (pressedItem)
         emitClicked(pressedItem);
+}
+
+void RuvBoardSlotTreeWidget::keyPressEvent(QKeyEvent *event)
+{
+    QTreeWidgetItem *before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem *now = currentItem();
+    if (now == before || !now || !boardOf(now))
+        return;
+    pressedItem = now;
+    emitClicked(now);
 }
 
 void RuvBoardSlotTreeWidget::mouseReleaseEvent(QMouseEvent *event)

@@ -2,7 +2,8 @@
 // slot (the owning dialog makes and fills them), the pressed item, and the
 // context menu "&Update Firmware...", "&Reset", "&Stop", "&Virtual" (the
 // types an empty slot may be marked as, then "&Cancel") and
-// "Set Connect&IP". A subclass names its item class and gives the rules
+// "Set Connect&IP". The keyboard reports the item it reaches as a press
+// does. A subclass names its item class and gives the rules
 // that differ (virtual types, when a board may be stopped, its reset
 // component). "&Update Firmware..." runs the main window's firmware dialog
 // on the pressed board.
@@ -81,6 +82,10 @@ protected:
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // A key that moves the current item (arrows, Home/End, Page keys) makes
+    // it the pressed item and reports it as a press does: the right pane
+    // shows, and its Sets write, the board highlighted.
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -51,6 +51,10 @@ RuvSubBoardGeneralInfoTabPage::RuvSubBoardGeneralInfoTabPage(QWidget *parent) : 
     layout->addWidget(secondBox_);
     layout->addStretch();
 
+    // SNTP's Set also waits for a whole interval.
+    RuvNumberEdit::requireComplete(sntpGate_, {info.sntpIntervalEdit}, [this] { return sntpRead_; });
+    secondGate_ = new RuvSetGate(secondIpSetButton_, {}, this);
+    secondGate_->setCondition([this] { return secondRead_; });
     connect(sntpSetButton_, &QPushButton::clicked, this, &RuvSubBoardGeneralInfoTabPage::settingSntpParam);
     connect(secondIpSetButton_, &QPushButton::clicked, this, &RuvSubBoardGeneralInfoTabPage::settingSecondIpParam);
     retranslateUi();
@@ -66,10 +70,21 @@ void RuvSubBoardGeneralInfoTabPage::setControlsEnabled(bool on)
         for (QWidget *child : box->findChildren<QWidget *>())
             child->setEnabled(on);
     }
-    // Enabled again, SNTP's Set still waits for a whole interval.
-    if (on)
+    // Enabled again, each Set still waits for its settings.
+    if (on) {
         sntpGate_->update();
+        secondGate_->update();
+    }
     controlsEnabled = on ? 1 : 0;
+}
+
+void RuvSubBoardGeneralInfoTabPage::setSettingsRead(bool sntp, bool secondPort)
+{
+    sntpRead_ = sntp;
+    secondRead_ = secondPort;
+    // A disabled page's group boxes keep their Sets disabled with them.
+    sntpGate_->update();
+    secondGate_->update();
 }
 
 void RuvSubBoardGeneralInfoTabPage::enableControls() { setControlsEnabled(true); }
@@ -79,9 +94,9 @@ void RuvSubBoardGeneralInfoTabPage::disableControls() { setControlsEnabled(false
 void RuvSubBoardGeneralInfoTabPage::settingSntpParam(bool)
 {
     const GENERAL_PAGE_INFO &info = *generalPageInfo;
-    // Only an interval shown whole (Set waits for one).
+    // Only an interval shown whole, of settings that were read (Set waits).
     const std::optional<qint64> interval = RuvNumberEdit::value(info.sntpIntervalEdit);
-    if (!interval)
+    if (!interval || !sntpRead_)
         return;
     RuvBoardSettings::setSntp({info.nodeNo, info.brdNo, info.brdType}, info.sntpServerEdit->text(),
                               static_cast<uint32_t>(*interval), tr("Error:Invalid IP address!"),
@@ -91,6 +106,8 @@ void RuvSubBoardGeneralInfoTabPage::settingSntpParam(bool)
 
 void RuvSubBoardGeneralInfoTabPage::settingSecondIpParam(bool)
 {
+    if (!secondRead_)
+        return;
     const GENERAL_PAGE_INFO &info = *generalPageInfo;
     RuvBoardSettings::setSecondPort({info.nodeNo, info.brdNo, info.brdType}, info.secondIpEdit->text(),
                                     info.secondNetmaskEdit->text(), forcedCheck_->isChecked(),

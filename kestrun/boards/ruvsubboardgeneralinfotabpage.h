@@ -1,7 +1,8 @@
 // The "General" tab of the daughter-board dialogs: versions and serial
 // number of the board shown (filled by the owning dialog), and the two
 // settings the tab sends itself: the SNTP server with its interval, and the
-// address of the board's second network port.
+// address of the board's second network port. Each Set stays shut while its
+// settings were not read for the board shown.
 #ifndef KESTRUN_RUVSUBBOARDGENERALINFOTABPAGE_H
 #define KESTRUN_RUVSUBBOARDGENERALINFOTABPAGE_H
 
@@ -43,6 +44,9 @@ public:
     void enableControls();
     void disableControls();
     void retranslateUi();
+    // Which of the board's settings were read: a Set whose values were not
+    // read stays shut (what it would send is no value of the board's).
+    void setSettingsRead(bool sntp, bool secondPort);
 
     QCheckBox *forcedSettingCheck() const { return forcedCheck_; }
     QPushButton *sntpSetButton() const { return sntpSetButton_; }
@@ -74,6 +78,9 @@ private:
     QCheckBox *forcedCheck_ = nullptr;
     QPushButton *sntpSetButton_ = nullptr;
     RuvSetGate *sntpGate_ = nullptr;
+    RuvSetGate *secondGate_ = nullptr;
+    bool sntpRead_ = false;
+    bool secondRead_ = false;
     QPushButton *secondIpSetButton_ = nullptr;
 };
 

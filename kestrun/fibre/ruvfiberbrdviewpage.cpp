@@ -50,7 +50,7 @@ const Items kOutputModes = {
     {3, QT_TRANSLATE_NOOP("RuvFiberBrdViewPage", "Switching matrix front 32E1 output to 1st fiber path behind 32E1 "
                                                  "and left 32E1 output to 2nd fiber path behind 32E1")},
     {255, QT_TRANSLATE_NOOP("RuvFiberBrdViewPage", "Configuration remains the same")}};
-// Only "no mixing" and "mixing" are offered; other MixType values keep the box.
+// Only "no mixing" and "mixing" are offered; another MixType shows nothing.
 constexpr uint8_t kNoMix = 0;
 constexpr uint8_t kMix = 4;
 const Items kMixTypes = {{kNoMix, QT_TRANSLATE_NOOP("RuvFiberBrdViewPage", "No")},
@@ -79,12 +79,24 @@ RuvFiberBrdViewPage::RuvFiberBrdViewPage(QWidget *parent) : QWidget(parent)
     connect(c_.detail, &QPushButton::clicked, this, &RuvFiberBrdViewPage::fiberTransportConfigDetailBntProc);
     connect(c_.transportSet, &QPushButton::clicked, this, &RuvFiberBrdViewPage::fiberTransportConfigSetBntProc);
     connect(c_.mixSet, &QPushButton::clicked, this, &RuvFiberBrdViewPage::mixSetBntProc);
-    // A Set waits until every box it sends shows an item.
-    new RuvSetGate(c_.fiberInformationSet, {c_.fiberType, c_.clockSource}, this);
-    new RuvSetGate(c_.lowPathSet, {c_.lowPathMode}, this);
-    new RuvSetGate(c_.transportSet, {c_.inputMode, c_.loopbackMode, c_.outputMode}, this);
-    new RuvSetGate(c_.mixSet, {c_.mix}, this);
+    // A Set waits until every box it sends shows an item, and until its
+    // group was read.
+    gates_[FiberGroup] = new RuvSetGate(c_.fiberInformationSet, {c_.fiberType, c_.clockSource}, this);
+    gates_[LowPathGroup] = new RuvSetGate(c_.lowPathSet, {c_.lowPathMode}, this);
+    gates_[TransportGroup] = new RuvSetGate(c_.transportSet, {c_.inputMode, c_.loopbackMode, c_.outputMode}, this);
+    gates_[MixGroup] = new RuvSetGate(c_.mixSet, {c_.mix}, this);
+    for (int g = 0; g < kGroups; ++g)
+        gates_[g]->setCondition([this, g] { return read_[g]; });
+    c_.fiberInformationDefault->setEnabled(false);
     retranslateUi();
+}
+
+void RuvFiberBrdViewPage::setRead(Group group, bool read)
+{
+    read_[group] = read;
+    gates_[group]->update();
+    if (group == FiberGroup)
+        c_.fiberInformationDefault->setEnabled(read);
 }
 
 RuvFiberBrdViewPage::~RuvFiberBrdViewPage() = default;
@@ -249,35 +261,40 @@ void RuvFiberBrdViewPage::updateInterfaceBrdViewTabInfo()
     if (OAM_opt_getfiberbrdinfo(nodeNo_, &info, log) == 0)
         showBoardInformation(info);
 
+    // A read that fails shows nothing of the values read before; a code no
+    // item stands for shows no item.
     uint8_t fiberType = 0, clockSource = 0;
-    if (OAM_opt_getfibertype(nodeNo_, &fiberType, &clockSource, log) == 0) {
-        c_.fiberType->selectCode(fiberType);
-        c_.clockSource->selectCode(clockSource);
-    }
+    const bool fiberRead = OAM_opt_getfibertype(nodeNo_, &fiberType, &clockSource, log) == 0;
+    c_.fiberType->selectCode(fiberRead ? fiberType : -1);
+    c_.clockSource->selectCode(fiberRead ? clockSource : -1);
+    setRead(FiberGroup, fiberRead);
 
     uint8_t mode = 255;
-    if (OAM_opt_getlowpathmode(nodeNo_, &mode, log) == 0)
-        c_.lowPathMode->selectCode(mode);
+    const bool modeRead = OAM_opt_getlowpathmode(nodeNo_, &mode, log) == 0;
+    c_.lowPathMode->selectCode(modeRead ? mode : -1);
+    setRead(LowPathGroup, modeRead);
 
     FIBER_TRANSPORT_CONFIG transport;
     std::memset(&transport, 0, sizeof transport);
-    if (OAM_opt_getfibertransportconfig(nodeNo_, &transport, log) == 0) {
-        c_.inputMode->selectCode(transport.in);
-        c_.loopbackMode->selectCode(transport.loop);
-        c_.outputMode->selectCode(transport.out);
-    }
+    const bool transportRead = OAM_opt_getfibertransportconfig(nodeNo_, &transport, log) == 0;
+    c_.inputMode->selectCode(transportRead ? transport.in : -1);
+    c_.loopbackMode->selectCode(transportRead ? transport.loop : -1);
+    c_.outputMode->selectCode(transportRead ? transport.out : -1);
+    setRead(TransportGroup, transportRead);
 
     MIX_PARAM mix;
     std::memset(&mix, 0, sizeof mix);
-    if (OAM_com_getmixparm(nodeNo_, kMixBoard, kMixBoardType, &mix, log, 0, 0) == 0 &&
-        (mix.MixType == kNoMix || mix.MixType == kMix))
-        c_.mix->selectCode(mix.MixType);
+    const bool mixRead = OAM_com_getmixparm(nodeNo_, kMixBoard, kMixBoardType, &mix, log, 0, 0) == 0;
+    c_.mix->selectCode(mixRead ? mix.MixType : -1);
+    setRead(MixGroup, mixRead);
 }
 
 // ---- settings ------------------------------------------------------------------------------
 
 void RuvFiberBrdViewPage::fiberInformationSetBntProc(bool)
 {
+    if (!gates_[FiberGroup]->open())
+        return;
     const int rc = OAM_opt_setfibertype(nodeNo_, byteOf(c_.fiberType, 0), byteOf(c_.clockSource, 0));
     showCallResult(rc, tr("Error: set fiber type failure [%1] !"), tr("Info: set fiber type success !"));
 }
@@ -285,12 +302,16 @@ void RuvFiberBrdViewPage::fiberInformationSetBntProc(bool)
 // Shows the defaults; Set writes them.
 void RuvFiberBrdViewPage::fiberInformationDefaultBntProc(bool)
 {
+    if (!read_[FiberGroup])
+        return;
     c_.fiberType->selectCode(0);    // 1310nm
     c_.clockSource->selectCode(1);  // Fiber0
 }
 
 void RuvFiberBrdViewPage::lowPathConfigSetBntProc(bool)
 {
+    if (!gates_[LowPathGroup]->open())
+        return;
     const int rc = OAM_opt_setlowpathmode(nodeNo_, byteOf(c_.lowPathMode, 255));
     showCallResult(rc, tr("Error: set fiber interface board view failure [%1] !"),
                    tr("Info: set fiber interface board view success !"));
@@ -298,6 +319,8 @@ void RuvFiberBrdViewPage::lowPathConfigSetBntProc(bool)
 
 void RuvFiberBrdViewPage::fiberTransportConfigSetBntProc(bool)
 {
+    if (!gates_[TransportGroup]->open())
+        return;
     FIBER_TRANSPORT_CONFIG transport;
     std::memset(&transport, 0, sizeof transport);
     transport.in = byteOf(c_.inputMode, 0);
@@ -310,6 +333,8 @@ void RuvFiberBrdViewPage::fiberTransportConfigSetBntProc(bool)
 
 void RuvFiberBrdViewPage::mixSetBntProc(bool)
 {
+    if (!gates_[MixGroup]->open())
+        return;
     MIX_PARAM mix;
     std::memset(&mix, 255, sizeof mix);
     mix.MixType = byteOf(c_.mix, 255);

@@ -3,7 +3,9 @@
 // low-order path mode, fibre transport, mixing on the first virtual trunk
 // board), each group with its own Set. "Detail>>>" opens the fibre mapping
 // editor. Every value lives on the MC; reads are silent, each Set reports in
-// a box and is disabled while one of the boxes it sends shows no item.
+// a box and is disabled while one of the boxes it sends shows no item. A
+// group whose read failed shows nothing, and its Set (and Default) stays
+// shut until a read of it works.
 #ifndef KESTRUN_RUVFIBERBRDVIEWPAGE_H
 #define KESTRUN_RUVFIBERBRDVIEWPAGE_H
 
@@ -20,6 +22,7 @@ class QPushButton;
 class RuvCodeCombo;
 class RuvFiberBrdCfgDialog;
 class RuvFiberBrdMappingConfigureWidget;
+class RuvSetGate;
 struct FIBER_BRD_INFO;
 
 class RuvFiberBrdViewPage : public QWidget {
@@ -60,7 +63,7 @@ public:
 public slots:
     void retranslateUi();
     void setIcon(QPixmap image);
-    // Reads everything the page shows; a read that fails leaves its boxes.
+    // Reads everything the page shows; a read that fails empties its boxes.
     void updateInterfaceBrdViewTabInfo();
     void fiberInformationSetBntProc(bool checked = false);
     void fiberInformationDefaultBntProc(bool checked = false);
@@ -86,6 +89,11 @@ private:
     RuvFiberBrdMappingConfigureWidget *mappingEditor_ = nullptr;
     std::optional<int> boardType_;  // BrdType last shown
     Controls c_{};
+    // The groups' Sets and whether each group's values were read.
+    enum Group { FiberGroup, LowPathGroup, TransportGroup, MixGroup, kGroups };
+    void setRead(Group group, bool read);
+    RuvSetGate *gates_[kGroups] = {};
+    bool read_[kGroups] = {};
 
     QGroupBox *boardGroup_ = nullptr;
     QGroupBox *fiberGroup_ = nullptr;

@@ -390,9 +390,13 @@ void RuvFiberLowOrderMappingPage::pressedTreeWidgetItemProc(const RuvFiberBrdVir
     entry->nodeno = nodeNo_;
     entry->FiberNo = fiberNo;
     vc12NumberLabel_->setText(tr("VC-12 Number: %1").arg(entry->LoPath));
-    readPath(entry->LoPath);
+    // An entry whose read failed never joins what Set writes, whatever is
+    // read into the form after it.
+    if (readPath(entry->LoPath))
+        shownEntries_.insert(entry);
+    else
+        shownEntries_.remove(entry);
     readEntry_ = entry;
-    shownEntries_.insert(entry);
     if (setGate_)
         setGate_->update();
 }
@@ -417,7 +421,7 @@ void RuvFiberLowOrderMappingPage::selectionChanged()
     setGate_->update();
 }
 
-void RuvFiberLowOrderMappingPage::readPath(int path)
+bool RuvFiberLowOrderMappingPage::readPath(int path)
 {
     const auto log = static_cast<unsigned char>(log2FileFlag);
     const auto p = static_cast<uint16_t>(path);
@@ -425,15 +429,15 @@ void RuvFiberLowOrderMappingPage::readPath(int path)
 
     OPT_LO_PATH_CONFIG config;
     std::memset(&config, 0, sizeof config);
-    if (OAM_opt_getlowpathconfig(nodeNo_, fiberNo, p, &config, log) == 0)
+    const bool configRead = OAM_opt_getlowpathconfig(nodeNo_, fiberNo, p, &config, log) == 0;
+    if (configRead)
         showGeneral(g, config);
     else
         clearGeneral(g);
 
     uint8_t loopback = 0;
-    if (OAM_opt_getlowpathloopback(nodeNo_, fiberNo, p, &loopback, log) != 0)
-        loopback = 0;
-    showBits(g.loopbackChecks, loopback);
+    const bool loopbackRead = OAM_opt_getlowpathloopback(nodeNo_, fiberNo, p, &loopback, log) == 0;
+    showBits(g.loopbackChecks, loopbackRead ? loopback : 0);
 
     // The flag is asked only when the alarms were read.
     OPT_LO_PATH_ALARM alarm;
@@ -452,6 +456,7 @@ void RuvFiberLowOrderMappingPage::readPath(int path)
         alarms_->clearAll();
     }
     statusLabel_->setText(tr("Status> %1").arg(tr(kStatusTexts[state])));
+    return configRead && loopbackRead;
 }
 
 // ---- Set and Default -----------------------------------------------------------------------

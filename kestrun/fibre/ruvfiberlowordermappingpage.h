@@ -87,11 +87,14 @@ private:
     void showSpan(int path, RuvSpanState::State state);
     QString spanText(int path) const;
     QString boardText(int board) const;
-    void readPath(int path);
+    // Both forms from the path's reads; true when what Set writes (the
+    // configuration and the loop-back) was read.
+    bool readPath(int path);
     // The configuration and then, once it was taken, the loop-back; false
     // with the reason in *error.
     bool writePath(int path, int *error);
-    // Every selected entry was read into the form since it was selected.
+    // Every selected entry was read into the form since it was selected,
+    // and its read worked.
     bool selectionShown() const;
     void selectionChanged();
 
@@ -115,7 +118,8 @@ private:
     QList<RuvFiberBrdVirtualTrunkTreeWidgetItem *> boardItems_;
     QList<RuvFiberBrdVirtualTrunkTreeWidgetItem *> spanItems_;
     RuvFiberBrdVirtualTrunkTreeWidgetItem *currentSpanItem_ = nullptr;
-    // The entry last read into the form, and the selected entries read.
+    // The entry last read into the form, and the selected entries whose
+    // read worked.
     RuvFiberBrdVirtualTrunkTreeWidgetItem *readEntry_ = nullptr;
     QSet<QTreeWidgetItem *> shownEntries_;
     // What each span's entry shows; none yet before the first read.

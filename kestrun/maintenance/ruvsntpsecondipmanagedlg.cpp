@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include <telvord.h>
@@ -46,6 +47,15 @@ void greyOut(QTableWidgetItem *item)
 {
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     item->setBackground(kGrey);
+}
+
+// A cell whose read failed stays empty and takes no input.
+void closeUnread(bool read, std::initializer_list<QTableWidgetItem *> items)
+{
+    if (read)
+        return;
+    for (QTableWidgetItem *item : items)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 }
 
 }  // namespace
@@ -203,6 +213,23 @@ void RuvSntpSecondipManageModifyParameter::getValues(QString &net2Ip, QString &n
 
 // ---- the window ---------------------------------------------------------------------
 
+class RuvSntpSecondipManageDlg::Busy {
+public:
+    explicit Busy(RuvSntpSecondipManageDlg *dlg) : dlg_(dlg) { ++dlg_->busy_; }
+    ~Busy()
+    {
+        if (--dlg_->busy_ == 0 && dlg_->closePending_) {
+            dlg_->closePending_ = false;
+            emit dlg_->destroyMyself(dlg_);
+        }
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    RuvSntpSecondipManageDlg *const dlg_;
+};
+
 RuvSntpSecondipManageDlg::RuvSntpSecondipManageDlg(QWidget *parent) : RuvDialog(parent)
 {
     RuvConsoleWindow::adopt(this);
@@ -254,12 +281,26 @@ void RuvSntpSecondipManageDlg::changeEvent(QEvent *event)
 void RuvSntpSecondipManageDlg::closeEvent(QCloseEvent *event)
 {
     RuvDialog::closeEvent(event);
-    if (event->isAccepted())
-        emit destroyMyself(this);
+    if (!event->isAccepted())
+        return;
+    if (runWorker_) {
+        // The run goes with its window: the worker stops and is waited for
+        // here (a call under way ends with its answer, its time-out or the
+        // link's loss), then the progress window's loop ends.
+        runWorker_->stopMyself();
+        runWorker_->wait();
+        runProgress_->done(QDialog::Rejected);
+    }
+    if (busy_ > 0) {
+        closePending_ = true;
+        return;
+    }
+    emit destroyMyself(this);
 }
 
 int RuvSntpSecondipManageDlg::show()
 {
+    closePending_ = false;  // opened again before a late close was told
     updateAllNodeInfo();
     RuvConsoleWindow::showAt(this, QPoint(200, 100));
     return 0;
@@ -313,7 +354,9 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
         if (OAM_com_getnet2cfg(node, board.brdNo, board.brdType, ip, mask, logFlag()) == 0) {
             row->net2IpItem->setText(fromConsoleField(ip, sizeof ip));
             row->net2NetmaskItem->setText(fromConsoleField(mask, sizeof mask));
+            row->net2Read = true;
         }
+        closeUnread(row->net2Read, {row->net2IpItem, row->net2NetmaskItem});
     } else {
         greyOut(row->net2IpItem);
         greyOut(row->net2NetmaskItem);
@@ -323,7 +366,9 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
     if (OAM_com_getsntpparm(node, board.brdNo, board.brdType, server, &interval, logFlag()) == 0) {
         row->sntpIpItem->setText(fromConsoleField(server, sizeof server));
         row->sntpIntervalItem->setText(QString::number(static_cast<uint32_t>(interval)));
+        row->sntpRead = true;
     }
+    closeUnread(row->sntpRead, {row->sntpIpItem, row->sntpIntervalItem});
     if (hasGateway(board.brdType)) {
         BRD_VALUE value{};
         value.nodeno = node;
@@ -331,8 +376,11 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
         char gateway[OAM_XOIP_GW_SIZE] = {};
         const int rc = board.brdType == BRD_TYPE_M3G ? OAM_m3g_getgw(value, gateway, logFlag())
                                                      : OAM_xoip_getgw(value, gateway, 0);
-        if (rc == 0)
+        if (rc == 0) {
             row->gatewayItem->setText(fromConsoleField(gateway, sizeof gateway));
+            row->gatewayRead = true;
+        }
+        closeUnread(row->gatewayRead, {row->gatewayItem});
     } else {
         greyOut(row->gatewayItem);
     }
@@ -362,8 +410,9 @@ void RuvSntpSecondipManageDlg::showCurrentNodoInfo()
 
 void RuvSntpSecondipManageDlg::modifyParameters()
 {
+    const Busy busy(this);
     RuvSntpSecondipManageModifyParameter dialog(this);
-    if (dialog.exec(true, 0) != 1)
+    if (dialog.exec(true, 0) != 1 || closing())
         return;
     QString net2Ip, netmask, gateway, sntpIp, interval;
     int step = 0;
@@ -377,7 +426,7 @@ void RuvSntpSecondipManageDlg::modifySntpParameter(const QString &ipStr, const Q
 {
     for (int r : table_->selectedRows()) {
         const SNTP_TABLE_ROW *row = rowList_.value(r);
-        if (!row)
+        if (!row || !row->sntpRead)
             continue;
         if (!ipStr.isEmpty())
             row->sntpIpItem->setText(ipStr);
@@ -391,7 +440,7 @@ void RuvSntpSecondipManageDlg::modifyGatewayParameter(const QString &gateway)
     if (gateway.isEmpty())
         return;
     for (int r : table_->selectedRows())
-        if (const SNTP_TABLE_ROW *row = rowList_.value(r); row && hasGateway(row->brdType))
+        if (const SNTP_TABLE_ROW *row = rowList_.value(r); row && hasGateway(row->brdType) && row->gatewayRead)
             row->gatewayItem->setText(gateway);
 }
 
@@ -408,7 +457,7 @@ void RuvSntpSecondipManageDlg::modifyNet2Parameter(const QString &ipStr, const Q
     }
     for (int r : std::as_const(rows)) {
         const SNTP_TABLE_ROW *row = rowList_.value(r);
-        if (!row || !hasNet2(row->brdType))
+        if (!row || !hasNet2(row->brdType) || !row->net2Read)
             continue;
         QString ip = ipStr;
         if (numbering) {
@@ -450,10 +499,14 @@ void RuvSntpSecondipManageDlg::runWorker(RuvSntpSecondipManageThread::Mode mode,
         const SNTP_TABLE_ROW *row = rowList_.value(r);
         if (!row)
             continue;
+        const bool read = mode == RuvSntpSecondipManageThread::Net2      ? row->net2Read
+                          : mode == RuvSntpSecondipManageThread::Gateway ? row->gatewayRead
+                                                                          : row->sntpRead;
         rows.append({row->nodeNo, row->brdNo, row->brdType, row->typeLabel->text(), row->net2IpItem->text(),
                      row->net2NetmaskItem->text(), row->gatewayItem->text(), row->sntpIpItem->text(),
-                     row->sntpIntervalItem->text()});
+                     row->sntpIntervalItem->text(), read});
     }
+    const Busy busy(this);
     auto *worker = new RuvSntpSecondipManageThread(this);
     auto *progress = new RuvProgressWarnDlg(this);
     worker->setParameters(rows, mode, forced);
@@ -464,20 +517,38 @@ void RuvSntpSecondipManageDlg::runWorker(RuvSntpSecondipManageThread::Mode mode,
             Qt::DirectConnection);
     if (runWatch_)
         runWatch_(*worker);
+    runWorker_ = worker;
+    runProgress_ = progress;
     worker->start(QThread::InheritPriority);
     runShow_(progress, title);
     worker->stopMyself();  // a window closed by other means ends the run too
     worker->wait();
+    runWorker_ = nullptr;
+    runProgress_ = nullptr;
+    const bool cut = worker->cut();
+    const int lastError = worker->lastError();
     delete progress;
     delete worker;
+    if (closing()) {
+        // Its lines went with the window: the message log keeps how it
+        // ended, with the reason of its last failure.
+        if (lastError != 0)
+            logFailureText(tr("Error: %1 ended as its window closed [%2]").arg(title, errorText(lastError)));
+        else if (cut)
+            logFailureText(tr("Error: %1 stopped as its window closed").arg(title));
+        return;
+    }
     showCurrentNodoInfo();
 }
 
 void RuvSntpSecondipManageDlg::setNet2()
 {
+    const Busy busy(this);
     // Ok skips the in-use check; Cancel keeps it (it does not cancel).
     const bool forced =
         warningMsgBoxText(tr("Warning:Forced to set up the second net interface IP and Prot?")) == QMessageBox::Ok;
+    if (closing())
+        return;
     runWorker(RuvSntpSecondipManageThread::Net2, forced, tr("Setting second net interface parameters..."));
 }
 

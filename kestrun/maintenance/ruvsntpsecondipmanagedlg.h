@@ -40,6 +40,11 @@ struct SNTP_TABLE_ROW {
     QTableWidgetItem *gatewayItem = nullptr;
     QTableWidgetItem *sntpIpItem = nullptr;
     QTableWidgetItem *sntpIntervalItem = nullptr;
+    // Which reads worked: a value that was not read is neither edited nor
+    // sent.
+    bool net2Read = false;
+    bool gatewayRead = false;
+    bool sntpRead = false;
 };
 
 class RuvSntpSecondipManageTableWidget : public QTableWidget {
@@ -166,6 +171,12 @@ private:
     void clearRows();
     void addRow(unsigned char node, const RuvListedBoard &board);
     void runWorker(RuvSntpSecondipManageThread::Mode mode, bool forced, const QString &title);
+    // Held while a box, the parameter dialog or a run's progress window
+    // loops inside one of this window's slots: a close meanwhile (Close
+    // All, a lost link) is told only once the last of them returned, so the
+    // window is never deleted under the slot.
+    class Busy;
+    bool closing() const { return closePending_; }
 
     QLabel *nodeLabel_ = nullptr;
     RuvCodeCombo *nodeCombo_ = nullptr;
@@ -176,6 +187,11 @@ private:
     QList<SNTP_TABLE_ROW *> rowList_;
     RunShow runShow_;
     RunWatch runWatch_;
+    int busy_ = 0;
+    bool closePending_ = false;
+    // The run under way (null between runs).
+    RuvSntpSecondipManageThread *runWorker_ = nullptr;
+    RuvProgressWarnDlg *runProgress_ = nullptr;
 };
 
 #endif

@@ -42,14 +42,30 @@ void RuvSntpSecondipManageThread::report(bool ok, const char *success, const cha
 {
     const QString node = QString::number(row.nodeNo);
     const QString board = QString::number(row.brdNo);
-    if (ok)
+    if (ok) {
         emit sendCurrentMessage(tr(success).arg(row.typeName, node, board), Succeeded);
-    else  // the reason is this thread's last error, its text this thread's own
-        emit sendCurrentMessage(tr(failure).arg(row.typeName, node, board, errorText(OAM_sr_lasterr())), Failed);
+        return;
+    }
+    // The reason is this thread's last error, its text this thread's own.
+    const int error = OAM_sr_lasterr();
+    lastError_.store(error);
+    emit sendCurrentMessage(tr(failure).arg(row.typeName, node, board, errorText(error)), Failed);
+}
+
+bool RuvSntpSecondipManageThread::wasRead(const RuvSntpWorkRow &row)
+{
+    if (row.read)
+        return true;
+    emit sendCurrentMessage(tr("Error:[%1:N=%2:B=%3] its values could not be read: nothing is set!")
+                                .arg(row.typeName, QString::number(row.nodeNo), QString::number(row.brdNo)),
+                            Failed);
+    return false;
 }
 
 void RuvSntpSecondipManageThread::setSntp(const RuvSntpWorkRow &row)
 {
+    if (!wasRead(row))
+        return;
     // Only an interval the row shows whole is sent: an empty cell (its read
     // failed) or one that is no number goes nowhere.
     QString text = row.sntpInterval;
@@ -70,7 +86,7 @@ void RuvSntpSecondipManageThread::setSntp(const RuvSntpWorkRow &row)
 
 void RuvSntpSecondipManageThread::setNet2(const RuvSntpWorkRow &row)
 {
-    if (row.brdType == BRD_TYPE_PRI || row.brdType == BRD_TYPE_SS7)
+    if (row.brdType == BRD_TYPE_PRI || row.brdType == BRD_TYPE_SS7 || !wasRead(row))
         return;
     char wanted[32] = {};
     char current[32] = {};
@@ -102,6 +118,8 @@ void RuvSntpSecondipManageThread::setGateway(const RuvSntpWorkRow &row)
     BRD_VALUE board{};
     board.nodeno = row.nodeNo;
     board.brdno = row.brdNo;
+    if ((row.brdType == BRD_TYPE_M3G || row.brdType == BRD_TYPE_XOIP) && !wasRead(row))
+        return;
     const QByteArray gateway = toConsole(row.gateway);
     int rc = 0;
     if (row.brdType == BRD_TYPE_M3G)
@@ -138,8 +156,10 @@ void RuvSntpSecondipManageThread::run()
         // it read as timed out. A stop takes effect between rows.
         RuvMcPass pass(RuvMcGate::Kind::Operator);
         for (const RuvSntpWorkRow &row : std::as_const(rows_)) {
-            if (stop_.load())
+            if (stop_.load()) {
+                cut_.store(true);
                 break;
+            }
             (this->*work)(row);
         }
     }

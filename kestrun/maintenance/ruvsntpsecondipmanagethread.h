@@ -33,6 +33,9 @@ struct RuvSntpWorkRow {
     QString gateway;
     QString sntpIp;
     QString sntpInterval;
+    // The row's values of the run's mode were read; an unread row is
+    // reported and skipped.
+    bool read = true;
 };
 
 class RuvSntpSecondipManageThread : public QThread {
@@ -49,6 +52,10 @@ public:
     void setParameters(const QList<RuvSntpWorkRow> &rows, int workMode, bool forcedFlg);
 
     const QList<RuvSntpWorkRow> &rows() const { return rows_; }
+    // The error code of the run's last refused or failed call, 0 for none.
+    int lastError() const { return lastError_.load(); }
+    // A stop came before every row was done.
+    bool cut() const { return cut_.load(); }
     int workMode() const { return workMode_; }
     bool forced() const { return forced_; }
 
@@ -67,8 +74,12 @@ private:
     void setNet2(const RuvSntpWorkRow &row);
     void setGateway(const RuvSntpWorkRow &row);
     void report(bool ok, const char *success, const char *failure, const RuvSntpWorkRow &row);
+    // False, after its line, for a row whose values were not read.
+    bool wasRead(const RuvSntpWorkRow &row);
 
     std::atomic<bool> stop_{false};
+    std::atomic<int> lastError_{0};
+    std::atomic<bool> cut_{false};
     bool forced_ = false;
     int workMode_ = Net2;
     unsigned char logFlag_ = 0;

@@ -13,6 +13,7 @@
 
 #include "mother/ruvmotherboarduserinformationtablewidget.h"
 #include "ruv.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
 
@@ -87,6 +88,8 @@ MotherMbUserTab::MotherMbUserTab(QWidget *parent) : QWidget(parent)
     connect(deleteButton, &QPushButton::clicked, this, &MotherMbUserTab::deleteBntProc);
     connect(saveButton, &QPushButton::clicked, this, &MotherMbUserTab::saveSettingBntProc);
     connect(userTable, &QTableWidget::cellPressed, this, &MotherMbUserTab::cellPressedProc);
+    connect(userTable, &QTableWidget::itemChanged, this, &MotherMbUserTab::updateButtons);
+    updateButtons();
     retranslateUi();
 }
 
@@ -121,13 +124,58 @@ void MotherMbUserTab::appendBoundRow()
     userTable->setItem(row, 3, record->priorityItem);
 }
 
+void MotherMbUserTab::trimRows(int n)
+{
+    while (rows.size() < kPoolRows)
+        rows.append(new TABLE_MB_USER_INFO);
+    for (int row = userTable->rowCount() - 1; row >= n; --row) {
+        delete rows.takeAt(row);
+        userTable->removeRow(row);
+        rows.append(new TABLE_MB_USER_INFO);
+    }
+}
+
+std::optional<uint8_t> MotherMbUserTab::priorityOf(const TABLE_MB_USER_INFO &record)
+{
+    QString text = record.priorityItem->text();
+    int at = 0;
+    if (RuvRangeValidator(0, RuvMotherBoardUserInformationTableWidget::kMaxPriority).validate(text, at) !=
+        QValidator::Acceptable)
+        return std::nullopt;
+    return static_cast<uint8_t>(text.toUInt());
+}
+
+bool MotherMbUserTab::prioritiesWhole() const
+{
+    for (int row = 0; row < qMin(userTable->rowCount(), rows.size()); ++row) {
+        const TABLE_MB_USER_INFO *record = rows.at(row);
+        if (record->isUser == 0 && !record->nameItem->text().isEmpty() && !priorityOf(*record))
+            return false;
+    }
+    return true;
+}
+
+void MotherMbUserTab::updateButtons()
+{
+    deleteButton->setEnabled(read_);
+    saveButton->setEnabled(read_ && prioritiesWhole());
+}
+
 void MotherMbUserTab::updateMbUser(unsigned char node)
 {
     nodeno = node;
     USER_TEXT users[OAM_USERLIST_MAX] = {};
     int32_t count = 0;
-    if (OAM_mb_getalluserinfo(node, &count, users, 0, static_cast<unsigned char>(log2FileFlag)) != 0)
+    read_ = OAM_mb_getalluserinfo(node, &count, users, 0, static_cast<unsigned char>(log2FileFlag)) == 0;
+    if (!read_) {
+        // Nothing of an earlier read (or another node) stays to be deleted or saved.
+        std::memset(userList->users, 0, sizeof userList->users);
+        userList->userNum = 0;
+        userNumberEdit->clear();
+        trimRows(0);
+        updateButtons();
         return;
+    }
     const int32_t shown = qBound(0, count, OAM_USERLIST_MAX);
     userList->nodeno = node;
     userList->brdno = 0;
@@ -142,14 +190,7 @@ void MotherMbUserTab::updateMbUser(unsigned char node)
 void MotherMbUserTab::updateMbUserToTableWidget()
 {
     const int n = qBound(0, userNumberEdit->text().toInt(), OAM_USERLIST_MAX);
-    while (rows.size() < kPoolRows)
-        rows.append(new TABLE_MB_USER_INFO);
-    const int r = userTable->rowCount();
-    for (int row = r - 1; row >= n; --row) {
-        delete rows.takeAt(row);
-        userTable->removeRow(row);
-        rows.append(new TABLE_MB_USER_INFO);
-    }
+    trimRows(n);
     while (userTable->rowCount() < n)
         appendBoundRow();
     // The empty row for a new user.
@@ -177,6 +218,7 @@ void MotherMbUserTab::updateMbUserToTableWidget()
         record->priorityItem->setFlags(kReadOnly);
         record->isUser = 1;
     }
+    updateButtons();
 }
 
 void MotherMbUserTab::cellPressedProc(int row, int)
@@ -200,6 +242,8 @@ void MotherMbUserTab::cellPressedProc(int row, int)
 
 void MotherMbUserTab::deleteBntProc(bool)
 {
+    if (!read_)
+        return;
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     QString summary;
@@ -222,6 +266,8 @@ void MotherMbUserTab::deleteBntProc(bool)
 
 void MotherMbUserTab::saveSettingBntProc(bool)
 {
+    if (!read_ || !prioritiesWhole())
+        return;
     QString summary;
     const int count = qMin(userTable->rowCount(), kPoolRows);
     for (int row = 0; row < count; ++row) {
@@ -245,7 +291,7 @@ void MotherMbUserTab::saveSettingBntProc(bool)
                                QLatin1Char('\n');
             }
         } else if (!name.isEmpty()) {
-            const uint8_t priority = static_cast<uint8_t>(record->priorityItem->text().toInt() & 0xFF);
+            const uint8_t priority = priorityOf(*record).value_or(0);  // whole: Save waited for it
             if (OAM_mb_adduser(nodeno, name8.constData(), password.constData(), priority) == 0)
                 summary += tr("Info: add MB user(%1)success !").arg(name) + QLatin1Char('\n');
             else

@@ -1,7 +1,9 @@
 // The "MB User" tab: a node's device users (name, password, priority) as its
 // mother board keeps them. Users are added by filling the empty row, given
 // new passwords in place and deleted by selection; every action ends with a
-// summary box and a fresh read.
+// summary box and a fresh read. A list that was not read shows no row and
+// Delete and Save stay shut; Save waits for a whole priority in every new
+// user's row.
 #ifndef KESTRUN_MOTHERMBUSERTAB_H
 #define KESTRUN_MOTHERMBUSERTAB_H
 
@@ -10,6 +12,8 @@
 #include <QWidget>
 
 #include <telvord.h>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -72,6 +76,14 @@ protected:
 private:
     // Appends a table row bound to the pool's record of that index.
     void appendBoundRow();
+    // Takes the table down to n rows, the pool kept whole.
+    void trimRows(int n);
+    // The priority of a row as a whole number of its range, if it is one.
+    static std::optional<uint8_t> priorityOf(const TABLE_MB_USER_INFO &record);
+    bool prioritiesWhole() const;
+    void updateButtons();
+
+    bool read_ = false;
 
     QLabel *userNumberLabel_ = nullptr;
     QTableWidgetItem *headerItems_[4] = {};

@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
+#include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvnumberedit.h"
+
 namespace {
 
 // Paints a fixed mask over a password and edits it hidden.
@@ -34,6 +37,9 @@ RuvMotherBoardUserInformationTableWidget::RuvMotherBoardUserInformationTableWidg
     : QTableWidget(parent)
 {
     setItemDelegateForColumn(kPasswordColumn, new PasswordDelegate(this));
+    setItemDelegateForColumn(kPriorityColumn, new RuvLineEditDelegate(
+                                                  [](QLineEdit *edit) { RuvNumberEdit::limit(edit, 0, kMaxPriority); },
+                                                  this));
 }
 
 void RuvMotherBoardUserInformationTableWidget::mouseReleaseEvent(QMouseEvent *event)

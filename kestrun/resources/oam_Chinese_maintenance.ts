@@ -672,6 +672,14 @@
         <source>Setting SNTP parameters...</source>
         <translation>正在设置SNTP参数...</translation>
     </message>
+    <message>
+        <source>Error: %1 ended as its window closed [%2]</source>
+        <translation>错误：%1 因窗口关闭而结束 [%2]</translation>
+    </message>
+    <message>
+        <source>Error: %1 stopped as its window closed</source>
+        <translation>错误：%1 因窗口关闭而停止</translation>
+    </message>
 </context>
 <context>
     <name>RuvSntpSecondipManageModifyParameter</name>
@@ -808,6 +816,10 @@
     <message>
         <source>Error: Stop!</source>
         <translation>错误：停止！</translation>
+    </message>
+    <message>
+        <source>Error:[%1:N=%2:B=%3] its values could not be read: nothing is set!</source>
+        <translation>错误：[%1:N=%2:B=%3] 无法读取其参数：未设置任何内容！</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QItemSelection>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -199,6 +201,7 @@ void RuvPri_D_ChannelTableWidget::updateD_ChannelRow(const DCH_CFG_ITEM &item, c
 void RuvPri_D_ChannelTableWidget::removeRowAt(int row)
 {
     selectedIds_.removeAll(rows_[row]->id);
+    unreadIds_.remove(rows_[row]->id);
     // removeRow takes the row's items and cell widgets with it.
     delete rows_.takeAt(row);
     removeRow(row);
@@ -211,7 +214,9 @@ void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
     // Ids are the board's own: another board's rows are other D-channels.
     if (board->nodeNo != board_.nodeNo || board->brdNo != board_.brdNo) {
         selectedIds_.clear();
+        unreadIds_.clear();
         clearSelection();
+        emit selectionTaken();
     }
     board_ = *board;
     pribrd_ = BRD_VALUE{};
@@ -257,21 +262,60 @@ void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
 
 // ---- Mouse and menu -------------------------------------------------------
 
+void RuvPri_D_ChannelTableWidget::readRow(int r)
+{
+    if (r < 0 || r >= rows_.size())
+        return;
+    TABLE_D_CHANNEL_INFO *row = rows_[r];
+    if (OAM_pri_getdchcfg(priBrdOf(row->info), DchOf(row->info.cfg), 0, &row->info.cfg,
+                          static_cast<unsigned char>(log2FileFlag)) == 0) {
+        unreadIds_.remove(row->id);
+        current_ = row->info;
+        haveCurrent_ = true;
+        emit clickedTableRecordInfo(&current_);
+        return;
+    }
+    unreadIds_.insert(row->id);
+    haveCurrent_ = false;
+    emit clickedRecordUnread();
+}
+
+bool RuvPri_D_ChannelTableWidget::selectionWritable() const
+{
+    for (int32_t id : selectedIds_)
+        if (unreadIds_.contains(id))
+            return false;
+    return true;
+}
+
+void RuvPri_D_ChannelTableWidget::takeSelection()
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    selectedIds_.clear();
+    for (const QModelIndex &index : selected)
+        if (index.row() < rows_.size() && !selectedIds_.contains(rows_[index.row()]->id))
+            selectedIds_.append(rows_[index.row()]->id);
+    emit selectionTaken();
+}
+
 void RuvPri_D_ChannelTableWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)
         return;
-    const int r = rowAt(event->pos().y());
-    if (r >= 0 && r < rows_.size()) {
-        TABLE_D_CHANNEL_INFO *row = rows_[r];
-        if (OAM_pri_getdchcfg(priBrdOf(row->info), DchOf(row->info.cfg), 0, &row->info.cfg,
-                              static_cast<unsigned char>(log2FileFlag)) == 0) {
-            current_ = row->info;
-            haveCurrent_ = true;
-            emit clickedTableRecordInfo(&current_);
-        }
-    }
+    readRow(rowAt(event->pos().y()));
     QTableWidget::mousePressEvent(event);
+}
+
+void RuvPri_D_ChannelTableWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int before = currentRow();
+    const QItemSelection selectedBefore = selectionModel()->selection();
+    QTableWidget::keyPressEvent(event);
+    const int now = currentRow();
+    if (now != before)
+        readRow(now);
+    if (now != before || selectionModel()->selection() != selectedBefore)
+        takeSelection();
 }
 
 void RuvPri_D_ChannelTableWidget::mouseReleaseEvent(QMouseEvent *event)
@@ -286,13 +330,9 @@ void RuvPri_D_ChannelTableWidget::mouseReleaseEvent(QMouseEvent *event)
     // The view settles a press on an already selected row only at its
     // release, so the rows are taken after it.
     QTableWidget::mouseReleaseEvent(event);
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
+    if (selectionModel()->selectedIndexes().isEmpty())
         return;
-    selectedIds_.clear();
-    for (const QModelIndex &index : selected)
-        if (index.row() < rows_.size() && !selectedIds_.contains(rows_[index.row()]->id))
-            selectedIds_.append(rows_[index.row()]->id);
+    takeSelection();
 }
 
 QList<int> RuvPri_D_ChannelTableWidget::selectedRowList() const
@@ -417,18 +457,18 @@ void RuvPri_D_ChannelTableWidget::defaultActionProc(bool)
                                         {info.priBrdNo, info.cfg.ch.nodeno, info.cfg.ch.brdno, info.cfg.ch.spanno},
                                         LastErrorText()));
         };
+        // A read that fails stops the run with its reason: no success for a
+        // D-channel that was not written.
         uint8_t state = 0;
         int32_t counter = 0;
-        if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0)
-            continue;
-        if (state != 0) {
+        if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0 ||
+            state != 0) {
             failed();
             return;
         }
         DCH_CFG_ITEM defaults{};
-        if (OAM_pri_getdchcfg(pri, dch, 1, &defaults, static_cast<unsigned char>(log2FileFlag)) != 0)
-            continue;
-        if (OAM_pri_modifydch(pri, defaults) != 0) {
+        if (OAM_pri_getdchcfg(pri, dch, 1, &defaults, static_cast<unsigned char>(log2FileFlag)) != 0 ||
+            OAM_pri_modifydch(pri, defaults) != 0) {
             failed();
             return;
         }

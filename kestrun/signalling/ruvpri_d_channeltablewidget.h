@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QSet>
 #include <QTableWidget>
 
 #include <telvord.h>
@@ -76,9 +77,17 @@ public:
     // Enables the menu entries for the selected-row list (what a right
     // click does before the menu pops up).
     void updateMenuEnabling();
+    // No selected D-channel is one whose configuration read failed when it
+    // was pressed or reached by the keyboard: the editor may write them.
+    bool selectionWritable() const;
 
 signals:
     void clickedTableRecordInfo(const PRI_SPAN_D_CHANNEL_CFG_INFO *info);
+    // The pressed (or keyboard-reached) D-channel's configuration could not
+    // be read: the editor shows nothing of another one.
+    void clickedRecordUnread();
+    // The selected D-channels were taken anew.
+    void selectionTaken();
 
 public slots:
     void draged_D_ChannelItemProc(const QList<QTreeWidgetItem *> items);
@@ -92,6 +101,9 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Arrows, Home/End, Page keys and their Shift and Ctrl forms: the row
+    // reached is read as a press reads it and the selection is taken.
+    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -102,6 +114,9 @@ private:
     struct RowActionTexts;
 
     TABLE_D_CHANNEL_INFO *rowOfId(int id) const;
+    // Reads row r's configuration into the editor, or says it could not.
+    void readRow(int r);
+    void takeSelection();
     void insertD_ChannelRow(const DCH_CFG_ITEM &item, const RUVBOARD &board);
     void updateD_ChannelRow(const DCH_CFG_ITEM &item, const RUVBOARD &board);
     void removeRowAt(int row);
@@ -118,6 +133,7 @@ private:
     BRD_VALUE pribrd_{};
     QList<TABLE_D_CHANNEL_INFO *> rows_;
     QList<int32_t> selectedIds_;  // by D-channel id: rows move with every refresh
+    QSet<int32_t> unreadIds_;     // pressed or reached, their read failed
     QList<RuvPriD_ChannelTreeWidgetItem *> dragged_;
     QList<PRI_SPAN_D_CHANNEL_CFG_INFO> edited_;
     PRI_SPAN_D_CHANNEL_CFG_INFO current_;

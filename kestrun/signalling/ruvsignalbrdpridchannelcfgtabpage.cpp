@@ -119,7 +119,9 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     // change and keep what the operator chose.
     fields_.fillDefaults();
     fillSwitchTypeCombo(switchType_);
-    new RuvSetGate(save_, fields_.boxes(), this);
+    // Save waits for a choice in every box, and never writes a selected
+    // D-channel whose read failed.
+    saveGate_ = new RuvSetGate(save_, fields_.boxes(), this);
 
     auto *describe = new QVBoxLayout;
     describe->addWidget(description_, 1);
@@ -156,6 +158,10 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
             &RuvPri_D_ChannelTableWidget::draged_D_ChannelItemProc);
     connect(table_, &RuvPri_D_ChannelTableWidget::clickedTableRecordInfo, this,
             &RuvSignalBrdPriDChannelCfgTabPage::clickedTableRecordInfoProc);
+    connect(table_, &RuvPri_D_ChannelTableWidget::clickedRecordUnread, this,
+            &RuvSignalBrdPriDChannelCfgTabPage::clickedRecordUnreadProc);
+    saveGate_->setCondition([this] { return table_->selectionWritable(); });
+    connect(table_, &RuvPri_D_ChannelTableWidget::selectionTaken, saveGate_, &RuvSetGate::update);
     connect(arrow_, &QPushButton::clicked, table_, &RuvPri_D_ChannelTableWidget::myDropEvent);
     connect(save_, &QPushButton::clicked, this, &RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo);
     connect(showAll_, &QCheckBox::stateChanged, this, &RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSlots);
@@ -203,10 +209,17 @@ void RuvSignalBrdPriDChannelCfgTabPage::clickedTableRecordInfoProc(const PRI_SPA
     fillSwitchTypeCombo(info->cfg.swt);
 }
 
+void RuvSignalBrdPriDChannelCfgTabPage::clickedRecordUnreadProc()
+{
+    for (RuvCodeCombo *box : fields_.boxes())
+        box->selectNone();
+    saveGate_->update();
+}
+
 void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
 {
-    if (!fields_.complete())
-        return;  // never write 255 for a box that shows nothing
+    if (!saveGate_->open())
+        return;  // never write 255 for a box that shows nothing, nor an unread D-channel
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     QList<PRI_SPAN_D_CHANNEL_CFG_INFO> &records = table_->editedRecordList();
@@ -230,8 +243,12 @@ void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
         dch.spanno = record.cfg.ch.spanno;
         uint8_t state = 0;
         int32_t counter = 0;
-        if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0)
-            continue;
+        if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0) {
+            // Not written: the read's reason, never a success.
+            errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel is failure [%1]!"), record.priBrdNo)
+                                .arg(errorText(OAM_sr_lasterr())));
+            return;
+        }
         if (state != 0) {
             errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel failure, for D-Channel is active now !"),
                                       record.priBrdNo));

@@ -23,6 +23,7 @@ class QTableWidgetItem;
 class QTreeWidgetItem;
 class RuvCodeCombo;
 class RuvPriD_ChannelTreeWidget;
+class RuvSetGate;
 
 class RuvSignalBrdPriDChannelCfgTabPage : public QWidget {
     Q_OBJECT
@@ -59,6 +60,8 @@ signals:
 public slots:
     void updatePriBoardInfoProc(const RUVBOARD *brdinfo);
     void clickedTableRecordInfoProc(const PRI_SPAN_D_CHANNEL_CFG_INFO *info);
+    // A D-channel whose read failed: the editor shows nothing.
+    void clickedRecordUnreadProc();
     void saveSpan_D_Channel_CfgInfo(bool checked = false);
     void showAllSpanStateChangedSlots(int state);
 
@@ -91,6 +94,7 @@ private:
     RuvCodeCombo *networkFlag_;
     RuvCodeCombo *switchTypeBox_;
     QPushButton *save_;  // waits for a choice in every box
+    RuvSetGate *saveGate_ = nullptr;
     QTableWidgetItem *headers_[RuvPri_D_ChannelTableWidget::kColumns];
     DchParamFields fields_;
     unsigned char switchType_ = DchParamFields::kNone;

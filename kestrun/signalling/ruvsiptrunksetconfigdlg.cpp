@@ -70,6 +70,7 @@ RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : RuvDialog(pa
             Qt::BlockingQueuedConnection);
     connect(setButton_, &QPushButton::clicked, this, &RuvSipTrunkSetConfigDlg::setButtonProc);
     connect(&timer_, &QTimer::timeout, this, &RuvSipTrunkSetConfigDlg::MyTimerOutProc);
+    setRead(false);
     retranslateUi();
 }
 
@@ -92,11 +93,27 @@ QString RuvSipTrunkSetConfigDlg::failureText(const char *text, int code) const
     return out + errorText(code);
 }
 
+void RuvSipTrunkSetConfigDlg::setRead(bool read)
+{
+    read_ = read;
+    setButton_->setEnabled(read);
+    deleteButton_->setEnabled(read);
+}
+
+void RuvSipTrunkSetConfigDlg::forgetRows()
+{
+    setRead(false);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            table_->item(r, c)->setText(QString());
+}
+
 void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdType)
 {
     nodeNo_ = nodeNo;
     brdNo_ = brdNo;
     brdType_ = brdType;
+    forgetRows();
     const int sent = OAM_com_gettrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
                                          static_cast<unsigned char>(brdType_), &record_, 0x8000, 0,
                                          static_cast<unsigned char>(log2FileFlag));
@@ -122,8 +139,11 @@ int RuvSipTrunkSetConfigDlg::show()
 
 void RuvSipTrunkSetConfigDlg::MyTimerOutProc()
 {
-    if (!shown_)
-        show();
+    if (shown_)
+        return;
+    setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
+    show();
+    errorMsgBoxText(failureText(QT_TR_NOOP("Error:Get sip[%1.%2] trunk config failed!"), OAM_ERR_TIMEOUT));
 }
 
 void RuvSipTrunkSetConfigDlg::mouseReleaseEvent(QMouseEvent *event) { QWidget::mouseReleaseEvent(event); }
@@ -144,7 +164,17 @@ void RuvSipTrunkSetConfigDlg::getSipTrunkEventProc(const OAM_EVT_DATA *evtData)
 {
     if (!isOwnEvent(evtData))
         return;
-    if (const auto *grp = static_cast<const SIP_TRUNK_GRP *>(evtData->payload)) {
+    const auto *grp = static_cast<const SIP_TRUNK_GRP *>(evtData->payload);
+    if (evtData->result != 0 || !grp) {
+        forgetRows();
+        setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
+        show();
+        // The event thread waits for this slot: the box comes after it returns.
+        postMsgBoxText(MsgBoxKind::Error, failureText(QT_TR_NOOP("Error:Get sip[%1.%2] trunk config failed!"),
+                                                      evtData->result != 0 ? evtData->result : OAM_ERR_MSGTYPE));
+        return;
+    }
+    {
         // The table has 29 rows; a larger count fills them all.
         const int rows = std::min<int>(grp->nNum, kRows);
         for (int r = 0; r < kRows; ++r) {
@@ -155,12 +185,15 @@ void RuvSipTrunkSetConfigDlg::getSipTrunkEventProc(const OAM_EVT_DATA *evtData)
             table_->item(r, 2)->setText(used ? QString::number(item.TotalChans) : QString());
         }
     }
+    setRead(true);
     setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
     show();
 }
 
 void RuvSipTrunkSetConfigDlg::setButtonProc()
 {
+    if (!read_)
+        return;
     std::memset(&record_, 0, sizeof(record_));
     for (int r = 0; r < kRows; ++r) {
         SIP_TRUNK_ITEM &item = record_.items[r];
@@ -193,6 +226,8 @@ void RuvSipTrunkSetConfigDlg::setSipTrunkEventProc(const OAM_EVT_DATA *evtData)
 
 void RuvSipTrunkSetConfigDlg::deleteButtonProc()
 {
+    if (!read_)
+        return;
     for (QTableWidgetItem *item : table_->selectedItems())
         item->setText(QString());
 }

@@ -2,7 +2,8 @@
 // group table (up to 29 rows of IP address, mask and total channels).
 // Reading and writing are asynchronous: the answers come back as the event
 // thread's signals; a 5000 ms time-out opens the window when no answer to
-// the read arrives. Each SIP trunk statistics tab makes one and opens it;
+// the read arrives. A table that was not read shows nothing and cannot be
+// written: Set would replace the board's whole list. Each SIP trunk statistics tab makes one and opens it;
 // it lives under the invisible parent window, so it outlives the tab.
 #ifndef KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
 #define KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
@@ -65,6 +66,9 @@ private:
     QString boardText(const char *text) const;
     // A failure's text with the reason of code on the line below.
     QString failureText(const char *text, int code) const;
+    // Empties the table and shuts Set and Delete until a read succeeds.
+    void forgetRows();
+    void setRead(bool read);
     void retranslateUi();
 
     // -1 until the first load, so no event matches before it.
@@ -73,6 +77,7 @@ private:
     int brdType_ = -1;
     SIP_TRUNK_GRP record_{};
     bool shown_ = false;
+    bool read_ = false;
     QTimer timer_;
     OamEventProcessor *events_ = nullptr;
     QTableWidget *table_;

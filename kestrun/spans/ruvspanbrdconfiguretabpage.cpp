@@ -57,7 +57,32 @@ RuvSpanBrdConfigureTabPage::RuvSpanBrdConfigureTabPage(QWidget *parent) : QWidge
     connect(saveButton_, &QPushButton::clicked, this, &RuvSpanBrdConfigureTabPage::saveSpanBoardConfigureSetting);
     connect(combos_[TypeRow], QOverload<int>::of(&QComboBox::activated), this,
             &RuvSpanBrdConfigureTabPage::spanModeComboActivatedSlot);
+    updateButtons();
     retranslateUi();
+}
+
+bool RuvSpanBrdConfigureTabPage::saveOpen() const
+{
+    if (!formRead_)
+        return false;
+    for (const QTreeWidgetItem *item : selection_)
+        if (unread_.contains(item))
+            return false;
+    return true;
+}
+
+void RuvSpanBrdConfigureTabPage::updateButtons()
+{
+    saveButton_->setEnabled(saveOpen());
+    for (QPushButton *preset : {defaultE1_, defaultT1_, defaultJ1_})
+        preset->setEnabled(formRead_);
+}
+
+void RuvSpanBrdConfigureTabPage::showNothing()
+{
+    spanModeComboActivatedSlot(NoMode);
+    combos_[TypeRow]->setCurrentIndex(-1);
+    mode_ = NoMode;
 }
 
 uint8_t RuvSpanBrdConfigureTabPage::packCasBits(const QString &text)
@@ -176,13 +201,17 @@ void RuvSpanBrdConfigureTabPage::storeSelectedItemList(const QList<QTreeWidgetIt
 {
     if (itemList)
         selection_ = *itemList;
+    updateButtons();
 }
 
 void RuvSpanBrdConfigureTabPage::forgetItems(const QList<QTreeWidgetItem *> &gone)
 {
     RuvSpanItemHolder::forgetItems(gone);
-    for (QTreeWidgetItem *item : gone)
+    for (QTreeWidgetItem *item : gone) {
         selection_.removeAll(item);
+        unread_.remove(item);
+    }
+    updateButtons();
 }
 
 void RuvSpanBrdConfigureTabPage::spanBoardConfigureInfo(const RuvSpanChannelTreeWidgetItem *item)
@@ -205,17 +234,24 @@ void RuvSpanBrdConfigureTabPage::spanBoardConfigureInfo(const RuvSpanChannelTree
         combos_[ChannelRow]->addItem(tr("NON"));
         combos_[ChannelRow]->setEnabled(false);
         combos_[CasRow]->setCurrentIndex(0);
+        // A board's form is the operator's to fill: nothing of a span shows.
+        formRead_ = true;
+        updateButtons();
         retranslateUi();
         return;
     }
     record_ = SPAN_CFG_INFO{};
     const SPAN_ITEM_INFO &info = *item->info;
-    if (OAM_mb_getspancfg(info.board.nodeNo, info.board.brdNo, info.spanNo, &record_,
-                          static_cast<unsigned char>(log2FileFlag)) != 0) {
-        retranslateUi();
-        return;
+    formRead_ = OAM_mb_getspancfg(info.board.nodeNo, info.board.brdNo, info.spanNo, &record_,
+                                  static_cast<unsigned char>(log2FileFlag)) == 0;
+    if (formRead_) {
+        unread_.remove(item);
+        loadRecord(record_);
+    } else {
+        unread_.insert(item);
+        showNothing();
     }
-    loadRecord(record_);
+    updateButtons();
     retranslateUi();
 }
 
@@ -294,13 +330,13 @@ bool RuvSpanBrdConfigureTabPage::writeSpan(const SPAN_ITEM_INFO &info, int span,
 
 void RuvSpanBrdConfigureTabPage::saveSpanBoardConfigureSetting(bool)
 {
+    if (!saveOpen())
+        return;
     const QList<QTreeWidgetItem *> items = selection_;
     SPAN_CFG_INFO record{};
     if (!formToRecord(record)) {
+        // The form stays as the operator left it: the defaults are theirs to choose.
         errorMsgBoxText(tr("Error: setting span configure failure because of bad input parameters !"));
-        const int type = combos_[TypeRow]->currentIndex();
-        if (type >= E1Mode && type <= J1Mode)
-            applyDefaults(type);
         return;
     }
     record_ = record;

@@ -1,10 +1,13 @@
 // "Span config" tab: the line configuration of one E1, T1 or J1 span as
 // eight combo boxes, the three default sets, and a save that writes the
-// form to every span or whole board selected in the span tree.
+// form to every span or whole board selected in the span tree. A span whose
+// read failed shows nothing and shuts Save (and the default sets) until a
+// read works; nor is it written while it stays selected.
 #ifndef KESTRUN_RUVSPANBRDCONFIGURETABPAGE_H
 #define KESTRUN_RUVSPANBRDCONFIGURETABPAGE_H
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -65,6 +68,12 @@ private:
     // The form as a record; false on bad input.
     bool formToRecord(SPAN_CFG_INFO &record) const;
     void loadRecord(const SPAN_CFG_INFO &record);
+    // The form after a failed read: no type, no values.
+    void showNothing();
+    // Save may write: the form shows a span read or a board's fresh form,
+    // and no span selected failed its read.
+    bool saveOpen() const;
+    void updateButtons();
     // Writes one span; false (after its box) on failure.
     bool writeSpan(const SPAN_ITEM_INFO &info, int span, bool ofBoard) const;
     void retranslateUi();
@@ -79,6 +88,8 @@ private:
     QList<QTreeWidgetItem *> selection_;
     SPAN_CFG_INFO record_{};
     int mode_ = -1;
+    bool formRead_ = false;
+    QSet<const QTreeWidgetItem *> unread_;
 };
 
 #endif

@@ -10,6 +10,8 @@
 #include "ruv.h"
 #include "ruvspanchanneltreewidgetitem.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ RuvSpanBrdMixtureVoiceCfgTabPage::RuvSpanBrdMixtureVoiceCfgTabPage(QWidget *pare
     for (int code = 0; code < kMixTypeCount; ++code)
         types.push_back({code, kMixTypes[code]});
     combo_->setSourceItems("RuvSpanBrdMixtureVoiceCfgTabPage", types);
-    combo_->selectCode(0);
+    combo_->selectNone();  // nothing read yet
     typeRow->addWidget(typeLabel_);
     typeRow->addWidget(combo_);
     typeRow->addStretch();
@@ -51,6 +53,7 @@ RuvSpanBrdMixtureVoiceCfgTabPage::RuvSpanBrdMixtureVoiceCfgTabPage(QWidget *pare
     auto *editRow = new QHBoxLayout;
     for (QLineEdit *&edit : edits_) {
         edit = new QLineEdit(this);
+        RuvNumberEdit::limit(edit, 0, 255);  // one byte each
         editRow->addWidget(edit);
     }
     outer->addLayout(editRow);
@@ -62,31 +65,46 @@ RuvSpanBrdMixtureVoiceCfgTabPage::RuvSpanBrdMixtureVoiceCfgTabPage(QWidget *pare
     outer->addLayout(buttonRow);
     outer->addStretch();
     connect(setButton_, &QPushButton::clicked, this, &RuvSpanBrdMixtureVoiceCfgTabPage::settingProc);
+    setGate_ = new RuvSetGate(setButton_, {combo_}, this);
+    RuvNumberEdit::requireComplete(setGate_, QVector<QLineEdit *>(edits_.begin(), edits_.end()),
+                                   [this] { return read_ && clicked_; });
     retranslateUi();
 }
 
 void RuvSpanBrdMixtureVoiceCfgTabPage::storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item)
 {
     clicked_ = item;
-    if (!item)
-        return;
-    record_ = MIX_PARAM{};
-    if (OAM_com_getmixparm(item->info->board.nodeNo, item->info->board.brdNo, kTrunkBoardType, &record_,
-                           static_cast<unsigned char>(log2FileFlag), 0, 0) != 0)
-        return;
-    combo_->selectCode(record_.MixType < kMixTypeCount ? record_.MixType : 0);
+    read_ = false;
+    if (item) {
+        record_ = MIX_PARAM{};
+        read_ = OAM_com_getmixparm(item->info->board.nodeNo, item->info->board.brdNo, kTrunkBoardType, &record_,
+                                   static_cast<unsigned char>(log2FileFlag), 0, 0) == 0;
+    }
+    // Nothing of the board shown before stays; a type no item stands for
+    // shows nothing.
+    if (read_)
+        combo_->selectCode(record_.MixType);
+    else
+        combo_->selectNone();
     for (int i = 0; i < 8; ++i)
-        edits_[i]->setText(QString::number(record_.UnmixTS[i]));
+        edits_[i]->setText(read_ ? QString::number(record_.UnmixTS[i]) : QString());
+    setGate_->update();
+}
+
+void RuvSpanBrdMixtureVoiceCfgTabPage::forgetItems(const QList<QTreeWidgetItem *> &gone)
+{
+    RuvSpanItemHolder::forgetItems(gone);
+    setGate_->update();
 }
 
 void RuvSpanBrdMixtureVoiceCfgTabPage::settingProc(bool)
 {
-    if (!clicked_)
+    if (!setGate_->open())
         return;
     record_ = MIX_PARAM{};
     record_.MixType = static_cast<uint8_t>(combo_->codeOr(0));
     for (int i = 0; i < 8; ++i)
-        record_.UnmixTS[i] = static_cast<uint8_t>(edits_[i]->text().toInt());
+        record_.UnmixTS[i] = static_cast<uint8_t>(RuvNumberEdit::value(edits_[i]).value_or(0));
     if (OAM_com_setmixparm(clicked_->info->board.nodeNo, clicked_->info->board.brdNo, kTrunkBoardType, &record_, 0,
                            0) != 0)
         errorMsgBoxText(tr("Error: failed seeting span borad mixture voice function [%1]!")

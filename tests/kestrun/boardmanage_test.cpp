@@ -123,6 +123,23 @@ protected:
 
     mcsim::Node mcNode(int n) { return *rig.mc.network().node(static_cast<uint8_t>(n)); }
 
+    // Node 0 placed in the work view as the current module, working and
+    // active, with menu's entries set as a right click sets them.
+    void placeNode0(RuvNodeContextMenu *menu)
+    {
+        RuvResWorkView *view = window->workView;
+        RuvResourceModule *item = nullptr;
+        auto *line = new RuvResLineItem();
+        ASSERT_TRUE(view->addModuleItem(&item, line, RUV_MODULE_RUV6000,
+                                        QStringLiteral(":/images/ruv6000_active.bmp"), 10, view->takeFreePosition(), 0,
+                                        QStringLiteral("192.168.10.10"), 0));
+        view->setCurrentModule(item);
+        view->setCurrentLine(line);
+        item->setWorking(true);
+        item->setActive();
+        menu->applyPopupStates();
+    }
+
     // Red message-log lines holding part.
     int redLines(const QString &part) const
     {
@@ -550,6 +567,59 @@ TEST_F(BoardManageTest, AnSntpIntervalThatIsNoWholeNumberIsNeitherTypedNorSent)
     dlg.close();
 }
 
+// A value whose read was refused is shown empty, takes no input and is never
+// sent: not typed, not by a bulk edit, not by a run over the row.
+TEST_F(BoardManageTest, ARowWhoseReadWasRefusedSendsNothingOfThatRead)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    ASSERT_EQ(rig.control("refuse 1404 -301 always").rfind("ok", 0), 0u);
+    ASSERT_EQ(rig.control("refuse 1421 -301 always").rfind("ok", 0), 0u);
+    RuvSntpSecondipManageDlg dlg;
+    dlg.updateBoardInfo(0);
+    dlg.show();
+    const SNTP_TABLE_ROW *dsp = dlg.rowList().at(1);
+    ASSERT_EQ(dsp->typeLabel->text(), QStringLiteral("DSP"));
+    const auto editable = [](const QTableWidgetItem *item) { return bool(item->flags() & Qt::ItemIsEditable); };
+    for (const QTableWidgetItem *item : {dsp->net2IpItem, dsp->net2NetmaskItem, dsp->sntpIpItem, dsp->sntpIntervalItem}) {
+        EXPECT_TRUE(item->text().isEmpty());
+        EXPECT_FALSE(editable(item));
+    }
+
+    // The bulk edit leaves them alone.
+    selectRows(dlg.table(), {1});
+    dlg.modifySntpParameter(QString(), QStringLiteral("90"));
+    dlg.modifyNet2Parameter(QString(), QStringLiteral("255.255.0.0"), 1);
+    EXPECT_TRUE(dsp->sntpIntervalItem->text().isEmpty());
+    EXPECT_TRUE(dsp->net2NetmaskItem->text().isEmpty());
+
+    // Even when a value got there, a run over the row sends nothing.
+    dsp->sntpIntervalItem->setText(QStringLiteral("90"));
+    dsp->net2NetmaskItem->setText(QStringLiteral("255.255.0.0"));
+    QStringList lines;
+    dlg.setRunShow([&](RuvProgressWarnDlg *progress, const QString &) {
+        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, krig::kDeadlineMs));
+        lines = progress->messageView()->toPlainText().split(QLatin1Char('\n'));
+        return 0;
+    });
+    boxes.answer = QMessageBox::Ok;
+    const QString notRead = QStringLiteral("Error:[DSP:N=0:B=0] its values could not be read: nothing is set!");
+    const struct {
+        void (RuvSntpSecondipManageDlg::*set)();
+        uint16_t mt;
+    } runs[] = {{&RuvSntpSecondipManageDlg::setSntp, mcsim::kMtSetSntp},
+                {&RuvSntpSecondipManageDlg::setNet2, mcsim::kMtSetNet2Cfg}};
+    for (const auto &run : runs) {
+        selectRows(dlg.table(), {1});
+        (dlg.*run.set)();
+        EXPECT_EQ(received(run.mt), 0u);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].endsWith(notRead)) << qPrintable(lines[0]);
+    }
+    mcsim::Node n = mcNode(0);
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).sntpServer, "192.0.2.123");
+    dlg.close();
+}
+
 // A table of the chosen rows' Net2 cells, node 0 holding: MB, DSP 0, SS7 in
 // C-slot 1, M3G 2, DSP 3, DSP 4, DSP 5, XOIP 6 (rows 0-7).
 TEST_F(BoardManageTest, BulkEditsNumberOrCopyNet2AddressesAndLeaveEmptyFieldsAlone)
@@ -955,15 +1025,7 @@ TEST_F(BoardManageTest, TheNodeMenusOpenTheStopManagerOnceAndKeepOneSntpManagerP
                                                                   view->ruv1000Menu(), view->ruv300Menu()})
         for (auto e : {RuvNodeContextMenu::EntryStopBoards, RuvNodeContextMenu::EntryNet2Gateway})
             EXPECT_TRUE(m->isAvailable(e));
-    RuvResourceModule *item = nullptr;
-    auto *line = new RuvResLineItem();
-    ASSERT_TRUE(view->addModuleItem(&item, line, RUV_MODULE_RUV6000, QStringLiteral(":/images/ruv6000_active.bmp"),
-                                    10, view->takeFreePosition(), 0, QStringLiteral("192.168.10.10"), 0));
-    view->setCurrentModule(item);
-    view->setCurrentLine(line);
-    item->setWorking(true);
-    item->setActive();
-    menu->applyPopupStates();
+    ASSERT_NO_FATAL_FAILURE(placeNode0(menu));
     ASSERT_TRUE(menu->action(RuvNodeContextMenu::EntryStopBoards)->isEnabled());
     ASSERT_TRUE(menu->action(RuvNodeContextMenu::EntryNet2Gateway)->isEnabled());
 
@@ -1012,6 +1074,49 @@ TEST_F(BoardManageTest, TheNodeMenusOpenTheStopManagerOnceAndKeepOneSntpManagerP
             return gone.isNull();
         },
         krig::kDeadlineMs));
+}
+
+TEST_F(BoardManageTest, ALinkLostDuringARunClosesTheManagerOnlyAfterItsWorkerStopped)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    // A bound on what the worker waits if the loss did not end its call.
+    OAM_sr_settimeout(3000);
+    RuvNodeContextMenu *menu = window->workView->ruv6000Menu();
+    ASSERT_NO_FATAL_FAILURE(placeNode0(menu));
+    menu->action(RuvNodeContextMenu::EntryNet2Gateway)->trigger();
+    const QList<RuvSntpSecondipManageDlg *> managers = hiddenParent.findChildren<RuvSntpSecondipManageDlg *>();
+    ASSERT_EQ(managers.size(), 1);
+    QPointer<RuvSntpSecondipManageDlg> manager(managers.first());
+    ASSERT_EQ(manager->rowList().size(), 7);
+    manager->table()->setFocus();
+    QTest::keyClick(manager->table(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(manager->table()->selectedRows().size(), 7);
+
+    // The first board's Set gets no answer; the link goes while the
+    // progress window's loop waits for it.
+    ASSERT_EQ(rig.control("silence 1403 always").rfind("ok", 0), 0u);
+    QTimer dropper;
+    QObject::connect(&dropper, &QTimer::timeout, [&] {
+        if (received(mcsim::kMtSetSntp) == 0)
+            return;
+        dropper.stop();
+        rig.control("drop");
+    });
+    dropper.start(5);
+    manager->table()->sntpAction()->trigger();  // the real progress window
+    dropper.stop();
+
+    // Nothing after the silent board was sent, and the window went.
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 1u);
+    ASSERT_TRUE(krig::waitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return manager.isNull();
+        },
+        krig::kDeadlineMs));
+    // The message log says how the run ended, with the link's loss.
+    EXPECT_EQ(redLines(QStringLiteral("Setting SNTP parameters... ended as its window closed [Reason: LinkLost.]")),
+              1);
 }
 
 TEST_F(BoardManageTest, ALanguageChangeKeepsTheChoiceAndWhatIsSent)

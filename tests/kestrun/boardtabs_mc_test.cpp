@@ -38,6 +38,7 @@
 #include "oameventprocessor.h"
 #include "ruv.h"
 #include "widgets/pinghost.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace {
@@ -133,6 +134,8 @@ protected:
         info->nodeNo = 0;
         info->brdNo = 1;
         info->brdType = BRD_TYPE_XOIP;
+        // What the owning dialog says after it read the board.
+        page.setSettingsRead(true, true);
     }
     RuvSubBoardGeneralInfoTabPage page;
 };
@@ -299,6 +302,13 @@ TEST_F(GeneralTabTest, ControlsFollowEnableAndDisable)
     EXPECT_TRUE(page.secondIpSetButton()->isEnabled());
     EXPECT_TRUE(page.sntpSetButton()->isEnabled());
     EXPECT_EQ(page.controlsEnabled, 1);
+    // Settings not read for the board shown: both Sets shut, typed or not.
+    page.setSettingsRead(false, false);
+    EXPECT_FALSE(page.secondIpSetButton()->isEnabled());
+    EXPECT_FALSE(page.sntpSetButton()->isEnabled());
+    page.setSettingsRead(true, false);
+    EXPECT_FALSE(page.secondIpSetButton()->isEnabled());
+    EXPECT_TRUE(page.sntpSetButton()->isEnabled());
 }
 
 // ---- Gateway tab -----------------------------------------------------------
@@ -799,6 +809,8 @@ TEST_F(MixingTabTest, TwoTrackCapabilityByTypeAndSubType)
         EXPECT_FALSE(page.capabilityTable()->item(0, 1)->flags() & Qt::ItemIsEditable);
         page.setControlsEnabled(true);
         const bool twoTrack = QString::fromLatin1(c.shown).endsWith("YES");
+        // Set also waits for the board's mix type.
+        ASSERT_TRUE(krig::waitFor([&] { return page.mixTypeCombo()->hasChoice(); }, krig::kDeadlineMs));
         EXPECT_EQ(page.hasTwoTrackCap, twoTrack);
         EXPECT_EQ(page.setButton()->isEnabled(), !twoTrack);
         EXPECT_EQ(page.mixTypeCombo()->isEnabled(), !twoTrack);
@@ -839,45 +851,94 @@ TEST_F(MixingTabTest, TheMixTypeAnswerSelectsItsTextAndLanguageChangesKeepIt)
         int board;
         int shown;
     };
-    const std::vector<Case> cases = {
-        {3, 1, 3}, {4, 1, 0}, {255, 1, 0}, {1, 2, 0},  // another board: ignored
+    // A type no item stands for, or a refused answer (its payload comes
+    // anyway), shows nothing; another board's answer changes nothing.
+    struct Answer {
+        uint8_t mixType;
+        int board;
+        int result;
+        int shown;
     };
-    for (const Case &c : cases) {
+    const std::vector<Answer> cases = {
+        {3, 1, 0, 3}, {4, 1, 0, -1}, {1, 1, 0, 1}, {255, 1, 0, -1}, {2, 1, 0, 2}, {0, 1, -301, -1}, {1, 2, 0, -1},
+    };
+    for (const Answer &c : cases) {
         MIX_PARAM mix{};
         mix.MixType = c.mixType;
         OAM_EVT_DATA e{};
         e.nodeNo = 0;
         e.brdNo = static_cast<uint8_t>(c.board);
         e.brdType = BRD_TYPE_XOIP;
+        e.result = c.result;
         e.payload = &mix;
         page.ProcRUV_EVT_COM_GETMIXPARM(&e);
-        EXPECT_EQ(page.mixTypeCombo()->currentIndex(), c.shown) << int(c.mixType);
+        EXPECT_EQ(page.mixTypeCombo()->currentIndex(), c.shown) << int(c.mixType) << " " << c.result;
     }
 }
 
-TEST_F(MixingTabTest, EveryPageReportsEverySetMixAnswerOnce)
+// The board's mix read refused: nothing shows and Set stays shut; a Set the
+// MC refuses or leaves unanswered says so with the reason, never success.
+TEST_F(MixingTabTest, AMixTypeNotReadIsNeverWrittenAndASetAlwaysSaysHowItWent)
 {
-    Ruv_XOIP_BrdMixtureCfgTabPage first;
-    Ruv_XOIP_BrdMixtureCfgTabPage second;
-    first.board = boardRecord(0, 1, BRD_TYPE_XOIP);
-    second.board = boardRecord(0, 2, BRD_TYPE_M3G);
-    first.mixTypeCombo()->setCurrentIndex(3);
+    change(0, [](mcsim::Node &n) { n.stats.mix[1] = {2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}; });
+    Ruv_XOIP_BrdMixtureCfgTabPage page;
+    int answers = 0;
+    QObject::connect(OamEventProcessor::instance(), &OamEventProcessor::RUV_EVT_COM_GETMIXPARM, &page,
+                     [&] { ++answers; }, Qt::QueuedConnection);
+    page.board = boardRecord(0, 1, BRD_TYPE_XOIP);
+    page.requestMixtureCfg();
+    page.setControlsEnabled(true);
+    ASSERT_TRUE(krig::waitFor([&] { return answers == 1; }, krig::kDeadlineMs));
+    ASSERT_EQ(page.mixTypeCombo()->code(), 2);
+    EXPECT_TRUE(page.setButton()->isEnabled());
+
+    ASSERT_EQ(rig.control("refuse 1414 -301").rfind("ok", 0), 0u);
+    page.requestMixtureCfg();
+    ASSERT_TRUE(krig::waitFor([&] { return answers == 2; }, krig::kDeadlineMs));
+    EXPECT_FALSE(page.mixTypeCombo()->hasChoice());
+    EXPECT_FALSE(page.setButton()->isEnabled());
     krig::BoxRecorder boxes;
-    first.setButton()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() >= 2; }, krig::kDeadlineMs));
-    EXPECT_EQ(boxes.count(QStringLiteral("Info: Set XOIP[0.1] Mix Success!")), 2);
+    page.setXOIPMixture();
+    EXPECT_EQ(received(mcsim::kMtSetMix), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Refused, then unanswered (a short call time-out), then answered.
+    page.requestMixtureCfg();
+    ASSERT_TRUE(krig::waitFor([&] { return answers == 3; }, krig::kDeadlineMs));
+    page.mixTypeCombo()->selectCode(3);
+    ASSERT_EQ(rig.control("refuse 1413 -301").rfind("ok", 0), 0u);
+    page.setButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: Set XOIP[0.1] Mix failure!\n") + errorText(-301));
+    OAM_sr_settimeout(1000);
+    ASSERT_EQ(rig.control("silence 1413").rfind("ok", 0), 0u);
+    {
+        RuvMcPass pass(RuvMcGate::Kind::Operator);
+        page.setButton()->click();
+    }
+    OAM_sr_settimeout(22000);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info: Set XOIP[0.1] Mix failure!\n") + errorText(OAM_ERR_TIMEOUT));
+    {
+        RuvMcPass pass(RuvMcGate::Kind::Operator);
+        page.setButton()->click();
+    }
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[2].kind, MsgBoxKind::Info);
+    EXPECT_EQ(boxes.shown[2].text, QStringLiteral("Info: Set XOIP[0.1] Mix Success!"));
     EXPECT_EQ(rig.mc.network().node(0)->stats.mix.at(1)[0], 3);
 
-    // A refusal: an error box per page, by the event's board type.
-    mcsim::Script refuse;
-    refuse.mt = mcsim::kMtSetMix;
-    refuse.ret = -1;
-    rig.mc.script(refuse);
-    boxes.shown.clear();
-    second.setButton()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() >= 2; }, krig::kDeadlineMs));
-    EXPECT_EQ(boxes.count(QStringLiteral("Info: Set M3G[0.2] Mix failure!")), 2);
-    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    // An M3G board (without the two-track capability) names itself.
+    change(0, [](mcsim::Node &n) { n.stats.caps[2][1] = 0; });
+    Ruv_XOIP_BrdMixtureCfgTabPage m3g;
+    m3g.board = boardRecord(0, 2, BRD_TYPE_M3G);
+    m3g.requestMixtureCfg();
+    ASSERT_TRUE(krig::waitFor([&] { return m3g.mixTypeCombo()->hasChoice(); }, krig::kDeadlineMs));
+    ASSERT_FALSE(m3g.hasTwoTrackCap);
+    m3g.setButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 4u);
+    EXPECT_EQ(boxes.shown[3].text, QStringLiteral("Info: Set M3G[0.2] Mix Success!"));
 }
 
 // ---- Ping tab -------------------------------------------------------------------
@@ -1100,7 +1161,6 @@ TEST_F(PingTabTest, AFailedStartOrStopShowsItsBoxAndKeepsTheState)
 // it returned.
 TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
 {
-    Ruv_XOIP_BrdMixtureCfgTabPage mixing;
     RuvSipTrunkSetConfigDlg trunks(nullptr);
     RuvPingTabPage ping;
     ping.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
@@ -1117,13 +1177,6 @@ TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
         QString box;
     };
     const std::vector<Slot> eventSlots = {
-        {"set-mix answer on a mixing page", [] {},
-         [&] {
-             OAM_EVT_DATA e = event(RuvBoardAddress::of(0, 2, BRD_TYPE_M3G), nullptr);
-             e.result = 0;
-             mixing.ProcRUV_EVT_COM_SETMIXPARM(&e);
-         },
-         "Info: Set M3G[0.2] Mix Success!"},
         {"trunk group written", [&] { trunks.loadSipTrunkConfig(0, 2, BRD_TYPE_SIP); },
          [&] {
              OAM_EVT_DATA e = event(RuvBoardAddress::of(0, 2, BRD_TYPE_SIP), nullptr);

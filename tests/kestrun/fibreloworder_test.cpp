@@ -443,18 +443,19 @@ TEST_F(FibreLowOrderTest, FailedReadsEmptyWhatTheyFeedAndTheAlarmFailureSavesThe
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        press(span(4));
+        select({span(4)});
         ASSERT_EQ(lamp(0), kRed);
         mc(c.refuse);
         const size_t flags = received(mcsim::kMtOptGetLoActive);
-        press(span(4));
+        select({span(4)});
         EXPECT_EQ(received(mcsim::kMtOptGetLoActive), flags + (c.flagAsked ? 1 : 0));
         EXPECT_EQ(general().mappingTypeCombo->hasChoice(), c.general);
         EXPECT_EQ(general().v5SendingApIdCombo->hasChoice(), c.general);
         EXPECT_EQ(general().frameTypeCombo->hasChoice(), c.general);
         EXPECT_EQ(general().j2SendingApIdEdit->text().isEmpty(), !c.general);
         EXPECT_EQ(bitsOf(general().rdiChecks), c.general ? 3 : 0);
-        EXPECT_EQ(page->setButton()->isEnabled(), c.general);
+        // Set writes the configuration and the loop-back: both must be read.
+        EXPECT_EQ(page->setButton()->isEnabled(), c.general && c.loopback);
         EXPECT_EQ(bitsOf(general().loopbackChecks), c.loopback ? 3 : 0);
         for (int bit = 0; bit < 5; ++bit)
             EXPECT_EQ(lamp(bit), c.alarms ? kRed : kGrey) << bit;
@@ -759,6 +760,57 @@ TEST_F(FibreLowOrderTest, KeyboardSelectionReadsWhatItSelectsAndSetWritesOnlyWha
     page->setBntProc();
     EXPECT_EQ(sets(), was);
     EXPECT_EQ(held(30), before[3]);
+}
+
+// A keyboard move whose read fails empties the form; Shift+Up then takes
+// that path in beside a read one: the form shows the read path's values,
+// and Set stays shut: nothing of it reaches the path that was not read.
+TEST_F(FibreLowOrderTest, AnEntryWhoseReadFailedNeverJoinsWhatSetWrites)
+{
+    dlg->show();
+    dlg->tabWidget()->setCurrentWidget(page);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    RuvFiberBrdVirtualTrunkTreeWidget *tree = page->virtualTrunkTree();
+    for (int p : {1, 2})
+        path(p, [&](mcsim::OptLoPath &lo) {
+            lo.cfg.fill(0);
+            lo.cfg[0] = 1;
+            lo.cfg[kV5Local] = uint8_t(p);
+            lo.cfg[kFrame] = uint8_t(p);
+            lo.loop = uint8_t(p);
+        });
+    const auto before = std::vector{onMc(1).cfg, onMc(2).cfg};
+    const auto sets = [&] { return received(mcsim::kMtOptSetLoConfig) + received(mcsim::kMtOptSetLoLoop); };
+
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(span(1)).center());
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(span(1)).center());
+    ASSERT_TRUE(page->setButton()->isEnabled());
+    const struct {
+        const char *what;
+        const char *refuse;
+    } cases[] = {{"configuration", "refuse 14E6 -301"}, {"loop-back", "refuse 14EC -301"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        mc(c.refuse);
+        QTest::keyClick(tree, Qt::Key_Down);
+        ASSERT_EQ(tree->selectedItems(), QList<QTreeWidgetItem *>{span(2)});
+        EXPECT_FALSE(page->setButton()->isEnabled());
+        QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
+        ASSERT_EQ(tree->selectedItems().size(), 2);
+        EXPECT_EQ(general().v5SendingApIdCombo->code(), 1);  // span 1's, read again
+        EXPECT_FALSE(page->setButton()->isEnabled());
+        const size_t was = sets();
+        page->setBntProc();
+        EXPECT_EQ(sets(), was);
+        EXPECT_EQ(onMc(2).cfg, before[1]);
+        EXPECT_EQ(onMc(2).loop, 2);
+        // Span 1 alone: its own read opens Set again.
+        QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(span(1)).center());
+        QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(span(1)).center());
+        ASSERT_EQ(tree->selectedItems(), QList<QTreeWidgetItem *>{span(1)});
+        EXPECT_TRUE(page->setButton()->isEnabled());
+    }
+    EXPECT_EQ(onMc(1).cfg, before[0]);
 }
 
 TEST_F(FibreLowOrderTest, DefaultFillsTheGeneralFormAndSendsNothing)

@@ -50,6 +50,29 @@ protected:
         krig::FibreTest::TearDown();
     }
     const Controls &c() const { return view->controls(); }
+    // A value of its own in every box, then read.
+    void showKnownValues(uint8_t boardType = 0)
+    {
+        change([&](mcsim::Node &n) {
+            n.opt.fiberType = 1;
+            n.opt.clkSrcType = 2;
+            n.opt.loMode = 1;
+            n.opt.transport = {1, 2, 0};
+            n.stats.mix[kMixBoard] = {4, 255, 255, 255, 255, 255, 255, 255, 255};
+            n.opt.brdType = boardType;
+        });
+        view->updateInterfaceBrdViewTabInfo();
+    }
+    // The MC holds those values.
+    void expectKnownValuesOnMc()
+    {
+        const mcsim::Node n = node();
+        EXPECT_EQ(n.opt.fiberType, 1);
+        EXPECT_EQ(n.opt.clkSrcType, 2);
+        EXPECT_EQ(n.opt.loMode, 1);
+        EXPECT_EQ(n.opt.transport, (std::array<uint8_t, 3>{1, 2, 0}));
+        EXPECT_EQ(mixOf(n)[0], 4);
+    }
     void show(const Put &put, uint8_t value)
     {
         change([&](mcsim::Node &n) { put(n, value); });
@@ -123,7 +146,7 @@ TEST_F(FibreViewTest, EachBoxShowsTheItemOfTheMcsValueAndNoItemForAnOtherValue)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(FibreViewTest, MixingShowsNoOrYesAndAnyOtherTypeKeepsTheItem)
+TEST_F(FibreViewTest, MixingShowsNoOrYesAndAnyOtherTypeShowsNothing)
 {
     const Put put = [](mcsim::Node &n, uint8_t v) { n.stats.mix[kMixBoard][0] = v; };
     ASSERT_EQ(c().mix->count(), 2);
@@ -131,11 +154,68 @@ TEST_F(FibreViewTest, MixingShowsNoOrYesAndAnyOtherTypeKeepsTheItem)
         show(put, static_cast<uint8_t>(type));
         EXPECT_EQ(c().mix->currentText(), text);
     }
+    // The "Yes" shown before does not stand for a type 2: Set waits.
     show(put, 2);
-    EXPECT_EQ(c().mix->currentText(), QStringLiteral("Yes"));
+    EXPECT_EQ(c().mix->currentIndex(), -1);
+    EXPECT_FALSE(c().mixSet->isEnabled());
+    view->mixSetBntProc();
+    EXPECT_EQ(received(mcsim::kMtSetMixHigh), 0u);
+    EXPECT_EQ(mixOf(node())[0], 2);
+    c().mix->selectCode(4);
     ASSERT_TRUE(c().mixSet->isEnabled());
     c().mixSet->click();
     EXPECT_EQ(mixOf(node()), (std::array<uint8_t, 9>{4, 255, 255, 255, 255, 255, 255, 255, 255}));
+}
+
+// Read fine, then the read again refused (Refresh, or the window opened
+// again): nothing of the values before stays, and each group's Set (and
+// Default) stays shut until its read works.
+TEST_F(FibreViewTest, AGroupWhoseReadAgainFailsShowsNothingAndWritesNothing)
+{
+    showKnownValues();
+    const struct {
+        const char *name;
+        const char *readMt;
+        std::vector<RuvCodeCombo *Controls::*> boxes;
+        QPushButton *Controls::*set;
+        uint16_t setMt;
+    } groups[] = {
+        {"fibre information", "14E2", {&Controls::fiberType, &Controls::clockSource}, &Controls::fiberInformationSet,
+         mcsim::kMtOptSetFiberType},
+        {"low path mode", "14FC", {&Controls::lowPathMode}, &Controls::lowPathSet, mcsim::kMtOptSetLoMode},
+        {"transport", "14FE", {&Controls::inputMode, &Controls::loopbackMode, &Controls::outputMode},
+         &Controls::transportSet, mcsim::kMtOptSetTransport},
+        {"mixing", "14FA", {&Controls::mix}, &Controls::mixSet, mcsim::kMtSetMixHigh},
+    };
+    const std::function<void()> reads[] = {[&] { dlg->refreshButton()->click(); },
+                                           [&] {
+                                               dlg->close();
+                                               dlg->execute();
+                                           }};
+    for (const auto &read : reads) {
+        for (const auto &g : groups) {
+            SCOPED_TRACE(g.name);
+            QPushButton *set = c().*g.set;
+            ASSERT_TRUE(set->isEnabled());
+            mc(std::string("refuse ") + g.readMt + " -301");
+            read();
+            for (RuvCodeCombo *Controls::*box : g.boxes)
+                EXPECT_FALSE((c().*box)->hasChoice());
+            EXPECT_FALSE(set->isEnabled());
+            if (g.set == &Controls::fiberInformationSet) {
+                EXPECT_FALSE(c().fiberInformationDefault->isEnabled());
+                view->fiberInformationDefaultBntProc();
+            }
+            for (RuvCodeCombo *Controls::*box : g.boxes)
+                (c().*box)->setCurrentIndex(0);
+            EXPECT_FALSE(set->isEnabled());
+            QMetaObject::invokeMethod(set, "clicked", Q_ARG(bool, false));
+            EXPECT_EQ(received(g.setMt), 0u);
+            view->updateInterfaceBrdViewTabInfo();
+        }
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    expectKnownValuesOnMc();
 }
 
 TEST_F(FibreViewTest, BoardInformationFollowsTheMcAndAnUnknownTypeKeepsTheTypeShown)
@@ -238,15 +318,7 @@ TEST_F(FibreViewTest, DefaultShowsTheDefaultsAndSendsNothing)
 
 TEST_F(FibreViewTest, ALanguageChangeKeepsEveryValueShownAndSent)
 {
-    change([](mcsim::Node &n) {
-        n.opt.fiberType = 1;
-        n.opt.clkSrcType = 2;
-        n.opt.loMode = 1;
-        n.opt.transport = {1, 2, 0};
-        n.stats.mix[kMixBoard] = {4, 255, 255, 255, 255, 255, 255, 255, 255};
-        n.opt.brdType = 2;
-    });
-    view->updateInterfaceBrdViewTabInfo();
+    showKnownValues(2);
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
     chinese.on();
@@ -273,12 +345,7 @@ TEST_F(FibreViewTest, ALanguageChangeKeepsEveryValueShownAndSent)
         ASSERT_TRUE(set->isEnabled());
         set->click();
     }
-    const mcsim::Node n = node();
-    EXPECT_EQ(n.opt.fiberType, 1);
-    EXPECT_EQ(n.opt.clkSrcType, 2);
-    EXPECT_EQ(n.opt.loMode, 1);
-    EXPECT_EQ(n.opt.transport, (std::array<uint8_t, 3>{1, 2, 0}));
-    EXPECT_EQ(mixOf(n)[0], 4);
+    expectKnownValuesOnMc();
 }
 
 TEST_F(FibreViewTest, APageOutsideTheWindowAsksNothingAndOffersNoSet)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -476,9 +477,15 @@ TEST_F(MotherBoardTest, UsersAreAddedGivenNewPasswordsAndDeletedWithOneSummary)
     ASSERT_EQ(table->rowCount(), 3);
     table->item(2, 1)->setText("carol");
     table->item(2, 2)->setText("secret7");
-    table->item(2, 3)->setText("258");  // sent as 2
+    table->item(2, 3)->setText("258");  // no byte: Save waits
     table->item(1, 2)->setText("newpw");  // bob's new password
+    EXPECT_FALSE(tab.saveButton->isEnabled());
     krig::BoxRecorder boxes;
+    tab.saveSettingBntProc();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(received(mcsim::kMtAddUser), 0u);
+    table->item(2, 3)->setText("2");
+    ASSERT_TRUE(tab.saveButton->isEnabled());
     tab.saveButton->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Info: modify MB user(bob)success !\nInfo: add MB user(carol)success !\n");
@@ -514,6 +521,49 @@ TEST_F(MotherBoardTest, UsersAreAddedGivenNewPasswordsAndDeletedWithOneSummary)
     EXPECT_EQ(boxes.shown[1].text, "Info: delete MB user(alice)success !\nInfo: delete MB user(carol)success !\n");
     EXPECT_EQ(userNames(), (std::vector<std::string>{"bob"}));
     EXPECT_EQ(table->rowCount(), 2);
+}
+
+// The list read refused: no row of the earlier opening stays, nothing can be
+// deleted or saved; a priority cell takes a byte only, as typed.
+TEST_F(MotherBoardTest, AUserListThatWasNotReadShowsNoRowAndWritesNothing)
+{
+    setUsers({{"alice", "a1"}, {"bob", "b1"}});
+    MotherMbUserTab tab;
+    tab.updateMbUser(krig::kDemoNode);
+    QTableWidget *table = tab.userTable;
+    ASSERT_EQ(table->rowCount(), 3);
+    ASSERT_TRUE(tab.deleteButton->isEnabled());
+
+    // Typed into the new user's priority: what leaves a byte is refused.
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    table->setCurrentItem(table->item(2, 3));
+    table->editItem(table->item(2, 3));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("300"));
+    EXPECT_EQ(editor->text(), QStringLiteral("30"));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("-1"));
+    EXPECT_EQ(editor->text(), QStringLiteral("1"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    ASSERT_EQ(rig.control("refuse 1441 -301").rfind("ok", 0), 0u);
+    tab.updateMbUser(krig::kDemoNode);
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_TRUE(tab.userNumberEdit->text().isEmpty());
+    EXPECT_FALSE(tab.deleteButton->isEnabled());
+    EXPECT_FALSE(tab.saveButton->isEnabled());
+    // Pressed anyway: nothing reaches the MC.
+    tab.userTable->selectedRows = {0, 1};
+    krig::BoxRecorder boxes;
+    tab.deleteBntProc();
+    tab.saveSettingBntProc();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(received(mcsim::kMtDelUser), 0u);
+    EXPECT_EQ(received(mcsim::kMtAddUser), 0u);
+    EXPECT_EQ(userNames(), (std::vector<std::string>{"alice", "bob"}));
 }
 
 // ---- clock priority ---------------------------------------------------------------------

@@ -426,6 +426,91 @@ TEST_F(PriTabTest, TheSelectionFollowsItsDChannels)
     }
 }
 
+// A row pressed whose read is refused: nothing of the row before stays in
+// the editor, and no Save writes that row (not even with values chosen by
+// hand) until a read of it works.
+TEST_F(PriTabTest, ARowWhoseReadFailedIsNeverWrittenWithTheRowBeforesValues)
+{
+    threeDchs(0, 0, 0);
+    select({0});
+    ASSERT_EQ(page.timeSlotCombo()->currentText(), QStringLiteral("5"));
+    ASSERT_TRUE(page.saveButton()->isEnabled());
+    ASSERT_EQ(rig.control("refuse 1453 -301").rfind("ok", 0), 0u);
+    select({1});
+    for (RuvCodeCombo *box : {page.timeSlotCombo(), page.layerCombo(), page.networkFlagCombo(), page.switchTypeCombo()})
+        EXPECT_FALSE(box->hasChoice());
+    EXPECT_FALSE(page.saveButton()->isEnabled());
+    page.timeSlotCombo()->setCurrentText("23");
+    page.layerCombo()->setCurrentText("Physical layer access");
+    page.networkFlagCombo()->setCurrentText("Network side");
+    page.fillSwitchTypeCombo(23);
+    EXPECT_FALSE(page.saveButton()->isEnabled());
+    krig::BoxRecorder boxes;
+    page.saveSpan_D_Channel_CfgInfo(false);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(received(mcsim::kMtModifyDch), 0u);
+    EXPECT_EQ(modelDch(1)->ts, 6);
+
+    // Read again: its own values, and the writes open.
+    select({1});
+    EXPECT_EQ(page.timeSlotCombo()->currentText(), QStringLiteral("6"));
+    EXPECT_TRUE(page.saveButton()->isEnabled());
+}
+
+// The keyboard moves the highlight: the row reached is read into the editor
+// and is what Save writes, not the row clicked before.
+TEST_F(PriTabTest, KeyboardMovesReadTheRowAndSaveWritesIt)
+{
+    threeDchs(0, 0, 0);
+    select({0});
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Down);
+    EXPECT_EQ(page.timeSlotCombo()->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(table()->selectedRowList(), (QList<int>{1}));
+    page.timeSlotCombo()->setCurrentText("23");
+    krig::BoxRecorder boxes;
+    page.saveSpan_D_Channel_CfgInfo(false);
+    EXPECT_EQ(modelDch(0)->ts, 5);
+    EXPECT_EQ(modelDch(1)->ts, 23);
+
+    // Shift+Down takes the next row in; a refused read of it keeps Save shut.
+    ASSERT_EQ(rig.control("refuse 1453 -301").rfind("ok", 0), 0u);
+    QTest::keyClick(table(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(table()->selectedRowList().size(), 2);
+    EXPECT_FALSE(page.saveButton()->isEnabled());
+    page.saveSpan_D_Channel_CfgInfo(false);
+    EXPECT_EQ(received(mcsim::kMtModifyDch), 1u);
+}
+
+// A state read refused while saving: the MC's reason, never a success.
+TEST_F(PriTabTest, ARefusedStateReadStopsSaveAndDefaultWithTheReason)
+{
+    threeDchs(0, 0, 0);
+    select({0, 1});
+    page.timeSlotCombo()->setCurrentText("23");
+    const struct {
+        const char *what;
+        std::function<void()> run;
+        QString failure;
+    } runs[] = {
+        {"save", [&] { page.saveSpan_D_Channel_CfgInfo(false); },
+         QStringLiteral("Error: [Board#0] Modify D-Channel is failure [")},
+        {"default", [&] { table()->defaultActionProc(false); },
+         QStringLiteral("Error:[Board#0] default D-Channel(0.0.0) failure [")},
+    };
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.what);
+        ASSERT_EQ(rig.control("refuse 1455 -301").rfind("ok", 0), 0u);
+        krig::BoxRecorder boxes;
+        run.run();
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[1].text.startsWith(run.failure)) << boxes.shown[1].text.toStdString();
+        EXPECT_TRUE(boxes.shown[1].text.contains(errorText(-301))) << boxes.shown[1].text.toStdString();
+    }
+    EXPECT_EQ(received(mcsim::kMtModifyDch), 0u);
+}
+
 TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
 {
     qRegisterMetaType<const PRI_SPAN_D_CHANNEL_CFG_INFO *>();

@@ -409,6 +409,75 @@ TEST_F(ResourceBoardTest, PressesSelectBoardsAndOnlyItemsOpenTheMenu)
     tree->menu()->hide();
 }
 
+// The keyboard moves the highlight: the pane shows the board reached, and
+// its SNTP Set writes that board, not the one shown before.
+TEST_F(ResourceBoardTest, KeyboardMovesShowTheBoardReachedAndItsSetsWriteIt)
+{
+    auto *dialog = open(kDspSlot);
+    RuvSubResourceBoardTreeWidget *tree = dialog->tree();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_EQ(tree->currentItem(), dialog->boardItem(kXoipSlot));
+    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(kXoipSlot));
+    EXPECT_EQ(tree->pressedItem, dialog->boardItem(kXoipSlot));
+    EXPECT_EQ(krig::tabTexts(dialog->tabWidget()), kMixTabs);
+    const GENERAL_PAGE_INFO &general = *dialog->generalPage()->generalPageInfo;
+    EXPECT_EQ(general.brdNo, kXoipSlot);
+    EXPECT_EQ(general.brdType, BRD_TYPE_XOIP);
+
+    general.sntpServerEdit->setText(QStringLiteral("198.51.100.9"));
+    general.sntpIntervalEdit->setText(QStringLiteral("75"));
+    ASSERT_TRUE(dialog->generalPage()->sntpSetButton()->isEnabled());
+    dialog->generalPage()->sntpSetButton()->click();
+    const auto settings = [&](uint8_t type, uint8_t board) {
+        mcsim::BoardSettings out;
+        rig.mc.network().updateNode(kNode, [&](mcsim::Node &n) {
+            out = mcsim::BoardSettingsOf(n.boardCtl, kNode, type, board);
+        });
+        return out;
+    };
+    EXPECT_EQ(settings(mcsim::kBrdXoip, kXoipSlot).sntpServer, "198.51.100.9");
+    EXPECT_NE(settings(mcsim::kBrdDsp, kDspSlot).sntpServer, "198.51.100.9");
+
+    // End and Home reach the last and the first slot the same way.
+    QTest::keyClick(tree, Qt::Key_End);
+    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(RuvSubResourceBoardCfgDlg::kBoards - 1));
+    QTest::keyClick(tree, Qt::Key_Home);
+    EXPECT_EQ(dialog->selectedItem(), dialog->boardItem(kDspSlot));
+    EXPECT_EQ(general.brdType, BRD_TYPE_DSP);
+}
+
+// A board whose SNTP or second-port read is refused: those fields show
+// nothing and their Sets stay shut, typed into or not.
+TEST_F(ResourceBoardTest, ASettingWhoseReadFailedCannotBeSet)
+{
+    auto *dialog = open(kDspSlot);
+    RuvSubBoardGeneralInfoTabPage *page = dialog->generalPage();
+    const GENERAL_PAGE_INFO &general = *page->generalPageInfo;
+    ASSERT_TRUE(page->sntpSetButton()->isEnabled());
+    ASSERT_TRUE(page->secondIpSetButton()->isEnabled());
+    mc("refuse 1404 -301");
+    mc("refuse 1421 -301");
+    dialog->selectBoard(kXoipSlot);
+    for (QLineEdit *edit : {general.sntpServerEdit, general.sntpIntervalEdit, general.secondIpEdit,
+                            general.secondNetmaskEdit})
+        EXPECT_TRUE(edit->text().isEmpty());
+    general.sntpIntervalEdit->setText(QStringLiteral("90"));
+    general.secondNetmaskEdit->setText(QStringLiteral("255.255.0.0"));
+    EXPECT_FALSE(page->sntpSetButton()->isEnabled());
+    EXPECT_FALSE(page->secondIpSetButton()->isEnabled());
+    page->settingSntpParam();
+    page->settingSecondIpParam();
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 0u);
+    EXPECT_EQ(received(mcsim::kMtSetNet2Cfg), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // The next board read opens them again.
+    dialog->selectBoard(kDspSlot);
+    EXPECT_TRUE(page->sntpSetButton()->isEnabled());
+    EXPECT_TRUE(page->secondIpSetButton()->isEnabled());
+}
+
 TEST_F(ResourceBoardTest, ResetSendsTheComponentAndRegistersIt)
 {
     const struct {

@@ -288,6 +288,22 @@ TEST_F(SignalBoardTest, ABoardShowsItsVersionsSettingsAndLiveConnectAddress)
     EXPECT_EQ(fresh->connectPortEdit()->text(), "0");
 }
 
+// The keyboard moves the highlight: the pane shows the board reached.
+TEST_F(SignalBoardTest, KeyboardMovesShowTheBoardReached)
+{
+    RuvSignalBrdCfgDlg *dlg = open(node0, 0);
+    RuvSignalBoardTreeWidget *tree = dlg->tree();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_NE(dlg->currentItem(), nullptr);
+    EXPECT_EQ(dlg->currentItem(), tree->currentItem());
+    EXPECT_EQ(dlg->currentItem()->brdInfo.brdNo, 1);
+    EXPECT_EQ(static_cast<QTreeWidgetItem *>(tree->pressedItem), tree->currentItem());
+    const GENERAL_PAGE_INFO &general = *dlg->generalPage()->generalPageInfo;
+    EXPECT_EQ(general.brdNo, 1);
+    EXPECT_EQ(general.brdType, BRD_TYPE_SS7);
+}
+
 // A board whose connect address is not read (refused, or no answer in
 // time) shows none: never the address of the board shown before.
 TEST_F(SignalBoardTest, AnUnreadConnectAddressShowsNothingOfThePreviousBoard)

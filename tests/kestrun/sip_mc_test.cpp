@@ -594,10 +594,16 @@ TEST_F(SipMcTest, TrunkGroupAnswersFillAtMostTheRowsAndEmptyTheRest)
             EXPECT_TRUE(dialog.table()->item(r, c)->text().isEmpty()) << r << "," << c;
 }
 
-TEST_F(SipMcTest, WithoutAnAnswerTheTimeOutOpensTheWindowWithItsOldRows)
+// The board's list is not known: nothing of an earlier opening shows, and
+// no Set can replace the list with an empty one.
+TEST_F(SipMcTest, WithoutAnAnswerTheTimeOutOpensTheWindowEmptyAndShut)
 {
+    setTrunks(2);
     RuvSipTrunkSetConfigDlg dialog(nullptr);
-    dialog.table()->item(0, 0)->setText(QStringLiteral("10.4.0.1"));
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
+    ASSERT_EQ(dialog.table()->item(0, 0)->text(), QStringLiteral("10.7.0.1"));
+    dialog.close();
     mcsim::Script silent;
     silent.mt = mcsim::kMtGetTrunkGrp;
     silent.silent = true;
@@ -607,8 +613,49 @@ TEST_F(SipMcTest, WithoutAnAnswerTheTimeOutOpensTheWindowWithItsOldRows)
     EXPECT_FALSE(dialog.isShown());
     EXPECT_EQ(dialog.answerTimer()->interval(), RuvSipTrunkSetConfigDlg::kAnswerTimeoutMs);
     ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, 3 * RuvSipTrunkSetConfigDlg::kAnswerTimeoutMs));
-    EXPECT_EQ(dialog.table()->item(0, 0)->text(), QStringLiteral("10.4.0.1"));
+    EXPECT_TRUE(dialog.table()->item(0, 0)->text().isEmpty());
+    EXPECT_FALSE(dialog.setButton()->isEnabled());
+    EXPECT_FALSE(dialog.deleteButton()->isEnabled());
+    EXPECT_EQ(boxes.count(QStringLiteral("Error:Get sip[0.2] trunk config failed!\n") + errorText(OAM_ERR_TIMEOUT)),
+              1);
     EXPECT_FALSE(dialog.answerTimer()->isActive());
+    dialog.setButtonProc();
+    queryConfig();
+    EXPECT_EQ(received(mcsim::kMtSetTrunkGrp), 0u);
+    EXPECT_EQ(mcTrunks(), 2u);
+}
+
+TEST_F(SipMcTest, ARefusedTrunkListReadShowsNothingAndWritesNothing)
+{
+    setTrunks(2);
+    RuvSipTrunkStatinfoTabpage tab;
+    tab.updateBrdInfo(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    RuvSipTrunkSetConfigDlg *dialog = tab.trunkConfigDialog();
+    ASSERT_EQ(rig.control("refuse 141D -301").rfind("ok", 0), 0u);
+    tab.trunkConfigButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->isShown(); }, krig::kDeadlineMs));
+    const QString failure = QStringLiteral("Error:Get sip[0.2] trunk config failed!\n") + errorText(-301);
+    EXPECT_TRUE(krig::waitFor([&] { return boxes.count(failure) == 1; }, krig::kDeadlineMs));
+    for (int c = 0; c < RuvSipTrunkSetConfigDlg::kColumns; ++c)
+        EXPECT_TRUE(dialog->table()->item(0, c)->text().isEmpty());
+    EXPECT_FALSE(dialog->setButton()->isEnabled());
+    EXPECT_FALSE(dialog->deleteButton()->isEnabled());
+    // Pressed anyway: nothing reaches the MC, its list stays (a call
+    // answered after it proves the MC saw all that went before).
+    dialog->setButtonProc();
+    queryConfig();
+    EXPECT_EQ(received(mcsim::kMtSetTrunkGrp), 0u);
+    EXPECT_EQ(mcTrunks(), 2u);
+    for (const auto &box : boxes.shown)
+        EXPECT_FALSE(box.text.contains(QStringLiteral("success"))) << qPrintable(box.text);
+
+    // The next read that works opens the writes with the board's list.
+    dialog->close();
+    tab.trunkConfigButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->isShown(); }, krig::kDeadlineMs));
+    EXPECT_EQ(dialog->table()->item(1, 0)->text(), QStringLiteral("10.7.0.2"));
+    EXPECT_TRUE(dialog->setButton()->isEnabled());
+    dialog->close();
 }
 
 TEST_F(SipMcTest, OtherBoardsEventsAndEventsBeforeTheFirstReadAreIgnored)
@@ -675,9 +722,11 @@ TEST_F(SipMcTest, TrunkCellsTake31Characters)
         EXPECT_EQ(line->maxLength(), 31);
     }
     // A longer text put there by other means is cut to the field.
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     table->item(0, 0)->setText(QString(40, QLatin1Char('1')));
     table->item(0, 1)->setText(QStringLiteral("255.255.255.0"));
-    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    table->item(1, 0)->setText(QString());
     dialog.setButton()->click();
     EXPECT_EQ(std::strlen(dialog.record().items[0].IP), 31u);
     EXPECT_EQ(dialog.record().nNum, 1);

@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <QPushButton>
 
 #include <array>
 #include <cstring>
@@ -135,6 +137,61 @@ TEST_F(SpanTabsTest, SpansLoadAsTextsAndSaveBackAsCodes)
     EXPECT_EQ(config.combo(Page::CodingRow)->count(), 0);
 }
 
+// Span 0 read, span 1's read refused: nothing of span 0 stays in the form,
+// and no Save (nor a default set) writes span 1 until a read of it works.
+TEST_F(SpanTabsTest, ASpanWhoseReadFailedShowsNothingAndIsNeverWritten)
+{
+    SPAN_CFG t1{};
+    t1.spantype = ST_T1;
+    t1.signallingmode = 1;
+    t1.t1.frametype = 1;
+    t1.t1.cn = 3;
+    ASSERT_EQ(OAM_mb_setspancfg(kNode, 0, 0, t1), 0);
+    const SPAN_CFG before = readBack(0, 1);
+    const auto presets = [&] {
+        int enabled = 0;
+        for (QPushButton *button : config.findChildren<QPushButton *>())
+            if (button != config.saveButton() && button->isEnabled())
+                ++enabled;
+        return enabled;
+    };
+    config.spanBoardConfigureInfo(board.get());
+    config.spanBoardConfigureInfo(board->spanItem(0));
+    selectOnly(board->spanItem(0));
+    ASSERT_EQ(config.combo(Page::TypeRow)->currentText(), QStringLiteral("T1"));
+    EXPECT_TRUE(config.saveButton()->isEnabled());
+    const size_t sets = received(mcsim::kMtMbSetSpanCfg);
+
+    mc("refuse 1436 -301");
+    config.spanBoardConfigureInfo(board->spanItem(1));
+    selectOnly(board->spanItem(1));
+    for (int r = 0; r < Page::kRows; ++r)
+        EXPECT_TRUE(config.combo(r)->currentText().isEmpty()) << r;
+    EXPECT_FALSE(config.saveButton()->isEnabled());
+    EXPECT_EQ(presets(), 0);
+    // Pressed anyway, twice: no box, no write, no default set filled in.
+    config.saveSpanBoardConfigureSetting();
+    config.saveSpanBoardConfigureSetting();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(config.combo(Page::CodingRow)->count(), 0);
+
+    // Span 0 read again while span 1 stays selected with it: still shut.
+    const QList<QTreeWidgetItem *> both{board->spanItem(1), board->spanItem(0)};
+    config.spanBoardConfigureInfo(board->spanItem(0));
+    config.storeSelectedItemList(&both);
+    EXPECT_FALSE(config.saveButton()->isEnabled());
+    config.saveSpanBoardConfigureSetting();
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), sets);
+    const SPAN_CFG after = readBack(0, 1);
+    EXPECT_EQ(std::memcmp(&after, &before, sizeof after), 0);
+
+    // Once span 1 reads, its own values open the writes.
+    config.spanBoardConfigureInfo(board->spanItem(1));
+    EXPECT_FALSE(config.combo(Page::TypeRow)->currentText().isEmpty());
+    EXPECT_TRUE(config.saveButton()->isEnabled());
+    EXPECT_EQ(presets(), 3);
+}
+
 TEST_F(SpanTabsTest, DefaultSetsFillTheForm)
 {
     config.spanBoardConfigureInfo(board.get());
@@ -164,8 +221,14 @@ TEST_F(SpanTabsTest, SaveRefusesBadInputAndBusySpans)
     config.saveSpanBoardConfigureSetting();
     EXPECT_EQ(boxes.shown.back().text,
               QStringLiteral("Error: setting span configure failure because of bad input parameters !"));
-    EXPECT_EQ(config.combo(Page::CodingRow)->currentText(), QStringLiteral("B8ZS"));
+    // The form stays as the operator left it: no default is put in silently
+    // for the next Save to write.
+    EXPECT_EQ(config.combo(Page::CodingRow)->currentText(), QStringLiteral("==Select=="));
+    config.saveSpanBoardConfigureSetting();
+    EXPECT_EQ(boxes.count(QStringLiteral("Error: setting span configure failure because of bad input parameters !")), 2);
     EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), 0u);
+
+    config.setSpanBoardConfigureToDefaultT1();
 
     const QString busy = QStringLiteral("Error: setting span configure failure because of device is busy now !");
     board->spanItem(6)->info->active = 2;
@@ -269,21 +332,61 @@ TEST_F(SpanTabsTest, MixReadsOnClickAndWritesBytes)
         EXPECT_EQ(page.mixTypeCombo()->code(), 2);
     }
 
-    const char *texts[8] = {"300", "-1", "abc", "", "12", "0", "255", "256"};
+    // A slot field takes a byte: what leaves it is refused as typed.
+    const std::pair<const char *, const char *> typings[] = {
+        {"300", "30"}, {"-1", "1"}, {"6o", "6"}, {"abc", ""}, {"256", "25"}};
+    for (const auto &[typed, shown] : typings) {
+        page.slotEdit(0)->clear();
+        QTest::keyClicks(page.slotEdit(0), QString::fromLatin1(typed));
+        EXPECT_EQ(page.slotEdit(0)->text(), QString::fromLatin1(shown)) << typed;
+    }
+    // Set waits for a whole byte in every field: an empty one sends nothing.
+    page.slotEdit(3)->clear();
+    EXPECT_FALSE(page.setButton()->isEnabled());
+    page.settingProc();
+    EXPECT_EQ(received(mcsim::kMtSetMix), 0u);
+    const char *texts[8] = {"30", "1", "6", "0", "12", "0", "255", "25"};
     for (int i = 0; i < 8; ++i)
         page.slotEdit(i)->setText(QString::fromLatin1(texts[i]));
+    EXPECT_TRUE(page.setButton()->isEnabled());
     page.settingProc();
-    EXPECT_EQ(rig.mc.network().node(kNode)->stats.mix.at(0), (std::array<uint8_t, 9>{2, 44, 255, 0, 0, 12, 0, 255, 0}));
+    EXPECT_EQ(rig.mc.network().node(kNode)->stats.mix.at(0), (std::array<uint8_t, 9>{2, 30, 1, 6, 0, 12, 0, 255, 25}));
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: successful seeting span borad mixture voice function !"));
 
-    // Type 7 reads as "No mix"; a failed read changes nothing.
+    // A type no item stands for shows nothing, and Set stays shut.
     rig.mc.network().updateNode(kNode, [](mcsim::Node &n) { n.stats.mix[0][0] = 7; });
     page.storeClickedBoard(board.get());
-    EXPECT_EQ(page.mixTypeCombo()->currentIndex(), 0);
-    page.slotEdit(0)->setText(QStringLiteral("99"));
-    mc("refuse 1414 -1");
+    EXPECT_EQ(page.mixTypeCombo()->currentIndex(), -1);
+    EXPECT_FALSE(page.setButton()->isEnabled());
+}
+
+// Board 0 read, board 1's read refused: nothing of board 0 stays, and no
+// Set writes board 1.
+TEST_F(SpanTabsTest, AMixReadRefusedShowsNothingAndWritesNothing)
+{
+    RuvSpanBrdMixtureVoiceCfgTabPage page;
+    std::unique_ptr<RuvSpanChannelTreeWidgetItem> second{makeBoard(kNode, 1)};
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) { n.stats.mix[0] = {3, 1, 2, 3, 4, 5, 6, 7, 8}; });
     page.storeClickedBoard(board.get());
-    EXPECT_EQ(page.slotEdit(0)->text(), QStringLiteral("99"));
+    ASSERT_EQ(page.mixTypeCombo()->code(), 3);
+    ASSERT_TRUE(page.setButton()->isEnabled());
+    const auto before = rig.mc.network().node(kNode)->stats.mix;
+
+    mc("refuse 1414 -301");
+    page.storeClickedBoard(second->spanItem(4));
+    EXPECT_FALSE(page.mixTypeCombo()->hasChoice());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(page.slotEdit(i)->text().isEmpty()) << i;
+    EXPECT_FALSE(page.setButton()->isEnabled());
+    // Typed in, or pressed anyway: nothing goes.
+    for (int i = 0; i < 8; ++i)
+        page.slotEdit(i)->setText(QStringLiteral("1"));
+    page.mixTypeCombo()->selectCode(1);
+    EXPECT_FALSE(page.setButton()->isEnabled());
+    page.settingProc();
+    EXPECT_EQ(received(mcsim::kMtSetMix), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(rig.mc.network().node(kNode)->stats.mix, before);
 }
 
 TEST_F(SpanTabsTest, AlarmLampsShowTheLowEightBitsAndSignedSlips)

@@ -1,5 +1,7 @@
 #include "ruvnumberedit.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -118,6 +120,43 @@ void requireComplete(RuvSetGate *gate, const QVector<QLineEdit *> &edits, std::f
             if (edit && !edit->hasAcceptableInput())
                 return false;
         return !also || also();
+    });
+}
+
+namespace {
+// Enabled within form, and under no unticked group box (which sends none
+// of its fields, whether or not Qt has disabled them yet).
+bool sentFrom(const QWidget *edit, const QWidget *form)
+{
+    if (!edit->isEnabledTo(form))
+        return false;
+    for (const QWidget *w = edit->parentWidget(); w && w != form; w = w->parentWidget())
+        if (const auto *group = qobject_cast<const QGroupBox *>(w); group && group->isCheckable() && !group->isChecked())
+            return false;
+    return true;
+}
+}  // namespace
+
+bool formComplete(const QWidget *form)
+{
+    for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
+        if (qobject_cast<const RuvRangeValidator *>(edit->validator()) && sentFrom(edit, form) &&
+            !edit->hasAcceptableInput())
+            return false;
+    return true;
+}
+
+void requireFormComplete(RuvSetGate *gate, QWidget *form, std::function<bool()> also)
+{
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>())
+        QObject::connect(edit, &QLineEdit::textChanged, gate, &RuvSetGate::update);
+    for (QGroupBox *group : form->findChildren<QGroupBox *>())
+        QObject::connect(group, &QGroupBox::toggled, gate, &RuvSetGate::update);
+    for (QComboBox *choice : form->findChildren<QComboBox *>())
+        QObject::connect(choice, qOverload<int>(&QComboBox::currentIndexChanged), gate, &RuvSetGate::update);
+    const QPointer<QWidget> watched(form);
+    gate->setCondition([watched, also = std::move(also)] {
+        return watched && formComplete(watched) && (!also || also());
     });
 }
 

@@ -34,7 +34,11 @@ QValidator::State RuvRangeValidator::validate(QString &input, int &) const
     const qint64 magnitude = digits.toLongLong();
     const qint64 number = negative ? -magnitude : magnitude;
     if (number >= low_ && number <= high_)
-        return Acceptable;
+        return digits.size() > 1 && digits.front() == QLatin1Char('0') ? Invalid : Acceptable;
+    // A number is written without leading zeros: a 0 out of the range
+    // begins nothing.
+    if (magnitude == 0)
+        return Invalid;
     // More digits move a number away from zero: the text is a beginning
     // only when some of its longer forms fall in the range (with k more
     // digits a magnitude m spans m * 10^k to m * 10^k + 10^k - 1).

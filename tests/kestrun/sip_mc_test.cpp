@@ -402,7 +402,7 @@ TEST_F(SipMcTest, NumberFieldsTakeTheirRangeAndSetWaitsForWholeValues)
         {"MinSE below -1", minSe, "-5", "-", false},
         {"MinSE's own -1", minSe, "-1", "-1", true},
         {"an empty WebSocket port", wsPort, "", "", false},
-        {"port 0", wsPort, "0", "0", false},
+        {"port 0", wsPort, "0", "", false},
         {"a port past 16 bits", wsPort, "70000", "7000", true},
     };
     for (const Case &c : cases) {

@@ -78,7 +78,12 @@ TEST(NumberEdits, EveryFieldTakesItsRangeAndNothingElse)
     const std::vector<Field> fields = {
         {"MC IP Config port", [](QWidget *host) { return (new McIpSetDlg(host))->findChild<QLineEdit *>("portEdit"); },
          0, 65535},
-        {"Net1 connect port", [](QWidget *host) { return (new RuvSetNet1ConfigDlg(host))->portEdit(); }, 0, 65535},
+        {"Net1 connect port", [](QWidget *host) { return (new RuvSetNet1ConfigDlg(host))->portEdit(); }, 1, 65535},
+        {"ping TTL", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(0); }, 1, 255},
+        {"ping count", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(1); }, 0, 2147483647},
+        {"ping size", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(2); }, 0, 2147483647},
+        {"ping interval", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(3); }, 0, 2147483647},
+        {"ping time-out", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(4); }, 0, 2147483647},
         {"general tab SNTP interval",
          [](QWidget *host) { return RuvSettingGrid::generalBoxes(host).sntpEdits[1]; }, 0, 2147483647},
         {"bulk SNTP interval",

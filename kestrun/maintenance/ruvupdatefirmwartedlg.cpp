@@ -23,6 +23,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
+#include "signallingboards.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvfilepicker.h"
 #include "widgets/ruvnumberedit.h"
@@ -65,7 +66,8 @@ const char *const kRunPresetPort = "21";
 QString runNum(int value) { return QString::number(value); }
 
 bool inCSlots(int type) { return type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP || type == BRD_TYPE_M3G; }
-bool inRSlots(int type) { return type == BRD_TYPE_PRI || type == BRD_TYPE_SS7 || type == BRD_TYPE_SIP; }
+// PRI, SS7 and SIP boards sit where the node's model keeps them (signallingBoards).
+constexpr unsigned char kSignallingTypes[] = {BRD_TYPE_PRI, BRD_TYPE_SS7, BRD_TYPE_SIP};
 
 QString m3gBoardName(unsigned char, unsigned char)
 {
@@ -272,13 +274,15 @@ void RuvUpdateFirmwarteDlg::ruvNodeNumberComboCurrentIndexChanged()
     const std::optional<int> node = nodeCombo_->code();
     OamMainWindow *window = mainWindow();
     if (node && window && window->devManager && window->devManager->nodeInfo) {
-        const NODE_BOARD_INFO boards = window->devManager->nodeInfo->boardSnapshot(static_cast<unsigned char>(*node));
+        const auto n = static_cast<unsigned char>(*node);
+        const NODE_BOARD_INFO boards = window->devManager->nodeInfo->boardSnapshot(n);
+        const MODULE_INFO record = window->devManager->nodeInfo->nodeSnapshot(n);
         for (int slot = 0; slot < 16; ++slot)
             if (inCSlots(boards.cSlotType[slot]))
                 slotsByType_[boards.cSlotType[slot]].append(slot);
-        for (int slot = 0; slot < 4; ++slot)
-            if (inRSlots(boards.rSlotType[slot]))
-                slotsByType_[boards.rSlotType[slot]].append(slot);
+        // An RUV1000 or RUV300 keeps them in C-slots, the others in R-slots.
+        for (unsigned char type : kSignallingTypes)
+            slotsByType_[type] = signallingBoards(record, boards, type);
     }
     boardTypeComboCurrentIndexChanged();
 }

@@ -391,6 +391,52 @@ TEST_F(FirmwareTest, StartWaitsForABoardAndTheBoxesCarryCodes)
     EXPECT_EQ(dlg->passwordEdit()->echoMode(), QLineEdit::Password);
 }
 
+// An RUV1000 or RUV300 keeps its PRI, SS7 and SIP boards in C-slots: the
+// dialog lists them by their C-slot, as the node's other windows do, and
+// upgrades them there.
+TEST_F(FirmwareTest, SignallingBoardsOfTheRuv1000AndRuv300AreListedAndUpgradedInTheirCslots)
+{
+    ASSERT_TRUE(rig.mc.network().putBoard(2, {mcsim::SlotGroup::C, 5}, {mcsim::kBrdSs7, mcsim::kBrdWorking, 0}));
+    ASSERT_TRUE(rig.mc.network().putBoard(2, {mcsim::SlotGroup::C, 6}, {mcsim::kBrdSip, mcsim::kBrdWorking, 0}));
+    ASSERT_TRUE(rig.mc.network().putBoard(3, {mcsim::SlotGroup::C, 5}, {mcsim::kBrdPri, mcsim::kBrdWorking, 0}));
+    ASSERT_TRUE(rig.mc.network().updateNode(2, [](mcsim::Node &n) {
+        for (mcsim::BoardOpEnd &e : n.boardCtl.ends)
+            e.delayMs = 20;
+    }));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(2).cSlotType[6] == BRD_TYPE_SIP; }));
+    struct Case {
+        const char *name;
+        unsigned char node, type, board;
+        QStringList boards;
+    };
+    const Case cases[] = {
+        {"RUV1000 PRI", 2, BRD_TYPE_PRI, 4, {"4", "ALL"}},
+        {"RUV1000 SS7", 2, BRD_TYPE_SS7, 5, {"5", "ALL"}},
+        {"RUV1000 SIP", 2, BRD_TYPE_SIP, 6, {"6", "ALL"}},
+        {"RUV300 PRI", 3, BRD_TYPE_PRI, 5, {"5", "ALL"}},
+        {"RUV300 SS7", 3, BRD_TYPE_SS7, 6, {"6", "ALL"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.type, c.board, c.node);
+        QStringList items;
+        for (int i = 0; i < dlg->boardNoCombo()->count(); ++i)
+            items << dlg->boardNoCombo()->itemText(i);
+        EXPECT_EQ(items, c.boards);
+        EXPECT_EQ(dlg->boardNoCombo()->code(), std::optional<int>(c.board));
+        EXPECT_TRUE(dlg->startButton()->isEnabled());
+    }
+    // The RUV1000's SS7 board in C-slot 5 takes the image.
+    open(BRD_TYPE_SS7, 5, 2);
+    dlg->resetCheck()->setChecked(false);
+    const Boxes shown = run();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "Info:update board[2:5] firmware successful!\n");
+    const mcsim::BoardSettings s = settings(mcsim::kBrdSs7, 5, 2);
+    ASSERT_FALSE(s.transfers.empty());
+    EXPECT_EQ(s.firmware.back(), "update.fsh");
+}
+
 // The FTP port is a whole port number and the image has a name before
 // anything goes out: otherwise Start (and the local server's button) stays
 // shut and a run started past it sends nothing. Return in the question

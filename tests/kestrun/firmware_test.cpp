@@ -324,10 +324,11 @@ TEST_F(FirmwareTest, CancelAndCloseEndTheRunAndResumePolling)
     ASSERT_TRUE(dlg->cancelButton()->isEnabled());
     dlg->cancelButton()->click();
     EXPECT_EQ(received(krig::kMtCancel), 1u);
-    EXPECT_TRUE(dlg->startButton()->isEnabled());
+    // Start waits for the run's end: the cancelled transfer's end finishes it.
+    EXPECT_FALSE(dlg->startButton()->isEnabled());
     EXPECT_FALSE(dlg->cancelButton()->isEnabled());
-    // The cancelled transfer's end finishes the run.
     ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning(); }, krig::kDeadlineMs));
+    EXPECT_TRUE(dlg->startButton()->isEnabled());
     ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.back().kind == MsgBoxKind::Error; }));
     EXPECT_EQ(boxes.shown.back().text,
               "Error: failed to download file to board[0:0] flush![" + reason(-536) + "]\n");
@@ -351,6 +352,70 @@ TEST_F(FirmwareTest, CancelAndCloseEndTheRunAndResumePolling)
     ASSERT_TRUE(krig::waitFor([&] { return logLines(QStringLiteral("Filetransfer failure")) == 2; }));
     EXPECT_EQ(boxes.shown.size(), shownBefore + 1) << "only the Start question";
     EXPECT_EQ(received(krig::kMtUpdate), 0u);
+}
+
+// Cancel once a board writes its firmware: the writing cannot be stopped,
+// so the board finishes without its reset (for the mother board: no reset
+// of the whole node), and the dialog says so at once and in the run's box.
+TEST_F(FirmwareTest, CancelWhileABoardWritesItsFirmwareDropsTheResetAndSaysSo)
+{
+    struct Case {
+        const char *name;
+        unsigned char type;
+        const char *slot;
+    };
+    for (const Case &c : {Case{"mother board", BRD_TYPE_MB, "mb"}, Case{"DSP", BRD_TYPE_DSP, "C0"}}) {
+        SCOPED_TRACE(c.name);
+        control(std::string("outcome 0 ") + c.slot + " update 1500 0");
+        open(c.type, 0);
+        dlg->resetCheck()->setChecked(true);
+        const std::vector<uint8_t> resetsBefore = resets();
+        const size_t cancels = received(krig::kMtCancel);
+        const size_t before = boxes.shown.size();
+        const size_t updates = received(krig::kMtUpdate);
+        dlg->startButton()->click();
+        // The transfer has ended and the board writes its firmware.
+        ASSERT_TRUE(krig::waitFor([&] { return received(krig::kMtUpdate) > updates; }, krig::kDeadlineMs));
+        dlg->cancelButton()->click();
+        EXPECT_EQ(received(krig::kMtCancel), cancels) << "no transfer left to cancel";
+        EXPECT_EQ(boxes.shown.back().text,
+                  "Info: board[0:0] is already writing its firmware, which cannot be stopped: it will not be reset.\n");
+        EXPECT_FALSE(dlg->cancelButton()->isEnabled());
+        EXPECT_FALSE(dlg->startButton()->isEnabled());
+        EXPECT_TRUE(dlg->isRunning());
+        ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 3; },
+                                  krig::kDeadlineMs));
+        EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);
+        EXPECT_EQ(boxes.shown.back().text,
+                  "Info:update board[0:0] firmware successful!\n"
+                  "Info: board[0:0] was not reset: the run was cancelled while it wrote its firmware.\n");
+        EXPECT_EQ(resets(), resetsBefore);
+        EXPECT_EQ(received(krig::kMtReset), 0u);
+        EXPECT_TRUE(dlg->startButton()->isEnabled());
+        control(std::string("outcome 0 ") + c.slot + " update 20 0");
+    }
+}
+
+// A run whose node is removed mid-transfer gets no end: it ends as soon as
+// the node is gone from the model, with the reason, not at the library's cap.
+TEST_F(FirmwareTest, ARunEndsWhenItsNodeIsRemoved)
+{
+    control("outcome 1 C0 transfer never");
+    open(BRD_TYPE_DSP, 0, 1);
+    const size_t before = boxes.shown.size();
+    dlg->startButton()->click();
+    ASSERT_TRUE(dlg->isRunning());
+    // The transfer runs on the MC before the node goes.
+    ASSERT_TRUE(krig::waitFor([&] { return !settings(mcsim::kBrdDsp, 0, 1).transfers.empty(); }));
+    ASSERT_TRUE(rig.mc.network().removeNode(1));
+    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 2; },
+                              krig::kDeadlineMs));
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown.back().text,
+              "Error: node[1] was removed: board[1:0]'s upgrade ended without an answer!\n");
+    EXPECT_TRUE(dlg->runningBoards().isEmpty());
+    EXPECT_EQ(getStatusPollCounter(), 10);
+    EXPECT_FALSE(dlg->cancelButton()->isEnabled());
 }
 
 TEST_F(FirmwareTest, StartWaitsForABoardAndTheBoxesCarryCodes)

@@ -68,6 +68,27 @@ QStringList sntpRows(const RuvSntpSecondipManageDlg &dlg)
     return out;
 }
 
+// What each manager lists for a node, as type name and board number.
+QStringList stopListed(const RuvStopBoardManage &stop)
+{
+    QStringList listed;
+    for (const TABLE_STOP_BRD_INFO *r : stop.boardTable()->rows())
+        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
+    return listed;
+}
+
+QStringList sntpListed(unsigned char node)
+{
+    RuvSntpSecondipManageDlg sntp;
+    sntp.updateBoardInfo(node);
+    sntp.show();
+    QStringList listed;
+    for (const SNTP_TABLE_ROW *r : sntp.rowList())
+        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
+    sntp.close();
+    return listed;
+}
+
 void selectRows(QTableWidget *table, const std::vector<int> &rows)
 {
     table->clearSelection();
@@ -203,19 +224,8 @@ TEST_F(BoardManageTest, BothManagersListTheirSlotTypesOnly)
     ASSERT_TRUE(krig::waitFor([&] { return boards(0).rSlotType[3] == mcsim::kBrdSip; }, krig::kDeadlineMs));
     RuvStopBoardManage stop;
     stop.load(0);
-    QStringList listed;
-    for (const TABLE_STOP_BRD_INFO *r : stop.boardTable()->rows())
-        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
-    EXPECT_EQ(listed, (QStringList{"MB0", "DSP0", "SIP2", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
-
-    RuvSntpSecondipManageDlg sntp;
-    sntp.updateBoardInfo(0);
-    sntp.show();
-    listed.clear();
-    for (const SNTP_TABLE_ROW *r : sntp.rowList())
-        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
-    EXPECT_EQ(listed, (QStringList{"MB0", "DSP0", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
-    sntp.close();
+    EXPECT_EQ(stopListed(stop), (QStringList{"MB0", "DSP0", "SIP2", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
+    EXPECT_EQ(sntpListed(0), (QStringList{"MB0", "DSP0", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
 }
 
 // A C-slot reporting the mother board's type is the node's one mother board
@@ -230,19 +240,8 @@ TEST_F(BoardManageTest, ACslotOfTheMotherBoardsTypeIsTheNodesOneMotherBoard)
     ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[8] == mcsim::kBrdMb; }, krig::kDeadlineMs));
     RuvStopBoardManage stop;
     stop.load(0);
-    QStringList listed;
-    for (const TABLE_STOP_BRD_INFO *r : stop.boardTable()->rows())
-        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
-    EXPECT_EQ(listed, (QStringList{"MB0", "DSP0", "SS71"}));
-
-    RuvSntpSecondipManageDlg sntp;
-    sntp.updateBoardInfo(0);
-    sntp.show();
-    listed.clear();
-    for (const SNTP_TABLE_ROW *r : sntp.rowList())
-        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
-    EXPECT_EQ(listed, (QStringList{"MB0", "DSP0", "SS71"}));
-    sntp.close();
+    EXPECT_EQ(stopListed(stop), (QStringList{"MB0", "DSP0", "SS71"}));
+    EXPECT_EQ(sntpListed(0), (QStringList{"MB0", "DSP0", "SS71"}));
 
     boxes.answer = QMessageBox::Ok;
     selectRows(stop.boardTable(), {0, 1, 2});

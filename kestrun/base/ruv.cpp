@@ -85,10 +85,16 @@ int pointCodeFromText(const QString *fields, int format, int *pointCode)
     if (format >= 0 && format < static_cast<int>(std::size(kPointCodeFormats))) {
         const PointCodeFormat &f = kPointCodeFormats[format];
         result = 0;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3 && result >= 0; ++i) {
             const int limit = (1 << f.width[i]) - 1;
-            const int value = std::min(fields[i].toInt(), limit);  // no number gives 0
-            result = result * (1 << f.width[i]) + value;
+            // Digits only, within the field's width: a text that is no such
+            // number makes no point code (never cut, clamped or read as 0).
+            const QString &text = fields[i];
+            bool digits = !text.isEmpty() && text.size() <= 3;
+            for (QChar c : text)
+                digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            const int value = digits ? text.toInt() : -1;
+            result = value >= 0 && value <= limit ? result * (1 << f.width[i]) + value : -1;
         }
     }
     if (pointCode)

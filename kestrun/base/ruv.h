@@ -79,6 +79,8 @@ char *ulongToStr(unsigned long value, char *buf, int len);
 
 // ---- SS7 point codes (format 0 = 3-8-3, 1 = 7-4-5, 2 = 8-8-8) -------------
 
+// The code of three decimal fields, each within its width; -1 (also in
+// *pointCode) for an unknown format or a field that is no such number.
 int pointCodeFromText(const QString *fields, int format, int *pointCode);
 void pointCodeToText(int pointCode, int format, QString *fields);
 

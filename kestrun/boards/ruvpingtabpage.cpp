@@ -11,12 +11,16 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 #include "oameventprocessor.h"
 #include "ruv.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -62,10 +66,14 @@ RuvPingTabPage::RuvPingTabPage(QWidget *parent) : QWidget(parent)
     auto *parameterRow = new QHBoxLayout;
     parameterRow->addWidget(networkLabel_);
     parameterRow->addLayout(radios);
+    // TTL goes as a byte (a hop at least), the others as 32-bit numbers.
+    const qint64 lows[kParameters] = {1, 0, 0, 0, 0};
+    const qint64 highs[kParameters] = {255, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX};
     for (int i = 0; i < kParameters; ++i) {
         parameterLabels_[i] = new QLabel(this);
         parameterEdits_[i] = new QLineEdit(this);
         parameterEdits_[i]->setMaximumWidth(40);
+        RuvNumberEdit::limit(parameterEdits_[i], lows[i], highs[i]);
         parameterRow->addWidget(parameterLabels_[i]);
         parameterRow->addWidget(parameterEdits_[i]);
     }
@@ -83,6 +91,14 @@ RuvPingTabPage::RuvPingTabPage(QWidget *parent) : QWidget(parent)
     layout->addLayout(bottom);
 
     retranslateUi();
+    // Start waits for whole parameters; Stop is always there.
+    startGate_ = new RuvSetGate(operButton_, {}, this);
+    for (QLineEdit *edit : parameterEdits_)
+        connect(edit, &QLineEdit::textChanged, startGate_, &RuvSetGate::update);
+    startGate_->setCondition([this] {
+        return running_ || std::all_of(std::begin(parameterEdits_), std::end(parameterEdits_),
+                                       [](const QLineEdit *e) { return e->hasAcceptableInput(); });
+    });
     connect(operButton_, &QPushButton::clicked, this, &RuvPingTabPage::OperBtnSlot);
     connect(advancedButton_, &QPushButton::clicked, this, &RuvPingTabPage::AdvancedBtnSlot);
     connect(clearButton_, &QPushButton::clicked, this, &RuvPingTabPage::ClearPingInfoBtnSlot);
@@ -122,9 +138,13 @@ bool RuvPingTabPage::startPing()
     if (id >= 0 && id < kNetworkButtons)
         networkNo_ = kNetworkNumbers[id];
     int32_t values[kParameters];
-    for (int i = 0; i < kParameters; ++i)
-        values[i] = parameterEdits_[i]->text().toInt(nullptr, 10);
-    parameters_.TTL = static_cast<uint8_t>(values[0] & 0xFF);
+    for (int i = 0; i < kParameters; ++i) {
+        const std::optional<qint64> value = RuvNumberEdit::value(parameterEdits_[i]);
+        if (!value)
+            return false;  // never a number the field does not show
+        values[i] = static_cast<int32_t>(*value);
+    }
+    parameters_.TTL = static_cast<uint8_t>(values[0]);
     parameters_.Count = values[1];
     parameters_.Size = values[2];
     parameters_.Interval = values[3];
@@ -168,6 +188,7 @@ bool RuvPingTabPage::switchPing(bool run)
     }
     running_ = run;
     operButton_->setText(run ? tr("Stop") : tr("Start"));
+    startGate_->update();
     return true;
 }
 

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextBrowser;
+class RuvSetGate;
 
 // The options sent with a start and repeated with the stop.
 struct PING_PARM {
@@ -90,6 +91,7 @@ private:
     QLineEdit *parameterEdits_[kParameters] = {};
     QTextBrowser *output_ = nullptr;
     QPushButton *clearButton_ = nullptr;
+    RuvSetGate *startGate_ = nullptr;
 };
 
 #endif

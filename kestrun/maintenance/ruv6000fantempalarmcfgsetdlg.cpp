@@ -124,22 +124,23 @@ void Ruv6000FanTemperatureDetailedInfoWidget::retranslateUi()
     labels_[CurrentRow]->setText(fan ? tr("Speed:") : tr("Temperature:"));
 }
 
-void Ruv6000FanTemperatureDetailedInfoWidget::showValues(int mode, const int (&values)[RowCount])
+void Ruv6000FanTemperatureDetailedInfoWidget::showValues(int mode, const std::optional<int> (&values)[RowCount])
 {
     mode_ = mode;
     retranslateUi();
     for (int r = 0; r < RowCount; ++r)
-        edits_[r]->setText(QString::number(values[r]));
+        edits_[r]->setText(values[r] ? QString::number(*values[r]) : QString());
 }
 
-void Ruv6000FanTemperatureDetailedInfoWidget::showTemperatureInfo(int node, int number, int normalTemp, int overHeat,
-                                                                  int currentTemp)
+void Ruv6000FanTemperatureDetailedInfoWidget::showTemperatureInfo(int node, int number, std::optional<int> normalTemp,
+                                                                  std::optional<int> overHeat,
+                                                                  std::optional<int> currentTemp)
 {
     showValues(TemperatureMode, {node, number, normalTemp, overHeat, currentTemp});
 }
 
-void Ruv6000FanTemperatureDetailedInfoWidget::showFanInfo(int node, int number, int normalSpeed, int underSpeed,
-                                                          int currentSpeed)
+void Ruv6000FanTemperatureDetailedInfoWidget::showFanInfo(int node, int number, std::optional<int> normalSpeed,
+                                                          std::optional<int> underSpeed, std::optional<int> currentSpeed)
 {
     showValues(FanMode, {node, number, normalSpeed, underSpeed, currentSpeed});
 }

@@ -5,6 +5,8 @@
 #ifndef KESTRUN_RUV6000FANTEMPALARMCFGSETDLG_H
 #define KESTRUN_RUV6000FANTEMPALARMCFGSETDLG_H
 
+#include <optional>
+
 #include <QWidget>
 
 #include "widgets/ruvdialog.h"
@@ -59,8 +61,11 @@ public:
 
     explicit Ruv6000FanTemperatureDetailedInfoWidget(QWidget *parent = nullptr);
 
-    void showTemperatureInfo(int node, int number, int normalTemp, int overHeat, int currentTemp);
-    void showFanInfo(int node, int number, int normalSpeed, int underSpeed, int currentSpeed);
+    // A value not given (not read) shows as an empty field.
+    void showTemperatureInfo(int node, int number, std::optional<int> normalTemp, std::optional<int> overHeat,
+                             std::optional<int> currentTemp);
+    void showFanInfo(int node, int number, std::optional<int> normalSpeed, std::optional<int> underSpeed,
+                     std::optional<int> currentSpeed);
 
     int mode() const { return mode_; }
     QLabel *titleLabel() const { return title_; }
@@ -73,7 +78,7 @@ protected:
 
 private:
     void retranslateUi();
-    void showValues(int mode, const int (&values)[RowCount]);
+    void showValues(int mode, const std::optional<int> (&values)[RowCount]);
 
     int mode_ = TemperatureMode;
     QLabel *title_ = nullptr;

@@ -12,6 +12,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <telvord.h>
@@ -49,13 +50,30 @@ const char *const kSpeedStyles[4] = {"background-color:#00ff00", "background-col
 // A fan's frame period in ticks by status; -1 stands still.
 constexpr int kFramePeriods[4] = {1, 2, 8, -1};
 
+// What the panel shows of an icon: only what was read.
+std::optional<int> readThreshold(const Ruv6000DetectorIcon *icon, int value)
+{
+    return icon->thresholdsRead() ? std::optional<int>(value) : std::nullopt;
+}
+std::optional<int> readValue(const Ruv6000DetectorIcon *icon)
+{
+    return icon->valueRead() ? std::optional<int>(icon->currentValue()) : std::nullopt;
+}
+
 }  // namespace
 
 // ---- what both icons share ------------------------------------------------------------
 
 Ruv6000DetectorIcon::Ruv6000DetectorIcon(Ruv6000FanTemperatureDlg *view, Type type, QSize clickArea, int normal,
                                          int alarm)
-    : QWidget(view), view_(view), type_(type), clickArea_(clickArea), normal_(normal), alarm_(alarm)
+    : QWidget(view),
+      view_(view),
+      type_(type),
+      clickArea_(clickArea),
+      normal_(normal),
+      alarm_(alarm),
+      defaultNormal_(normal),
+      defaultAlarm_(alarm)
 {
     menu_ = new QMenu(this);
     alarmCfgAction_ = new QAction(this);
@@ -84,21 +102,42 @@ void Ruv6000DetectorIcon::setThresholds(int normal, int alarm)
 {
     normal_ = normal;
     alarm_ = alarm;
-    if (status_ != kNoStatus)
+    thresholdsRead_ = true;
+    if (valueRead_)
         takeValue(value_);
+}
+
+void Ruv6000DetectorIcon::clearThresholds()
+{
+    normal_ = defaultNormal_;
+    alarm_ = defaultAlarm_;
+    thresholdsRead_ = false;
+    status_ = kNoStatus;
+    if (valueRead_)
+        showValue();
+}
+
+void Ruv6000DetectorIcon::clearValue()
+{
+    value_ = 0;
+    valueRead_ = false;
+    status_ = kNoStatus;
+    showValue();
 }
 
 void Ruv6000DetectorIcon::takeValue(int value)
 {
     value_ = value;
-    const int status = statusOf(value);
-    if (status != status_) {
-        status_ = status;
+    valueRead_ = true;
+    // Judged only by thresholds the MC holds: never a warning of the defaults.
+    const int status = thresholdsRead_ ? statusOf(value) : kNoStatus;
+    if (status != status_ && status != kNoStatus) {
         const StatusLine line = lineOf(status);
         if (OamMainWindow *window = mainWindow())
             window->appendMsgToModuleStateBrowser(tr(line.text).arg(QString::number(number_), QString::number(value)),
                                                   line.order);
     }
+    status_ = status;
     showValue();
 }
 
@@ -163,14 +202,13 @@ const QPixmap &Ruv6000TemperatureWidget::picture() const
 void Ruv6000TemperatureWidget::showValue()
 {
     pictureLabel_->setPixmap(picture());
-    valueLabel_->setText(QString::number(currentValue()));
+    valueLabel_->setText(valueRead() ? QString::number(currentValue()) : QString());
 }
 
 void Ruv6000TemperatureWidget::setSelected(bool selected)
 {
     selected_ = selected;
-    if (status() != kNoStatus)
-        showValue();
+    showValue();
 }
 
 // ---- the fan icon ---------------------------------------------------------------------
@@ -223,11 +261,11 @@ Ruv6000DetectorIcon::StatusLine Ruv6000FanWidget::lineOf(int status) const
 
 void Ruv6000FanWidget::showValue()
 {
-    const int status = std::clamp(this->status(), 0, 3);
-    period_ = kFramePeriods[status];
+    // Unjudged, a fan stands still: only a judged speed turns it.
+    period_ = status() == kNoStatus ? -1 : kFramePeriods[std::clamp(status(), 0, 3)];
     if (period_ < 0)
         pictureLabel_->setPixmap(still_);
-    speedLabel_->setText(QString::number(currentValue()));
+    speedLabel_->setText(valueRead() ? QString::number(currentValue()) : QString());
     setSelected(selected_);
 }
 
@@ -356,14 +394,16 @@ Ruv6000DetectorIcon *Ruv6000FanTemperatureDlg::iconNumbered(int type, int number
 void Ruv6000FanTemperatureDlg::updateNodeNo(int node)
 {
     node_ = node;
-    for (Ruv6000TemperatureWidget *s : qAsConst(sensors_))
-        s->setNodeNo(node);
-    for (Ruv6000FanWidget *f : qAsConst(fans_))
-        f->setNodeNo(node);
+    // Nothing of another node (or of an earlier read) stays.
+    for (Ruv6000DetectorIcon *icon : iconsOf(Ruv6000DetectorIcon::SensorType) + iconsOf(Ruv6000DetectorIcon::FanType)) {
+        icon->setNodeNo(node);
+        icon->clearValue();
+        icon->clearThresholds();
+    }
     readThresholds();
 }
 
-// Each icon takes its own detector's thresholds; a failed read keeps them.
+// Each icon takes its own detector's thresholds; a failed read leaves them unread.
 void Ruv6000FanTemperatureDlg::readThresholds()
 {
     CallRunning busy(callsRunning_);
@@ -384,12 +424,8 @@ void Ruv6000FanTemperatureDlg::readThresholds()
 int Ruv6000FanTemperatureDlg::execute()
 {
     RuvConsoleWindow::showAt(this, QPoint(200, 125));
-    // Placeholders through the same path as real values (their status lines
-    // are written as usual) until the first read, within a second.
-    for (int i = 0; i < sensors_.size(); ++i)
-        sensors_[i]->setCurrentTemperature(20 + 20 * i);
-    for (int i = 0; i < fans_.size(); ++i)
-        fans_[i]->setCurrentSpeed(2000 * i);
+    // What the MC holds now; no placeholder in the meantime.
+    refreshValues();
     showDetailedInforamtionDlg(Ruv6000DetectorIcon::SensorType, extend_ ? kIcons : 0);
     return 0;
 }
@@ -427,19 +463,29 @@ void Ruv6000FanTemperatureDlg::refreshValues()
     CallRunning busy(callsRunning_);
     // Room for every detector of the node; each icon takes the value of
     // its own detector number.
+    // An icon the answer does not name (or every icon, when the read
+    // fails) shows no value.
+    QList<Ruv6000DetectorIcon *> unread = iconsOf(Ruv6000DetectorIcon::SensorType);
     TEMPDET_VALUE temps[kNodeDetectors] = {};
     uint8_t count = 0;
     if (OAM_mb_getcurrtempdetvalue(node_, 255, kNodeDetectors, temps, &count, logFlag()) >= 0)
         for (int j = 0; j < std::min<int>(count, kNodeDetectors); ++j)
             if (auto *s = static_cast<Ruv6000TemperatureWidget *>(
-                    iconNumbered(Ruv6000DetectorIcon::SensorType, temps[j].TempDetNo)))
+                    iconNumbered(Ruv6000DetectorIcon::SensorType, temps[j].TempDetNo))) {
                 s->setCurrentTemperature(temps[j].CurrTemp);
+                unread.removeOne(s);
+            }
     FUNDET_VALUE fans[kNodeDetectors] = {};
     count = 0;
+    unread += iconsOf(Ruv6000DetectorIcon::FanType);
     if (OAM_mb_getcurrfundetvalue(node_, 255, kNodeDetectors, fans, &count, logFlag()) >= 0)
         for (int j = 0; j < std::min<int>(count, kNodeDetectors); ++j)
-            if (auto *f = static_cast<Ruv6000FanWidget *>(iconNumbered(Ruv6000DetectorIcon::FanType, fans[j].FunDetNo)))
+            if (auto *f = static_cast<Ruv6000FanWidget *>(iconNumbered(Ruv6000DetectorIcon::FanType, fans[j].FunDetNo))) {
                 f->setCurrentSpeed(fans[j].CurrSpeed);
+                unread.removeOne(f);
+            }
+    for (Ruv6000DetectorIcon *icon : unread)
+        icon->clearValue();
     // The panel follows the icon it shows.
     if (shownType_ >= 0)
         showDetailedInforamtionDlg(shownType_, shownNumber_);
@@ -462,14 +508,16 @@ void Ruv6000FanTemperatureDlg::showDetailedInforamtionDlg(int type, int index)
         if (!fan)
             return;
         fan->setSelected(true);
-        detail_->showFanInfo(node_, index, fan->normalSpeed(), fan->underSpeed(), fan->currentSpeed());
+        detail_->showFanInfo(node_, index, readThreshold(fan, fan->normalSpeed()), readThreshold(fan, fan->underSpeed()),
+                             readValue(fan));
         return;
     }
     Ruv6000TemperatureWidget *sensor = sensors_.value(position);
     if (!sensor)
         return;
     sensor->setSelected(true);
-    detail_->showTemperatureInfo(node_, index, sensor->normalTemp(), sensor->overHeat(), sensor->currentTemperature());
+    detail_->showTemperatureInfo(node_, index, readThreshold(sensor, sensor->normalTemp()),
+                                 readThreshold(sensor, sensor->overHeat()), readValue(sensor));
 }
 
 void Ruv6000FanTemperatureDlg::mousePressEvent(QMouseEvent *event)

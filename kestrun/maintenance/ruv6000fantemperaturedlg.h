@@ -3,7 +3,9 @@
 // 0 to 7) or of the extend board (8 to 15) as icons over a picture of the
 // board. While shown it reads their values from the MC once a second and
 // turns the fans by their speed; every change of a sensor's or fan's status
-// writes a message-log line. A click shows an icon's details; the menus set
+// writes a message-log line. An icon shows only what was read: until its
+// value is read it shows none, and until its thresholds are read it judges
+// nothing (no status, no line). A click shows an icon's details; the menus set
 // the thresholds of one icon or of all eight.
 #ifndef KESTRUN_RUV6000FANTEMPERATUREDLG_H
 #define KESTRUN_RUV6000FANTEMPERATUREDLG_H
@@ -42,11 +44,19 @@ public:
     int nodeNo() const { return node_; }
     int currentValue() const { return value_; }
     int status() const { return status_; }
+    // The value and the thresholds come from the MC (or, for thresholds,
+    // from a set it took).
+    bool valueRead() const { return valueRead_; }
+    bool thresholdsRead() const { return thresholdsRead_; }
+    // Forgets the value: nothing shown, no status, no line.
+    void clearValue();
+    // Forgets the thresholds: back to the defaults, judging nothing.
+    void clearThresholds();
     // Normal threshold (temperature at most, speed at least) and alarm
     // threshold (over heat, under speed).
     int normalThreshold() const { return normal_; }
     int alarmThreshold() const { return alarm_; }
-    // New thresholds judge the value again.
+    // New thresholds (the MC's) judge the value again.
     void setThresholds(int normal, int alarm);
 
     QMenu *menu() const { return menu_; }
@@ -67,7 +77,8 @@ protected:
     Ruv6000DetectorIcon(Ruv6000FanTemperatureDlg *view, Type type, QSize clickArea, int normal, int alarm);
 
     void setNumber(int number);
-    // Stores the value and its status; a new status writes its line.
+    // Stores the value and, with thresholds read, its status; a new status
+    // writes its line.
     void takeValue(int value);
     virtual int statusOf(int value) const = 0;
     virtual StatusLine lineOf(int status) const = 0;
@@ -88,8 +99,12 @@ private:
     int node_ = 0;
     int value_ = 0;
     int status_ = kNoStatus;
+    bool valueRead_ = false;
+    bool thresholdsRead_ = false;
     int normal_;
     int alarm_;
+    const int defaultNormal_;
+    const int defaultAlarm_;
     QMenu *menu_ = nullptr;
     QAction *alarmCfgAction_ = nullptr;
 };
@@ -189,7 +204,9 @@ public:
     QAction *setAllTemperaturesAction() const { return setAllTemperatures_; }
     const QTimer &refreshTimer() const { return timer_; }
 
-    // Reads the values now (what every kRefreshTicks-th tick does).
+    // Reads the values now (what every kRefreshTicks-th tick does); an icon
+    // whose value the answer lacks, or all of a kind when the read fails,
+    // shows none.
     void refreshValues();
     // Runs the alarm value dialog over parent and writes its thresholds to
     // the icons' detectors; one icon reports the result in a box, all eight

@@ -12,18 +12,17 @@
 
 #include "ruv.h"
 #include "ruvdevmanager.h"
+#include "maintenance/ruvnodeboardlist.h"
 #include "telvord.h"
 #include "widgets/ruvtreeitems.h"
 
 namespace {
 
-// A C-slot reporting the mother board's type is the node's mother board,
-// already listed first: listing it again would upgrade and reset the whole
-// node twice in one run.
+// The node's one mother board is listed first; a C-slot never adds another.
 bool offeredInCSlot(unsigned char type)
 {
-    return type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP || type == BRD_TYPE_SIP ||
-           type == BRD_TYPE_M3G;
+    return ruvboardlist::listedInCSlot(type) && (type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP ||
+                                                 type == BRD_TYPE_SIP || type == BRD_TYPE_M3G);
 }
 
 bool offeredInRSlot(unsigned char type)

@@ -21,6 +21,13 @@ bool isRslotType(int type) { return type == BRD_TYPE_PRI || type == BRD_TYPE_SS7
 
 }  // namespace
 
+bool listedInCSlot(unsigned char brdType) { return brdType != BRD_TYPE_MB; }
+
+unsigned char listedBoardNumber(unsigned char brdType, unsigned char slot)
+{
+    return brdType == BRD_TYPE_MB ? 0 : slot;
+}
+
 QList<RuvListedNode> collect(CRuvDevManager *model, const QVector<int> &cSlotTypes)
 {
     QList<RuvListedNode> nodes;
@@ -35,7 +42,7 @@ QList<RuvListedNode> collect(CRuvDevManager *model, const QVector<int> &cSlotTyp
         listed.nodeNo = node;
         listed.boards.append({0, BRD_TYPE_MB});
         for (int s = 0; s < 16; ++s)
-            if (cSlotTypes.contains(table.cSlotType[s]))
+            if (cSlotTypes.contains(table.cSlotType[s]) && listedInCSlot(table.cSlotType[s]))
                 listed.boards.append({static_cast<unsigned char>(s), table.cSlotType[s]});
         for (int s = 0; s < 4; ++s)
             if (isRslotType(table.rSlotType[s]))

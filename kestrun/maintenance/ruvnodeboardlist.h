@@ -1,6 +1,7 @@
 // What the board managers list: per present node its mother board, then the
-// C-slot boards of the manager's types in slot order, then the PRI, SS7 and
-// SIP boards of the R-slots in slot order, as the device model holds them.
+// C-slot boards of the manager's types in slot order (never a second mother
+// board), then the PRI, SS7 and SIP boards of the R-slots in slot order, as
+// the device model holds them.
 #ifndef KESTRUN_RUVNODEBOARDLIST_H
 #define KESTRUN_RUVNODEBOARDLIST_H
 
@@ -23,6 +24,14 @@ struct RuvListedNode {
 };
 
 namespace ruvboardlist {
+
+// A C-slot reporting the mother board's type is the node's one mother
+// board, which every manager lists first as board 0: listed again under
+// its slot, a stop, set, upgrade or reset would reach the whole node twice.
+bool listedInCSlot(unsigned char brdType);
+// The number a manager lists a board under: the mother board's is always 0
+// (its reset is the whole node), the others' their slot.
+unsigned char listedBoardNumber(unsigned char brdType, unsigned char slot);
 
 // Nodes 0-7 the model reports present, in node order; none without a model.
 QList<RuvListedNode> collect(CRuvDevManager *model, const QVector<int> &cSlotTypes);

@@ -1,5 +1,7 @@
 #include "ruvsetnet1configdlg.h"
 
+#include <optional>
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
@@ -53,7 +55,7 @@ RuvSetNet1ConfigDlg::RuvSetNet1ConfigDlg(QWidget *parent) : RuvDialog(parent)
     auto *box = new QGroupBox(this);
     ipEdit_ = filteredEdit(box, "[0123456789.]+$");
     portEdit_ = new QLineEdit(box);
-    RuvNumberEdit::limit(portEdit_, 0, 65535);
+    RuvNumberEdit::limit(portEdit_, 1, 65535);
     auto *setting = new QHBoxLayout(box);
     setting->addWidget(labels_[3]);
     setting->addWidget(ipEdit_);
@@ -144,9 +146,11 @@ void RuvSetNet1ConfigDlg::okBtnProc()
         errorMsgBoxText(tr("Error:Invalid IP address!"));
         return;
     }
-    const uint32_t port = portEdit_->text().toUInt(nullptr, 10);
+    const std::optional<qint64> port = RuvNumberEdit::value(portEdit_);
+    if (!port)
+        return;  // OK waits for a whole port
     if (OAM_mc_setnet1conncfg(nodeNo_ & 0xFF, brdNo_ & 0xFF, brdType_ & 0xFF, ip.toLatin1().constData(),
-                              static_cast<int32_t>(port)) != 0) {
+                              static_cast<int32_t>(*port)) != 0) {
         errorMsgBoxText(tr("Error:failed to set Net1 connect ip.[%1]").arg(telvordFailureText()));
         return;
     }

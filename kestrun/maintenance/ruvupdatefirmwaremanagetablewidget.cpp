@@ -24,6 +24,7 @@
 #include <tuple>
 
 #include "maintenance/ruvftpserverlauncher.h"
+#include "maintenance/ruvnodeboardlist.h"
 #include "ruv.h"
 #include "telvord.h"
 #include "widgets/ruvfilepicker.h"
@@ -69,7 +70,7 @@ int typeGroup(unsigned char type)
 // A node has one mother board, whatever board number it was offered under.
 std::tuple<int, int, int> placeKey(const BRD_INFO &info)
 {
-    return {info.nodeNo, typeGroup(info.brdType), info.brdType == BRD_TYPE_MB ? 0 : info.brdNo};
+    return {info.nodeNo, typeGroup(info.brdType), ruvboardlist::listedBoardNumber(info.brdType, info.brdNo)};
 }
 
 void setAll(const QList<TABLE_BRD_INFO *> &rows, QCheckBox *TABLE_BRD_INFO::*box, bool on)
@@ -251,8 +252,7 @@ void RuvUpdateFirmwareManageTableWidget::updateTable()
     for (const BRD_INFO &info : offered) {
         auto *row = new TABLE_BRD_INFO;
         row->info = info;
-        if (info.brdType == BRD_TYPE_MB)
-            row->info.brdNo = 0;  // the mother board is always board 0 (its reset is the whole node)
+        row->info.brdNo = ruvboardlist::listedBoardNumber(info.brdType, info.brdNo);
         row->pathItem = new QTableWidgetItem;
         if (namesLoaded_)
             row->pathItem->setText(defaultImageName(info.nodeNo, info.brdType));

@@ -23,6 +23,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
+#include "signallingboards.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvfilepicker.h"
 #include "widgets/ruvnumberedit.h"
@@ -65,7 +66,8 @@ const char *const kRunPresetPort = "21";
 QString runNum(int value) { return QString::number(value); }
 
 bool inCSlots(int type) { return type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP || type == BRD_TYPE_M3G; }
-bool inRSlots(int type) { return type == BRD_TYPE_PRI || type == BRD_TYPE_SS7 || type == BRD_TYPE_SIP; }
+// PRI, SS7 and SIP boards sit where the node's model keeps them (signallingBoards).
+constexpr unsigned char kSignallingTypes[] = {BRD_TYPE_PRI, BRD_TYPE_SS7, BRD_TYPE_SIP};
 
 QString m3gBoardName(unsigned char, unsigned char)
 {
@@ -272,13 +274,15 @@ void RuvUpdateFirmwarteDlg::ruvNodeNumberComboCurrentIndexChanged()
     const std::optional<int> node = nodeCombo_->code();
     OamMainWindow *window = mainWindow();
     if (node && window && window->devManager && window->devManager->nodeInfo) {
-        const NODE_BOARD_INFO boards = window->devManager->nodeInfo->boardSnapshot(static_cast<unsigned char>(*node));
+        const auto n = static_cast<unsigned char>(*node);
+        const NODE_BOARD_INFO boards = window->devManager->nodeInfo->boardSnapshot(n);
+        const MODULE_INFO record = window->devManager->nodeInfo->nodeSnapshot(n);
         for (int slot = 0; slot < 16; ++slot)
             if (inCSlots(boards.cSlotType[slot]))
                 slotsByType_[boards.cSlotType[slot]].append(slot);
-        for (int slot = 0; slot < 4; ++slot)
-            if (inRSlots(boards.rSlotType[slot]))
-                slotsByType_[boards.rSlotType[slot]].append(slot);
+        // An RUV1000 or RUV300 keeps them in C-slots, the others in R-slots.
+        for (unsigned char type : kSignallingTypes)
+            slotsByType_[type] = signallingBoards(record, boards, type);
     }
     boardTypeComboCurrentIndexChanged();
 }
@@ -355,6 +359,8 @@ void RuvUpdateFirmwarteDlg::updateFirmware(bool)
     animationTimer_->start();
     pauseStatusPolling();
     runningBoards_.clear();
+    updatingBoards_.clear();
+    resetDropped_.clear();
     for (int board : boards) {
         if (OAM_com_filetransfer(runNode_, board, runBoardType_, server.constData(), port, mode, remote.constData(),
                                  kLocalFile, user.constData(), password.constData(), protocol, kRunAsync) == 0) {
@@ -392,6 +398,7 @@ void RuvUpdateFirmwarteDlg::finishRun()
 void RuvUpdateFirmwarteDlg::boardEnded(unsigned char board)
 {
     runningBoards_.removeOne(board);
+    updatingBoards_.removeOne(board);
     if (runningBoards_.isEmpty())
         finishRun();
 }
@@ -419,8 +426,10 @@ void RuvUpdateFirmwarteDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT_DA
         return;
     const OAM_EVT_DATA evt = *data;
     if (evt.result == 0) {
-        if (OAM_com_updatefirmware(evt.nodeNo, evt.brdNo, runBoardType_, kLocalFile, kRunAsync) == 0)
+        if (OAM_com_updatefirmware(evt.nodeNo, evt.brdNo, runBoardType_, kLocalFile, kRunAsync) == 0) {
+            updatingBoards_.append(evt.brdNo);
             return;  // its update's end takes it off the run
+        }
         collect(tr("Error: failed to update board[%1:%2] firmware![%3]\n")
                     .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(OAM_sr_lasterr())),
                 true);
@@ -443,8 +452,12 @@ void RuvUpdateFirmwarteDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_DAT
                 true);
     } else {
         collect(tr("Info:update board[%1:%2] firmware successful!\n").arg(runNum(evt.nodeNo), runNum(evt.brdNo)), false);
+        if (resetDropped_.contains(evt.brdNo))
+            collect(tr("Info: board[%1:%2] was not reset: the run was cancelled while it wrote its firmware.\n")
+                        .arg(runNum(evt.nodeNo), runNum(evt.brdNo)),
+                    false);
         // The component by the type the run started with.
-        if (resetCheck_->isChecked() &&
+        else if (resetCheck_->isChecked() &&
             resetAndRegisterComponent(evt.nodeNo, nodeBoardResetComponent(evt.nodeNo, runBoardType_, evt.brdNo)) != 0)
             collect(tr("Error: failed to reset the board[%1:%2]![%3] please try again!\n")
                         .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(OAM_sr_lasterr())),
@@ -457,7 +470,7 @@ QString RuvUpdateFirmwarteDlg::cancelTransfers()
 {
     QString failures;
     for (unsigned char board : QList<unsigned char>(runningBoards_))
-        if (OAM_com_cancelfiletransfer(runNode_, board, runBoardType_) != 0)
+        if (!updatingBoards_.contains(board) && OAM_com_cancelfiletransfer(runNode_, board, runBoardType_) != 0)
             failures += tr("Error: failed cancel board[%1,%2] downloading file! [%3]\n")
                             .arg(runNum(runNode_), runNum(board), errorText(OAM_sr_lasterr()));
     return failures;
@@ -465,19 +478,54 @@ QString RuvUpdateFirmwarteDlg::cancelTransfers()
 
 void RuvUpdateFirmwarteDlg::cancelFileDownloading(bool)
 {
-    // The run ends when the cancelled transfers' ends come in.
+    // The run ends when the cancelled transfers' ends come in; Start waits for it.
     const QString failures = cancelTransfers();
     if (!failures.isEmpty()) {
         errorMsgBoxText(failures);
         return;
     }
     cancelButton_->setEnabled(false);
-    startBlocked_ = false;
-    startGate_->update();
+    // A board writing its firmware cannot be stopped: it finishes, never reset.
+    QString writing;
+    for (unsigned char board : std::as_const(updatingBoards_)) {
+        if (resetDropped_.contains(board))
+            continue;
+        resetDropped_.append(board);
+        writing += tr("Info: board[%1:%2] is already writing its firmware, which cannot be stopped: it will not be "
+                      "reset.\n")
+                       .arg(runNum(runNode_), runNum(board));
+    }
+    if (writing.isEmpty())
+        return;
+    // Closing the dialog also cancels: the message log keeps it then.
+    if (closing_) {
+        if (OamMainWindow *window = mainWindow())
+            window->appendMsgToModuleStateBrowser(writing.trimmed().toHtmlEscaped(), eventlines::kGoldenrod);
+        return;
+    }
+    infoMsgBoxText(writing);
+}
+
+void RuvUpdateFirmwarteDlg::endRunOfRemovedNode()
+{
+    OamMainWindow *window = mainWindow();
+    if (!isRunning() || !window || !window->devManager || !window->devManager->nodeInfo ||
+        window->devManager->nodeInfo->nodeSnapshot(runNode_).exist)
+        return;
+    for (unsigned char board : QList<unsigned char>(runningBoards_))
+        collect(tr("Error: node[%1] was removed: board[%1:%2]'s upgrade ended without an answer!\n")
+                    .arg(runNum(runNode_), runNum(board)),
+                true);
+    runningBoards_.clear();
+    updatingBoards_.clear();
+    finishRun();
 }
 
 void RuvUpdateFirmwarteDlg::timeFaceDrawer()
 {
+    endRunOfRemovedNode();
+    if (!isRunning())
+        return;
     pauseStatusPolling();
     if (frame_ >= kFrames)
         frame_ = 0;
@@ -488,10 +536,13 @@ void RuvUpdateFirmwarteDlg::timeFaceDrawer()
 void RuvUpdateFirmwarteDlg::closeEvent(QCloseEvent *event)
 {
     active_ = false;
+    closing_ = true;
     cancelFileDownloading();
+    closing_ = false;
     // The run is over for the dialog: ends that still come belong to no run
     // and start nothing, and the next exec finds the dialog idle.
     runningBoards_.clear();
+    updatingBoards_.clear();
     cancelButton_->setEnabled(false);
     startBlocked_ = false;
     startGate_->update();

@@ -9,6 +9,9 @@
 // A run keeps the node and board type taken at Start and acts only on the
 // boards it started: an end event of any other board is logged and nothing
 // is started for it. While a run goes the console's status polling pauses.
+// Cancel stops the transfers still going; a board already writing its
+// firmware cannot be stopped, so it finishes without the reset, and the
+// dialog says so. A run whose node the model no longer holds ends at once.
 #ifndef KESTRUN_RUVUPDATEFIRMWARTEDLG_H
 #define KESTRUN_RUVUPDATEFIRMWARTEDLG_H
 
@@ -57,6 +60,8 @@ public:
     // A run is going: its boards have not all ended.
     bool isRunning() const;
     QList<unsigned char> runningBoards() const { return runningBoards_; }
+    // Boards of the run writing their firmware (their transfer ended).
+    QList<unsigned char> updatingBoards() const { return updatingBoards_; }
     QString collectedText() const { return collected_; }
     unsigned char runNode() const { return runNode_; }
     unsigned char runBoardType() const { return runBoardType_; }
@@ -114,15 +119,20 @@ private:
     void finishRun();
     // Cancels the running boards' transfers; the failures' text ("" for none).
     QString cancelTransfers();
+    // Ends the run when its node has left the model: no end will come.
+    void endRunOfRemovedNode();
 
     RUVBOARD board_{};
     bool hasBoard_ = false;
     unsigned char runNode_ = 255;
     unsigned char runBoardType_ = 255;
     QList<unsigned char> runningBoards_;
+    QList<unsigned char> updatingBoards_;
+    QList<unsigned char> resetDropped_;  // cancelled while writing: never reset
     QString collected_;
     bool runFailed_ = false;
     bool active_ = false;
+    bool closing_ = false;
     bool startBlocked_ = false;
     int frame_ = 0;
     QVector<QPixmap> pictures_;

@@ -1359,6 +1359,24 @@
         <source>Images (*.out;*.dwn)</source>
         <translation>映像 (*.out;*.dwn)</translation>
     </message>
+    <message>
+        <source>Info: board[%1:%2] was not reset: the run was cancelled while it wrote its firmware.
+</source>
+        <translation>信息: 板[%1:%2]未复位: 升级在其写入固件时被取消。
+</translation>
+    </message>
+    <message>
+        <source>Info: board[%1:%2] is already writing its firmware, which cannot be stopped: it will not be reset.
+</source>
+        <translation>信息: 板[%1:%2]正在写入固件, 无法停止: 它将不会被复位。
+</translation>
+    </message>
+    <message>
+        <source>Error: node[%1] was removed: board[%1:%2]&apos;s upgrade ended without an answer!
+</source>
+        <translation>错误: 节点[%1]已被删除: 板[%1:%2]的升级未得到应答即结束!
+</translation>
+    </message>
 </context>
 <context>
     <name>TempalarmcfgItemWidget</name>

@@ -390,6 +390,18 @@
         <source>Error: configure node[%1] virtual trunk board[%2] low path[%3] failure [%4]!</source>
         <translation>错误：配置节点[%1]虚拟中继板[%2]低阶通道[%3]失败 [%4]！</translation>
     </message>
+    <message>
+        <source>Error: deactivate node[%1] trunk board[%2] span[%3] failure [%4]!</source>
+        <translation>错误: 去激活节点[%1]中继板[%2]中继[%3]失败 [%4]!</translation>
+    </message>
+    <message>
+        <source>Error: deactivate node[%1] fibre[%2] low path[%3] failure [%4]!</source>
+        <translation>错误: 去激活节点[%1]光纤[%2]低阶通道[%3]失败 [%4]!</translation>
+    </message>
+    <message>
+        <source>Error: read node[%1] fibre board information failure [%2]!</source>
+        <translation>错误: 读取节点[%1]光纤板信息失败 [%2]!</translation>
+    </message>
 </context>
 <context>
     <name>RuvSchemeWidgets</name>

@@ -241,6 +241,10 @@
         <source>WebRTC</source>
         <translation>WebRTC</translation>
     </message>
+    <message>
+        <source>Error:failed to set SIP board[%1]&apos;s stack !</source>
+        <translation>错误:设置SIP板[%1]的协议栈失败 !</translation>
+    </message>
 </context>
 <context>
     <name>RuvSIPstackTimerConfigTabPage</name>
@@ -614,6 +618,10 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Error: row %1&apos;s total channels must be a number from 0 to %2 !</source>
+        <translation>错误: 第%1行的总通道数必须是0到%2之间的数字 !</translation>
     </message>
 </context>
 <context>

@@ -440,6 +440,28 @@
         <source>Info: successful !</source>
         <translation>信息: 成功 !</translation>
     </message>
+    <message>
+        <source>Error: Start Timeslot %1 + Timeslot Number %2 &gt; %3: nothing was saved!</source>
+        <translation>错误: 起始时隙 %1 + 时隙数 %2 &gt; %3: 未保存任何内容!</translation>
+    </message>
+    <message>
+        <source>Error: set CIC group [%1.%2] refused: the stack&apos;s CIC groups could not be read [%3]!
+</source>
+        <translation>错误: 拒绝设置CIC组 [%1.%2]: 无法读取该栈的CIC组 [%3]!
+</translation>
+    </message>
+    <message>
+        <source>Error: set CIC group [%1.%2] refused: the stack already has a CIC group with this id !
+</source>
+        <translation>错误: 拒绝设置CIC组 [%1.%2]: 该栈已有此ID的CIC组 !
+</translation>
+    </message>
+    <message>
+        <source>Error: set CIC group [%1.%2] refused: its DPC is no point code of the stack !
+</source>
+        <translation>错误: 拒绝设置CIC组 [%1.%2]: 其DPC不是该栈的信令点编码 !
+</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackCICGroupAddWidget</name>
@@ -526,10 +548,6 @@
     <message>
         <source>Warning: confirm to do this ?</source>
         <translation>警告: 确认执行此操作 ?</translation>
-    </message>
-    <message>
-        <source>Error: set CIC group[%1.%2] timeslot+tsnum &gt; %3!</source>
-        <translation>错误: 设置CIC组[%1.%2] 起始时隙+时隙数 &gt; %3!</translation>
     </message>
     <message>
         <source>Info: set CIC group[%1.%2] successful !</source>
@@ -2317,6 +2335,10 @@
         <source>Error: set CIC group[%1.%2] failure [%3]!</source>
         <translation>错误: 设置CIC组[%1.%2]失败 [%3]!</translation>
     </message>
+    <message>
+        <source>Error: set CIC group[%1.%2] timeslot+tsnum &gt; %3!</source>
+        <translation>错误: 设置CIC组[%1.%2] 起始时隙+时隙数 &gt; %3!</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7LinkForm</name>
@@ -2777,6 +2799,13 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Ss7PointCode</name>
+    <message>
+        <source>Error: %1-%2-%3 is no point code of the stack&apos;s DPC length!</source>
+        <translation>错误: %1-%2-%3 不是该栈DPC长度的信令点编码!</translation>
     </message>
 </context>
 </TS>

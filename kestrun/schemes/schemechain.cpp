@@ -15,24 +15,28 @@ QString SchemeStep::failureText(const QString &reason) const
 
 namespace {
 
-// False once a checked step failed; outcome then holds it.
-bool runSteps(const QVector<SchemeStep> &steps, SchemeOutcome &outcome)
+// False once a checked step failed; outcome then holds it. timedOut keeps the
+// text of the step whose call the MC left unanswered: the steps after it are
+// not asked, so a checked one among them ends the chain in its name.
+bool runSteps(const QVector<SchemeStep> &steps, SchemeOutcome &outcome, QString &timedOut)
 {
     using Check = SchemeStep::Check;
     for (const SchemeStep &step : steps) {
         // A call after a time-out of this pass is not made at all.
         const bool asked = !RuvMcGate::passTimedOut();
         if (step.call() == 0) {
-            if (step.check == Check::Guard && !runSteps(step.then, outcome))
+            if (step.check == Check::Guard && !runSteps(step.then, outcome, timedOut))
                 return false;
             continue;
         }
         const QString reason = errorText(OAM_sr_lasterr());
+        if (asked && RuvMcGate::passTimedOut() && timedOut.isEmpty())
+            timedOut = step.failureText(reason);
         switch (step.check) {
             case Check::Checked:
             case Check::Stop:
                 outcome.failed = true;
-                outcome.text = step.failureText(reason);
+                outcome.text = asked || timedOut.isEmpty() ? step.failureText(reason) : timedOut;
                 outcome.leaveOpen = step.check == Check::Stop;
                 return false;
             case Check::Logged:
@@ -52,7 +56,8 @@ bool runSteps(const QVector<SchemeStep> &steps, SchemeOutcome &outcome)
 SchemeOutcome runSchemeSteps(const QVector<SchemeStep> &steps)
 {
     SchemeOutcome outcome;
-    runSteps(steps, outcome);
+    QString timedOut;
+    runSteps(steps, outcome, timedOut);
     return outcome;
 }
 

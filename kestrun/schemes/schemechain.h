@@ -20,7 +20,7 @@ struct SchemeStep {
         Checked,  // a failure ends the chain with the step's text
         Stop,     // the same, but the dialog is then neither accepted nor rejected
         Logged,   // a failure writes the text as a red log line; the chain goes on
-        Silent,   // the result is not looked at
+        Silent,   // the result is not looked at (its text names it only after a time-out)
         Guard,    // `then` runs only when the call succeeds; a failure skips it quietly
     };
 
@@ -45,7 +45,8 @@ struct SchemeOutcome {
 // is the console's text of the last error, read right after the call.
 // Once a time-out has ended the GUI thread's pass the MC is not asked
 // again: an unchecked write left out that way writes no line, and the next
-// checked step ends the chain with the time-out as its reason.
+// checked step ends the chain in the name of the call that timed out (every
+// step that asks the MC carries a text for this, also those never reported).
 SchemeOutcome runSchemeSteps(const QVector<SchemeStep> &steps);
 
 // The one box that ends a run: the failure text as an error (then reject(),

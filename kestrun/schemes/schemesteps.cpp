@@ -20,6 +20,13 @@ constexpr const char *kRouteSetText = QT_TRANSLATE_NOOP("RuvSchemeSteps", "Error
 constexpr const char *kRouteText = QT_TRANSLATE_NOOP("RuvSchemeSteps", "Error: set route[%1.%2.%3] failure [%4]!");
 constexpr const char *kCicText = QT_TRANSLATE_NOOP("RuvSchemeSteps", "Error: set cic group[%1.%2.%3] failure [%4]!");
 constexpr const char *kActivateText = QT_TRANSLATE_NOOP("RuvSchemeSteps", "Error: activate stack[%1] failure [%2]!");
+// Named only when the MC leaves them unanswered.
+constexpr const char *kDeactivateSpanText =
+    QT_TRANSLATE_NOOP("RuvSchemeSteps", "Error: deactivate node[%1] trunk board[%2] span[%3] failure [%4]!");
+constexpr const char *kDeactivateLowPathText =
+    QT_TRANSLATE_NOOP("RuvSchemeSteps", "Error: deactivate node[%1] fibre[%2] low path[%3] failure [%4]!");
+constexpr const char *kFiberInfoText =
+    QT_TRANSLATE_NOOP("RuvSchemeSteps", "Error: read node[%1] fibre board information failure [%2]!");
 constexpr const char *kSpanActiveText =
     QT_TRANSLATE_NOOP("RuvSchemeSteps", "Error: active node[%1] trunk board[%2] span[%3]failure [%4]!");
 constexpr const char *kLowPathText =
@@ -75,7 +82,8 @@ SPAN_CFG e1Config(uint8_t cv)
 void addSpan(QVector<SchemeStep> &steps, int node, int board, int span, const SPAN_CFG &cfg, Check check,
              const QString &configText, const QString &activeText, const QStringList &values)
 {
-    steps << step([=] { return OAM_mb_deactivespan(node, board, span); }, Check::Silent)
+    steps << step([=] { return OAM_mb_deactivespan(node, board, span); }, Check::Silent, tr(kDeactivateSpanText),
+                  numbers({node, board, span}))
           << step([=] { return OAM_mb_setspancfg(node, board, span, cfg); }, check, configText, values)
           << step([=] { return OAM_mb_activespan(node, board, span); }, check, activeText, values);
 }
@@ -86,7 +94,8 @@ void addLowPath(QVector<SchemeStep> &steps, int node, int fiber, int path, Check
     const auto n = u8(node);
     const auto f = u8(fiber);
     const auto p = static_cast<uint16_t>(path);
-    steps << step([=] { return OAM_opt_deactivelowpath(n, f, p); }, Check::Silent)
+    steps << step([=] { return OAM_opt_deactivelowpath(n, f, p); }, Check::Silent, tr(kDeactivateLowPathText),
+                  numbers({node, fiber, path}))
           << step([=] { return OAM_opt_activelowpath(n, f, p); }, check, text, values);
 }
 
@@ -101,7 +110,7 @@ SchemeStep fiberInfoStep(int node, std::shared_ptr<FIBER_BRD_INFO> info, Check c
                 return rc;
             return !accept || accept(*info) ? 0 : -1;
         },
-        check, text);
+        check, text.isEmpty() ? tr(kFiberInfoText) : text, text.isEmpty() ? numbers({node}) : QStringList());
 }
 
 SchemeStep fiberCountGuard(std::shared_ptr<const FIBER_BRD_INFO> info, int fibres)

@@ -18,7 +18,9 @@
 #include "ruv.h"
 #include "base/errorreason.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvsetgate.h"
 #include "ruvsipconfigmap.h"
 #include "ruvsipformfields.h"
 #include "ruvsipstack_dns_proxy_optionstabpage.h"
@@ -86,6 +88,11 @@ RuvSIPBrdSIPstackTabPage::RuvSIPBrdSIPstackTabPage(QWidget *parent) : QWidget(pa
             qOverload<bool>(&RuvSIPBrdSIPstackTabPage::sipStackDefaultConfigureSettingProc));
     // Nothing starts this timer; it is kept for a status poll.
     connect(&statusTimer_, &QTimer::timeout, this, &RuvSIPBrdSIPstackTabPage::timeOutProc);
+    // Set writes what the forms show: only after both reads, and only
+    // whole numbers of their fields' ranges.
+    setGate_ = new RuvSetGate(setButton_, {}, this);
+    RuvNumberEdit::requireFormComplete(setGate_, tabs_, [this] { return formsRead_; });
+    setGate_->update();
     retranslateUi();
 }
 
@@ -224,8 +231,8 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
         } else {
             blankSipFields(extConfig_);
         }
-        // Set writes what the forms show: only after both reads.
-        setButton_->setEnabled(configRead && extRead);
+        formsRead_ = configRead && extRead;
+        setGate_->update();
     }
     extConfig_->updateLocalIpAddressList(&item_->brdInfo, &ipSet_);
     transport_->setLocalIpList(&item_->brdInfo, config_, &ipSet_);
@@ -302,6 +309,8 @@ void RuvSIPBrdSIPstackTabPage::writeConfiguration(WriteSource source)
     if (!hasSipBoard())
         return;
     const bool forms = source == WriteSource::Forms;
+    if (forms && !setGate_->open())
+        return;  // a form that was not read, or a number not whole: nothing to send
     // The status read of "Set" is always logged.
     uint8_t status = kNoStatus;
     if (!readStatus(&status, forms ? 1 : static_cast<unsigned char>(log2FileFlag)))
@@ -313,8 +322,10 @@ void RuvSIPBrdSIPstackTabPage::writeConfiguration(WriteSource source)
     }
 
     extRecord_ = forms ? *extConfig_->getSipExtConfigInfo() : RuvSipConfigMap::defaultExtConfig();
-    if (OAM_sip_config_ex(sipBoard(), extRecord_) != 0)
-        errorMsgBoxText(tr("Warning!: failed to set SIP board[%1]'s stack extconfig !").arg(board));
+    const bool extWritten = OAM_sip_config_ex(sipBoard(), extRecord_) == 0;
+    if (!extWritten)
+        errorMsgBoxText(tr("Warning!: failed to set SIP board[%1]'s stack extconfig !").arg(board) +
+                        QLatin1Char('\n') + errorText(OAM_sr_lasterr()));
 
     if (forms) {
         RuvSipConfigMap::Parts parts;
@@ -328,9 +339,13 @@ void RuvSIPBrdSIPstackTabPage::writeConfiguration(WriteSource source)
         config_ = RuvSipConfigMap::defaultConfig(timers);
     }
     if (OAM_sip_config(sipBoard(), config_) == 0) {
-        infoMsgBoxText(tr("Info:successful setting SIP board[%1]'s stack !").arg(board));
+        // Success only when the MC took both records.
+        if (extWritten)
+            infoMsgBoxText(tr("Info:successful setting SIP board[%1]'s stack !").arg(board));
         activeButton_->setEnabled(true);
     } else {
+        errorMsgBoxText(tr("Error:failed to set SIP board[%1]'s stack !").arg(board) + QLatin1Char('\n') +
+                        errorText(OAM_sr_lasterr()));
         activeButton_->setEnabled(false);
     }
     updateSipStackStatusProc(item_, true);

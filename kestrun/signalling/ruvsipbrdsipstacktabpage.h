@@ -21,6 +21,7 @@
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class RuvSetGate;
 class RuvSIPstackTransferOptionsTabPage;
 class RuvSIPstack_DNS_Proxy_OptionsTabPage;
 class RuvSIPstackTimerConfigTabPage;
@@ -92,6 +93,7 @@ private:
     I_NODE_INFO_EX nodeInfo_{};
     SIPBRDIPSET ipSet_{};
     uint8_t shownStatus_ = kNoStatus;
+    bool formsRead_ = false;  // both configuration reads of the board shown worked
     bool deactiveText_ = false;  // the button reads "Deactive"
     QTimer statusTimer_;
 
@@ -105,6 +107,7 @@ private:
     RuvSIPstack_ExtConfig_TabPage *extConfig_;
     QPushButton *setButton_;
     QPushButton *defaultButton_;
+    RuvSetGate *setGate_;
 };
 
 #endif

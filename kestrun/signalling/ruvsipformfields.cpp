@@ -5,12 +5,13 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
+#include <cstdint>
+#include <optional>
+
 #include "ruv.h"
 #include "widgets/ruvnumberedit.h"
 
-const char *const RuvSipFormFields::kDigits = "[0-9]+$";
 const char *const RuvSipFormFields::kDottedDigits = "[0123456789.]+$";
-const char *const RuvSipFormFields::kTimerDigits = "[0123456789\\- ]+$";
 
 QLineEdit *RuvSipFormFields::numberEdit(QWidget *parent, const char *pattern)
 {
@@ -24,7 +25,14 @@ QLineEdit *RuvSipFormFields::numberEdit(QWidget *parent, const char *pattern)
 QLineEdit *RuvSipFormFields::portEdit(QWidget *parent)
 {
     QLineEdit *edit = numberEdit(parent, nullptr);
-    RuvNumberEdit::limit(edit, 0, 65535);
+    RuvNumberEdit::limit(edit, 1, 65535);
+    return edit;
+}
+
+QLineEdit *RuvSipFormFields::int32Edit(QWidget *parent, qint64 low)
+{
+    QLineEdit *edit = numberEdit(parent, nullptr);
+    RuvNumberEdit::limit(edit, low, INT32_MAX);
     return edit;
 }
 
@@ -58,9 +66,16 @@ uint32_t RuvSipFormFields::uintValue(const QString &text)
     return ok ? value : 0;
 }
 
-uint16_t RuvSipFormFields::portValue(const QLineEdit *edit)
+uint16_t RuvSipFormFields::portValue(const QLineEdit *edit, uint16_t shown)
 {
-    return static_cast<uint16_t>(static_cast<uint32_t>(intValue(edit->text())) & 0xFFFFu);
+    const std::optional<qint64> port = RuvNumberEdit::value(edit);
+    return port ? static_cast<uint16_t>(*port) : shown;
+}
+
+int32_t RuvSipFormFields::int32Value(const QLineEdit *edit, int32_t shown)
+{
+    const std::optional<qint64> value = RuvNumberEdit::value(edit);
+    return value ? static_cast<int32_t>(*value) : shown;
 }
 
 void RuvSipFormFields::copyText(char (&field)[OAM_SIP_TEXT_SIZE], const QString &text)

@@ -1,5 +1,5 @@
-// The field handling the SIP stack sub-tabs share: number fields read the
-// way the board expects them (not a number: 0; ports cut to 16 bits),
+// The field handling the SIP stack sub-tabs share: number fields that take
+// only their record field's range (a port 1-65535, a 32-bit count 0 up),
 // address and name fields limited to what their 32-byte record fields hold,
 // and the address lists built from the board's own addresses.
 #ifndef KESTRUN_RUVSIPFORMFIELDS_H
@@ -20,16 +20,16 @@ class QWidget;
 class RuvSipFormFields {
     Q_DECLARE_TR_FUNCTIONS(RuvSipFormFields)
 public:
-    // Patterns of the number and dotted-address edits.
-    static const char *const kDigits;
+    // Pattern of the dotted-address edits.
     static const char *const kDottedDigits;
-    static const char *const kTimerDigits;
 
     // A line edit whose text must match pattern (null: any text); address
     // and name edits take at most kSipFieldMaxChars characters.
     static QLineEdit *numberEdit(QWidget *parent, const char *pattern);
-    // A port field: 0 to 65535 and nothing else.
+    // A port field: 1 to 65535 and nothing else.
     static QLineEdit *portEdit(QWidget *parent);
+    // A field of a signed 32-bit record value: low to 2147483647.
+    static QLineEdit *int32Edit(QWidget *parent, qint64 low = 0);
     static QLineEdit *textEdit(QWidget *parent, const char *pattern = nullptr);
     // An editable address list, at least 120 wide.
     static QComboBox *addressList(QWidget *parent);
@@ -37,7 +37,10 @@ public:
     // Base-10 number of the text; 0 when it is none (or beyond 32 bits).
     static int32_t intValue(const QString &text);
     static uint32_t uintValue(const QString &text);
-    static uint16_t portValue(const QLineEdit *edit);
+    // The whole number a ranged field holds, else shown: the page sends a
+    // form only while every field it sends is whole (formComplete).
+    static uint16_t portValue(const QLineEdit *edit, uint16_t shown = 0);
+    static int32_t int32Value(const QLineEdit *edit, int32_t shown = 0);
     static void copyText(char (&field)[OAM_SIP_TEXT_SIZE], const QString &text);
     static QString fieldText(const char (&field)[OAM_SIP_TEXT_SIZE]);
 

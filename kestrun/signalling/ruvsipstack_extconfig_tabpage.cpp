@@ -58,10 +58,10 @@ RuvSIPstack_ExtConfig_TabPage::Listener RuvSIPstack_ExtConfig_TabPage::makeListe
     return l;
 }
 
-void RuvSIPstack_ExtConfig_TabPage::readListener(const Listener &from, SIP_WS_CFG &to)
+void RuvSIPstack_ExtConfig_TabPage::readListener(const Listener &from, uint16_t shownPort, SIP_WS_CFG &to)
 {
     F::copyText(to.ip, from.ip->currentText());
-    to.port = F::portValue(from.port);
+    to.port = F::portValue(from.port, shownPort);
     to.Valid = from.group->isChecked() ? 1 : 0;
 }
 
@@ -75,8 +75,8 @@ void RuvSIPstack_ExtConfig_TabPage::showListener(const SIP_WS_CFG &from, const L
 const SIPEXTCONFIGINFO *RuvSIPstack_ExtConfig_TabPage::getSipExtConfigInfo()
 {
     std::memset(&record_, 0, sizeof(record_));
-    readListener(ws_, record_.WSConfig);
-    readListener(wss_, record_.WSSConfig);
+    readListener(ws_, shownPorts_[0], record_.WSConfig);
+    readListener(wss_, shownPorts_[1], record_.WSSConfig);
     record_.TraceConfig.traceTLS = traceTls_->isChecked() ? 1 : 0;
     record_.TraceConfig.traceWSS = traceWss_->isChecked() ? 1 : 0;
     return &record_;
@@ -87,6 +87,8 @@ void RuvSIPstack_ExtConfig_TabPage::setSipExtConfigInfo(const SIPEXTCONFIGINFO *
     if (!configInfo)
         return;
     record_ = *configInfo;
+    shownPorts_[0] = record_.WSConfig.port;
+    shownPorts_[1] = record_.WSSConfig.port;
     showListener(record_.WSConfig, ws_);
     showListener(record_.WSSConfig, wss_);
     traceTls_->setChecked(record_.TraceConfig.traceTLS != 0);

@@ -50,11 +50,13 @@ private:
         QLineEdit *port = nullptr;
     };
     Listener makeListener();
-    static void readListener(const Listener &from, SIP_WS_CFG &to);
+    // An unticked group's port is sent as last shown when its field is not whole.
+    static void readListener(const Listener &from, uint16_t shownPort, SIP_WS_CFG &to);
     static void showListener(const SIP_WS_CFG &from, const Listener &to);
     void retranslateUi();
 
     SIPEXTCONFIGINFO record_{};
+    uint16_t shownPorts_[2] = {5062, 5063};  // WS, WSS as last put into the fields
     Listener ws_;
     Listener wss_;
     QGroupBox *traceGroup_;

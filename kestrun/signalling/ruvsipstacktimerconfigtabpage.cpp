@@ -54,8 +54,8 @@ RuvSIPstackTimerConfigTabPage::RuvSIPstackTimerConfigTabPage(QWidget *parent) : 
     auto *grid = new QGridLayout(group);
     for (int row = 0; row < kTimers; ++row) {
         labels_[row] = new QLabel(group);
-        // Only T1 is restricted to digits, '-' and blanks.
-        edits_[row] = RuvSipFormFields::numberEdit(group, row == 0 ? RuvSipFormFields::kTimerDigits : nullptr);
+        // Milliseconds of a signed 32-bit field; MinSE also takes -1.
+        edits_[row] = RuvSipFormFields::int32Edit(group, row == kMinSeRow ? -1 : 0);
         grid->addWidget(labels_[row], row, 0);
         grid->addWidget(edits_[row], row, 1);
     }
@@ -71,7 +71,7 @@ void RuvSIPstackTimerConfigTabPage::getTimerConfig(SIP_TIMER_CFG *timers) const
         return;
     Values v;
     for (int row = 0; row < kTimers; ++row)
-        v[row] = RuvSipFormFields::intValue(edits_[row]->text());
+        v[row] = RuvSipFormFields::int32Value(edits_[row]);
     fromValues(v, timers);
 }
 

@@ -26,9 +26,11 @@ public:
     QLineEdit *timerEdit(int row) const { return edits_[row]; }
     QLabel *timerLabel(int row) const { return labels_[row]; }
 
-    // Each edit's text as a 32-bit signed number (0 when it is none).
+    // Each edit's number; the edits take 0 to 2147483647 (MinSE also -1),
+    // and the page reads them only while each is whole.
     void getTimerConfig(SIP_TIMER_CFG *timers) const;
-    // Shows the values as unsigned numbers, except MinSE -1 shown as "-1".
+    // Shows the values as unsigned numbers, except MinSE -1 shown as "-1"
+    // (a negative value so shown is out of range: Set waits for a new one).
     void setTimerConfig(SIP_TIMER_CFG timers);
     static void getDefaultTimerConfig(SIP_TIMER_CFG *timers);
     void setDefaultTimerValues();

@@ -90,7 +90,7 @@ RuvSIPstackTransferOptionsTabPage::RuvSIPstackTransferOptionsTabPage(QWidget *pa
         tcpGrid->addWidget(remotePort_[i], 2 + i, 2);
     }
     timeoutLabel_ = new QLabel(tcpGroup_);
-    timeout_ = F::numberEdit(tcpGroup_, F::kDigits);
+    timeout_ = F::int32Edit(tcpGroup_);
     tcpGrid->addWidget(timeoutLabel_, 4, 3);
     tcpGrid->addWidget(timeout_, 5, 3);
 
@@ -155,7 +155,7 @@ const TRANSPORTOPTIONS *RuvSIPstackTransferOptionsTabPage::getTransportOptions()
         }
         tcp.Port = F::portValue(tcpPort_);
         F::copyText(tcp.Ip, tcpIp_->currentText());
-        tcp.Timeout = static_cast<int32_t>(F::uintValue(timeout_->text()));
+        tcp.Timeout = F::int32Value(timeout_);
     } else {
         tcp.Port = kDefaultPort;
         std::strcpy(tcp.Ip, "0.0.0.0");
@@ -209,11 +209,16 @@ void RuvSIPstackTransferOptionsTabPage::setRemotesEnabled(bool enabled)
             w->setEnabled(enabled);
 }
 
-void RuvSIPstackTransferOptionsTabPage::activeRemoteAddrProc(int) { setRemotesEnabled(persistent()); }
+// The remote rows are sent only with TCP on and persistent: only then may
+// they be edited (and hold Set while not whole).
+void RuvSIPstackTransferOptionsTabPage::activeRemoteAddrProc(int)
+{
+    setRemotesEnabled(persistent() && tcpGroup_->isChecked());
+}
 
 void RuvSIPstackTransferOptionsTabPage::activeRemoteAddrProc(bool on)
 {
-    if (persistent())
+    if (on && persistent())
         setRemotesEnabled(true);
     if (!on) {
         setRemotesEnabled(false);

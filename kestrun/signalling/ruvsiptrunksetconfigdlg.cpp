@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstring>
 
 #include "oameventprocessor.h"
 #include "oammainwindow.h"
@@ -17,6 +16,7 @@
 #include "ruvsipformfields.h"
 #include "sipconfigrecords.h"
 #include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -25,6 +25,8 @@ const char *const kColumnTitles[RuvSipTrunkSetConfigDlg::kColumns] = {
     QT_TRANSLATE_NOOP("RuvSipTrunkSetConfigDlg", "Mask"),
     QT_TRANSLATE_NOOP("RuvSipTrunkSetConfigDlg", "Total chans"),
 };
+
+constexpr qint64 kMaxChans = 4294967295;  // TotalChans is 32 bits
 
 }  // namespace
 
@@ -38,10 +40,12 @@ RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : RuvDialog(pa
 
     table_ = new QTableWidget(kRows, kColumns, this);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // IP and mask go into 32-byte fields.
+    // IP and mask go into 32-byte fields, the channels into 32 bits.
     auto *limit = new RuvLineEditDelegate([](QLineEdit *edit) { edit->setMaxLength(kSipFieldMaxChars); }, table_);
     table_->setItemDelegateForColumn(0, limit);
     table_->setItemDelegateForColumn(1, limit);
+    table_->setItemDelegateForColumn(
+        2, new RuvLineEditDelegate([](QLineEdit *edit) { RuvNumberEdit::limit(edit, 0, kMaxChans); }, table_));
     for (int c = 0; c < kColumns; ++c) {
         table_->setColumnWidth(c, 150);
         headerItems_.append(new QTableWidgetItem);
@@ -71,12 +75,19 @@ RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : RuvDialog(pa
     connect(setButton_, &QPushButton::clicked, this, &RuvSipTrunkSetConfigDlg::setButtonProc);
     connect(&timer_, &QTimer::timeout, this, &RuvSipTrunkSetConfigDlg::MyTimerOutProc);
     setRead(false);
+    setTimer_.setSingleShot(true);
+    setTimer_.setInterval(kAnswerTimeoutMs);
+    connect(&setTimer_, &QTimer::timeout, this, [this] {
+        setsUnanswered_ = 0;
+        errorMsgBoxText(failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!"), OAM_ERR_TIMEOUT));
+    });
     retranslateUi();
 }
 
 RuvSipTrunkSetConfigDlg::~RuvSipTrunkSetConfigDlg()
 {
     timer_.stop();
+    setTimer_.stop();
     OamEventProcessor::releaseInstance();
 }
 
@@ -194,20 +205,33 @@ void RuvSipTrunkSetConfigDlg::setButtonProc()
 {
     if (!read_)
         return;
-    std::memset(&record_, 0, sizeof(record_));
+    SIP_TRUNK_GRP next{};
     for (int r = 0; r < kRows; ++r) {
-        SIP_TRUNK_ITEM &item = record_.items[r];
+        SIP_TRUNK_ITEM &item = next.items[r];
         copyToField(item.IP, sizeof(item.IP), table_->item(r, 0)->text());
         copyToField(item.Mask, sizeof(item.Mask), table_->item(r, 1)->text());
-        item.TotalChans = RuvSipFormFields::uintValue(table_->item(r, 2)->text());
         if (item.IP[0] == '\0' || item.Mask[0] == '\0')
             break;
-        ++record_.nNum;
+        // A row that is sent carries a whole number of channels, never 0 for none.
+        bool whole = false;
+        const qulonglong chans = table_->item(r, 2)->text().toULongLong(&whole, 10);
+        if (!whole || chans > kMaxChans) {
+            errorMsgBoxText(tr("Error: row %1's total channels must be a number from 0 to %2 !")
+                                .arg(QString::number(r + 1), QString::number(kMaxChans)));
+            return;
+        }
+        item.TotalChans = static_cast<uint32_t>(chans);
+        ++next.nNum;
     }
+    record_ = next;
     const int sent = OAM_com_settrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
                                          static_cast<unsigned char>(brdType_), &record_, 0x8000, 0);
-    if (sent < 0)
+    if (sent < 0) {
         errorMsgBoxText(failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!\n"), OAM_sr_lasterr()));
+        return;
+    }
+    ++setsUnanswered_;
+    setTimer_.start();
 }
 
 // The event thread waits for this slot: the box comes after it returns.
@@ -215,6 +239,9 @@ void RuvSipTrunkSetConfigDlg::setSipTrunkEventProc(const OAM_EVT_DATA *evtData)
 {
     if (!isOwnEvent(evtData))
         return;
+    // The time-out runs on for a later Set still unanswered.
+    if (setsUnanswered_ > 0 && --setsUnanswered_ == 0)
+        setTimer_.stop();
     if (evtData->result < 0) {
         postMsgBoxText(MsgBoxKind::Error,
                        failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!"), evtData->result));

@@ -2,8 +2,9 @@
 // group table (up to 29 rows of IP address, mask and total channels).
 // Reading and writing are asynchronous: the answers come back as the event
 // thread's signals; a 5000 ms time-out opens the window when no answer to
-// the read arrives. A table that was not read shows nothing and cannot be
-// written: Set would replace the board's whole list. Each SIP trunk statistics tab makes one and opens it;
+// the read arrives, and says so when a Set's answer does not come. A table
+// that was not read shows nothing and cannot be written: Set would replace
+// the board's whole list. Each SIP trunk statistics tab makes one and opens it;
 // it lives under the invisible parent window, so it outlives the tab.
 #ifndef KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
 #define KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
@@ -44,6 +45,9 @@ public:
     QPushButton *setButton() const { return setButton_; }
     QPushButton *deleteButton() const { return deleteButton_; }
     const QTimer *answerTimer() const { return &timer_; }
+    // How long a Set waits for its answer before it says it got none.
+    void setSetAnswerTimeoutMs(int ms) { setTimer_.setInterval(ms); }
+    const QTimer *setAnswerTimer() const { return &setTimer_; }
 
 signals:
     void setSipTrunkCfgSuccess();
@@ -79,6 +83,8 @@ private:
     bool shown_ = false;
     bool read_ = false;
     QTimer timer_;
+    QTimer setTimer_;  // runs from a Set's request to its answer
+    int setsUnanswered_ = 0;
     OamEventProcessor *events_ = nullptr;
     QTableWidget *table_;
     QList<QTableWidgetItem *> headerItems_;

@@ -342,14 +342,12 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::presetEditor(int row)
         else
             cid_->selectNone();
     } else {
-        // Every id no row shows yet, by the whole 16-bit id; the lowest first.
-        QSet<int> used;
-        for (const Row &other : dialog_->rowList())
-            if (const std::optional<int> id = numberIn(other.cells[Row::kCid]))
-                used.insert(*id);
+        // Every id neither the stack holds (whether a row shows it or not)
+        // nor a row shows; the lowest first. Without the stack's list none.
+        const std::optional<QSet<int>> held = heldIds(dialog_->rowList());
         QVector<int> free;
-        for (int id = 0; id < kFreeIds; ++id)
-            if (!used.contains(id))
+        for (int id = 0; held && id < kFreeIds; ++id)
+            if (!held->contains(id))
                 free.append(id);
         cid_->setNumbers(free);
         if (free.isEmpty())
@@ -372,6 +370,20 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::presetEditor(int row)
     contCheck_->selectCode(r->cells[Row::kContCheck]->text() == QLatin1String("1") ? 1 : kDefaultContCheck);
 }
 
+std::optional<QSet<int>> RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::heldIds(const std::vector<Row> &rows) const
+{
+    const SS7_STACK_INFO *stack = currentStack();
+    if (!stack)
+        return std::nullopt;
+    std::optional<QSet<int>> held = RuvSS7BrdSignalStackBatchCICGroupConfigWidget::stackGroupIds(*stack);
+    if (!held)
+        return std::nullopt;
+    for (const Row &row : rows)
+        if (const std::optional<int> id = numberIn(row.cells[Row::kCid]))
+            held->insert(*id);
+    return held;
+}
+
 // ---- Editor buttons --------------------------------------------------------------------
 
 void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::applyEditor()
@@ -384,13 +396,16 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::applyEditor()
     for (int r : std::as_const(selectedRows_))
         if (Row *row = record(r); row && !targets.contains(row))
             targets.append(row);
-    // From the chosen id up, each row the next id no other row holds: a
-    // held id would replace that row's group at the save.
-    QSet<int> held;
+    // From the chosen id up, each row the next id neither the stack nor
+    // another row holds: a held id would replace that group at the save.
+    std::vector<Row> others;
     for (Row &other : dialog_->rowList())
         if (!targets.contains(&other))
-            if (const std::optional<int> used = numberIn(other.cells[Row::kCid]))
-                held.insert(*used);
+            others.push_back(other);
+    const std::optional<QSet<int>> listed = heldIds(others);
+    if (!listed)
+        return;  // the stack's groups are unknown: no id is known free
+    const QSet<int> &held = *listed;
     QVector<int> ids;
     for (int id = cid_->codeOr(0); ids.size() < targets.size(); ++id) {
         if (id > kLastCicGroupId) {

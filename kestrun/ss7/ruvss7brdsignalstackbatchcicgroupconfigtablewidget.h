@@ -9,10 +9,12 @@
 #define KESTRUN_RUVSS7BRDSIGNALSTACKBATCHCICGROUPCONFIGTABLEWIDGET_H
 
 #include <QList>
+#include <QSet>
 #include <QTableWidget>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -84,6 +86,9 @@ private:
     BATCH_CIC_ROW_INFO *record(int row) const;
     // Applies the editor's values to the selected rows.
     void applyEditor();
+    // The ids the current stack holds (read from the MC) and the rows show;
+    // nothing when the stack's list cannot be read.
+    std::optional<QSet<int>> heldIds(const std::vector<BATCH_CIC_ROW_INFO> &rows) const;
 
     int pressRow_ = -1;
     QList<int> selectedRows_;

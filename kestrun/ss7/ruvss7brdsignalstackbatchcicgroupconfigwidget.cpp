@@ -28,6 +28,7 @@
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ constexpr int kMaxFibers = 2;
 constexpr unsigned char kSs7BoardType = 4;
 constexpr unsigned char kFiberTrunkType = 7;
 constexpr int kMaxStackModules = OAM_SS7_MODULE_MAX;
+constexpr int kBatchTimeSlots = 32;
 
 const char *const kLegend[] = {
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigWidget", "CID: CIC Group ID"),
@@ -106,19 +108,20 @@ RuvSS7BrdSignalStackBatchCICGroupConfigWidget::RuvSS7BrdSignalStackBatchCICGroup
     boxLayout->addStretch();
     showAll_ = new QCheckBox(box);
     boxLayout->addWidget(showAll_);
-    const auto rangeRow = [&](QLabel *&label, QLineEdit *&edit, const char *value) {
+    // A span's time slots: the first 0-31, 1-32 of them.
+    const auto rangeRow = [&](QLabel *&label, QLineEdit *&edit, const char *value, int low, int high) {
         auto *row = new QHBoxLayout;
         label = new QLabel(box);
         edit = new QLineEdit(QString::fromLatin1(value), box);
         edit->setMaximumWidth(40);
-        RuvNumberEdit::limit(edit, 0, 255);  // a byte each: the save reads them as such
+        RuvNumberEdit::limit(edit, low, high);
         row->addWidget(label);
         row->addWidget(edit);
         row->addStretch();
         boxLayout->addLayout(row);
     };
-    rangeRow(startLabel_, startEdit_, "1");
-    rangeRow(numberLabel_, numberEdit_, "31");
+    rangeRow(startLabel_, startEdit_, "1", 0, kBatchTimeSlots - 1);
+    rangeRow(numberLabel_, numberEdit_, "31", 1, kBatchTimeSlots);
     note_ = new QLabel(box);
     auto *noteRow = new QHBoxLayout;
     noteRow->addWidget(note_);
@@ -141,6 +144,9 @@ RuvSS7BrdSignalStackBatchCICGroupConfigWidget::RuvSS7BrdSignalStackBatchCICGroup
 
     progressTimer_->setInterval(1000);
     refreshTimer_->setSingleShot(true);
+    // The save sends the two time-slot values with every new group: it waits for whole ones.
+    saveGate_ = new RuvSetGate(save_, {}, this);
+    RuvNumberEdit::requireComplete(saveGate_, {startEdit_, numberEdit_});
     connect(this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::propagateStackConfigWidget, table_, &Table::stackConfigureWidgetProc);
     connect(save_, &QPushButton::clicked, this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc);
     connect(showAll_, &QCheckBox::stateChanged, this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::showAllSpanStateChangedSlots);
@@ -417,10 +423,39 @@ QString RuvSS7BrdSignalStackBatchCICGroupConfigWidget::cutText(const QString &te
     return text.left(end) + QStringLiteral("…");
 }
 
+std::optional<QSet<int>> RuvSS7BrdSignalStackBatchCICGroupConfigWidget::stackGroupIds(const SS7_STACK_INFO &stack,
+                                                                                     int *error)
+{
+    int32_t count = 0;
+    uint16_t ids[OAM_SS7_ENTITYID_MAX] = {};
+    if (OAM_ss7_getentityids(stack.ss7Brd.value(), SS7_ENTITY_CICGRP, Ss7Entity(stack.stackId), &count, ids,
+                             static_cast<uint8_t>(log2FileFlag)) != 0) {
+        if (error)
+            *error = OAM_sr_lasterr();
+        return std::nullopt;
+    }
+    QSet<int> out;
+    for (int32_t i = 0; i < std::clamp<int32_t>(count, 0, OAM_SS7_ENTITYID_MAX); ++i)
+        out.insert(ids[i]);
+    return out;
+}
+
 void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
 {
-    if (!currentStack())
+    if (!currentStack() || !saveGate_->open())
         return;
+    const std::optional<qint64> startSlot = RuvNumberEdit::value(startEdit_);
+    const std::optional<qint64> slotCount = RuvNumberEdit::value(numberEdit_);
+    if (!startSlot || !slotCount)
+        return;
+    // Never a range nobody typed: one past the span is refused, not replaced.
+    if (*startSlot + *slotCount > kBatchTimeSlots) {
+        errorMsgBoxText(tr("Error: Start Timeslot %1 + Timeslot Number %2 > %3: nothing was saved!")
+                            .arg(*startSlot)
+                            .arg(*slotCount)
+                            .arg(kBatchTimeSlots));
+        return;
+    }
     progress_->setValue(0);
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
@@ -432,16 +467,12 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
     progressTimer_->start();
     QString failures;
 
-    const auto byte = [](const QLineEdit *edit, int empty) {
-        return edit->text().isEmpty() ? empty : edit->text().toInt() & 0xFF;
-    };
-    int timeSlot = byte(startEdit_, 1);
-    int tsNum = byte(numberEdit_, 31);
-    if (timeSlot + tsNum > 32) {
-        timeSlot = 1;
-        tsNum = 31;
-    }
+    const auto timeSlot = static_cast<int>(*startSlot);
+    const auto tsNum = static_cast<int>(*slotCount);
     const BRD_VALUE brd = stack->ss7Brd.value();
+    // Every group the stack holds, shown or not: a new group never replaces one.
+    int listError = 0;
+    std::optional<QSet<int>> held = stackGroupIds(*stack, &listError);
     const unsigned char stackId = stack->stackId;
     // How many rows show each id: a new group whose id another row shows
     // would replace that row's group.
@@ -473,6 +504,8 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
                                 .arg(number(stackId), number(row.owner.cicGrpId), errorText(OAM_sr_lasterr()));
                 continue;
             }
+            if (held)
+                held->remove(row.owner.cicGrpId);
             row.configured = 0;
             row.marked = 0;
             for (int c : {int(Row::kMark), int(Row::kCid), int(Row::kSid)})
@@ -493,11 +526,25 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
                             .arg(number(stackId), number(cicGrpId));
             continue;
         }
+        if (!held) {
+            failures += tr("Error: set CIC group [%1.%2] refused: the stack's CIC groups could not be read [%3]!\n")
+                            .arg(number(stackId), number(cicGrpId), errorText(listError));
+            continue;
+        }
+        if (held->contains(cicGrpId)) {
+            failures += tr("Error: set CIC group [%1.%2] refused: the stack already has a CIC group with this id !\n")
+                            .arg(number(stackId), number(cicGrpId));
+            continue;
+        }
         QString dpcText[3];
         for (int f = 0; f < 3; ++f)
             dpcText[f] = row.cells[Row::kDpc1 + f]->text();
-        int dpc = 0;
-        pointCodeFromText(dpcText, stack->dpcLen, &dpc);
+        const int dpc = pointCodeFromText(dpcText, stack->dpcLen, nullptr);
+        if (dpc < 0) {
+            failures += tr("Error: set CIC group [%1.%2] refused: its DPC is no point code of the stack !\n")
+                            .arg(number(stackId), number(cicGrpId));
+            continue;
+        }
         if (OAM_ss7_setcicgrp(brd, stackId, cicGrpId, dpc, static_cast<uint16_t>(cell(Row::kBaseCic)), row.node,
                               row.board, row.span, static_cast<uint8_t>(timeSlot), static_cast<uint8_t>(tsNum),
                               static_cast<uint8_t>(cell(Row::kUserPart)), static_cast<uint8_t>(cell(Row::kTypeControl)),
@@ -510,6 +557,7 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
         row.configured = 1;
         row.marked = 0;
         row.owner = {stackId, cicGrpId, stack->ss7Brd};
+        held->insert(cicGrpId);
     }
     progress_->setValue(100);
     progressTimer_->stop();

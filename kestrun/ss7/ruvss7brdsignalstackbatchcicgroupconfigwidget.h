@@ -11,6 +11,8 @@
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKBATCHCICGROUPCONFIGWIDGET_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKBATCHCICGROUPCONFIGWIDGET_H
 
+#include <QSet>
+
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class RuvSetGate;
 class RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget;
 class RuvSS7BrdSignalStackCfgTabPage;
 struct SS7_CICGRP_STATUS;
@@ -57,6 +60,10 @@ public:
     // Text cut to at most `limit` characters at a line end (at a character
     // boundary when a line alone is longer), with "…" when cut.
     static QString cutText(const QString &text, int limit);
+    // The ids of every CIC group the MC lists for the stack, also those no
+    // row shows (a trunk board not listed, a second group on a span);
+    // nothing when the list cannot be read (*error then its code).
+    static std::optional<QSet<int>> stackGroupIds(const SS7_STACK_INFO &stack, int *error = nullptr);
 
 signals:
     void propagateStackConfigWidget(const RuvSS7BrdSignalStackCfgTabPage *page);
@@ -102,6 +109,7 @@ private:
     QProgressBar *progress_;
     QTimer *progressTimer_;
     QTimer *refreshTimer_;
+    RuvSetGate *saveGate_;
 };
 
 #endif

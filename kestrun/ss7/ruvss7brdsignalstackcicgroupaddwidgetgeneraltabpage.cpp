@@ -16,10 +16,10 @@
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidgetcllitabpage.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 
 namespace {
-constexpr int kMaxTimeSlots = 32;
 constexpr int kLastRealTrunkBoard = 7;
 constexpr uint8_t kSpanDeactive = 0, kSpanActive = 2;
 
@@ -77,6 +77,8 @@ RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::RuvSS7BrdSignalStackCICGrou
         for (Form::Field f : {Form::kUserPart, Form::kTypeControl, Form::kContCheck, Form::kNode, Form::kBoard,
                               Form::kSpan})
             gate->addBox(form_.combo(f));
+        // Nor while a number is not whole.
+        RuvNumberEdit::requireComplete(gate, form_.numberEdits());
     }
 }
 
@@ -152,6 +154,7 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::refreshSpanChoices()
 void RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::endPreset()
 {
     presetting_ = false;
+    form_.setFormat(entityInfo.dpcLen);
     const QString board = ChosenText(form_.combo(Form::kBoard));
     boardNumberComboCurrentIndexChanged(board);
 }
@@ -161,12 +164,12 @@ int RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::applyCicGroup(bool acti
     SS7_CICGRP_EDIT_INFO &e = entityInfo;
     if (!form_.combo(Form::kCicGroupId)->hasChoice() || !form_.complete())
         return -1;  // never a group nobody chose
-    e.cicGrpId = static_cast<uint16_t>(form_.combo(Form::kCicGroupId)->codeOr(0));
-    form_.read(&e);
-    if (e.timeSlot + e.tsNum > kMaxTimeSlots) {
-        e.timeSlot = 1;
-        e.tsNum = 31;
-    }
+    SS7_CICGRP_EDIT_INFO read = e;
+    read.cicGrpId = static_cast<uint16_t>(form_.combo(Form::kCicGroupId)->codeOr(0));
+    // Never a slot range nobody typed: one that passes the span is refused.
+    if (!form_.read(&read) || !Form::timeSlotsFit(read))
+        return -1;
+    e = read;
     const QString stack = QString::number(e.stackId);
     const QString id = QString::number(e.cicGrpId);
     if (Form::write(e) != 0)

@@ -14,11 +14,9 @@
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 
-namespace {
-constexpr int kModifyMaxTimeSlots = 32;
-}
 
 RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage(
     QWidget *parent)
@@ -50,7 +48,7 @@ RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackCICG
                                         RuvSS7CicGroupForm::kContCheck, RuvSS7CicGroupForm::kNode,
                                         RuvSS7CicGroupForm::kBoard, RuvSS7CicGroupForm::kSpan})
         modifyGate_->addBox(form_.combo(f));
-    modifyGate_->setCondition([this] { return nodeAccepted_; });
+    RuvNumberEdit::requireComplete(modifyGate_, form_.numberEdits(), [this] { return nodeAccepted_; });
 }
 
 void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::retranslateUi()
@@ -110,14 +108,13 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc(bool)
         return;  // a list shows nothing: nobody chose what would be written
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
+    SS7_CICGRP_EDIT_INFO read = entityInfo;
+    if (!form_.read(&read) || !RuvSS7CicGroupForm::timeSlotsFit(read))
+        return;
     SS7_CICGRP_EDIT_INFO &e = entityInfo;
-    form_.read(&e);
+    e = read;
     const QString stack = QString::number(e.stackId);
     const QString id = QString::number(e.cicGrpId);
-    if (e.timeSlot + e.tsNum > kModifyMaxTimeSlots) {
-        errorMsgBoxText(tr("Error: set CIC group[%1.%2] timeslot+tsnum > %3!").arg(stack, id).arg(kModifyMaxTimeSlots));
-        return;
-    }
     if (RuvSS7CicGroupForm::write(e) != 0)
         return;
     infoMsgBoxText(tr("Info: set CIC group[%1.%2] successful !").arg(stack, id));

@@ -21,7 +21,7 @@ RuvSS7BrdSignalStackLinkSetAddWidget::RuvSS7BrdSignalStackLinkSetAddWidget(QWidg
     layOutSs7AddDialog(this, form.grid, options, QSize(450, 200));
     connect(options.okBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkSetAddWidget::okBntProc);
     connect(options.cancelBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkSetAddWidget::cancelBntProc);
-    new RuvSetGate(options.okBnt, {form.idList}, this);
+    form.gate(options.okBnt, this);
     retranslateUi();
 }
 
@@ -48,8 +48,11 @@ void RuvSS7BrdSignalStackLinkSetAddWidget::okBntProc(bool)
     if (!ss7IdsChosen({form.idList}))
         return;
     SS7_LINKSET_EDIT_INFO &rec = *entityInfo;
+    const std::optional<int32_t> apc = ss7ReadPointCode(form.pointCode, rec.dpclen);
+    if (!apc)
+        return;
     rec.linksetid = static_cast<uint8_t>(form.idList->codeOr(0));
-    rec.apc = ss7PointCode(form.pointCode, rec.dpclen);
+    rec.apc = *apc;
     SS7_ENTITY_ID entity{};
     entity.stackid = rec.stackid;
     entity.u.sub.setid = rec.linksetid;

@@ -15,6 +15,7 @@ RuvSS7BrdSignalStackLinkSetModifyWidget::RuvSS7BrdSignalStackLinkSetModifyWidget
 {
     layOutSs7Pane(this, form.grid, modifyBnt, Ss7SetForm::Rows, 2);
     connect(modifyBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackLinkSetModifyWidget::modifyBntProc);
+    form.gate(modifyBnt, this);
     retranslateUi();
 }
 
@@ -35,10 +36,11 @@ void RuvSS7BrdSignalStackLinkSetModifyWidget::changeEvent(QEvent *event)
 
 void RuvSS7BrdSignalStackLinkSetModifyWidget::modifyBntProc(bool)
 {
-    if (!ss7Confirm(tr("Warning: confirm to do this ?")))
-        return;
     SS7_LINKSET_EDIT_INFO &rec = *entityInfo;
-    rec.apc = ss7PointCode(form.pointCode, rec.dpclen);
+    const std::optional<int32_t> apc = ss7ReadPointCode(form.pointCode, rec.dpclen);
+    if (!apc || !ss7Confirm(tr("Warning: confirm to do this ?")))
+        return;
+    rec.apc = *apc;
     const int result = OAM_ss7_setlinkset(rec.ss7brd.value(), rec.stackid, rec.linksetid, rec.apc);
     const std::initializer_list<int> ids{rec.stackid, rec.linksetid};
     if (ss7ReportSet(result, ss7Text(tr("Error: set link set[%1.%2] failure [%3]!"), ids),

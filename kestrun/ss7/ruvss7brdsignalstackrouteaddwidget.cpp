@@ -23,7 +23,7 @@ RuvSS7BrdSignalStackRouteAddWidget::RuvSS7BrdSignalStackRouteAddWidget(QWidget *
     layOutSs7AddDialog(this, form.grid, options, QSize());
     connect(options.okBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteAddWidget::okBntProc);
     connect(options.cancelBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteAddWidget::cancelBntProc);
-    new RuvSetGate(options.okBnt, {form.routeIdList, form.linkSetList}, this);
+    form.gate(options.okBnt, this);
     retranslateUi();
 }
 
@@ -51,9 +51,12 @@ void RuvSS7BrdSignalStackRouteAddWidget::okBntProc(bool)
     if (!ss7IdsChosen({form.routeIdList, form.linkSetList}))
         return;
     SS7_ROUTE_EDIT_INFO &rec = *entityInfo;
+    const std::optional<uint8_t> priority = ss7ReadByte(form.priority);
+    if (!priority)
+        return;  // OK waits for a whole priority
     rec.route.SID = static_cast<uint8_t>(form.linkSetList->codeOr(0));
     rec.route.ID = static_cast<uint8_t>(form.routeIdList->codeOr(0));
-    rec.route.Priority = ss7Byte(form.priority->text());
+    rec.route.Priority = *priority;
     SS7_ENTITY_ID entity{};
     entity.stackid = rec.stackid;
     entity.u.sub.setid = rec.routesetid;

@@ -19,7 +19,7 @@ RuvSS7BrdSignalStackRouteModifyWidget::RuvSS7BrdSignalStackRouteModifyWidget(QWi
 {
     layOutSs7Pane(this, form.grid, modifyBnt, 3, 4);
     connect(modifyBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc);
-    new RuvSetGate(modifyBnt, {form.linkSetList}, this);
+    form.gate(modifyBnt, this);
     retranslateUi();
 }
 
@@ -41,13 +41,14 @@ void RuvSS7BrdSignalStackRouteModifyWidget::changeEvent(QEvent *event)
 
 void RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc(bool)
 {
-    if (!ss7IdsChosen({form.linkSetList}))
-        return;  // never send a link set nobody chose
+    const std::optional<uint8_t> priority = ss7ReadByte(form.priority);
+    if (!ss7IdsChosen({form.linkSetList}) || !priority)
+        return;  // never a link set nobody chose, nor a priority nobody typed
     if (!ss7Confirm(tr("Warning: confirm to do this ?")))
         return;
     SS7_ROUTE_EDIT_INFO &rec = *entityInfo;
     rec.route.SID = static_cast<uint8_t>(form.linkSetList->codeOr(0));
-    rec.route.Priority = ss7Byte(form.priority->text());
+    rec.route.Priority = *priority;
     const int result = OAM_ss7_setroute(rec.ss7brd.value(), rec.stackid, rec.routesetid, rec.route);
     const std::initializer_list<int> ids{rec.stackid, rec.routesetid, rec.route.ID};
     if (ss7ReportSet(result, ss7Text(tr("Error: set signal route[%1.%2.%3] failure [%4]!"), ids),

@@ -21,7 +21,7 @@ RuvSS7BrdSignalStackRouteSetAddWidget::RuvSS7BrdSignalStackRouteSetAddWidget(QWi
     layOutSs7AddDialog(this, form.grid, options, QSize(450, 200));
     connect(options.okBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteSetAddWidget::okBntProc);
     connect(options.cancelBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteSetAddWidget::cancelBntProc);
-    new RuvSetGate(options.okBnt, {form.idList}, this);
+    form.gate(options.okBnt, this);
     retranslateUi();
 }
 
@@ -48,8 +48,11 @@ void RuvSS7BrdSignalStackRouteSetAddWidget::okBntProc(bool)
     if (!ss7IdsChosen({form.idList}))
         return;
     SS7_ROUTESET_EDIT_INFO &rec = *entityInfo;
+    const std::optional<int32_t> dpc = ss7ReadPointCode(form.pointCode, rec.dpclen);
+    if (!dpc)
+        return;
     rec.routeset.ID = static_cast<uint8_t>(form.idList->codeOr(0));
-    rec.routeset.dpc = ss7PointCode(form.pointCode, rec.dpclen);
+    rec.routeset.dpc = *dpc;
     rec.routeset.rta = ss7Rta(rec);
     SS7_ENTITY_ID entity{};
     entity.stackid = rec.stackid;

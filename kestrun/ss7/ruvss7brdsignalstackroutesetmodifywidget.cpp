@@ -15,6 +15,7 @@ RuvSS7BrdSignalStackRouteSetModifyWidget::RuvSS7BrdSignalStackRouteSetModifyWidg
 {
     layOutSs7Pane(this, form.grid, modifyBnt, Ss7SetForm::Rows, 2);
     connect(modifyBnt, &QPushButton::clicked, this, &RuvSS7BrdSignalStackRouteSetModifyWidget::modifyBntProc);
+    form.gate(modifyBnt, this);
     retranslateUi();
 }
 
@@ -35,10 +36,11 @@ void RuvSS7BrdSignalStackRouteSetModifyWidget::changeEvent(QEvent *event)
 
 void RuvSS7BrdSignalStackRouteSetModifyWidget::modifyBntProc(bool)
 {
-    if (!ss7Confirm(tr("Warning: confirm to do this ?")))
-        return;
     SS7_ROUTESET_EDIT_INFO &rec = *entityInfo;
-    rec.routeset.dpc = ss7PointCode(form.pointCode, rec.dpclen);
+    const std::optional<int32_t> dpc = ss7ReadPointCode(form.pointCode, rec.dpclen);
+    if (!dpc || !ss7Confirm(tr("Warning: confirm to do this ?")))
+        return;
+    rec.routeset.dpc = *dpc;
     rec.routeset.rta = ss7Rta(rec);
     const int result = OAM_ss7_setrouteset(rec.ss7brd.value(), rec.stackid, rec.routeset);
     const std::initializer_list<int> ids{rec.stackid, rec.routeset.ID};

@@ -83,6 +83,7 @@ const SS7_STACK_INFO *PresetSetIds(const RuvSS7BrdSignalStackTreeWidget *tree, u
         return nullptr;
     RuvSS7LinkChoices::fillIds(form.idList, 0, kMaxSetId, used);
     form.stackIdEdit->setText(QString::number(p.stack->stackId));
+    form.setFormat(p.stack->dpcLen);
     return p.stack;
 }
 

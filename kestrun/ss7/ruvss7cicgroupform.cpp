@@ -15,6 +15,7 @@
 #include "ruvdevmanager.h"
 #include "spans/ruvspanstatusreader.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ss7entityeditor.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvnumberedit.h"
 
@@ -65,6 +66,9 @@ const char *const kLabels[] = {
 };
 constexpr int kFormRows = 7;
 
+constexpr int kCicTimeSlots = 32;
+constexpr int kCicLastTimeSlot = kCicTimeSlots - 1;
+
 constexpr int kVirtualBoardBase = 8;
 constexpr int kFirstSkippedBoard = 16;  // 16-18 are never trunk boards
 constexpr int kSkippedBoards = 3;
@@ -86,6 +90,7 @@ void RuvSS7CicGroupForm::build(QWidget *owner, QWidget *idWidget)
         dpcRow->addWidget(part);
         fieldWidgets_[f] = part;
     }
+    setFormat(-1);
     auto *base = new QLineEdit(owner);
     base->setMaximumWidth(200);
     fieldWidgets_[kBaseCic] = base;
@@ -102,6 +107,9 @@ void RuvSS7CicGroupForm::build(QWidget *owner, QWidget *idWidget)
         slot->setMaximumWidth(40);
         fieldWidgets_[f] = slot;
     }
+    // A span's time slots: the first 0-31, 1-32 of them.
+    RuvNumberEdit::limit(edit(kStartTimeSlot), 0, kCicLastTimeSlot);
+    RuvNumberEdit::limit(edit(kTimeSlotNumber), 1, kCicTimeSlots);
 
     for (auto *&label : labels_)
         label = new QLabel(owner);
@@ -157,7 +165,31 @@ bool RuvSS7CicGroupForm::complete() const
     for (Field f : {kUserPart, kTypeControl, kContCheck, kNode, kBoard, kSpan})
         if (!combo(f)->hasChoice())
             return false;
+    for (const QLineEdit *e : numberEdits())
+        if (!RuvNumberEdit::complete(e))
+            return false;
     return true;
+}
+
+QVector<QLineEdit *> RuvSS7CicGroupForm::numberEdits() const
+{
+    return {edit(kDpc0), edit(kDpc1), edit(kDpc2), edit(kBaseCic), edit(kStartTimeSlot), edit(kTimeSlotNumber)};
+}
+
+void RuvSS7CicGroupForm::setFormat(int dpcLen)
+{
+    QLineEdit *const dpc[3] = {edit(kDpc0), edit(kDpc1), edit(kDpc2)};
+    RuvNumberEdit::limitPointCode(dpc, dpcLen);
+}
+
+bool RuvSS7CicGroupForm::timeSlotsFit(const SS7_CICGRP_EDIT_INFO &e)
+{
+    if (e.timeSlot + e.tsNum <= kCicTimeSlots)
+        return true;
+    errorMsgBoxText(tr("Error: set CIC group[%1.%2] timeslot+tsnum > %3!")
+                        .arg(QString::number(e.stackId), QString::number(e.cicGrpId))
+                        .arg(kCicTimeSlots));
+    return false;
 }
 
 void RuvSS7CicGroupForm::fillNumbers(RuvCodeCombo *list, const QVector<int> &numbers)
@@ -167,23 +199,26 @@ void RuvSS7CicGroupForm::fillNumbers(RuvCodeCombo *list, const QVector<int> &num
         list->addItem(QString::number(n), n);
 }
 
-void RuvSS7CicGroupForm::read(SS7_CICGRP_EDIT_INFO *info) const
+bool RuvSS7CicGroupForm::read(SS7_CICGRP_EDIT_INFO *info) const
 {
-    QString dpc[3];
-    for (int f = kDpc0; f <= kDpc2; ++f)
-        dpc[f - kDpc0] = edit(static_cast<Field>(f))->text();
-    int pointCode = 0;
-    pointCodeFromText(dpc, info->dpcLen, &pointCode);
-    info->dpc = pointCode;
-    info->baseCic = static_cast<uint16_t>(number(edit(kBaseCic)->text()));
+    if (!complete())
+        return false;
+    QLineEdit *const dpc[3] = {edit(kDpc0), edit(kDpc1), edit(kDpc2)};
+    const std::optional<int32_t> pointCode = ss7ReadPointCode(dpc, info->dpcLen);
+    if (!pointCode)
+        return false;
+    const auto whole = [this](Field f) { return RuvNumberEdit::value(edit(f)).value_or(0); };
+    info->dpc = *pointCode;
+    info->baseCic = static_cast<uint16_t>(whole(kBaseCic));
     info->userPart = static_cast<unsigned char>(code(kUserPartList));
     info->typeControl = static_cast<unsigned char>(code(kTypeControlList));
     info->contCheckReq = static_cast<unsigned char>(code(kContCheckList));
     info->trunkNodeNo = static_cast<unsigned char>(combo(kNode)->codeOr(0));
     info->trunkBrdNo = static_cast<unsigned char>(combo(kBoard)->codeOr(0));
     info->spanNo = static_cast<unsigned char>(combo(kSpan)->codeOr(0));
-    info->timeSlot = static_cast<unsigned char>(number(edit(kStartTimeSlot)->text()));
-    info->tsNum = static_cast<unsigned char>(number(edit(kTimeSlotNumber)->text()));
+    info->timeSlot = static_cast<unsigned char>(whole(kStartTimeSlot));
+    info->tsNum = static_cast<unsigned char>(whole(kTimeSlotNumber));
+    return true;
 }
 
 void RuvSS7CicGroupForm::showBaseCic(bool withNode)

@@ -54,12 +54,21 @@ public:
     void selectCode(Choice list, int code);
     // The chosen code; the list's fallback when none is chosen.
     int code(Choice list) const;
-    // Every choice, node, board and span list shows an entry (what the
-    // Set sends).
+    // Every choice, node, board and span list shows an entry and every
+    // number field holds a whole number of its range (what the Set sends).
     bool complete() const;
+    // The number fields: DPC, base CIC, start time slot, time slot count.
+    QVector<QLineEdit *> numberEdits() const;
+    // The DPC fields take the widths of format dpcLen (a byte each until known).
+    void setFormat(int dpcLen);
 
-    // Reads DPC, base CIC, codes, trunk node, board, span and time slots into info.
-    void read(SS7_CICGRP_EDIT_INFO *info) const;
+    // Reads DPC, base CIC, codes, trunk node, board, span and time slots
+    // into info; false (info untouched) while the form is not complete or
+    // the DPC does not fit info's DPC length.
+    bool read(SS7_CICGRP_EDIT_INFO *info) const;
+    // The group's slots lie in one span (start + count at most 32); an
+    // error box when they do not.
+    static bool timeSlotsFit(const SS7_CICGRP_EDIT_INFO &info);
     // "Base CIC" from the board and span shown, and the node when withNode.
     void showBaseCic(bool withNode);
     // Refills "Span#" with the spans 0-7 not in used that offer() accepts.

@@ -126,8 +126,8 @@ RuvSS7LinkForm::RuvSS7LinkForm(QWidget *owner, Variant v) : variant(v)
     suermEdit = lineEdit();
     maxMsuEdit = lineEdit();
     maxMsuOctetsEdit = lineEdit();
-    const std::pair<QLineEdit *, int> ranges[] = {
-        {emergAermEdit, 255}, {normalAermEdit, 255}, {suermEdit, 65535}, {maxMsuEdit, 255}, {maxMsuOctetsEdit, 65535}};
+    const std::pair<QLineEdit *, int> ranges[] = {{priorityEdit, 255}, {emergAermEdit, 255}, {normalAermEdit, 255},
+                                                  {suermEdit, 65535}, {maxMsuEdit, 255}, {maxMsuOctetsEdit, 65535}};
     for (const auto &[field, high] : ranges)
         RuvNumberEdit::limit(field, 0, high);
     maxMsuEdit->setText(QStringLiteral("0"));
@@ -369,7 +369,7 @@ bool RuvSS7LinkForm::readInto(int type)
     if (type == kHost) {
         link.LssuLen = SS7_LSSU_HOST_LINK;
         if (!nodeCombo->hasChoice() || !ss7BoardCombo->hasChoice() || !ss7LinkIdCombo->hasChoice() ||
-            priorityEdit->text().isEmpty()) {
+            !RuvNumberEdit::complete(priorityEdit)) {
             errorMsgBoxText(tr("Error: Invalid Parameter!"));
             return false;
         }
@@ -378,19 +378,21 @@ bool RuvSS7LinkForm::readInto(int type)
         b[kHostBoard] = static_cast<uint8_t>(ss7BoardCombo->codeOr(0));
         b[kHostLinkId] = static_cast<uint8_t>(ss7LinkIdCombo->codeOr(0));
         b[kHostSlc] = static_cast<uint8_t>(slcCombo->codeOr(0));
-        b[kHostPriority] = static_cast<uint8_t>(number(priorityEdit->text()));
+        b[kHostPriority] = static_cast<uint8_t>(wholeNumber(priorityEdit));
         return true;
     }
+    if (!complete(kSs7))
+        return false;  // the gate keeps OK shut; never a number nobody typed
     const bool crc = crcChosen();
     link.LssuLen = static_cast<uint8_t>(lssuCombo->codeOr(0));
     link.ErrorType = crc ? 1 : 0;
-    link.sdN1 = crc ? static_cast<uint8_t>(number(maxMsuEdit->text())) : 0;
-    link.sdN2 = crc ? static_cast<uint16_t>(number(maxMsuOctetsEdit->text())) : 0;
+    link.sdN1 = crc ? static_cast<uint8_t>(wholeNumber(maxMsuEdit)) : 0;
+    link.sdN2 = crc ? static_cast<uint16_t>(wholeNumber(maxMsuOctetsEdit)) : 0;
     link.LinkSLC = static_cast<uint8_t>(slcCombo->codeOr(0));
-    link.LinkProri = static_cast<uint8_t>(number(priorityEdit->text()));
-    link.sdTie = static_cast<uint8_t>(number(emergAermEdit->text()));
-    link.sdTin = static_cast<uint8_t>(number(normalAermEdit->text()));
-    link.sdT = static_cast<uint16_t>(number(suermEdit->text()));
+    link.LinkProri = static_cast<uint8_t>(wholeNumber(priorityEdit));
+    link.sdTie = static_cast<uint8_t>(wholeNumber(emergAermEdit));
+    link.sdTin = static_cast<uint8_t>(wholeNumber(normalAermEdit));
+    link.sdT = static_cast<uint16_t>(wholeNumber(suermEdit));
     const RuvCodeCombo *channel[4] = {nodeCombo, boardCombo, spanCombo, chCombo};
     for (int i = 0; i < 4; ++i)
         link.SignalCh[i] = static_cast<uint8_t>(channel[i]->codeOr(0));
@@ -428,10 +430,15 @@ bool RuvSS7LinkForm::complete(int type) const
     const auto chosen = [](const QWidget *w) { return static_cast<const RuvCodeCombo *>(w)->hasChoice(); };
     if (!chosen(slcCombo) || (variant == Variant::AddDialog && !chosen(linkIdField)))
         return false;
+    // The numbers the link type sends are whole numbers of their fields.
     if (type == kHost)
-        return true;
+        return RuvNumberEdit::complete(priorityEdit);
     const RuvCodeCombo *const ss7Lists[] = {nodeCombo, boardCombo, spanCombo, chCombo, lssuCombo, errorTypeCombo};
-    return std::all_of(std::begin(ss7Lists), std::end(ss7Lists), chosen);
+    const QLineEdit *const numbers[] = {priorityEdit, emergAermEdit, normalAermEdit, suermEdit};
+    const bool crc = errorTypeCombo->code() == 1;
+    return std::all_of(std::begin(ss7Lists), std::end(ss7Lists), chosen) &&
+           std::all_of(std::begin(numbers), std::end(numbers), RuvNumberEdit::complete) &&
+           (!crc || (RuvNumberEdit::complete(maxMsuEdit) && RuvNumberEdit::complete(maxMsuOctetsEdit)));
 }
 
 int RuvSS7LinkForm::linkType() const { return linkTypeCombo->code() == kHost ? kHost : kSs7; }
@@ -506,6 +513,8 @@ QVector<RuvCodeCombo::SourceItem> RuvSS7LinkForm::linkTypeItems()
 {
     return {{kSs7, QT_TR_NOOP("SS7")}, {kHost, QT_TR_NOOP("Host")}};
 }
+
+qint64 RuvSS7LinkForm::wholeNumber(const QLineEdit *edit) { return RuvNumberEdit::value(edit).value_or(0); }
 
 int RuvSS7LinkForm::number(const QString &text)
 {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <telvord.h>
@@ -117,6 +118,8 @@ public:
     BRD_VALUE ss7Brd() const;
 
     static int number(const QString &text);
+    // A field's whole number; read only once complete() holds.
+    static qint64 wholeNumber(const QLineEdit *edit);
     // The link type list's entries, translated by the list itself.
     static QVector<RuvCodeCombo::SourceItem> linkTypeItems();
 
@@ -152,6 +155,8 @@ public:
         gate->setCondition([this] { return complete(linkType()); });
         for (RuvCodeCombo *c : allCombos())
             QObject::connect(c, &RuvCodeCombo::choiceChanged, gate, &RuvSetGate::update);
+        for (QLineEdit *e : {priorityEdit, emergAermEdit, normalAermEdit, suermEdit, maxMsuEdit, maxMsuOctetsEdit})
+            QObject::connect(e, &QLineEdit::textChanged, gate, &RuvSetGate::update);
     }
 
     // Every link of an SS7 board that reads (or is refused with -527, whose

@@ -14,23 +14,31 @@
 
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvpixmap.h"
-
-long ss7Number(const QString &text)
-{
-    bool ok = false;
-    const long value = text.trimmed().toLong(&ok);
-    return ok ? value : 0;
-}
-
-uint8_t ss7Byte(const QString &text) { return static_cast<uint8_t>(ss7Number(text) & 0xff); }
 
 int32_t ss7PointCode(QLineEdit *const fields[3], int dpclen)
 {
     const QString texts[3] = {fields[0]->text(), fields[1]->text(), fields[2]->text()};
-    int code = 0;
-    pointCodeFromText(texts, dpclen, &code);
-    return code;
+    return pointCodeFromText(texts, dpclen, nullptr);
+}
+
+std::optional<int32_t> ss7ReadPointCode(QLineEdit *const fields[3], int dpclen)
+{
+    const int32_t code = ss7PointCode(fields, dpclen);
+    if (code >= 0)
+        return code;
+    errorMsgBoxText(QCoreApplication::translate("Ss7PointCode", "Error: %1-%2-%3 is no point code of the stack's DPC length!")
+                        .arg(fields[0]->text(), fields[1]->text(), fields[2]->text()));
+    return std::nullopt;
+}
+
+std::optional<uint8_t> ss7ReadByte(const QLineEdit *field)
+{
+    const std::optional<qint64> value = RuvNumberEdit::value(field);
+    if (!value || *value < 0 || *value > 255)
+        return std::nullopt;
+    return static_cast<uint8_t>(*value);
 }
 
 uint8_t ss7Rta(const SS7_ROUTESET_EDIT_INFO &info)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include <telvord.h>
 
@@ -61,12 +62,13 @@ struct SS7_ROUTE_EDIT_INFO {
     SS7_ROUTE_CFG route{};
 };
 
-// A typed number: 0 when the text is not one; the byte form keeps the low 8 bits.
-long ss7Number(const QString &text);
-uint8_t ss7Byte(const QString &text);
-
-// Packs three point-code fields by the stack's format.
+// Packs three point-code fields by the stack's format; -1 when a field is
+// no whole number of its width (never cut to fit).
 int32_t ss7PointCode(QLineEdit *const fields[3], int dpclen);
+// The same, after an error box when it is -1: what a Set sends or nothing.
+std::optional<int32_t> ss7ReadPointCode(QLineEdit *const fields[3], int dpclen);
+// A field's whole number of its range (RuvNumberEdit); nothing otherwise.
+std::optional<uint8_t> ss7ReadByte(const QLineEdit *field);
 
 // 1 when the route set's DPC is among the stack's first apcnum APCs.
 uint8_t ss7Rta(const SS7_ROUTESET_EDIT_INFO &info);

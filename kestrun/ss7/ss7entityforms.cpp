@@ -11,6 +11,7 @@
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ Ss7SetForm::Ss7SetForm(QWidget *owner, bool addDialog, int fieldWidth, int point
     labels[StatusRow]->setEnabled(!addDialog);
     for (QLineEdit *e : pointCode)
         e->setText(QStringLiteral("0"));
+    setFormat(-1);
 
     auto *pcRow = new QHBoxLayout;
     for (QLineEdit *e : pointCode)
@@ -84,9 +86,22 @@ void Ss7SetForm::setPointCodeText(int code, int dpclen)
 {
     QString texts[3];
     pointCodeToText(code, dpclen, texts);
-    RuvNumberEdit::limitPointCode(pointCode, dpclen);
+    setFormat(dpclen);
     for (int i = 0; i < 3; ++i)
         pointCode[i]->setText(texts[i]);
+}
+
+void Ss7SetForm::setFormat(int dpclen) { RuvNumberEdit::limitPointCode(pointCode, dpclen); }
+
+RuvSetGate *Ss7SetForm::gate(QWidget *action, QObject *owner)
+{
+    QVector<RuvCodeCombo *> lists;
+    if (idList)
+        lists << idList;
+    auto *g = new RuvSetGate(action, lists, owner);
+    RuvNumberEdit::requireComplete(g, {pointCode[0], pointCode[1], pointCode[2]});
+    g->update();
+    return g;
 }
 
 Ss7RouteForm::Ss7RouteForm(QWidget *owner, bool addDialog)
@@ -128,6 +143,17 @@ Ss7RouteForm::Ss7RouteForm(QWidget *owner, bool addDialog)
 
     QWidget *const handles[7] = {id, stackIdEdit, routeSetIdEdit, linkSetList, priority, status, nullptr};
     std::copy(std::begin(handles), std::end(handles), fieldWidgets);
+}
+
+RuvSetGate *Ss7RouteForm::gate(QWidget *action, QObject *owner)
+{
+    QVector<RuvCodeCombo *> lists{linkSetList};
+    if (routeIdList)
+        lists << routeIdList;
+    auto *g = new RuvSetGate(action, lists, owner);
+    RuvNumberEdit::requireComplete(g, {priority});
+    g->update();
+    return g;
 }
 
 void Ss7RouteForm::setLabels(const QString (&texts)[Labels])

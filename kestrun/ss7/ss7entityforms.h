@@ -9,8 +9,10 @@
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QWidget;
 class RuvCodeCombo;
+class RuvSetGate;
 
 // Id, stack id, a point code and a status, one per row (link sets, route sets).
 struct Ss7SetForm {
@@ -18,6 +20,12 @@ struct Ss7SetForm {
     Ss7SetForm(QWidget *owner, bool addDialog, int fieldWidth, int pointCodeWidth, int statusWidth);
     void setLabels(const QString (&texts)[Rows]);
     void setPointCodeText(int code, int dpclen);
+    // The point-code fields take the widths format dpclen gives them (a
+    // byte each until a stack's format is known).
+    void setFormat(int dpclen);
+    // Keeps action disabled while the id list (add dialog) shows nothing
+    // or a point-code field is not a whole number of its width.
+    RuvSetGate *gate(QWidget *action, QObject *owner);
 
     QGridLayout *grid;
     QLabel *labels[Rows];
@@ -34,6 +42,9 @@ struct Ss7RouteForm {
     enum { RouteIdLabel, LinkSetLabel, StackLabel, PriorityLabel, RouteSetLabel, StatusLabel, RangeLabel, Labels };
     Ss7RouteForm(QWidget *owner, bool addDialog);
     void setLabels(const QString (&texts)[Labels]);
+    // Keeps action disabled while a list shows nothing or the priority is
+    // not whole.
+    RuvSetGate *gate(QWidget *action, QObject *owner);
 
     QGridLayout *grid;
     QLabel *labels[Labels];

@@ -1,5 +1,7 @@
 #include "ruvnumberedit.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -32,7 +34,11 @@ QValidator::State RuvRangeValidator::validate(QString &input, int &) const
     const qint64 magnitude = digits.toLongLong();
     const qint64 number = negative ? -magnitude : magnitude;
     if (number >= low_ && number <= high_)
-        return Acceptable;
+        return digits.size() > 1 && digits.front() == QLatin1Char('0') ? Invalid : Acceptable;
+    // A number is written without leading zeros: a 0 out of the range
+    // begins nothing.
+    if (magnitude == 0)
+        return Invalid;
     // More digits move a number away from zero: the text is a beginning
     // only when some of its longer forms fall in the range (with k more
     // digits a magnitude m spans m * 10^k to m * 10^k + 10^k - 1).
@@ -118,6 +124,43 @@ void requireComplete(RuvSetGate *gate, const QVector<QLineEdit *> &edits, std::f
             if (edit && !edit->hasAcceptableInput())
                 return false;
         return !also || also();
+    });
+}
+
+namespace {
+// Enabled within form, and under no unticked group box (which sends none
+// of its fields, whether or not Qt has disabled them yet).
+bool sentFrom(const QWidget *edit, const QWidget *form)
+{
+    if (!edit->isEnabledTo(form))
+        return false;
+    for (const QWidget *w = edit->parentWidget(); w && w != form; w = w->parentWidget())
+        if (const auto *group = qobject_cast<const QGroupBox *>(w); group && group->isCheckable() && !group->isChecked())
+            return false;
+    return true;
+}
+}  // namespace
+
+bool formComplete(const QWidget *form)
+{
+    for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
+        if (qobject_cast<const RuvRangeValidator *>(edit->validator()) && sentFrom(edit, form) &&
+            !edit->hasAcceptableInput())
+            return false;
+    return true;
+}
+
+void requireFormComplete(RuvSetGate *gate, QWidget *form, std::function<bool()> also)
+{
+    for (QLineEdit *edit : form->findChildren<QLineEdit *>())
+        QObject::connect(edit, &QLineEdit::textChanged, gate, &RuvSetGate::update);
+    for (QGroupBox *group : form->findChildren<QGroupBox *>())
+        QObject::connect(group, &QGroupBox::toggled, gate, &RuvSetGate::update);
+    for (QComboBox *choice : form->findChildren<QComboBox *>())
+        QObject::connect(choice, qOverload<int>(&QComboBox::currentIndexChanged), gate, &RuvSetGate::update);
+    const QPointer<QWidget> watched(form);
+    gate->setCondition([watched, also = std::move(also)] {
+        return watched && formComplete(watched) && (!also || also());
     });
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLineEdit;
+class QWidget;
 class RuvSetGate;
 
 // Whole numbers in [low, high], written in decimal (a leading '-' only when
@@ -62,6 +63,15 @@ void limitPointCode(QLineEdit *const fields[3], int format);
 // Keeps gate's button disabled while any of edits is not complete, and
 // while also (when given) says no.
 void requireComplete(RuvSetGate *gate, const QVector<QLineEdit *> &edits, std::function<bool()> also = {});
+// For a form whose number fields come and go with its check boxes and
+// choices: every edit under form that has a range (limit()), is enabled
+// within form and lies in no unticked group box holds a whole value of it.
+// Such a field sends nothing of its own, so it is not asked.
+bool formComplete(const QWidget *form);
+// Keeps gate's button disabled while formComplete(form) does not hold, and
+// while also (when given) says no; every edit, group box and choice under
+// form as it is now updates the gate when it changes.
+void requireFormComplete(RuvSetGate *gate, QWidget *form, std::function<bool()> also = {});
 
 }  // namespace RuvNumberEdit
 

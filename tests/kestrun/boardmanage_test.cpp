@@ -68,6 +68,27 @@ QStringList sntpRows(const RuvSntpSecondipManageDlg &dlg)
     return out;
 }
 
+// What each manager lists for a node, as type name and board number.
+QStringList stopListed(const RuvStopBoardManage &stop)
+{
+    QStringList listed;
+    for (const TABLE_STOP_BRD_INFO *r : stop.boardTable()->rows())
+        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
+    return listed;
+}
+
+QStringList sntpListed(unsigned char node)
+{
+    RuvSntpSecondipManageDlg sntp;
+    sntp.updateBoardInfo(node);
+    sntp.show();
+    QStringList listed;
+    for (const SNTP_TABLE_ROW *r : sntp.rowList())
+        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
+    sntp.close();
+    return listed;
+}
+
 void selectRows(QTableWidget *table, const std::vector<int> &rows)
 {
     table->clearSelection();
@@ -220,19 +241,33 @@ TEST_F(BoardManageTest, BothManagersListTheirSlotTypesOnly)
     ASSERT_TRUE(krig::waitFor([&] { return boards(0).rSlotType[3] == mcsim::kBrdSip; }, krig::kDeadlineMs));
     RuvStopBoardManage stop;
     stop.load(0);
-    QStringList listed;
-    for (const TABLE_STOP_BRD_INFO *r : stop.boardTable()->rows())
-        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
-    EXPECT_EQ(listed, (QStringList{"MB0", "DSP0", "SIP2", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
+    EXPECT_EQ(stopListed(stop), (QStringList{"MB0", "DSP0", "SIP2", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
+    EXPECT_EQ(sntpListed(0), (QStringList{"MB0", "DSP0", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
+}
 
-    RuvSntpSecondipManageDlg sntp;
-    sntp.updateBoardInfo(0);
-    sntp.show();
-    listed.clear();
-    for (const SNTP_TABLE_ROW *r : sntp.rowList())
-        listed << QStringLiteral("%1%2").arg(r->typeLabel->text()).arg(r->brdNo);
-    EXPECT_EQ(listed, (QStringList{"MB0", "DSP0", "PRI4", "M3G5", "SS77", "SS71", "SIP3"}));
-    sntp.close();
+// A C-slot reporting the mother board's type is the node's one mother board
+// (as "board add 3 C8 0" makes it): neither manager lists it beside "MB 0",
+// so Reset of the listed mother board resets the node once.
+TEST_F(BoardManageTest, ACslotOfTheMotherBoardsTypeIsTheNodesOneMotherBoard)
+{
+    oneNode({{SlotAddr{SlotGroup::C, 0}, mcsim::kBrdDsp},
+             {SlotAddr{SlotGroup::C, 8}, mcsim::kBrdMb},
+             {SlotAddr{SlotGroup::R, 1}, mcsim::kBrdSs7}});
+    ASSERT_NO_FATAL_FAILURE(link());
+    ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[8] == mcsim::kBrdMb; }, krig::kDeadlineMs));
+    RuvStopBoardManage stop;
+    stop.load(0);
+    EXPECT_EQ(stopListed(stop), (QStringList{"MB0", "DSP0", "SS71"}));
+    EXPECT_EQ(sntpListed(0), (QStringList{"MB0", "DSP0", "SS71"}));
+
+    boxes.answer = QMessageBox::Ok;
+    selectRows(stop.boardTable(), {0, 1, 2});
+    stop.boardTable()->resetActionProc();
+    std::vector<uint8_t> nodeResets;
+    for (uint8_t component : mcNode(0).mb.resets)
+        if (component == 0)
+            nodeResets.push_back(component);
+    EXPECT_EQ(nodeResets.size(), 1u);
 }
 
 TEST_F(BoardManageTest, StopIsSentForEveryStateButUninstallAndStopped)

@@ -1004,7 +1004,7 @@ TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
     page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
     page.advancedButton()->click();
     page.networkButton(2)->setChecked(true);
-    page.parameterEdit(0)->setText("300");
+    page.parameterEdit(0)->setText("200");
     page.parameterEdit(1)->setText("2");
     page.parameterEdit(2)->setText("64");
     krig::BoxRecorder boxes;
@@ -1012,8 +1012,8 @@ TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
     EXPECT_EQ(page.operButton()->text(), QStringLiteral("Stop"));
 
     const QString expected = QStringLiteral(
-        "from 127.0.0.1: bytes=64 ttl=44 time=2ms\n"
-        "from 127.0.0.1: bytes=64 ttl=44 time=4ms\n"
+        "from 127.0.0.1: bytes=64 ttl=200 time=2ms\n"
+        "from 127.0.0.1: bytes=64 ttl=200 time=4ms\n"
         "127.0.0.1 Ping statistics:\n"
         "    2 packets transmitted, 2 received, 0%% packet loss.\n"
         "Round Trip Time(ms):\n"
@@ -1025,7 +1025,7 @@ TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
 
     const mcsim::NetBoard board = netBoard(0, 1);
     ASSERT_EQ(board.pings.size(), 1u);
-    EXPECT_EQ(board.pings[0].ttl, 44);
+    EXPECT_EQ(board.pings[0].ttl, 200);
     EXPECT_EQ(board.pings[0].network, 255);
     EXPECT_EQ(board.pings[0].count, 2u);
     EXPECT_EQ(board.pings[0].size, 64u);
@@ -1035,14 +1035,53 @@ TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
     page.clearButton()->click();
     EXPECT_TRUE(lines(page.output()).isEmpty());
 
-    // A Count that is no number goes as 0; "No.2" as network 1.
+    // "No.2" goes as network 1.
     page.networkButton(1)->setChecked(true);
-    page.parameterEdit(1)->setText("four");
     page.operButton()->click();
     ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, krig::kDeadlineMs));
     ASSERT_EQ(netBoard(0, 1).pings.size(), 2u);
-    EXPECT_EQ(netBoard(0, 1).pings[1].count, 0u);
     EXPECT_EQ(netBoard(0, 1).pings[1].network, 1);
+}
+
+// A parameter outside its field is refused as it is typed, and one that is
+// no whole number keeps Start shut: nothing is sent for it (a TTL of 300 as
+// 44, a Count of -5, a Size "abc" as 0).
+TEST_F(PingTabTest, ParametersTakeTheirRangeAndStartWaitsForWholeOnes)
+{
+    RuvPingTabPage page;
+    page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
+    page.advancedButton()->click();
+    struct Case {
+        int field;
+        const char *typed, *shown;
+    } const cases[] = {{0, "300", "30"}, {0, "0", ""}, {1, "-5", "5"}, {2, "abc", ""}, {2, "65x", "65"}};
+    for (const Case &c : cases) {
+        page.parameterEdit(c.field)->clear();
+        QTest::keyClicks(page.parameterEdit(c.field), QString::fromLatin1(c.typed));
+        EXPECT_EQ(page.parameterEdit(c.field)->text(), QString::fromLatin1(c.shown)) << c.typed;
+        page.parameterEdit(c.field)->setText(defaults[c.field]);
+    }
+    krig::BoxRecorder boxes;
+    for (const char *text : {"300", "", "-5", "abc"}) {
+        page.parameterEdit(0)->setText(QString::fromLatin1(text));
+        EXPECT_FALSE(page.operButton()->isEnabled()) << text;
+        page.operButton()->click();
+        EXPECT_FALSE(page.startPing()) << text;
+    }
+    EXPECT_TRUE(netBoard(0, 1).pings.empty());
+    page.parameterEdit(0)->setText(QStringLiteral("64"));
+    page.parameterEdit(1)->setText(QStringLiteral("3"));
+    EXPECT_TRUE(page.operButton()->isEnabled());
+    page.operButton()->click();
+    ASSERT_EQ(netBoard(0, 1).pings.size(), 1u);
+    EXPECT_EQ(netBoard(0, 1).pings[0].ttl, 64);
+    EXPECT_EQ(netBoard(0, 1).pings[0].count, 3u);
+    // A running ping can always be stopped.
+    page.parameterEdit(2)->clear();
+    EXPECT_TRUE(page.operButton()->isEnabled());
+    ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, krig::kDeadlineMs));
+    EXPECT_FALSE(page.operButton()->isEnabled());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(PingTabTest, LinesOnlyForItsOwnBoardAndOnlyWithAPayload)

@@ -337,6 +337,62 @@ TEST_F(CicBatchConfigTest, TheSaveRefusesANewRowWhoseIdAnotherRowShows)
     EXPECT_EQ(cells({1, 0, 5}).at(Row::kMark), "*");
 }
 
+// The stack holds groups no row shows: one on a trunk board the table does
+// not list, a second one on a span. The editor never offers their ids, and
+// a row given one of them is refused by name: nothing replaces them.
+TEST_F(CicBatchConfigTest, IdsOfGroupsNoRowShowsAreNeitherOfferedNorOverwritten)
+{
+    mcNode(0, [](mcsim::Node &n) {
+        auto &groups = n.ss7.boards[krig::kDemoSs7Board].stacks[0].cicGrps;
+        groups[2] = ks7::Cic(7, 900, 0);  // trunk board 7: not in node 0
+        groups[3] = ks7::Cic(0, 930, 0);  // a second group on span 0.0.0
+    });
+    ASSERT_TRUE(open());
+    for (const Key &k : {Key{0, 0, 0}, Key{1, 0, 5}})
+        EXPECT_NE(cells(k).at(Row::kCid), QStringLiteral("2"));
+    table->presetEditor(rowOf({1, 0, 5}));
+    QVector<int> offered;
+    for (int i = 0; i < table->cidCombo()->count(); ++i)
+        offered << table->cidCombo()->itemData(i).toInt();
+    EXPECT_FALSE(offered.contains(2));
+    EXPECT_FALSE(offered.contains(3));
+    EXPECT_EQ(table->cidCombo()->code(), std::optional<int>(0));
+
+    // Filled from id 1 up: 1 is a row's, 2 and 3 the stack's.
+    fill({{1, 0, 5}, {1, 0, 6}}, 1, "1");
+    EXPECT_EQ(cells({1, 0, 5}).at(Row::kCid), QStringLiteral("4"));
+    EXPECT_EQ(cells({1, 0, 6}).at(Row::kCid), QStringLiteral("5"));
+
+    // However a row came to show such an id, the save refuses it by name.
+    rec({1, 0, 5}).cells[Row::kCid]->setText(QStringLiteral("2"));
+    rec({1, 0, 6}).cells[Row::kCid]->setText(QStringLiteral("3"));
+    const std::size_t from = mark();
+    dlg->saveSettingBntProc();
+    EXPECT_EQ(boxes.count("Error: set CIC group [0.2] refused: the stack already has a CIC group with this id !\n"
+                          "Error: set CIC group [0.3] refused: the stack already has a CIC group with this id !\n"),
+              1);
+    EXPECT_EQ(boxes.count("Info: successful !"), 0);
+    EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
+    const mcsim::Ss7Stack s = mcStack(0, krig::kDemoSs7Board, 0);
+    EXPECT_EQ(s.cicGrps.at(2).basecic, 900);
+    EXPECT_EQ(s.cicGrps.at(3).basecic, 930);
+
+    // Without the stack's list no id is offered, and the save writes nothing new.
+    rig.mc.script({.mt = krig::kMtGetIds, .times = -1, .ret = -301});
+    table->presetEditor(rowOf({1, 0, 7}));
+    EXPECT_EQ(table->cidCombo()->count(), 0);
+    EXPECT_FALSE(table->editorButton(Table::kOk)->isEnabled());
+    rec({1, 0, 5}).cells[Row::kCid]->setText(QStringLiteral("40"));
+    rec({1, 0, 6}).cells[Row::kCid]->setText(QStringLiteral("41"));
+    boxes.shown.clear();
+    dlg->saveSettingBntProc();
+    rig.mc.clearScripts();
+    EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then the refusals
+    EXPECT_TRUE(boxes.shown.back().text.startsWith("Error: set CIC group [0.40] refused: the stack's CIC groups could not be read ["))
+        << boxes.shown.back().text.toStdString();
+}
+
 // The editor's OK and Default wait for a whole base CIC and DPC: an empty
 // field would be read as 0.
 TEST_F(CicBatchConfigTest, TheEditorWaitsForEveryNumberField)
@@ -482,15 +538,26 @@ TEST_F(CicBatchConfigTest, TheSaveSetsAndDeletesChangedRowsOfItsStack)
     EXPECT_EQ(cells({0, 0, 7}).at(0), "*");
 }
 
+// The two time-slot values go with every new group as shown: a range past
+// the span is refused by name and a value that is no whole number of its
+// field keeps the save shut; nothing is sent for either (never 1 and 31).
 TEST_F(CicBatchConfigTest, TheTimeSlotFieldsFollowTheSumRule)
 {
     struct Case {
         const char *start, *number;
-        int timeSlot, tsNum;
+        bool sent;
+        const char *box;  // "" for none
     };
     const Case cases[] = {
-        {"0", "32", 0, 32}, {"2", "31", 1, 31}, {"", "", 1, 31}, {"1", "31", 1, 31},
-        {"300", "1", 1, 31}, {"16", "16", 16, 16}, {"x", "8", 0, 8},
+        {"0", "32", true, ""},
+        {"16", "16", true, ""},
+        {"1", "31", true, ""},
+        {"2", "31", false, "Error: Start Timeslot 2 + Timeslot Number 31 > 32: nothing was saved!"},
+        {"", "", false, ""},
+        {"300", "1", false, ""},
+        {"1", "99", false, ""},
+        {"x", "8", false, ""},
+        {"1", "0", false, ""},
     };
     ASSERT_TRUE(open());
     int id = 100;
@@ -499,11 +566,20 @@ TEST_F(CicBatchConfigTest, TheTimeSlotFieldsFollowTheSumRule)
         fill({{3, 0, 3}}, id, "1");
         dlg->startTimeSlotEdit()->setText(QString::fromLatin1(c.start));
         dlg->timeSlotNumberEdit()->setText(QString::fromLatin1(c.number));
+        EXPECT_EQ(dlg->saveButton()->isEnabled(), c.sent || c.box[0]);
+        boxes.shown.clear();
+        const std::size_t from = mark();
         dlg->saveSettingBntProc();
         const mcsim::Ss7Stack s = mcStack(0, krig::kDemoSs7Board, 0);
+        if (!c.sent) {
+            EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
+            EXPECT_FALSE(s.cicGrps.count(uint16_t(id)));
+            EXPECT_EQ(boxes.count(QString::fromUtf8(c.box)), c.box[0] ? 1 : 0);
+            continue;
+        }
         ASSERT_TRUE(s.cicGrps.count(uint16_t(id)));
-        EXPECT_EQ(s.cicGrps.at(uint16_t(id)).v[3], c.timeSlot);
-        EXPECT_EQ(s.cicGrps.at(uint16_t(id)).v[4], c.tsNum);
+        EXPECT_EQ(s.cicGrps.at(uint16_t(id)).v[3], QString::fromLatin1(c.start).toInt());
+        EXPECT_EQ(s.cicGrps.at(uint16_t(id)).v[4], QString::fromLatin1(c.number).toInt());
         // Back to an empty row for the next case.
         rec({3, 0, 3}).configured = 0;
         ++id;

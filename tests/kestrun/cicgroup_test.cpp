@@ -4,6 +4,8 @@
 // over the page's model of the demo's SS7 board (node 0, R-slot 1).
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -213,29 +215,78 @@ TEST_F(CicGroupTest, PaneBoardListFreeSpansAndBaseCic)
     EXPECT_EQ(Field<QLineEdit>(f, Form::kBaseCic)->text(), QStringLiteral("257"));
 }
 
-TEST(CicGroupForm, ReadsCutsAndChoiceCodes)
+// What the form reads is what it shows: a number outside its field (or not
+// whole, or a DPC outside the stack's format) reads nothing at all, never a
+// cut, a wrap or 0.
+TEST(CicGroupForm, ReadsOnlyWholeNumbersOfTheirFields)
 {
     struct Case {
+        const char *what;
+        const char *dpc[3];
         const char *baseCic, *timeSlot, *tsNum;
-        uint16_t wantBase;
-        uint8_t wantSlot, wantNum;
+        bool read;
     };
-    for (const Case &c : {Case{"70000", "300", "256", 4464, 44, 0}, Case{"x", "1", "31", 0, 1, 31}}) {
+    const Case cases[] = {
+        {"whole", {"7", "255", "7"}, "700", "1", "31", true},
+        {"a base CIC past 16 bits", {"0", "0", "0"}, "70000", "1", "31", false},
+        {"a start slot past 31", {"0", "0", "0"}, "1", "300", "1", false},
+        {"a start slot of 257", {"0", "0", "0"}, "1", "257", "1", false},
+        {"no slot count", {"0", "0", "0"}, "1", "1", "abc", false},
+        {"a slot count of 0", {"0", "0", "0"}, "1", "1", "0", false},
+        {"no base CIC", {"0", "0", "0"}, "x", "1", "31", false},
+        {"a DPC field past its 3 bits", {"8", "0", "0"}, "1", "1", "31", false},
+        {"a negative DPC field", {"-9", "0", "0"}, "1", "1", "31", false},
+    };
+    krig::BoxRecorder boxes;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         SS7_CICGRP_EDIT_INFO e;
+        e.dpcLen = 0;  // 3-8-3
+        e.baseCic = 9;
         Form form;
         QWidget owner;
         form.build(&owner, new QLineEdit(&owner));
         (new QVBoxLayout(&owner))->addLayout(form.grid());
         form.retranslate();
+        for (Form::Field f : {Form::kNode, Form::kBoard, Form::kSpan}) {
+            Form::fillNumbers(form.combo(f), {1});
+            form.combo(f)->setCurrentIndex(0);
+        }
+        for (int i = 0; i < 3; ++i)
+            form.edit(static_cast<Form::Field>(Form::kDpc0 + i))->setText(QString::fromLatin1(c.dpc[i]));
         form.edit(Form::kBaseCic)->setText(QString::fromLatin1(c.baseCic));
         form.edit(Form::kStartTimeSlot)->setText(QString::fromLatin1(c.timeSlot));
         form.edit(Form::kTimeSlotNumber)->setText(QString::fromLatin1(c.tsNum));
-        form.read(&e);
-        EXPECT_EQ(e.baseCic, c.wantBase) << c.baseCic;
-        EXPECT_EQ(e.timeSlot, c.wantSlot) << c.timeSlot;
-        EXPECT_EQ(e.tsNum, c.wantNum) << c.tsNum;
+        EXPECT_EQ(form.read(&e), c.read);
+        if (!c.read) {
+            EXPECT_EQ(e.baseCic, 9) << "nothing read";
+            continue;
+        }
+        EXPECT_EQ(e.dpc, 7 * 2048 + 255 * 8 + 7);
+        EXPECT_EQ(e.baseCic, 700);
+        EXPECT_EQ(e.timeSlot, 1);
+        EXPECT_EQ(e.tsNum, 31);
     }
+    // Typed, the fields refuse what they do not take.
+    Form form;
+    QWidget owner;
+    form.build(&owner, new QLineEdit(&owner));
+    (new QVBoxLayout(&owner))->addLayout(form.grid());
+    form.setFormat(0);
+    const struct {
+        Form::Field field;
+        const char *typed, *kept;
+    } typed[] = {{Form::kStartTimeSlot, "300", "30"}, {Form::kTimeSlotNumber, "abc", ""},
+                 {Form::kTimeSlotNumber, "99", "9"},  {Form::kDpc0, "-9", ""}};
+    for (const auto &t : typed) {
+        form.edit(t.field)->clear();
+        QTest::keyClicks(form.edit(t.field), QString::fromLatin1(t.typed));
+        EXPECT_EQ(form.edit(t.field)->text(), QString::fromLatin1(t.kept)) << t.typed;
+    }
+}
 
+TEST(CicGroupForm, ChoiceCodes)
+{
     // Each item's code, and the fallback of a text that matches none.
     struct ChoiceCase {
         Form::Field field;
@@ -293,14 +344,29 @@ TEST_F(CicGroupTest, PaneModifyWritesGroupOrRefusesTimeSlots)
     Field<QComboBox>(f, Form::kBoard)->setCurrentText(QStringLiteral("1"));
     Field<RuvCodeCombo>(f, Form::kSpan)->setNumbers({4});
     Field<RuvCodeCombo>(f, Form::kSpan)->selectCode(4);
-    Field<QLineEdit>(f, Form::kBaseCic)->setText(QStringLiteral("70000"));
     Field<QComboBox>(f, Form::kTypeControl)->setCurrentIndex(4);
+    // A number outside its field keeps Modify shut: nothing is sent for it.
+    const struct {
+        Form::Field field;
+        const char *text;
+    } refused[] = {{Form::kBaseCic, "70000"}, {Form::kStartTimeSlot, "300"}, {Form::kStartTimeSlot, "257"},
+                   {Form::kTimeSlotNumber, "abc"}, {Form::kDpc0, "-9"}};
+    for (const auto &r : refused) {
+        QLineEdit *field = Field<QLineEdit>(f, r.field);
+        const QString was = field->text();
+        field->setText(QString::fromLatin1(r.text));
+        EXPECT_FALSE(tab->modifyButton()->isEnabled()) << r.text;
+        tab->modifyBntProc(false);
+        EXPECT_TRUE(requests(krig::kMtSetCic, from).empty()) << r.text;
+        field->setText(was);
+    }
+    Field<QLineEdit>(f, Form::kBaseCic)->setText(QStringLiteral("7000"));
     tab->modifyBntProc(false);
     EXPECT_EQ(boxes.count(QStringLiteral("Info: set CIC group[0.300] successful !")), 1);
     ASSERT_EQ(written.count(), 1);
     EXPECT_EQ(written.at(0), (QList<QVariant>{0, 300}));
     const mcsim::Ss7CicGrp g = mcGroup(300);
-    EXPECT_EQ(g.basecic, 4464);
+    EXPECT_EQ(g.basecic, 7000);
     EXPECT_EQ(g.v, (std::array<uint8_t, 8>{0, 1, 4, 1, 31, 0, 4, 0}));
 
     // The MC refuses: the reason in brackets, no signal.
@@ -405,11 +471,27 @@ TEST_F(CicGroupAddTest, BoardsSpansAndBaseCic)
 TEST_F(CicGroupAddTest, OkWritesClliAndActivatesAndEndsAcceptedOnceTheGroupExists)
 {
     prepare("0", "1", "2", "400");
-    Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("2"));
-    Field<QLineEdit>(f, Form::kTimeSlotNumber)->setText(QStringLiteral("31"));
     dialog->clliTab()->clliWidgets()[0]->setText(QStringLiteral("T400"));
     dialog->activeCheck()->setChecked(true);
+    // Slots past the span are refused by name, never put back to 1 and 31;
+    // numbers outside their fields keep OK shut.
     std::size_t from = mark();
+    Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("2"));
+    Field<QLineEdit>(f, Form::kTimeSlotNumber)->setText(QStringLiteral("31"));
+    dialog->okProc(false);
+    EXPECT_EQ(boxes.count(QStringLiteral("Error: set CIC group[0.400] timeslot+tsnum > 32!")), 1);
+    for (const char *start : {"300", "257", ""}) {
+        Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QString::fromLatin1(start));
+        EXPECT_FALSE(dialog->okButton()->isEnabled()) << start;
+        dialog->okProc(false);
+    }
+    Field<QLineEdit>(f, Form::kStartTimeSlot)->setText(QStringLiteral("1"));
+    Field<QLineEdit>(f, Form::kTimeSlotNumber)->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(dialog->okButton()->isEnabled());
+    dialog->okProc(false);
+    EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
+    Field<QLineEdit>(f, Form::kTimeSlotNumber)->setText(QStringLiteral("31"));
+    boxes.shown.clear();
     dialog->okProc(false);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(boxes.count(QStringLiteral("Info: set and active CIC group[0.400] successful !")), 1);

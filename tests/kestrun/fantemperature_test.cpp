@@ -178,39 +178,49 @@ TEST_F(FanTemperatureTest, SensorAndFanStatusesTheirPicturesAndTheLinesOfTheirCh
     EXPECT_EQ(view->detailPanel()->rowEdit(Panel::CurrentRow)->text(), QStringLiteral("60"));
 }
 
-TEST_F(FanTemperatureTest, ANewViewLogsThePlaceholdersJudgedByTheThresholdsTheMcHolds)
+// A new view shows at once what the MC holds, judged by the thresholds the
+// MC holds: no placeholder is ever shown or logged.
+TEST_F(FanTemperatureTest, ANewViewShowsAndLogsWhatTheMcHoldsJudgedByItsThresholds)
 {
     prepareDetectors();
+    rig.mc.network().updateNode(0, [](mcsim::Node &n) {
+        for (mcsim::Detector &d : n.tempDets)
+            if (d.no == 3)
+                d.value = 80;
+        for (mcsim::Detector &d : n.fanDets)
+            if (d.no == 1)
+                d.value = 0;
+    });
     link();
     const int before = logSize();
     const auto view = openView(0);
     const std::vector<std::string> expected = {
-        "blue|Temperature [0] Value: 20 Status:Working!",
-        "blue|Temperature [1] Value: 40 Status:Working!",
-        "blue|Temperature [2] Value: 60 Status:Working!",
+        "blue|Temperature [0] Value: 10 Status:Working!",
+        "blue|Temperature [1] Value: 11 Status:Working!",
+        "blue|Temperature [2] Value: 12 Status:Working!",
         "goldenrod|Temperature [3] Value: 80 Status:Yellow warning!",
-        "goldenrod|Temperature [4] Value: 100 Status:Yellow warning!",
-        "red|Temperature [5] Value: 120 Status:Red warning!",
-        "red|Temperature [6] Value: 140 Status:Red warning!",
-        "red|Temperature [7] Value: 160 Status:Red warning!",
-        "red|Fan [0] Value: 0 Status:Out of service!",
-        "red|Fan [1] Value: 2000 Status:Red warning!",
-        "red|Fan [2] Value: 4000 Status:Red warning!",
-        "goldenrod|Fan [3] Value: 6000 Status:Yellow warning!",
-        "blue|Fan [4] Value: 8000 Status:Working!",
-        "blue|Fan [5] Value: 10000 Status:Working!",
-        "blue|Fan [6] Value: 12000 Status:Working!",
-        "blue|Fan [7] Value: 14000 Status:Working!",
+        "blue|Temperature [4] Value: 14 Status:Working!",
+        "blue|Temperature [5] Value: 15 Status:Working!",
+        "blue|Temperature [6] Value: 16 Status:Working!",
+        "blue|Temperature [7] Value: 17 Status:Working!",
+        "blue|Fan [0] Value: 8100 Status:Working!",
+        "red|Fan [1] Value: 0 Status:Out of service!",
+        "blue|Fan [2] Value: 8120 Status:Working!",
+        "blue|Fan [3] Value: 8130 Status:Working!",
+        "blue|Fan [4] Value: 8140 Status:Working!",
+        "blue|Fan [5] Value: 8150 Status:Working!",
+        "blue|Fan [6] Value: 8160 Status:Working!",
+        "blue|Fan [7] Value: 8170 Status:Working!",
     };
     EXPECT_EQ(linesSince(before), expected);
     EXPECT_EQ(view->windowTitle(), QStringLiteral("RUV6000 Main Board"));
     EXPECT_EQ(view->pos(), QPoint(200, 125));
     EXPECT_TRUE(view->sensors().at(0)->isSelected());
     EXPECT_EQ(view->detailPanel()->titleLabel()->text(), QStringLiteral("Temperature"));
+    EXPECT_EQ(view->detailPanel()->rowEdit(Panel::CurrentRow)->text(), QStringLiteral("10"));
 
     // Thresholds of the MC's own: a sensor judges by its detector's.
     view->close();
-    view->sensors().at(3)->setCurrentTemperature(80);
     rig.mc.network().updateNode(0, [](mcsim::Node &n) {
         for (mcsim::Detector &d : n.tempDets)
             if (d.no == 3) {
@@ -219,10 +229,54 @@ TEST_F(FanTemperatureTest, ANewViewLogsThePlaceholdersJudgedByTheThresholdsTheMc
             }
     });
     view->updateNodeNo(0);
+    view->sensors().at(3)->setCurrentTemperature(80);
     EXPECT_EQ(view->sensors().at(3)->overHeat(), 85);
     EXPECT_EQ(view->sensors().at(3)->normalTemp(), 79);
     EXPECT_EQ(view->sensors().at(3)->status(), 1);  // 80
     EXPECT_EQ(view->sensors().at(2)->overHeat(), 100);
+}
+
+// A node whose reads fail (a removed node): nothing is shown and nothing is
+// logged, and a reading that fails later takes its value away.
+TEST_F(FanTemperatureTest, AReadingThatWasNotReadIsNeitherShownNorWarnedAbout)
+{
+    prepareDetectors();
+    link();
+    const int before = logSize();
+    auto view = std::make_unique<Ruv6000FanTemperatureDlg>(&hiddenParent);
+    view->setExtendBoard(0);
+    view->updateNodeNo(6);  // no such node
+    view->execute();
+    view->refreshValues();
+    EXPECT_EQ(linesSince(before), std::vector<std::string>{});
+    for (Ruv6000TemperatureWidget *s : view->sensors()) {
+        EXPECT_EQ(s->status(), DetectorIcon::kNoStatus);
+        EXPECT_EQ(s->valueLabel()->text(), QString());
+        EXPECT_FALSE(s->thresholdsRead());
+    }
+    for (Ruv6000FanWidget *f : view->fans()) {
+        EXPECT_EQ(f->status(), DetectorIcon::kNoStatus);
+        EXPECT_EQ(f->speedLabel()->text(), QString());
+        EXPECT_EQ(f->framePeriod(), -1);
+    }
+    for (Panel::Row row : {Panel::NormalRow, Panel::AlarmRow, Panel::CurrentRow})
+        EXPECT_EQ(view->detailPanel()->rowEdit(row)->text(), QString()) << row;
+
+    // Read, then refused: the values go, the thresholds read stay, no line.
+    view->updateNodeNo(0);
+    view->refreshValues();
+    ASSERT_EQ(view->sensors().at(2)->valueLabel()->text(), QStringLiteral("12"));
+    const int read = logSize();
+    ASSERT_EQ(rig.control("refuse 1542 -533").rfind("ok", 0), 0u);
+    ASSERT_EQ(rig.control("refuse 1546 -533").rfind("ok", 0), 0u);
+    view->refreshValues();
+    EXPECT_EQ(linesSince(read), std::vector<std::string>{});
+    EXPECT_EQ(view->sensors().at(2)->valueLabel()->text(), QString());
+    EXPECT_EQ(view->fans().at(2)->speedLabel()->text(), QString());
+    EXPECT_EQ(view->fans().at(2)->framePeriod(), -1);
+    EXPECT_TRUE(view->sensors().at(2)->thresholdsRead());
+    EXPECT_EQ(view->detailPanel()->rowEdit(Panel::CurrentRow)->text(), QString());
+    EXPECT_EQ(view->detailPanel()->rowEdit(Panel::AlarmRow)->text(), QStringLiteral("100"));
 }
 
 TEST_F(FanTemperatureTest, EachIconTakesItsOwnDetectorsValueAndAClickShowsItsNumber)
@@ -313,7 +367,7 @@ TEST_F(FanTemperatureTest, TheValueDialogNeedsBothValuesAndThePanelShowsWhatItIs
         const char *alarm;
         int normalValue;
         int alarmValue;
-    } values[] = {{"0", "0", 0, 0}, {"999999999999", "007", 0, 7}, {"8000", "5000", 8000, 5000}};
+    } values[] = {{"0", "0", 0, 0}, {"999999999999", "7", 0, 7}, {"8000", "007", 8000, 0}, {"8000", "5000", 8000, 5000}};
     for (const auto &v : values) {
         dialog.normalEdit()->setText(QString::fromLatin1(v.normal));
         dialog.alarmEdit()->setText(QString::fromLatin1(v.alarm));

@@ -324,10 +324,11 @@ TEST_F(FirmwareTest, CancelAndCloseEndTheRunAndResumePolling)
     ASSERT_TRUE(dlg->cancelButton()->isEnabled());
     dlg->cancelButton()->click();
     EXPECT_EQ(received(krig::kMtCancel), 1u);
-    EXPECT_TRUE(dlg->startButton()->isEnabled());
+    // Start waits for the run's end: the cancelled transfer's end finishes it.
+    EXPECT_FALSE(dlg->startButton()->isEnabled());
     EXPECT_FALSE(dlg->cancelButton()->isEnabled());
-    // The cancelled transfer's end finishes the run.
     ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning(); }, krig::kDeadlineMs));
+    EXPECT_TRUE(dlg->startButton()->isEnabled());
     ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.back().kind == MsgBoxKind::Error; }));
     EXPECT_EQ(boxes.shown.back().text,
               "Error: failed to download file to board[0:0] flush![" + reason(-536) + "]\n");
@@ -351,6 +352,70 @@ TEST_F(FirmwareTest, CancelAndCloseEndTheRunAndResumePolling)
     ASSERT_TRUE(krig::waitFor([&] { return logLines(QStringLiteral("Filetransfer failure")) == 2; }));
     EXPECT_EQ(boxes.shown.size(), shownBefore + 1) << "only the Start question";
     EXPECT_EQ(received(krig::kMtUpdate), 0u);
+}
+
+// Cancel once a board writes its firmware: the writing cannot be stopped,
+// so the board finishes without its reset (for the mother board: no reset
+// of the whole node), and the dialog says so at once and in the run's box.
+TEST_F(FirmwareTest, CancelWhileABoardWritesItsFirmwareDropsTheResetAndSaysSo)
+{
+    struct Case {
+        const char *name;
+        unsigned char type;
+        const char *slot;
+    };
+    for (const Case &c : {Case{"mother board", BRD_TYPE_MB, "mb"}, Case{"DSP", BRD_TYPE_DSP, "C0"}}) {
+        SCOPED_TRACE(c.name);
+        control(std::string("outcome 0 ") + c.slot + " update 1500 0");
+        open(c.type, 0);
+        dlg->resetCheck()->setChecked(true);
+        const std::vector<uint8_t> resetsBefore = resets();
+        const size_t cancels = received(krig::kMtCancel);
+        const size_t before = boxes.shown.size();
+        const size_t updates = received(krig::kMtUpdate);
+        dlg->startButton()->click();
+        // The transfer has ended and the board writes its firmware.
+        ASSERT_TRUE(krig::waitFor([&] { return received(krig::kMtUpdate) > updates; }, krig::kDeadlineMs));
+        dlg->cancelButton()->click();
+        EXPECT_EQ(received(krig::kMtCancel), cancels) << "no transfer left to cancel";
+        EXPECT_EQ(boxes.shown.back().text,
+                  "Info: board[0:0] is already writing its firmware, which cannot be stopped: it will not be reset.\n");
+        EXPECT_FALSE(dlg->cancelButton()->isEnabled());
+        EXPECT_FALSE(dlg->startButton()->isEnabled());
+        EXPECT_TRUE(dlg->isRunning());
+        ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 3; },
+                                  krig::kDeadlineMs));
+        EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);
+        EXPECT_EQ(boxes.shown.back().text,
+                  "Info:update board[0:0] firmware successful!\n"
+                  "Info: board[0:0] was not reset: the run was cancelled while it wrote its firmware.\n");
+        EXPECT_EQ(resets(), resetsBefore);
+        EXPECT_EQ(received(krig::kMtReset), 0u);
+        EXPECT_TRUE(dlg->startButton()->isEnabled());
+        control(std::string("outcome 0 ") + c.slot + " update 20 0");
+    }
+}
+
+// A run whose node is removed mid-transfer gets no end: it ends as soon as
+// the node is gone from the model, with the reason, not at the library's cap.
+TEST_F(FirmwareTest, ARunEndsWhenItsNodeIsRemoved)
+{
+    control("outcome 1 C0 transfer never");
+    open(BRD_TYPE_DSP, 0, 1);
+    const size_t before = boxes.shown.size();
+    dlg->startButton()->click();
+    ASSERT_TRUE(dlg->isRunning());
+    // The transfer runs on the MC before the node goes.
+    ASSERT_TRUE(krig::waitFor([&] { return !settings(mcsim::kBrdDsp, 0, 1).transfers.empty(); }));
+    ASSERT_TRUE(rig.mc.network().removeNode(1));
+    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 2; },
+                              krig::kDeadlineMs));
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown.back().text,
+              "Error: node[1] was removed: board[1:0]'s upgrade ended without an answer!\n");
+    EXPECT_TRUE(dlg->runningBoards().isEmpty());
+    EXPECT_EQ(getStatusPollCounter(), 10);
+    EXPECT_FALSE(dlg->cancelButton()->isEnabled());
 }
 
 TEST_F(FirmwareTest, StartWaitsForABoardAndTheBoxesCarryCodes)
@@ -389,6 +454,52 @@ TEST_F(FirmwareTest, StartWaitsForABoardAndTheBoxesCarryCodes)
     }
     EXPECT_EQ(dlg->windowTitle(), "Upgrade Firmware...");
     EXPECT_EQ(dlg->passwordEdit()->echoMode(), QLineEdit::Password);
+}
+
+// An RUV1000 or RUV300 keeps its PRI, SS7 and SIP boards in C-slots: the
+// dialog lists them by their C-slot, as the node's other windows do, and
+// upgrades them there.
+TEST_F(FirmwareTest, SignallingBoardsOfTheRuv1000AndRuv300AreListedAndUpgradedInTheirCslots)
+{
+    ASSERT_TRUE(rig.mc.network().putBoard(2, {mcsim::SlotGroup::C, 5}, {mcsim::kBrdSs7, mcsim::kBrdWorking, 0}));
+    ASSERT_TRUE(rig.mc.network().putBoard(2, {mcsim::SlotGroup::C, 6}, {mcsim::kBrdSip, mcsim::kBrdWorking, 0}));
+    ASSERT_TRUE(rig.mc.network().putBoard(3, {mcsim::SlotGroup::C, 5}, {mcsim::kBrdPri, mcsim::kBrdWorking, 0}));
+    ASSERT_TRUE(rig.mc.network().updateNode(2, [](mcsim::Node &n) {
+        for (mcsim::BoardOpEnd &e : n.boardCtl.ends)
+            e.delayMs = 20;
+    }));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(2).cSlotType[6] == BRD_TYPE_SIP; }));
+    struct Case {
+        const char *name;
+        unsigned char node, type, board;
+        QStringList boards;
+    };
+    const Case cases[] = {
+        {"RUV1000 PRI", 2, BRD_TYPE_PRI, 4, {"4", "ALL"}},
+        {"RUV1000 SS7", 2, BRD_TYPE_SS7, 5, {"5", "ALL"}},
+        {"RUV1000 SIP", 2, BRD_TYPE_SIP, 6, {"6", "ALL"}},
+        {"RUV300 PRI", 3, BRD_TYPE_PRI, 5, {"5", "ALL"}},
+        {"RUV300 SS7", 3, BRD_TYPE_SS7, 6, {"6", "ALL"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.type, c.board, c.node);
+        QStringList items;
+        for (int i = 0; i < dlg->boardNoCombo()->count(); ++i)
+            items << dlg->boardNoCombo()->itemText(i);
+        EXPECT_EQ(items, c.boards);
+        EXPECT_EQ(dlg->boardNoCombo()->code(), std::optional<int>(c.board));
+        EXPECT_TRUE(dlg->startButton()->isEnabled());
+    }
+    // The RUV1000's SS7 board in C-slot 5 takes the image.
+    open(BRD_TYPE_SS7, 5, 2);
+    dlg->resetCheck()->setChecked(false);
+    const Boxes shown = run();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "Info:update board[2:5] firmware successful!\n");
+    const mcsim::BoardSettings s = settings(mcsim::kBrdSs7, 5, 2);
+    ASSERT_FALSE(s.transfers.empty());
+    EXPECT_EQ(s.firmware.back(), "update.fsh");
 }
 
 // The FTP port is a whole port number and the image has a name before

@@ -34,19 +34,30 @@ TEST(IpAddress, LocalAddressIsNeverLoopbackUnlessNothingElse)
     EXPECT_EQ(localIpAddress(), first);  // stable between calls
 }
 
-TEST(PointCode, FromTextClampsAndCombines)
+// A field beyond its width, below zero or no number makes no point code:
+// it is never clamped, wrapped or read as 0.
+TEST(PointCode, FromTextCombinesWholeFieldsOnly)
 {
     const struct {
         const char *a, *b, *c;
         int format;
         int expected;
     } cases[] = {
-        {"9", "300", "9", 0, 7 * 2048 + 255 * 8 + 7},
+        {"7", "255", "7", 0, 7 * 2048 + 255 * 8 + 7},
         {"1", "2", "3", 0, 1 * 2048 + 2 * 8 + 3},
-        {"200", "20", "40", 1, 127 * 512 + 15 * 32 + 31},
+        {"127", "15", "31", 1, 127 * 512 + 15 * 32 + 31},
         {"5", "6", "7", 1, 5 * 512 + 6 * 32 + 7},
         {"1", "2", "3", 2, 65536 + 2 * 256 + 3},
-        {"999", "x", "256", 2, 255 * 65536 + 0 * 256 + 255},
+        {"0", "0", "0", 2, 0},
+        {"9", "300", "9", 0, -1},
+        {"200", "20", "40", 1, -1},
+        {"999", "x", "256", 2, -1},
+        {"-9", "0", "0", 2, -1},
+        {"1", "x9", "0", 2, -1},
+        {"1", "", "0", 2, -1},
+        {"1", " 2", "0", 2, -1},
+        {"1", "+2", "0", 2, -1},
+        {"99999", "0", "0", 2, -1},
         {"1", "2", "3", 3, -1},
         {"1", "2", "3", -1, -1},
     };

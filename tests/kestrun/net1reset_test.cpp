@@ -142,17 +142,24 @@ TEST_F(Net1Test, DialogsKeepTheirOwnBoardAndReReadAfterASet)
     setter.load(0, 0, 0);
     ASSERT_TRUE(krig::waitFor([&] { return setter.portEdit()->text() == "5000"; }, krig::kDeadlineMs));
     setter.ipEdit()->setText("10.9.9.9");
-    setter.portEdit()->setText("");
     krig::BoxRecorder boxes;
+    // No port, or port 0, sends nothing: the connection keeps its port.
+    for (const char *port : {"", "0"}) {
+        setter.portEdit()->setText(QString::fromLatin1(port));
+        EXPECT_FALSE(setter.okButton()->isEnabled()) << port;
+        setter.okBtnProc();
+        EXPECT_EQ(rig.mc.network().mc().net1({0, 0, 0})->ip, "10.0.0.1") << port;
+    }
+    setter.portEdit()->setText("6000");
     setter.okBtnProc();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(setter.result(), QDialog::Accepted);
     const std::optional<mcsim::Net1Conn> stored = rig.mc.network().mc().net1({0, 0, 0});
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->ip, "10.9.9.9");
-    EXPECT_EQ(stored->port, 0);
+    EXPECT_EQ(stored->port, 6000);
     ASSERT_TRUE(krig::waitFor([&] { return dialogs[0]->ipEdit()->text() == "10.9.9.9"; }, krig::kDeadlineMs));
-    EXPECT_EQ(dialogs[0]->portEdit()->text(), "0");
+    EXPECT_EQ(dialogs[0]->portEdit()->text(), "6000");
     EXPECT_EQ(dialogs[1]->ipEdit()->text(), "10.0.0.2");
 }
 

@@ -78,7 +78,12 @@ TEST(NumberEdits, EveryFieldTakesItsRangeAndNothingElse)
     const std::vector<Field> fields = {
         {"MC IP Config port", [](QWidget *host) { return (new McIpSetDlg(host))->findChild<QLineEdit *>("portEdit"); },
          0, 65535},
-        {"Net1 connect port", [](QWidget *host) { return (new RuvSetNet1ConfigDlg(host))->portEdit(); }, 0, 65535},
+        {"Net1 connect port", [](QWidget *host) { return (new RuvSetNet1ConfigDlg(host))->portEdit(); }, 1, 65535},
+        {"ping TTL", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(0); }, 1, 255},
+        {"ping count", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(1); }, 0, 2147483647},
+        {"ping size", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(2); }, 0, 2147483647},
+        {"ping interval", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(3); }, 0, 2147483647},
+        {"ping time-out", [](QWidget *host) { return (new RuvPingTabPage(host))->parameterEdit(4); }, 0, 2147483647},
         {"general tab SNTP interval",
          [](QWidget *host) { return RuvSettingGrid::generalBoxes(host).sntpEdits[1]; }, 0, 2147483647},
         {"bulk SNTP interval",
@@ -93,7 +98,9 @@ TEST(NumberEdits, EveryFieldTakesItsRangeAndNothingElse)
         {"OPC 16 bit, middle", stackOpc(1, 1), 0, 15},
         {"OPC 16 bit, last", stackOpc(1, 2), 0, 31},
         {"OPC 24 bit, last", stackOpc(2, 2), 0, 255},
-        {"SIP port", [](QWidget *host) { return RuvSipFormFields::portEdit(host); }, 0, 65535},
+        {"SIP port", [](QWidget *host) { return RuvSipFormFields::portEdit(host); }, 1, 65535},
+        {"SIP timer", [](QWidget *host) { return RuvSipFormFields::int32Edit(host); }, 0, 2147483647},
+        {"SIP MinSE", [](QWidget *host) { return RuvSipFormFields::int32Edit(host, -1); }, -1, 2147483647},
         {"Max MSU",
          [](QWidget *host) { return (new RuvSS7BrdSignalStackLinkModifyWidget(host))->generalTab()->form()->maxMsuEdit; },
          0, 255},
@@ -153,13 +160,17 @@ TEST(NumberEdits, RangesBelowZeroAndTheReadBack)
     const std::vector<std::pair<const char *, QValidator::State>> cases = {
         {"-", QValidator::Intermediate}, {"-20", QValidator::Acceptable}, {"-21", QValidator::Invalid},
         {"-3", QValidator::Acceptable},  {"300", QValidator::Acceptable}, {"301", QValidator::Invalid},
-        {"+5", QValidator::Invalid},     {" 5", QValidator::Invalid},     {"1234567890123456789", QValidator::Invalid}};
+        {"+5", QValidator::Invalid},     {" 5", QValidator::Invalid},     {"1234567890123456789", QValidator::Invalid},
+        {"0", QValidator::Acceptable},   {"007", QValidator::Invalid},    {"-05", QValidator::Invalid}};
     for (const auto &[text, state] : cases)
         EXPECT_EQ(check(edit, QLatin1String(text)), state) << text;
 
     // 5..300: "2" may still become 25, "9" may become 99.
     RuvNumberEdit::limit(edit, 5, 300);
     EXPECT_EQ(check(edit, QStringLiteral("2")), QValidator::Intermediate);
+    // No leading zero: a 0 begins no number of the range (a port's 0 is refused as typed).
+    EXPECT_EQ(check(edit, QStringLiteral("0")), QValidator::Invalid);
+    EXPECT_EQ(check(edit, QStringLiteral("05")), QValidator::Invalid);
     edit->setText(QStringLiteral("2"));
     EXPECT_EQ(RuvNumberEdit::value(edit), std::nullopt);
     edit->setText(QStringLiteral("25"));

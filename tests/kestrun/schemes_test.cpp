@@ -975,24 +975,69 @@ TEST_F(Schemes, AFailedUncheckedWriteLogsOneRedLineAndTheChainGoesOn)
     }
 }
 
-// A time-out ends what the chain may ask: the write that timed out leaves
-// its line, nothing more is sent, and the next checked step ends the chain
-// with the time-out as its reason.
-TEST_F(Schemes, ATimeOutEndsTheChainAtItsNextCheckedStep)
+// A time-out ends what the chain may ask: nothing more is sent, a write that
+// timed out leaves its line when it is one that logs, and the box that ends
+// the chain names the call that timed out, never a later one that was not
+// sent (the next checked step).
+TEST_F(Schemes, ATimeOutEndsTheChainInTheNameOfTheCallThatTimedOut)
+{
+    const QString timeOut = errorText(-4096);
+    struct Case {
+        const char *what;
+        uint16_t mt;
+        Strings sent;
+        QString box;
+        bool line;  // the timed-out write left a red line
+    };
+    const Case cases[] = {
+        {"an unreported span deactivation", krig::kMtSpanActive, {"span-off 0.0.0"},
+         "Error: deactivate node[0] trunk board[0] span[0] failure [" + timeOut + "]!", false},
+        {"a logged span configuration", krig::kMtSpanCfg, {"span-off 0.0.0", "span-cfg 0.0.0 cv1"},
+         "Error: Configure node[0] trunk board[0] span[0] E1 failure [" + timeOut + "]!", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto d = open<Ss7Loop>();
+        mcsim::Script silent;
+        silent.mt = c.mt;
+        silent.times = 1;
+        silent.silent = true;
+        rig.mc.script(silent);
+        OAM_sr_settimeout(300);
+        const QStringList linesBefore = redLines();
+        const std::size_t boxesBefore = boxes.shown.size();
+        mark();
+        d->okBntProc();
+        OAM_sr_settimeout(22000);
+        EXPECT_EQ(requests(), c.sent);
+        EXPECT_EQ(redLines().size(), linesBefore.size() + (c.line ? 1 : 0));
+        ASSERT_EQ(boxes.shown.size(), boxesBefore + 1);
+        EXPECT_EQ(lastBox(), c.box);
+        rig.mc.clearScripts();
+        RuvMcGate::reset();
+    }
+}
+
+// The CIC groups of the first side only log their failures: a time-out on
+// its first group ends the chain at the second side's first group, which
+// was never sent; the box names the first side's group.
+TEST_F(Schemes, ATimeOutOnALoggedCicGroupIsNamedNotTheGroupAfterIt)
 {
     auto d = open<Ss7Loop>();
     mcsim::Script silent;
-    silent.mt = krig::kMtSpanCfg;
+    silent.mt = krig::kMtCic;
     silent.times = 1;
     silent.silent = true;
     rig.mc.script(silent);
     OAM_sr_settimeout(300);
-    const int before = redLines().size();
+    const QStringList linesBefore = redLines();
     d->okBntProc();
     OAM_sr_settimeout(22000);
-    EXPECT_EQ(requests(), (Strings{"span-off 0.0.0", "span-cfg 0.0.0 cv1"}));
-    EXPECT_EQ(redLines().size(), before + 1);
-    EXPECT_EQ(lastBox(), QStringLiteral("Error: set stack[0] failure [") + errorText(-4096) + QStringLiteral("]!"));
+    const QStringList lines = redLines();
+    ASSERT_EQ(lines.size(), linesBefore.size() + 1);
+    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Error: set cic group[0.")));
+    EXPECT_TRUE(lastBox().endsWith(QStringLiteral(" failure [") + errorText(-4096) + QStringLiteral("]!")));
+    EXPECT_TRUE(lines.first().contains(lastBox().toHtmlEscaped())) << lines.first().toStdString();
 }
 
 // ---- Language change -------------------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include "signalling/ruvsipstacktransferoptionstabpage.h"
 #include "signalling/ruvsiptrunksetconfigdlg.h"
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
@@ -376,6 +377,110 @@ TEST_F(SipMcTest, AnUnansweredSlotShowsNoValuesOfTheBoardBefore)
     EXPECT_TRUE(page.setButton()->isEnabled());
 }
 
+// What Set sends is what the fields show: a timer or port out of its
+// field's range is refused as it is typed, and a field that holds no whole
+// number keeps Set shut, so nothing is sent for it (never 0, -5 or a cut).
+TEST_F(SipMcTest, NumberFieldsTakeTheirRangeAndSetWaitsForWholeValues)
+{
+    RuvSIPBrdSIPstackTabPage page;
+    page.updateSipStackStatusProc(&item);
+    ASSERT_TRUE(page.setButton()->isEnabled());
+    QLineEdit *t2 = page.timerTab()->timerEdit(1);
+    QLineEdit *minSe = page.timerTab()->timerEdit(10);
+    QLineEdit *wsPort = page.extConfigTab()->wsPortEdit();
+    page.extConfigTab()->wsGroup()->setChecked(true);
+    struct Case {
+        const char *what;
+        QLineEdit *edit;
+        const char *typed;
+        const char *shown;  // what the field keeps of the keys
+        bool whole;
+    } const cases[] = {
+        {"letters", t2, "abc", "", false},
+        {"a minus sign", t2, "-5", "5", true},
+        {"past 32 bits", t2, "99999999999", "999999999", true},
+        {"MinSE below -1", minSe, "-5", "-", false},
+        {"MinSE's own -1", minSe, "-1", "-1", true},
+        {"an empty WebSocket port", wsPort, "", "", false},
+        {"port 0", wsPort, "0", "", false},
+        {"a port past 16 bits", wsPort, "70000", "7000", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit->clear();
+        QTest::keyClicks(c.edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.edit->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(page.setButton()->isEnabled(), c.whole);
+        const size_t writes = received(mcsim::kMtSipSetConfig);
+        page.setButton()->click();
+        if (!c.whole) {
+            EXPECT_EQ(received(mcsim::kMtSipSetConfig), writes);
+            continue;
+        }
+        ASSERT_EQ(received(mcsim::kMtSipSetConfig), writes + 1);
+        const SIP_CONFIG stored = queryConfig();
+        SIP_CONFIG_EX ext{};
+        ASSERT_EQ(OAM_sip_queryconfig_ex(SipBoard(), &ext, 0), 0);
+        const qint64 sent = c.edit == t2 ? stored.timer.rT2 : c.edit == minSe ? stored.timer.SE : ext.WSConfig.port;
+        EXPECT_EQ(sent, QString::fromLatin1(c.shown).toLongLong());
+    }
+    // Pasted or put there by other means: Set still waits.
+    for (const char *text : {"abc", "-5", "99999999999", "2147483648"}) {
+        t2->setText(QString::fromLatin1(text));
+        EXPECT_FALSE(page.setButton()->isEnabled()) << text;
+    }
+    t2->setText(QStringLiteral("4000"));
+    EXPECT_TRUE(page.setButton()->isEnabled());
+    // A port of an unticked group is not the operator's to set: it does not hold Set.
+    wsPort->clear();
+    page.extConfigTab()->wsGroup()->setChecked(false);
+    EXPECT_TRUE(page.setButton()->isEnabled());
+}
+
+// A stack write the MC refuses or leaves unanswered says so with its
+// reason, and success is shown only when both records were taken.
+TEST_F(SipMcTest, ARefusedOrUnansweredStackWriteSaysWhyAndNeverSuccess)
+{
+    RuvSIPBrdSIPstackTabPage page;
+    page.updateSipStackStatusProc(&item);
+    const QString success = QStringLiteral("Info:successful setting SIP board[2]'s stack !");
+    struct Case {
+        const char *what;
+        uint16_t mt;
+        bool silent;
+        QString box;
+    } const cases[] = {
+        {"the stack record refused", mcsim::kMtSipSetConfig, false,
+         QStringLiteral("Error:failed to set SIP board[2]'s stack !\nReason: Device busy")},
+        {"the stack record unanswered", mcsim::kMtSipSetConfig, true,
+         QStringLiteral("Error:failed to set SIP board[2]'s stack !\n") + errorText(OAM_ERR_TIMEOUT)},
+        {"the extended record refused", mcsim::kMtSipSetConfigEx, false,
+         QStringLiteral("Warning!: failed to set SIP board[2]'s stack extconfig !\nReason: Device busy")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        mcsim::Script script;
+        script.mt = c.mt;
+        script.times = 1;
+        if (c.silent)
+            script.silent = true;
+        else
+            script.ret = -537;
+        rig.mc.script(script);
+        OAM_sr_settimeout(300);
+        page.setButton()->click();
+        OAM_sr_settimeout(22000);
+        EXPECT_EQ(boxes.count(c.box), 1);
+        EXPECT_EQ(boxes.count(success), 0);
+        RuvMcGate::reset();
+        page.updateSipStackStatusProc(&item);
+    }
+    boxes.shown.clear();
+    page.setButton()->click();
+    EXPECT_EQ(boxes.count(success), 1);
+}
+
 TEST_F(SipMcTest, BoardAddressesComeFromTheNodeAndBothNetworkPorts)
 {
     ASSERT_TRUE(krig::waitFor([] {
@@ -556,6 +661,7 @@ TEST_F(SipMcTest, ARefusedTrunkGroupWriteGivesItsReason)
     ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     dialog.table()->item(0, 0)->setText(QStringLiteral("10.5.0.1"));
     dialog.table()->item(0, 1)->setText(QStringLiteral("255.255.255.0"));
+    dialog.table()->item(0, 2)->setText(QStringLiteral("30"));
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtSetTrunkGrp;
     refuse.ret = -537;
@@ -709,6 +815,64 @@ TEST_F(SipMcTest, ATabWithoutABoardOpensTheDialogWithTheRefusal)
     EXPECT_EQ(received(mcsim::kMtDevStatInfo), 0u);
 }
 
+// "Total chans" is a 32-bit count: its cells take nothing else, and a row
+// whose count is no whole number stops the Set before anything is sent.
+TEST_F(SipMcTest, TrunkChannelsAreWholeCountsOrNothingIsSent)
+{
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
+    QTableWidget *table = dialog.table();
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(
+        table->itemDelegateForColumn(2)->createEditor(table->viewport(), option, table->model()->index(0, 2)));
+    auto *line = qobject_cast<QLineEdit *>(editor.get());
+    ASSERT_NE(line, nullptr);
+    QTest::keyClicks(line, QStringLiteral("-5x"));
+    EXPECT_EQ(line->text(), QStringLiteral("5"));
+    line->setText(QStringLiteral("4294967296"));
+    EXPECT_FALSE(line->hasAcceptableInput());
+
+    table->item(0, 0)->setText(QStringLiteral("10.5.0.1"));
+    table->item(0, 1)->setText(QStringLiteral("255.255.255.0"));
+    const size_t sent = received(mcsim::kMtSetTrunkGrp);
+    const QString refusal = QStringLiteral("Error: row 1's total channels must be a number from 0 to 4294967295 !");
+    for (const char *chans : {"-5x", "", "4294967296"}) {
+        table->item(0, 2)->setText(QString::fromLatin1(chans));
+        dialog.setButton()->click();
+        EXPECT_EQ(received(mcsim::kMtSetTrunkGrp), sent) << chans;
+    }
+    EXPECT_EQ(boxes.count(refusal), 3);
+    table->item(0, 2)->setText(QStringLiteral("4294967295"));
+    dialog.setButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.count(QStringLiteral("Info:Set sip[0.2] trunk config success!")) == 1; }));
+    const uint32_t chans = dialog.record().items[0].TotalChans;
+    EXPECT_EQ(chans, 4294967295u);
+}
+
+// A trunk group write the MC never answers says so once its time is up.
+TEST_F(SipMcTest, AnUnansweredTrunkGroupWriteSaysSo)
+{
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    dialog.setSetAnswerTimeoutMs(300);
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
+    mcsim::Script silent;
+    silent.mt = mcsim::kMtSetTrunkGrp;
+    silent.silent = true;
+    silent.times = 1;
+    rig.mc.script(silent);
+    dialog.setButton()->click();
+    const QString failure = QStringLiteral("Error:Set sip[0.2] trunk config failed!\n") + errorText(OAM_ERR_TIMEOUT);
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.count(failure) == 1; }, krig::kDeadlineMs));
+    EXPECT_FALSE(dialog.setAnswerTimer()->isActive());
+    // An answered one stops the clock: no second box.
+    dialog.setButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.count(QStringLiteral("Info:Set sip[0.2] trunk config success!")) == 1; }));
+    EXPECT_FALSE(dialog.setAnswerTimer()->isActive());
+    EXPECT_EQ(boxes.count(failure), 1);
+}
+
 TEST_F(SipMcTest, TrunkCellsTake31Characters)
 {
     RuvSipTrunkSetConfigDlg dialog(nullptr);
@@ -726,6 +890,7 @@ TEST_F(SipMcTest, TrunkCellsTake31Characters)
     ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     table->item(0, 0)->setText(QString(40, QLatin1Char('1')));
     table->item(0, 1)->setText(QStringLiteral("255.255.255.0"));
+    table->item(0, 2)->setText(QStringLiteral("30"));
     table->item(1, 0)->setText(QString());
     dialog.setButton()->click();
     EXPECT_EQ(std::strlen(dialog.record().items[0].IP), 31u);

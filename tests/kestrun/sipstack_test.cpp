@@ -28,6 +28,7 @@
 #include "signalling/ruvsipstacktimerconfigtabpage.h"
 #include "signalling/ruvsipstacktransferoptionstabpage.h"
 #include "probe_rig.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -136,15 +137,33 @@ TEST(SipTransportTab, SavedRecordFollowsTheGroupsNotWhatTheFieldsShow)
     }
 }
 
-TEST(SipTransportTab, PortsAreReadAsNumbersCutTo16Bits)
+TEST(SipTransportTab, PortsTakeOnlyWholePortNumbers)
 {
     RuvSIPstackTransferOptionsTabPage tab;
-    tab.udpPortEdit()->setText(QStringLiteral("70000"));
     tab.tlsGroup()->setChecked(true);
-    tab.tlsPortEdit()->setText(QStringLiteral("5o61"));  // the TLS port has no validator
+    // Typed keys outside 1-65535 are refused, never cut to 16 bits.
+    tab.udpPortEdit()->clear();
+    QTest::keyClicks(tab.udpPortEdit(), QStringLiteral("70000"));
+    EXPECT_EQ(tab.udpPortEdit()->text(), QStringLiteral("7000"));
+    tab.tlsPortEdit()->clear();
+    QTest::keyClicks(tab.tlsPortEdit(), QStringLiteral("5o61"));
+    EXPECT_EQ(tab.tlsPortEdit()->text(), QStringLiteral("561"));
     const TRANSPORTOPTIONS *r = tab.getTransportOptions();
-    EXPECT_EQ(+r->udp.port, 4464);
-    EXPECT_EQ(+r->tls.Port, 0);
+    EXPECT_EQ(+r->udp.port, 7000);
+    EXPECT_EQ(+r->tls.Port, 561);
+    // Ports of TCP, and of its remote rows while persistent: only those of a ticked group count.
+    EXPECT_TRUE(RuvNumberEdit::formComplete(&tab));
+    tab.tcpPortEdit()->setText(QStringLiteral("0"));
+    EXPECT_TRUE(RuvNumberEdit::formComplete(&tab));
+    tab.tcpGroup()->setChecked(true);
+    EXPECT_FALSE(RuvNumberEdit::formComplete(&tab));
+    tab.tcpPortEdit()->setText(QStringLiteral("5060"));
+    EXPECT_FALSE(RuvNumberEdit::formComplete(&tab)) << "a new tab's empty connection time-out";
+    tab.timeoutEdit()->setText(QStringLiteral("30"));
+    tab.remotePortEdit(0)->setText(QString());
+    EXPECT_TRUE(RuvNumberEdit::formComplete(&tab));
+    tab.persistencyList()->setCurrentIndex(1);
+    EXPECT_FALSE(RuvNumberEdit::formComplete(&tab));
 }
 
 TEST(SipAddressLists, BoardAddressesFirstThenTheConfiguredOneOnce)
@@ -249,23 +268,27 @@ TEST(SipTimerTab, DefaultsSignsAndUnreadableTexts)
     tab.setTimerConfig(timers);
     EXPECT_EQ(tab.timerEdit(10)->text(), QStringLiteral("4294967293"));
 
+    // 4294967294 lies outside the signed range: shown as read, never sent.
+    EXPECT_FALSE(tab.timerEdit(1)->hasAcceptableInput());
     tab.timerEdit(10)->setText(QStringLiteral("-1"));
-    tab.timerEdit(2)->setText(QStringLiteral("abc"));
-    tab.timerEdit(3)->setText(QString());
-    tab.timerEdit(4)->setText(QStringLiteral("3 2"));
+    tab.timerEdit(1)->setText(QStringLiteral("4000"));
     SIP_TIMER_CFG read{};
     tab.getTimerConfig(&read);
     EXPECT_EQ(+read.rT1, 1500);
-    EXPECT_EQ(+read.rT2, 0);  // 4294967294 lies outside the signed range
-    EXPECT_EQ(+read.rT4, 0);
-    EXPECT_EQ(+read.gLT, 0);
-    EXPECT_EQ(+read.iLT, 0);
+    EXPECT_EQ(+read.rT2, 4000);
     EXPECT_EQ(+read.SE, -1);
 
-    // T1 takes digits, '-' and blanks only.
-    tab.timerEdit(0)->clear();
-    QTest::keyClicks(tab.timerEdit(0), QStringLiteral("1x2"));
-    EXPECT_EQ(tab.timerEdit(0)->text(), QStringLiteral("12"));
+    // Every timer takes digits only, MinSE also -1.
+    for (int row : {0, 2, 10}) {
+        tab.timerEdit(row)->clear();
+        QTest::keyClicks(tab.timerEdit(row), QStringLiteral("1x2 3"));
+        EXPECT_EQ(tab.timerEdit(row)->text(), QStringLiteral("123")) << row;
+    }
+    EXPECT_TRUE(RuvNumberEdit::formComplete(&tab));
+    for (const char *text : {"abc", "", "3 2", "-2"}) {
+        tab.timerEdit(2)->setText(QString::fromLatin1(text));
+        EXPECT_FALSE(RuvNumberEdit::formComplete(&tab)) << text;
+    }
 }
 
 TEST(SipExtConfigTab, NewTabSavesItsStartValues)
@@ -282,11 +305,14 @@ TEST(SipExtConfigTab, NewTabSavesItsStartValues)
     EXPECT_EQ(r->TraceConfig.traceTLS, 0);
     EXPECT_EQ(r->TraceConfig.traceWSS, 0);
 
-    tab.wsPortEdit()->setText(QStringLiteral("70000"));
+    tab.wsGroup()->setChecked(true);
+    tab.wsPortEdit()->clear();
+    QTest::keyClicks(tab.wsPortEdit(), QStringLiteral("70000"));
+    EXPECT_EQ(tab.wsPortEdit()->text(), QStringLiteral("7000"));
     tab.wssGroup()->setChecked(true);
     tab.traceWssBox()->setChecked(true);
     r = tab.getSipExtConfigInfo();
-    EXPECT_EQ(+r->WSConfig.port, 4464);
+    EXPECT_EQ(+r->WSConfig.port, 7000);
     EXPECT_EQ(r->WSSConfig.Valid, 1);
     EXPECT_EQ(r->TraceConfig.traceWSS, 1);
 }

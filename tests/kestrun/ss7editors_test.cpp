@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -324,7 +325,7 @@ TEST_F(Ss7EditorsTest, PanesConfirmSetReportAndSignalOnce)
              auto *p = new LinkSetPane(h);
              *p->entityInfo = {7, 0, 0, 1, kBrd};
              p->form.idEdit->setText(QStringLiteral("1"));
-             setTexts(p->form.pointCode, {"9", "1", "2"});  // 3-8-3: 9 is cut to 7
+             setTexts(p->form.pointCode, {"7", "1", "2"});  // 3-8-3
              return p;
          },
          [](QWidget *w) { return static_cast<LinkSetPane *>(w)->modifyBnt; },
@@ -359,14 +360,14 @@ TEST_F(Ss7EditorsTest, PanesConfirmSetReportAndSignalOnce)
              *p->entityInfo = {0, 3, kBrd, {0, 1, 0}};
              FillIds(p->form.linkSetList, {QStringLiteral("1"), QStringLiteral("4")});
              p->form.linkSetList->setCurrentIndex(1);
-             p->form.priority->setText(QStringLiteral("300"));
+             p->form.priority->setText(QStringLiteral("20"));
              return p;
          },
          [](QWidget *w) { return static_cast<RoutePane *>(w)->modifyBnt; },
          [](QWidget *w) { return new QSignalSpy(static_cast<RoutePane *>(w), &RoutePane::sendModifyStackRouteSucceed); },
          [](const mcsim::Ss7Stack &s) {
              EXPECT_EQ(s.routeSets.at(3).routes.at(0).sid, 4);
-             EXPECT_EQ(s.routeSets.at(3).routes.at(0).priority, 44);
+             EXPECT_EQ(s.routeSets.at(3).routes.at(0).priority, 20);
          }},
     };
     for (const PaneCase &c : cases) {
@@ -435,6 +436,7 @@ TEST_F(Ss7EditorsTest, RoutePaneWithoutItsLinkSetCannotModify)
 {
     RuvSS7BrdSignalStackRouteModifyWidget pane(&host);
     *pane.entityInfo = {0, 3, kBrd, {0, 5, 0}};
+    pane.form.priority->setText(QStringLiteral("0"));
     FillIds(pane.form.linkSetList, {QStringLiteral("1"), QStringLiteral("2")});
     pane.form.linkSetList->selectCode(5);  // gone: none
     EXPECT_FALSE(pane.modifyBnt->isEnabled());
@@ -552,6 +554,82 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
         EXPECT_EQ(lastText(boxes), QString::fromLatin1(c.setAndActive));
         EXPECT_EQ(c.activeOf(board()), mcsim::kSs7Active);
     }
+}
+
+// An APC or DPC is sent only as its fields show it: a field below zero,
+// past its width or no number keeps OK (and Modify) shut, and a field that
+// passes the stack's format is refused by name; nothing is sent for either.
+TEST_F(Ss7EditorsTest, PointCodesOutsideTheStacksFormatAreNeverSent)
+{
+    using LinkSetAdd = RuvSS7BrdSignalStackLinkSetAddWidget;
+    using RouteSetAdd = RuvSS7BrdSignalStackRouteSetAddWidget;
+    LinkSetAdd linkSets(&host);
+    RouteSetAdd routeSets(&host);
+    RuvSS7BrdSignalStackLinkSetModifyWidget linkSetPane(&host);
+    struct Case {
+        const char *name;
+        Ss7SetForm &form;
+        QPushButton *ok;
+        std::function<void(uint8_t dpclen)> open;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"Add Link Set", linkSets.form, linkSets.options.okBnt,
+         [&](uint8_t dpclen) {
+             FillIds(linkSets.form.idList, {QStringLiteral("2")});
+             *linkSets.entityInfo = {0, dpclen, 0, 0, kBrd};
+         },
+         [&] { runDialog(linkSets, linkSets.options.okBnt); }},
+        {"Add Route Set", routeSets.form, routeSets.options.okBnt,
+         [&](uint8_t dpclen) {
+             FillIds(routeSets.form.idList, {QStringLiteral("2")});
+             *routeSets.entityInfo = SS7_ROUTESET_EDIT_INFO{};
+             routeSets.entityInfo->dpclen = dpclen;
+             routeSets.entityInfo->ss7brd = kBrd;
+         },
+         [&] { runDialog(routeSets, routeSets.options.okBnt); }},
+        {"link set pane", linkSetPane.form, linkSetPane.modifyBnt,
+         [&](uint8_t dpclen) {
+             *linkSetPane.entityInfo = {7, dpclen, 0, 1, kBrd};
+             linkSetPane.form.setPointCodeText(7, dpclen);
+         },
+         [&] { linkSetPane.modifyBnt->click(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open(2);
+        for (const char *text : {"-9", "99999", "x9", "256", ""}) {
+            setTexts(c.form.pointCode, {text, "0", "0"});
+            EXPECT_FALSE(c.ok->isEnabled()) << text;
+            const std::size_t from = mark();
+            c.press();
+            EXPECT_EQ(ss7Requests(from), 0) << text;
+        }
+        c.form.pointCode[0]->clear();
+        QTest::keyClicks(c.form.pointCode[0], QStringLiteral("-x99999"));
+        EXPECT_EQ(c.form.pointCode[0]->text(), QStringLiteral("99"));
+
+        // 3-8-3 as the tree sets it: the first field takes 0-7.
+        c.open(0);
+        c.form.setFormat(0);
+        c.form.pointCode[0]->clear();
+        QTest::keyClicks(c.form.pointCode[0], QStringLiteral("8"));
+        EXPECT_EQ(c.form.pointCode[0]->text(), QString());
+        // Left wider than its stack's format, a field past it is refused at OK.
+        c.form.setFormat(2);
+        setTexts(c.form.pointCode, {"8", "0", "0"});
+        EXPECT_TRUE(c.ok->isEnabled());
+        const std::size_t from = mark();
+        boxes.shown.clear();
+        c.press();
+        EXPECT_EQ(ss7Requests(from), 0);
+        EXPECT_EQ(boxes.count(QStringLiteral("Error: 8-0-0 is no point code of the stack's DPC length!")), 1);
+    }
+    // Whole fields of the format go as they show.
+    linkSets.form.setFormat(0);
+    setTexts(linkSets.form.pointCode, {"7", "255", "7"});
+    runDialog(linkSets, linkSets.options.okBnt);
+    EXPECT_EQ(mcStack(0).linkSets.at(2).apc, 7 * 2048 + 255 * 8 + 7);
 }
 
 TEST_F(Ss7EditorsTest, AFailedSetEndsTheAddDialogRejectedWithoutActivating)

@@ -4,6 +4,8 @@
 // SS7 page or tree would, press the buttons, and read the MC's model back.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -272,7 +274,7 @@ TEST_F(Ss7LinkTest, AddDialogSendsTheFormAsTheRecord)
     const std::vector<Case> cases = {
         {"CRC sends the retransmission values", true, "3", "255", "7", "300", 3, 7, 255, 300},
         {"normal sends them as 0", false, "3", "255", "7", "300", 3, 0, 255, 0},
-        {"numbers keep their field's width", false, "300", "70000", "0", "0", 44, 0, 4464, 0},
+        {"the largest each field takes", true, "255", "65535", "255", "65535", 255, 255, 65535, 65535},
     };
     krig::BoxRecorder boxes;
     RuvSS7LinkForm *form = dialog.form();
@@ -313,6 +315,46 @@ TEST_F(Ss7LinkTest, AddDialogSendsTheFormAsTheRecord)
         EXPECT_EQ(std::memcmp(l.SignalCh, channel, 4), 0);
         ++id;
     }
+}
+
+// A number outside its field is refused as it is typed, and one that is not
+// whole keeps OK shut: nothing is sent for it (never 0, a cut or a wrap).
+TEST_F(Ss7LinkTest, LinkNumbersOutsideTheirFieldsSendNothing)
+{
+    krig::BoxRecorder boxes;
+    RuvSS7LinkForm *form = dialog.form();
+    place(form, 0, 0, 30);
+    Choose(static_cast<QComboBox *>(dialog.fieldWidgets[kLinkFieldLinkId]), QStringLiteral("30"));
+    Choose(form->nodeCombo, "0");
+    dialog.RuvNodeChangeProc("0");
+    Choose(form->boardCombo, "19");
+    Choose(form->spanCombo, "2");
+    Choose(form->slcCombo, "6");
+    form->priorityEdit->clear();
+    QTest::keyClicks(form->priorityEdit, QStringLiteral("-1abc999"));
+    EXPECT_EQ(form->priorityEdit->text(), QStringLiteral("199"));
+    struct Case {
+        QLineEdit *field;
+        const char *text;
+    } const cases[] = {{form->priorityEdit, "-1abc999"}, {form->priorityEdit, "300"}, {form->priorityEdit, ""},
+                       {form->suermEdit, "70000"},        {form->emergAermEdit, "-5"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString was = c.field->text();
+        c.field->setText(QString::fromLatin1(c.text));
+        EXPECT_FALSE(dialog.okButton()->isEnabled());
+        dialog.okButton()->click();
+        EXPECT_FALSE(mcLink(0, 0, 30));
+        c.field->setText(was);
+    }
+    // The retransmission values count only with CRC.
+    form->maxMsuEdit->setText(QStringLiteral("300"));
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    form->errorTypeCombo->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.okButton()->isEnabled());
+    form->maxMsuEdit->setText(QStringLiteral("7"));
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(Ss7LinkTest, IncompleteChoicesSendNothing)

@@ -28,7 +28,35 @@
 
 #include "walk_rig.h"
 
+#include "boards/ruvboardslotcfgdlg.h"
+#include "boards/ruvsignalbrdcfgdlg.h"
+#include "boards/ruvsignalboardtreewidget.h"
+#include "boards/ruvsignalboardtreewidgetitem.h"
+#include "boards/ruvsubresourceboardcfgdlg.h"
+#include "boards/ruvsubresourceboardtreewidget.h"
+#include "boards/ruvtreewidgetitem.h"
+#include "fibre/ruvfiberbrdcfgdialog.h"
+#include "maintenance/ruvgetallboardandseconportipdlg.h"
+#include "maintenance/ruvsetnet1configdlg.h"
 #include "maintenance/ruvsntpsecondipmanagedlg.h"
+#include "maintenance/ruvtemperaturedlg.h"
+#include "maintenance/ruvupdatefirmwaremanagedlg.h"
+#include "mother/ruvmotherbrdcfgdlg.h"
+#include "mother/ruvresetcomponentdialog.h"
+#include "nodes/ruvchassisnodedialog.h"
+#include "schemes/ruvpri_loopbackscheme.h"
+#include "schemes/ruvpri_scheme.h"
+#include "schemes/ruvss7brdsignalstackschemeconfigwidget.h"
+#include "schemes/ruvss7loopbackscheme.h"
+#include "spans/ruv4000watchallspanstatusdialog.h"
+#include "spans/ruvspanchanneltreewidgetitem.h"
+#include "spans/ruvspangroupmanagedlg.h"
+#include "spans/ruvspansubboardpropertiescfgdlg.h"
+#include "spans/ruvspansubboardtreewidget.h"
+#include "ss7/ruvss7batchconfigcicgrp.h"
+#include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
+#include "topology/ruvdevicelistdialog.h"
+#include "units/ruvsetnodeparamterdlg.h"
 #include "maintenance/ruvsntpsecondipmanagethread.h"
 #include "maintenance/ruvstopboardmanage.h"
 #include "topology/ruvnodecontextmenu.h"
@@ -61,6 +89,8 @@ struct WalkedWindow {
     std::function<QAbstractItemView *(QWidget *)> keyView;
     // What the operator does before a write (chooses the rows it goes to).
     std::function<void(QWidget *)> prepare;
+    // Its reads refused, the window does not open and says why instead.
+    bool staysShutUnread = false;
 };
 
 constexpr int16_t kRefusal = -11;  // "The device has no the capability"
@@ -140,6 +170,27 @@ public:
             shown<T>([act] { act->trigger(); }, body);
     }
 
+    // The main window's menu entry whose English text is source.
+    QAction *mainAction(const char *source) const
+    {
+        const QString text = QCoreApplication::translate("OamMainWindow", source);
+        for (QAction *a : window->findChildren<QAction *>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+    template <class T>
+    void fromMainMenu(const char *source, const Body &body, bool modal = false)
+    {
+        QAction *act = mainAction(source);
+        ASSERT_NE(act, nullptr) << source;
+        ASSERT_TRUE(act->isEnabled()) << source;
+        if (modal)
+            runModal<T>([act] { act->trigger(); }, body);
+        else
+            shown<T>([act] { act->trigger(); }, body);
+    }
+
     // trigger opens a modal window of class T: body runs inside its loop,
     // then the window closes.
     template <class T>
@@ -161,7 +212,7 @@ public:
         watch.start(10);
         trigger();
         watch.stop();
-        EXPECT_TRUE(walked) << "the window never opened";
+        EXPECT_TRUE(walked || openUnlessShut_) << "the window never opened";
     }
 
     // trigger shows a window of class T: body runs on it, then it closes.
@@ -314,8 +365,9 @@ public:
     {
         QStringList out;
         for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
-            if (!krig::partOf(e, w) || e->isReadOnly() || qobject_cast<QComboBox *>(e->parentWidget()) ||
-                qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+            // A field shut for good shows what was read; it is not sent.
+            if (!krig::partOf(e, w) || e->isReadOnly() || !e->isEnabledTo(w) ||
+                qobject_cast<QComboBox *>(e->parentWidget()) || qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
                 continue;
             const QString name = texts_.english(krig::fieldName(e));
             if (!e->text().isEmpty() && !row.localFields.contains(name))
@@ -332,6 +384,10 @@ public:
     krig::Writes writesOf(const WalkedWindow &row, QWidget *w) const
     {
         return krig::findWrites(w, texts_, [this, &row](const QObject *o) {
+            // A statistics page's Set sets how often it refreshes, nothing the MC holds.
+            for (const QObject *a = o->parent(); a; a = a->parent())
+                if (a->inherits("RuvStatinfoTabPage"))
+                    return true;
             if (auto *b = qobject_cast<const QAbstractButton *>(o))
                 return row.localWrites.contains(texts_.english(krig::plainText(b->text())));
             if (auto *a = qobject_cast<const QAction *>(o))
@@ -383,7 +439,8 @@ public:
     {
         std::vector<Field> fields;
         for (QLineEdit *e : w->findChildren<QLineEdit *>())
-            if (krig::partOf(e, w) && !e->isReadOnly() && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+            if (krig::partOf(e, w) && !e->isReadOnly() && e->isEnabledTo(w) &&
+                !qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
                 fields.push_back({e, texts_.english(krig::fieldName(e))});
         std::vector<std::unique_ptr<QWidget>> editors;
         for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
@@ -515,11 +572,13 @@ public:
 
     krig::ShownTexts texts_;
     QStringList runLines_;
+    bool openUnlessShut_ = false;  // a window that may refuse to open
 };
 
 // ---- the table ----------------------------------------------------------------------------------
 
 const WalkedWindow kWindows[] = {
+    // ---- node menus -------------------------------------------------------------------------------
     {"Net2AndGatewayManage", "node menu > Net2 And Gateway Manage...",
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvSntpSecondipManageDlg>(0, M::EntryNet2Gateway, body);
@@ -541,6 +600,25 @@ const WalkedWindow kWindows[] = {
          t.fromNodeMenu<RuvStopBoardManage>(0, M::EntryStopBoards, body, true);
      },
      {}, {"Ruv Node No"}, {}, {}, {}, {}},
+    {"FiberBoardConfig", "node menu > Fiber Interface Board Config...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvFiberBrdCfgDialog>(0, M::EntryFiberConfig, body);
+     },
+     {}, {}, {}, {}, {}, {}},
+    {"WatchAllCicGroups", "node menu > Watch All CIC Groups Status...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSS7BrdSignalStackWatchAllCICGroupWidget>(0, M::EntryWatchAllCic, body);
+     },
+     {}, {"Time Slot:", "Timeslot Number:"}, {"Set"}, {}, {}, {}},
+    {"GetAllBoardInfo", "node menu > GetTing ALL Borad Info",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvGetAllBoardAndSeconPortIpDlg>(0, M::EntryGetAllBoardInfo, body);
+     },
+     {}, {}, {"Save To File"}, {}, {}, {}},
+    // ---- main menus ------------------------------------------------------------------------------
+    {"Temperature", "Edit > Temperature",
+     [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvTemperatureDlg>("&Temperature", body); },
+     {}, {}, {}, {}, {}, {}},
 };
 
 TEST_P(WindowWalk, KeepsTheConsolesRules)
@@ -554,7 +632,19 @@ TEST_P(WindowWalk, KeepsTheConsolesRules)
         ASSERT_TRUE(chinese.loaded());
         chinese.on();
         ASSERT_NO_FATAL_FAILURE(refuseAll());
-        row.open(*this, [&](QWidget *w) { expectShut(row, w, "its reads refused"); });
+        const Said at = said();
+        const size_t writes = writesReceived();
+        if (row.staysShutUnread) {
+            bool opened = false;
+            openUnlessShut_ = true;
+            row.open(*this, [&](QWidget *) { opened = true; });
+            openUnlessShut_ = false;
+            EXPECT_FALSE(opened);
+            EXPECT_TRUE(failureSince(at, errorText(kRefusal))) << toldSince(at).toStdString();
+            EXPECT_EQ(writesReceived(), writes);
+        } else {
+            row.open(*this, [&](QWidget *w) { expectShut(row, w, "its reads refused"); });
+        }
         ASSERT_NO_FATAL_FAILURE(answerAgain());
     }
 

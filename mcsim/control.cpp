@@ -613,9 +613,15 @@ std::string M3gConn(Ctx &c, const Args &a)
 std::string Refuse(Ctx &c, const Args &a)
 {
     Script s;
-    s.mt = MessageType(a[0], 0x7FFF);
     s.ret = static_cast<int16_t>(Number(a[1], INT16_MIN, INT16_MAX, "result"));
-    s.times = Times(a, 2);
+    if (SameName("all", a[0])) {
+        // Every request refused; the link's own still answer, so it stays up.
+        s.everyRequest = true;
+        s.times = a.size() > 2 ? Times(a, 2) : -1;
+    } else {
+        s.mt = MessageType(a[0], 0x7FFF);
+        s.times = Times(a, 2);
+    }
     return ScriptText(c.server.script(s), s, "answered with " + std::to_string(*s.ret));
 }
 
@@ -790,8 +796,10 @@ const std::vector<Command> &Commands()
              [](Ctx &c, const Args &a) { return Detector(c, a, false); }},
             {"fan", "N DETECTOR VALUE", 3, 3, "the same for a fan detector",
              [](Ctx &c, const Args &a) { return Detector(c, a, true); }},
-            {"refuse", "MT RESULT [COUNT|always]", 2, 3,
-             "answers the next COUNT (1) requests of type MT (hex) with RESULT, applying none of them", Refuse},
+            {"refuse", "MT|all RESULT [COUNT|always]", 2, 3,
+             "answers the next COUNT (1) requests of type MT (hex) with RESULT, applying none of them; all: "
+             "every request but the link's own, until unscript",
+             Refuse},
             {"silence", "MT|all [COUNT|always]", 1, 2,
              "leaves the next COUNT (1) requests of type MT unanswered; all: every request but the link's own, "
              "until unscript",

@@ -256,11 +256,34 @@ RuvSntpSecondipManageDlg::RuvSntpSecondipManageDlg(QWidget *parent) : RuvDialog(
             &RuvSntpSecondipManageDlg::setGateway);
     connect(table_, &RuvSntpSecondipManageTableWidget::clickModifyParametersAction, this,
             &RuvSntpSecondipManageDlg::modifyParameters);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &RuvSntpSecondipManageDlg::updateActions);
     runShow_ = [](RuvProgressWarnDlg *progress, const QString &title) { return progress->exec(title); };
     retranslateUi();
+    updateActions();
 }
 
-RuvSntpSecondipManageDlg::~RuvSntpSecondipManageDlg() { clearRows(); }
+void RuvSntpSecondipManageDlg::updateActions()
+{
+    // A Set or a bulk edit opens only for a selected row whose values of
+    // its kind were read: nothing unread is offered for writing.
+    bool net2 = false, gateway = false, sntp = false;
+    for (int r : table_->selectedRows())
+        if (const SNTP_TABLE_ROW *row = rowList_.value(r)) {
+            net2 = net2 || (hasNet2(row->brdType) && row->net2Read);
+            gateway = gateway || (hasGateway(row->brdType) && row->gatewayRead);
+            sntp = sntp || row->sntpRead;
+        }
+    table_->net2Action()->setEnabled(net2);
+    table_->gatewayAction()->setEnabled(gateway);
+    table_->sntpAction()->setEnabled(sntp);
+    table_->modifyAction()->setEnabled(net2 || gateway || sntp);
+}
+
+RuvSntpSecondipManageDlg::~RuvSntpSecondipManageDlg()
+{
+    table_->disconnect(this);
+    clearRows();
+}
 
 void RuvSntpSecondipManageDlg::retranslateUi()
 {
@@ -404,6 +427,7 @@ void RuvSntpSecondipManageDlg::showCurrentNodoInfo()
     clearRows();
     for (const auto &[node, board] : ruvboardlist::pick(nodeList_, currentNodeNo_ == kAllNodes, currentNodeNo_))
         addRow(node, board);
+    updateActions();
 }
 
 // ---- bulk edits -------------------------------------------------------------------

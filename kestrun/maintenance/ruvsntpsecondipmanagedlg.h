@@ -169,6 +169,8 @@ protected:
 private:
     void retranslateUi();
     void clearRows();
+    // Each write action open only while a selected row had its values read.
+    void updateActions();
     void addRow(unsigned char node, const RuvListedBoard &board);
     void runWorker(RuvSntpSecondipManageThread::Mode mode, bool forced, const QString &title);
     // Held while a box, the parameter dialog or a run's progress window

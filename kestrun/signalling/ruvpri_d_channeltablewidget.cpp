@@ -443,10 +443,14 @@ void RuvPri_D_ChannelTableWidget::deleteActionProc(bool)
 
 void RuvPri_D_ChannelTableWidget::defaultActionProc(bool)
 {
+    // No row chosen, nothing written: no success to tell.
+    const QList<int> chosen = selectedRowList();
+    if (chosen.isEmpty())
+        return;
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     unsigned char lastBoard = board_.brdNo;
-    for (int r : selectedRowList()) {
+    for (int r : chosen) {
         TABLE_D_CHANNEL_INFO *row = rows_[r];
         const PRI_SPAN_D_CHANNEL_CFG_INFO &info = row->info;
         lastBoard = info.priBrdNo;

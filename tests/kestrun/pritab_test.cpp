@@ -368,6 +368,18 @@ TEST_F(PriTabTest, SaveWithoutSelectionCallsNothing)
     EXPECT_EQ(received(mcsim::kMtGetDchStatus), 3u);  // the refresh's state pass only
 }
 
+// Default with no row selected (its action pressed all the same) writes
+// nothing, so it tells no success either.
+TEST_F(PriTabTest, DefaultWithoutSelectionTellsNoSuccess)
+{
+    threeDchs(0, 0, 0);
+    table()->clearSelection();
+    krig::BoxRecorder boxes;
+    table()->defaultActionProc(false);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.back().text.toStdString();
+    EXPECT_EQ(received(mcsim::kMtModifyDch), 0u);
+}
+
 // The selection names D-channels, not row numbers: a refresh that moves
 // rows keeps it on its D-channels, and a D-channel whose row goes leaves it,
 // so "Save Setting" never acts on a D-channel nobody selected.

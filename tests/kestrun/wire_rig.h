@@ -24,7 +24,7 @@ constexpr uint16_t kMtSetStack = 0x14A0, kMtGetStack = 0x14A1, kMtSetLinkSet = 0
                    kMtSetLink = 0x14A4, kMtGetLink = 0x14A5, kMtCgu = 0x14A6, kMtSetCic = 0x14A8, kMtGetCic = 0x14A9,
                    kMtSetClli = 0x14AA, kMtActive = 0x14AC, kMtDeactive = 0x14AD, kMtCgb = 0x14AE, kMtGrs = 0x14AF,
                    kMtGetIds = 0x14B1, kMtSetRouteSet = 0x14B2, kMtGetRouteSet = 0x14B3, kMtSetRoute = 0x14B4,
-                   kMtGetRoute = 0x14B5, kMtRemoteCic = 0x14B9, kMtLocalCic = 0x14BA, kMtFiberInfo = 0x14F8;
+                   kMtGetRoute = 0x14B5, kMtEnbAlarm = 0x14B6, kMtRemoteCic = 0x14B9, kMtLocalCic = 0x14BA, kMtFiberInfo = 0x14F8;
 
 }  // namespace krig
 

@@ -371,6 +371,9 @@ TEST_F(McsimControlLive, RefuseAndSilenceBendTheNextRequests)
         {"silence all", {std::nullopt, std::nullopt, std::nullopt}},
         {"silence all 1", {std::nullopt, 0}},
         {"refuse 1407 -301", {0}},  // another type is left alone
+        // Every request refused, until unscript; the keep-alive marker still answers.
+        {"refuse all -11", {-11, -11, -11}},
+        {"refuse all -11 2", {-11, -11, 0}},
     };
     auto c = open();
     uint32_t sn = 10;

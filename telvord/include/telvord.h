@@ -4,6 +4,35 @@
  *
  * Result convention: 0 for success, -1 for failure with the reason in the
  * calling thread's last error (OAM_sr_lasterr), unless an export says otherwise.
+ *
+ * Order of calls:
+ *   1. Optional settings, allowed before start: OAM_sr_SetLogDir,
+ *      OAM_sr_SetLogFilter, OAM_sr_settimeout, OAM_sr_SetSysParam,
+ *      OAM_sr_SetFuncAsyncExt.
+ *   2. OAM_Api_Init(address, port, 1) opens link 1 and returns before the
+ *      TCP connection exists.
+ *   3. Wait for the link: OAM_sr_waitevt until OAM_sr_getevttype gives
+ *      EVT_MC_LINKOK. A request made before then waits for the link
+ *      within its own time-out.
+ *   4. Requests (OAM_mc_*, OAM_com_*, ...) from any thread; each waits for
+ *      the MC's answer up to the time-out, unless switched to asynchronous
+ *      answers, which then come as events.
+ *   5. Events: one thread loops on OAM_sr_waitevt and reads the current
+ *      event with OAM_sr_getevttype / OAM_sr_getevtdatap, whose data stays
+ *      valid until that thread's next wait. EVT_MC_LINKFAIL says the link
+ *      is lost (it reconnects by itself, and EVT_MC_LINKOK follows).
+ *   6. OAM_Api_Uninit closes the links and wakes the waiting thread; the
+ *      data of the last event is gone then.
+ *
+ * Events whose OAM_EVT_DATA.payload is not a pointer: its first byte holds
+ * a small value and the rest is zero. Dereferencing it crashes.
+ *   EVT_SIPSTACK_STATUS   1 the SIP stack is up, 0 down
+ *   EVT_COM_GETBRDSTATUS  the board's status byte (0 when result is not 0)
+ *   EVT_COM_PING          0 answers a start, 1 a stop
+ * Events with no payload carry NULL there.
+ *
+ * Language: C11 or later, or C++. SPAN_CFG holds an unnamed union and the
+ * size checks use _Static_assert, which C99 lacks.
  */
 #ifndef TELVORD_H
 #define TELVORD_H
@@ -2206,8 +2235,12 @@ OAM_EXPORT int OAM_prd_setdeferredparms(unsigned char prdno, uint16_t param_num,
  * defaults. *param_nump gets the number of items, param_array one record
  * per item: give room for OAM_MAX_PARAMS records (never more are written).
  * An item of another list leaves its record as it was. A malformed list
- * (an item running past the message, a length that does not fit its type,
- * a count of 512 or more) writes nothing and gives -1 with -32000. */
+ * (an item running past the message, a length that does not fit its type)
+ * writes nothing and gives -1 with -32000. A count of 512 or more is the
+ * MC's own fault, not a broken answer: nothing is written, *param_nump
+ * included, and the call gives the MC's result (0 when it answered
+ * success). The set calls treat such a count of results alike: result_array
+ * stays as it was. */
 OAM_EXPORT int OAM_mc_getimmediateparms(unsigned char getdefault, uint16_t *param_nump,
                                         MC_IMMEDIATE_PARAM *param_array, unsigned char logflag);
 OAM_EXPORT int OAM_mc_getdeferredparms(unsigned char getdefault, uint16_t *param_nump, MC_DEFERRED_PARAM *param_array,

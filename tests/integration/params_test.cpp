@@ -400,16 +400,21 @@ TEST_F(ParamsTest, HostileListAnswersWriteNothing)
     }
 }
 
+// A list answer of n items of one byte Type; item i holds the value i & 0xFF.
+Bytes ListOf(uint16_t n, uint8_t type)
+{
+    Bytes b{uint8_t(n >> 8), uint8_t(n)};
+    for (uint16_t i = 0; i < n; ++i)
+        b.insert(b.end(), {0, 3, 0, type, uint8_t(i)});
+    return b;
+}
+
 // A whole answer whose count is 512 or more: the list is not read, nothing
-// reaches the caller, and the call returns the MC's result 0.
+// reaches the caller, and the call returns the MC's result 0. Each list's
+// items are of its own Type, so a copy that skipped the count check would
+// fill the records.
 TEST_F(ParamsTest, OversizedCountsCopyNothingAndKeepTheMcsResult)
 {
-    const auto items = [](uint16_t n) {
-        Bytes b{uint8_t(n >> 8), uint8_t(n)};
-        for (uint16_t i = 0; i < n; ++i)
-            b.insert(b.end(), {0, 3, 0, 3, 1});
-        return b;
-    };
     const auto results = [](uint16_t n) {
         Bytes b{uint8_t(n >> 8), uint8_t(n)};
         b.resize(2 + 2u * n, 0);
@@ -431,13 +436,13 @@ TEST_F(ParamsTest, OversizedCountsCopyNothingAndKeepTheMcsResult)
     };
     void *out = area.data();
     const Case cases[] = {
-        {"MC immediate list of 512", mcsim::kMtGetMcImmParms, items(512),
+        {"MC immediate list of 512 AutoCgb", mcsim::kMtGetMcImmParms, ListOf(512, 3),
          [&] { return OAM_mc_getimmediateparms(0, &n, static_cast<MC_IMMEDIATE_PARAM *>(out), 1); }},
-        {"MC deferred list of 600", mcsim::kMtGetMcDefParms, items(600),
+        {"MC deferred list of 600 MaxNodeNum", mcsim::kMtGetMcDefParms, ListOf(600, 6),
          [&] { return OAM_mc_getdeferredparms(1, &n, static_cast<MC_DEFERRED_PARAM *>(out), 1); }},
-        {"node list of 512", mcsim::kMtGetNodeParms, items(512),
+        {"node list of 512 BrdsDbgFlag", mcsim::kMtGetNodeParms, ListOf(512, 7),
          [&] { return OAM_mc_getnodeparms(0, &n, static_cast<RUVNODE_PARAM *>(out), 1); }},
-        {"PRD deferred list of 512", mcsim::kMtGetPrdDefParms, items(512),
+        {"PRD deferred list of 512 PlayBufSize", mcsim::kMtGetPrdDefParms, ListOf(512, 8),
          [&] { return OAM_prd_getdeferredparms(0, 0, &n, static_cast<PRD_DEFERRED_PARAM *>(out), 1); }},
         {"MC immediate results of 512", mcsim::kMtSetMcImmParms, results(512),
          [&] { return OAM_mc_setimmediateparms(1, imm, res.data()); }},
@@ -459,6 +464,60 @@ TEST_F(ParamsTest, OversizedCountsCopyNothingAndKeepTheMcsResult)
         EXPECT_EQ(n, 0xBEEF);
         EXPECT_EQ(std::count(area.begin(), area.end(), kGuard), static_cast<std::ptrdiff_t>(area.size()));
         EXPECT_EQ(std::count(res.begin(), res.end(), 0xFFFF), static_cast<std::ptrdiff_t>(res.size()));
+    }
+}
+
+// The longest list a read takes, 511 items of each list's own Type: every
+// record filled, its ParmId from the Type, and the record behind the last
+// one untouched.
+TEST_F(ParamsTest, ReadsOfTheLongestListFillEveryRecord)
+{
+    std::vector<uint8_t> area(512 * sizeof(MC_IMMEDIATE_PARAM));
+    uint16_t n = 0;
+    void *out = area.data();
+    struct Case {
+        const char *name;
+        uint16_t mt;
+        uint8_t type;
+        uint16_t parmId;
+        size_t recSize, valOffset;
+        std::function<int()> call;
+    };
+    const Case cases[] = {
+        {"MC immediate AutoCgb", mcsim::kMtGetMcImmParms, 3, 0, sizeof(MC_IMMEDIATE_PARAM),
+         offsetof(MC_IMMEDIATE_PARAM, u),
+         [&] { return OAM_mc_getimmediateparms(0, &n, static_cast<MC_IMMEDIATE_PARAM *>(out), 1); }},
+        {"MC immediate LogStatisticPeriod", mcsim::kMtGetMcImmParms, 12, 4, sizeof(MC_IMMEDIATE_PARAM),
+         offsetof(MC_IMMEDIATE_PARAM, u),
+         [&] { return OAM_mc_getimmediateparms(1, &n, static_cast<MC_IMMEDIATE_PARAM *>(out), 1); }},
+        {"MC deferred MaxNodeNum", mcsim::kMtGetMcDefParms, 6, 0, sizeof(MC_DEFERRED_PARAM),
+         offsetof(MC_DEFERRED_PARAM, Values),
+         [&] { return OAM_mc_getdeferredparms(0, &n, static_cast<MC_DEFERRED_PARAM *>(out), 1); }},
+        {"node BrdsDbgFlag", mcsim::kMtGetNodeParms, 7, 0, sizeof(RUVNODE_PARAM), offsetof(RUVNODE_PARAM, Values),
+         [&] { return OAM_mc_getnodeparms(0, &n, static_cast<RUVNODE_PARAM *>(out), 1); }},
+        {"PRD deferred RecBufSize", mcsim::kMtGetPrdDefParms, 9, 2, sizeof(PRD_DEFERRED_PARAM),
+         offsetof(PRD_DEFERRED_PARAM, Values),
+         [&] { return OAM_prd_getdeferredparms(0, 0, &n, static_cast<PRD_DEFERRED_PARAM *>(out), 1); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        lib_.mc.script({.mt = c.mt, .times = 1, .body = ListOf(OAM_MAX_PARAMS, c.type)});
+        n = 0xBEEF;
+        std::fill(area.begin(), area.end(), kGuard);
+        ASSERT_EQ(c.call(), 0);
+        EXPECT_EQ(n, OAM_MAX_PARAMS);
+        for (size_t i = 0; i < OAM_MAX_PARAMS; ++i) {
+            const uint8_t *rec = area.data() + i * c.recSize;
+            uint16_t id;
+            std::memcpy(&id, rec, sizeof id);
+            if (id != c.parmId || rec[c.valOffset] != uint8_t(i)) {
+                ADD_FAILURE() << "record " << i << ": ParmId " << id << ", value " << int(rec[c.valOffset]);
+                break;
+            }
+        }
+        const uint8_t *behind = area.data() + OAM_MAX_PARAMS * c.recSize;
+        const uint8_t *end = area.data() + area.size();
+        EXPECT_EQ(std::count(behind, end, kGuard), end - behind);
     }
 }
 

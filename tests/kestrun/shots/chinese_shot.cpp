@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console_font.h"
 #include "shell/ruvapplication.h"
 #include "boards/ruv6000signalbrdcfgdlg.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
@@ -100,6 +101,7 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(images);
     // The console's own application: its fonts, whatever else is installed.
     RuvApplication app(argc, argv);
+    krig::useConsoleFont();
     const std::string what = argc == 3 ? argv[1] : "";
     if (what != "link-pane" && what != "add-stack" && what != "d-channel" && what != "circuit-watch") {
         std::fprintf(stderr, "usage: chinese_shot link-pane|add-stack|d-channel|circuit-watch OUT.png\n");

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "console_font.h"
 #include "shell/ruvapplication.h"
 #include "fibre/ruv6000fiberinterfacebrdcfgdlg.h"
 #include "fibre/ruvfiberbrdtabpagebutton.h"
@@ -57,6 +58,7 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(images);
     // The console's own application: its fonts, whatever else is installed.
     RuvApplication app(argc, argv);
+    krig::useConsoleFont();
     if (argc != 3 || (std::strcmp(argv[1], "high") != 0 && std::strcmp(argv[1], "low") != 0)) {
         std::fprintf(stderr, "usage: fibre_shot high|low OUT.png\n");
         return 2;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "console_font.h"
 #include "shell/ruvapplication.h"
 #include "maintenance/ruvboardpicktreewidget.h"
 #include "maintenance/ruvupdatefirmwaremanagedlg.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(images);
     // The console's own application: its fonts, whatever else is installed.
     RuvApplication app(argc, argv);
+    krig::useConsoleFont();
     if (argc != 2) {
         std::fprintf(stderr, "usage: firmware_manager_shot OUT.png\n");
         return 2;

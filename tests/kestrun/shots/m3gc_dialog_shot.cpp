@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "console_font.h"
 #include "shell/ruvapplication.h"
 #include "control.h"
 #include "devmodel_rig.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     Q_INIT_RESOURCE(images);
     // The console's own application: its fonts, whatever else is installed.
     RuvApplication app(argc, argv);
+    krig::useConsoleFont();
     if (argc != 2) {
         std::fprintf(stderr, "usage: m3gc_dialog_shot OUT.png\n");
         return 2;

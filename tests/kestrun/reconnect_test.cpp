@@ -32,19 +32,11 @@ class ReconnectTest : public krig::ChassisWindowTest {
 protected:
     ReconnectTest() : krig::ChassisWindowTest("reconnect") {}
 
-    RuvResourceModule *itemOf(int node) const
-    {
-        for (RuvResourceModule *item : window->workView->moduleList())
-            if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))
-                return item;
-        return nullptr;
-    }
-
     // The node items are back and reachable: their menus offer the windows.
     bool nodesWorking() const
     {
         for (int node : kNodes)
-            if (!itemOf(node) || !itemOf(node)->isWorking())
+            if (!nodeItem(node) || !nodeItem(node)->isWorking())
                 return false;
         return true;
     }
@@ -71,7 +63,7 @@ protected:
         const std::pair<int, M *> menus[] = {{0, view->ruv6000Menu()}, {2, view->ruv1000Menu()}};
         for (const auto &[node, menu] : menus) {
             for (M::Entry entry : {M::EntryProperty, M::EntryWatchAllSpan, M::EntryWatchAllCic}) {
-                view->setCurrentModule(itemOf(node));
+                view->setCurrentModule(nodeItem(node));
                 menu->applyPopupStates();
                 EXPECT_TRUE(menu->action(entry)->isEnabled()) << node << "/" << entry;
                 menu->action(entry)->trigger();

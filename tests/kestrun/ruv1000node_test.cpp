@@ -379,12 +379,6 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
     link();
     RuvResWorkView *view = window->workView;
     ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
-    const auto itemOf = [&](int node) -> RuvResourceModule * {
-        for (RuvResourceModule *item : view->moduleList())
-            if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))
-                return item;
-        return nullptr;
-    };
     struct Family {
         Ruv1000ContextMenu *menu, *other;
         int node;
@@ -394,8 +388,8 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
              {view->ruv1000Menu(), view->ruv300Menu(), kNode1000, "RUV1000 Node property", "Ruv1000 Mother Board Property"},
              {view->ruv300Menu(), view->ruv1000Menu(), kNode300, "RUV300 Node property", "Ruv300 Mother Board Property"}}) {
         SCOPED_TRACE(f.title);
-        ASSERT_NE(itemOf(f.node), nullptr);
-        view->setCurrentModule(itemOf(f.node));
+        ASSERT_NE(nodeItem(f.node), nullptr);
+        view->setCurrentModule(nodeItem(f.node));
         f.menu->applyPopupStates();
         QAction *property = f.menu->action(RuvNodeContextMenu::EntryProperty);
         ASSERT_TRUE(property->isEnabled());
@@ -471,7 +465,7 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
     // Activate and Deactivate act on the dialog's own node, whatever the
     // operator clicked since.
     Ruv1000NodePropertyDlg *dlg = view->ruv1000Menu()->nodePropertyDlg(kNode1000);
-    view->setCurrentModule(itemOf(1));
+    view->setCurrentModule(nodeItem(1));
     boxes.shown.clear();
     dlg->topRow()->deactiveAction->trigger();
     EXPECT_EQ(rig.mc.network().node(kNode1000)->state, mcsim::kNodeDeactivated);

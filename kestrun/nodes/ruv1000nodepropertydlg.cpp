@@ -214,6 +214,8 @@ void Ruv1000NodePropertyDlg::retranslateUi()
     topRow_->retranslateUi();
     ledTestButton_->setText(tr("LED Test"));
     setWindowTitle(nodeType_ == kRuv300 ? tr("RUV300 Node property") : tr("RUV1000 Node property"));
+    if (absentShown_)
+        topRow_->statusEdit->setText(tr("Not present"));
 }
 
 void Ruv1000NodePropertyDlg::changeEvent(QEvent *event)
@@ -257,7 +259,12 @@ void Ruv1000NodePropertyDlg::closeEvent(QCloseEvent *event)
     ownShare_.giveBack();
 }
 
-void Ruv1000NodePropertyDlg::acquireRefreshTimer(int intervalMs) { refreshHold_.acquire(intervalMs); }
+void Ruv1000NodePropertyDlg::acquireRefreshTimer(int intervalMs)
+{
+    // A window of the node opens: its sub-boards may be waited for once.
+    subBoardWaitSpent_ = false;
+    refreshHold_.acquire(intervalMs);
+}
 
 void Ruv1000NodePropertyDlg::releaseRefreshTimer() { refreshHold_.release(); }
 
@@ -410,7 +417,7 @@ void Ruv1000NodePropertyDlg::updateRuvNodeStateInformation()
     // The lights ask the MC for the spans: only for eyes that see them.
     if (isVisible())
         paintLights(paintValue);
-    showNodeInfo();
+    showNodeInfo(present);
 }
 
 void Ruv1000NodePropertyDlg::clearBoardLists()
@@ -450,6 +457,8 @@ void Ruv1000NodePropertyDlg::fillBoardLists(const NODE_BOARD_INFO &boards)
 // board answers 1, the mobile modules.
 void Ruv1000NodePropertyDlg::readSubBoards()
 {
+    if (subBoardWaitSpent_)
+        return;
     const auto node = static_cast<unsigned char>(nodeNo_);
     const auto log = static_cast<unsigned char>(log2FileFlag);
     bool mobile = false;
@@ -464,8 +473,10 @@ void Ruv1000NodePropertyDlg::readSubBoards()
     int32_t count = 0;
     const int rc = mobile ? OAM_mob_chksubbrdexist(node, &count, types, log)
                           : OAM_com_chkbrdexist_ag(node, &count, types, log);
-    if (rc != 0)
+    if (rc != 0) {
+        subBoardWaitSpent_ = true;
         return;
+    }
     count = std::clamp<int32_t>(count, 0, std::min<int32_t>(kSubBoardRoom, int32_t(analogBoardList.size())));
     // Positions past the count hold nothing now, whatever they held before.
     for (size_t i = 0; i < analogBoardList.size(); ++i) {
@@ -503,12 +514,19 @@ void Ruv1000NodePropertyDlg::paintLights(int paintValue)
     extendBoardStateButton_->setStrip(extend);
 }
 
-void Ruv1000NodePropertyDlg::showNodeInfo()
+void Ruv1000NodePropertyDlg::showNodeInfo(bool present)
 {
     const RuvNodeTopRow &row = *topRow_;
-    row.nodeNoEdit->setText(QStringLiteral("%1").arg(nodeInfo_.n));
-    // As the node reports it, in every language.
-    row.statusEdit->setText(nodeActive() ? QStringLiteral("Active ") : QStringLiteral("deactive "));
+    // The node the dialog is for, also while it is gone.
+    row.nodeNoEdit->setText(QStringLiteral("%1").arg(nodeNo_));
+    absentShown_ = !present;
+    if (present) {
+        // As the node reports it, in every language.
+        row.statusEdit->setText(nodeActive() ? QStringLiteral("Active ") : QStringLiteral("deactive "));
+    } else {
+        row.statusEdit->setText(tr("Not present"));
+        row.netmaskEdit->clear();
+    }
     row.ipEdit->setText(QString::fromLatin1(nodeInfo_.ip));
     // The row is narrow beside "LED Test": a text too long for its box
     // shows its beginning, not its end.

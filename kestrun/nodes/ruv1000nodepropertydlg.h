@@ -150,7 +150,8 @@ private:
     void readSubBoards();
     void clearBoardLists();
     void paintLights(int paintValue);
-    void showNodeInfo();
+    // present: the device model holds the node's record.
+    void showNodeInfo(bool present);
     // The node's board dialog of a role, made on first use.
     RuvBoardDialog *boardDialog(BoardRole role);
 
@@ -159,6 +160,12 @@ private:
     I_NODE_INFO_EX nodeInfo_{};
     RuvRefreshHold refreshHold_;
     RuvNodeHoldShare ownShare_;
+    // The library's sub-board readers wait a second for a node that has
+    // none, as for one not answered yet. One such wait per opening of the
+    // node's windows; after it the analogue list keeps what it holds.
+    bool subBoardWaitSpent_ = false;
+    // The top row says the node is not present (retranslated).
+    bool absentShown_ = false;
     MyThread *myThread_ = nullptr;
     OamEventProcessor *events_ = nullptr;
 

@@ -123,6 +123,10 @@
         <source>RUV1000 Node property</source>
         <translation>RUV1000 节点属性</translation>
     </message>
+    <message>
+        <source>Not present</source>
+        <translation>不存在</translation>
+    </message>
 </context>
 <context>
     <name>Ruv300MainBoardDialog</name>

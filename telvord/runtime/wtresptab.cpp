@@ -637,11 +637,14 @@ int COWtRespTab::DispatchOne(uint8_t link, const uint8_t *msg, uint32_t len, boo
         if (CheckResp(0, mt, sn) != 0)
             return -1;
         int16_t ret = head.HasRet() ? head.Ret() : WAIT_RET_MALFORMED;
+        // A refusal carries no body: it is the MC's answer, which the
+        // call logs as its failure, not a short frame.
+        const bool refused = head.HasRet() && ret != 0;
         if (ret == 0 && isShort)
             ret = WAIT_RET_MALFORMED;
         if (ret == 0 && handled != 0)
             ret = static_cast<int16_t>(handled < INT16_MIN ? INT16_MIN : handled > INT16_MAX ? INT16_MAX : handled);
-        if (isShort)
+        if (isShort && !refused)
             OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(link),
                         "Dispatch >>> (MT=0x%x, SN=%u) response too short: %u bytes, at least %u. \r\n", mt, sn,
                         len, row->minLen);

@@ -9,6 +9,8 @@
 #include "families.h"
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
+#include "topology/ruvresourcemodule.h"
+#include "topology/ruvresworkview.h"
 #include "window_rig.h"
 
 namespace krig {
@@ -48,6 +50,15 @@ protected:
         manager->setMcAddress(rig.host(), rig.port());
         ASSERT_EQ(manager->connectToMc(1), 1);
         ASSERT_TRUE(waitFor([&] { return boards(0).exist && boards(0).mbStatus == mcsim::kBrdWorking; }));
+    }
+
+    // The view's item of a node (not a unit of the same number), or null.
+    RuvResourceModule *nodeItem(int node) const
+    {
+        for (RuvResourceModule *item : window->workView->moduleList())
+            if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))
+                return item;
+        return nullptr;
     }
 
     NODE_BOARD_INFO boards(int node) const

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -130,13 +132,15 @@ TEST_F(Ruv1000NodeTest, TheDialogShowsItsNodeAndFillsTheBoardLists)
     ASSERT_TRUE(refreshUntil(dlg, [&] { return dlg.analogBoardList[0].brdType == 11; }));
     EXPECT_EQ(dlg.signalBoardList[0].brdType, 255);
 
-    // A node gone from the model: the lists stay, the top row is cleared.
+    // A node gone from the model: the lists stay; the top row keeps the
+    // dialog's node, says it is not present and shows no address.
     rig.mc.network().removeNode(kNode1000);
     ASSERT_TRUE(krig::waitFor([&] { return !window->devManager->nodeInfo->nodeSnapshot(kNode1000).exist; }));
     dlg.updateRuvNodeStateInformation();
-    EXPECT_EQ(row.nodeNoEdit->text(), QStringLiteral("0"));
-    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("deactive "));
+    EXPECT_EQ(row.nodeNoEdit->text(), QStringLiteral("2"));
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Not present"));
     EXPECT_TRUE(row.ipEdit->text().isEmpty());
+    EXPECT_TRUE(row.netmaskEdit->text().isEmpty());
     // Without its record the dialog offers no address to change (as the
     // RUV4000/6000 dialog): the button is shut and its slot opens nothing.
     EXPECT_FALSE(row.modifyButton->isEnabled());
@@ -375,12 +379,6 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
     link();
     RuvResWorkView *view = window->workView;
     ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
-    const auto itemOf = [&](int node) -> RuvResourceModule * {
-        for (RuvResourceModule *item : view->moduleList())
-            if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))
-                return item;
-        return nullptr;
-    };
     struct Family {
         Ruv1000ContextMenu *menu, *other;
         int node;
@@ -390,8 +388,8 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
              {view->ruv1000Menu(), view->ruv300Menu(), kNode1000, "RUV1000 Node property", "Ruv1000 Mother Board Property"},
              {view->ruv300Menu(), view->ruv1000Menu(), kNode300, "RUV300 Node property", "Ruv300 Mother Board Property"}}) {
         SCOPED_TRACE(f.title);
-        ASSERT_NE(itemOf(f.node), nullptr);
-        view->setCurrentModule(itemOf(f.node));
+        ASSERT_NE(nodeItem(f.node), nullptr);
+        view->setCurrentModule(nodeItem(f.node));
         f.menu->applyPopupStates();
         QAction *property = f.menu->action(RuvNodeContextMenu::EntryProperty);
         ASSERT_TRUE(property->isEnabled());
@@ -467,7 +465,7 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
     // Activate and Deactivate act on the dialog's own node, whatever the
     // operator clicked since.
     Ruv1000NodePropertyDlg *dlg = view->ruv1000Menu()->nodePropertyDlg(kNode1000);
-    view->setCurrentModule(itemOf(1));
+    view->setCurrentModule(nodeItem(1));
     boxes.shown.clear();
     dlg->topRow()->deactiveAction->trigger();
     EXPECT_EQ(rig.mc.network().node(kNode1000)->state, mcsim::kNodeDeactivated);
@@ -505,6 +503,115 @@ TEST_F(Ruv1000NodeTest, ASilencedSpanReadCostsOneTimeOutPerTick)
     }
     // The span lights show the failed reads.
     EXPECT_EQ(light(mainStrip(dlg), 45, 1), krig::kDarkRed);
+}
+
+// A tick thread that counts the ticks it delivers.
+class CountingTicks : public MyThread {
+public:
+    int delivered = 0;
+
+protected:
+    void tickTarget(QObject *target) override
+    {
+        ++delivered;
+        MyThread::tickTarget(target);
+    }
+};
+
+// A node without analogue boards is a valid node, but the library's reader
+// waits a second for one (as for a node not answered yet). While the dialog
+// is open on such a node its ticks keep the GUI thread answering: a timer
+// of the test's own measures the longest pause between its firings, which
+// every tick that waited would push past the library's wait.
+TEST_F(Ruv1000NodeTest, ANodeWithoutAnalogueBoardsIsWaitedForOnceAnOpening)
+{
+    seedNodes();
+    rig.mc.network().updateNode(kNode1000, [](mcsim::Node &n) { n.analog.clear(); });
+    link();
+    ASSERT_TRUE(krig::waitFor([&] { return boards(kNode1000).cSlotStatus[2] == 3; }));
+    constexpr qint64 kLibraryWaitMs = 1000;
+
+    auto *ticks = new CountingTicks;  // the dialog deletes it
+    Ruv1000NodePropertyDlg dlg(Ruv1000NodePropertyDlg::kRuv1000);
+    dlg.setNodeNo(kNode1000);
+    dlg.setMyThread(ticks);
+    ticks->period = 20;
+    ticks->ruv1000Dlg = &dlg;
+    dlg.show();
+    ticks->startMyself();
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = -1, longest = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            longest = std::max(longest, now - last);
+        last = now;
+    });
+    probe.start(5);
+    // The first refresh of the opening may wait.
+    ASSERT_TRUE(krig::waitFor([&] { return dlg.topRow()->statusEdit->text() == QStringLiteral("Active "); }));
+    last = -1;
+    longest = 0;
+    const int from = ticks->delivered;
+    ASSERT_TRUE(krig::waitFor([&] { return ticks->delivered >= from + 6; }));
+    probe.stop();
+    EXPECT_LT(longest, kLibraryWaitMs);
+    EXPECT_EQ(analogTypes(dlg), padded({}));
+
+    // Boards put in later show at the next opening of the node's windows.
+    rig.mc.network().updateNode(kNode1000, [](mcsim::Node &n) { n.analog = {16, 10}; });
+    ASSERT_TRUE(krig::waitFor([] {
+        int32_t count = 0;
+        uint8_t types[OAM_AG_BRD_MAX];
+        return OAM_com_chkbrdexist_ag(kNode1000, &count, types, 0) == 0 && count == 2;
+    }));
+    dlg.close();
+    dlg.show();
+    EXPECT_TRUE(krig::waitFor([&] { return analogTypes(dlg) == padded({16, 10}); }));
+}
+
+// The node removed and added back while its dialog is open: "Not present"
+// in the language of the moment, then the node as it reports itself again.
+TEST_F(Ruv1000NodeTest, ANodeThatIsGoneIsNamedAndSaidNotPresentUntilItComesBack)
+{
+    linkSeeded();
+    Ruv1000NodePropertyDlg dlg(Ruv1000NodePropertyDlg::kRuv1000);
+    dlg.setNodeNo(kNode1000);
+    dlg.show();
+    const RuvNodeTopRow &row = *dlg.topRow();
+    ASSERT_TRUE(refreshUntil(dlg, [&] { return row.ipEdit->text() == QStringLiteral("192.168.10.12"); }));
+    rig.mc.network().removeNode(kNode1000);
+    ASSERT_TRUE(refreshUntil(dlg, [&] { return row.statusEdit->text() == QStringLiteral("Not present"); }));
+    EXPECT_EQ(row.nodeNoEdit->text(), QStringLiteral("2"));
+
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
+    QApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("不存在"));
+    dlg.updateRuvNodeStateInformation();
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("不存在"));
+    QApplication::removeTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Not present"));
+
+    mcsim::Node back;
+    back.number = kNode1000;
+    back.type = mcsim::kRuv1000;
+    back.ip = "192.168.10.22";
+    ASSERT_TRUE(rig.mc.network().putNode(back));
+    EXPECT_TRUE(refreshUntil(dlg, [&] { return row.ipEdit->text() == QStringLiteral("192.168.10.22"); }));
+    EXPECT_EQ(row.nodeNoEdit->text(), QStringLiteral("2"));
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Active "));
+    // A language change leaves the node's own words alone.
+    QApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Active "));
+    QApplication::removeTranslator(&chinese);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(Ruv1000NodeTest, ALanguageChangeRetitlesAndKeepsTheNodesWords)

@@ -28,14 +28,6 @@ namespace {
 class SignalBoardNodeTest : public krig::ChassisWindowTest {
 protected:
     SignalBoardNodeTest() : krig::ChassisWindowTest("signalnode") {}
-
-    RuvResourceModule *itemOf(int node) const
-    {
-        for (RuvResourceModule *item : window->workView->moduleList())
-            if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))
-                return item;
-        return nullptr;
-    }
 };
 
 TEST_F(SignalBoardNodeTest, MenuEntryRSlotIconsAndSpanDialogOpenTheSignalBoardDialog)
@@ -45,7 +37,7 @@ TEST_F(SignalBoardNodeTest, MenuEntryRSlotIconsAndSpanDialogOpenTheSignalBoardDi
     });
     link();
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return itemOf(0) && itemOf(1); }));
+    ASSERT_TRUE(krig::waitFor([&] { return nodeItem(0) && nodeItem(1); }));
     struct Family {
         RuvChassisNodeContextMenu *menu;
         int node;
@@ -53,7 +45,7 @@ TEST_F(SignalBoardNodeTest, MenuEntryRSlotIconsAndSpanDialogOpenTheSignalBoardDi
     };
     for (const Family &f : std::vector<Family>{{view->ruv6000Menu(), 0, {3, 4, 6}}, {view->ruv4000Menu(), 1, {3, 6}}}) {
         SCOPED_TRACE(f.node);
-        view->setCurrentModule(itemOf(f.node));
+        view->setCurrentModule(nodeItem(f.node));
         f.menu->applyPopupStates();
         QAction *entry = f.menu->action(RuvNodeContextMenu::EntrySignalingConfig);
         ASSERT_TRUE(entry->isEnabled());

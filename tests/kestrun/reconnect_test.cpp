@@ -1,0 +1,128 @@
+// Dropped MC connections with the console's windows reopened after each:
+// the node menus hand out the windows they keep, and nothing of a window,
+// a node item or a menu piles up from one reconnect to the next.
+//
+// KESTRUN_RECONNECTS sets how many reconnects the test makes (default 3),
+// for running it long under a heap profiler.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chassis_rig.h"
+#include "nodes/ruv1000nodepropertydlg.h"
+#include "nodes/ruvchassisnodedialog.h"
+#include "spans/ruv4000watchallspanstatusdialog.h"
+#include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
+#include "topology/ruvnodecontextmenu.h"
+#include "topology/ruvresworkview.h"
+
+namespace {
+
+using M = RuvNodeContextMenu;
+
+class ReconnectTest : public krig::ChassisWindowTest {
+protected:
+    ReconnectTest() : krig::ChassisWindowTest("reconnect") {}
+
+    // The node items are back and reachable: their menus offer the windows.
+    bool nodesWorking() const
+    {
+        for (int node : kNodes)
+            if (!nodeItem(node) || !nodeItem(node)->isWorking())
+                return false;
+        return true;
+    }
+
+    // What a reconnect could leave behind: windows and other top-level
+    // widgets by class, every widget, the work view's items.
+    std::map<std::string, int> census() const
+    {
+        std::map<std::string, int> count;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            ++count[w->metaObject()->className()];
+        count["(all widgets)"] = int(QApplication::allWidgets().size());
+        count["(scene items)"] = int(window->workView->scene()->items().size());
+        count["(main window objects)"] = int(window->findChildren<QObject *>().size());
+        return count;
+    }
+
+    // RUV6000 node 0 and RUV1000 node 2: the property window, the span
+    // watch and the CIC group watch of each, through their menus.
+    std::vector<QWidget *> openWindows()
+    {
+        RuvResWorkView *view = window->workView;
+        std::vector<QWidget *> opened;
+        const std::pair<int, M *> menus[] = {{0, view->ruv6000Menu()}, {2, view->ruv1000Menu()}};
+        for (const auto &[node, menu] : menus) {
+            for (M::Entry entry : {M::EntryProperty, M::EntryWatchAllSpan, M::EntryWatchAllCic}) {
+                view->setCurrentModule(nodeItem(node));
+                menu->applyPopupStates();
+                EXPECT_TRUE(menu->action(entry)->isEnabled()) << node << "/" << entry;
+                menu->action(entry)->trigger();
+            }
+            if (node == 0)
+                opened.push_back(view->ruv6000Menu()->nodePropertyDlg(node));
+            else
+                opened.push_back(view->ruv1000Menu()->nodePropertyDlg(node));
+            opened.push_back(menu->watchAllSpanStatusDialog(node));
+            opened.push_back(menu->watchAllCicGroupWidget(node));
+        }
+        return opened;
+    }
+
+    static constexpr int kNodes[] = {0, 2};
+};
+
+TEST_F(ReconnectTest, WindowsReopenedAfterReconnectsAreTheKeptOnesAndNothingPilesUp)
+{
+    const char *asked = std::getenv("KESTRUN_RECONNECTS");
+    const int reconnects = asked ? std::max(1, std::atoi(asked)) : 3;
+    link();
+    std::vector<QPointer<QWidget>> first;
+    std::map<std::string, int> settled;
+    for (int round = 0; round <= reconnects; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(krig::waitFor([&] { return nodesWorking(); }));
+        const std::vector<QWidget *> opened = openWindows();
+        for (QWidget *w : opened) {
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+        }
+        if (round == 0) {
+            first.assign(opened.begin(), opened.end());
+        } else {
+            // The menus keep their windows across the link's loss.
+            for (size_t i = 0; i < opened.size(); ++i)
+                EXPECT_EQ(opened[i], first[i].data()) << i;
+        }
+        // A window or two run a first refresh; the first reconnect settles
+        // what is made once (a login's leftovers, late deletions).
+        QCoreApplication::processEvents();
+        if (round == 1) {
+            settled = census();
+        } else if (round > 1) {
+            EXPECT_EQ(census(), settled);
+        }
+        if (round == reconnects)
+            break;
+        // The stand-in MC's record of messages is the rig's, not the console's.
+        rig.mc.recorder().clear();
+        ASSERT_EQ(rig.control("drop").rfind("ok", 0), 0u);
+        // The link's loss closes every window (the view's items go with it;
+        // a quick reconnect may have brought new ones already).
+        ASSERT_TRUE(krig::waitFor([&] {
+            return std::all_of(first.begin(), first.end(), [](const QPointer<QWidget> &w) { return w && !w->isVisible(); });
+        }));
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The walk over the windows reached from the node menus (but the node and
+// board dialogs) and from the main menus: each held to the console's rules
+// (windowwalk_test.cpp says which).
+#include <gtest/gtest.h>
+
+#include "walk_fixture.h"
+
+#include "schemes/ruvpri_loopbackscheme.h"
+#include "schemes/ruvpri_scheme.h"
+#include "schemes/ruvss7brdsignalstackschemeconfigwidget.h"
+#include "schemes/ruvss7loopbackscheme.h"
+#include "spans/ruvspangroupmanagedlg.h"
+#include "ss7/ruvss7batchconfigcicgrp.h"
+#include "topology/ruvdevicelistdialog.h"
+#include "units/ruvsetnodeparamterdlg.h"
+#include "maintenance/ruvsetnet1configdlg.h"
+
+namespace {
+
+using namespace kwalk;
+
+const WalkedWindow kMenuWindows[] = {
+    // ---- node menus -------------------------------------------------------------------------------
+    {"SetNodeParameter", "node menu > Set Node Parameter...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSetNodeParamterDlg>(0, M::EntrySetNodeParameter, body, true);
+     },
+     {}, {}, {}, {}, {}, {}, true},
+    {"SetConnectIp", "node menu > Set ConnectIP...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSetNet1ConfigDlg>(0, M::EntrySetConnectIp, body, true);
+     },
+     {"IP:"}, {}, {}, {}, {}, {}},
+    {"SchemePriLoopBackE1", "node menu > Scheme > PRI(LoopBack)-E1",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvPRI_LoopbackScheme>(0, M::EntryPriLoopBackE1, body, true);
+     },
+     {}, {}, {}, {}, {}, {}, true},
+    {"SchemePriE1", "node menu > Scheme > PRI-E1",
+     [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvPRI_Scheme>(0, M::EntryPriE1, body, true); },
+     {}, {}, {}, {}, {}, {}, true},
+    {"SchemeSs7LoopBackE1", "node menu > Scheme > SS7(LoopBack)-E1",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSS7BrdSignalStackLoopBackSchemeConfigWidget>(0, M::EntrySs7LoopBackE1, body, true);
+     },
+     {}, {}, {}, {}, {}, {}, true},
+    {"SchemeSs7E1", "node menu > Scheme > SS7-E1",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSS7BrdSignalStackSchemeConfigWidget>(0, M::EntrySs7E1, body, true);
+     },
+     {}, {}, {}, {}, {}, {}, true},
+    {"BatchCicGroupConfig", "node menu > Batch Circuit Group Config...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSS7BatchConfigCicGrp>(0, M::EntryBatchCicGroup, body);
+     },
+     // Saves the editor's text to a file of the operator's.
+     {}, {}, {"Save Config"}, {}, {}, {}},
+    // ---- main menus ------------------------------------------------------------------------------
+    {"DeviceList", "Edit > Device List",
+     [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvDeviceListDialog>("Device &List", body); },
+     {"cell IP"}, {}, {}, {}, {}, {}},
+    {"WatchAllSpanOccupiedRate", "Edit > Watch All Span Occupied Rate",
+     [](WindowWalk &t, const Body &body) {
+         t.fromMainMenu<RuvSpanGroupManageDlg>("&Watch All Span Occupied Rate", body);
+     },
+     // The refresh interval is the window's own; its Set sets it. The
+     // table is the operator's list of spans to watch: its Deletes take
+     // rows off that list, nothing the MC holds.
+     // (Their Chinese texts read back as the main menu's Delete and Delete All.)
+     {}, {"Refresh Interval:"}, {"Set", "Deleted", "Delete ALL", "Delete", "Delete All"}, {}, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowWalk, ::testing::ValuesIn(kMenuWindows),
+                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+
+}  // namespace

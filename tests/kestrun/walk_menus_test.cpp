@@ -14,10 +14,47 @@
 #include "topology/ruvdevicelistdialog.h"
 #include "units/ruvsetnodeparamterdlg.h"
 #include "maintenance/ruvsetnet1configdlg.h"
+#include "fibre/ruvfiberbrdcfgdialog.h"
+#include "fibre/ruvfiberbrdviewpage.h"
 
 namespace {
 
 using namespace kwalk;
+
+// The button of w whose text is source (of context) as the console shows it now.
+QAbstractButton *buttonOf(QWidget *w, const char *context, const char *source)
+{
+    const QString text = QCoreApplication::translate(context, source);
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+// The fibre board window re-reads what it shows (its Refresh).
+bool refreshFibre(QWidget *w)
+{
+    QAbstractButton *refresh = buttonOf(w, "RuvFiberBrdCfgDialog", "Refresh");
+    if (!refresh)
+        return false;
+    refresh->click();
+    return true;
+}
+
+// The fibre board window of node 0, which the demo gives no fibre board:
+// it gets a trunk one, known to the console before the window first opens.
+void openFibre(WindowWalk &t, const Body &body)
+{
+    uint8_t fibre = 255;
+    OAM_com_chkbrdexistEx(0, &fibre, 0);
+    if (fibre != mcsim::kBrdFiberTrunk) {
+        ASSERT_EQ(t.mc().control("unscript").rfind("ok", 0), 0u);
+        ASSERT_TRUE(t.mc().mc.network().updateNode(0, [](mcsim::Node &n) { n.fiber = mcsim::kBrdFiberTrunk; }));
+        ASSERT_TRUE(krig::waitFor([&] { return OAM_com_chkbrdexistEx(0, &fibre, 0) == 0 && fibre == mcsim::kBrdFiberTrunk; }));
+        ASSERT_NO_FATAL_FAILURE(t.refuseAll());
+    }
+    t.fromNodeMenu<RuvFiberBrdCfgDialog>(0, M::EntryFiberConfig, body);
+}
 
 const WalkedWindow kMenuWindows[] = {
     // ---- node menus -------------------------------------------------------------------------------
@@ -55,6 +92,12 @@ const WalkedWindow kMenuWindows[] = {
      },
      // Saves the editor's text to a file of the operator's.
      {}, {}, {"Save Config"}, {}, {}, {}},
+    // Its first page alone: the board-wide settings, re-read by Refresh.
+    {"FiberBoardView", "node menu > Fiber Interface Board Config... > board view (Refresh)",
+     [](WindowWalk &t, const Body &body) {
+         openFibre(t, [&](QWidget *w) { body(static_cast<RuvFiberBrdCfgDialog *>(w)->viewTab()); });
+     },
+     {}, {}, {}, [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}},
     // ---- main menus ------------------------------------------------------------------------------
     {"DeviceList", "Edit > Device List",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvDeviceListDialog>("Device &List", body); },

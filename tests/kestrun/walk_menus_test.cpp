@@ -14,6 +14,11 @@
 #include "topology/ruvdevicelistdialog.h"
 #include "units/ruvsetnodeparamterdlg.h"
 #include "maintenance/ruvsetnet1configdlg.h"
+#include "maintenance/ruv4000trunkalarmparser.h"
+#include "maintenance/ruverrorlookup.h"
+#include "maintenance/ruvfirmwarerevisionslookup.h"
+#include "mother/ruvresetcomponentdialog.h"
+#include "spans/ruv4000watchallspanstatusdialog.h"
 #include "fibre/ruvfiberbrdcfgdialog.h"
 #include "fibre/ruvfiberbrdviewpage.h"
 
@@ -98,6 +103,16 @@ const WalkedWindow kMenuWindows[] = {
          openFibre(t, [&](QWidget *w) { body(static_cast<RuvFiberBrdCfgDialog *>(w)->viewTab()); });
      },
      {}, {}, {}, [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}},
+    {"ResetComponents", "node menu > Reset Components...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvResetComponentDialog>(0, M::EntryResetComponents, body, true);
+     },
+     {}, {}, {}, {}, {}, {}},
+    {"WatchAllSpanStatus", "node menu > Watch All Span Status...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv4000WatchAllSpanStatusDialog>(0, M::EntryWatchAllSpan, body);
+     },
+     {}, {}, {}, {}, {}, {}},
     // ---- main menus ------------------------------------------------------------------------------
     {"DeviceList", "Edit > Device List",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvDeviceListDialog>("Device &List", body); },
@@ -111,6 +126,23 @@ const WalkedWindow kMenuWindows[] = {
      // rows off that list, nothing the MC holds.
      // (Their Chinese texts read back as the main menu's Delete and Delete All.)
      {}, {"Refresh Interval:"}, {"Set", "Deleted", "Delete ALL", "Delete", "Delete All"}, {}, {}, {}},
+    {"ErrorLookup", "Help > Error Lookup",
+     [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvErrorLookup>("&Error Lookup", body, true); },
+     // A code looked up in the console's own table (any form the operator
+     // has it in), sent nowhere.
+     {"QLineEdit"}, {"QLineEdit"}, {}, {}, {}, {}},
+    {"AlarmParser", "Help > Alarm Parser",
+     [](WindowWalk &t, const Body &body) { t.fromMainMenu<Ruv4000TrunkAlarmParser>("Alarm &Parser", body, true); },
+     // A hexadecimal alarm word the operator copied, decoded here: its OK
+     // writes nothing anywhere.
+     {"Alarm Value(Hex)"}, {"Alarm Value(Hex)"}, {"OK"}, {}, {}, {}},
+    {"FirmwareRevisions", "Help > Firmware Revisions Lookup",
+     [](WindowWalk &t, const Body &body) {
+         t.fromMainMenu<RuvFirmwareRevisionsLookup>("&Firmware Revisions Lookup", body, true);
+     },
+     // A directory of image files on this computer; Save writes their
+     // revisions to a file there.
+     {"Directory:"}, {"Directory:"}, {"Save"}, {}, {}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowWalk, ::testing::ValuesIn(kMenuWindows),

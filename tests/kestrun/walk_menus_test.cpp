@@ -61,40 +61,35 @@ void openFibre(WindowWalk &t, const Body &body)
     t.fromNodeMenu<RuvFiberBrdCfgDialog>(0, M::EntryFiberConfig, body);
 }
 
+// Node 0's menu entry E opens the window (of class T), modal or not.
+template <class T, M::Entry E, bool Modal = false>
+void fromNode(WindowWalk &t, const Body &body)
+{
+    t.fromNodeMenu<T>(0, E, body, Modal);
+}
+
 const WalkedWindow kMenuWindows[] = {
     // ---- node menus -------------------------------------------------------------------------------
     {"SetNodeParameter", "node menu > Set Node Parameter...",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvSetNodeParamterDlg>(0, M::EntrySetNodeParameter, body, true);
-     },
+     fromNode<RuvSetNodeParamterDlg, M::EntrySetNodeParameter, true>,
      {}, {}, {}, {}, {}, {}, true},
     {"SetConnectIp", "node menu > Set ConnectIP...",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvSetNet1ConfigDlg>(0, M::EntrySetConnectIp, body, true);
-     },
+     fromNode<RuvSetNet1ConfigDlg, M::EntrySetConnectIp, true>,
      {"IP:"}, {}, {}, {}, {}, {}},
     {"SchemePriLoopBackE1", "node menu > Scheme > PRI(LoopBack)-E1",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvPRI_LoopbackScheme>(0, M::EntryPriLoopBackE1, body, true);
-     },
+     fromNode<RuvPRI_LoopbackScheme, M::EntryPriLoopBackE1, true>,
      {}, {}, {}, {}, {}, {}, true},
     {"SchemePriE1", "node menu > Scheme > PRI-E1",
-     [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvPRI_Scheme>(0, M::EntryPriE1, body, true); },
+     fromNode<RuvPRI_Scheme, M::EntryPriE1, true>,
      {}, {}, {}, {}, {}, {}, true},
     {"SchemeSs7LoopBackE1", "node menu > Scheme > SS7(LoopBack)-E1",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvSS7BrdSignalStackLoopBackSchemeConfigWidget>(0, M::EntrySs7LoopBackE1, body, true);
-     },
+     fromNode<RuvSS7BrdSignalStackLoopBackSchemeConfigWidget, M::EntrySs7LoopBackE1, true>,
      {}, {}, {}, {}, {}, {}, true},
     {"SchemeSs7E1", "node menu > Scheme > SS7-E1",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvSS7BrdSignalStackSchemeConfigWidget>(0, M::EntrySs7E1, body, true);
-     },
+     fromNode<RuvSS7BrdSignalStackSchemeConfigWidget, M::EntrySs7E1, true>,
      {}, {}, {}, {}, {}, {}, true},
     {"BatchCicGroupConfig", "node menu > Batch Circuit Group Config...",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvSS7BatchConfigCicGrp>(0, M::EntryBatchCicGroup, body);
-     },
+     fromNode<RuvSS7BatchConfigCicGrp, M::EntryBatchCicGroup>,
      // Saves the editor's text to a file of the operator's.
      {}, {}, {"Save Config"}, {}, {}, {}},
     // Its first page alone: the board-wide settings, re-read by Refresh.
@@ -104,14 +99,10 @@ const WalkedWindow kMenuWindows[] = {
      },
      {}, {}, {}, [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}},
     {"ResetComponents", "node menu > Reset Components...",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvResetComponentDialog>(0, M::EntryResetComponents, body, true);
-     },
+     fromNode<RuvResetComponentDialog, M::EntryResetComponents, true>,
      {}, {}, {}, {}, {}, {}},
     {"WatchAllSpanStatus", "node menu > Watch All Span Status...",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<Ruv4000WatchAllSpanStatusDialog>(0, M::EntryWatchAllSpan, body);
-     },
+     fromNode<Ruv4000WatchAllSpanStatusDialog, M::EntryWatchAllSpan>,
      {}, {}, {}, {}, {}, {}},
     // ---- main menus ------------------------------------------------------------------------------
     {"DeviceList", "Edit > Device List",

@@ -128,7 +128,8 @@ QTextCodec *selectConsoleCodec(const char *name);
 QByteArray toConsole(const QString &text);
 QString fromConsole(const char *text);
 // Telvord's text of the calling thread's last failure (GBK, so read
-// through the console codec), empty when it has none.
+// through the console codec); the console's reason (errorText) for a code
+// Telvord has no text for; empty when there was no failure.
 QString telvordFailureText();
 // Bounded copies between texts and fixed fields of Telvord records. The
 // copy into a field converts through the console codec, keeps at most

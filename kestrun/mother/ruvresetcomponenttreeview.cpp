@@ -84,6 +84,8 @@ QString filled(const RowRange &r, int row, const char *source)
 RuvResetComponentTreeView::RuvResetComponentTreeView(QWidget *parent) : QTreeView(parent)
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The node's components as read: chosen, never typed into.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     model_ = new QStandardItemModel(kRows, 3, this);
     setModel(model_);
     setRootIsDecorated(false);

@@ -351,6 +351,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Error: read node[%1] boards failure [%2]!</source>
+        <translation>错误: 读取节点[%1]单板失败 [%2]!</translation>
+    </message>
 </context>
 <context>
     <name>RuvSchemeSteps</name>

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QPushButton>
 
+#include <telvord.h>
+
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "widgets/ruvconsolewindow.h"
@@ -41,6 +43,15 @@ RuvSchemeDialog::~RuvSchemeDialog() = default;
 
 int RuvSchemeDialog::exec()
 {
+    // The boards offered come from what the console last heard of the node;
+    // the node must answer now (through its mother board, which the chain
+    // writes the spans to), else the scheme offers nothing to write.
+    COM_BOARD_INFO board{};
+    if (OAM_com_getbrdinfo(nodeNo_, 0, 0, &board, static_cast<unsigned char>(log2FileFlag)) != 0) {
+        errorMsgBoxText(tr("Error: read node[%1] boards failure [%2]!")
+                            .arg(QString::number(nodeNo_), errorText(OAM_sr_lasterr())));
+        return Rejected;
+    }
     prepare();
     return RuvDialog::exec();
 }

@@ -11,6 +11,8 @@ Ruv4000WatchAllSpanStatusTableWidget::Ruv4000WatchAllSpanStatusTableWidget(QWidg
 {
     setHorizontalHeader(new RuvTableHeaderView(Qt::Horizontal, this));
     verticalHeader()->hide();
+    // The spans' states as read: nothing here is typed.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMinimumSize(400, 300);
     for (int c = 0; c <= kSpans; ++c) {
         setColumnWidth(c, c == 0 ? 60 : 50);

@@ -15,6 +15,9 @@ RuvAllTrunkBrdSpanStatusWidget::RuvAllTrunkBrdSpanStatusWidget(QWidget *parent) 
     rxLabel_ = new QLabel(this);
     rxSlip_ = new QLineEdit(this);
     rxSlip_->setMaximumWidth(150);
+    // Counters as the span reports them.
+    txSlip_->setReadOnly(true);
+    rxSlip_->setReadOnly(true);
     auto *counters = new QVBoxLayout;
     counters->addWidget(txLabel_);
     counters->addWidget(txSlip_);

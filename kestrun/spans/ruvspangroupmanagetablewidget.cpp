@@ -34,6 +34,8 @@ RuvSpanGroupManageTableWidget::RuvSpanGroupManageTableWidget(QWidget *parent)
     viewport()->setAcceptDrops(true);
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // What the spans report, shown: nothing here is typed.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 0; c < TABLE_SPANGROUP_INFO::kColumns; ++c) {
         setColumnWidth(c, 80);
         setHorizontalHeaderItem(c, new QTableWidgetItem);

@@ -191,6 +191,9 @@ RuvDeviceListDialog::RuvDeviceListDialog(QWidget *parent) : RuvDialog(parent)
     activeAct = new QAction(this);
     deactiveAct = new QAction(this);
     modifyAct = new QAction(this);
+    // Shut until a right-click offers them for the rows it chose.
+    for (QAction *act : {activeAct, deactiveAct, modifyAct})
+        act->setEnabled(false);
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &RuvDeviceListDialog::updateDeviceListInfo);
@@ -435,6 +438,7 @@ void RuvDeviceListDialog::runStateAction(bool activate)
     // The units may have changed while the box was open; copy them first.
     const QVector<SavedUnit> units = savedUnits;
     QString result;
+    bool failed = false;
     for (const SavedUnit &saved : units) {
         const TABLE_MODULELIST_INFO *row = rowOf(kind, saved.no);
         if (!row)
@@ -442,12 +446,17 @@ void RuvDeviceListDialog::runStateAction(bool activate)
         // One arg() call: the MC's address is never substituted into.
         const QString no = QString::number(saved.no);
         const QString ip = row->ipItem->text();
-        if (texts.call(static_cast<unsigned char>(saved.no)) != 0)
+        if (texts.call(static_cast<unsigned char>(saved.no)) != 0) {
             result += tr(texts.failure).arg(no, ip, errorText(OAM_sr_lasterr()));
-        else
+            failed = true;
+        } else
             result += tr(texts.success).arg(no, ip);
     }
-    infoMsgBoxText(result);
+    // One failure among them makes it an error box: never told as a success.
+    if (failed)
+        errorMsgBoxText(result);
+    else
+        infoMsgBoxText(result);
 }
 
 void RuvDeviceListDialog::modifyModule(bool)

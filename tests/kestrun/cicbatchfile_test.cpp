@@ -204,8 +204,10 @@ TEST_F(CicBatchFileTest, AFailedCommandGivesTelvordsReason)
     const Case cases[] = {
         {"refuse 14AE -4092", "CONFIG=1;1;0,1,0,0,0,1,5,0",
          "SS7[0:1]-Trunk[0:0:0][1 - 5] Block circuit group failure.Reason:not support"},
+        // A code Telvord has no text for still gets a reason: the console's.
         {"refuse 14A6 -12345", "CONFIG=1;2;0,1,0,0,0,1,5,0",
-         "SS7[0:1]-Trunk[0:0:0][1 - 5] Unblock circuit group failure.Reason:"},
+         "SS7[0:1]-Trunk[0:0:0][1 - 5] Unblock circuit group failure.Reason:Unknown error code[0Xffffcfc7] please "
+         "communication with varko corporation"},
         {"refuse 14AF -4094", "CONFIG=1;0;0,1,0,1,0,1,5,0",
          "SS7[0:1]-Trunk[0:1:0][1 - 5] Reset circuit group failure.Reason:no SN"},
         {"refuse 14BA -1", "CONFIG=1;1;0,1,0,0,0,1,5,0", "SS7[0:1]-Trunk[0:0:0][1 - 5] Error.Reason:Not Setup"},

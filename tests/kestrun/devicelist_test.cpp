@@ -247,6 +247,8 @@ TEST_F(DeviceListMcTest, FailuresAreListedPerUnit)
     EXPECT_TRUE(text.startsWith(QStringLiteral("Info: active prd:[%1] ip:[10.1.1.1] success!\n").arg(known)))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Error: active prd:[30] ip:[10.1.1.30] failed ["))) << text.toStdString();
+    // One failure among the lines: an error box, never told as a success.
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
 }
 
 TEST_F(DeviceListTest, ModifyOpensTheAddressDialogWithTheWideNetmask)

@@ -251,6 +251,9 @@ public:
         OAM_sr_settimeout(22000);
     }
 
+    // The stand-in MC, for rows that give a node what their window needs.
+    krig::McRig &mc() { return rig; }
+
     struct Said {
         size_t boxes = 0, lines = 0, runLines = 0;
     };
@@ -292,6 +295,15 @@ public:
             if (line.contains(reason.toHtmlEscaped()))
                 return true;
         return false;
+    }
+    // The same, the reason in the console's words or in Telvord's own (some
+    // windows quote the library's text of the error).
+    bool failureSince(const Said &at, int16_t code) const
+    {
+        if (failureSince(at, errorText(code)))
+            return true;
+        const char *own = OAM_sr_errmsgp(code);
+        return own && failureSince(at, fromConsole(own));
     }
     // A success was told since at: an information box or a message-log line that says so.
     QStringList successSince(const Said &at) const
@@ -523,7 +535,7 @@ public:
                     else if (auto *a = qobject_cast<QAction *>(o.data()))
                         a->trigger();
                     settle();
-                    const QString reason = errorText(silent ? kTimedOut : kRefusal);
+                    const int16_t reason = silent ? kTimedOut : kRefusal;
                     if (writesReceived() > before) {
                         EXPECT_TRUE(krig::waitFor(
                             [&] { return failureSince(at, reason) || !successSince(at).isEmpty(); }));

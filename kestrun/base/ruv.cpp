@@ -1,4 +1,5 @@
 #include "ruv.h"
+#include "errorreason.h"
 #include "ruvconsolehost.h"
 
 #include <telvord.h>
@@ -302,7 +303,7 @@ QString fromConsole(const char *text)
     return g_consoleCodec ? g_consoleCodec->toUnicode(text) : QString::fromUtf8(text);
 }
 
-QString telvordFailureText() { return fromConsole(OAM_sr_errmsgp(OAM_sr_lasterr())); }
+QString telvordFailureText() { return bareErrorText(OAM_sr_lasterr()); }
 
 int copyToField(char *field, std::size_t size, const QString &text)
 {

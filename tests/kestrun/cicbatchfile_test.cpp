@@ -205,7 +205,7 @@ TEST_F(CicBatchFileTest, AFailedCommandGivesTelvordsReason)
         {"refuse 14AE -4092", "CONFIG=1;1;0,1,0,0,0,1,5,0",
          "SS7[0:1]-Trunk[0:0:0][1 - 5] Block circuit group failure.Reason:not support"},
         {"refuse 14A6 -12345", "CONFIG=1;2;0,1,0,0,0,1,5,0",
-         "SS7[0:1]-Trunk[0:0:0][1 - 5] Unblock circuit group failure.Reason:"},
+         "SS7[0:1]-Trunk[0:0:0][1 - 5] Unblock circuit group failure.Reason:Refused by the MC with result -12345 (0xcfc7)"},
         {"refuse 14AF -4094", "CONFIG=1;0;0,1,0,1,0,1,5,0",
          "SS7[0:1]-Trunk[0:1:0][1 - 5] Reset circuit group failure.Reason:no SN"},
         {"refuse 14BA -1", "CONFIG=1;1;0,1,0,0,0,1,5,0", "SS7[0:1]-Trunk[0:0:0][1 - 5] Error.Reason:Not Setup"},

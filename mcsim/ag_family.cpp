@@ -102,7 +102,7 @@ void InstallAgFamily(Server &server)
             const uint8_t node = r.u8();
             if (!r.ok() || !answer(call.network, node, r, call.reply.body)) {
                 call.reply.body.clear();
-                call.reply.ret = -1;
+                call.reply.ret = kRetRefused;
             }
         });
 }

@@ -118,7 +118,7 @@ void OnBoard(Call &call, Change change)
     if (!known)
         call.reply.ret = kRetNoSuchNode;
     else if (!r.ok())
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
 }
 
 void StopHd(Call &call)
@@ -346,7 +346,7 @@ void LongOp(Call &call, BoardOp op, Take take)
         return;
     }
     if (refusal != 0 || !r.ok()) {
-        call.reply.ret = refusal != 0 ? refusal : int16_t{-1};
+        call.reply.ret = refusal != 0 ? refusal : kRetRefused;
         return;
     }
     call.reply.silent = true;
@@ -420,7 +420,7 @@ void CancelTft(Call &call)
         }
     });
     if (!known || !r.ok())
-        call.reply.ret = known ? int16_t{-1} : kRetNoSuchNode;
+        call.reply.ret = known ? kRetRefused : kRetNoSuchNode;
     else if (refusal != 0)
         call.reply.ret = refusal;
     if (cancelled && !cancelled->silenced)

@@ -51,7 +51,7 @@ void AnswerFor(Call &call, Answer answer)
     const uint8_t number = r.u8();
     const std::optional<Node> node = r.ok() ? call.network.node(number) : std::nullopt;
     if (!node) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     answer(call.network, *node, call.reply.body);

@@ -62,7 +62,7 @@ void SetCfg(Call &call, const Kind &k)
         items.push_back(it);
     }
     if (!r.ok() || r.remaining() != 0) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     std::vector<Detector> changed;
@@ -75,7 +75,7 @@ void SetCfg(Call &call, const Kind &k)
                 changed.push_back(d);
         }
     });
-    call.reply.ret = known ? 0 : -1;
+    call.reply.ret = known ? 0 : kRetRefused;
     if (known)
         SendAlarms(call.server, k, node, changed, call.conn);
 }
@@ -86,7 +86,7 @@ void GetCfg(Call &call, const Kind &k)
     const uint8_t node = r.u8();
     const std::optional<Node> n = r.ok() ? call.network.node(node) : std::nullopt;
     if (!n) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     const std::vector<Detector> &dets = (*n).*k.dets;
@@ -106,7 +106,7 @@ void GetValue(Call &call, const Kind &k)
     (void)r.u8();
     const std::optional<Node> n = r.ok() ? call.network.node(node) : std::nullopt;
     if (!n) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     const std::vector<Detector> &dets = (*n).*k.dets;

@@ -111,7 +111,7 @@ void Answer(Call &call, const Row &row)
     });
     if (!known || !r.ok()) {
         out.clear();
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
     }
 }
 
@@ -127,12 +127,12 @@ void SetSpanCfg(Call &call)
         std::array<uint8_t, 8> cfg{};
         Take(r, cfg);
         if (!r.ok() || !call.network.updateNode(number, [&](Node &node) { node.mb.spans[at].cfg = cfg; })) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
     }
     if (!r.ok())
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
 }
 
 // ---- Component resets ----------------------------------------------------------
@@ -207,7 +207,7 @@ void ResetComponent(Call &call)
         SetComponentStatus(node, component, kBrdLinkFailure);
     });
     if (!known) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     if (token == 0)

@@ -205,7 +205,7 @@ void InstallCfg(Server &server, const CfgMts &m)
         for (uint8_t w : CfgWidths(kind))
             values.push_back(ReadWidth(r, w));
         if (!r.ok()) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         call.network.mc().setCfg(kind, n, std::move(values));
@@ -216,7 +216,7 @@ void InstallCfg(Server &server, const CfgMts &m)
         const uint8_t n = prd ? r.u8() : 0;
         const uint8_t getdefault = r.u8();
         if (!r.ok()) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         McModel &mc = call.network.mc();
@@ -263,7 +263,7 @@ void InstallMcFamily(Server &server)
         Reader r(call.request.body());
         const Day d = ReadDay(r);
         if (!r.ok()) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         call.reply.body.i32(static_cast<int32_t>(call.network.mc().logText(d.year, d.month, d.day).size()));
@@ -275,7 +275,7 @@ void InstallMcFamily(Server &server)
         const uint32_t start = r.u32();
         const uint32_t end = r.u32();
         if (!r.ok() || end < start) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         const std::string text = call.network.mc().logText(d.year, d.month, d.day);
@@ -288,7 +288,7 @@ void InstallMcFamily(Server &server)
         Reader r(call.request.body());
         const int32_t days = r.i32();
         if (!r.ok()) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         call.network.mc().setLogLife(days);
@@ -297,7 +297,7 @@ void InstallMcFamily(Server &server)
         Reader r(call.request.body());
         const uint8_t getdefault = r.u8();
         if (!r.ok()) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         call.reply.body.i32(call.network.mc().logLife(getdefault != 0));
@@ -310,7 +310,7 @@ void InstallMcFamily(Server &server)
         conn.ip = r.text(kNodeIpSize);
         conn.port = r.i32();
         if (!r.ok()) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         call.network.mc().setNet1(b, std::move(conn));
@@ -319,7 +319,7 @@ void InstallMcFamily(Server &server)
         Reader r(call.request.body());
         const BoardKey b = ReadBoard(r);
         if (!r.ok()) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         Net1Conn conn;

@@ -55,7 +55,7 @@ At ReadAt(Reader &r)
     return at;
 }
 
-// Runs fn on the board's state; -301 for an unknown node, -1 for a request
+// Runs fn on the board's state; "no such node" for an unknown node, -1 for a request
 // that ends too early (fn reads first, then changes).
 template <class Fn>
 void OnBoard(Call &call, Reader &r, const At &at, Fn &&fn)
@@ -66,7 +66,7 @@ void OnBoard(Call &call, Reader &r, const At &at, Fn &&fn)
     });
     if (!r.ok() || !ok) {
         call.reply.body.clear();
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
     } else if (!known) {
         call.reply.body.clear();
         call.reply.ret = kNetRetNoNode;

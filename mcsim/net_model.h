@@ -32,7 +32,7 @@ constexpr uint16_t kMtMobileSqInd = 0x1554;   // node, u16 module, u8 channel, i
 constexpr std::size_t kNetTextSize = 32;
 constexpr std::size_t kTrunkItemsMax = 29;    // items the MC keeps (and answers) at most
 constexpr std::size_t kPingRepliesMax = 8;    // replies one ping sends at most
-constexpr int16_t kNetRetNoNode = -301;       // the request names a node the MC does not have
+constexpr int16_t kNetRetNoNode = -533;       // the request names a node the MC does not have ("node does not exist")
 
 struct TrunkItem {
     std::string ip{};

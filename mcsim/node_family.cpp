@@ -77,7 +77,7 @@ void InstallNodeFamily(Server &server)
         Reader r(call.request.body());
         const uint8_t which = r.u8();
         if (!r.ok()) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         std::vector<Node> nodes = call.network.nodes();

@@ -19,10 +19,14 @@ constexpr std::size_t kAuthSize = 98;
 constexpr std::size_t kMaxItems = 511;
 
 // A default a reader can tell from zero: the Type in every byte's low bits,
-// FDMaxSize 1024, RestTime 30 and AlarmDuration 60, both accounts enabled.
+// FDMaxSize 1024, RestTime 30 and AlarmDuration 60, both accounts enabled;
+// the MC's three choices take one of their own values (auto block 0-2,
+// the two switches 0-1), so the console can show them.
 std::vector<uint8_t> DefaultValue(uint16_t type)
 {
     switch (type) {
+    case 3: return {2};
+    case 4: case 5: return {1};
     case 10: return {0x04, 0x00};
     case 13: return {0, 0, 0, 30, 0, 0, 0, 60};
     case 14: {
@@ -172,7 +176,7 @@ void InstallList(Server &server, const ListMts &m)
             results.push_back(static_cast<uint16_t>(kept ? 0 : kRetParmRefused));
         }
         if (!r.ok() || results.size() != count) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         call.reply.body.u16(count);
@@ -188,7 +192,7 @@ void InstallList(Server &server, const ListMts &m)
         }
         const uint8_t getdefault = m.getdefault ? r.u8() : 0;
         if (!r.ok()) {
-            call.reply.ret = -1;
+            call.reply.ret = kRetRefused;
             return;
         }
         const auto items = call.network.params().items(m.list, unit, getdefault != 0);

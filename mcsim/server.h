@@ -34,6 +34,10 @@ namespace mcsim {
 
 class Server;
 
+// The MC's plain refusal: a request for a node or board it does not have
+// (a removed one), or one it cannot read.
+constexpr int16_t kRetRefused = -1;
+
 // The answer a handler builds; the server sends it as MT|0x8000 with the
 // request's SN unless a script says otherwise.
 struct Reply {

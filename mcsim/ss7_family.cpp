@@ -47,7 +47,6 @@ enum : uint16_t {
 
 constexpr uint8_t kAll = 255;
 constexpr int32_t kDeleteMark = -1;
-constexpr int16_t kRetRefused = -1;
 constexpr std::size_t kModulesPerAnswer = 16;
 constexpr std::size_t kLinkSetRoom = 27;
 constexpr std::size_t kLinkRoom = 64;

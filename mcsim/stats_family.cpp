@@ -37,7 +37,7 @@ void OnNode(Call &call, uint8_t number, F &&f)
 {
     if (!call.network.updateNode(number, [&](Node &node) { f(node); })) {
         call.reply.body.clear();
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
     }
 }
 
@@ -55,7 +55,7 @@ void TransX(Call &call)
     const uint16_t len = r.u16();
     const auto data = r.bytes(len);
     if (!r.ok()) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     if (subMt != kHdlcSubMt || len < 2) {
@@ -101,7 +101,7 @@ void SetMix(Call &call)
     r.u8();
     const auto mix = r.bytes(9);
     if (!r.ok()) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     OnNode(call, node, [&](Node &n) { std::copy(mix.begin(), mix.end(), n.stats.mix[board].begin()); });
@@ -230,7 +230,7 @@ void DevStatInfo(Call &call)
     const uint8_t board = r.u8();
     const uint16_t devType = r.u16();
     if (!r.ok()) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     std::vector<Bytes> parts;
@@ -273,7 +273,7 @@ void ResetDevStatInfo(Call &call)
     const uint8_t board = r.u8();
     const uint16_t devType = r.u16();
     if (!r.ok()) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     OnNode(call, node, [&](Node &n) { n.stats.reads.erase({board, devType}); });

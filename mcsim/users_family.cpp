@@ -53,7 +53,7 @@ void Edit(Call &call, bool withPwd, bool withPriority, Change change)
 {
     bool ok = false;
     const UserReq q = Decode(call.request, withPwd, withPriority, ok);
-    int16_t ret = -1;
+    int16_t ret = kRetRefused;
     if (ok)
         call.network.updateNode(q.node, [&](Node &node) { ret = change(node, q); });
     call.reply.ret = ret;
@@ -63,7 +63,7 @@ void AddUser(Call &call)
 {
     Edit(call, true, true, [](Node &node, const UserReq &q) -> int16_t {
         if (q.name.empty())
-            return -1;
+            return kRetRefused;
         if (FindUser(node, q.name) != node.users.end())
             return kRetUserExists;
         if (node.users.size() >= kMaxUsers)
@@ -103,7 +103,7 @@ void GetUser(Call &call)
     const UserReq q = Decode(call.request, false, false, ok);
     const std::optional<Node> node = ok ? call.network.node(q.node) : std::nullopt;
     if (!node) {
-        call.reply.ret = -1;
+        call.reply.ret = kRetRefused;
         return;
     }
     std::vector<DevUser> list;

@@ -22,6 +22,8 @@ const ReasonRow kReasons[] = {
     {2, QT_TRANSLATE_NOOP("QObject", "Reason:The flash of the Board has error and the board can not work normally, only accept maintenance class instructions (For example: Format FLASH,Download Firmware or Update Firmware)")},
     {1, QT_TRANSLATE_NOOP("QObject", "Reason: The server does not allow multiple client connections with the same type. If there is a client connected to the server, when a new client with the same type connected to the server, the server disconnect the original connection and accepting the new connection request.")},
     {0, QT_TRANSLATE_NOOP("QObject", "Reason:Success")},
+    // The MC's plain refusal: what a removed node or board gives.
+    {-1, QT_TRANSLATE_NOOP("QObject", "Reason: Refused by the MC: the node or board is not there or does not take this request")},
     {-7, QT_TRANSLATE_NOOP("QObject", "Reason:Invalid Parameter")},
     {-8, QT_TRANSLATE_NOOP("QObject", "Reasonv: Authorization fail")},
     {-9, QT_TRANSLATE_NOOP("QObject", "Reason:Channel is already occupied")},
@@ -162,6 +164,7 @@ const ReasonRow kReasons[] = {
     {-398, QT_TRANSLATE_NOOP("QObject", "Reason:Bad channel state")},
     {-399, QT_TRANSLATE_NOOP("QObject", "Reason:The Channel is not exsit")},
     {-400, QT_TRANSLATE_NOOP("QObject", "Reason:Invalid Parameter")},
+    {-517, QT_TRANSLATE_NOOP("QObject", "Reason: The node's board debug flag (BrdsDbgFlag) is not enabled")},
     {-518, QT_TRANSLATE_NOOP("QObject", "Reason: The function is not support")},
     {-519, QT_TRANSLATE_NOOP("QObject", "Reason: Route table delete fail")},
     {-520, QT_TRANSLATE_NOOP("QObject", "Reason:Read file fail")},
@@ -247,6 +250,12 @@ const ReasonRow *RowOf(int code)
     const auto it = std::find_if(std::begin(kReasons), std::end(kReasons), [key](const ReasonRow &r) { return r.code == key; });
     return it == std::end(kReasons) ? nullptr : &*it;
 }
+
+// The MC's result is 16 bits wide and Telvord's own codes all have rows: a
+// code of that width without a row is an MC result no table names.
+bool IsMcResult(int code) { return code >= INT16_MIN && code <= INT16_MAX; }
+
+const char kMcRefused[] = QT_TRANSLATE_NOOP("QObject", "Reason: Refused by the MC with result %1 (0x%2)");
 }  // namespace
 
 const QString &errorText(int code)
@@ -255,6 +264,10 @@ const QString &errorText(int code)
     thread_local QString text;
     if (const ReasonRow *row = RowOf(code)) {
         text = QCoreApplication::translate("QObject", row->text);
+    } else if (IsMcResult(code)) {
+        text = QCoreApplication::translate("QObject", kMcRefused)
+                   .arg(code)
+                   .arg(QString::number(static_cast<quint16>(code), 16));
     } else {
         // The code's own 32 bits, so -1 reads ffffffff.
         text = QCoreApplication::translate("QObject",
@@ -268,9 +281,10 @@ QString bareErrorText(int code)
 {
     const QString &text = errorText(code);
     const ReasonRow *row = RowOf(code);
+    const char *source = row ? row->text : IsMcResult(code) ? kMcRefused : nullptr;
     // The operators' leads, odd spellings too ("eason:", "Reasonv:").
     static const QRegularExpression lead(QStringLiteral("^\\s*R?easonv?:"));
-    if (!row || !lead.match(QLatin1String(row->text)).hasMatch())
+    if (!source || !lead.match(QLatin1String(source)).hasMatch())
         return text;
     // The lead ends at the first colon of the text as translated (full-width in Chinese).
     const int colon = text.indexOf(QRegularExpression(QStringLiteral("[:\\x{FF1A}]")));

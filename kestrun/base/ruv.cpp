@@ -1,4 +1,5 @@
 #include "ruv.h"
+#include "errorreason.h"
 #include "ruvconsolehost.h"
 
 #include <telvord.h>
@@ -302,15 +303,7 @@ QString fromConsole(const char *text)
     return g_consoleCodec ? g_consoleCodec->toUnicode(text) : QString::fromUtf8(text);
 }
 
-QString telvordFailureText()
-{
-    const int code = OAM_sr_lasterr();
-    // Telvord words only its own failures; an MC's refusal code it has no
-    // text for still gets its reason, the console's.
-    if (const char *text = OAM_sr_errmsgp(code))
-        return fromConsole(text);
-    return code == 0 ? QString() : errorText(code);
-}
+QString telvordFailureText() { return bareErrorText(OAM_sr_lasterr()); }
 
 int copyToField(char *field, std::size_t size, const QString &text)
 {

@@ -127,9 +127,8 @@ void setConsoleCodec(QTextCodec *codec);
 QTextCodec *selectConsoleCodec(const char *name);
 QByteArray toConsole(const QString &text);
 QString fromConsole(const char *text);
-// Telvord's text of the calling thread's last failure (GBK, so read
-// through the console codec); the console's reason (errorText) for a code
-// Telvord has no text for; empty when there was no failure.
+// The reason of the calling thread's last Telvord failure, in the console's
+// language (Telvord's own texts are mostly Chinese), without a "Reason:" lead.
 QString telvordFailureText();
 // Bounded copies between texts and fixed fields of Telvord records. The
 // copy into a field converts through the console codec, keeps at most

@@ -29,9 +29,6 @@ StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTime
     setButton_ = new QPushButton(this);
     manualRefreshButton_ = new QPushButton(this);
     hintLabel_ = new QLabel(this);
-    // Not translated: the hint is the same in both languages.
-    hintLabel_->setText(QString::fromUtf8(
-        "设置刷新频率为0时，停止自动刷新，设置刷新频率为>0时，启动自动刷新"));
     // Wrapped: the long hint never pushes the counters and buttons out of their room.
     hintLabel_->setWordWrap(true);
 
@@ -170,6 +167,7 @@ void StatinfoTabPage::changeEvent(QEvent *event)
 // not put back a value nobody applied.
 void StatinfoTabPage::retranslateUi()
 {
+    hintLabel_->setText(tr("A refresh interval of 0 stops the automatic refresh; one above 0 starts it"));
     privateBox_->setTitle(tr("Private Info"));
     resetButton_->setText(tr("reset"));
     intervalLabel_->setText(tr("Refresh Interval"));

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -25,7 +26,11 @@ RuvErrorLookup::RuvErrorLookup(QWidget *parent) : RuvDialog(parent)
     lookUpButton_ = new QPushButton(this);
     backButton_ = new QPushButton(this);
     forwardButton_ = new QPushButton(this);
+    // Telvord's header gives its codes in decimal: say which the field takes.
+    codeLabel_ = new QLabel(this);
+    codeLabel_->setBuddy(codeEdit_);
     auto *top = new QHBoxLayout;
+    top->addWidget(codeLabel_);
     top->addWidget(codeEdit_);
     for (QPushButton *b : {lookUpButton_, backButton_, forwardButton_})
         top->addWidget(b);
@@ -68,6 +73,9 @@ std::optional<int> RuvErrorLookup::codeFromText(const QString &text)
 
 void RuvErrorLookup::retranslateUi()
 {
+    setWindowTitle(tr("Error Lookup"));
+    codeLabel_->setText(tr("Code (hexadecimal):"));
+    codeEdit_->setPlaceholderText(tr("-1000 for -4096"));
     lookUpButton_->setText(tr("Look Up"));
     backButton_->setText(tr("<<"));
     forwardButton_->setText(tr(">>"));

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QEvent;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextBrowser;
@@ -26,6 +27,7 @@ public:
     // not fit into 32 signed bits.
     static std::optional<int> codeFromText(const QString &text);
 
+    QLabel *codeLabel() const { return codeLabel_; }
     QLineEdit *codeEdit() const { return codeEdit_; }
     QTextBrowser *reasonView() const { return reasonView_; }
     QPushButton *lookUpButton() const { return lookUpButton_; }
@@ -56,6 +58,7 @@ private:
 
     QVector<Entry> history_;  // only ever appended to
     int cursor_ = -1;         // the entry "<<" or ">>" shows next
+    QLabel *codeLabel_ = nullptr;
     QLineEdit *codeEdit_ = nullptr;
     QPushButton *lookUpButton_ = nullptr;
     QPushButton *backButton_ = nullptr;

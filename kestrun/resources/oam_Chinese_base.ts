@@ -815,5 +815,17 @@
         <source>SIP Board</source>
         <translation>SIP板</translation>
     </message>
+    <message>
+        <source>Reason: Refused by the MC: the node or board is not there or does not take this request</source>
+        <translation>原因：被MC拒绝：节点或板不存在，或不接受此请求</translation>
+    </message>
+    <message>
+        <source>Reason: The node&apos;s board debug flag (BrdsDbgFlag) is not enabled</source>
+        <translation>原因：节点的板调试标志（BrdsDbgFlag）未启用</translation>
+    </message>
+    <message>
+        <source>Reason: Refused by the MC with result %1 (0x%2)</source>
+        <translation>原因：被MC拒绝，结果 %1 (0x%2)</translation>
+    </message>
 </context>
 </TS>

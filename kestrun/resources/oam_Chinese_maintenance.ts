@@ -314,6 +314,18 @@
         <source>Error:&quot;%1&quot; is no error code: type it in hexadecimal, a negative one with a minus sign (-21D)!</source>
         <translation>错误:&quot;%1&quot; 不是错误码: 请以十六进制输入, 负数前加负号 (-21D)!</translation>
     </message>
+    <message>
+        <source>Error Lookup</source>
+        <translation>错误码查询</translation>
+    </message>
+    <message>
+        <source>Code (hexadecimal):</source>
+        <translation>错误码（十六进制）：</translation>
+    </message>
+    <message>
+        <source>-1000 for -4096</source>
+        <translation>-1000 即 -4096</translation>
+    </message>
 </context>
 <context>
     <name>RuvFirmwareRevisionsLookup</name>

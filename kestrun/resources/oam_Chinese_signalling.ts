@@ -682,6 +682,10 @@
         <source>sec</source>
         <translation>秒</translation>
     </message>
+    <message>
+        <source>A refresh interval of 0 stops the automatic refresh; one above 0 starts it</source>
+        <translation>设置刷新频率为0时，停止自动刷新，设置刷新频率为&gt;0时，启动自动刷新</translation>
+    </message>
 </context>
 <context>
     <name>RuvSpan_D_Channel_ConfigureInfoLoadDlg</name>

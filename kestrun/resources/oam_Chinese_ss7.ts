@@ -375,14 +375,6 @@
         <translation>CR:  连续性检验</translation>
     </message>
     <message>
-        <source>默认为1和31</source>
-        <translation>默认为1和31</translation>
-    </message>
-    <message>
-        <source>个别局点需设为0和32</source>
-        <translation>个别局点需设为0和32</translation>
-    </message>
-    <message>
         <source>Batch Circuit Group Config</source>
         <translation>批量电路群配置</translation>
     </message>
@@ -461,6 +453,14 @@
 </source>
         <translation>错误: 拒绝设置CIC组 [%1.%2]: 其DPC不是该栈的信令点编码 !
 </translation>
+    </message>
+    <message>
+        <source>Default: 1 and 31</source>
+        <translation>默认为1和31</translation>
+    </message>
+    <message>
+        <source>Some sites need 0 and 32</source>
+        <translation>个别局点需设为0和32</translation>
     </message>
 </context>
 <context>

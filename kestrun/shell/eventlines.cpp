@@ -1,5 +1,6 @@
 #include "eventlines.h"
 
+#include "errorreason.h"
 #include "ruv.h"
 
 #include <QCoreApplication>
@@ -198,11 +199,7 @@ LogLine formatLine(LineKind kind, bool ok, const QStringList &fields, const QStr
     return {fillPlaceholders(trMain(pattern), args), ok ? kBlue : kRed};
 }
 
-QString resultReason(int result)
-{
-    const char *text = OAM_sr_errmsgp(result);
-    return text ? fromConsole(text) : QString();
-}
+QString resultReason(int result) { return bareErrorText(result); }
 
 QString firmwareBoardName(unsigned char boardType, unsigned char node, unsigned char board, const M3gNameFn &m3gName)
 {

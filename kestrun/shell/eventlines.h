@@ -73,7 +73,7 @@ enum class LineKind {
 // when the row has one, and colours blue for ok, red otherwise.
 LogLine formatLine(LineKind kind, bool ok, const QStringList &fields, const QString &reason = QString());
 
-// Telvord's own text of a result code ("" when it has none).
+// The console's reason for a result code, in its language, without a lead.
 QString resultReason(int result);
 
 // Board name of the firmware-update line; type 14 asks `m3gName`.

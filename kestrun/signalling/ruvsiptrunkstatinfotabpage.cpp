@@ -67,9 +67,6 @@ RuvSipTrunkStatinfoTabpage::RuvSipTrunkStatinfoTabpage(QWidget *parent) : QWidge
     manualRefreshButton_ = new QPushButton(this);
     resetButton_ = new QPushButton(this);
     hintLabel_ = new QLabel(this);
-    // Not translated: the hint is the same in both languages.
-    hintLabel_->setText(
-        QString::fromUtf8("设置刷新频率为0时，停止自动刷新，设置刷新频率为>0时，启动自动刷新"));
 
     auto *intervalRow = new QHBoxLayout;
     intervalRow->addWidget(intervalLabel_);
@@ -194,6 +191,7 @@ void RuvSipTrunkStatinfoTabpage::changeEvent(QEvent *event)
 // not put back a value nobody applied.
 void RuvSipTrunkStatinfoTabpage::retranslateUi()
 {
+    hintLabel_->setText(tr("A refresh interval of 0 stops the automatic refresh; one above 0 starts it"));
     for (int c = 0; c < kColumns; ++c)
         headerItems_[c]->setText(tr(kColumnTable[c].title));
     statBox_->setTitle(tr("Statistical Info"));

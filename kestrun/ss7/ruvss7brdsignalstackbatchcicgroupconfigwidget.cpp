@@ -58,8 +58,8 @@ const char *const kLegend[] = {
 };
 
 const char *const kNote[] = {
-    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigWidget", "默认为1和31"),
-    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigWidget", "个别局点需设为0和32"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigWidget", "Default: 1 and 31"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackBatchCICGroupConfigWidget", "Some sites need 0 and 32"),
 };
 
 QString number(int v) { return QString::number(v); }

@@ -18,6 +18,9 @@
 #include <string>
 
 #include "boards/ruv6000signalbrdcfgdlg.h"
+#include "boards/statinfotabpage.h"
+#include "signalling/ruvsiptrunkstatinfotabpage.h"
+#include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "fibre/fiberinterfacebrdviewtab.h"
 #include "fake_node_context.h"
@@ -127,6 +130,40 @@ TEST_F(ChineseTextsTest, StandaloneWindowsLeaveNoEnglishAfterTheSwitch)
         }
         chinese.off();
         made.reset();
+    }
+}
+
+// The English console shows English only: no hint or header written in
+// Chinese in the source, and each comes back when the language does.
+TEST_F(ChineseTextsTest, EnglishWindowsShowNoChinese)
+{
+    std::vector<Standalone> windows(std::begin(kStandalone), std::end(kStandalone));
+    windows.push_back({"SIP trunk statistics", [](QWidget *p) { return new RuvSipTrunkStatinfoTabpage(p); }, false});
+    windows.push_back({"DSP statistics", [](QWidget *p) { return new StatinfoTabPage(p); }, false});
+    windows.push_back(
+        {"batch CIC editor", [](QWidget *p) { return new RuvSS7BrdSignalStackBatchCICGroupConfigWidget(p); }, false});
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    const auto chineseShown = [&](const QWidget *w) {
+        QStringList found;
+        for (const auto &[where, text] : krig::shownTexts(w))
+            if (text.contains(han))
+                found << where + QStringLiteral(": ") + text;
+        return found;
+    };
+    for (const Standalone &s : windows) {
+        SCOPED_TRACE(s.name);
+        QWidget host;
+        host.resize(900, 700);
+        std::unique_ptr<QWidget> made(s.make(&host));
+        made->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Joined(chineseShown(made.get())), "");
+        chinese.on();
+        QCoreApplication::processEvents();
+        EXPECT_NE(Joined(chineseShown(made.get())), "");
+        chinese.off();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Joined(chineseShown(made.get())), "");
     }
 }
 

@@ -206,8 +206,7 @@ TEST_F(CicBatchFileTest, AFailedCommandGivesTelvordsReason)
          "SS7[0:1]-Trunk[0:0:0][1 - 5] Block circuit group failure.Reason:not support"},
         // A code Telvord has no text for still gets a reason: the console's.
         {"refuse 14A6 -12345", "CONFIG=1;2;0,1,0,0,0,1,5,0",
-         "SS7[0:1]-Trunk[0:0:0][1 - 5] Unblock circuit group failure.Reason:Unknown error code[0Xffffcfc7] please "
-         "communication with varko corporation"},
+         "SS7[0:1]-Trunk[0:0:0][1 - 5] Unblock circuit group failure.Reason:Refused by the MC with result -12345 (0xcfc7)"},
         {"refuse 14AF -4094", "CONFIG=1;0;0,1,0,1,0,1,5,0",
          "SS7[0:1]-Trunk[0:1:0][1 - 5] Reset circuit group failure.Reason:no SN"},
         {"refuse 14BA -1", "CONFIG=1;1;0,1,0,0,0,1,5,0", "SS7[0:1]-Trunk[0:0:0][1 - 5] Error.Reason:Not Setup"},

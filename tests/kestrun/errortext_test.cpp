@@ -6,6 +6,7 @@
 #include "m3g_model.h"
 #include "mc_model.h"
 #include "mc_rig.h"
+#include "net_model.h"
 #include "opt_model.h"
 #include "params_model.h"
 #include "voip_board.h"
@@ -47,10 +48,14 @@ TEST(ErrorText, KnownUnknownAndOutOfRangeCodes)
         {-4095, QStringLiteral("Reason: LinkLost.")},
         {-4096, QStringLiteral("Reason: time out.")},
         {-4092, QStringLiteral("Reason: not support")},
-        {-4091, unknown("fffff005")},
-        {4, unknown("4")},
+        // A result of the MC's width that no table names still says who refused.
+        {-4091, QStringLiteral("Reason: Refused by the MC with result -4091 (0xf005)")},
+        {4, QStringLiteral("Reason: Refused by the MC with result 4 (0x4)")},
+        {-32767, QStringLiteral("Reason: Refused by the MC with result -32767 (0x8001)")},
+        {-555, QStringLiteral("Reason: Refused by the MC with result -555 (0xfdd5)")},
         {70000, unknown("11170")},
-        {-1, unknown("ffffffff")},
+        {-1, QStringLiteral("Reason: Refused by the MC: the node or board is not there or does not take this request")},
+        {-517, QStringLiteral("Reason: The node's board debug flag (BrdsDbgFlag) is not enabled")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(errorText(c.code), c.text) << c.code;
@@ -74,7 +79,8 @@ TEST(ErrorText, BareReasonDropsTheLeadOnly)
     };
     for (const auto &c : cases)
         EXPECT_EQ(bareErrorText(c.code), QString::fromUtf8(c.english)) << c.code;
-    EXPECT_EQ(bareErrorText(-1), unknown("ffffffff"));
+    EXPECT_EQ(bareErrorText(70000), unknown("11170"));
+    EXPECT_EQ(bareErrorText(-305), QStringLiteral("Refused by the MC with result -305 (0xfecf)"));
 
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
@@ -82,11 +88,32 @@ TEST(ErrorText, BareReasonDropsTheLeadOnly)
     std::vector<QString> translated;
     for (const auto &c : cases)
         translated.push_back(bareErrorText(c.code));
-    const QString unknownCode = bareErrorText(-1);
+    const QString unknownCode = bareErrorText(70000);
+    const QString mcResult = bareErrorText(-305);
     QCoreApplication::removeTranslator(&chinese);
     for (std::size_t i = 0; i < translated.size(); ++i)
         EXPECT_EQ(translated[i], QString::fromUtf8(cases[i].chinese)) << cases[i].code;
-    EXPECT_EQ(unknownCode, QString::fromUtf8("未知错误码[0Xffffffff]，请与瓦科公司联系"));
+    EXPECT_EQ(unknownCode, QString::fromUtf8("未知错误码[0X11170]，请与瓦科公司联系"));
+    EXPECT_EQ(mcResult, QString::fromUtf8("被MC拒绝，结果 -305 (0xfecf)"));
+}
+
+// Every code Telvord's own table names, and every code it sets itself,
+// has a reason of its own in the console.
+TEST(ErrorText, EveryCodeOfTheLibraryHasItsOwnReason)
+{
+    const auto fromRow = [](int code) {
+        const QString text = errorText(code);
+        return !text.contains(QLatin1String("Unknown error code")) && !text.contains(QLatin1String("Refused by the MC with result"));
+    };
+    for (int code = INT16_MIN; code <= INT16_MAX; ++code) {
+        if (OAM_sr_errmsgp(code)) {
+            EXPECT_TRUE(fromRow(code)) << code << " " << errorText(code).toStdString();
+        }
+    }
+    for (int code : {OAM_ERR_TIMEOUT, OAM_ERR_LINKLOST, OAM_ERR_NOSN, OAM_ERR_SENDQFULL, OAM_ERR_NOTSUPPORT,
+                     OAM_ERR_MSGTYPE, OAM_ERR_NODENO, OAM_ERR_BRDNO, OAM_ERR_PARAM, OAM_ERR_BRDTYPE, OAM_ERR_BUSY, -558,
+                     -32768})
+        EXPECT_TRUE(fromRow(code)) << code;
 }
 
 // Every refusal the stand-in MC gives, as Telvord hands it on, reads as a
@@ -122,6 +149,8 @@ TEST(ErrorText, EveryRefusalOfTheStandInMcHasItsReason)
         {mcsim::kRetOptSameState, "Reason:state error"},
         {mcsim::kRetParmRefused, "Reason: Invalid other parameter"},
         {mcsim::kRetVoipRefused, "Reason: Invalid other parameter"},
+        {mcsim::kRetRefused, "Reason: Refused by the MC: the node or board is not there or does not take this request"},
+        {mcsim::kNetRetNoNode, "Reason: The node is not exist"},
         // What Telvord makes of two of the MC's own codes.
         {-301, "Reason:No valid clock available in the specified reference clock source"},
         {-237, "Reason: No Resources"},
@@ -171,7 +200,8 @@ TEST(ErrorText, TranslatedWithTheChineseFile)
     ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));
     QCoreApplication::installTranslator(&chinese);
     const QString success = errorText(0);
-    const QString unknownCode = errorText(-4091);
+    const QString unknownCode = errorText(70000);
+    const QString mcResult = errorText(-4091);
     const QString timeOut = errorText(-4096);
     QString boxText;
     setMsgBoxHook([&](MsgBoxKind, const QString &text) {
@@ -183,7 +213,8 @@ TEST(ErrorText, TranslatedWithTheChineseFile)
     QCoreApplication::removeTranslator(&chinese);
 
     EXPECT_EQ(success, QString::fromUtf8("原因：成功"));
-    EXPECT_EQ(unknownCode, QString::fromUtf8("未知错误码[0Xfffff005]，请与瓦科公司联系"));
+    EXPECT_EQ(unknownCode, QString::fromUtf8("未知错误码[0X11170]，请与瓦科公司联系"));
+    EXPECT_EQ(mcResult, QString::fromUtf8("原因：被MC拒绝，结果 -4091 (0xf005)"));
     EXPECT_EQ(timeOut, QString::fromUtf8("原因：超时。"));
     EXPECT_EQ(boxText, QString::fromUtf8("取消"));
     EXPECT_EQ(errorText(0), QStringLiteral("Reason:Success"));

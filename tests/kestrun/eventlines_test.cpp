@@ -138,15 +138,15 @@ TEST(SpanAlarm, DecodesBothTables)
 
 // ---- event lines --------------------------------------------------------------------
 
-// A result code Telvord has a text for, and one it has none for.
+// A result code with a reason of its own, and one no table names.
 constexpr int kTimedOut = -4096;
 constexpr int kNoText = -987654;
 
-TEST(EventLines, ResultEventsNameTelvordsReason)
+// The reason is the console's, in its language, never Telvord's Chinese text.
+TEST(EventLines, ResultEventsNameTheReasonInTheConsolesLanguage)
 {
-    ASSERT_NE(OAM_sr_errmsgp(kTimedOut), nullptr);
-    ASSERT_EQ(OAM_sr_errmsgp(kNoText), nullptr);
-    const std::string reason = OAM_sr_errmsgp(kTimedOut);
+    const std::string reason = "time out.";
+    const std::string noText = "Unknown error code[0Xfff0edfa] please communication with varko corporation";
     const eventlines::M3gNameFn m3gName = [](unsigned char node, unsigned char board) {
         return QStringLiteral("M3G-%1-%2").arg(node).arg(board);
     };
@@ -158,7 +158,8 @@ TEST(EventLines, ResultEventsNameTelvordsReason)
         {[] { return eventlines::fileTransferLine(eventHead(1, 0, 0, 0)); }, " Filetransfer Success!", 0},
         {[] { return eventlines::fileTransferLine(eventHead(1, 0, 0, kTimedOut)); },
          " Filetransfer failure for[" + reason + "]", 2},
-        {[] { return eventlines::fileTransferLine(eventHead(1, 0, 0, kNoText)); }, " Filetransfer failure for[]", 2},
+        {[] { return eventlines::fileTransferLine(eventHead(1, 0, 0, -537)); }, " Filetransfer failure for[Device busy]", 2},
+        {[] { return eventlines::fileTransferLine(eventHead(1, 0, 0, kNoText)); }, " Filetransfer failure for[" + noText + "]", 2},
         {[&] { return eventlines::updateFirmwareLine(eventHead(3, 2, 1, 0), m3gName); },
          " PRI Board[2:1]Update firmware Status:Success!", 0},
         {[&] { return eventlines::updateFirmwareLine(eventHead(0, 6, 0, kTimedOut), m3gName); },
@@ -174,7 +175,7 @@ TEST(EventLines, ResultEventsNameTelvordsReason)
         {[] { return eventlines::getUserLine(eventHead(0, 3, 0, kTimedOut)); },
          " RUV Node[3]Get User's Information failure for[" + reason + "]", 2},
         {[] { return eventlines::getLogLine(eventHead(0, 0, 0, 0)); }, " Get Log File Success!", 0},
-        {[] { return eventlines::getLogLine(eventHead(0, 0, 0, kNoText)); }, " Get Log File failure for[]", 2},
+        {[] { return eventlines::getLogLine(eventHead(0, 0, 0, kNoText)); }, " Get Log File failure for[" + noText + "]", 2},
     };
     for (const auto &c : cases) {
         const LogLine line = c.make();

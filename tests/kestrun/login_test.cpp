@@ -613,12 +613,12 @@ TEST_F(LoginWindow, PasswordChangeReachesTheMc)
     EXPECT_EQ(record.admin.Enable, 1);
     EXPECT_STREQ(record.admin.Password, QCryptographicHash::hash("n3w", QCryptographicHash::Md5).toHex().constData());
 
-    // A refusal: Telvord's own text of the error in brackets.
+    // A refusal: the console's own reason in brackets, never Telvord's
+    // Chinese text, whatever the console codec.
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtSetMcImmParms;
     refuse.ret = mcsim::kRetParmRefused;
     rig.mc.script(refuse);
-    // Telvord's texts are 8-bit, in the console's codec.
     QTextCodec *gbk = QTextCodec::codecForName("GBK");
     ASSERT_NE(gbk, nullptr);
     setConsoleCodec(gbk);
@@ -628,12 +628,7 @@ TEST_F(LoginWindow, PasswordChangeReachesTheMc)
     setConsoleCodec(nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
-    const int code = OAM_sr_lasterr();
-    EXPECT_NE(code, 0);
-    const char *reason = OAM_sr_errmsgp(code);
-    ASSERT_NE(reason, nullptr);
-    EXPECT_EQ(boxes.shown[0].text.toStdString(),
-              QStringLiteral("Error: failed to modify user password ![%1]").arg(gbk->toUnicode(reason)).toStdString());
+    EXPECT_EQ(boxes.shown[0].text.toStdString(), "Error: failed to modify user password ![Invalid other parameter]");
 
     // Cancel sends nothing and shows nothing.
     boxes.shown.clear();

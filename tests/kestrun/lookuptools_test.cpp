@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,9 +66,23 @@ TEST_F(ErrorLookupTest, CodesAreSignedHexadecimalOfThirtyTwoBits)
         EXPECT_EQ(RuvErrorLookup::codeFromText(QString::fromLatin1(c.text)), c.code) << c.text;
 
     // A code without a text of its own shows the text for unknown codes.
-    lookUp(QStringLiteral("123"));
-    EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(0x123));
-    EXPECT_TRUE(lookup->reasonView()->toPlainText().contains(QStringLiteral("[0X123]")));
+    lookUp(QStringLiteral("12345"));
+    EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(0x12345));
+    EXPECT_TRUE(lookup->reasonView()->toPlainText().contains(QStringLiteral("[0X12345]")));
+}
+
+// The window names itself and says the field takes hexadecimal, and the
+// example it gives looks up the code it names.
+TEST_F(ErrorLookupTest, SaysWhatItIsAndThatItTakesHexadecimal)
+{
+    EXPECT_EQ(lookup->windowTitle(), QStringLiteral("Error Lookup"));
+    EXPECT_TRUE(lookup->codeLabel()->text().contains(QLatin1String("hexadecimal")));
+    EXPECT_EQ(lookup->codeLabel()->buddy(), lookup->codeEdit());
+    const QStringList example = lookup->codeEdit()->placeholderText().split(QStringLiteral(" for "));
+    ASSERT_EQ(example.size(), 2);
+    lookUp(example.at(0));
+    EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(example.at(1).toInt()));
+    EXPECT_EQ(errorText(example.at(1).toInt()), QStringLiteral("Reason: time out."));
 }
 
 // Text that is no code is refused with a box, never looked up as 0

@@ -182,17 +182,14 @@ TEST_F(Net1Test, OkRefusesBadAddressesAndReportsARefusedSet)
     boxes.shown.clear();
     dialog.ipEdit()->setText("10.2.2.2");
     dialog.portEdit()->setText("77");
-    // Telvord's reason is GBK: it reaches the box through the console codec.
+    // The box gives the console's reason, whatever the console codec.
     QTextCodec *gbk = QTextCodec::codecForName("GBK");
     ASSERT_NE(gbk, nullptr);
     setConsoleCodec(gbk);
     dialog.okBtnProc();
     setConsoleCodec(nullptr);
-    const char *reason = OAM_sr_errmsgp(OAM_sr_lasterr());
-    ASSERT_NE(reason, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text,
-              QStringLiteral("Error:failed to set Net1 connect ip.[%1]").arg(gbk->toUnicode(reason)));
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error:failed to set Net1 connect ip.[Invalid Ip address]"));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ipEdit()->text(), "10.2.2.2");
 }

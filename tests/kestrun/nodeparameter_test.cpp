@@ -119,10 +119,11 @@ TEST_F(NodeParameterTest, AFailedReadShowsItsBoxAndNoDialog)
         const char *what;
         unsigned char node;
         const char *refuse;
+        const char *reason;  // the console's, never Telvord's Chinese text
     };
     const Case cases[] = {
-        {"node 8 (refused by Telvord)", 8, nullptr},
-        {"refused by the MC", 1, "refuse 1486 -301"},
+        {"node 8 (refused by Telvord)", 8, nullptr, "Invalid node number"},
+        {"refused by the MC", 1, "refuse 1486 -301", "No valid clock available in the specified reference clock source"},
     };
     ModalWatch watch([](RuvSetNodeParamterDlg *dialog) { dialog->reject(); });
     for (const Case &c : cases) {
@@ -135,8 +136,8 @@ TEST_F(NodeParameterTest, AFailedReadShowsItsBoxAndNoDialog)
         dialog.show(c.node);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
-        EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: failed to get node[%1] parms.[").arg(c.node)))
-            << boxes.shown[0].text.toStdString();
+        EXPECT_EQ(boxes.shown[0].text,
+                  QStringLiteral("Error: failed to get node[%1] parms.[%2]").arg(c.node).arg(QLatin1String(c.reason)));
         EXPECT_FALSE(dialog.isVisible());
     }
     EXPECT_EQ(watch.seen, 0);

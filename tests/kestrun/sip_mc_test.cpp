@@ -27,6 +27,7 @@
 #include "families.h"
 #include "mc_rig.h"
 #include "oameventprocessor.h"
+#include "errorreason.h"
 #include "ruv.h"
 #include "signalling/ruvsipbrdsipstacktabpage.h"
 #include "signalling/ruvsipconfigmap.h"
@@ -329,7 +330,7 @@ TEST_F(SipMcTest, ActiveButtonSwitchesTheStackAndReportsRefusals)
         "^Error: OAM_sip_activestack failure !Reason:\\[(.+)\\] Error code\\[(-[1-9][0-9]*)\\] !$"));
     const QRegularExpressionMatch match = form.match(text);
     ASSERT_TRUE(match.hasMatch()) << text.toStdString();
-    EXPECT_EQ(match.captured(1), errorText(match.captured(2).toInt()));
+    EXPECT_EQ(match.captured(1), bareErrorText(match.captured(2).toInt()));
 }
 
 // A slot whose board the MC does not answer for (a virtual SIP slot) shows

@@ -420,7 +420,7 @@ TEST_F(StatinfoTest, HintTellsWhatZeroAndAboveZeroDo)
     const QList<QLabel *> labels = page.findChildren<QLabel *>();
     bool found = false;
     for (QLabel *l : labels)
-        found = found || l->text() == QString::fromUtf8("设置刷新频率为0时，停止自动刷新，设置刷新频率为>0时，启动自动刷新");
+        found = found || l->text() == QStringLiteral("A refresh interval of 0 stops the automatic refresh; one above 0 starts it");
     EXPECT_TRUE(found);
     EXPECT_EQ(page.intervalEdit()->text(), QStringLiteral("0"));
     EXPECT_TRUE(page.generalView()->edit(0)->text().isEmpty());

@@ -93,6 +93,18 @@ protected:
 
 // ---- opening, showing, applying -------------------------------------------------------
 
+// The demo's MC as it starts: every immediate choice shows one of its
+// entries, so the page can be applied as read.
+TEST_F(UnitPropertyTest, TheDemosMcShowsEveryExtendChoice)
+{
+    openMc();
+    ASSERT_TRUE(mcDlg->isVisible());
+    for (int parm = 0; parm < McExtendTab::kChoiceCount; ++parm)
+        EXPECT_GE(mcExt->choiceBox(parm)->currentIndex(), 0) << parm;
+    EXPECT_TRUE(mcExt->immediateApplyButton()->isEnabled());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(UnitPropertyTest, McPropertyShowsTheMcAndEachApplyIsReadAtTheNextOpening)
 {
     rig.mc.network().mc().setCfg(CfgKind::McImm, 0, {2, 1, 0, 30, 5, 40});
@@ -789,16 +801,14 @@ TEST_F(UnitPropertyTest, DefaultWritesTheDefaultsItReadAndNothingAfterAFailedRea
          cfgDefaults(CfgKind::McImm)},
         {"MC advanced deferred", mcAdv->deferredDefaultButton(), mcsim::kMtGetMcDef, mcsim::kMtSetMcDef, true,
          cfgDefaults(CfgKind::McDef)},
-        // The MC's defaults of the choices are 3, 4 and 5: "Disable" for the
-        // two switches, and no entry for the first, whose default lies
-        // beyond its entries; with a choice missing nothing is sent.
+        // The MC's defaults of the choices are 2, 1 and 1.
         {"MC extend immediate", mcExt->immediateDefaultButton(), mcsim::kMtGetMcImmParms, mcsim::kMtSetMcImmParms,
-         false,
+         true,
          [&] {
-             return !mcExt->choiceBox(McExtendTab::AutoCgb)->hasChoice() &&
-                    mcExt->choiceBox(McExtendTab::StackConfigClean)->code() == 0 &&
+             return mcExt->choiceBox(McExtendTab::AutoCgb)->code() == 2 &&
+                    mcExt->choiceBox(McExtendTab::StackConfigClean)->code() == 1 &&
                     mcExt->numberEdit(McExtendTab::MaxReConnectNum)->text() == "11" &&
-                    !mcExt->immediateApplyButton()->isEnabled();
+                    mcExt->immediateApplyButton()->isEnabled();
          }},
         {"MC extend deferred", mcExt->deferredDefaultButton(), mcsim::kMtGetMcDefParms, mcsim::kMtSetMcDefParms, true,
          paramDefaults(ParamList::McDef)},

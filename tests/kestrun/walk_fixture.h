@@ -20,6 +20,8 @@
 
 #include "walk_rig.h"
 
+#include "base/errorreason.h"
+
 #include "boards/ruvboardslotcfgdlg.h"
 #include "boards/ruvsignalbrdcfgdlg.h"
 #include "boards/ruvsignalboardtreewidget.h"
@@ -296,11 +298,11 @@ public:
                 return true;
         return false;
     }
-    // The same, the reason in the console's words or in Telvord's own (some
-    // windows quote the library's text of the error).
+    // The same, the reason in the console's words (with its lead or without)
+    // or in Telvord's own (some windows quote the library's text of the error).
     bool failureSince(const Said &at, int16_t code) const
     {
-        if (failureSince(at, errorText(code)))
+        if (failureSince(at, errorText(code)) || failureSince(at, bareErrorText(code)))
             return true;
         const char *own = OAM_sr_errmsgp(code);
         return own && failureSince(at, fromConsole(own));

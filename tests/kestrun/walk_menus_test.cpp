@@ -119,9 +119,8 @@ const WalkedWindow kMenuWindows[] = {
      {}, {"Refresh Interval:"}, {"Set", "Deleted", "Delete ALL", "Delete", "Delete All"}, {}, {}, {}},
     {"ErrorLookup", "Help > Error Lookup",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvErrorLookup>("&Error Lookup", body, true); },
-     // A code looked up in the console's own table (any form the operator
-     // has it in), sent nowhere.
-     {"QLineEdit"}, {"QLineEdit"}, {}, {}, {}, {}},
+     // A hexadecimal code looked up in the console's own table, sent nowhere.
+     {"Code (hexadecimal):"}, {"Code (hexadecimal):"}, {}, {}, {}, {}},
     {"AlarmParser", "Help > Alarm Parser",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<Ruv4000TrunkAlarmParser>("Alarm &Parser", body, true); },
      // A hexadecimal alarm word the operator copied, decoded here: its OK

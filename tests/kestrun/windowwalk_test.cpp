@@ -38,7 +38,7 @@ TEST_P(WindowWalk, KeepsTheConsolesRules)
             row.open(*this, [&](QWidget *) { opened = true; });
             openUnlessShut_ = false;
             EXPECT_FALSE(opened);
-            EXPECT_TRUE(failureSince(at, errorText(kRefusal))) << toldSince(at).toStdString();
+            EXPECT_TRUE(failureSince(at, kRefusal)) << toldSince(at).toStdString();
             EXPECT_EQ(writesReceived(), writes);
         } else {
             row.open(*this, [&](QWidget *w) { expectShut(row, w, "its reads refused"); });

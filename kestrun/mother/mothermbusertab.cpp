@@ -49,6 +49,8 @@ MotherMbUserTab::MotherMbUserTab(QWidget *parent) : QWidget(parent)
     userNumberLabel_ = new QLabel(this);
     userNumberEdit = new QLineEdit(this);
     userNumberEdit->setMaximumWidth(60);
+    // The count of the last list read: shown, never typed.
+    userNumberEdit->setReadOnly(true);
     userTable = new RuvMotherBoardUserInformationTableWidget(this);
     deleteButton = new QPushButton(this);
     saveButton = new QPushButton(this);

@@ -698,6 +698,7 @@ TEST_F(RouteTabTest, ReturnInTheQuestionDeletesNothing)
 TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)
 {
     ROUTE_PAGE_INFO *info = page.routePageInfo;
+    page.setRoutesRead(true);  // as the dialog's route read leaves it
     struct Case {
         const char *what;
         const char *destination;

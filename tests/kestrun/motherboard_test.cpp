@@ -549,6 +549,9 @@ TEST_F(MotherBoardTest, DeleteActsOnTheUsersTheKeysSelected)
     setUsers({{"alice", "a1"}, {"bob", "b1"}, {"carol", "c1"}});
     MotherMbUserTab tab;
     tab.updateMbUser(krig::kDemoNode);
+    // Shown, as the operator's window is: the view lays out its cell widgets.
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
     RuvMotherBoardUserInformationTableWidget *table = tab.userTable;
     ASSERT_EQ(table->rowCount(), 4);
     // Alice chosen by the mouse ...

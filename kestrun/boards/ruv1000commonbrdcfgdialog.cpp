@@ -279,7 +279,7 @@ void Ruv1000CommonBrdCfgDialog::storeSelectedBoard(const RuvTreeWidgetItem *item
     }
     requestNet1Config(rec);
     readGeneralSettings(rec);
-    routePage_->routePageInfo->routeTable->clearRouteTable();
+    routePage_->showNoRoutes();
     if (mixes(rec.brdType)) {
         mixPage_->board = rec;
         mixPage_->requestMixtureCfg();
@@ -432,7 +432,7 @@ void Ruv1000CommonBrdCfgDialog::applyTabLayout(const RUVBOARD &rec, bool second)
     }
     retargetPages(rec);
     if (second && rec.brdNo < kFirstBoardWithoutRoutes && type != BRD_TYPE_M3G)
-        RuvBoardReader::showRoutes(guard_, rec.nodeNo, rec.brdNo, rec.brdType, *routePage_->routePageInfo);
+        RuvBoardReader::showRoutes(guard_, rec.nodeNo, rec.brdNo, rec.brdType, *routePage_);
 }
 
 void Ruv1000CommonBrdCfgDialog::retargetPages(const RUVBOARD &rec)

@@ -14,6 +14,7 @@
 #include "boards/ruvcallresult.h"
 #include "oameventprocessor.h"
 #include "ruv.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ Ruv4000ResourceBrdGatewayTabPage::Ruv4000ResourceBrdGatewayTabPage(QWidget *pare
     layout->addLayout(statusRow);
     layout->addWidget(statusBrowser_);
 
+    setGate_ = new RuvSetGate(setButton_, {}, this);
+    setGate_->setCondition([this] { return gatewayRead_; });
+    setGate_->update();
     connect(setButton_, &QPushButton::clicked, this, &Ruv4000ResourceBrdGatewayTabPage::setGateway);
     connect(statusButton_, &QPushButton::clicked, this, &Ruv4000ResourceBrdGatewayTabPage::GetGatewayInfoSlot);
     connect(OamEventProcessor::instance(), &OamEventProcessor::Ruv_EVT_COM_GETGATEWAYSTATUS, this,
@@ -68,6 +72,9 @@ void Ruv4000ResourceBrdGatewayTabPage::setGatewayRowVisible(bool visible)
 void Ruv4000ResourceBrdGatewayTabPage::updateBrdInfo(int nodeNo, int brdNo, int brdType)
 {
     board_ = RuvBoardAddress::of(nodeNo, brdNo, brdType);
+    // Another board, or its read refused: nothing of the gateway before is set.
+    gatewayRead_ = false;
+    setGate_->update();
     if (board_.brdType == kSip) {
         GetGatewayInfoSlot();
         setGatewayRowVisible(false);
@@ -82,7 +89,9 @@ void Ruv4000ResourceBrdGatewayTabPage::updateBrdInfo(int nodeNo, int brdNo, int 
     const int rc = board_.brdType == kXoip ? OAM_xoip_getgw(board_.value(), gateway, log)
                                            : OAM_m3g_getgw(board_.value(), gateway, log);
     gateway[sizeof gateway - 1] = '\0';
-    gatewayEdit_->setText(rc < 0 ? QString() : fromConsole(gateway));
+    gatewayRead_ = rc >= 0;
+    gatewayEdit_->setText(gatewayRead_ ? fromConsole(gateway) : QString());
+    setGate_->update();
 }
 
 void Ruv4000ResourceBrdGatewayTabPage::GetGatewayInfoSlot(bool)
@@ -114,6 +123,8 @@ void Ruv4000ResourceBrdGatewayTabPage::ProcGetGatewayInfoResultSlot(const OAM_EV
 
 void Ruv4000ResourceBrdGatewayTabPage::setGateway(bool)
 {
+    if (!setGate_->open())
+        return;
     const QString text = gatewayEdit_->text();
     if (!isValidIpAddress(text)) {
         errorMsgBoxText(tr("Error:Invalid Gateway!"));

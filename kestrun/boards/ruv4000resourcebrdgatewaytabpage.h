@@ -14,6 +14,8 @@ class QLineEdit;
 class QPushButton;
 class QTextBrowser;
 
+class RuvSetGate;
+
 class Ruv4000ResourceBrdGatewayTabPage : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +49,8 @@ private:
     GW_STATUS_INFO statusInfo_{};
     QLabel *gatewayLabel_ = nullptr;
     QLineEdit *gatewayEdit_ = nullptr;
+    bool gatewayRead_ = false;  // the board's gateway, read: Set waits for it
+    RuvSetGate *setGate_ = nullptr;
     QPushButton *setButton_ = nullptr;
     QLabel *statusLabel_ = nullptr;
     QPushButton *statusButton_ = nullptr;

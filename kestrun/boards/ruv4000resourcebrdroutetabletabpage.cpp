@@ -15,6 +15,7 @@
 #include "boards/ruvcallresult.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
 #include "ruv.h"
+#include "widgets/ruvsetgate.h"
 #include "telvord.h"
 
 Ruv4000ResourceBrdRouteTableTabPage::Ruv4000ResourceBrdRouteTableTabPage(QWidget *parent) : QWidget(parent)
@@ -38,6 +39,8 @@ Ruv4000ResourceBrdRouteTableTabPage::Ruv4000ResourceBrdRouteTableTabPage(QWidget
     box->setMaximumWidth(200);
     sizeLabel_ = new QLabel(box);
     info.routeTableSizeEdit = new QLineEdit(box);
+    // The count read from the board: shown, never typed.
+    info.routeTableSizeEdit->setReadOnly(true);
     auto *line = new QFrame(box);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -73,6 +76,9 @@ Ruv4000ResourceBrdRouteTableTabPage::Ruv4000ResourceBrdRouteTableTabPage(QWidget
     layout->addLayout(row);
     layout->addWidget(deleteButton_);
 
+    addGate_ = new RuvSetGate(addButton_, {}, this);
+    addGate_->setCondition([this] { return routesRead_; });
+    addGate_->update();
     connect(table, &RuvSubBoardRoutePathTableWidget::clickedRouteTabelRow, this,
             &Ruv4000ResourceBrdRouteTableTabPage::storeClickedRoutePathIndex);
     connect(deleteButton_, &QPushButton::clicked, this, &Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath);
@@ -96,8 +102,24 @@ void Ruv4000ResourceBrdRouteTableTabPage::storeClickedRoutePathIndex(int index)
     deleteButton_->setEnabled(index >= 0);
 }
 
+void Ruv4000ResourceBrdRouteTableTabPage::setRoutesRead(bool read)
+{
+    routesRead_ = read;
+    addGate_->update();
+}
+
+void Ruv4000ResourceBrdRouteTableTabPage::showNoRoutes()
+{
+    ROUTE_PAGE_INFO &info = *routePageInfo;
+    info.routeTable->clearRouteTable();
+    info.routeTableSizeEdit->clear();
+    setRoutesRead(false);
+}
+
 void Ruv4000ResourceBrdRouteTableTabPage::addRoutePath(bool)
 {
+    if (!addGate_->open())
+        return;
     const ROUTE_PAGE_INFO &info = *routePageInfo;
     const QString destination = info.destinationEdit->text();
     const QString gateway = info.gatewayEdit->text();

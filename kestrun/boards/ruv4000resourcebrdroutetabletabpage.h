@@ -1,6 +1,6 @@
 // The route table tab: the owning dialog fills the table and the size
-// field for the board it shows; the page adds a route or deletes the
-// selected ones.
+// field for the board it shows (RuvBoardReader::showRoutes); the page adds a
+// route to a board whose routes it shows or deletes the selected ones.
 #ifndef KESTRUN_RUV4000RESOURCEBRDROUTETABLETABPAGE_H
 #define KESTRUN_RUV4000RESOURCEBRDROUTETABLETABPAGE_H
 
@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidgetItem;
+class RuvSetGate;
 class RuvSubBoardRoutePathTableWidget;
 
 // Written by the owning dialog (the board) and read by it (the widgets).
@@ -39,6 +40,12 @@ public:
     QPushButton *addButton() const { return addButton_; }
     QPushButton *deleteButton() const { return deleteButton_; }
 
+    // Whether the table shows the routes of the board the page points at,
+    // read: Add waits for it.
+    void setRoutesRead(bool read);
+    // No routes and no size show (what the operator typed stays).
+    void showNoRoutes();
+
 public slots:
     void storeClickedRoutePathIndex(int index);
     void addRoutePath(bool checked = false);
@@ -49,6 +56,8 @@ protected:
 
 private:
     unsigned char selectedRouteIndex_ = 255;
+    bool routesRead_ = false;
+    RuvSetGate *addGate_ = nullptr;
     QPushButton *addButton_ = nullptr;
     QPushButton *deleteButton_ = nullptr;
     QLabel *sizeLabel_ = nullptr;

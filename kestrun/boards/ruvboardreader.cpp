@@ -67,22 +67,42 @@ bool RuvBoardReader::showSecondPort(RuvRefreshPassGuard &guard, int node, int br
     return read;
 }
 
-void RuvBoardReader::showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page,
-                                OnCountFailure onCountFailure)
+void RuvBoardReader::showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type,
+                                Ruv4000ResourceBrdRouteTableTabPage &page, OnCountFailure onCountFailure)
 {
+    ROUTE_PAGE_INFO &info = *page.routePageInfo;
+    const bool sameBoard = info.nodeNo == node && info.brdNo == brd && info.brdType == type;
+    const auto failed = [&] {
+        if (sameBoard)
+            page.setRoutesRead(false);
+        else
+            page.showNoRoutes();  // the routes on show are another board's
+    };
     int32_t size = 255;
-    if (guard.call([&] { return OAM_com_getroutetabsize(node, brd, type, &size, logFlag()); }) == 0)
-        page.routeTableSizeEdit->setText(QString::number(size));
-    else if (onCountFailure == OnCountFailure::KeepTable)
-        return;
+    const bool counted = guard.call([&] { return OAM_com_getroutetabsize(node, brd, type, &size, logFlag()); }) == 0;
+    if (counted) {
+        info.routeTableSizeEdit->setText(QString::number(size));
+    } else {
+        if (!sameBoard)
+            info.routeTableSizeEdit->clear();  // the board before's count
+        if (onCountFailure == OnCountFailure::KeepTable) {
+            failed();
+            return;
+        }
+    }
     if (size == 0) {
-        page.routeTable->clearRouteTable();
+        info.routeTable->clearRouteTable();
+        page.setRoutesRead(true);
         return;
     }
     ROUTE_ITEM routes[OAM_ROUTE_MAX];
     std::memset(routes, 0, sizeof routes);
     for (ROUTE_ITEM &r : routes)
         r.i = 255;
-    if (guard.call([&] { return OAM_com_getroute(node, brd, type, 0, OAM_ROUTE_MAX, routes, logFlag()); }) == 0)
-        page.routeTable->updateRouteTable(routes);
+    if (guard.call([&] { return OAM_com_getroute(node, brd, type, 0, OAM_ROUTE_MAX, routes, logFlag()); }) != 0) {
+        failed();
+        return;
+    }
+    info.routeTable->updateRouteTable(routes);
+    page.setRoutesRead(true);
 }

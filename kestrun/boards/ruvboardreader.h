@@ -12,7 +12,7 @@
 
 class QLineEdit;
 class RuvRefreshPassGuard;
-struct ROUTE_PAGE_INFO;
+class Ruv4000ResourceBrdRouteTableTabPage;
 
 class RuvBoardReader {
 public:
@@ -36,8 +36,10 @@ public:
     enum class OnCountFailure { ReadRoutes, KeepTable };
     // The route count into the page's size field (unchanged when the read
     // fails); then the routes, unless the count is 0, which empties the
-    // table. A failed route read leaves the table as it was.
-    static void showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type, ROUTE_PAGE_INFO &page,
+    // table. A failed read leaves the table of the same board as it was and
+    // empties another board's; either way the page's Add waits for a read.
+    static void showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type,
+                           Ruv4000ResourceBrdRouteTableTabPage &page,
                            OnCountFailure onCountFailure = OnCountFailure::ReadRoutes);
 };
 

@@ -69,6 +69,7 @@ RuvSettingGrid::GeneralBoxes RuvSettingGrid::generalBoxes(QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         w.versionLabels[i] = new QLabel(w.infoBox);
         w.versionEdits[i] = new QLineEdit(w.infoBox);
+        w.versionEdits[i]->setReadOnly(true);  // what the board answered, never typed
     }
     placeVersions(w.infoBox, w.versionLabels, w.versionEdits);
     w.sntpSet = new QPushButton;

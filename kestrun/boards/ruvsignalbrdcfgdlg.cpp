@@ -462,7 +462,7 @@ void RuvSignalBrdCfgDlg::updateCurrentSignalBoardStatusInfo()
     if (!boardResetting(b.nodeNo, b.brdNo)) {
         COM_BOARD_INFO info{};
         showVersions(b, &info);
-        RuvBoardReader::showRoutes(guard_, b.nodeNo, b.brdNo, b.brdType, *routePage_->routePageInfo,
+        RuvBoardReader::showRoutes(guard_, b.nodeNo, b.brdNo, b.brdType, *routePage_,
                                    RuvBoardReader::OnCountFailure::KeepTable);
     }
     pointRouteAndGatewayAt(b);

@@ -212,7 +212,7 @@ void RuvSubResourceBoardCfgDlg::storeSelectedBoard(const RuvTreeWidgetItem *item
     }
     requestNet1Config(rec);
     readGeneralSettings(rec);
-    routeInfo_->routeTable->clearRouteTable();
+    routePage_->showNoRoutes();
     // Every page acts on the board it shows from here on, a resetting one
     // too; the gateway list is asked once per selection, not per Net1 answer.
     generalInfo_->nodeNo = rec.nodeNo;
@@ -266,7 +266,7 @@ void RuvSubResourceBoardCfgDlg::manipulateCurrentBoard()
     showVersions(rec, &boardInfo_);
     arrangeTabs(rec);
     if (rec.brdType != BRD_TYPE_M3G)
-        RuvBoardReader::showRoutes(guard_, rec.nodeNo, rec.brdNo, rec.brdType, *routeInfo_);
+        RuvBoardReader::showRoutes(guard_, rec.nodeNo, rec.brdNo, rec.brdType, *routePage_);
     retargetStatistics(rec);
 }
 

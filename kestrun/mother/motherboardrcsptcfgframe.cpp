@@ -26,6 +26,7 @@ MotherBoardRcsptCfgFrame::MotherBoardRcsptCfgFrame(QWidget *parent) : QFrame(par
     across->addWidget(right);
 
     crystalTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    crystalTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     crystalTable->setMaximumHeight(23);
     crystalTable->horizontalHeader()->hide();
     crystalTable->verticalHeader()->hide();
@@ -66,6 +67,11 @@ MotherBoardRcsptCfgFrame::MotherBoardRcsptCfgFrame(QWidget *parent) : QFrame(par
     connect(priorityTable, &RuvMotherBrdRCSPTTableWidget::currentClockSource, this,
             &MotherBoardRcsptCfgFrame::updateLocalSrystalClockSourceStatus);
     connect(addButton, &QPushButton::clicked, priorityTable, &RuvMotherBrdRCSPTTableWidget::updateTable);
+    // Sources are added to a list that was read.
+    for (QPushButton *b : {addButton, saveButton}) {
+        b->setEnabled(priorityTable->listRead());
+        connect(priorityTable, &RuvMotherBrdRCSPTTableWidget::listReadChanged, b, &QPushButton::setEnabled);
+    }
     retranslateUi();
 }
 

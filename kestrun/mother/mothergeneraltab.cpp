@@ -23,6 +23,7 @@
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 MotherGeneralTab::MotherGeneralTab(QWidget *parent) : QWidget(parent)
 {
@@ -74,6 +75,13 @@ MotherGeneralTab::MotherGeneralTab(QWidget *parent) : QWidget(parent)
     info.backupNetmaskEdit->setMaximumWidth(150);
     forcedSettingCheckBox_ = w.forced;
     backupSetButton_ = w.secondSet;
+    // Nothing unread is written: each Set waits for its settings' read
+    // (SNTP's for a whole interval too).
+    sntpGate_ = w.sntpGate;
+    RuvNumberEdit::requireComplete(sntpGate_, {info.sntpIntervalEdit}, [this] { return sntpRead_; });
+    backupGate_ = new RuvSetGate(backupSetButton_, {}, this);
+    backupGate_->setCondition([this] { return backupRead_; });
+    backupGate_->update();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(stateBox);
@@ -131,6 +139,14 @@ void MotherGeneralTab::setConnectAddress(const QString &ip, ulong port)
 
 void MotherGeneralTab::setConnectNetmask(const QString &mask) { connectNetmaskEdit_->setText(mask); }
 
+void MotherGeneralTab::setSettingsRead(bool sntp, bool backup)
+{
+    sntpRead_ = sntp;
+    backupRead_ = backup;
+    sntpGate_->update();
+    backupGate_->update();
+}
+
 void MotherGeneralTab::resetMotherBoard(bool)
 {
     if (warningMsgBoxText(trText(QT_TRANSLATE_NOOP(
@@ -155,7 +171,7 @@ void MotherGeneralTab::settingSntpParam(bool)
     // Only an interval shown whole (Set waits for one): an empty one after
     // a failed read is never written as 0.
     const std::optional<qint64> interval = RuvNumberEdit::value(info.sntpIntervalEdit);
-    if (!interval)
+    if (!interval || !sntpRead_)
         return;
     RuvBoardSettings::setSntp({info.nodeno, info.brdno, info.brdtype}, info.sntpIpEdit->text(),
                               static_cast<uint32_t>(*interval),
@@ -166,6 +182,8 @@ void MotherGeneralTab::settingSntpParam(bool)
 
 void MotherGeneralTab::settingSecondIpParam(bool)
 {
+    if (!backupRead_)
+        return;
     const MB_GENERAL_INFO &info = *generalInfo;
     RuvBoardSettings::setSecondPort(
         {info.nodeno, info.brdno, info.brdtype}, info.backupIpEdit->text(), info.backupNetmaskEdit->text(),

@@ -1,7 +1,8 @@
 // The "General" tab of the mother-board dialogs: the board's state and the
 // address by which the MC reaches it, its versions, and three actions:
 // reset the mother board, set its SNTP server, set its backup IP (second
-// port). The hosting dialog fills the fields; the tab reads nothing itself.
+// port). The hosting dialog fills the fields and says which it read; the
+// tab reads nothing itself.
 #ifndef KESTRUN_MOTHERGENERALTAB_H
 #define KESTRUN_MOTHERGENERALTAB_H
 
@@ -12,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RuvSetGate;
 
 // Shared by the hosting dialog and the tab: the board the tab acts on and
 // the widgets the dialog fills.
@@ -43,6 +45,8 @@ public:
     void retranslateUi();
     void setConnectAddress(const QString &ip, ulong port);
     void setConnectNetmask(const QString &mask);
+    // Which settings the dialog read: each Set waits for its own.
+    void setSettingsRead(bool sntp, bool backup);
 
     QLineEdit *connectNetmaskEdit() const { return connectNetmaskEdit_; }
     QCheckBox *forcedSettingCheckBox() const { return forcedSettingCheckBox_; }
@@ -78,6 +82,10 @@ private:
     QLabel *backupNetmaskLabel_ = nullptr;
     QCheckBox *forcedSettingCheckBox_ = nullptr;
     QPushButton *backupSetButton_ = nullptr;
+    RuvSetGate *sntpGate_ = nullptr;
+    RuvSetGate *backupGate_ = nullptr;
+    bool sntpRead_ = false;
+    bool backupRead_ = false;
 };
 
 #endif

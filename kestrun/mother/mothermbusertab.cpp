@@ -49,6 +49,8 @@ MotherMbUserTab::MotherMbUserTab(QWidget *parent) : QWidget(parent)
     userNumberLabel_ = new QLabel(this);
     userNumberEdit = new QLineEdit(this);
     userNumberEdit->setMaximumWidth(60);
+    // The count of the last list read: shown, never typed.
+    userNumberEdit->setReadOnly(true);
     userTable = new RuvMotherBoardUserInformationTableWidget(this);
     deleteButton = new QPushButton(this);
     saveButton = new QPushButton(this);
@@ -95,7 +97,11 @@ MotherMbUserTab::MotherMbUserTab(QWidget *parent) : QWidget(parent)
 
 MotherMbUserTab::~MotherMbUserTab()
 {
-    // The records' items leave the table before it goes.
+    // The records' items and panels leave the table before it goes; a panel
+    // deleted while the view still holds it is shown again by the view's next
+    // layout (the hide at destruction is one).
+    for (int row = userTable->rowCount() - 1; row >= 0; --row)
+        userTable->removeCellWidget(row, 0);
     qDeleteAll(rows);
     rows.clear();
     std::memset(userList, 0, sizeof *userList);
@@ -129,6 +135,7 @@ void MotherMbUserTab::trimRows(int n)
     while (rows.size() < kPoolRows)
         rows.append(new TABLE_MB_USER_INFO);
     for (int row = userTable->rowCount() - 1; row >= n; --row) {
+        userTable->removeCellWidget(row, 0);
         delete rows.takeAt(row);
         userTable->removeRow(row);
         rows.append(new TABLE_MB_USER_INFO);

@@ -1,5 +1,6 @@
 #include "ruvmotherboarduserinformationtablewidget.h"
 
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -40,13 +41,21 @@ RuvMotherBoardUserInformationTableWidget::RuvMotherBoardUserInformationTableWidg
     setItemDelegateForColumn(kPriorityColumn, new RuvLineEditDelegate(
                                                   [](QLineEdit *edit) { RuvNumberEdit::limit(edit, 0, kMaxPriority); },
                                                   this));
+    // Keys and Ctrl+A choose rows as the mouse does: Delete acts on what is selected.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &RuvMotherBoardUserInformationTableWidget::takeSelectedRows);
 }
 
-void RuvMotherBoardUserInformationTableWidget::mouseReleaseEvent(QMouseEvent *event)
+void RuvMotherBoardUserInformationTableWidget::takeSelectedRows()
 {
     selectedRows.clear();
     for (const QModelIndex &index : selectedIndexes())
         if (!selectedRows.contains(index.row()))
             selectedRows.append(index.row());
+}
+
+void RuvMotherBoardUserInformationTableWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    takeSelectedRows();
     QTableWidget::mouseReleaseEvent(event);
 }

@@ -1,5 +1,5 @@
-// The device-user table of the "MB User" tab: remembers the rows selected at
-// the last mouse release, and shows the password column masked (the cells
+// The device-user table of the "MB User" tab: remembers the rows selected
+// (by mouse or keys), and shows the password column masked (the cells
 // stay editable, with a password editor); a priority cell takes a byte.
 #ifndef KESTRUN_RUVMOTHERBOARDUSERINFORMATIONTABLEWIDGET_H
 #define KESTRUN_RUVMOTHERBOARDUSERINFORMATIONTABLEWIDGET_H
@@ -22,6 +22,7 @@ public:
     QList<int> selectedRows;
 
 protected:
+    void takeSelectedRows();
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 

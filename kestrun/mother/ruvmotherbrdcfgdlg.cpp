@@ -15,6 +15,7 @@
 
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruvagstatinfopage.h"
+#include "boards/ruvboardreader.h"
 #include "boards/ruvmbstatinfopage.h"
 #include "boards/ruvpingtabpage.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
@@ -178,25 +179,14 @@ void RuvMotherBrdCfgDlg::updateMoterBrdInfo()
     route.nodeNo = node;
     route.brdNo = 0;
     route.brdType = 0;
-    int32_t size = 255;
-    char number[32];
-    if (guard_.call([&] { return OAM_com_getroutetabsize(node, 0, 0, &size, logFlag); }) == 0)
-        route.routeTableSizeEdit->setText(QString::fromLatin1(longToStr(size, number, sizeof number)));
-    if (size != 0) {
-        ROUTE_ENTRY routes[OAM_ROUTE_MAX];
-        std::memset(routes, 0, sizeof routes);
-        for (ROUTE_ENTRY &r : routes)
-            r.i = 255;
-        if (guard_.call([&] { return OAM_com_getroute(node, 0, 0, 0, OAM_ROUTE_MAX, routes, logFlag); }) == 0)
-            route.routeTable->updateRouteTable(routes);
-    } else {
-        route.routeTable->clearRouteTable();
-    }
+    RuvBoardReader::showRoutes(guard_, node, 0, 0, *routeTab_);
 
     uint8_t rcspt[OAM_MB_RCSPT_SIZE];
     std::memset(rcspt, 255, sizeof rcspt);
-    if (guard_.call([&] { return OAM_mb_getrcspt(node, rcspt, logFlag); }) == 0) {
-        RuvMotherBrdRCSPTTableWidget *table = clockTab_->rcsptFrame->priorityTable;
+    RuvMotherBrdRCSPTTableWidget *table = clockTab_->rcsptFrame->priorityTable;
+    if (guard_.call([&] { return OAM_mb_getrcspt(node, rcspt, logFlag); }) != 0) {
+        table->showUnread();
+    } else {
         if (table->rcsptInfo) {
             table->rcsptInfo->nodeno = static_cast<unsigned char>(node);
             table->rcsptInfo->reserved[0] = 0;
@@ -214,27 +204,10 @@ void RuvMotherBrdCfgDlg::execute()
     info.nodeno = nodeNo_;
     info.brdno = 0;
     info.brdtype = 0;
-    const auto logFlag = static_cast<unsigned char>(log2FileFlag);
-
-    char server[32] = {};
-    int32_t interval = 255;
-    if (OAM_com_getsntpparm(nodeNo_, 0, 0, server, &interval, logFlag) == 0) {
-        char number[32];
-        info.sntpIpEdit->setText(fieldText(server, sizeof server));
-        info.sntpIntervalEdit->setText(QString::fromLatin1(longToStr(interval, number, sizeof number)));
-    } else {
-        info.sntpIpEdit->setText(QString());
-        info.sntpIntervalEdit->setText(QString());
-    }
-    char ip[32] = {};
-    char mask[32] = {};
-    if (OAM_com_getnet2cfg(nodeNo_, 0, 0, ip, mask, logFlag) == 0) {
-        info.backupIpEdit->setText(fieldText(ip, sizeof ip));
-        info.backupNetmaskEdit->setText(fieldText(mask, sizeof mask));
-    } else {
-        info.backupIpEdit->setText(QString());
-        info.backupNetmaskEdit->setText(QString());
-    }
+    const bool sntp = RuvBoardReader::showSntp(guard_, nodeNo_, 0, 0, info.sntpIpEdit, info.sntpIntervalEdit);
+    const bool backup =
+        RuvBoardReader::showSecondPort(guard_, nodeNo_, 0, 0, info.backupIpEdit, info.backupNetmaskEdit);
+    generalTab_->setSettingsRead(sntp, backup);
     usersTab_->updateMbUser(nodeNo_);
     nodeEdit_->setText(QString::number(nodeNo_));
     acquireRefreshTimer(kRefreshMs);

@@ -35,6 +35,8 @@ RuvMotherBrdRCSPTTableWidget::RuvMotherBrdRCSPTTableWidget(QWidget *parent) : QT
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The list as read: changed through the tree, the arrow and the menu only.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setColumnCount(3);
     setColumnWidth(0, 30);
     setColumnWidth(1, 200);
@@ -52,6 +54,7 @@ RuvMotherBrdRCSPTTableWidget::RuvMotherBrdRCSPTTableWidget(QWidget *parent) : QT
             &RuvMotherBrdRCSPTTableWidget::setCurrentReferenceClockSourceActionProc);
     connect(deleteAction, &QAction::triggered, this, &RuvMotherBrdRCSPTTableWidget::deleteActionProc);
     connect(deleteAllAction, &QAction::triggered, this, &RuvMotherBrdRCSPTTableWidget::deleteAllActionProc);
+    applyMenuStates();
     retranslateUi();
 }
 
@@ -91,6 +94,21 @@ void RuvMotherBrdRCSPTTableWidget::markRows(int rcs, const QString &mark)
         record->statePanel->setText(record->rcs == rcs ? mark : QStringLiteral(">"));
 }
 
+void RuvMotherBrdRCSPTTableWidget::setListRead(bool read)
+{
+    listRead_ = read;
+    applyMenuStates();
+    emit listReadChanged(read);
+}
+
+void RuvMotherBrdRCSPTTableWidget::showUnread()
+{
+    for (int row = rowCount() - 1; row >= 0; --row)
+        removeRowRecord(row);
+    selectedRows.clear();
+    setListRead(false);
+}
+
 void RuvMotherBrdRCSPTTableWidget::updateRCSTableWidget()
 {
     while (rows.size() < kEntries)
@@ -127,6 +145,7 @@ void RuvMotherBrdRCSPTTableWidget::updateRCSTableWidget()
     }
     for (int row = rowCount() - 1; row >= n; --row)
         removeRowRecord(row);
+    setListRead(true);
 }
 
 void RuvMotherBrdRCSPTTableWidget::removeRowRecord(int row)
@@ -138,6 +157,8 @@ void RuvMotherBrdRCSPTTableWidget::removeRowRecord(int row)
 void RuvMotherBrdRCSPTTableWidget::sendList(const unsigned char (&list)[kEntries], const QString &failure,
                                             const QString &success)
 {
+    if (!listRead_)
+        return;
     showCallResult(OAM_mb_setrcspt(rcsptInfo->nodeno, list), failure, success);
 }
 
@@ -175,7 +196,7 @@ void RuvMotherBrdRCSPTTableWidget::deletedReport(const unsigned char (&list)[kEn
 void RuvMotherBrdRCSPTTableWidget::setCurrentReferenceClockSourceActionProc(bool)
 {
     const int row = currentRow();
-    if (row < 0 || row >= rows.size())
+    if (!listRead_ || row < 0 || row >= rows.size())
         return;
     // Shown at the next refresh; a refusal says so with the MC's reason.
     if (OAM_mb_setrcs(rcsptInfo->nodeno, static_cast<uint8_t>(rows.at(row)->rcs)) != 0)
@@ -184,6 +205,8 @@ void RuvMotherBrdRCSPTTableWidget::setCurrentReferenceClockSourceActionProc(bool
 
 void RuvMotherBrdRCSPTTableWidget::deleteActionProc(bool)
 {
+    if (!listRead_)
+        return;
     const int count = selectedRows.size();
     for (int i = 0; i < count; ++i) {
         int at = 0;
@@ -202,6 +225,8 @@ void RuvMotherBrdRCSPTTableWidget::deleteActionProc(bool)
 
 void RuvMotherBrdRCSPTTableWidget::deleteAllActionProc(bool)
 {
+    if (!listRead_)
+        return;
     for (int row = rowCount() - 1; row >= 0; --row)
         removeRowRecord(row);
     selectedRows.clear();
@@ -211,7 +236,7 @@ void RuvMotherBrdRCSPTTableWidget::deleteAllActionProc(bool)
 
 void RuvMotherBrdRCSPTTableWidget::applyMenuStates()
 {
-    const bool any = rowCount() > 0;
+    const bool any = listRead_ && rowCount() > 0;
     const bool chosen = any && !selectedRows.isEmpty();
     setCurrentAction->setEnabled(chosen);
     deleteAction->setEnabled(chosen);

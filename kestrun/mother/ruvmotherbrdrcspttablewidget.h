@@ -1,5 +1,6 @@
 // The node's reference clock source priority list (up to 67 sources), as
-// the mother-board dialog's refresh reads it. Sources are added from the
+// the mother-board dialog's refresh reads it; nothing is sent while the
+// list is unread. Sources are added from the
 // tree's last reported selection (arrow button or drop), deleted from the
 // context menu, and one of them can be made the current reference; every
 // change goes to the MC at once. Rows are marked "X" (configured source),
@@ -52,6 +53,10 @@ public:
 
     // Enables the menu's actions for the rows and selection at hand.
     void applyMenuStates();
+    // The list's read failed: no rows, and nothing is sent until a read
+    // works again (each change sends the whole list, the rows shown with it).
+    void showUnread();
+    bool listRead() const { return listRead_; }
     void retranslateUi();
 
     NODE_RCSPT_INFO *rcsptInfo;
@@ -65,6 +70,7 @@ public:
 
 signals:
     void currentClockSource(unsigned char rcs);
+    void listReadChanged(bool read);
 
 public slots:
     void updateRCSTableWidget();
@@ -84,10 +90,13 @@ protected:
     virtual void popupContextMenu(const QPoint &globalPos);
 
 private:
+    void setListRead(bool read);
     void removeRowRecord(int row);
     void sendList(const unsigned char (&list)[kEntries], const QString &failure, const QString &success);
     void deletedReport(const unsigned char (&list)[kEntries]);
     void markRows(int rcs, const QString &mark);
+
+    bool listRead_ = false;
 };
 
 #endif

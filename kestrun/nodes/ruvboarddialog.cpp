@@ -28,6 +28,7 @@ QHBoxLayout *RuvBoardDialog::makeNodeBar(QWidget *bar, QLabel *&label, QLineEdit
     auto *layout = new QHBoxLayout(bar);
     label = new QLabel(bar);
     edit = new QLineEdit(bar);
+    edit->setReadOnly(true);  // the dialog's node: shown, never typed
     edit->setMaximumWidth(editWidth);
     layout->addWidget(label);
     layout->addWidget(edit);

@@ -212,7 +212,8 @@ void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
     if (!board)
         return;
     // Ids are the board's own: another board's rows are other D-channels.
-    if (board->nodeNo != board_.nodeNo || board->brdNo != board_.brdNo) {
+    const bool otherBoard = board->nodeNo != board_.nodeNo || board->brdNo != board_.brdNo;
+    if (otherBoard) {
         selectedIds_.clear();
         unreadIds_.clear();
         clearSelection();
@@ -225,8 +226,13 @@ void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
     std::memset(dchs_, 0, sizeof(DCH_CFG_ITEM) * OAM_DCH_LIST_MAX);
     std::memset(ids_, 0, sizeof(int32_t) * OAM_DCH_LIST_MAX);
     int32_t count = 0;
-    if (OAM_pri_getalldchcfg(pribrd_, 0, &count, dchs_, static_cast<unsigned char>(log2FileFlag)) != 0)
+    if (OAM_pri_getalldchcfg(pribrd_, 0, &count, dchs_, static_cast<unsigned char>(log2FileFlag)) != 0) {
+        // The board before's D-channels are not this board's.
+        if (otherBoard)
+            for (int r = rows_.size() - 1; r >= 0; --r)
+                removeRowAt(r);
         return;
+    }
     count = std::clamp<int32_t>(count, 0, OAM_DCH_LIST_MAX);
     for (int i = 0; i < count; ++i) {
         ids_[i] = dchs_[i].Id;
@@ -360,10 +366,12 @@ void RuvPri_D_ChannelTableWidget::updateMenuEnabling()
         const PRI_SPAN_D_CHANNEL_CFG_INFO &info = rows_[valid.first()]->info;
         uint8_t state = 0;
         int32_t counter = 0;
+        // A state not read opens nothing that acts on it.
         if (OAM_pri_getdchstatus(priBrdOf(info), DchOf(info.cfg), &state, &counter,
                                  static_cast<unsigned char>(log2FileFlag)) != 0)
-            return;
-        enabling = state == 0 ? kOneStopped : kOneActive;
+            enabling = kNone;
+        else
+            enabling = state == 0 ? kOneStopped : kOneActive;
     }
     for (int i = 0; i < kMenuActions; ++i)
         actions_[i]->setEnabled(enabling[i]);
@@ -382,7 +390,7 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     QString report;
-    uint8_t state = kStateUnread;  // keeps the last value read, as the MC left it
+    uint8_t state = kStateUnread;  // each row's own, read below
     for (int r : selectedRowList()) {
         const PRI_SPAN_D_CHANNEL_CFG_INFO info = rows_[r]->info;
         const BRD_VALUE pri = priBrdOf(info);
@@ -392,6 +400,11 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
         };
         int32_t counter = 0;
         const bool read = OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) == 0;
+        // A D-channel whose state was not read is left as it is, with the read's reason.
+        if (!read) {
+            report += line(texts.failure).arg(LastErrorText());
+            continue;
+        }
         int ret = 0;
         switch (texts.kind) {
         case RowActionTexts::Activate:
@@ -405,10 +418,6 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
             ret = OAM_pri_deactivedch(pri, dch);
             break;
         case RowActionTexts::Delete:
-            if (!read) {
-                report += line(texts.failure).arg(LastErrorText());
-                continue;
-            }
             if (state != 0) {
                 report += line(QT_TR_NOOP("Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for status error."));
                 continue;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ruv.h"
+#include "ruvspanchanneltreewidgetitem.h"
 #include "ruvspanloopbackwriter.h"
 #include "telvord.h"
 
@@ -37,7 +39,28 @@ RuvSpanBrdChannelSelfLinkRingTabPage::RuvSpanBrdChannelSelfLinkRingTabPage(QWidg
     connect(deselectAllButton_, &QPushButton::clicked, this,
             &RuvSpanBrdChannelSelfLinkRingTabPage::cancelSelectAllProc);
     connect(saveButton_, &QPushButton::clicked, this, &RuvSpanBrdChannelSelfLinkRingTabPage::saveSettingProc);
+    saveButton_->setEnabled(false);
     retranslateUi();
+}
+
+void RuvSpanBrdChannelSelfLinkRingTabPage::storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item)
+{
+    clicked_ = item;
+    uint8_t flags[OAM_MB_CHLB_SIZE] = {};
+    read_ = RuvSpanLoopbackWriter::read(item, [&flags](int n, int b, int s) {
+        return OAM_mb_getspanchlb(n, b, s, flags, static_cast<unsigned char>(log2FileFlag));
+    });
+    if (item && item->isSpan)
+        for (int c = 0; c < kChannels; ++c)
+            boxes_[c]->setChecked(read_ && flags[c] != 0);
+    saveButton_->setEnabled(read_);
+}
+
+void RuvSpanBrdChannelSelfLinkRingTabPage::forgetItems(const QList<QTreeWidgetItem *> &gone)
+{
+    RuvSpanItemHolder::forgetItems(gone);
+    read_ = read_ && clicked_;
+    saveButton_->setEnabled(read_);
 }
 
 void RuvSpanBrdChannelSelfLinkRingTabPage::selectAllProc(bool)
@@ -54,6 +77,8 @@ void RuvSpanBrdChannelSelfLinkRingTabPage::cancelSelectAllProc(bool)
 
 void RuvSpanBrdChannelSelfLinkRingTabPage::saveSettingProc(bool)
 {
+    if (!read_)
+        return;
     uint8_t flags[kChannels];
     for (int c = 0; c < kChannels; ++c)
         flags[c] = boxes_[c]->isChecked() ? 1 : 0;

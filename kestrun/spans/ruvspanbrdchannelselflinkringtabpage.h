@@ -1,6 +1,6 @@
 // "Span channel loop back" tab: loops back single channels (32 flags, CH0
 // to CH31, whatever the line type) of the clicked span, or of all eight
-// spans of the clicked board. Write only.
+// spans of the clicked board, whose state it reads first.
 #ifndef KESTRUN_RUVSPANBRDCHANNELSELFLINKRINGTABPAGE_H
 #define KESTRUN_RUVSPANBRDCHANNELSELFLINKRINGTABPAGE_H
 
@@ -26,10 +26,15 @@ public:
     QPushButton *saveButton() const { return saveButton_; }
 
 public slots:
-    void storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item) { clicked_ = item; }
+    // Reads the item's loop-back state: a span's shows in the boxes; a
+    // board's boxes stay the operator's. Save opens once every span read.
+    void storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item);
     void saveSettingProc(bool checked = false);
     void selectAllProc(bool checked = false);
     void cancelSelectAllProc(bool checked = false);
+
+public:
+    void forgetItems(const QList<QTreeWidgetItem *> &gone) override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -43,6 +48,7 @@ private:
     QPushButton *selectAllButton_;
     QPushButton *deselectAllButton_;
     QPushButton *saveButton_;
+    bool read_ = false;  // every span of the clicked item read
 };
 
 #endif

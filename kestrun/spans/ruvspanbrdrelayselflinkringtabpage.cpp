@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ruv.h"
+#include "ruvspanchanneltreewidgetitem.h"
 #include "ruvspanloopbackwriter.h"
 #include "telvord.h"
 
@@ -30,11 +32,36 @@ RuvSpanBrdRelaySelfLinkRingTabPage::RuvSpanBrdRelaySelfLinkRingTabPage(QWidget *
     outer->addWidget(saveButton_);
     outer->addStretch();
     connect(saveButton_, &QPushButton::clicked, this, &RuvSpanBrdRelaySelfLinkRingTabPage::saveSettingProc);
+    saveButton_->setEnabled(false);
     retranslateUi();
+}
+
+void RuvSpanBrdRelaySelfLinkRingTabPage::storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item)
+{
+    clicked_ = item;
+    SPAN_LOOPBACK state{};
+    read_ = RuvSpanLoopbackWriter::read(item, [&state](int n, int b, int s) {
+        return OAM_mb_getspanlb(n, b, s, &state, static_cast<unsigned char>(log2FileFlag));
+    });
+    if (item && item->isSpan) {
+        const uint8_t modes[4] = {state.FLB, state.PLB, state.RLB, state.LLB};
+        for (int i = 0; i < 4; ++i)
+            boxes_[i]->setChecked(read_ && modes[i] != 0);
+    }
+    saveButton_->setEnabled(read_);
+}
+
+void RuvSpanBrdRelaySelfLinkRingTabPage::forgetItems(const QList<QTreeWidgetItem *> &gone)
+{
+    RuvSpanItemHolder::forgetItems(gone);
+    read_ = read_ && clicked_;
+    saveButton_->setEnabled(read_);
 }
 
 void RuvSpanBrdRelaySelfLinkRingTabPage::saveSettingProc(bool)
 {
+    if (!read_)
+        return;
     // Only the first ticked mode goes out; none ticked clears the loop back.
     uint8_t modes[4] = {0, 0, 0, 0};
     for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,6 @@
 // "Span loop back" tab: sets one line loop-back mode (the first ticked of
 // FLB, PLB, RLB, LLB, or none) on the clicked span, or on all eight spans
-// of the clicked board. Write only: nothing is read back.
+// of the clicked board, whose state it reads first.
 #ifndef KESTRUN_RUVSPANBRDRELAYSELFLINKRINGTABPAGE_H
 #define KESTRUN_RUVSPANBRDRELAYSELFLINKRINGTABPAGE_H
 
@@ -25,8 +25,13 @@ public:
     QPushButton *saveButton() const { return saveButton_; }
 
 public slots:
-    void storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item) { clicked_ = item; }
+    // Reads the item's loop-back state: a span's shows in the boxes; a
+    // board's boxes stay the operator's. Save opens once every span read.
+    void storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item);
     void saveSettingProc(bool checked = false);
+
+public:
+    void forgetItems(const QList<QTreeWidgetItem *> &gone) override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -38,6 +43,7 @@ private:
     std::array<QLabel *, 4> labels_{};
     std::array<QCheckBox *, 4> boxes_{};
     QPushButton *saveButton_;
+    bool read_ = false;  // every span of the clicked item read
 };
 
 #endif

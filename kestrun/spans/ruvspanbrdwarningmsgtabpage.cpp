@@ -53,6 +53,9 @@ RuvSpanBrdWarningMsgTabPage::RuvSpanBrdWarningMsgTabPage(QWidget *parent) : QWid
     txEdit_ = new QLineEdit(group);
     rxLabel_ = new QLabel(group);
     rxEdit_ = new QLineEdit(group);
+    // The counters as read: shown, never typed.
+    txEdit_->setReadOnly(true);
+    rxEdit_->setReadOnly(true);
     for (QWidget *w : {static_cast<QWidget *>(txLabel_), static_cast<QWidget *>(txEdit_),
                        static_cast<QWidget *>(rxLabel_), static_cast<QWidget *>(rxEdit_)})
         slipRow->addWidget(w);

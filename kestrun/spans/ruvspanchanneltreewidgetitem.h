@@ -13,6 +13,8 @@
 #include "telvord.h"
 
 struct SPAN_ITEM_INFO {
+    static constexpr uint8_t kStateUnread = 255;  // active when the status read failed
+
     RUVBOARD board;        // the board (slot) record; brdType 255: no board
     uint8_t spanNo = 0;    // span 0..7 (span items)
     uint16_t alarm = 0;    // alarm bits as the span status last read them
@@ -23,6 +25,7 @@ struct SPAN_ITEM_INFO {
 
     // The names the node dialogs' span pages use.
     uint8_t activeState() const { return active; }
+    bool stateRead() const { return active <= 2; }
     int32_t txSlips() const { return static_cast<int32_t>(sslip); }
     int32_t rxSlips() const { return static_cast<int32_t>(rslip); }
 };

@@ -4,6 +4,21 @@
 #include "ruvspanchanneltreewidgetitem.h"
 #include "telvord.h"
 
+bool RuvSpanLoopbackWriter::read(const RuvSpanChannelTreeWidgetItem *item,
+                                 const std::function<int(int, int, int)> &read)
+{
+    if (!item || item->info->board.brdType == 255)
+        return false;
+    const int n = item->info->board.nodeNo;
+    const int b = item->info->board.brdNo;
+    if (item->isSpan)
+        return read(n, b, item->info->spanNo) == 0;
+    for (int s = 0; s < 8; ++s)
+        if (read(n, b, s) != 0)
+            return false;
+    return true;
+}
+
 void RuvSpanLoopbackWriter::save(const RuvSpanChannelTreeWidgetItem *item,
                                  const std::function<int(int, int, int)> &write, const RuvSpanLoopbackTexts &texts)
 {

@@ -366,7 +366,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::refreshBoardSpans(RuvSpanChannelTreeWidget
             span->setIcon(0, stateIcon(active, alarm));
         } else {
             alarm = 0;
-            active = 0;
+            active = SPAN_ITEM_INFO::kStateUnread;
             sslip = rslip = 0;
         }
         writeStatus(*span->info, j, alarm, active, sslip, rslip);
@@ -409,7 +409,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot(unsigned char nodeno, 
     } else {
         span->setIcon(0, QIcon());
         alarm = 0;
-        active = 0;
+        active = SPAN_ITEM_INFO::kStateUnread;
         sslip = rslip = 0;
     }
     writeStatus(*span->info, spanno, alarm, active, sslip, rslip);

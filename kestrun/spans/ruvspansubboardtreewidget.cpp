@@ -194,9 +194,10 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
         } else {
             for (int j = 0; j < kSubBoardSpans; ++j) {
                 const RuvSpanChannelTreeWidgetItem *span = item->spanItem(j);
+                // A span whose state was not read is neither activated nor deactivated.
                 const bool wanted = action == Action::Reset ||
-                                    (span && (action == Action::Activate ? span->info->active != 2
-                                                                          : span->info->active == 2));
+                                    (span && span->info->stateRead() &&
+                                     (action == Action::Activate ? span->info->active != 2 : span->info->active == 2));
                 if (wanted)
                     spans << j;
             }

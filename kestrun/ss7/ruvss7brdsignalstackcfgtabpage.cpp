@@ -169,7 +169,11 @@ RuvSS7BrdSignalStackCfgTabPage::RuvSS7BrdSignalStackCfgTabPage(QWidget *parent)
     setLayout(mainLayout_);
     fillVariantNames();
     connectPanes();
-    stackPane_->setEnabled(false);  // until a load gives it a stack
+    // Until a load gives them an entity to show.
+    for (QWidget *pane : {static_cast<QWidget *>(stackPane_), static_cast<QWidget *>(linkSetPane_),
+                          static_cast<QWidget *>(linkPane_), static_cast<QWidget *>(routeSetPane_),
+                          static_cast<QWidget *>(routePane_), static_cast<QWidget *>(cicGroupPane_)})
+        pane->setEnabled(false);
 }
 
 RuvSS7BrdSignalStackCfgTabPage::~RuvSS7BrdSignalStackCfgTabPage()

@@ -41,6 +41,8 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage::changeEvent(QEvent *ev
 
 void RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage::modifyBntProc(bool)
 {
+    if (!isEnabled())
+        return;  // its pane shows no entity read
     form_.read(&clliCfg);
     if (RuvSS7CicGroupClliForm::send(clliCfg) == 0)
         emit sendModifyClliSucceed(clliCfg.stackId, clliCfg.cicGrpId);

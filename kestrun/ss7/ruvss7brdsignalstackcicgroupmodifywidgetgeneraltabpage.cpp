@@ -104,6 +104,8 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::acceptNode(bool acc
 
 void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc(bool)
 {
+    if (!isEnabled())
+        return;  // its pane shows no entity read
     if (!modifyGate_->open())
         return;  // a list shows nothing: nobody chose what would be written
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)

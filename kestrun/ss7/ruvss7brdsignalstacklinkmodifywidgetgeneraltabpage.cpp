@@ -58,6 +58,8 @@ void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::changeEvent(QEvent *eve
 
 void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::modifyBntProc(bool)
 {
+    if (!isEnabled())
+        return;  // its pane shows no entity read
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     const int type = form_->linkType();

@@ -36,6 +36,8 @@ void RuvSS7BrdSignalStackLinkSetModifyWidget::changeEvent(QEvent *event)
 
 void RuvSS7BrdSignalStackLinkSetModifyWidget::modifyBntProc(bool)
 {
+    if (!isEnabled())
+        return;  // its pane shows no entity read
     SS7_LINKSET_EDIT_INFO &rec = *entityInfo;
     const std::optional<int32_t> apc = ss7ReadPointCode(form.pointCode, rec.dpclen);
     if (!apc || !ss7Confirm(tr("Warning: confirm to do this ?")))

@@ -94,6 +94,8 @@ void RuvSS7BrdSignalStackModifyWidget::modifyBntProc(bool) { modifyBntProc(); }
 
 void RuvSS7BrdSignalStackModifyWidget::modifyBntProc()
 {
+    if (!isEnabled())
+        return;  // its pane shows no stack read
     if (!form.complete())
         return;
     if (!ss7Confirm(tr("Warning: Confirm to do this ?")))

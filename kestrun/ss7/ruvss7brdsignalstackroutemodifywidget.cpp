@@ -41,6 +41,8 @@ void RuvSS7BrdSignalStackRouteModifyWidget::changeEvent(QEvent *event)
 
 void RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc(bool)
 {
+    if (!isEnabled())
+        return;  // its pane shows no entity read
     const std::optional<uint8_t> priority = ss7ReadByte(form.priority);
     if (!ss7IdsChosen({form.linkSetList}) || !priority)
         return;  // never a link set nobody chose, nor a priority nobody typed

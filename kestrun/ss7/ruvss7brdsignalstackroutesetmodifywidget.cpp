@@ -36,6 +36,8 @@ void RuvSS7BrdSignalStackRouteSetModifyWidget::changeEvent(QEvent *event)
 
 void RuvSS7BrdSignalStackRouteSetModifyWidget::modifyBntProc(bool)
 {
+    if (!isEnabled())
+        return;  // its pane shows no entity read
     SS7_ROUTESET_EDIT_INFO &rec = *entityInfo;
     const std::optional<int32_t> dpc = ss7ReadPointCode(form.pointCode, rec.dpclen);
     if (!dpc || !ss7Confirm(tr("Warning: confirm to do this ?")))

@@ -364,7 +364,8 @@ TEST_F(GatewayTabTest, ShowsAndReadsByBoardType)
         EXPECT_TRUE(boxes.shown.empty());
     }
 
-    // A gateway that cannot be read empties the edit without a box.
+    // A gateway that cannot be read empties the edit without a box, and Set
+    // stays shut: typed in, it is still not sent.
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtXoipGetGw;
     refuse.ret = -1;
@@ -372,6 +373,11 @@ TEST_F(GatewayTabTest, ShowsAndReadsByBoardType)
     krig::BoxRecorder boxes;
     page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
     EXPECT_TRUE(page.gatewayEdit()->text().isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(page.setButton()->isEnabled());
+    page.gatewayEdit()->setText(QStringLiteral("192.0.2.99"));
+    page.setGateway();
+    EXPECT_EQ(received(mcsim::kMtXoipSetGw), 0u);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -389,8 +395,9 @@ TEST_F(GatewayTabTest, SetsOnlyXoipAndM3gGateways)
         {"XOIP", 1, BRD_TYPE_XOIP, "192.0.2.11", "Info: success set gateway !", true},
         {"M3G", 2, BRD_TYPE_M3G, "192.0.2.12", "Info: success set gateway !", true},
         {"three numbers", 1, BRD_TYPE_XOIP, "192.0.2", "Error:Invalid Gateway!", false},
-        {"SIP", 2, BRD_TYPE_SIP, "192.0.2.13", "Error: invalidate board type !", false},
-        {"DSP", 0, BRD_TYPE_DSP, "192.0.2.14", "Error: invalidate board type !", false},
+        // Boards without a gateway read none: Set stays shut and says nothing.
+        {"SIP", 2, BRD_TYPE_SIP, "192.0.2.13", "", false},
+        {"DSP", 0, BRD_TYPE_DSP, "192.0.2.14", "", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -398,9 +405,12 @@ TEST_F(GatewayTabTest, SetsOnlyXoipAndM3gGateways)
         page.gatewayEdit()->setText(c.typed);
         const size_t before = received(mcsim::kMtXoipSetGw);
         krig::BoxRecorder boxes;
-        page.setButton()->click();
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, c.box);
+        EXPECT_EQ(page.setButton()->isEnabled(), !c.box.isEmpty());
+        page.setGateway();
+        ASSERT_EQ(boxes.shown.size(), c.box.isEmpty() ? 0u : 1u);
+        if (!c.box.isEmpty()) {
+            EXPECT_EQ(boxes.shown[0].text, c.box);
+        }
         EXPECT_EQ(received(mcsim::kMtXoipSetGw), before + (c.sent ? 1 : 0));
         if (c.sent) {
             EXPECT_EQ(rig.mc.network().node(0)->voip.gateways.at(static_cast<uint8_t>(c.board)), c.typed);
@@ -688,6 +698,7 @@ TEST_F(RouteTabTest, ReturnInTheQuestionDeletesNothing)
 TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)
 {
     ROUTE_PAGE_INFO *info = page.routePageInfo;
+    page.setRoutesRead(true);  // as the dialog's route read leaves it
     struct Case {
         const char *what;
         const char *destination;

@@ -201,6 +201,25 @@ TEST_F(MotherBoardTest, ExecuteFillsTheTabsHoldsOnceAndTheLastCloseReleases)
     EXPECT_EQ(info.sntpIntervalEdit->text(), "");
     EXPECT_EQ(info.backupIpEdit->text(), "");
     EXPECT_EQ(owner.hold.users(), 1);
+    // Typed into after those reads failed, neither Set opens; pressed
+    // anyway, nothing reaches the MC.
+    {
+        krig::BoxRecorder boxes;
+        info.sntpIpEdit->setText("192.0.2.200");
+        info.sntpIntervalEdit->setText("30");
+        info.backupIpEdit->setText("192.0.2.77");
+        info.backupNetmaskEdit->setText("255.255.255.0");
+        EXPECT_FALSE(dialog.generalTab()->sntpSetButton()->isEnabled());
+        EXPECT_FALSE(dialog.generalTab()->backupSetButton()->isEnabled());
+        dialog.generalTab()->settingSntpParam();
+        dialog.generalTab()->settingSecondIpParam();
+        EXPECT_EQ(received(mcsim::kMtSetSntp) + received(mcsim::kMtSetNet2Cfg), 0u);
+        EXPECT_TRUE(boxes.shown.empty());
+        // Read again, both open.
+        dialog.execute();
+        EXPECT_TRUE(dialog.generalTab()->sntpSetButton()->isEnabled());
+        EXPECT_TRUE(dialog.generalTab()->backupSetButton()->isEnabled());
+    }
 
     dialog.close();
     EXPECT_FALSE(dialog.refreshTimer()->isActive());
@@ -372,6 +391,7 @@ TEST_F(MotherBoardTest, GeneralTabSetsSntpAndBackupIpAndRegistersEveryReset)
     info.nodeno = krig::kDemoNode;
     info.brdno = 0;
     info.brdtype = 0;
+    tab.setSettingsRead(true, true);  // as the dialog's reads left them
     info.sntpIpEdit->setText("192.0.2.200");
     // An empty interval (its read failed) is nothing to write: Set waits.
     info.sntpIntervalEdit->setText("");
@@ -509,7 +529,7 @@ TEST_F(MotherBoardTest, UsersAreAddedGivenNewPasswordsAndDeletedWithOneSummary)
         for (const char *pwd : {"toolong8", "newpw", "secret7", "a1"})
             EXPECT_FALSE(box.text.contains(pwd)) << pwd;
 
-    // Delete acts on the rows of the last mouse release.
+    // Delete acts on the rows selected (here by the mouse, and one more).
     tab.userTable->selectRow(0);
     QMouseEvent release(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(table->viewport(), &release);
@@ -521,6 +541,42 @@ TEST_F(MotherBoardTest, UsersAreAddedGivenNewPasswordsAndDeletedWithOneSummary)
     EXPECT_EQ(boxes.shown[1].text, "Info: delete MB user(alice)success !\nInfo: delete MB user(carol)success !\n");
     EXPECT_EQ(userNames(), (std::vector<std::string>{"bob"}));
     EXPECT_EQ(table->rowCount(), 2);
+}
+
+// Delete acts on the rows the keys selected, not those of the last click.
+TEST_F(MotherBoardTest, DeleteActsOnTheUsersTheKeysSelected)
+{
+    setUsers({{"alice", "a1"}, {"bob", "b1"}, {"carol", "c1"}});
+    MotherMbUserTab tab;
+    tab.updateMbUser(krig::kDemoNode);
+    // Shown, as the operator's window is: the view lays out its cell widgets.
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    RuvMotherBoardUserInformationTableWidget *table = tab.userTable;
+    ASSERT_EQ(table->rowCount(), 4);
+    // Alice chosen by the mouse ...
+    table->setCurrentCell(0, 1);
+    table->selectRow(0);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table->viewport(), &release);
+    ASSERT_EQ(table->selectedRows, QList<int>{0});
+    krig::BoxRecorder boxes;
+    struct Case {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        std::vector<std::string> left;
+    };
+    // ... then the keys move on.
+    for (const Case &c : {Case{"Down: bob", Qt::Key_Down, Qt::NoModifier, {"alice", "carol"}},
+                          Case{"Ctrl+A: every user", Qt::Key_A, Qt::ControlModifier, {}}}) {
+        SCOPED_TRACE(c.what);
+        table->setFocus();
+        QTest::keyClick(table, c.key, c.mods);
+        boxes.shown.clear();
+        tab.deleteButton->click();
+        EXPECT_EQ(userNames(), c.left);
+    }
 }
 
 // The list read refused: no row of the earlier opening stays, nothing can be
@@ -567,6 +623,47 @@ TEST_F(MotherBoardTest, AUserListThatWasNotReadShowsNoRowAndWritesNothing)
 }
 
 // ---- clock priority ---------------------------------------------------------------------
+
+// The clock list read refused: each change sends the whole list, so none is
+// sent without it (the MC's list would lose the sources not shown).
+TEST_F(MotherBoardTest, AClockListThatWasNotReadShowsNoRowAndSendsNothing)
+{
+    setRcspt({1, 2, 128}, 0, 0);
+    Ruv4000MotherBrdCfgDlg dialog(&owner);
+    dialog.updateNodeNo(krig::kDemoNode, 3);
+    dialog.updateMoterBrdInfo();
+    MotherBoardRcsptCfgFrame &frame = *dialog.clockTab()->rcsptFrame;
+    RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_TRUE(frame.addButton->isEnabled());
+
+    script(mcsim::kMtMbGetRcsp, -1);
+    dialog.updateMoterBrdInfo();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(frame.addButton->isEnabled());
+    EXPECT_FALSE(frame.saveButton->isEnabled());
+    table->applyMenuStates();
+    EXPECT_FALSE(table->deleteAllAction->isEnabled());
+    // Pressed anyway: the MC's list stays whole.
+    krig::BoxRecorder boxes;
+    table->treeSelection = {frame.sourceTree->bitsItem};
+    frame.addButton->click();
+    table->updateTable();
+    table->selectedRows = {0};
+    table->deleteActionProc();
+    table->deleteAllActionProc();
+    table->setCurrentReferenceClockSourceActionProc();
+    EXPECT_EQ(received(mcsim::kMtMbSetRcsp) + received(mcsim::kMtMbSetRcs), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+    std::vector<uint8_t> want = {1, 2, 128};
+    want.resize(OAM_MB_RCSPT_SIZE, 0);
+    EXPECT_EQ(rcspt(), want);
+
+    // Read again, the arrow opens.
+    dialog.updateMoterBrdInfo();
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_TRUE(frame.addButton->isEnabled());
+}
 
 // A tree whose press reports the selection but runs no real drag.
 class NoDragTree : public RuvMotherBrdRCSPTTreeWidget {

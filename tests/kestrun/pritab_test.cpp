@@ -219,12 +219,12 @@ TEST_F(PriTabTest, MenuFollowsTheSelectedRows)
         EXPECT_EQ(enabling(), c.enabled);
     }
 
-    // A single row whose state cannot be read keeps the last enabling.
+    // A single row whose state cannot be read opens nothing that acts on it.
     select({0});
     table()->updateMenuEnabling();
     setDchs({});
     table()->updateMenuEnabling();
-    EXPECT_EQ(enabling(), (std::vector<bool>{true, false, true, true, true}));
+    EXPECT_EQ(enabling(), (std::vector<bool>{false, false, false, false, false}));
 }
 
 TEST_F(PriTabTest, RightClickKeepsTheSelectionOfTheLastRelease)
@@ -285,6 +285,31 @@ TEST_F(PriTabTest, RowActionsReportEveryRowInOneBox)
         // The table was read again: one row per D-channel left.
         EXPECT_EQ(table()->rowCount(), static_cast<int>(modelDchs().size()));
     }
+}
+
+// A D-channel whose state read is refused is neither activated nor
+// deactivated: the box gives the read's reason, and its menu opens nothing.
+TEST_F(PriTabTest, ADChannelWhoseStateWasNotReadIsNotActedOn)
+{
+    threeDchs(0, 3, 0);
+    select({0, 1});
+    ASSERT_EQ(rig.control("refuse 1455 -301 always").rfind("ok", 0), 0u);
+    for (const auto slot : {&RuvPri_D_ChannelTableWidget::activeActionProc,
+                            &RuvPri_D_ChannelTableWidget::deactiveActionProc}) {
+        krig::BoxRecorder boxes;
+        (table()->*slot)(false);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].text.count(errorText(-301)), 2) << boxes.shown[1].text.toStdString();
+        EXPECT_FALSE(boxes.shown[1].text.contains(QStringLiteral("success")));
+    }
+    EXPECT_EQ(received(mcsim::kMtActiveDch), 0u);
+    EXPECT_EQ(modelDch(0)->state, 0);
+    EXPECT_EQ(modelDch(1)->state, 3);
+    select({0});
+    table()->updateMenuEnabling();
+    for (QAction *action : table()->contextMenu()->actions())
+        EXPECT_TRUE(action->isSeparator() || !action->isEnabled()) << action->text().toStdString();
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
 }
 
 TEST_F(PriTabTest, RowActionsAskFirst)

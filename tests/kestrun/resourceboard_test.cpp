@@ -269,6 +269,36 @@ TEST_F(ResourceBoardTest, AFailedRouteCountStillReadsTheRoutes)
     EXPECT_EQ(dialog->routePage()->routePageInfo->routeTable->rowCount(), 1);
 }
 
+// Routes of a board whose route reads fail: none shows, not even the count
+// of the board before, and Add waits for a read.
+TEST_F(ResourceBoardTest, RoutesNotReadShowNoneAndAddNothing)
+{
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
+        mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdDsp, kDspSlot).routes = {{"203.0.113.0", "192.0.2.1"}};
+    });
+    auto *dialog = open(kDspSlot);
+    Ruv4000ResourceBrdRouteTableTabPage *page = dialog->routePage();
+    const ROUTE_PAGE_INFO &routes = *page->routePageInfo;
+    ASSERT_EQ(routes.routeTable->rowCount(), 1);
+    EXPECT_TRUE(page->addButton()->isEnabled());
+    mc("refuse 1408 -301 always");
+    mc("refuse 1409 -301 always");
+    dialog->selectBoard(kXoipSlot);
+    EXPECT_EQ(routes.routeTable->rowCount(), 0);
+    EXPECT_TRUE(routes.routeTableSizeEdit->text().isEmpty());
+    EXPECT_FALSE(page->addButton()->isEnabled());
+    routes.destinationEdit->setText(QStringLiteral("198.51.100.0"));
+    routes.gatewayEdit->setText(QStringLiteral("192.0.2.1"));
+    page->addRoutePath();
+    EXPECT_EQ(received(mcsim::kMtAddRoute), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    mc("unscript");
+    dialog->selectBoard(kDspSlot);
+    EXPECT_EQ(routes.routeTable->rowCount(), 1);
+    EXPECT_TRUE(page->addButton()->isEnabled());
+}
+
 TEST_F(ResourceBoardTest, ABoardUnderResetIsNotAsked)
 {
     const struct {

@@ -287,6 +287,47 @@ TEST_F(SpanTabsTest, LoopBackSendsTheFirstTickedModeAndBoardsGoOnAfterFailures)
     EXPECT_EQ(span(0, 1).loopback, (std::array<uint8_t, 4>{}));
 }
 
+// Both loop-back tabs show a span's state as read and write only spans whose
+// state was read: a refused read keeps Save shut, for a span and for a board.
+TEST_F(SpanTabsTest, LoopBacksShowTheSpansStateAndWriteNoSpanLeftUnread)
+{
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
+        mcsim::MbSpan &s = n.mb.spans[{0, 2}];
+        s.loopback = {0, 0, 1, 0};
+        s.chLoop.fill(0);
+        s.chLoop[7] = 1;
+    });
+    RuvSpanBrdRelaySelfLinkRingTabPage relay;
+    RuvSpanBrdChannelSelfLinkRingTabPage channels;
+    EXPECT_FALSE(relay.saveButton()->isEnabled());
+    EXPECT_FALSE(channels.saveButton()->isEnabled());
+    relay.storeClickedBoard(board->spanItem(2));
+    channels.storeClickedBoard(board->spanItem(2));
+    EXPECT_TRUE(relay.modeBox(2)->isChecked());
+    EXPECT_FALSE(relay.modeBox(0)->isChecked());
+    EXPECT_TRUE(channels.channelBox(7)->isChecked());
+    EXPECT_FALSE(channels.channelBox(6)->isChecked());
+    EXPECT_TRUE(relay.saveButton()->isEnabled());
+    EXPECT_TRUE(channels.saveButton()->isEnabled());
+
+    mc("refuse 1438 -301 always");
+    mc("refuse 143A -301 always");
+    for (RuvSpanChannelTreeWidgetItem *item : {board->spanItem(3), board.get()}) {
+        SCOPED_TRACE(item->isSpan ? "a span" : "a board");
+        relay.storeClickedBoard(item);
+        channels.storeClickedBoard(item);
+        EXPECT_FALSE(relay.saveButton()->isEnabled());
+        EXPECT_FALSE(channels.saveButton()->isEnabled());
+        relay.modeBox(0)->setChecked(true);
+        channels.channelBox(0)->setChecked(true);
+        relay.saveSettingProc();
+        channels.saveSettingProc();
+    }
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanLoop) + received(mcsim::kMtMbSetChLoop), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+    mc("unscript");
+}
+
 TEST_F(SpanTabsTest, ChannelLoopBackSendsAllThirtyTwoFlags)
 {
     RuvSpanBrdChannelSelfLinkRingTabPage page;

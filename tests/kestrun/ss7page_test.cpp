@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -802,6 +803,40 @@ TEST_F(Ss7PageTest, ANullItemIsOnlyStoredAndANonSs7ItemReadsNothing)
     // The single re-reads check the board too.
     emit page->stackPane()->sendModifyStackSucceed(0);
     EXPECT_TRUE(ss7Requests(from).empty());
+}
+
+// A pane writes only the entity a load gave it: with the board's reads
+// refused (a new page, or after another board was shown) every Modify,
+// pressed anyway and confirmed, sends nothing.
+TEST_F(Ss7PageTest, PanesWithNoEntityReadWriteNothing)
+{
+    seed([](mcsim::Ss7Board &b) { b.stacks[0] = Stack(); });
+    addOtherSs7Board();
+    RuvSignalBoardTreeWidgetItem *other = boardItem(kOtherBoard, BRD_TYPE_SS7);
+    for (const bool loadedBefore : {false, true}) {
+        SCOPED_TRACE(loadedBefore ? "after another board's load" : "new page");
+        if (loadedBefore) {
+            ASSERT_TRUE(load(other));
+        }
+        ASSERT_EQ(rig.control("refuse all -11").rfind("ok", 0), 0u);
+        ASSERT_TRUE(load());
+        const std::size_t from = mark();
+        krig::BoxRecorder boxes;
+        boxes.answer = QMessageBox::Ok;
+        int pressed = 0;
+        for (QWidget *pane : std::initializer_list<QWidget *>{page->stackPane(), page->linkSetPane(), page->linkPane(),
+                                                             page->routeSetPane(), page->routePane(),
+                                                             page->cicGroupPane()})
+            for (QPushButton *b : pane->findChildren<QPushButton *>())
+                if (b->text() == QLatin1String("Modify")) {
+                    SCOPED_TRACE(pane->metaObject()->className());
+                    ++pressed;
+                    emit b->clicked(false);
+                    EXPECT_TRUE(ss7Requests(from).empty());
+                }
+        EXPECT_GE(pressed, 6);
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    }
 }
 
 TEST_F(Ss7PageTest, AboutAlarmSendsNothing)

@@ -393,7 +393,7 @@ public:
         return krig::findWrites(w, texts_, [this, &row](const QObject *o) {
             // A statistics page's Set sets how often it refreshes, nothing the MC holds.
             for (const QObject *a = o->parent(); a; a = a->parent())
-                if (a->inherits("RuvStatinfoTabPage"))
+                if (a->inherits("StatinfoTabPage") || a->inherits("RuvSipTrunkStatinfoTabpage"))
                     return true;
             if (auto *b = qobject_cast<const QAbstractButton *>(o))
                 return row.localWrites.contains(texts_.english(krig::plainText(b->text())));

@@ -1,0 +1,134 @@
+// The walk over the node dialogs and the board windows inside them (the
+// rules are in windowwalk_test.cpp): each opened from the node menu as the
+// operator opens it, the board to walk chosen in its tree by a click.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTreeWidget>
+
+#include "walk_fixture.h"
+
+#include "mother/ruvmotherbrdcfgdlg.h"
+#include "signalling/ruvsiptrunksetconfigdlg.h"
+#include "signalling/ruvsiptrunkstatinfotabpage.h"
+#include "spans/ruvspanchanneltreewidgetitem.h"
+#include "spans/ruvspansubboardpropertiescfgdlg.h"
+#include "spans/ruvspansubboardtreewidget.h"
+
+namespace {
+
+using namespace kwalk;
+
+// A click on item, as the operator chooses a board or span.
+bool clickItem(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    if (!tree || !item)
+        return false;
+    if (item->parent())
+        item->parent()->setExpanded(true);
+    tree->scrollToItem(item);
+    const QRect at = tree->visualItemRect(item);
+    if (at.isEmpty())
+        return false;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    WindowWalk::settle();
+    return true;
+}
+
+// Chooses board `board` of the resource board dialog in its tree.
+std::function<bool(WindowWalk &, QWidget *)> resourceBoard(int board)
+{
+    return [board](WindowWalk &, QWidget *w) {
+        auto *dlg = static_cast<RuvSubResourceBoardCfgDlg *>(w);
+        return clickItem(dlg->tree(), dlg->boardItem(board));
+    };
+}
+
+// Span `span` of trunk board 0 in the span dialog's tree.
+std::function<bool(WindowWalk &, QWidget *)> trunkSpan(int span)
+{
+    return [span](WindowWalk &, QWidget *w) {
+        auto *dlg = static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w);
+        RuvSpanChannelTreeWidgetItem *board = dlg->boardItem(0);
+        return board && clickItem(dlg->tree(), board->spanItem(span));
+    };
+}
+
+// The signalling board dialog from node 0's menu, on board `board`.
+void openSignalBoard(WindowWalk &t, const Body &body, int board)
+{
+    t.fromNodeMenu<RuvSignalBrdCfgDlg>(0, M::EntrySignalingConfig, [&](QWidget *w) {
+        if (board != 0)
+            static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(board);
+        body(w);
+    });
+}
+
+// The SIP board's trunk window, from its "Set Sip Trunk Config" button.
+void openSipTrunks(WindowWalk &t, const Body &body)
+{
+    openSignalBoard(
+        t,
+        [&](QWidget *w) {
+            RuvSipTrunkStatinfoTabpage *tab = static_cast<RuvSignalBrdCfgDlg *>(w)->sipTrunkPage();
+            ASSERT_NE(tab, nullptr);
+            RuvSipTrunkSetConfigDlg *trunks = tab->trunkConfigDialog();
+            tab->trunkConfigButton()->click();
+            ASSERT_TRUE(krig::waitFor([&] { return trunks->isShown(); })) << "the window never opened";
+            body(trunks);
+            trunks->close();
+        },
+        2);
+}
+
+// Addresses typed by the operator, on every board page that has them; the
+// ping tab's target address among them.
+const QStringList kAddressFields = {"IP", "Netmask", "Destination", "Gateway", "Gateway:", "IP:"};
+// Fields no write sends: the ping target and how often statistics refresh.
+const QStringList kLocalFields = {"IP:", "Refresh Interval"};
+
+const WalkedWindow kBoardWindows[] = {
+    // The node's record is the console's own (no read of the MC): the
+    // address window these open writes only what the operator types there.
+    {"NodePropertyRuv6000", "RUV6000 node menu > Property",
+     [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvChassisNodeDialog>(0, M::EntryProperty, body); },
+     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
+    {"NodePropertyRuv4000", "RUV4000 node menu > Property",
+     [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvChassisNodeDialog>(1, M::EntryProperty, body); },
+     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
+    {"MotherBoardConfig", "node menu > Mother Board Config...",
+     [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvMotherBrdCfgDlg>(0, M::EntryMotherBoardConfig, body); },
+     kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}},
+    {"DspXoipBoardConfig", "node menu > DSP/XOIP Daughter Board Config... > board [1] XOIP",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSubResourceBoardCfgDlg>(0, M::EntryDspXoipConfig, [&](QWidget *w) {
+             ASSERT_TRUE(resourceBoard(1)(t, w));
+             body(w);
+         });
+     },
+     kAddressFields, kLocalFields,
+     // Opens the Net1 window of the board, which reads and writes on its own.
+     {"Set ConnectIP"},
+     resourceBoard(2), [](QWidget *w) { return static_cast<RuvSubResourceBoardCfgDlg *>(w)->tree(); }, {}},
+    {"TrunkBoardConfig", "node menu > Trunk Interface Daughter Board Config... > board [0] span [0]",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSpanSubBoardPropertiesCfgDlg>(0, M::EntryTrunkConfig, [&](QWidget *w) {
+             ASSERT_TRUE(trunkSpan(0)(t, w));
+             body(w);
+         });
+     },
+     {}, kLocalFields,
+     // The presets fill the form only: Save writes it.
+     {"Default E1", "Default T1", "Default J1"},
+     trunkSpan(1), [](QWidget *w) { return static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w)->tree(); }, {}},
+    {"SipTrunkConfig", "SIP board > SIP Trunk Statistical Info > Set Sip Trunk Config",
+     [](WindowWalk &t, const Body &body) { openSipTrunks(t, body); },
+     {"cell IP address", "cell Mask"}, {}, {}, {}, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BoardWindows, WindowWalk, ::testing::ValuesIn(kBoardWindows),
+                         [](const ::testing::TestParamInfo<WalkedWindow> &info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

@@ -455,7 +455,11 @@ TEST_F(FanTemperatureTest, OneIconOrAllEightSetTheirOwnDetectorsAndTakeTheNewThr
         const int before = logSize();
         view->setAllTemperaturesAction()->trigger();
         EXPECT_EQ(boxes.shown.size(), 1u);
-        const std::vector<std::string> lines = linesSince(before);
+        // The view's own refresh may log readings meanwhile: count the Set's lines.
+        std::vector<std::string> lines;
+        for (const std::string &line : linesSince(before))
+            if (line.find("settempalarmcfg") != std::string::npos)
+                lines.push_back(line);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].rfind("red|Error: OAM_mb_settempalarmcfg fail!", 0), 0u) << lines[0];
     }

@@ -5,9 +5,37 @@
 #define KESTRUN_TESTS_LANGUAGE_RIG_H
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace krig {
+
+// Every entry of the console's Chinese catalogues (the .ts sources):
+// entry(source, translation, finished).
+template <typename Entry>
+void forEachCatalogueEntry(Entry entry)
+{
+    const QDir dir(QStringLiteral(KESTRUN_SOURCE_DIR "/resources"));
+    for (const QString &name : dir.entryList({QStringLiteral("oam_Chinese*.ts")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                entry(source, xml.readElementText(), finished);
+            }
+        }
+    }
+}
 
 class Chinese {
 public:

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "language_rig.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ss7stackmodel.h"
@@ -49,9 +50,11 @@ class TranslatedSources {
 public:
     TranslatedSources()
     {
-        const QDir dir(QStringLiteral(KESTRUN_SOURCE_DIR "/resources"));
-        for (const QString &name : dir.entryList({QStringLiteral("oam_Chinese*.ts")}, QDir::Files))
-            read(dir.filePath(name));
+        forEachCatalogueEntry([this](const QString &source, const QString &translation, bool finished) {
+            // Names and numbers translate to themselves: they may stay.
+            if (finished && !translation.isEmpty() && translation != source && source.trimmed().size() > 1)
+                plain_.insert(source);
+        });
         for (const QString &source : std::as_const(plain_))
             // Only a format with words of its own: "%1 s" would match half the numbers shown.
             if (source.contains(QRegularExpression(QStringLiteral("%\\d"))) &&
@@ -77,28 +80,6 @@ public:
     }
 
 private:
-    void read(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QXmlStreamReader xml(&file);
-        QString source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                const bool done = xml.attributes().value(QLatin1String("type")).isEmpty();
-                const QString translation = xml.readElementText();
-                // Names and numbers translate to themselves: they may stay.
-                if (done && !translation.isEmpty() && translation != source && source.trimmed().size() > 1)
-                    plain_.insert(source);
-            }
-        }
-    }
-
     QSet<QString> plain_;
     std::vector<QRegularExpression> formats_;
 };

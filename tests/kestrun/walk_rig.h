@@ -122,27 +122,14 @@ class ShownTexts {
 public:
     ShownTexts()
     {
-        const QDir dir(QStringLiteral(KESTRUN_SOURCE_DIR "/resources"));
-        for (const QString &name : dir.entryList({QStringLiteral("oam_Chinese*.ts")}, QDir::Files)) {
-            QFile file(dir.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            QXmlStreamReader xml(&file);
-            QString source;
-            while (!xml.atEnd()) {
-                if (xml.readNext() != QXmlStreamReader::StartElement)
-                    continue;
-                if (xml.name() == QLatin1String("source")) {
-                    source = plainText(xml.readElementText());
-                } else if (xml.name() == QLatin1String("translation")) {
-                    const QString translation = plainText(xml.readElementText());
-                    if (writeWords().match(source).hasMatch())
-                        translated_.insert(translation);
-                    if (!translation.isEmpty() && !english_.contains(translation))
-                        english_.insert(translation, source);
-                }
-            }
-        }
+        forEachCatalogueEntry([this](const QString &rawSource, const QString &rawTranslation, bool) {
+            const QString source = plainText(rawSource);
+            const QString translation = plainText(rawTranslation);
+            if (writeWords().match(source).hasMatch())
+                translated_.insert(translation);
+            if (!translation.isEmpty() && !english_.contains(translation))
+                english_.insert(translation, source);
+        });
     }
     bool isWrite(const QString &shown) const
     {

@@ -277,6 +277,17 @@ const QString &errorText(int code)
     return text;
 }
 
+const QString &transferEndText(int result, bool cancelled)
+{
+    // The MC's -293 as Telvord passes it on, or as the MC sent it.
+    if (cancelled && (result == -536 || result == -293)) {
+        thread_local QString text;
+        text = QCoreApplication::translate("QObject", "Reason: Cancelled by the operator");
+        return text;
+    }
+    return errorText(result);
+}
+
 QString bareErrorText(int code)
 {
     const QString &text = errorText(code);

@@ -112,6 +112,10 @@ const QString &localIpAddress();
 
 // Translated reason of an API error code (per-thread result text).
 const QString &errorText(int code);
+// The reason of a file transfer's end. A transfer the operator cancelled
+// ends with the MC's network error: cancelled says it was one, and the end
+// reads as cancelled rather than as a network fault.
+const QString &transferEndText(int result, bool cancelled);
 
 // ---- Text codecs and files ------------------------------------------------
 

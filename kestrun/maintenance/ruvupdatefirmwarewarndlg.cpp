@@ -233,7 +233,8 @@ void RuvUpdateFirmwareWarnDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT
     const QString name = boardLabel(info);
     if (evt.result != 0) {
         appendLog(tr("Error:%1[%2:%3] failed to download file to flush. %4!")
-                      .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(evt.result)),
+                      .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo),
+                           transferEndText(evt.result, pendingList_.at(at).cancelled)),
                   -1);
     } else if (OAM_com_updatefirmware(info.nodeNo, info.brdNo, info.brdType, localFile_.constData(), kWarnAsync) == 0) {
         pendingList_[at].stage = Stage::Update;  // its update's end takes it off
@@ -305,8 +306,10 @@ bool RuvUpdateFirmwareWarnDlg::confirmStop()
             pendingList_.removeAt(i);
             continue;
         }
-        if (e.stage == Stage::Transfer)
-            OAM_com_cancelfiletransfer(e.info.nodeNo, e.info.brdNo, e.info.brdType);
+        if (e.stage == Stage::Transfer) {
+            const bool cancelled = OAM_com_cancelfiletransfer(e.info.nodeNo, e.info.brdNo, e.info.brdType) == 0;
+            pendingList_[i].cancelled = cancelled;
+        }
         ++i;
     }
     finished_ = true;

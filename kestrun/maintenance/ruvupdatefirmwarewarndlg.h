@@ -45,6 +45,7 @@ public:
         BRD_INFO info;
         bool reset = false;  // "Reset after upgrade", as the row had it at the start
         Stage stage = Stage::Waiting;
+        bool cancelled = false;  // its transfer cancelled by the operator
     };
 
     // Begins a run of rows (in the list's order): the server as the operator

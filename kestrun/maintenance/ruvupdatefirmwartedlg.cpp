@@ -361,6 +361,7 @@ void RuvUpdateFirmwarteDlg::updateFirmware(bool)
     runningBoards_.clear();
     updatingBoards_.clear();
     resetDropped_.clear();
+    cancelled_.clear();
     for (int board : boards) {
         if (OAM_com_filetransfer(runNode_, board, runBoardType_, server.constData(), port, mode, remote.constData(),
                                  kLocalFile, user.constData(), password.constData(), protocol, kRunAsync) == 0) {
@@ -435,7 +436,8 @@ void RuvUpdateFirmwarteDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT_DA
                 true);
     } else {
         collect(tr("Error: failed to download file to board[%1:%2] flush![%3]\n")
-                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(evt.result)),
+                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo),
+                         transferEndText(evt.result, cancelled_.contains(evt.brdNo))),
                 true);
     }
     boardEnded(evt.brdNo);
@@ -469,10 +471,15 @@ void RuvUpdateFirmwarteDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_DAT
 QString RuvUpdateFirmwarteDlg::cancelTransfers()
 {
     QString failures;
-    for (unsigned char board : QList<unsigned char>(runningBoards_))
-        if (!updatingBoards_.contains(board) && OAM_com_cancelfiletransfer(runNode_, board, runBoardType_) != 0)
+    for (unsigned char board : QList<unsigned char>(runningBoards_)) {
+        if (updatingBoards_.contains(board))
+            continue;
+        if (OAM_com_cancelfiletransfer(runNode_, board, runBoardType_) == 0)
+            cancelled_.append(board);
+        else
             failures += tr("Error: failed cancel board[%1,%2] downloading file! [%3]\n")
                             .arg(runNum(runNode_), runNum(board), errorText(OAM_sr_lasterr()));
+    }
     return failures;
 }
 

@@ -129,6 +129,7 @@ private:
     QList<unsigned char> runningBoards_;
     QList<unsigned char> updatingBoards_;
     QList<unsigned char> resetDropped_;  // cancelled while writing: never reset
+    QList<unsigned char> cancelled_;     // transfers the operator cancelled
     QString collected_;
     bool runFailed_ = false;
     bool active_ = false;

@@ -827,5 +827,9 @@
         <source>Reason: Refused by the MC with result %1 (0x%2)</source>
         <translation>原因：被MC拒绝，结果 %1 (0x%2)</translation>
     </message>
+    <message>
+        <source>Reason: Cancelled by the operator</source>
+        <translation>原因：操作员已取消</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,7 @@
 #include "boards/ruvtreewidgetitem.h"
 #include "box_rig.h"
 #include "chassis_rig.h"
+#include "language_rig.h"
 #include "maintenance/ruvfirmwarerevisionslookup.h"
 #include "maintenance/ruvupdatefirmwartedlg.h"
 #include "nodes/ruv6000mainboardcard.h"
@@ -331,7 +332,7 @@ TEST_F(FirmwareTest, CancelAndCloseEndTheRunAndResumePolling)
     EXPECT_TRUE(dlg->startButton()->isEnabled());
     ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.back().kind == MsgBoxKind::Error; }));
     EXPECT_EQ(boxes.shown.back().text,
-              "Error: failed to download file to board[0:0] flush![" + reason(-536) + "]\n");
+              "Error: failed to download file to board[0:0] flush![Reason: Cancelled by the operator]\n");
     EXPECT_EQ(getStatusPollCounter(), 10);
     EXPECT_EQ(received(krig::kMtUpdate), 0u);
 
@@ -352,6 +353,50 @@ TEST_F(FirmwareTest, CancelAndCloseEndTheRunAndResumePolling)
     ASSERT_TRUE(krig::waitFor([&] { return logLines(QStringLiteral("Filetransfer failure")) == 2; }));
     EXPECT_EQ(boxes.shown.size(), shownBefore + 1) << "only the Start question";
     EXPECT_EQ(received(krig::kMtUpdate), 0u);
+}
+
+// The transfer the operator cancelled ends with the MC's network error:
+// the run names the cancel as the reason, in either language; the same end
+// without a cancel stays a network error.
+TEST_F(FirmwareTest, ACancelledTransferSaysTheOperatorCancelledIt)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    struct Case {
+        const char *name;
+        bool inChinese;
+        bool cancel;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"cancelled", false, true, "Reason: Cancelled by the operator"},
+        {"cancelled, in Chinese", true, true, "Reason: Cancelled by the operator"},
+        {"the transfer's own network error", false, false, "Reason: Network error"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.inChinese)
+            chinese.on();
+        else
+            chinese.off();
+        control(c.cancel ? "outcome 0 C0 transfer never" : "outcome 0 C0 transfer 20 -293");
+        open(BRD_TYPE_DSP, 0);
+        const size_t before = boxes.shown.size();
+        dlg->startButton()->click();
+        ASSERT_TRUE(dlg->isRunning());
+        if (c.cancel)
+            dlg->cancelButton()->click();
+        ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 2; },
+                                  krig::kDeadlineMs));
+        const QString reason = QCoreApplication::translate("QObject", c.reason);
+        if (c.inChinese) {
+            EXPECT_NE(reason, QLatin1String(c.reason));
+        }
+        EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+        EXPECT_EQ(boxes.shown.back().text,
+                  QCoreApplication::translate("RuvUpdateFirmwarteDlg", "Error: failed to download file to board[%1:%2] flush![%3]\n")
+                      .arg(QStringLiteral("0"), QStringLiteral("0"), reason));
+    }
 }
 
 // Cancel once a board writes its firmware: the writing cannot be stopped,

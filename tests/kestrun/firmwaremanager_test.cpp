@@ -602,8 +602,10 @@ TEST_F(FirmwareManagerTest, StopCancelsWhatRunsAndNeverRequestsTheWaitingMotherB
     EXPECT_EQ(received(krig::kMtCancel), 1u) << "the one transfer under way";
     EXPECT_TRUE(runner->isFinished());
     EXPECT_EQ(runner->stopButton()->text(), "Close");
-    // The cancelled transfer's end writes its line; the update still runs.
+    // The cancelled transfer's end writes its line, with the cancel as its
+    // reason; the update still runs.
     ASSERT_TRUE(krig::waitFor([&] { return lines("Error:DSP[0:0] failed to download file to flush.") == 1; }));
+    EXPECT_EQ(lines("Error:DSP[0:0] failed to download file to flush. Reason: Cancelled by the operator!"), 1);
     EXPECT_FALSE(runner->isCompleted());
     control("outcome 0 C1 update node");
     EXPECT_TRUE(transfersOf(0, BRD_TYPE_MB, 0).empty());

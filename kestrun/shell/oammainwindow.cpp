@@ -300,10 +300,7 @@ OamMainWindow::OamMainWindow(QWidget *parent) : RuvConsoleHost(parent)
             errorMsgBoxText(tr("OAM_Api_Init(%1,%2) >>> Error: failed to initialize SARNIK")
                                 .arg(address, QString::number(devManager->mcPort)));
         } else {
-            const QString title = tr("OAM [%1:%2]").arg(address, QString::number(devManager->mcPort));
-            setWindowTitle(title);
-            if (QWidget *p = mainWindowParent())
-                p->setWindowTitle(title);
+            showTitle(QT_TR_NOOP("OAM [%1:%2]"), true);
         }
     }
 
@@ -389,8 +386,8 @@ void OamMainWindow::createStatusBar()
         statusBar()->addWidget(label, stretch[i]);
         *labels[i] = label;
     }
-    infoLabel->setText(tr("Ready"));
-    mcStateLabel->setText(tr("Connecting MC..."));
+    showStatus(infoLabel, infoText_, QT_TR_NOOP("Ready"));
+    showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("Connecting MC..."));
 }
 
 void OamMainWindow::createActions()
@@ -591,6 +588,48 @@ void OamMainWindow::retranslateUi()
     toolMenu->setTitle(tr("&Tool"));
     helpMenu->setTitle(tr("&Help"));
     messageLogDock->setWindowTitle(tr("RUV4000 System Boards' Status Information"));
+    retranslateLinkTexts();
+}
+
+QString OamMainWindow::KeptText::text() const
+{
+    QString out = QCoreApplication::translate("OamMainWindow", source);
+    for (const QString &arg : args)
+        out = out.arg(arg);
+    return out;
+}
+
+void OamMainWindow::showStatus(QLabel *label, KeptText &kept, const char *source, const QStringList &args)
+{
+    kept = {source, args};
+    if (source)
+        label->setText(kept.text());
+    else
+        label->clear();
+}
+
+void OamMainWindow::showTitle(const char *source, bool parentToo)
+{
+    titleText_ = {source, {QString::fromLatin1(devManager->mcIp), QString::number(devManager->mcPort)}};
+    setWindowTitle(titleText_.text());
+    QWidget *parent = mainWindowParent();
+    if (parentToo && parent) {
+        parentTitleText_ = titleText_;
+        parent->setWindowTitle(parentTitleText_.text());
+    }
+}
+
+void OamMainWindow::retranslateLinkTexts()
+{
+    const std::pair<QLabel *, const KeptText *> labels[] = {
+        {infoLabel, &infoText_}, {mcStateLabel, &mcStateText_}, {apiStateLabel, &apiStateText_}};
+    for (const auto &[label, kept] : labels)
+        if (label && kept->source)
+            label->setText(kept->text());
+    if (titleText_.source)
+        setWindowTitle(titleText_.text());
+    if (QWidget *parent = mainWindowParent(); parent && parentTitleText_.source)
+        parent->setWindowTitle(parentTitleText_.text());
 }
 
 // ---- Slots of the command surface ----------------------------------------------
@@ -698,7 +737,11 @@ void OamMainWindow::deleteAllNodes()
     }
 }
 
-void OamMainWindow::updateToolTipToStatusBarProc(QString text) { infoLabel->setText(text); }
+void OamMainWindow::updateToolTipToStatusBarProc(QString text)
+{
+    infoText_ = {};
+    infoLabel->setText(text);
+}
 
 void OamMainWindow::closeAllActProc() { emit closeAllWindows(); }
 
@@ -771,12 +814,13 @@ void OamMainWindow::showHoverInfo(const QPoint &windowPos)
     RuvResourceModule *item =
         workView->viewport()->rect().contains(inView) ? moduleItemAt(workView, inView) : nullptr;
     if (item) {
+        infoText_ = {};
         infoLabel->setText(hoverTextFor(item));
         return;
     }
     // Over a tool-bar button the tool bar's own text stays.
     if (!toolBar->actionAt(toolBar->mapFrom(this, windowPos)))
-        infoLabel->clear();
+        showStatus(infoLabel, infoText_, nullptr);
 }
 
 bool OamMainWindow::event(QEvent *event)
@@ -786,7 +830,7 @@ bool OamMainWindow::event(QEvent *event)
     if (event->type() == QEvent::HoverMove)
         showHoverInfo(static_cast<QHoverEvent *>(event)->pos());
     else if (event->type() == QEvent::HoverLeave)
-        infoLabel->clear();
+        showStatus(infoLabel, infoText_, nullptr);
     return QMainWindow::event(event);
 }
 

@@ -286,6 +286,22 @@ private:
     // across a loss does not mark the new state connected.
     unsigned linkGeneration = 0;
     bool loginOpen = false;
+
+    // What the status bar and the title say, by its tr() source and the
+    // arguments it was filled with: a language change says it again in the
+    // new language. No source: the text is another's (a hover text) and a
+    // language change leaves it.
+    struct KeptText {
+        const char *source = nullptr;
+        QStringList args;
+        QString text() const;
+    };
+    KeptText infoText_, mcStateText_, apiStateText_, titleText_, parentTitleText_;
+    void showStatus(QLabel *label, KeptText &kept, const char *source, const QStringList &args = {});
+    // The title of this source ("OAM [%1:%2]..." with the MC's address) on
+    // the main window and, with parentToo, on its task-bar parent.
+    void showTitle(const char *source, bool parentToo);
+    void retranslateLinkTexts();
 };
 
 #endif

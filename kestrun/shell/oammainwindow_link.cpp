@@ -61,8 +61,8 @@ void OamMainWindow::setMcIp()
     workView->markNotConnected();
     clearAlarmAInfoctionProc();
     emit closeAllWindows();
-    mcStateLabel->setText(tr("Connecting MC..."));
-    apiStateLabel->clear();
+    showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("Connecting MC..."));
+    showStatus(apiStateLabel, apiStateText_, nullptr);
 
     // Telvord frees its event data at uninitialisation: no emit carrying it
     // may be in flight or start until the new connection is set up.
@@ -90,10 +90,7 @@ void OamMainWindow::setMcIp()
         return;
     }
 
-    const QString title = withMcAddress(tr("OAM [%1:%2]"), devManager);
-    setWindowTitle(title);
-    if (QWidget *parent = mainWindowParent())
-        parent->setWindowTitle(title);
+    showTitle(QT_TR_NOOP("OAM [%1:%2]"), true);
 
     if (writeMcAddressConfig(address, port) == 0)
         writeLanguageConfig(isChinese);
@@ -108,8 +105,9 @@ void OamMainWindow::sarnik_mc_link_ok()
     if (generation != linkGeneration)
         return;
     devManager->SetMcConnectFlg(true);
-    mcStateLabel->setText(tr("MC Connected!"));
-    apiStateLabel->setText(withMcAddress(tr("OAM  API  Initialize[%1, %2] Success!"), devManager));
+    showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("MC Connected!"));
+    showStatus(apiStateLabel, apiStateText_, QT_TR_NOOP("OAM  API  Initialize[%1, %2] Success!"),
+               {QString::fromLatin1(devManager->mcIp), QString::number(devManager->mcPort)});
 }
 
 void OamMainWindow::sarnik_mc_link_failure()
@@ -117,14 +115,14 @@ void OamMainWindow::sarnik_mc_link_failure()
     ++linkGeneration;
     workView->sarnik_mc_link_failure();
     devManager->SetMcConnectFlg(false);
-    mcStateLabel->setText(tr("MC DisConnected!"));
-    apiStateLabel->setText(tr("OAM  API  UnInitialize!"));
+    showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("MC DisConnected!"));
+    showStatus(apiStateLabel, apiStateText_, QT_TR_NOOP("OAM  API  UnInitialize!"));
 }
 
 void OamMainWindow::UserLogin(bool isMcConnect)
 {
     if (isMcConnect && autoUserLogin == 0) {
-        setWindowTitle(withMcAddress(tr("OAM [%1:%2](unknow)"), devManager));
+        showTitle(QT_TR_NOOP("OAM [%1:%2](unknow)"), false);
         return;
     }
     // The dialog is open already (a link came up again while it waits):
@@ -138,7 +136,7 @@ void OamMainWindow::UserLogin(bool isMcConnect)
 
     bool admin = false;
     if (accepted != 1) {
-        setWindowTitle(withMcAddress(tr("OAM [%1:%2](unknow)"), devManager));
+        showTitle(QT_TR_NOOP("OAM [%1:%2](unknow)"), false);
     } else {
         const QString userName = userAuthDlg->userName();
         QByteArray userBytes = userName.toLatin1();
@@ -154,13 +152,13 @@ void OamMainWindow::UserLogin(bool isMcConnect)
         explicit_bzero(password, sizeof password);
 
         if (result != 0) {
-            setWindowTitle(withMcAddress(tr("OAM [%1:%2](unknow)"), devManager));
+            showTitle(QT_TR_NOOP("OAM [%1:%2](unknow)"), false);
             errorMsgBoxText(tr("Error: failed to User Login with[userName:%1, password:%2]")
                                 .arg(userName, QString::fromLatin1(kShownPasswordMask)));
         } else if (admin) {
-            setWindowTitle(withMcAddress(tr("OAM [%1:%2](admin)"), devManager));
+            showTitle(QT_TR_NOOP("OAM [%1:%2](admin)"), false);
         } else {
-            setWindowTitle(withMcAddress(tr("OAM [%1:%2](guest)"), devManager));
+            showTitle(QT_TR_NOOP("OAM [%1:%2](guest)"), false);
         }
     }
 

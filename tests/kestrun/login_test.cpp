@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "configfile.h"
+#include "language_rig.h"
 #include "mc_rig.h"
 #include "mcconfig/mcmodifyuserdlg.h"
 #include "mcconfig/mcuserauthsetdlg.h"
@@ -570,6 +571,83 @@ TEST_F(LoginWindow, LoginOutcomesSetTitleAndPasswordAction)
                 EXPECT_EQ(actions.count(window->modifyUserAuthAction), 1);
             } else {
                 EXPECT_FALSE(actions.contains(window->modifyUserAuthAction));
+            }
+        }
+    }
+}
+
+// The status bar and the title keep what they say, not the words they said
+// it in: a language change, with the MC connected and the operator logged
+// out, logged in or the link lost, retranslates them at once.
+TEST_F(LoginWindow, ALanguageChangeRetranslatesTheStatusBarAndTheTitle)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    const auto tr = [](const char *source) { return QCoreApplication::translate("OamMainWindow", source); };
+    const QString port = QString::number(rig.port());
+    const auto title = [&](const char *source) { return tr(source).arg(QStringLiteral("127.0.0.1"), port); };
+    EXPECT_EQ(window->infoLabel->text(), QStringLiteral("Ready"));
+    chinese.on();
+    EXPECT_EQ(window->infoLabel->text(), tr("Ready"));
+    EXPECT_EQ(window->mcStateLabel->text(), tr("Connecting MC..."));
+    EXPECT_NE(window->mcStateLabel->text(), QStringLiteral("Connecting MC..."));
+    chinese.off();
+
+    connectThroughDialog(true, false);
+    ASSERT_TRUE(waitForState(QStringLiteral("MC Connected!")));
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        const char *mcState;
+        const char *apiState;
+        const char *title;
+    };
+    const Step steps[] = {
+        {"connected, not logged in", [] {}, "MC Connected!", "OAM  API  Initialize[%1, %2] Success!",
+         "OAM [%1:%2](unknow)"},
+        {"logged in as guest",
+         [this] {
+             answerLogin(1, QStringLiteral("guest"), true);
+             window->UserLogin();
+         },
+         "MC Connected!", "OAM  API  Initialize[%1, %2] Success!", "OAM [%1:%2](guest)"},
+        {"login cancelled",
+         [this] {
+             answerLogin(0, QString(), false);
+             window->UserLogin();
+         },
+         "MC Connected!", "OAM  API  Initialize[%1, %2] Success!", "OAM [%1:%2](unknow)"},
+        {"link lost",
+         [this] {
+             rig.mc.refuseConnections(true);
+             for (auto conn : rig.mc.connections())
+                 rig.mc.closeNow(conn);
+             ASSERT_TRUE(waitForState(QStringLiteral("MC DisConnected!")));
+         },
+         "MC DisConnected!", "OAM  API  UnInitialize!", "OAM [%1:%2](unknow)"},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        // Chinese and back: each time the texts of the language now chosen.
+        for (const bool inChinese : {true, false}) {
+            SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+            if (inChinese)
+                chinese.on();
+            else
+                chinese.off();
+            EXPECT_EQ(window->mcStateLabel->text(), tr(s.mcState));
+            EXPECT_EQ(window->apiStateLabel->text(), s.apiState == std::string("OAM  API  UnInitialize!")
+                                                         ? tr(s.apiState)
+                                                         : tr(s.apiState).arg(QStringLiteral("127.0.0.1"), port));
+            EXPECT_EQ(window->windowTitle(), title(s.title));
+            EXPECT_EQ(hiddenParent.windowTitle(), title("OAM [%1:%2]"));
+            if (inChinese) {
+                EXPECT_NE(window->mcStateLabel->text(), QLatin1String(s.mcState));
+                // "(guest)" reads the same in both.
+                if (std::strstr(s.title, "unknow")) {
+                    EXPECT_NE(window->windowTitle(), QString::fromLatin1(s.title).arg(QStringLiteral("127.0.0.1"), port));
+                }
             }
         }
     }

@@ -249,8 +249,7 @@ QString RuvFiberLowOrderMappingPage::spanText(int path) const
 void RuvFiberLowOrderMappingPage::retranslateUi()
 {
     titleLabel_->setText(tr("Low Order Path/Trunk Mapping"));
-    statusLabel_->setText(tr("Status>"));
-    vc12NumberLabel_->setText(tr("VC-12 Number:"));
+    showPathRow();
     generalPageButton_->setText(tr("General"));
     alarmPageButton_->setText(tr("Abount The Alarm Information"));
     setButton_->setText(tr("Set"));
@@ -259,6 +258,12 @@ void RuvFiberLowOrderMappingPage::retranslateUi()
         boardItems_.at(k)->setText(0, boardText(k));
     for (int p = 0; p < spanItems_.size(); ++p)
         spanItems_.at(p)->setText(0, spanText(p));
+}
+
+void RuvFiberLowOrderMappingPage::showPathRow()
+{
+    statusLabel_->setText(rowState_ < 0 ? tr("Status>") : tr("Status> %1").arg(tr(kStatusTexts[rowState_])));
+    vc12NumberLabel_->setText(rowPath_ < 0 ? tr("VC-12 Number:") : tr("VC-12 Number: %1").arg(rowPath_));
 }
 
 void RuvFiberLowOrderMappingPage::changeEvent(QEvent *event)
@@ -389,7 +394,7 @@ void RuvFiberLowOrderMappingPage::pressedTreeWidgetItemProc(const RuvFiberBrdVir
         return;
     entry->nodeno = nodeNo_;
     entry->FiberNo = fiberNo;
-    vc12NumberLabel_->setText(tr("VC-12 Number: %1").arg(entry->LoPath));
+    rowPath_ = entry->LoPath;
     // An entry whose read failed never joins what Set writes, whatever is
     // read into the form after it.
     if (readPath(entry->LoPath))
@@ -455,7 +460,8 @@ bool RuvFiberLowOrderMappingPage::readPath(int path)
     } else {
         alarms_->clearAll();
     }
-    statusLabel_->setText(tr("Status> %1").arg(tr(kStatusTexts[state])));
+    rowState_ = state;
+    showPathRow();
     return configRead && loopbackRead;
 }
 

@@ -87,6 +87,9 @@ private:
     void showSpan(int path, RuvSpanState::State state);
     QString spanText(int path) const;
     QString boardText(int board) const;
+    // The status row: the path the form is for and its state, in the
+    // language now chosen.
+    void showPathRow();
     // Both forms from the path's reads; true when what Set writes (the
     // configuration and the loop-back) was read.
     bool readPath(int path);
@@ -124,6 +127,10 @@ private:
     QSet<QTreeWidgetItem *> shownEntries_;
     // What each span's entry shows; none yet before the first read.
     std::array<int, 64> shownStates_;
+    // The path the form was read for and the state read with it; -1 before
+    // the first press.
+    int rowPath_ = -1;
+    int rowState_ = -1;
     unsigned char lastNodeNo_ = 255;
     unsigned char lastFiberNo_ = 255;
 };

@@ -1007,6 +1007,10 @@ TEST_F(FibreLowOrderTest, ALanguageChangeKeepsTheChoicesAndNumbersTheBoardsByFib
     general().j2SendingApIdEdit->setText(QStringLiteral("typed"));
     general().frameTypeCombo->selectCode(4);
     ASSERT_EQ(lamp(3), kRed);
+    // The path the form is for, and its state.
+    const QString stateShown = page->statusLabel()->text().section(QStringLiteral("Status> "), 1);
+    ASSERT_FALSE(stateShown.isEmpty());
+    EXPECT_EQ(page->vc12NumberLabel()->text(), QStringLiteral("VC-12 Number: 5"));
 
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
@@ -1020,12 +1024,26 @@ TEST_F(FibreLowOrderTest, ALanguageChangeKeepsTheChoicesAndNumbersTheBoardsByFib
     EXPECT_EQ(lamp(3), kRed);
     EXPECT_EQ(page->setButton()->text(), zh("RuvFiberLowOrderMappingPage", "Set"));
     EXPECT_NE(page->setButton()->text(), QStringLiteral("Set"));
-    EXPECT_EQ(page->statusLabel()->text(), zh("RuvFiberLowOrderMappingPage", "Status>"));
+    // The status row still names the path and its state, in Chinese.
+    EXPECT_EQ(page->statusLabel()->text(), zh("RuvFiberLowOrderMappingPage", "Status> %1")
+                                               .arg(zh("RuvFiberLowOrderMappingPage", stateShown.toLatin1().constData())));
+    EXPECT_NE(page->statusLabel()->text(), QStringLiteral("Status> ") + stateShown);
+    EXPECT_EQ(page->vc12NumberLabel()->text(), zh("RuvFiberLowOrderMappingPage", "VC-12 Number: %1").arg(5));
+    EXPECT_NE(page->vc12NumberLabel()->text(), QStringLiteral("VC-12 Number: 5"));
     EXPECT_EQ(board(0)->text(0), zh("RuvFiberLowOrderMappingPage", "[%1]Fiber SpanBoard").arg(19));
     EXPECT_EQ(span(5)->text(0), zh("RuvFiberLowOrderMappingPage", "[%1]Fiber Trunk Span >%2").arg(5).arg(5));
     EXPECT_EQ(page->virtualTrunkTree()->activateAction()->text(),
               zh("RuvFiberBrdVirtualTrunkTreeWidget", "&Activate"));
     EXPECT_NE(page->virtualTrunkTree()->activateAction()->text(), QStringLiteral("&Activate"));
+
+    // A path pressed in Chinese, and back to English: the row follows again.
+    press(span(6));
+    press(span(5));
+    chinese.off();
+    EXPECT_EQ(page->statusLabel()->text(), QStringLiteral("Status> ") + stateShown);
+    EXPECT_EQ(page->vc12NumberLabel()->text(), QStringLiteral("VC-12 Number: 5"));
+    general().j2SendingApIdEdit->setText(QStringLiteral("typed"));
+    general().frameTypeCombo->selectCode(4);
 
     // Set sends what was shown (the entry was pressed before the change).
     span(5)->setSelected(true);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ruv.h"
+#include "widgets/ruvplacedlabel.h"
 
 void RuvBoardDialog::makeTopLevel(int minWidth, int minHeight, Qt::WindowFlags extraHints)
 {
@@ -53,7 +54,7 @@ QGraphicsView *RuvBoardDialog::makeTreePane(QSplitter *splitter, QTreeWidget *tr
         icon->move(5, 5 + 20 * i);
         if (iconLabels)
             iconLabels[i] = icon;
-        texts[i] = new QLabel(legend->viewport());
+        texts[i] = new RuvPlacedLabel(legend->viewport());
         texts[i]->move(25, 5 + 20 * i);
     }
     leftLayout->addWidget(legend);

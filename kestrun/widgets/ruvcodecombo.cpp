@@ -60,6 +60,12 @@ void RuvCodeCombo::retranslate()
     const QSignalBlocker quiet(this);
     for (int i = 0; i < count() && i < sources_.size(); ++i)
         setItemText(i, QCoreApplication::translate(context_, sources_[i].text));
+    // The box took its width from the texts it first showed: it measures
+    // the new ones as a box opened now would.
+    if (sizeAdjustPolicy() == AdjustToContentsOnFirstShow) {
+        setSizeAdjustPolicy(AdjustToContents);
+        setSizeAdjustPolicy(AdjustToContentsOnFirstShow);
+    }
 }
 
 bool RuvCodeCombo::selectCode(int code)

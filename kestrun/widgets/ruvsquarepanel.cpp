@@ -46,6 +46,9 @@ void RuvSquarePanelForDisplayText::setText(const QString &text)
 {
     label_->setMinimumWidth(80);
     label_->setText(text);
+    // No layout sizes the label: it takes the width of each new text (a
+    // language change), not only of the text it first showed.
+    label_->adjustSize();
 }
 
 void RuvSquarePanelForDisplayText::setPixmap(const QPixmap &pixmap)

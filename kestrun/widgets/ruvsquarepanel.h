@@ -22,8 +22,9 @@ public:
     RuvSquarePanelForDisplayText(const QString &text, QWidget *parent = nullptr);
     ~RuvSquarePanelForDisplayText() override;
 
-    // The label gets a minimum width of 80; the panel stays at most 30 x 20
-    // unless its user widens it, so a longer text is clipped.
+    // The label gets a minimum width of 80 and its text's width; the panel
+    // stays at most 30 x 20 unless its user widens it, so a longer text is
+    // clipped.
     void setText(const QString &text);
     // A picture sits one pixel up and left of where text does.
     void setPixmap(const QPixmap &pixmap);

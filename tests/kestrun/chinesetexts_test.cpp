@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -130,6 +131,43 @@ TEST_F(ChineseTextsTest, StandaloneWindowsLeaveNoEnglishAfterTheSwitch)
         }
         chinese.off();
         made.reset();
+    }
+}
+
+// The language switched under an open window, both ways: each label,
+// button, header and combo then holds its text as it does in the same
+// window opened fresh in that language (not at the width of the language
+// before).
+TEST_F(ChineseTextsTest, ASwitchCutsNothingAFreshWindowHolds)
+{
+    // Each made at the room the default-size test gives it.
+    const auto open = [](const Standalone &s, QWidget &host) {
+        host.resize(946, 625);
+        std::unique_ptr<QWidget> made(s.make(&host));
+        if (!made->isWindow())
+            made->resize(host.size());
+        made->show();
+        QCoreApplication::processEvents();
+        return made;
+    };
+    for (const bool toChinese : {true, false}) {
+        for (const Standalone &s : kStandalone) {
+            SCOPED_TRACE(std::string(s.name) + (toChinese ? " to Chinese" : " to English"));
+            if (toChinese)
+                chinese.off();
+            else
+                chinese.on();
+            QWidget host;
+            const std::unique_ptr<QWidget> switched = open(s, host);
+            if (toChinese)
+                chinese.on();
+            else
+                chinese.off();
+            QCoreApplication::processEvents();
+            QWidget freshHost;
+            const std::unique_ptr<QWidget> fresh = open(s, freshHost);
+            EXPECT_EQ(Joined(krig::cutsBeyond(krig::cutTexts(switched.get()), krig::cutTexts(fresh.get()))), "");
+        }
     }
 }
 
@@ -268,6 +306,37 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
 
     // The D-channel tab at the dialog's default size.
     EXPECT_EQ(Joined(krig::cutTexts(dialog->priPage())), "");
+}
+
+// The dialog opened in one language and switched to the other: its legend,
+// trees and panes hold their texts as the dialog opened fresh in that
+// language does.
+TEST_F(ChineseSignalBoardTest, ASwitchCutsNothingTheFreshDialogHolds)
+{
+    const auto open = [this] {
+        auto made = std::make_unique<Ruv6000SignalBrdCfgDlg>(&node0);
+        made->selectBoard(0);
+        made->execute();
+        made->show();
+        QCoreApplication::processEvents();
+        return made;
+    };
+    for (const bool toChinese : {true, false}) {
+        SCOPED_TRACE(toChinese ? "to Chinese" : "to English");
+        if (toChinese)
+            chinese.off();
+        else
+            chinese.on();
+        dialog = open();
+        if (toChinese)
+            chinese.on();
+        else
+            chinese.off();
+        QCoreApplication::processEvents();
+        const std::unique_ptr<RuvSignalBrdCfgDlg> fresh = open();
+        EXPECT_EQ(Joined(krig::cutsBeyond(krig::cutTexts(dialog.get()), krig::cutTexts(fresh.get()))), "");
+        dialog.reset();
+    }
 }
 
 // The SS7 board's stack, link and CIC group panes at the dialog's default

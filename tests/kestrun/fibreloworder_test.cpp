@@ -41,6 +41,7 @@
 #include "spans/ruvspanalarmlamppanel.h"
 #include "spans/ruvspanstate.h"
 #include "spans/ruvspanstatusreader.h"
+#include "text_rig.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsquarepanel.h"
 #include "wire_rig.h"
@@ -1055,6 +1056,37 @@ TEST_F(FibreLowOrderTest, ALanguageChangeKeepsTheChoicesAndNumbersTheBoardsByFib
     EXPECT_EQ(lo.cfg[kV5Remote], 4);
     EXPECT_EQ(lo.cfg[kFrame], 4);
     EXPECT_EQ(krig::textAt(&lo.cfg[kJ2Local]).substr(0, 5), "typed");
+}
+
+// The page opened in one language and switched to the other: its labels
+// and combos hold their texts as the page opened fresh in that language does.
+TEST_F(FibreLowOrderTest, ALanguageChangeCutsNothingTheFreshPageHolds)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    const auto opened = [this] {
+        open(RuvFiberModel::Ruv4000);
+        dlg->show();
+        dlg->tabWidget()->setCurrentWidget(page);
+        press(span(5));
+        QCoreApplication::processEvents();
+    };
+    for (const bool toChinese : {true, false}) {
+        SCOPED_TRACE(toChinese ? "to Chinese" : "to English");
+        if (toChinese)
+            chinese.off();
+        else
+            chinese.on();
+        opened();
+        if (toChinese)
+            chinese.on();
+        else
+            chinese.off();
+        QCoreApplication::processEvents();
+        const QStringList switched = krig::cutTexts(page);
+        opened();
+        EXPECT_EQ(krig::cutsBeyond(switched, krig::cutTexts(page)).join(QLatin1Char('\n')).toStdString(), "");
+    }
 }
 
 TEST_F(FibreLowOrderTest, TheShippedDemoShowsItsSeededStatesAndAnswersPressActivationAndSet)

@@ -292,6 +292,23 @@ inline QStringList cutTexts(const QWidget *top)
     return out;
 }
 
+// The cuts of after (cutTexts of a window switched to a language) that
+// fresh (cutTexts of the same window opened in that language) has not:
+// what the switch left at the width of the language before. Compared by
+// widget and text, not by the widths measured.
+inline QStringList cutsBeyond(const QStringList &after, const QStringList &fresh)
+{
+    static const QRegularExpression measure(QStringLiteral(": (needs|cut at) .*$"));
+    QSet<QString> known;
+    for (const QString &cut : fresh)
+        known.insert(QString(cut).remove(measure));
+    QStringList out;
+    for (const QString &cut : after)
+        if (!known.contains(QString(cut).remove(measure)))
+            out << cut;
+    return out;
+}
+
 // The part of w that shows: its rectangle in top's coordinates, cut by
 // every parent's up to top (a scroll area's viewport, a fixed-size frame).
 inline QRect shownRect(const QWidget *w, const QWidget *top)

@@ -491,7 +491,7 @@
         <translation>位</translation>
     </message>
     <message>
-        <source>D-channel config help</source>
+        <source>Description</source>
         <translation>描述</translation>
     </message>
 </context>

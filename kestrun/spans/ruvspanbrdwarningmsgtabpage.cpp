@@ -137,7 +137,7 @@ void RuvSpanBrdWarningMsgTabPage::retranslateUi()
     txLabel_->setText(tr("Slip counter(TX)"));
     rxLabel_->setText(tr("Slip counter(RX)"));
     bitHeader_->setText(tr("Bit"));
-    header_->setText(tr("D-channel config help"));
+    header_->setText(tr("Description"));
     for (int k = 0; k < kBits; ++k)
         texts_[k] = tr(kBitTexts[k]);
 }

@@ -251,6 +251,43 @@ TEST_F(ChineseTextsTest, DefaultSizesHoldTheirTextsInBothLanguages)
     }
 }
 
+// Words a translation carries across: an entry whose source names one of
+// these says it with one of its Chinese words. A source copied from another
+// window (a D-channel help over a span's alarm bits) reads wrong in one
+// language while the other reads right; this finds it.
+TEST(ChineseCatalogue, TheTermsASourceNamesReachItsTranslation)
+{
+    struct Term {
+        const char *english;  // a pattern, case ignored
+        QStringList chinese;
+    };
+    const Term terms[] = {
+        {"d-?chan+(el|le)", {QStringLiteral("D通道"), QStringLiteral("D信道")}},
+        {"\\bhelp\\b", {QStringLiteral("帮助")}},
+        {"\\balarm", {QStringLiteral("告警"), QStringLiteral("报警")}},
+        {"\\bdescription\\b", {QStringLiteral("描述"), QStringLiteral("说明")}},
+        {"firmware", {QStringLiteral("固件")}},
+        {"loop-?back", {QStringLiteral("环回"), QStringLiteral("自环")}},
+        {"temperature", {QStringLiteral("温度")}},
+        {"\\bfan\\b", {QStringLiteral("风扇")}},
+        {"password", {QStringLiteral("密码")}},
+        {"gateway", {QStringLiteral("网关")}},
+    };
+    QStringList wrong;
+    int named = 0;
+    krig::forEachCatalogueEntry([&](const QString &source, const QString &translation, bool) {
+        for (const Term &t : terms) {
+            if (!source.contains(QRegularExpression(QLatin1String(t.english), QRegularExpression::CaseInsensitiveOption)))
+                continue;
+            ++named;
+            if (std::none_of(t.chinese.begin(), t.chinese.end(), [&](const QString &w) { return translation.contains(w); }))
+                wrong << QStringLiteral("\"%1\" -> \"%2\"").arg(source, translation);
+        }
+    });
+    EXPECT_GT(named, 0);
+    EXPECT_EQ(Joined(wrong), "");
+}
+
 // ---- the signal board dialog against the demo network -------------------------------------
 
 class ChineseSignalBoardTest : public ChineseTextsTest {

@@ -433,7 +433,7 @@ TEST_F(SpanTabsTest, AMixReadRefusedShowsNothingAndWritesNothing)
 TEST_F(SpanTabsTest, AlarmLampsShowTheLowEightBitsAndSignedSlips)
 {
     RuvSpanBrdWarningMsgTabPage page;
-    EXPECT_EQ(page.descriptionHeader()->label()->text(), QStringLiteral("D-channel config help"));
+    EXPECT_EQ(page.descriptionHeader()->label()->text(), QStringLiteral("Description"));
     const QColor green(0, 255, 0), pink(238, 180, 180), red(255, 0, 0);
     struct Case {
         uint16_t alarm;

@@ -109,6 +109,19 @@ const Standalone kStandalone[] = {
 
 std::string Joined(const QStringList &texts) { return texts.join(QLatin1Char('\n')).toStdString(); }
 
+// The window made and shown in host at the D-channel tab's room inside the
+// signal board dialog at its least size (a window at its own size).
+std::unique_ptr<QWidget> openInRoom(const Standalone &s, QWidget &host)
+{
+    host.resize(946, 625);
+    std::unique_ptr<QWidget> made(s.make(&host));
+    if (!made->isWindow())
+        made->resize(host.size());
+    made->show();
+    QCoreApplication::processEvents();
+    return made;
+}
+
 TEST_F(ChineseTextsTest, StandaloneWindowsLeaveNoEnglishAfterTheSwitch)
 {
     for (const Standalone &s : kStandalone) {
@@ -140,33 +153,15 @@ TEST_F(ChineseTextsTest, StandaloneWindowsLeaveNoEnglishAfterTheSwitch)
 // before).
 TEST_F(ChineseTextsTest, ASwitchCutsNothingAFreshWindowHolds)
 {
-    // Each made at the room the default-size test gives it.
-    const auto open = [](const Standalone &s, QWidget &host) {
-        host.resize(946, 625);
-        std::unique_ptr<QWidget> made(s.make(&host));
-        if (!made->isWindow())
-            made->resize(host.size());
-        made->show();
-        QCoreApplication::processEvents();
-        return made;
-    };
     for (const bool toChinese : {true, false}) {
         for (const Standalone &s : kStandalone) {
             SCOPED_TRACE(std::string(s.name) + (toChinese ? " to Chinese" : " to English"));
-            if (toChinese)
-                chinese.off();
-            else
-                chinese.on();
-            QWidget host;
-            const std::unique_ptr<QWidget> switched = open(s, host);
-            if (toChinese)
-                chinese.on();
-            else
-                chinese.off();
-            QCoreApplication::processEvents();
-            QWidget freshHost;
-            const std::unique_ptr<QWidget> fresh = open(s, freshHost);
-            EXPECT_EQ(Joined(krig::cutsBeyond(krig::cutTexts(switched.get()), krig::cutTexts(fresh.get()))), "");
+            std::vector<std::unique_ptr<QWidget>> hosts;
+            EXPECT_EQ(Joined(krig::switchedCuts(chinese, toChinese, [&] {
+                          hosts.push_back(std::make_unique<QWidget>());
+                          return openInRoom(s, *hosts.back());
+                      })),
+                      "");
         }
     }
 }
@@ -238,13 +233,7 @@ TEST_F(ChineseTextsTest, DefaultSizesHoldTheirTextsInBothLanguages)
                 continue;
             SCOPED_TRACE(std::string(s.name) + (inChinese ? " in Chinese" : " in English"));
             QWidget host;
-            // The D-channel tab's room inside the signal board dialog at its least size.
-            host.resize(946, 625);
-            std::unique_ptr<QWidget> made(s.make(&host));
-            if (!made->isWindow())
-                made->resize(host.size());
-            made->show();
-            QCoreApplication::processEvents();
+            const std::unique_ptr<QWidget> made = openInRoom(s, host);
             EXPECT_EQ(Joined(krig::cutTexts(made.get())), "");
             EXPECT_EQ(Joined(krig::overlappingWidgets(made.get())), "");
         }
@@ -350,29 +339,17 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
 // language does.
 TEST_F(ChineseSignalBoardTest, ASwitchCutsNothingTheFreshDialogHolds)
 {
-    const auto open = [this] {
-        auto made = std::make_unique<Ruv6000SignalBrdCfgDlg>(&node0);
-        made->selectBoard(0);
-        made->execute();
-        made->show();
-        QCoreApplication::processEvents();
-        return made;
-    };
     for (const bool toChinese : {true, false}) {
         SCOPED_TRACE(toChinese ? "to Chinese" : "to English");
-        if (toChinese)
-            chinese.off();
-        else
-            chinese.on();
-        dialog = open();
-        if (toChinese)
-            chinese.on();
-        else
-            chinese.off();
-        QCoreApplication::processEvents();
-        const std::unique_ptr<RuvSignalBrdCfgDlg> fresh = open();
-        EXPECT_EQ(Joined(krig::cutsBeyond(krig::cutTexts(dialog.get()), krig::cutTexts(fresh.get()))), "");
-        dialog.reset();
+        EXPECT_EQ(Joined(krig::switchedCuts(chinese, toChinese, [this] {
+                      dialog = std::make_unique<Ruv6000SignalBrdCfgDlg>(&node0);
+                      dialog->selectBoard(0);
+                      dialog->execute();
+                      dialog->show();
+                      QCoreApplication::processEvents();
+                      return dialog.get();
+                  })),
+                  "");
     }
 }
 

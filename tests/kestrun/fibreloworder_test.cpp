@@ -1064,28 +1064,17 @@ TEST_F(FibreLowOrderTest, ALanguageChangeCutsNothingTheFreshPageHolds)
 {
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
-    const auto opened = [this] {
-        open(RuvFiberModel::Ruv4000);
-        dlg->show();
-        dlg->tabWidget()->setCurrentWidget(page);
-        press(span(5));
-        QCoreApplication::processEvents();
-    };
     for (const bool toChinese : {true, false}) {
         SCOPED_TRACE(toChinese ? "to Chinese" : "to English");
-        if (toChinese)
-            chinese.off();
-        else
-            chinese.on();
-        opened();
-        if (toChinese)
-            chinese.on();
-        else
-            chinese.off();
-        QCoreApplication::processEvents();
-        const QStringList switched = krig::cutTexts(page);
-        opened();
-        EXPECT_EQ(krig::cutsBeyond(switched, krig::cutTexts(page)).join(QLatin1Char('\n')).toStdString(), "");
+        const QStringList cut = krig::switchedCuts(chinese, toChinese, [this] {
+            open(RuvFiberModel::Ruv4000);
+            dlg->show();
+            dlg->tabWidget()->setCurrentWidget(page);
+            press(span(5));
+            QCoreApplication::processEvents();
+            return page;
+        });
+        EXPECT_EQ(cut.join(QLatin1Char('\n')).toStdString(), "");
     }
 }
 

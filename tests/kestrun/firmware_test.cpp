@@ -375,10 +375,7 @@ TEST_F(FirmwareTest, ACancelledTransferSaysTheOperatorCancelledIt)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.inChinese)
-            chinese.on();
-        else
-            chinese.off();
+        chinese.set(c.inChinese);
         control(c.cancel ? "outcome 0 C0 transfer never" : "outcome 0 C0 transfer 20 -293");
         open(BRD_TYPE_DSP, 0);
         const size_t before = boxes.shown.size();

@@ -62,6 +62,7 @@ public:
         installed_ = false;
         QCoreApplication::processEvents();
     }
+    void set(bool inChinese) { inChinese ? on() : off(); }
 
     // source translated under context as the console now shows it.
     static QString text(const char *context, const char *source)

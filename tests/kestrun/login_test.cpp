@@ -632,10 +632,7 @@ TEST_F(LoginWindow, ALanguageChangeRetranslatesTheStatusBarAndTheTitle)
         // Chinese and back: each time the texts of the language now chosen.
         for (const bool inChinese : {true, false}) {
             SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
-            if (inChinese)
-                chinese.on();
-            else
-                chinese.off();
+            chinese.set(inChinese);
             EXPECT_EQ(window->mcStateLabel->text(), tr(s.mcState));
             EXPECT_EQ(window->apiStateLabel->text(), s.apiState == std::string("OAM  API  UnInitialize!")
                                                          ? tr(s.apiState)

@@ -309,6 +309,22 @@ inline QStringList cutsBeyond(const QStringList &after, const QStringList &fresh
     return out;
 }
 
+// What a language switch leaves cut: open() makes and shows a window (any
+// pointer to it, alive until the next open()); one opened in the other
+// language is switched to this one, and its cuts beyond those of one
+// opened fresh in this language are returned.
+template <typename Open>
+QStringList switchedCuts(Chinese &chinese, bool toChinese, Open open)
+{
+    chinese.set(!toChinese);
+    const auto switched = open();
+    chinese.set(toChinese);
+    QCoreApplication::processEvents();
+    const QStringList after = cutTexts(&*switched);
+    const auto fresh = open();
+    return cutsBeyond(after, cutTexts(&*fresh));
+}
+
 // The part of w that shows: its rectangle in top's coordinates, cut by
 // every parent's up to top (a scroll area's viewport, a fixed-size frame).
 inline QRect shownRect(const QWidget *w, const QWidget *top)

@@ -309,6 +309,17 @@ inline QStringList cutsBeyond(const QStringList &after, const QStringList &fresh
     return out;
 }
 
+// Lets what a change posted run to its end: each round delivers what the
+// one before posted (a text set posts its layout's request, the layout its
+// children's).
+inline void settle()
+{
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // What a language switch leaves cut: open() makes and shows a window (any
 // pointer to it, alive until the next open()); one opened in the other
 // language is switched to this one, and its cuts beyond those of one
@@ -319,9 +330,10 @@ QStringList switchedCuts(Chinese &chinese, bool toChinese, Open open)
     chinese.set(!toChinese);
     const auto switched = open();
     chinese.set(toChinese);
-    QCoreApplication::processEvents();
+    settle();
     const QStringList after = cutTexts(&*switched);
     const auto fresh = open();
+    settle();
     return cutsBeyond(after, cutTexts(&*fresh));
 }
 

@@ -178,6 +178,10 @@
         <source>Error: line %1 breaks the batch format (every field a number of 0 to 255); nothing was run for it.</source>
         <translation>错误: 第%1行不符合批处理格式(每个字段须为0到255的数字); 该行未执行任何操作。</translation>
     </message>
+    <message>
+        <source>---- Run %1 at %2 ----</source>
+        <translation>---- 第%1次执行 %2 ----</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackAboutAlarmTabPage</name>
@@ -233,15 +237,15 @@
     </message>
     <message>
         <source>N</source>
-        <translation>节点</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>B</source>
-        <translation>板</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>S</source>
-        <translation>中继</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>BC</source>
@@ -330,6 +334,10 @@
     <message>
         <source>Error: no free CIC group id from %1 up for every selected row !</source>
         <translation>错误: 从%1起没有足够的空闲CIC群号分配给所有选中的行 !</translation>
+    </message>
+    <message>
+        <source>CIC Group of the Selected Spans</source>
+        <translation>所选中继的CIC群</translation>
     </message>
 </context>
 <context>

@@ -90,11 +90,13 @@ void RuvFiberBrdLowOrderPathMultiplexMappingGeneralTabPage::retranslateUi()
 {
     mappingTypeLabel_->setText(tr("VC-12 Mapping Type"));
     j2Group_->setTitle(tr("J2 Configure"));
-    j2SendingLabel_->setText(tr("Sending APId "));
-    j2ExpectationLabel_->setText(tr("Expectation APId "));
+    // One English caption for two things: the J2 trace (an access point
+    // identifier) and the V5 signal label each translate on their own.
+    j2SendingLabel_->setText(tr("Sending APId ", "J2 trace"));
+    j2ExpectationLabel_->setText(tr("Expectation APId ", "J2 trace"));
     v5Group_->setTitle(tr("V5 Configure"));
-    v5SendingLabel_->setText(tr("Sending APId"));
-    v5ExpectationLabel_->setText(tr("Expectation APId"));
+    v5SendingLabel_->setText(tr("Sending APId", "V5 signal label"));
+    v5ExpectationLabel_->setText(tr("Expectation APId", "V5 signal label"));
     frameGroup_->setTitle(tr("Span Frame Type Configure"));
     frameLabel_->setText(tr("Frame Type"));
     rdiGroup_->setTitle(tr("VC-12 RDI Alarm Configure"));

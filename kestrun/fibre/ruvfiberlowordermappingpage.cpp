@@ -221,9 +221,10 @@ void RuvFiberLowOrderMappingPage::build()
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
+    // The columns take the page's height: the tree keeps its room whichever
+    // page (the general form or the shorter alarm lamps) stands beside it.
     auto *outer = new QVBoxLayout(this);
     outer->addLayout(columns);
-    outer->addStretch();
 }
 
 // ---- texts and pages ------------------------------------------------------------------

@@ -424,24 +424,8 @@
         <translation>J2配置</translation>
     </message>
     <message>
-        <source>Sending APId </source>
-        <translation>发送APId </translation>
-    </message>
-    <message>
-        <source>Expectation APId </source>
-        <translation>期望APId </translation>
-    </message>
-    <message>
         <source>V5 Configure</source>
         <translation>V5配置</translation>
-    </message>
-    <message>
-        <source>Sending APId</source>
-        <translation>发送APId</translation>
-    </message>
-    <message>
-        <source>Expectation APId</source>
-        <translation>期望APId</translation>
     </message>
     <message>
         <source>Span Frame Type Configure</source>
@@ -474,6 +458,26 @@
     <message>
         <source>DIAGNOSTIC</source>
         <translation>诊断环回</translation>
+    </message>
+    <message>
+        <source>Sending APId </source>
+        <comment>J2 trace</comment>
+        <translation>发送接入点标识 </translation>
+    </message>
+    <message>
+        <source>Expectation APId </source>
+        <comment>J2 trace</comment>
+        <translation>期望接入点标识 </translation>
+    </message>
+    <message>
+        <source>Sending APId</source>
+        <comment>V5 signal label</comment>
+        <translation>发送信号标记</translation>
+    </message>
+    <message>
+        <source>Expectation APId</source>
+        <comment>V5 signal label</comment>
+        <translation>期望信号标记</translation>
     </message>
 </context>
 <context>

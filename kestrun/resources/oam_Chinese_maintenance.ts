@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>High Order Path LIM</source>
-        <translation>高阶通道复帧指示失配(LIM)</translation>
+        <translation>高阶通道信号标记失配(LIM)</translation>
     </message>
     <message>
         <source>Alarm Value Parser</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>RUV6000 Main Board</source>
-        <translation>RUV6000 主板</translation>
+        <translation>RUV6000 母板</translation>
     </message>
     <message>
         <source>Set All Fans Alarm Config</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>MB</source>
-        <translation>主板</translation>
+        <translation>母板</translation>
     </message>
     <message>
         <source>DSP</source>

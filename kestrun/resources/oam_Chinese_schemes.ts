@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Error: set cic group[%1.%2.%3] failure [%4]!</source>
-        <translation>错误：设置CIC组[%1.%2.%3]失败 [%4]！</translation>
+        <translation>错误：设置CIC群[%1.%2.%3]失败 [%4]！</translation>
     </message>
     <message>
         <source>Error: activate stack[%1] failure [%2]!</source>

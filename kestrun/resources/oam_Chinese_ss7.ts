@@ -178,6 +178,10 @@
         <source>Error: line %1 breaks the batch format (every field a number of 0 to 255); nothing was run for it.</source>
         <translation>错误: 第%1行不符合批处理格式(每个字段须为0到255的数字); 该行未执行任何操作。</translation>
     </message>
+    <message>
+        <source>---- Run %1 at %2 ----</source>
+        <translation>---- 第%1次执行 %2 ----</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackAboutAlarmTabPage</name>
@@ -233,15 +237,15 @@
     </message>
     <message>
         <source>N</source>
-        <translation>节点</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>B</source>
-        <translation>板</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>S</source>
-        <translation>中继</translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>BC</source>
@@ -321,15 +325,19 @@
     </message>
     <message>
         <source>CIC Control Req Unavailable</source>
-        <translation>CIC连续性检验请求不可用</translation>
+        <translation>CIC导通检验请求不可用</translation>
     </message>
     <message>
         <source>CIC Control Req Available</source>
-        <translation>CIC连续性检验请求可用</translation>
+        <translation>CIC导通检验请求可用</translation>
     </message>
     <message>
         <source>Error: no free CIC group id from %1 up for every selected row !</source>
-        <translation>错误: 从%1起没有足够的空闲CIC组号分配给所有选中的行 !</translation>
+        <translation>错误: 从%1起没有足够的空闲CIC群号分配给所有选中的行 !</translation>
+    </message>
+    <message>
+        <source>CIC Group of the Selected Spans</source>
+        <translation>所选中继的CIC群</translation>
     </message>
 </context>
 <context>
@@ -372,7 +380,7 @@
     </message>
     <message>
         <source>CR:  Continiuity Check</source>
-        <translation>CR:  连续性检验</translation>
+        <translation>CR:  导通检验</translation>
     </message>
     <message>
         <source>Batch Circuit Group Config</source>
@@ -401,31 +409,31 @@
     <message>
         <source>Error: delete CIC group [%1.%2] refused: it belongs to another stack or SS7 board !
 </source>
-        <translation>错误: 删除CIC组 [%1.%2] 被拒绝：它属于另一个栈或SS7板 !
+        <translation>错误: 删除CIC群 [%1.%2] 被拒绝：它属于另一个栈或SS7板 !
 </translation>
     </message>
     <message>
         <source>Error: delete CIC group [%1.%2] failure [%3]!
 </source>
-        <translation>错误: 删除CIC组 [%1.%2] 失败 [%3]!
+        <translation>错误: 删除CIC群 [%1.%2] 失败 [%3]!
 </translation>
     </message>
     <message>
         <source>Error: set CIC group [%1.%2] refused: it names another stack !
 </source>
-        <translation>错误: 设置CIC组 [%1.%2] 被拒绝：它指定了另一个栈 !
+        <translation>错误: 设置CIC群 [%1.%2] 被拒绝：它指定了另一个栈 !
 </translation>
     </message>
     <message>
         <source>Error: set CIC group [%1.%2] refused: another row holds its id !
 </source>
-        <translation>错误: 设置CIC组 [%1.%2] 被拒绝：另一行已使用该组号 !
+        <translation>错误: 设置CIC群 [%1.%2] 被拒绝：另一行已使用该组号 !
 </translation>
     </message>
     <message>
         <source>Error: set CIC group [%1.%2] failure [%3]!
 </source>
-        <translation>错误: 设置CIC组 [%1.%2] 失败 [%3]!
+        <translation>错误: 设置CIC群 [%1.%2] 失败 [%3]!
 </translation>
     </message>
     <message>
@@ -439,19 +447,19 @@
     <message>
         <source>Error: set CIC group [%1.%2] refused: the stack&apos;s CIC groups could not be read [%3]!
 </source>
-        <translation>错误: 拒绝设置CIC组 [%1.%2]: 无法读取该栈的CIC组 [%3]!
+        <translation>错误: 拒绝设置CIC群 [%1.%2]: 无法读取该栈的CIC群 [%3]!
 </translation>
     </message>
     <message>
         <source>Error: set CIC group [%1.%2] refused: the stack already has a CIC group with this id !
 </source>
-        <translation>错误: 拒绝设置CIC组 [%1.%2]: 该栈已有此ID的CIC组 !
+        <translation>错误: 拒绝设置CIC群 [%1.%2]: 该栈已有此ID的CIC群 !
 </translation>
     </message>
     <message>
         <source>Error: set CIC group [%1.%2] refused: its DPC is no point code of the stack !
 </source>
-        <translation>错误: 拒绝设置CIC组 [%1.%2]: 其DPC不是该栈的信令点编码 !
+        <translation>错误: 拒绝设置CIC群 [%1.%2]: 其DPC不是该栈的信令点编码 !
 </translation>
     </message>
     <message>
@@ -467,7 +475,7 @@
     <name>RuvSS7BrdSignalStackCICGroupAddWidget</name>
     <message>
         <source>Add CIC Group</source>
-        <translation>添加CIC组</translation>
+        <translation>添加CIC群</translation>
     </message>
     <message>
         <source>General</source>
@@ -506,15 +514,15 @@
     </message>
     <message>
         <source>Info: set CIC group[%1.%2] successful !</source>
-        <translation>信息: 设置CIC组[%1.%2]成功 !</translation>
+        <translation>信息: 设置CIC群[%1.%2]成功 !</translation>
     </message>
     <message>
         <source>Error: active CIC group[%1.%2] failure [%3]!</source>
-        <translation>错误: 激活CIC组[%1.%2]失败 [%3]!</translation>
+        <translation>错误: 激活CIC群[%1.%2]失败 [%3]!</translation>
     </message>
     <message>
         <source>Info: set and active CIC group[%1.%2] successful !</source>
-        <translation>信息: 设置并激活CIC组[%1.%2]成功 !</translation>
+        <translation>信息: 设置并激活CIC群[%1.%2]成功 !</translation>
     </message>
 </context>
 <context>
@@ -551,7 +559,7 @@
     </message>
     <message>
         <source>Info: set CIC group[%1.%2] successful !</source>
-        <translation>信息: 设置CIC组[%1.%2]成功 !</translation>
+        <translation>信息: 设置CIC群[%1.%2]成功 !</translation>
     </message>
 </context>
 <context>
@@ -2234,11 +2242,11 @@
     </message>
     <message>
         <source>Error: set cic group[%1.%2] common language location identifier failure [%3]!</source>
-        <translation>错误: 设置CIC组[%1.%2]通用语言位置标识失败 [%3]!</translation>
+        <translation>错误: 设置CIC群[%1.%2]通用语言位置标识失败 [%3]!</translation>
     </message>
     <message>
         <source>Info: set cic group[%1.%2] common language location identifier success !</source>
-        <translation>信息: 设置CIC组[%1.%2]通用语言位置标识成功 !</translation>
+        <translation>信息: 设置CIC群[%1.%2]通用语言位置标识成功 !</translation>
     </message>
 </context>
 <context>
@@ -2281,7 +2289,7 @@
     </message>
     <message>
         <source>CIC Group ID</source>
-        <translation>CIC组号</translation>
+        <translation>CIC群号</translation>
     </message>
     <message>
         <source>Stack ID</source>
@@ -2333,11 +2341,11 @@
     </message>
     <message>
         <source>Error: set CIC group[%1.%2] failure [%3]!</source>
-        <translation>错误: 设置CIC组[%1.%2]失败 [%3]!</translation>
+        <translation>错误: 设置CIC群[%1.%2]失败 [%3]!</translation>
     </message>
     <message>
         <source>Error: set CIC group[%1.%2] timeslot+tsnum &gt; %3!</source>
-        <translation>错误: 设置CIC组[%1.%2] 起始时隙+时隙数 &gt; %3!</translation>
+        <translation>错误: 设置CIC群[%1.%2] 起始时隙+时隙数 &gt; %3!</translation>
     </message>
 </context>
 <context>

@@ -379,11 +379,11 @@
     </message>
     <message>
         <source>MC is only active block with OAM CIC group of the specified block</source>
-        <translation>MC只对OAM指定闭塞的CIC组主动闭塞</translation>
+        <translation>MC只对OAM指定闭塞的CIC群主动闭塞</translation>
     </message>
     <message>
         <source>Exit the App or App not started, MC automatic block 7 Cic group</source>
-        <translation>App退出或未启动时，MC自动闭塞七号CIC组</translation>
+        <translation>App退出或未启动时，MC自动闭塞七号CIC群</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Auto Block CIC Group</source>
-        <translation>自动闭塞CIC组</translation>
+        <translation>自动闭塞CIC群</translation>
     </message>
     <message>
         <source>SS7 Stack Config Clean</source>
@@ -412,7 +412,7 @@
     <message>
         <source>Error: failed to set MC&apos;s Auto Block CIC Group.[%1]
 </source>
-        <translation>错误：设置MC的自动闭塞CIC组失败。[%1]
+        <translation>错误：设置MC的自动闭塞CIC群失败。[%1]
 </translation>
     </message>
     <message>

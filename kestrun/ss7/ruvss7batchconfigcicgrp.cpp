@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -298,8 +299,15 @@ void RuvSS7BatchConfigCicGrp::appendResult(const QString &line)
     cursor.insertText(line);
 }
 
+QString RuvSS7BatchConfigCicGrp::runMark(int run, const QTime &at)
+{
+    return tr("---- Run %1 at %2 ----").arg(run).arg(at.toString(QStringLiteral("HH:mm:ss")));
+}
+
 void RuvSS7BatchConfigCicGrp::batchConfigSlot()
 {
+    // Results of earlier runs stay above: each run starts under its own mark.
+    appendResult(runMark(++runs_, QTime::currentTime()));
     entries_ = parseBatchCicText(editor_->toPlainText());
     for (const BATCH_CIC_FILE_ENTRY &e : entries_) {
         if (e.runFlag == BATCH_CIC_FILE_ENTRY::kBadLine) {

@@ -2,10 +2,11 @@
 // group resets, blocks and unblocks ("BatchCic.ini") and its runner. Each
 // run line checks that its span is set up, then sends its command to the
 // SS7 board it names; the outcome of every run line is appended to the
-// window's own result view. "Detail>>>" asks the opener for the CIC group
-// watch of the window's node. Files are regular files of at most 1 MiB of
-// UTF-8 text; a file that cannot be read or written is reported. Closing
-// the window while its text is unsaved or results are shown asks first.
+// window's own result view, under a line that marks where the run starts.
+// "Detail>>>" asks the opener for the CIC group watch of the window's
+// node. Files are regular files of at most 1 MiB of UTF-8 text; a file that
+// cannot be read or written is reported. Closing the window while its text
+// is unsaved or results are shown asks first.
 #ifndef KESTRUN_RUVSS7BATCHCONFIGCICGRP_H
 #define KESTRUN_RUVSS7BATCHCONFIGCICGRP_H
 
@@ -19,6 +20,7 @@
 class QPushButton;
 class QTextBrowser;
 class QTextEdit;
+class QTime;
 
 class RuvSS7BatchConfigCicGrp : public RuvDialog {
     Q_OBJECT
@@ -44,6 +46,8 @@ public:
     // reason in *error. Writes one likewise.
     static bool readTextFile(const QString &path, QString *text, QString *error);
     static bool writeTextFile(const QString &path, const QString &text, QString *error);
+    // The result line that starts run number run (from 1), begun at at.
+    static QString runMark(int run, const QTime &at);
 
 signals:
     void destroyMyself(RuvSS7BatchConfigCicGrp *window);
@@ -72,6 +76,7 @@ private:
     bool holdsUnsaved() const;
 
     unsigned char node_ = 0;
+    int runs_ = 0;
     QString lastPath_;
     std::vector<BATCH_CIC_FILE_ENTRY> entries_;
     QTextEdit *editor_;

@@ -222,6 +222,7 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::buildEditor()
 
 void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::retranslateUi()
 {
+    editor_->setWindowTitle(tr("CIC Group of the Selected Spans"));
     for (const HeaderPanel &p : kPanels)
         panels_[p.column]->setText(p.text[0] ? tr(p.text) : QString());
     for (int l = 0; l < kLabels; ++l)

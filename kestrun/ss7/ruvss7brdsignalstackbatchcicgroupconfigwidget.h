@@ -56,6 +56,7 @@ public:
     QTimer *refreshTimer() const { return refreshTimer_; }
     QTimer *progressTimer() const { return progressTimer_; }
     QLabel *noteLabel() const { return note_; }
+    QLabel *legendLabel() const { return legend_; }
 
     // Text cut to at most `limit` characters at a line end (at a character
     // boundary when a line alone is longer), with "…" when cut.

@@ -249,10 +249,12 @@ RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
     labels_[4]->setParent(group);
     labels_[5]->setParent(group);
     labels_[6]->setParent(group);
+    // The variant under the type: side by side the two long lists do not
+    // fit the narrower panes (the RUV1000 board dialog's).
     typeGrid->addWidget(labels_[4], 0, 0);
     typeGrid->addWidget(typeList, 0, 1);
-    typeGrid->addWidget(labels_[5], 0, 2);
-    typeGrid->addWidget(variantList, 0, 3);
+    typeGrid->addWidget(labels_[5], 1, 0);
+    typeGrid->addWidget(variantList, 1, 1);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addLayout(typeGrid);
     buttonRow->addWidget(addBnt);

@@ -75,7 +75,8 @@ McAdvancedTab::McAdvancedTab(const QFileInfo &, QWidget *parent) : QWidget(paren
     immediateColumn->addStretch();
     immediateColumn->addLayout(rightButtonRow({immediateDefault_, immediateApply_}));
 
-    auto *layout = new QHBoxLayout(this);
+    // One box above the other: under the dialog's size cap only the height scrolls.
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(deferredBox_);
     layout->addWidget(immediateBox_);
 

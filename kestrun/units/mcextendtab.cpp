@@ -78,14 +78,15 @@ McExtendTab::McExtendTab(const QFileInfo &, QWidget *parent) : QWidget(parent)
     auto *form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
     form->setSpacing(20);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     for (int parm = 0; parm < kImmediateCount; ++parm) {
         captions_[parm] = new QLabel(immediateBox_);
         QWidget *field = nullptr;
         if (parm < kChoiceCount) {
             auto *box = new RuvCodeCombo(immediateBox_);
-            // The long choices stay readable in the list without widening the page.
-            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            box->setMinimumContentsLength(16);
+            // Wide enough for its longest choice; the form puts it under its
+            // caption when both do not fit side by side.
+            box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             choices_[parm] = box;
             field = box;
         } else {
@@ -102,7 +103,8 @@ McExtendTab::McExtendTab(const QFileInfo &, QWidget *parent) : QWidget(parent)
     immediateColumn->addLayout(form);
     immediateColumn->addLayout(rightButtonRow({immediateDefault_, immediateApply_}));
 
-    auto *layout = new QHBoxLayout(this);
+    // One box above the other: under the dialog's size cap only the height scrolls.
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(deferredBox_);
     layout->addWidget(immediateBox_);
 

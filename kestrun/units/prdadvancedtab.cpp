@@ -101,11 +101,10 @@ PrdAdvancedTab::PrdAdvancedTab(const QFileInfo &, QWidget *parent) : QWidget(par
     deferredColumn->addStretch();
     deferredColumn->addLayout(rightButtonRow({deferredDefault_, deferredApply_}));
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(immediateBox_);
-    auto *layout = new QHBoxLayout(this);
+    // One box above the other: under the dialog's size cap only the height scrolls.
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(deferredBox_);
-    layout->addLayout(right);
+    layout->addWidget(immediateBox_);
 
     connect(immediateDefault_, &QPushButton::clicked, this, &PrdAdvancedTab::loadImmediateDefaultCfg);
     connect(immediateApply_, &QPushButton::clicked, this, &PrdAdvancedTab::saveImmediateCfg);

@@ -76,6 +76,7 @@ RuvRecordEdits::RuvRecordEdits(const char *context, const QVector<RecordField> &
         captions_.push_back(new QLabel(parent));
         auto *edit = new QLineEdit(parent);
         RuvNumberEdit::limit(edit, fieldLow(field), fieldHigh(field));
+        RuvNumberEdit::fitRange(edit);
         edits_.push_back(edit);
     }
     retranslate();

@@ -4,7 +4,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 #include "base/ruv.h"
@@ -82,6 +84,20 @@ void replaceValidator(QLineEdit *edit, QValidator *validator)
 }  // namespace
 
 void limit(QLineEdit *edit, qint64 low, qint64 high) { replaceValidator(edit, new RuvRangeValidator(low, high, edit)); }
+
+void fitRange(QLineEdit *edit)
+{
+    const auto *range = qobject_cast<const RuvRangeValidator *>(edit->validator());
+    if (!range)
+        return;
+    const QFontMetrics fm = edit->fontMetrics();
+    const int text = std::max(fm.horizontalAdvance(QString::number(range->low())),
+                              fm.horizontalAdvance(QString::number(range->high())));
+    // The frame on both sides, the edit's own text margins and the cursor.
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const QMargins margins = edit->textMargins();
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), text + 2 * frame + margins.left() + margins.right() + 8));
+}
 
 void limitLength(QLineEdit *edit, int maxLength, RuvLengthValidator::Length length)
 {

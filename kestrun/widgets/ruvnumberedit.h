@@ -48,6 +48,9 @@ namespace RuvNumberEdit {
 
 // Installs a RuvRangeValidator on edit (owned by edit).
 void limit(QLineEdit *edit, qint64 low, qint64 high);
+// Makes edit at least wide enough to show the widest number its range
+// (limit()) takes whole; an edit without a range keeps its width.
+void fitRange(QLineEdit *edit);
 // Installs a RuvLengthValidator on edit (owned by edit).
 void limitLength(QLineEdit *edit, int maxLength, RuvLengthValidator::Length length = {});
 // The edit's number when its text is whole and in its range; nothing else.

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,6 +24,7 @@
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "cic_rig.h"
+#include "language_rig.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigtablewidget.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
@@ -710,6 +712,45 @@ TEST(CicBatchConfigText, LongTextsAreCutAtALineEndOrACharacter)
     };
     for (const Case &c : cases)
         EXPECT_EQ(Dlg::cutText(c.text, c.limit), c.cut) << c.text.toStdString();
+}
+
+// The legend explains the letters the headers and the editor's captions
+// show, in both languages; the dialog and its editor each say what they are.
+TEST(CicBatchEditorTexts, TheLegendExplainsTheHeadersAndEachWindowNamesItself)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    Dlg dlg(nullptr);
+    Table *table = dlg.table();
+    for (const bool inChinese : {false, true}) {
+        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+        if (inChinese)
+            chinese.on();
+        QStringList explained;
+        for (const QString &line : dlg.legendLabel()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            explained << line.section(QLatin1Char(':'), 0, 0).trimmed();
+        ASSERT_EQ(explained.size(), 10);
+        QStringList shown;
+        for (int c = 0; c < Row::kColumns; ++c)
+            if (const auto *panel = table->headerPanel(c); panel && !panel->label()->text().trimmed().isEmpty())
+                shown << panel->label()->text().trimmed();
+        for (const QString &key : explained)
+            EXPECT_TRUE(shown.contains(key)) << key.toStdString() << " is in no header: "
+                                             << shown.join(QLatin1Char(' ')).toStdString();
+        for (const QLabel *caption : table->editor()->findChildren<QLabel *>())
+            EXPECT_TRUE(explained.contains(caption->text().trimmed()))
+                << caption->text().toStdString() << " is not in the legend";
+        for (const QWidget *w : {static_cast<const QWidget *>(&dlg), static_cast<const QWidget *>(table->editor())}) {
+            EXPECT_FALSE(w->windowTitle().isEmpty());
+            EXPECT_NE(w->windowTitle(), QCoreApplication::applicationName());
+        }
+        if (inChinese) {
+            EXPECT_EQ(table->editor()->windowTitle().toStdString(),
+                      krig::Chinese::text("RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget",
+                                          "CIC Group of the Selected Spans").toStdString());
+            EXPECT_NE(table->editor()->windowTitle(), QStringLiteral("CIC Group of the Selected Spans"));
+        }
+    }
 }
 
 }  // namespace

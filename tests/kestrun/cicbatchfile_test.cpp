@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTime>
 
 #include <array>
 #include <optional>
@@ -20,6 +22,7 @@
 
 #include "box_rig.h"
 #include "cic_rig.h"
+#include "language_rig.h"
 #include "ss7/ruvss7batchconfigcicgrp.h"
 #include "ss7/ss7batchcicfile.h"
 #include "wire_rig.h"
@@ -109,10 +112,21 @@ class CicBatchFileTest : public krig::CicRigTest {
 protected:
     CicBatchFileTest() : CicRigTest("cicbatchfile") {}
 
-    QStringList results() const
+    // Every line of the result view, the runs' marks too.
+    QStringList allResults() const
     {
         return window.resultView()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+    // The lines of the run lines, without the marks where runs start.
+    QStringList results() const
+    {
+        QStringList out;
+        for (const QString &line : allResults())
+            if (!line.contains(kEnglishRunMark))
+                out << line;
+        return out;
+    }
+    static inline const QRegularExpression kEnglishRunMark{QStringLiteral("^---- Run \\d+ at \\d\\d:\\d\\d:\\d\\d ----$")};
     uint8_t local(int board, int span, int slot)
     {
         return rig.mc.network().node(0)->ss7.spans[{uint8_t(board), uint8_t(span)}].local[slot];
@@ -164,6 +178,37 @@ TEST_F(CicBatchFileTest, RunLinesCheckTheirSpanThenSendTheirCommand)
     window.batchConfigSlot();
     EXPECT_EQ(results().size(), 8);
     EXPECT_EQ(results().last(), "SS7[0:1]-Trunk[0:0:0][1 - 5] Unblock circuit group success!");
+}
+
+// Results of successive runs pile up in the view: each run starts under a
+// mark with its number and time, in the console's language, so an old
+// line's failure is not read as the new run's.
+TEST_F(CicBatchFileTest, EachRunStartsUnderItsOwnMark)
+{
+    window.editor()->setPlainText(QStringLiteral("CONFIG=1;1;0,1,0,0,3,1,5,0"));  // span 3 has no group
+    window.batchConfigSlot();
+    window.editor()->setPlainText(QStringLiteral("CONFIG=1;1;0,1,0,0,0,1,5,0"));
+    window.batchConfigSlot();
+    const QStringList lines = allResults();
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('\n')).toStdString();
+    const auto markOf = [](const QString &line, int run) {
+        const QString at = QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")).match(line).captured();
+        return Window::runMark(run, QTime::fromString(at, QStringLiteral("HH:mm:ss")));
+    };
+    EXPECT_TRUE(kEnglishRunMark.match(lines[0]).hasMatch()) << lines[0].toStdString();
+    EXPECT_EQ(lines[0], markOf(lines[0], 1));
+    EXPECT_EQ(lines[1], "SS7[0:1]-Trunk[0:0:3][1 - 5] Error.Reason:Not Setup");
+    EXPECT_EQ(lines[2], markOf(lines[2], 2));
+    EXPECT_EQ(lines[3], "SS7[0:1]-Trunk[0:0:0][1 - 5] Block circuit group success!");
+
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    window.batchConfigSlot();
+    const QString third = allResults().value(4);
+    EXPECT_FALSE(kEnglishRunMark.match(third).hasMatch()) << third.toStdString();
+    EXPECT_EQ(third, markOf(third, 3));
+    EXPECT_TRUE(third.contains(QLatin1Char('3')));
 }
 
 // A run line with an empty field or a number beyond a byte is reported

@@ -36,8 +36,10 @@
 #include "fibre/ruvfiberlowordermappingpage.h"
 #include "box_rig.h"
 #include "fibre_rig.h"
+#include "language_rig.h"
 #include "ruv.h"
 #include "scenario.h"
+#include "text_rig.h"
 #include "spans/ruvspanalarmlamppanel.h"
 #include "spans/ruvspanstate.h"
 #include "spans/ruvspanstatusreader.h"
@@ -505,6 +507,39 @@ TEST_F(FibreLowOrderTest, EveryAlarmLampRowShowsWholeAtTheDefaultSize)
         EXPECT_TRUE(krig::lampRowsWhole(page->alarmInformationWidget()->controls().lamps));
         dlg->hide();
     });
+}
+
+// Either page beside it leaves the tree of boards and spans the same room
+// (in each language): with a board opened, every entry shows whole without
+// scrolling, the last board's name too.
+TEST_F(FibreLowOrderTest, TheTreeKeepsItsRoomBesideEitherPage)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    dlg->show();
+    dlg->tabWidget()->setCurrentWidget(page);
+    const RuvFiberBrdVirtualTrunkTreeWidget *tree = page->virtualTrunkTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 8);
+    tree->topLevelItem(0)->setExpanded(true);
+    for (const bool inChinese : {false, true}) {
+        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+        if (inChinese)
+            chinese.on();
+        std::vector<int> heights;
+        for (RuvFiberBrdTabPageButton *button : {page->alarmPageButton(), page->generalPageButton()}) {
+            QTest::mousePress(button, Qt::LeftButton);
+            QApplication::processEvents();
+            heights.push_back(tree->height());
+            const QTreeWidgetItem *last = tree->topLevelItem(7);
+            const QRect rect = tree->visualItemRect(last);
+            EXPECT_TRUE(tree->viewport()->rect().contains(rect))
+                << last->text(0).toStdString() << " at " << rect.top() << ".." << rect.bottom() << ", the view ends at "
+                << tree->viewport()->rect().bottom();
+            EXPECT_EQ(krig::cutTexts(tree).join(QLatin1Char('\n')).toStdString(), "");
+        }
+        EXPECT_EQ(heights.front(), heights.back());
+    }
+    chinese.off();
 }
 
 TEST_F(FibreLowOrderTest, ARightButtonReleaseOverAnEntryOpensTheMenuAndEveryPressOnAnEntryIsAnnounced)

@@ -42,6 +42,10 @@
 #include "spans/ruvspanchanneltreewidgetitem.h"
 #include "spans/ruvspanstate.h"
 #include "spans/ruvspansubboardtreewidget.h"
+#include "ss7/ruvss7brdsignalstackmodifywidget.h"
+#include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
+#include "ss7_rig.h"
+#include "text_rig.h"
 #include "widgets/ruvpixmap.h"
 #include "wire_rig.h"
 #include "probe_rig.h"
@@ -283,6 +287,38 @@ TEST_F(Ruv1000BoardsTest, TabsStatisticsAndRoutesFollowTheSelections)
     EXPECT_EQ(krig::tabTexts(common.tabWidget()), kSs7Tabs);
     // The page loads on its own timer.
     EXPECT_TRUE(krig::waitFor([&] { return received(krig::kMtGetIds) > loads; }, krig::kDeadlineMs));
+}
+
+// The SS7 board's stack pane at the dialog's default size, in both
+// languages: its lists hold their module names whole.
+TEST_F(Ruv1000BoardsTest, TheStackPaneHoldsItsTextsAtTheDefaultSize)
+{
+    seedAndLink();
+    changeNode(kNode1000, [](mcsim::Node &n) {
+        mcsim::Ss7Stack &stack = n.ss7.boards[kSs7].stacks[0] = ks7::Stack(2001);
+        stack.modules = {{0, 1}, {1, 4}, {2, 5}, {3, 1}};
+    });
+    Ruv1000NodePropertyDlg *dlg = nodeDialog(Ruv1000NodePropertyDlg::kRuv1000);
+    dlg->executeCommonBrdDialog(kSs7);
+    Ruv1000CommonBrdCfgDialog *common = dlg->commonBoardDialog();
+    RuvSS7BrdSignalStackCfgTabPage *page = common->stackPage();
+    ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive() && !page->stackList().empty(); },
+                              krig::kDeadlineMs));
+    common->tabWidget()->setCurrentWidget(page);
+    page->clickedSS7BrdSignalStackItemProc(krig::firstSs7Item(page, kSs7ItemStack));
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (const bool inChinese : {false, true}) {
+        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+        if (inChinese)
+            chinese.on();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(common->size(), QSize(1010, 700));
+        EXPECT_EQ(krig::cutTexts(page->stackPane()).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(krig::clippedWidgets(page->stackPane()).join(QLatin1Char('\n')).toStdString(), "");
+    }
+    chinese.off();
+    common->close();
 }
 
 TEST_F(Ruv1000BoardsTest, StatisticsOfADspBoardFollowItsSerialPrefix)

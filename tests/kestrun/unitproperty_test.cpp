@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
+#include <QValidator>
 
 #include <functional>
 #include <initializer_list>
@@ -28,6 +30,7 @@
 #include "mc_model.h"
 #include "params_model.h"
 #include "probe_rig.h"
+#include "text_rig.h"
 #include "unit_rig.h"
 #include "units/mcadvancedtab.h"
 #include "units/mcextendtab.h"
@@ -306,6 +309,48 @@ TEST(UnitPropertyDialogs, StartEmptyAndKeepTheirPagesInOrder)
     EXPECT_EQ(prd.page(2), prd.extendTab());
 }
 
+std::string Joined(const QStringList &texts) { return texts.join(QLatin1Char('\n')).toStdString(); }
+
+// Each field shows the longest value it takes, each list its longest entry.
+void showWidestValues(QWidget *page)
+{
+    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+        if (!edit->validator() || edit->isReadOnly())
+            continue;
+        for (const char *value : {"4294967295", "65535", "255", "8"}) {
+            QString text = QString::fromLatin1(value);
+            int at = 0;
+            if (edit->validator()->validate(text, at) == QValidator::Acceptable) {
+                edit->setText(text);
+                break;
+            }
+        }
+    }
+    for (QComboBox *box : page->findChildren<QComboBox *>()) {
+        int longest = -1;
+        for (int i = 0; i < box->count(); ++i)
+            if (longest < 0 || box->itemText(i).size() > box->itemText(longest).size())
+                longest = i;
+        box->setCurrentIndex(longest);
+    }
+}
+
+// Widgets of a page that reach past the left or right edge of what its
+// scroll area shows: the operator would have to scroll sideways.
+QStringList outsideTheWidth(const QWidget *page)
+{
+    QStringList out;
+    const QWidget *port = page->parentWidget();
+    const int left = port->mapTo(port->window(), QPoint(0, 0)).x();
+    const int right = left + port->width();
+    for (const QWidget *w : krig::readableWidgets(page)) {
+        const int x = w->mapTo(w->window(), QPoint(0, 0)).x();
+        if (x < left || x + w->width() > right)
+            out << krig::widgetName(w);
+    }
+    return out;
+}
+
 // The MC and PRD dialogs open within their 600 x 400 cap in both languages;
 // a page that needs more room scrolls and is never squeezed below its need.
 TEST(UnitPropertyDialogs, OpenWithinTheirCapAndScrollWhatDoesNotFit)
@@ -327,9 +372,16 @@ TEST(UnitPropertyDialogs, OpenWithinTheirCapAndScrollWhatDoesNotFit)
             for (int i = 0; i < dlg->tabWidget()->count(); ++i) {
                 dlg->tabWidget()->setCurrentIndex(i);
                 QApplication::processEvents();
-                const QWidget *page = dlg->page(i);
-                EXPECT_GE(page->width(), page->minimumSizeHint().width()) << "page " << i;
-                EXPECT_GE(page->height(), page->minimumSizeHint().height()) << "page " << i;
+                QWidget *page = dlg->page(i);
+                SCOPED_TRACE(dlg->tabWidget()->tabText(i).toStdString());
+                showWidestValues(page);
+                QApplication::processEvents();
+                EXPECT_GE(page->width(), page->minimumSizeHint().width());
+                EXPECT_GE(page->height(), page->minimumSizeHint().height());
+                // Only up and down: every field, box and button lies within
+                // the page's width, and each holds its widest value whole.
+                EXPECT_EQ(Joined(outsideTheWidth(page)), "");
+                EXPECT_EQ(Joined(krig::cutTexts(page)), "");
             }
             dlg->close();
         }

@@ -1,0 +1,107 @@
+// One thing, one Chinese word: wherever an English source names a thing,
+// its translation uses the console's one term for it, never a second one
+// that an operator would take for something else.
+#include <gtest/gtest.h>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "fibre/ruvfiberbrdloworderpathmultiplexmappinggeneraltabpage.h"
+#include "language_rig.h"
+#include "widgets/ruvcodecombo.h"
+
+namespace {
+
+struct OneTerm {
+    const char *english;  // a pattern, matched without regard to case in the source without its '&'
+    const char *chinese;  // what every such translation says
+    const char *other;    // a word for the same thing that no translation may use
+};
+
+const OneTerm kOneTerms[] = {
+    {"\\bCIC\\s*groups?\\b", "CIC群", "CIC组"},
+    {"\\bContin\\w*\\s+check", "导通检验", "连续性检验"},
+    {"\\bCIC Control Req\\b", "导通检验", "连续性检验"},
+    {"\\bMother\\s*Bo(ard|rad)\\b", "母板", "主板"},
+    {"\\bMain\\s*Board\\b", "母板", "主板"},
+    {"\\bMB\\b", "母板", "主板"},
+    // The path's signal label mismatch, not a multiframe indicator one.
+    {"\\bHigh Order Path LIM\\b", "高阶通道信号标记失配(LIM)", "复帧指示"},
+};
+
+TEST(ChineseTerms, EachThingHasOneWordInEveryCatalogue)
+{
+    int seen[std::size(kOneTerms)] = {};
+    QStringList wrong;
+    krig::forEachCatalogueEntry([&](const QString &rawSource, const QString &translation, bool finished) {
+        if (!finished || translation.isEmpty())
+            return;
+        const QString source = QString(rawSource).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        for (std::size_t t = 0; t < std::size(kOneTerms); ++t) {
+            const OneTerm &term = kOneTerms[t];
+            const QRegularExpression english(QString::fromUtf8(term.english),
+                                             QRegularExpression::CaseInsensitiveOption);
+            if (!source.contains(english))
+                continue;
+            ++seen[t];
+            if (!translation.contains(QString::fromUtf8(term.chinese)) ||
+                translation.contains(QString::fromUtf8(term.other)))
+                wrong << QStringLiteral("\"%1\" -> \"%2\" (wants %3)")
+                             .arg(rawSource, translation, QString::fromUtf8(term.chinese));
+        }
+    });
+    EXPECT_EQ(wrong.join(QLatin1Char('\n')).toStdString(), "");
+    // Each pattern found its texts: a renamed source would leave the check empty.
+    for (std::size_t t = 0; t < std::size(kOneTerms); ++t)
+        EXPECT_GT(seen[t], 0) << kOneTerms[t].english;
+}
+
+// The caption left of a field in its group's grid.
+QString gridCaptionOf(const QWidget *field)
+{
+    const auto *grid = qobject_cast<QGridLayout *>(field->parentWidget()->layout());
+    if (!grid)
+        return QStringLiteral("(no grid)");
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(const_cast<QWidget *>(field)), &row, &column, &rows, &columns);
+    QLayoutItem *item = grid->itemAtPosition(row, 0);
+    const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+    return label ? label->text() : QStringLiteral("(no label)");
+}
+
+// The low-order path's J2 trace and V5 signal label share their English
+// captions; in Chinese each reads as the high-order page's J1 trace and C2
+// signal label do.
+TEST(ChineseTerms, TheLowOrderTraceAndSignalLabelReadAsTheHighOrderOnes)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    RuvFiberBrdLowOrderPathMultiplexMappingGeneralTabPage page;
+    const auto &c = page.controls();
+    const struct {
+        const QWidget *field;
+        const char *english;
+        const char *highOrder;  // the high-order page's caption of the same thing
+    } rows[] = {
+        {c.j2SendingApIdEdit, "Sending APId ", "Seding APId "},
+        {c.j2ExpectationApIdEdit, "Expectation APId ", "Expectation APId "},
+        {c.v5SendingApIdCombo, "Sending APId", "Seding APId"},
+        {c.v5ExpectationApIdCombo, "Expectation APId", "Expectation APId"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(gridCaptionOf(r.field).toStdString(), r.english);
+    chinese.on();
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.english);
+        const QString want = krig::Chinese::text("RuvFiberBrdHighOrderPath_0_Widget", r.highOrder);
+        ASSERT_NE(want, QString::fromLatin1(r.highOrder));
+        EXPECT_EQ(gridCaptionOf(r.field).trimmed().toStdString(), want.trimmed().toStdString());
+    }
+    EXPECT_NE(gridCaptionOf(c.j2SendingApIdEdit).trimmed().toStdString(),
+              gridCaptionOf(c.v5SendingApIdCombo).trimmed().toStdString());
+}
+
+}  // namespace

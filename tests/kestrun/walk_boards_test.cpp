@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "walk_fixture.h"
 
 #include "mother/ruvmotherbrdcfgdlg.h"
+#include "signalling/ruvpri_d_channeltablewidget.h"
+#include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvsiptrunksetconfigdlg.h"
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
 #include "spans/ruvspanchanneltreewidgetitem.h"
@@ -81,11 +84,50 @@ void openSipTrunks(WindowWalk &t, const Body &body)
         2);
 }
 
+// A click on row r of a table, as the operator chooses a row.
+bool clickRow(QTableWidget *table, int r)
+{
+    if (!table || r >= table->rowCount())
+        return false;
+    table->scrollToItem(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
+    const QRect at = table->visualItemRect(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
+    if (at.isEmpty())
+        return false;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    WindowWalk::settle();
+    return true;
+}
+
+RuvPri_D_ChannelTableWidget *priTable(QWidget *w)
+{
+    return static_cast<RuvSignalBrdCfgDlg *>(w)->priPage()->dChannelTableWidget();
+}
+
+// Node 0's PRI board holds three stopped D-channels on trunk board 0's first spans.
+void givePriDChannels(WindowWalk &t)
+{
+    ASSERT_TRUE(t.mc().mc.network().updateNode(0, [](mcsim::Node &n) {
+        auto &dchs = n.voip.pri[0].dchs;
+        dchs.clear();
+        for (uint8_t span = 0; span < 3; ++span) {
+            mcsim::DChannel c;
+            c.ts = 16;
+            c.id = static_cast<uint8_t>(span + 1);
+            dchs[{0, span}] = c;
+        }
+    }));
+}
+
 // Addresses typed by the operator, on every board page that has them; the
 // ping tab's target address among them.
 const QStringList kAddressFields = {"IP", "Netmask", "Destination", "Gateway", "Gateway:", "IP:"};
 // Fields no write sends: the ping target and how often statistics refresh.
 const QStringList kLocalFields = {"IP:", "Refresh Interval"};
+
+// Entries of the signalling boards' menus that write nothing themselves:
+// the HDLC counters are a read; Set ConnectIP opens the Net1 window, which
+// reads and writes on its own.
+const QStringList kSignalBoardLocalWrites = {"Ok HDLC State", "OK HDLC State", "Set ConnectIP"};
 
 const WalkedWindow kBoardWindows[] = {
     // The node's record is the console's own (no read of the MC): the
@@ -121,6 +163,30 @@ const WalkedWindow kBoardWindows[] = {
      // The presets fill the form only: Save writes it.
      {"Default E1", "Default T1", "Default J1"},
      trunkSpan(1), [](QWidget *w) { return static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w)->tree(); }, {}},
+    {"PriBoardConfig", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [0] PRI",
+     [](WindowWalk &t, const Body &body) {
+         givePriDChannels(t);
+         openSignalBoard(t, body, 0);
+     },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites,
+     // The SS7 board: its reads refused, nothing of the PRI board stays open.
+     [](WindowWalk &, QWidget *w) {
+         static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(1);
+         WindowWalk::settle();
+         return true;
+     },
+     {},
+     // The D-channel the editor writes, chosen by a click.
+     [](QWidget *w) { clickRow(priTable(w), 0); }},
+    {"Ss7BoardConfig", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [1] SS7",
+     [](WindowWalk &t, const Body &body) { openSignalBoard(t, body, 1); }, kAddressFields, kLocalFields,
+     kSignalBoardLocalWrites,
+     [](WindowWalk &, QWidget *w) {
+         static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(0);
+         WindowWalk::settle();
+         return true;
+     },
+     {}, {}},
     {"SipTrunkConfig", "SIP board > SIP Trunk Statistical Info > Set Sip Trunk Config",
      [](WindowWalk &t, const Body &body) { openSipTrunks(t, body); },
      {"cell IP address", "cell Mask"}, {}, {}, {}, {}, {}},

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 #include "walk_fixture.h"
 
 #include "mother/ruvmotherbrdcfgdlg.h"
+#include "nodes/ruv1000extendboarddialog.h"
+#include "nodes/ruv1000ledtestdlg.h"
+#include "nodes/ruv1000nodepropertydlg.h"
 #include "signalling/ruvpri_d_channeltablewidget.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvsiptrunksetconfigdlg.h"
@@ -132,12 +136,40 @@ const QStringList kSignalBoardLocalWrites = {"Ok HDLC State", "OK HDLC State", "
 const WalkedWindow kBoardWindows[] = {
     // The node's record is the console's own (no read of the MC): the
     // address window these open writes only what the operator types there.
+    // The same holds in the RUV1000 and RUV300 node windows below.
     {"NodePropertyRuv6000", "RUV6000 node menu > Property",
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvChassisNodeDialog>(0, M::EntryProperty, body); },
      {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
     {"NodePropertyRuv4000", "RUV4000 node menu > Property",
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvChassisNodeDialog>(1, M::EntryProperty, body); },
      {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
+    {"NodePropertyRuv1000", "RUV1000 node menu > Property",
+     [](WindowWalk &t, const Body &body) { t.fromNodeMenu<Ruv1000NodePropertyDlg>(2, M::EntryProperty, body); },
+     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
+    {"NodePropertyRuv300", "RUV300 node menu > Property",
+     [](WindowWalk &t, const Body &body) { t.fromNodeMenu<Ruv1000NodePropertyDlg>(3, M::EntryProperty, body); },
+     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
+    {"Ruv1000ExtendBoard", "RUV1000 node menu > Property > main board's extend-board arrow",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000NodePropertyDlg>(2, M::EntryProperty, [&](QWidget *w) {
+             auto *node = static_cast<Ruv1000NodePropertyDlg *>(w);
+             // The arrow's slot: the label-button reports its press to it.
+             node->openRuv1000ExtendBoardDialog();
+             ASSERT_TRUE(krig::waitFor([&] { return node->extendBoardDialog()->isVisible(); }));
+             body(node->extendBoardDialog());
+             node->openRuv1000MainBoardDialog();
+         });
+     },
+     {}, {}, {}, {}, {}, {}},
+    {"Ruv1000LedTest", "RUV1000 node menu > Property > LED Test",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000NodePropertyDlg>(2, M::EntryProperty, [&](QWidget *w) {
+             auto *node = static_cast<Ruv1000NodePropertyDlg *>(w);
+             t.runModal<Ruv1000LedTestDlg>([node] { node->ledTestButton()->click(); }, body);
+         });
+     },
+     // A lamp test's own settings, read from nowhere: Start changes nothing the node holds.
+     {}, {"Times-", "Continous time-", "Type-"}, {}, {}, {}, {}},
     {"MotherBoardConfig", "node menu > Mother Board Config...",
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvMotherBrdCfgDlg>(0, M::EntryMotherBoardConfig, body); },
      kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}},

@@ -10,6 +10,7 @@
 
 #include "walk_fixture.h"
 
+#include "maintenance/ruvupdatefirmwartedlg.h"
 #include "mother/ruvmotherbrdcfgdlg.h"
 #include "nodes/ruv1000extendboarddialog.h"
 #include "nodes/ruv1000ledtestdlg.h"
@@ -184,6 +185,23 @@ const WalkedWindow kBoardWindows[] = {
      // Opens the Net1 window of the board, which reads and writes on its own.
      {"Set ConnectIP"},
      resourceBoard(2), [](QWidget *w) { return static_cast<RuvSubResourceBoardCfgDlg *>(w)->tree(); }, {}},
+    {"BoardUpdateFirmware",
+     "node menu > DSP/XOIP Daughter Board Config... > board [1] XOIP > right click > Update Firmware...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSubResourceBoardCfgDlg>(0, M::EntryDspXoipConfig, [&](QWidget *w) {
+             ASSERT_TRUE(resourceBoard(1)(t, w));
+             QAction *update = static_cast<RuvSubResourceBoardCfgDlg *>(w)->tree()->updateFirmwareAction();
+             ASSERT_TRUE(update->isEnabled());
+             t.runModal<RuvUpdateFirmwarteDlg>([update] { update->trigger(); }, body);
+         });
+     },
+     // The file server the board fetches its image from: this computer's
+     // address and FTP account, set in the console, not read from the MC
+     // (as in the firmware manager). The node and board are the ones the
+     // operator right-clicked. "Default FTP" starts the console's own server.
+     {"Ip", "User Name", "From(In ftp)"},
+     {"IP", "Port", "User Name", "Password", "Protocol", "FT Mode", "RUV Node No", "Board Type", "Board No"},
+     {"Default FTP"}, {}, {}, {}},
     {"TrunkBoardConfig", "node menu > Trunk Interface Daughter Board Config... > board [0] span [0]",
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvSpanSubBoardPropertiesCfgDlg>(0, M::EntryTrunkConfig, [&](QWidget *w) {

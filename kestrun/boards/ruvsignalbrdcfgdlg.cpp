@@ -381,6 +381,7 @@ void RuvSignalBrdCfgDlg::showEmptySlot()
     generalTitledGeneral_ = true;
     tabs_->addTab(generalPage_, tabText(generalPage_));
     clearForEmptySlot();
+    priPage_->forgetBoard();
     generalPage_->setEnabled(false);
     setConnectInfo(QString(), 0);
     // The status line names what the slot holds, never the board shown before.
@@ -403,6 +404,9 @@ void RuvSignalBrdCfgDlg::showBoardTabs(const RUVBOARD &b)
         statPage_->restartRefreshTimer();
     }
     setSecondPortEnabled(true);
+    // A PRI board's D-channels stay with it: nothing of them acts on another board.
+    if (b.brdType != BRD_TYPE_PRI)
+        priPage_->forgetBoard();
     // The type's own pages go before the statistics.
     switch (b.brdType) {
     case BRD_TYPE_PRI:

@@ -87,6 +87,8 @@ RuvPri_D_ChannelTableWidget::RuvPri_D_ChannelTableWidget(QWidget *parent)
       actions_{}
 {
     setAcceptDrops(true);
+    // The cells show what the MC holds: nothing typed there is ever sent.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     createContextMenu();
     retranslateUi();
 }
@@ -107,6 +109,7 @@ void RuvPri_D_ChannelTableWidget::createContextMenu()
         &RuvPri_D_ChannelTableWidget::defaultActionProc};
     for (int i = 0; i < kMenuActions; ++i) {
         actions_[i] = new QAction(this);
+        actions_[i]->setEnabled(false);  // until a right click finds rows they act on
         connect(actions_[i], &QAction::triggered, this, kSlots[i]);
     }
     menu_->addAction(actions_[ActiveAction]);
@@ -207,6 +210,22 @@ void RuvPri_D_ChannelTableWidget::removeRowAt(int row)
     removeRow(row);
 }
 
+void RuvPri_D_ChannelTableWidget::forgetBoard()
+{
+    selectedIds_.clear();
+    unreadIds_.clear();
+    haveCurrent_ = false;
+    clearSelection();
+    for (QAction *a : actions_)
+        a->setEnabled(false);
+    for (int r = rows_.size() - 1; r >= 0; --r)
+        removeRowAt(r);
+    // The next board read counts as another board.
+    board_ = RUVBOARD{};
+    board_.nodeNo = board_.brdNo = 0xff;
+    emit selectionTaken();
+}
+
 void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
 {
     if (!board)
@@ -217,6 +236,8 @@ void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
         selectedIds_.clear();
         unreadIds_.clear();
         clearSelection();
+        for (QAction *a : actions_)
+            a->setEnabled(false);
         emit selectionTaken();
     }
     board_ = *board;
@@ -390,6 +411,7 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     QString report;
+    bool failed = false;
     uint8_t state = kStateUnread;  // each row's own, read below
     for (int r : selectedRowList()) {
         const PRI_SPAN_D_CHANNEL_CFG_INFO info = rows_[r]->info;
@@ -403,6 +425,7 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
         // A D-channel whose state was not read is left as it is, with the read's reason.
         if (!read) {
             report += line(texts.failure).arg(LastErrorText());
+            failed = true;
             continue;
         }
         int ret = 0;
@@ -420,14 +443,19 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
         case RowActionTexts::Delete:
             if (state != 0) {
                 report += line(QT_TR_NOOP("Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for status error."));
+                failed = true;
                 continue;
             }
             ret = OAM_pri_deldch(pri, dch);
             break;
         }
         report += ret == 0 ? line(texts.success) : line(texts.failure).arg(LastErrorText());
+        failed = failed || ret != 0;
     }
-    if (!report.isEmpty())
+    // A run with a failure says so in an error box, never in an information one.
+    if (failed)
+        errorMsgBoxText(report);
+    else if (!report.isEmpty())
         infoMsgBoxText(report);
     refreshD_ChannelTable(&board_);
 }

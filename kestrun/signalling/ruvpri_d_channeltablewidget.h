@@ -54,6 +54,8 @@ public:
 
     // Loads the D-channels of the PRI board; null does nothing.
     void refreshD_ChannelTable(const RUVBOARD *board);
+    // No board: no rows, nothing selected, the menu shut.
+    void forgetBoard();
 
     // Rows in ascending id, in table order.
     const QList<TABLE_D_CHANNEL_INFO *> &rowList() const { return rows_; }

@@ -122,6 +122,8 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     // Save waits for a choice in every box, and never writes a selected
     // D-channel whose read failed.
     saveGate_ = new RuvSetGate(save_, fields_.boxes(), this);
+    // Nothing shows until a D-channel's configuration is read.
+    clickedRecordUnreadProc();
 
     auto *describe = new QVBoxLayout;
     describe->addWidget(description_, 1);
@@ -196,7 +198,17 @@ void RuvSignalBrdPriDChannelCfgTabPage::forgetSpanTreeItems(const QList<QTreeWid
 
 void RuvSignalBrdPriDChannelCfgTabPage::updatePriBoardInfoProc(const RUVBOARD *brdinfo)
 {
+    const RUVBOARD before = table_->board();
     table_->refreshD_ChannelTable(brdinfo);
+    // Another board's D-channel is not one of this board's.
+    if (brdinfo && (brdinfo->nodeNo != before.nodeNo || brdinfo->brdNo != before.brdNo))
+        clickedRecordUnreadProc();
+}
+
+void RuvSignalBrdPriDChannelCfgTabPage::forgetBoard()
+{
+    table_->forgetBoard();
+    clickedRecordUnreadProc();
 }
 
 void RuvSignalBrdPriDChannelCfgTabPage::clickedTableRecordInfoProc(const PRI_SPAN_D_CHANNEL_CFG_INFO *info)

@@ -59,6 +59,8 @@ signals:
 
 public slots:
     void updatePriBoardInfoProc(const RUVBOARD *brdinfo);
+    // Another kind of board (or none) is shown: no D-channel stays chosen or shown.
+    void forgetBoard();
     void clickedTableRecordInfoProc(const PRI_SPAN_D_CHANNEL_CFG_INFO *info);
     // A D-channel whose read failed: the editor shows nothing.
     void clickedRecordUnreadProc();

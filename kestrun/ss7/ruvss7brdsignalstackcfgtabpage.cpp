@@ -172,8 +172,10 @@ RuvSS7BrdSignalStackCfgTabPage::RuvSS7BrdSignalStackCfgTabPage(QWidget *parent)
     // Until a load gives them an entity to show.
     for (QWidget *pane : {static_cast<QWidget *>(stackPane_), static_cast<QWidget *>(linkSetPane_),
                           static_cast<QWidget *>(linkPane_), static_cast<QWidget *>(routeSetPane_),
-                          static_cast<QWidget *>(routePane_), static_cast<QWidget *>(cicGroupPane_)})
+                          static_cast<QWidget *>(routePane_), static_cast<QWidget *>(cicGroupPane_)}) {
         pane->setEnabled(false);
+        blankPane(pane);
+    }
 }
 
 RuvSS7BrdSignalStackCfgTabPage::~RuvSS7BrdSignalStackCfgTabPage()
@@ -210,6 +212,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc(const RuvSig
     boardItem_ = item;
     if (!item)
         return;  // stored only: what the page shows stays as it is
+    treeWidget_->setWritesOpen(false);  // until the load read the board's stacks
     loadProgressBar_->show();
     loadTimer_->start(kLoadDelayMs);
 }

@@ -193,6 +193,7 @@ private:
     // shows it, the pane shows all of what the MC now holds.
     void refillShown(int itemType, const void *record);
     void retirePane(QWidget *pane);
+    static void blankPane(QWidget *pane);
     void showStates(const Ss7ItemPath &p);
     // The pane of kind itemType shows the record of that kind in p.
     void fillPane(int itemType, const Ss7ItemPath &p);

@@ -212,6 +212,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     fillStackPane(currentStack_);
     syncStackItems(ss7Brd_, stacks);
     followModel();
+    treeWidget_->setWritesOpen(true);
     loadTimer_->stop();
     treeWidget_->expandAll();
     loadProgressBar_->hide();

@@ -207,10 +207,18 @@ Ss7ItemPath RuvSS7BrdSignalStackCfgTabPage::findShown() const
     return item ? Ss7FindItem(stackList_, item, e.type) : Ss7ItemPath{};
 }
 
+void RuvSS7BrdSignalStackCfgTabPage::blankPane(QWidget *pane)
+{
+    // A pane without its entity shows no choice of one, nor defaults.
+    for (RuvCodeCombo *box : pane->findChildren<RuvCodeCombo *>())
+        box->selectNone();
+}
+
 void RuvSS7BrdSignalStackCfgTabPage::retirePane(QWidget *pane)
 {
     pane->hide();
     pane->setEnabled(false);
+    blankPane(pane);
     if (pane == cicGroupPane_) {
         // Its circuit watch acts on the group too.
         if (QWidget *watch = cicGroupPane_->statusTab()->watchAllDlg())

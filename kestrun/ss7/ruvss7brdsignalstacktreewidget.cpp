@@ -128,6 +128,7 @@ RuvSS7BrdSignalStackTreeWidget::RuvSS7BrdSignalStackTreeWidget(QWidget *parent)
     buildContextMenus();
     retranslateMenus();
     attachBatchDialog();
+    setWritesOpen(false);  // until a board's stacks were read
 }
 
 RuvSS7BrdSignalStackTreeWidget::~RuvSS7BrdSignalStackTreeWidget() = default;
@@ -165,6 +166,8 @@ void RuvSS7BrdSignalStackTreeWidget::buildContextMenus()
                 actionTexts_.emplace_back(a, e.text);
                 if (e.slot)
                     connect(a, &QAction::triggered, this, e.slot);
+                if (e.kind == Entry::Action && e.slot != &Tree::okHDLCStatusActionProc)
+                    writeActions_.push_back(a);
                 if (e.kind == Entry::Batch) {
                     a->setEnabled(false);
                     (m == RootMenu ? rootBatchAction_ : stackBatchAction_) = a;
@@ -188,6 +191,13 @@ void RuvSS7BrdSignalStackTreeWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslateMenus();
     QTreeWidget::changeEvent(event);
+}
+
+void RuvSS7BrdSignalStackTreeWidget::setWritesOpen(bool open)
+{
+    writesOpen_ = open;
+    for (QAction *a : writeActions_)
+        a->setEnabled(open);
 }
 
 QMenu *RuvSS7BrdSignalStackTreeWidget::contextMenu(int itemType) const

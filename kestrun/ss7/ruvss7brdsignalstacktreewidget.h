@@ -43,6 +43,11 @@ public:
     // The device model the add dialogs read (null: the main window's).
     void setDevManager(CRuvDevManager *manager);
 
+    // The entries that add, change or delete open only while the tree shows
+    // the stacks of a board as the MC answered them.
+    void setWritesOpen(bool open);
+    bool writesOpen() const { return writesOpen_; }
+
     // The menu of an itemType (0: empty space); null for another kind.
     QMenu *contextMenu(int itemType) const;
     bool treeExpanded() const { return treeExpanded_; }
@@ -139,6 +144,8 @@ private:
     QAction *rootBatchAction_ = nullptr;
     QAction *stackBatchAction_ = nullptr;
     std::vector<std::pair<QAction *, const char *>> actionTexts_;  // every action but expand/collapse
+    std::vector<QAction *> writeActions_;  // entries that send a change (not the HDLC counters, a read)
+    bool writesOpen_ = false;
 };
 
 #endif

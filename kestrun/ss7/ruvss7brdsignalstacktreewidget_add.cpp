@@ -91,13 +91,15 @@ const SS7_STACK_INFO *PresetSetIds(const RuvSS7BrdSignalStackTreeWidget *tree, u
 
 bool RuvSS7BrdSignalStackTreeWidget::runAddDialog(QDialog *dialog, const QCheckBox *refresh)
 {
+    if (!writesOpen_)
+        return false;
     dialog->move(kDialogX, kDialogY);
     return dialog->exec() == QDialog::Accepted && refresh->isChecked();
 }
 
 void RuvSS7BrdSignalStackTreeWidget::addStackActionProc(bool)
 {
-    if (!stackPage_ || !stackPage_->boardItem() || stackPage_->boardItem()->brdInfo.brdType != BRD_TYPE_SS7)
+    if (!writesOpen_ || !stackPage_ || !stackPage_->boardItem() || stackPage_->boardItem()->brdInfo.brdType != BRD_TYPE_SS7)
         return;
     const RUVBOARD &b = stackPage_->boardItem()->brdInfo;
     const SS7_BRD brd{b.nodeNo, b.brdNo};

@@ -261,9 +261,9 @@ QString WithReason(const char *text, const std::vector<int> &ids)
 void RuvSS7BrdSignalStackTreeWidget::runStateAction(int index)
 {
     const StateAction &a = kStateActions[index];
-    if (a.op == Delete && warningMsgBoxText(tr("Warning: Confirm to do this ?")) != QMessageBox::Ok)
+    if (!writesOpen_ || !stackPage_)
         return;
-    if (!stackPage_)
+    if (a.op == Delete && warningMsgBoxText(tr("Warning: Confirm to do this ?")) != QMessageBox::Ok)
         return;
     const bool summaryOnly = a.kind == kSs7ItemStack;
     QString summary;
@@ -294,6 +294,9 @@ void RuvSS7BrdSignalStackTreeWidget::runStateAction(int index)
             failed = true;
         }
     }
+    // Nothing chosen, nothing sent: nothing to tell.
+    if (summary.isEmpty())
+        return;
     if (failed)
         errorMsgBoxText(summary);
     else
@@ -431,7 +434,7 @@ void RuvSS7BrdSignalStackTreeWidget::runCircuitAction(int index)
 {
     const auto op = static_cast<CircuitOp>(index);
     const CircuitAction &a = kCircuitActions[index];
-    if (!stackPage_)
+    if (!writesOpen_ || !stackPage_)
         return;
     QString summary;
     for (QTreeWidgetItem *selected : selectedItems()) {
@@ -463,6 +466,8 @@ void RuvSS7BrdSignalStackTreeWidget::runCircuitAction(int index)
         }
         summary += Filled(a.groupSuccess, ids);
     }
+    if (summary.isEmpty())
+        return;
     infoMsgBoxText(summary);
     reload();
 }

@@ -665,6 +665,51 @@ TEST_F(MotherBoardTest, AClockListThatWasNotReadShowsNoRowAndSendsNothing)
     EXPECT_TRUE(frame.addButton->isEnabled());
 }
 
+// Shown as the operator's window is, the table lays out its state panels:
+// a refused read that empties it, a read that fills it again and the
+// window's close never leave the view a panel already gone.
+TEST_F(MotherBoardTest, AShownClockListEmptiedByARefusedReadAndClosedKeepsItsPanelsWhole)
+{
+    setRcspt({1, 2, 128}, 0, 0);
+    auto dialog = std::make_unique<Ruv4000MotherBrdCfgDlg>(&owner);
+    dialog->updateNodeNo(krig::kDemoNode, 3);
+    dialog->updateMoterBrdInfo();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->tabWidget()->setCurrentWidget(dialog->clockTab());
+    MotherBoardRcsptCfgFrame &frame = *dialog->clockTab()->rcsptFrame;
+    RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
+    ASSERT_EQ(table->rowCount(), 3);
+    QCoreApplication::processEvents();
+
+    script(mcsim::kMtMbGetRcsp, -1);
+    dialog->updateMoterBrdInfo();
+    EXPECT_EQ(table->rowCount(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    dialog->updateMoterBrdInfo();
+    EXPECT_EQ(table->rowCount(), 3);
+    QCoreApplication::processEvents();
+    {
+        // A language change lays the rows out again.
+        krig::Chinese chinese;
+        ASSERT_TRUE(chinese.loaded());
+        chinese.on();
+        QCoreApplication::processEvents();
+        script(mcsim::kMtMbGetRcsp, -1);
+        dialog->updateMoterBrdInfo();
+        EXPECT_EQ(table->rowCount(), 0);
+        QCoreApplication::processEvents();
+    }
+    dialog->updateMoterBrdInfo();
+    EXPECT_EQ(table->rowCount(), 3);
+    QCoreApplication::processEvents();
+    dialog->hide();
+    QCoreApplication::processEvents();
+    dialog.reset();
+    QCoreApplication::processEvents();
+}
+
 // A tree whose press reports the selection but runs no real drag.
 class NoDragTree : public RuvMotherBrdRCSPTTreeWidget {
 public:

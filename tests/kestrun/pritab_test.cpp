@@ -110,7 +110,9 @@ TEST_F(PriTabTest, EditorStartsEmptyAndKeepsItsChoicesOverALanguageChange)
         return QStringList{page.timeSlotCombo()->currentText(), page.layerCombo()->currentText(),
                            page.networkFlagCombo()->currentText(), page.switchTypeCombo()->currentText()};
     };
-    EXPECT_EQ(shown(), (QStringList{"16", "Not Allowed", "User side", ""}));
+    // No D-channel read: nothing shows and Save waits.
+    EXPECT_EQ(shown(), (QStringList{"", "", "", ""}));
+    EXPECT_FALSE(page.saveButton()->isEnabled());
     EXPECT_EQ(krig::comboTexts(page.switchTypeCombo()), krig::kE1Names);
     EXPECT_EQ(page.arrowButton()->text(), QString::fromUtf8("——>"));
 
@@ -272,7 +274,8 @@ TEST_F(PriTabTest, RowActionsReportEveryRowInOneBox)
         (table()->*c.slot)(false);
         ASSERT_EQ(boxes.shown.size(), 2u);
         EXPECT_EQ(boxes.shown[0].text, "Warning: confirm to do this ?");
-        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Info);
+        // A run with a failure tells it in an error box.
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
         QString pattern;
         for (const QString &line : c.lines)  // an error's reason is the MC's, whatever it says
             pattern += QRegularExpression::escape(line) + (line.endsWith('[') ? ".*?\\]" : "");
@@ -299,6 +302,7 @@ TEST_F(PriTabTest, ADChannelWhoseStateWasNotReadIsNotActedOn)
         krig::BoxRecorder boxes;
         (table()->*slot)(false);
         ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
         EXPECT_EQ(boxes.shown[1].text.count(errorText(-301)), 2) << boxes.shown[1].text.toStdString();
         EXPECT_FALSE(boxes.shown[1].text.contains(QStringLiteral("success")));
     }

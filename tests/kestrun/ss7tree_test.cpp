@@ -1379,7 +1379,7 @@ TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
     EXPECT_FALSE(reloadPending());
 }
 
-TEST_F(Ss7TreeTest, ASelectionWithoutTheKindGivesAnEmptySummaryAndReloads)
+TEST_F(Ss7TreeTest, ASelectionWithoutTheKindSendsNothingAndTellsNothing)
 {
     seed([](mcsim::Ss7Board &b) {
         b.stacks[0] = Stack();
@@ -1395,9 +1395,8 @@ TEST_F(Ss7TreeTest, ASelectionWithoutTheKindGivesAnEmptySummaryAndReloads)
         action();
         EXPECT_TRUE(requests(krig::kMtActive, from).empty());
         EXPECT_TRUE(requests(krig::kMtGrs, from).empty());
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, "");
-        EXPECT_TRUE(reloadPending());
+        // No empty box that reads as a success.
+        EXPECT_EQ(boxes.shown.size(), 0u);
     }
 }
 

@@ -253,6 +253,15 @@ public:
         OAM_sr_settimeout(22000);
     }
 
+    // Returns once the MC got every request the console sent before: one
+    // read of its own behind them on the same link (answered, refused or
+    // left unanswered, it comes after them).
+    void mcHasAllSent()
+    {
+        I_NODE_INFO_EX node{};
+        OAM_mc_getnode(0, &node, 0);
+    }
+
     // The stand-in MC, for rows that give a node what their window needs.
     krig::McRig &mc() { return rig; }
 
@@ -538,6 +547,8 @@ public:
                         a->trigger();
                     settle();
                     const int16_t reason = silent ? kTimedOut : kRefusal;
+                    if (writesReceived() == before)
+                        mcHasAllSent();
                     if (writesReceived() > before) {
                         EXPECT_TRUE(krig::waitFor(
                             [&] { return failureSince(at, reason) || !successSince(at).isEmpty(); }));

@@ -86,7 +86,7 @@ struct WalkedWindow {
     std::function<void(QWidget *)> prepare;
     // Its reads refused, the window does not open and says why instead.
     bool staysShutUnread = false;
-    // Buttons that write though their text begins with none of the write words.
+    // Buttons and actions that write though their text begins with none of the write words.
     QStringList writes{};
 };
 
@@ -362,11 +362,6 @@ public:
                         return;
                     *runLines << run->messageView()->toHtml().split(QStringLiteral("<br />"));
                 }
-                if (auto *run = qobject_cast<RuvUpdateFirmwareWarnDlg *>(m)) {
-                    if (!run->isFinished())
-                        return;
-                    *runLines << run->logView()->toHtml().split(QStringLiteral("<br />"));
-                }
                 m->close();
             });
             timer_.start(10);
@@ -413,6 +408,9 @@ public:
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
             if (krig::partOf(b, w) && row.writes.contains(texts_.english(krig::plainText(b->text()))))
                 out.buttons.emplace_back(b);
+        for (QAction *a : w->findChildren<QAction *>())
+            if (!a->isSeparator() && !a->menu() && row.writes.contains(texts_.english(krig::plainText(a->text()))))
+                out.actions.emplace_back(a);
         return out;
     }
 

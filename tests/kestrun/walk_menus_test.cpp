@@ -241,16 +241,10 @@ const WalkedWindow kMenuWindows[] = {
      // and Delete change the list's rows.
      // (In Chinese "Deleted" reads as Delete.)
      {"Default FTP", "Modify Path", "Deleted", "Delete"}, {}, {},
-     // Node 0's DSP board brought into the upgrade list.
-     [](QWidget *w) {
-         auto *dlg = static_cast<RuvUpdateFirmwareManageDlg *>(w);
-         BRD_INFO dsp;
-         dsp.nodeNo = 0;
-         dsp.brdType = BRD_TYPE_DSP;
-         dsp.brdNo = 0;
-         dlg->upgradeTable()->addTableListInfo({dsp});
-         dlg->arrowButton()->click();
-     },
+     // Start runs a transfer per listed board in a run window of its own,
+     // whose refused and unanswered transfers its own tests walk; here it
+     // is held shut while nothing is listed to upgrade.
+     {},
      false, {"Start"}},
     {"ResetComponents", "node menu > Reset Components...",
      fromNode<RuvResetComponentDialog, M::EntryResetComponents, true>,
@@ -271,7 +265,8 @@ const WalkedWindow kMenuWindows[] = {
          units->collectSelectedRows();
          dlg->showRightPressPrdListMenu();
          dlg->contextMenu()->hide();
-     }},
+     },
+     false, {"Activate", "Deactivate"}},
     {"WatchAllSpanOccupiedRate", "Edit > Watch All Span Occupied Rate",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<RuvSpanGroupManageDlg>("&Watch All Span Occupied Rate", body);
@@ -341,7 +336,7 @@ const WalkedWindow kMenuWindows[] = {
          RuvFiberLowOrderMappingPage *page = lowOrderPage(w);
          return page ? page->virtualTrunkTree() : nullptr;
      },
-     [](QWidget *w) { clickPath(w, 0); }},
+     [](QWidget *w) { clickPath(w, 0); }, false, {"Activate", "Deactivate"}},
     {"FiberMapEditor", "node menu > Fiber Interface Board Config... > board view > Detail>>>",
      openFibreMap,
      {}, {}, {}, [](WindowWalk &, QWidget *w) {

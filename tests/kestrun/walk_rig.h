@@ -2,8 +2,7 @@
 // and held to the console's habits, found generically by walking its
 // children. What the walk finds in a window:
 // - its write buttons and actions (texts beginning with Set, Save, Apply,
-//   OK, Modify, Add, Delete, Default, Activate or Deactivate, in English or
-//   as translated);
+//   OK, Modify, Add, Delete or Default, in English or as translated);
 // - its editable fields (line edits, editable combos, spin boxes and the
 //   editors the delegates of its tables and trees make), each named by its
 //   label, object name or column header.
@@ -103,7 +102,7 @@ inline const std::set<uint16_t> &writeRequests()
 // translations are read from the console's translation files.
 inline const QRegularExpression &writeWords()
 {
-    static const QRegularExpression kWords(QStringLiteral("^(Set|Save|Apply|OK|Modify|Add|Delete|Default|Activate|Deactivate)\\b"),
+    static const QRegularExpression kWords(QStringLiteral("^(Set|Save|Apply|OK|Modify|Add|Delete|Default)\\b"),
                                            QRegularExpression::CaseInsensitiveOption);
     return kWords;
 }

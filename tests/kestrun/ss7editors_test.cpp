@@ -23,6 +23,8 @@
 
 #include "language_rig.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvmcgate.h"
+#include "ruv.h"
 #include "mc_rig.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstacklinksetaddwidget.h"
@@ -471,13 +473,14 @@ uint8_t findActive(const mcsim::Ss7Board &b, std::function<const uint8_t *(const
     }
 }
 
-TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
+// The four add dialogs, each with how it is opened and what it tells.
+std::vector<AddCase> AddCases()
 {
     using StackAdd = RuvSS7BrdSignalStackAddWidget;
     using LinkSetAdd = RuvSS7BrdSignalStackLinkSetAddWidget;
     using RouteSetAdd = RuvSS7BrdSignalStackRouteSetAddWidget;
     using RouteAdd = RuvSS7BrdSignalStackRouteAddWidget;
-    const AddCase cases[] = {
+    return {
         {"stack", [](QWidget *h) -> QDialog * { return new StackAdd(h); },
          [](QDialog *d, const QStringList &ids) {
              auto *s = static_cast<StackAdd *>(d);
@@ -521,8 +524,12 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
          },
          "Error: active signal route[0.3.2] failure [", "Info: add and active signal route[0.3.2] successful !"},
     };
+}
+
+TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
+{
     const QStringList freeIds{QStringLiteral("2"), QStringLiteral("3")};
-    for (const AddCase &c : cases) {
+    for (const AddCase &c : AddCases()) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<QDialog> dlg(c.make(&host));
         Ss7AddOptionsRow &opt = c.options(dlg.get());
@@ -553,6 +560,34 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
         EXPECT_EQ(runDialog(*dlg, opt.okBnt), QDialog::Accepted);
         EXPECT_EQ(lastText(boxes), QString::fromLatin1(c.setAndActive));
         EXPECT_EQ(c.activeOf(board()), mcsim::kSs7Active);
+    }
+}
+
+// An add the MC leaves unanswered ends rejected with an error box that
+// gives the time-out, never a success.
+TEST_F(Ss7EditorsTest, AnUnansweredAddIsToldAsAFailure)
+{
+    const QStringList freeIds{QStringLiteral("2"), QStringLiteral("3")};
+    for (const AddCase &c : AddCases()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> dlg(c.make(&host));
+        Ss7AddOptionsRow &opt = c.options(dlg.get());
+        c.open(dlg.get(), freeIds);
+        ASSERT_TRUE(opt.okBnt->isEnabled());
+        RuvMcGate::reset();
+        ASSERT_EQ(OAM_sr_settimeout(500), 0);
+        ASSERT_EQ(rig.control("silence all").rfind("ok", 0), 0u);
+        boxes.shown.clear();
+        const std::size_t from = mark();
+        EXPECT_EQ(runDialog(*dlg, opt.okBnt), QDialog::Rejected);
+        EXPECT_GE(ss7Requests(from), 1);
+        ASSERT_FALSE(boxes.shown.empty());
+        for (const auto &box : boxes.shown)
+            EXPECT_NE(box.kind, MsgBoxKind::Info) << box.text.toStdString();
+        EXPECT_TRUE(lastText(boxes).contains(errorText(OAM_ERR_TIMEOUT))) << lastText(boxes).toStdString();
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+        ASSERT_EQ(OAM_sr_settimeout(22000), 0);
+        RuvMcGate::reset();  // no poller here tells the gate the MC answers again
     }
 }
 

@@ -236,6 +236,11 @@ void RuvUpdateFirmwareWarnDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT
                       .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo),
                            transferEndText(evt.result, pendingList_.at(at).cancelled)),
                   -1);
+    } else if (pendingList_.at(at).stopped) {
+        // The file arrived before the stop took hold: the operator stopped the run, so nothing is written.
+        appendLog(tr("Info:%1[%2:%3] received its file before the stop: its firmware was not updated.")
+                      .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo)),
+                  0);
     } else if (OAM_com_updatefirmware(info.nodeNo, info.brdNo, info.brdType, localFile_.constData(), kWarnAsync) == 0) {
         pendingList_[at].stage = Stage::Update;  // its update's end takes it off
         return;
@@ -308,7 +313,13 @@ bool RuvUpdateFirmwareWarnDlg::confirmStop()
         }
         if (e.stage == Stage::Transfer) {
             const bool cancelled = OAM_com_cancelfiletransfer(e.info.nodeNo, e.info.brdNo, e.info.brdType) == 0;
+            if (!cancelled)
+                appendLog(tr("Error:%1[%2:%3] failed to cancel its file transfer. %4!")
+                              .arg(boardLabel(e.info), warnNum(e.info.nodeNo), warnNum(e.info.brdNo),
+                                   errorText(OAM_sr_lasterr())),
+                          -1);
             pendingList_[i].cancelled = cancelled;
+            pendingList_[i].stopped = true;
         }
         ++i;
     }

@@ -46,6 +46,7 @@ public:
         bool reset = false;  // "Reset after upgrade", as the row had it at the start
         Stage stage = Stage::Waiting;
         bool cancelled = false;  // its transfer cancelled by the operator
+        bool stopped = false;    // stopped during its transfer: its update never starts
     };
 
     // Begins a run of rows (in the list's order): the server as the operator

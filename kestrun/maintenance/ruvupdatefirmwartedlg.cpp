@@ -426,7 +426,12 @@ void RuvUpdateFirmwarteDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT_DA
     if (!active_ || !data || !ownsEvent(*data, true))
         return;
     const OAM_EVT_DATA evt = *data;
-    if (evt.result == 0) {
+    if (evt.result == 0 && cancelled_.contains(evt.brdNo)) {
+        // The file arrived before the cancel took hold: the operator cancelled, so nothing is written.
+        collect(tr("Info: board[%1:%2] received its file before the cancel: its firmware was not updated.\n")
+                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo)),
+                false);
+    } else if (evt.result == 0) {
         if (OAM_com_updatefirmware(evt.nodeNo, evt.brdNo, runBoardType_, kLocalFile, kRunAsync) == 0) {
             updatingBoards_.append(evt.brdNo);
             return;  // its update's end takes it off the run

@@ -1192,6 +1192,14 @@
         <source>Warning: Stop the current operation?</source>
         <translation>警告: 停止当前操作?</translation>
     </message>
+    <message>
+        <source>Info:%1[%2:%3] received its file before the stop: its firmware was not updated.</source>
+        <translation>信息:%1[%2:%3]在停止前已收到文件: 未更新其固件。</translation>
+    </message>
+    <message>
+        <source>Error:%1[%2:%3] failed to cancel its file transfer. %4!</source>
+        <translation>错误:%1[%2:%3]取消文件传输失败。%4!</translation>
+    </message>
 </context>
 <context>
     <name>RuvUpdateFirmwarteDlg</name>
@@ -1387,6 +1395,12 @@
         <source>Error: node[%1] was removed: board[%1:%2]&apos;s upgrade ended without an answer!
 </source>
         <translation>错误: 节点[%1]已被删除: 板[%1:%2]的升级未得到应答即结束!
+</translation>
+    </message>
+    <message>
+        <source>Info: board[%1:%2] received its file before the cancel: its firmware was not updated.
+</source>
+        <translation>信息: 板[%1:%2]在取消前已收到文件: 未更新其固件。
 </translation>
     </message>
 </context>

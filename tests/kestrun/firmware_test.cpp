@@ -396,6 +396,33 @@ TEST_F(FirmwareTest, ACancelledTransferSaysTheOperatorCancelledIt)
     }
 }
 
+// The file can arrive while the cancel is on its way: the operator
+// cancelled, so the board's firmware is not written, and the run says why.
+TEST_F(FirmwareTest, AFileThatArrivesAsTheCancelGoesOutIsNotWritten)
+{
+    control("outcome 0 C0 transfer never");
+    open(BRD_TYPE_DSP, 0);
+    const size_t before = boxes.shown.size();
+    dlg->startButton()->click();
+    ASSERT_TRUE(dlg->isRunning());
+    dlg->cancelButton()->click();
+    // The transfer's good end, sent by the MC before the cancel reached it.
+    OAM_EVT_DATA end{};
+    end.brdType = BRD_TYPE_DSP;
+    end.nodeNo = 0;
+    end.brdNo = 0;
+    end.index = 255;
+    end.result = 0;
+    dlg->RuvDownloadingFileCompleteEventProc(&end);
+    ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 2; }));
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);
+    EXPECT_EQ(boxes.shown.back().text, "Info: board[0:0] received its file before the cancel: its firmware was not updated.\n");
+    // The cancel's own end comes later and belongs to no run.
+    ASSERT_TRUE(krig::waitFor([&] { return logLines(QStringLiteral("is not in this upgrade run")) == 1; }));
+    EXPECT_EQ(received(krig::kMtUpdate), 0u);
+    EXPECT_TRUE(resets().empty());
+}
+
 // Cancel once a board writes its firmware: the writing cannot be stopped,
 // so the board finishes without its reset (for the mother board: no reset
 // of the whole node), and the dialog says so at once and in the run's box.

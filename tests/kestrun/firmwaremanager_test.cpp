@@ -618,6 +618,37 @@ TEST_F(FirmwareManagerTest, StopCancelsWhatRunsAndNeverRequestsTheWaitingMotherB
     EXPECT_TRUE(transfersOf(0, BRD_TYPE_MB, 0).empty());
 }
 
+// A file that arrives as Stop goes out is not written: the run was stopped.
+// A cancel the MC refuses is told, and that board's update never starts either.
+TEST_F(FirmwareManagerTest, AStoppedRunStartsNoUpdateForAFileThatStillArrives)
+{
+    control("outcome 0 C0 transfer never");
+    control("outcome 0 C1 transfer never");
+    begin({board(0, BRD_TYPE_DSP, 0), board(0, BRD_TYPE_XOIP, 1)});
+    ASSERT_TRUE(krig::waitFor([&] {
+        return transfersOf(0, BRD_TYPE_DSP, 0).size() == 1 && transfersOf(0, BRD_TYPE_XOIP, 1).size() == 1;
+    }));
+    control("refuse 140C -1");  // the first cancel, the DSP's
+    boxes.answer = QMessageBox::Ok;
+    runner->stopButton()->click();
+    ASSERT_TRUE(runner->isFinished());
+    EXPECT_EQ(lines("Error:DSP[0:0] failed to cancel its file transfer."), 1);
+    // Both files arrive after all: the DSP's transfer was never cancelled,
+    // and XOIP 1's end crossed its cancel.
+    for (unsigned char b : {0, 1}) {
+        OAM_EVT_DATA end{};
+        end.brdType = b == 0 ? BRD_TYPE_DSP : BRD_TYPE_XOIP;
+        end.nodeNo = 0;
+        end.brdNo = b;
+        end.index = 255;
+        end.result = 0;
+        runner->RuvDownloadingFileCompleteEventProc(&end);
+    }
+    EXPECT_EQ(lines("received its file before the stop: its firmware was not updated."), 2);
+    EXPECT_EQ(received(krig::kMtUpdate), 0u);
+    EXPECT_TRUE(completed());
+}
+
 TEST_F(FirmwareManagerTest, PollingPausesWhileTheFaceRunsAndResumesAtTheEnd)
 {
     control("outcome 0 C0 transfer 400 0");

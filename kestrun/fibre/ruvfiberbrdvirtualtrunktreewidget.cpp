@@ -70,9 +70,18 @@ void RuvFiberBrdVirtualTrunkTreeWidget::setSpanStatus(uchar nodeno, uchar brdno,
     emit spanStatusChang(nodeno, brdno, spanno, FiberNo, LoPath);
 }
 
-void RuvFiberBrdVirtualTrunkTreeWidget::activateActionProc(bool) { changeSelectedSpans(true); }
+// A shut entry does nothing, however it was triggered.
+void RuvFiberBrdVirtualTrunkTreeWidget::activateActionProc(bool)
+{
+    if (activateAction_->isEnabled())
+        changeSelectedSpans(true);
+}
 
-void RuvFiberBrdVirtualTrunkTreeWidget::deactivateActionProc(bool) { changeSelectedSpans(false); }
+void RuvFiberBrdVirtualTrunkTreeWidget::deactivateActionProc(bool)
+{
+    if (deactivateAction_->isEnabled())
+        changeSelectedSpans(false);
+}
 
 void RuvFiberBrdVirtualTrunkTreeWidget::changeSelectedSpans(bool activate)
 {

@@ -146,6 +146,7 @@ RuvFiberLowOrderMappingPage::RuvFiberLowOrderMappingPage(QWidget *parent, bool r
     setGate_ = new RuvSetGate(
         setButton_, {c.mappingTypeCombo, c.v5SendingApIdCombo, c.v5ExpectationApIdCombo, c.frameTypeCombo}, this);
     setGate_->setCondition([this] { return selectionShown(); });
+    updateWrites();
     retranslateUi();
 }
 
@@ -398,7 +399,7 @@ void RuvFiberLowOrderMappingPage::pressedTreeWidgetItemProc(const RuvFiberBrdVir
         shownEntries_.remove(entry);
     readEntry_ = entry;
     if (setGate_)
-        setGate_->update();
+        updateWrites();
 }
 
 bool RuvFiberLowOrderMappingPage::selectionShown() const
@@ -418,7 +419,17 @@ void RuvFiberLowOrderMappingPage::selectionChanged()
         else
             it = shownEntries_.erase(it);
     }
+    updateWrites();
+}
+
+// Set, Activate and Deactivate act on the selected entries: only on those
+// read since they were selected, whose state the page shows.
+void RuvFiberLowOrderMappingPage::updateWrites()
+{
     setGate_->update();
+    const bool shown = !tree_->selectedItems().isEmpty() && selectionShown();
+    tree_->activateAction()->setEnabled(shown);
+    tree_->deactivateAction()->setEnabled(shown);
 }
 
 bool RuvFiberLowOrderMappingPage::readPath(int path)

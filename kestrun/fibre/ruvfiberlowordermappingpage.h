@@ -97,6 +97,8 @@ private:
     // and its read worked.
     bool selectionShown() const;
     void selectionChanged();
+    // Opens or shuts every write of the selection (Set and the tree's menu).
+    void updateWrites();
 
     unsigned char nodeNo_ = 255;
     RuvFiberBrdCfgDialog *dialog_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ruvupdatefirmwaremanagedlg.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
@@ -80,7 +82,12 @@ RuvUpdateFirmwareManageDlg::RuvUpdateFirmwareManageDlg(QWidget *parent, CRuvDevM
     startGate_ = new RuvSetGate(startButton_, {protocolCombo_, modeCombo_}, this);
     // The port goes to every board: a whole port number only.
     RuvNumberEdit::limit(portEdit_, 1, 65535);
-    RuvNumberEdit::requireComplete(startGate_, {portEdit_});
+    // Start waits for a board to upgrade: an empty list writes nothing.
+    RuvNumberEdit::requireComplete(startGate_, {portEdit_}, [this] {
+        const QList<TABLE_BRD_INFO *> &rows = table_->rows();
+        return std::any_of(rows.begin(), rows.end(), [](const TABLE_BRD_INFO *row) { return row->upgradeWanted(); });
+    });
+    connect(table_, &RuvUpdateFirmwareManageTableWidget::upgradeListChanged, startGate_, &RuvSetGate::update);
     RuvNumberEdit::requireComplete(new RuvSetGate(defaultFtpButton_, {}, this), {portEdit_});
     ipEdit_->setText(localIpAddress());
     portEdit_->setText(QString::fromLatin1(kPresetPort));

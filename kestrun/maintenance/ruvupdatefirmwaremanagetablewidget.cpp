@@ -197,6 +197,12 @@ RuvUpdateFirmwareManageTableWidget::RuvUpdateFirmwareManageTableWidget(QWidget *
     upgradeAllBox_ = new QCheckBox;
     setCellWidget(0, ColReset, resetAllBox_);
     setCellWidget(0, ColUpgrade, upgradeAllBox_);
+    // Its other cells hold nothing to type in.
+    for (int c : {ColType, ColNode, ColBoard, ColPath}) {
+        auto *blank = new QTableWidgetItem;
+        blank->setFlags(Qt::ItemIsEnabled);
+        setItem(0, c, blank);
+    }
     setRowHeight(0, kFirmwareRowHeight);
 
     menu_ = new QMenu(this);
@@ -315,6 +321,7 @@ void RuvUpdateFirmwareManageTableWidget::pressedSlot(const QModelIndex &index)
 void RuvUpdateFirmwareManageTableWidget::selectAllCheckBoxChanged(bool flg)
 {
     setAll(rows_, &TABLE_BRD_INFO::upgradeBox, flg);
+    emit upgradeListChanged();
 }
 
 void RuvUpdateFirmwareManageTableWidget::resetAllCheckBoxChanged(bool flg)
@@ -325,6 +332,7 @@ void RuvUpdateFirmwareManageTableWidget::resetAllCheckBoxChanged(bool flg)
 void RuvUpdateFirmwareManageTableWidget::selectAllCheck()
 {
     upgradeAllBox_->setChecked(allChecked(rows_, &TABLE_BRD_INFO::upgradeBox));
+    emit upgradeListChanged();
 }
 
 void RuvUpdateFirmwareManageTableWidget::resetAllCheck()
@@ -349,6 +357,7 @@ void RuvUpdateFirmwareManageTableWidget::deletedCurrentInfoSlot()
         delete rows_.takeAt(r);
         removeRow(r);  // takes the row's widgets and item along
     }
+    emit upgradeListChanged();
 }
 
 void RuvUpdateFirmwareManageTableWidget::modifyPathSlot()

@@ -110,6 +110,10 @@ public slots:
     void resetAllCheck();
     void updateTable();
 
+signals:
+    // A row came or went, or an "Upgrade?" box changed.
+    void upgradeListChanged();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -15,6 +15,7 @@
 
 #include "mcconfig/inputdialog.h"
 #include "base/ruv.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 // A password must fit its field together with the terminating zero.
@@ -44,6 +45,24 @@ McModifyUserDlg::McModifyUserDlg(QWidget *parent) : RuvDialog(parent)
     connect(okBtn, &QPushButton::pressed, this, &McModifyUserDlg::okBtnProc);
     connect(cancelBtn, &QPushButton::pressed, this, &McModifyUserDlg::reject);
     connect(admin.enabledBox, &QCheckBox::stateChanged, this, &McModifyUserDlg::adminCheckBoxProc);
+
+    // OK waits until every enabled user has a new password typed: boxes
+    // left empty never write an empty password.
+    okGate = new RuvSetGate(okBtn, {}, this);
+    okGate->setCondition([this] {
+        for (const UserGroup *g : {&admin, &guest}) {
+            if (g == &guest && !admin.enabledBox->isChecked())
+                break;
+            if (g->enabledBox->isChecked() && g->newEdit->text().isEmpty())
+                return false;
+        }
+        return true;
+    });
+    for (const UserGroup *g : {&admin, &guest}) {
+        connect(g->enabledBox, &QCheckBox::stateChanged, okGate, &RuvSetGate::update);
+        connect(g->newEdit, &QLineEdit::textChanged, okGate, &RuvSetGate::update);
+    }
+    okGate->update();
 
     retranslateUi();
 }
@@ -124,6 +143,8 @@ bool McModifyUserDlg::takePassword(const UserGroup &g, const char *mismatchText,
 
 void McModifyUserDlg::okBtnProc()
 {
+    if (!okGate->open())
+        return;
     if (!admin.enabledBox->isChecked()) {
         record.admin.Enable = 0;
         record.guest.Enable = 0;

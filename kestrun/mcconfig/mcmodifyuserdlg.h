@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RuvSetGate;
 
 class McModifyUserDlg : public RuvDialog {
     Q_OBJECT
@@ -62,6 +63,7 @@ private:
     UserGroup guest;
     QPushButton *okBtn;
     QPushButton *cancelBtn;
+    RuvSetGate *okGate = nullptr;
 
     OAM_USER_AUTH record{};  // until the caller took it, or the next run
 };

@@ -426,8 +426,18 @@ void RuvDeviceListDialog::showMenu(MenuKind kind)
     menu->popup(QCursor::pos());
 }
 
-void RuvDeviceListDialog::activeModule(bool) { runStateAction(true); }
-void RuvDeviceListDialog::deactiveModule(bool) { runStateAction(false); }
+// A shut entry does nothing, however it was triggered: it has no unit to act on.
+void RuvDeviceListDialog::activeModule(bool)
+{
+    if (activeAct->isEnabled())
+        runStateAction(true);
+}
+
+void RuvDeviceListDialog::deactiveModule(bool)
+{
+    if (deactiveAct->isEnabled())
+        runStateAction(false);
+}
 
 void RuvDeviceListDialog::runStateAction(bool activate)
 {

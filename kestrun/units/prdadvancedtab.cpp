@@ -172,9 +172,11 @@ void PrdAdvancedTab::loadImmediateCfg(int getflag)
 
 void PrdAdvancedTab::sendImmediate(const PRD_IMMEDIATE_CFG &cfg)
 {
+    // The MC's reason follows the text, as with the deferred configuration.
     if (OAM_prd_setimmediatecfg(unit(), cfg) != 0)
         errorMsgBoxText(tr("Error: failed set prd[%d]'s default immediate configure information.")
-                            .replace(QLatin1String("%d"), QString::number(prdNo_)));
+                            .replace(QLatin1String("%d"), QString::number(prdNo_)) +
+                        QStringLiteral("[%1]").arg(errorText(OAM_sr_lasterr())));
 }
 
 void PrdAdvancedTab::saveImmediateCfg()

@@ -861,8 +861,6 @@ TEST_F(FibreLowOrderTest, ActivationWalksTheSelectionCountsAStateErrorAsDoneAndS
         std::vector<int> nowActive;
     } cases[] = {
         {"Cancel", true, [&] { select({span(21)}); }, [] {}, QMessageBox::Cancel, 0, nullptr, {}},
-        {"nothing selected", true, [&] { tree->clearSelection(); }, [] {}, QMessageBox::Ok, 0,
-         "Info: activate fiber trunk span success !", {}},
         {"one span", true, [&] { select({span(21)}); }, [] {}, QMessageBox::Ok, 1,
          "Info: activate fiber trunk span success !", {21}},
         {"already active", true, [&] { select({span(21)}); }, [&] { state(21, 2, 0); }, QMessageBox::Ok, 1,
@@ -920,6 +918,15 @@ TEST_F(FibreLowOrderTest, ActivationWalksTheSelectionCountsAStateErrorAsDoneAndS
         mc("unscript");
     }
     boxes.answer = QMessageBox::Ok;
+
+    // Nothing selected: both entries are shut, ask nothing and tell nothing.
+    tree->clearSelection();
+    boxes.shown.clear();
+    EXPECT_FALSE(tree->activateAction()->isEnabled());
+    EXPECT_FALSE(tree->deactivateAction()->isEnabled());
+    tree->activateAction()->trigger();
+    tree->deactivateAction()->trigger();
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // Return in "confirm to do this ?" declines the (de)activation.

@@ -722,17 +722,19 @@ TEST_F(FirmwareManagerTest, StartWantsATickedRowAndTheOperatorsOk)
         int answer;
         QString box;
     };
-    const QString empty = QStringLiteral("Error: upgrade list is empty!");
     const QString question = QStringLiteral(
         "Wining: the new firmware is probaly incompatible with the other module. Do you continue ?");
-    manager->startButton()->click();
-    EXPECT_EQ(boxes.shown.back().text, empty);
+    // Start waits for a ticked row: an empty list writes nothing.
+    EXPECT_FALSE(manager->startButton()->isEnabled());
     manager->upgradeTable()->addTableListInfo({board(0, BRD_TYPE_DSP, 0), board(0, BRD_TYPE_MB, 0)});
     manager->arrowButton()->click();
+    EXPECT_TRUE(manager->startButton()->isEnabled());
     manager->upgradeTable()->upgradeAllBox()->click();  // clears both
+    EXPECT_FALSE(manager->startButton()->isEnabled());
     manager->startButton()->click();
-    EXPECT_EQ(boxes.shown.back().text, empty);
+    EXPECT_TRUE(boxes.shown.empty());
     manager->upgradeTable()->upgradeAllBox()->click();
+    EXPECT_TRUE(manager->startButton()->isEnabled());
     boxes.answer = QMessageBox::Cancel;
     manager->startButton()->click();
     EXPECT_EQ(boxes.shown.back().text, question);
@@ -750,6 +752,8 @@ TEST_F(FirmwareManagerTest, ALanguageChangeKeepsTheServerFieldsTheAccountAndTheN
     manager = new RuvUpdateFirmwareManageDlg;
     manager->updateBoardInfo(1);
     manager->show();
+    manager->upgradeTable()->addTableListInfo({board(1, BRD_TYPE_DSP, 0)});
+    manager->arrowButton()->click();
     manager->ipEdit()->setText(QStringLiteral("10.9.9.9"));
     manager->portEdit()->setText(QStringLiteral("2121"));
     manager->userEdit()->setText(QStringLiteral("ops"));

@@ -118,7 +118,9 @@ TEST(McModifyUserDlgTest, OkChecksTheInputAndFillsTheRecord)
     const ModifyCase cases[] = {
         {"admin disabled", false, true, "a", "b", "c", "d", true, "", 0, 0, nullptr, nullptr},
         {"admin only", true, false, "abc", "abc", "x", "y", true, "", 0, 1, "abc", nullptr},
-        {"both, all empty", true, true, "", "", "", "", true, "", 1, 1, "", ""},
+        // OK waits until each enabled user has a new password typed.
+        {"both, all empty", true, true, "", "", "", "", false, "", 0, 0, nullptr, nullptr},
+        {"guest enabled without a password", true, true, "adm", "adm", "", "", false, "", 0, 0, nullptr, nullptr},
         {"both set", true, true, "adm1", "adm1", "gst1", "gst1", true, "", 1, 1, "adm1", "gst1"},
         {"longest that fits", true, true, p47, p47, "g", "g", true, "", 1, 1, s47.c_str(), "g"},
         // The boxes name the fault with a mask, never a typed password.
@@ -623,7 +625,12 @@ TEST_F(LoginWindow, PasswordChangeReachesTheMc)
     ASSERT_NE(gbk, nullptr);
     setConsoleCodec(gbk);
     boxes.shown.clear();
-    onNextModal([](QWidget *modal) { static_cast<McModifyUserDlg *>(modal)->okBtnProc(); });
+    onNextModal([](QWidget *modal) {
+        child<QLineEdit>(modal, "adminNewEdit")->setText(QStringLiteral("n3w"));
+        child<QLineEdit>(modal, "adminConfirmEdit")->setText(QStringLiteral("n3w"));
+        child<QCheckBox>(modal, "guestEnabledBox")->setChecked(false);
+        static_cast<McModifyUserDlg *>(modal)->okBtnProc();
+    });
     window->modifyUserAuthActProc();
     setConsoleCodec(nullptr);
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -86,6 +86,8 @@ struct WalkedWindow {
     std::function<void(QWidget *)> prepare;
     // Its reads refused, the window does not open and says why instead.
     bool staysShutUnread = false;
+    // Buttons and actions that write though their text begins with none of the write words.
+    QStringList writes{};
 };
 
 constexpr int16_t kRefusal = -11;  // "The device has no the capability"
@@ -264,6 +266,8 @@ public:
 
     // The stand-in MC, for rows that give a node what their window needs.
     krig::McRig &mc() { return rig; }
+    // The work view, for rows opened from its icons' menus.
+    RuvResWorkView *workView() const { return window->workView; }
 
     struct Said {
         size_t boxes = 0, lines = 0, runLines = 0;
@@ -399,7 +403,7 @@ public:
 
     krig::Writes writesOf(const WalkedWindow &row, QWidget *w) const
     {
-        return krig::findWrites(w, texts_, [this, &row](const QObject *o) {
+        krig::Writes out = krig::findWrites(w, texts_, [this, &row](const QObject *o) {
             // A statistics page's Set sets how often it refreshes, nothing the MC holds.
             for (const QObject *a = o->parent(); a; a = a->parent())
                 if (a->inherits("StatinfoTabPage") || a->inherits("RuvSipTrunkStatinfoTabpage"))
@@ -410,6 +414,13 @@ public:
                 return row.localWrites.contains(texts_.english(krig::plainText(a->text())));
             return false;
         });
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+            if (krig::partOf(b, w) && row.writes.contains(texts_.english(krig::plainText(b->text()))))
+                out.buttons.emplace_back(b);
+        for (QAction *a : w->findChildren<QAction *>())
+            if (!a->isSeparator() && !a->menu() && row.writes.contains(texts_.english(krig::plainText(a->text()))))
+                out.actions.emplace_back(a);
+        return out;
     }
 
     // The form shows nothing a write would send, its writes are shut, and
@@ -510,12 +521,30 @@ public:
                 outside << QString::number(r.low - 1);
             for (QString text : outside) {
                 int pos = text.size();
-                if (e->validator()->validate(text, pos) != QValidator::Invalid)
-                    loose << QStringLiteral("%1 [%2..%3] takes \"%4\"").arg(f.name).arg(r.low).arg(r.high).arg(text);
+                const QValidator::State state = e->validator()->validate(text, pos);
+                // A cell's editor commits only an acceptable value: below a
+                // range that starts above 0, the start of a number within it
+                // ("7" of 8..8199, on its way to 70) is half typed, not taken.
+                if (state == QValidator::Invalid || (state == QValidator::Intermediate && f.cell && startsInRange(text, r)))
+                    continue;
+                loose << QStringLiteral("%1 [%2..%3] takes \"%4\"").arg(f.name).arg(r.low).arg(r.high).arg(text);
             }
         }
         EXPECT_EQ(bare.join(QLatin1Char('\n')).toStdString(), "") << "number fields without a range";
         EXPECT_EQ(loose.join(QLatin1Char('\n')).toStdString(), "");
+    }
+
+    // Digits that more digits typed after them make a number of r.
+    static bool startsInRange(const QString &text, const krig::Range &r)
+    {
+        bool ok = false;
+        const qint64 v = text.toLongLong(&ok);
+        if (!ok || v < 0 || text.startsWith(QLatin1Char('0')))
+            return false;
+        for (qint64 scale = 10; v * scale <= r.high && scale <= 1000000000000LL; scale *= 10)
+            if (v * scale + scale - 1 >= r.low)
+                return true;
+        return false;
     }
 
     // Rule 4: every write that is open, refused and then left unanswered.

@@ -17,10 +17,24 @@
 #include "maintenance/ruv4000trunkalarmparser.h"
 #include "maintenance/ruverrorlookup.h"
 #include "maintenance/ruvfirmwarerevisionslookup.h"
+#include "maintenance/ruvupdatefirmwaremanagedlg.h"
+#include "maintenance/ruvupdatefirmwaremanagetablewidget.h"
 #include "mother/ruvresetcomponentdialog.h"
 #include "spans/ruv4000watchallspanstatusdialog.h"
 #include "fibre/ruvfiberbrdcfgdialog.h"
+#include "fibre/ruvfiberbrdmappingconfigurewidget.h"
+#include "fibre/ruvfiberbrdvirtualtrunktreewidget.h"
+#include "fibre/ruvfiberbrdvirtualtrunktreewidgetitem.h"
 #include "fibre/ruvfiberbrdviewpage.h"
+#include "fibre/ruvfiberlinehighorderpage.h"
+#include "fibre/ruvfiberlowordermappingpage.h"
+#include "mcconfig/mcmodifyuserdlg.h"
+#include "mcconfig/mcuserauthsetdlg.h"
+#include "shell/mcipsetdlg.h"
+#include "topology/ruvunitcontextmenu.h"
+#include "units/m3gcpropertydlg.h"
+#include "units/mcpropertydlg.h"
+#include "units/prdpropertydlg.h"
 
 namespace {
 
@@ -61,6 +75,124 @@ void openFibre(WindowWalk &t, const Body &body)
     t.fromNodeMenu<RuvFiberBrdCfgDialog>(0, M::EntryFiberConfig, body);
 }
 
+// A page of node 0's fibre board window, made its current tab; the window
+// itself while its board's read failed and it shows no such page.
+void openFibrePage(WindowWalk &t, const Body &body, const std::function<QWidget *(RuvFiberBrdCfgDialog *)> &pageOf)
+{
+    openFibre(t, [&](QWidget *w) {
+        auto *dlg = static_cast<RuvFiberBrdCfgDialog *>(w);
+        QWidget *page = pageOf(dlg);
+        if (!page) {
+            body(dlg);
+            return;
+        }
+        dlg->tabWidget()->setCurrentWidget(page);
+        WindowWalk::settle();
+        body(page);
+    });
+}
+
+QWidget *highOrderPage(RuvFiberBrdCfgDialog *dlg)
+{
+    return dlg->highOrderTabs().isEmpty() ? nullptr : dlg->highOrderTabs().first();
+}
+
+RuvFiberLowOrderMappingPage *lowOrderPage(QWidget *w)
+{
+    return qobject_cast<RuvFiberLowOrderMappingPage *>(w);
+}
+
+// A click on the low-order tree's entry of path, as the operator chooses it.
+bool clickPath(QWidget *w, int path)
+{
+    RuvFiberLowOrderMappingPage *page = lowOrderPage(w);
+    if (!page || path >= page->spanItems().size())
+        return false;
+    QTreeWidget *tree = page->virtualTrunkTree();
+    QTreeWidgetItem *item = page->spanItems().at(path);
+    item->parent()->setExpanded(true);
+    tree->scrollToItem(item);
+    const QRect at = tree->visualItemRect(item);
+    if (at.isEmpty())
+        return false;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    WindowWalk::settle();
+    return true;
+}
+
+// The fibre map editor, from the board view's "Detail>>>". While the
+// board's read failed the view is shut: the editor is then shown as the
+// view would show it, so its own read is walked all the same.
+void openFibreMap(WindowWalk &t, const Body &body)
+{
+    openFibre(t, [&](QWidget *w) {
+        RuvFiberBrdViewPage *view = static_cast<RuvFiberBrdCfgDialog *>(w)->viewTab();
+        RuvFiberBrdMappingConfigureWidget *editor = view->mappingEditor();
+        if (view->controls().detail->isEnabledTo(w)) {
+            view->controls().detail->click();
+        } else {
+            editor->nodeNo = 0;
+            editor->show();
+        }
+        ASSERT_TRUE(krig::waitFor([&] { return editor->isVisible(); })) << "the window never opened";
+        body(editor);
+        editor->close();
+    });
+}
+
+// The unit icon of kind type and number n in the work view, current and
+// working, and the menu of its kind (class Menu) with its entries' states set.
+template <class Menu>
+Menu *unitMenu(WindowWalk &t, RUVMODULETYPE type, int n)
+{
+    RuvResWorkView *view = t.workView();
+    RuvResourceModule *item = nullptr;
+    for (RuvResourceModule *m : view->moduleList())
+        if (m->nodeNo() == n && m->moduleType() == type)
+            item = m;
+    if (!item) {
+        auto *line = new RuvResLineItem();
+        const QString image = QString::fromLatin1(type == RUV_MODULE_PRD ? ":/images/prd_active.bmp"
+                                                                          : ":/images/m3gc_active.bmp");
+        if (!view->addModuleItem(&item, line, type, image, 10, view->takeFreePosition(), n,
+                                 QStringLiteral("192.168.10.%1").arg((type == RUV_MODULE_PRD ? 30 : 40) + n),
+                                 type == RUV_MODULE_PRD ? 5000 : 5100)) {
+            delete line;
+            return nullptr;
+        }
+        view->setCurrentLine(line);
+    }
+    view->setCurrentModule(item);
+    item->setWorking(true);
+    item->setActive();
+    auto *menu = view->findChild<Menu *>();
+    if (menu)
+        menu->updateEntries();
+    return menu;
+}
+
+// Unit n's Property entry opens its property window (of class T).
+template <class T, class Menu, RUVMODULETYPE Type>
+void fromUnit(WindowWalk &t, const Body &body)
+{
+    Menu *menu = unitMenu<Menu>(t, Type, 0);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->propertyAction()->isEnabled());
+    t.shown<T>([menu] { menu->propertyAction()->trigger(); }, body);
+}
+
+// Unit 1's Property entry while unit 0's window is open: it shows unit 1.
+template <class Menu, RUVMODULETYPE Type>
+bool otherUnit(WindowWalk &t, QWidget *)
+{
+    Menu *menu = unitMenu<Menu>(t, Type, 1);
+    if (!menu || !menu->propertyAction()->isEnabled())
+        return false;
+    menu->propertyAction()->trigger();
+    WindowWalk::settle();
+    return true;
+}
+
 // Node 0's menu entry E opens the window (of class T), modal or not.
 template <class T, M::Entry E, bool Modal = false>
 void fromNode(WindowWalk &t, const Body &body)
@@ -98,6 +230,22 @@ const WalkedWindow kMenuWindows[] = {
          openFibre(t, [&](QWidget *w) { body(static_cast<RuvFiberBrdCfgDialog *>(w)->viewTab()); });
      },
      {}, {}, {}, [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}},
+    {"UpgradeFirmwareManager", "node menu > Upgrade Firmware Manage...",
+     fromNode<RuvUpdateFirmwareManageDlg, M::EntryUpgradeFirmware>,
+     // The file server the boards fetch their images from: this computer's
+     // address and its FTP account, set in the console, not read from the
+     // MC; Start sends them as they show.
+     {"Ip Address", "User Name", "cell From(In ftp)"},
+     {"Ruv Node No", "Ip Address", "Port", "Protocol", "FT Mode", "User Name", "Password"},
+     // "Default FTP" starts the console's own FTP server; the list's Modify
+     // and Delete change the list's rows.
+     // (In Chinese "Deleted" reads as Delete.)
+     {"Default FTP", "Modify Path", "Deleted", "Delete"}, {}, {},
+     // Start runs a transfer per listed board in a run window of its own,
+     // whose refused and unanswered transfers its own tests walk; here it
+     // is held shut while nothing is listed to upgrade.
+     {},
+     false, {"Start"}},
     {"ResetComponents", "node menu > Reset Components...",
      fromNode<RuvResetComponentDialog, M::EntryResetComponents, true>,
      {}, {}, {}, {}, {}, {}},
@@ -107,7 +255,18 @@ const WalkedWindow kMenuWindows[] = {
     // ---- main menus ------------------------------------------------------------------------------
     {"DeviceList", "Edit > Device List",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvDeviceListDialog>("Device &List", body); },
-     {"cell IP"}, {}, {}, {}, {}, {}},
+     {"cell IP"}, {}, {}, {}, {},
+     // Both PRD units (one active, one not) chosen with a right-click: the
+     // menu offers Activate and Deactivate for them.
+     [](QWidget *w) {
+         auto *dlg = static_cast<RuvDeviceListDialog *>(w);
+         RuvDeviceListTableWidget *units = dlg->table(RuvDeviceListDialog::PrdKind);
+         units->selectAll();
+         units->collectSelectedRows();
+         dlg->showRightPressPrdListMenu();
+         dlg->contextMenu()->hide();
+     },
+     false, {"Activate", "Deactivate"}},
     {"WatchAllSpanOccupiedRate", "Edit > Watch All Span Occupied Rate",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<RuvSpanGroupManageDlg>("&Watch All Span Occupied Rate", body);
@@ -133,6 +292,78 @@ const WalkedWindow kMenuWindows[] = {
      // A directory of image files on this computer; Save writes their
      // revisions to a file there.
      {"Directory:"}, {"Directory:"}, {"Save"}, {}, {}, {}},
+    {"McIpConfig", "MC > MC IP Config",
+     [](WindowWalk &t, const Body &body) { t.fromMainMenu<McIpSetDlg>("MC &IP Config", body, true); },
+     // The MC's address and port are the console's own settings, read from
+     // its configuration file, not from the MC. Its OK changes the console's
+     // connection (it drops the link and links anew), nothing the MC holds:
+     // the walk never presses it, as that would end the walk's own link.
+     {"ipEdit"}, {"ipEdit", "portEdit"}, {"OK"}, {}, {}, {}},
+    {"UserLogin", "MC > User Login",
+     [](WindowWalk &t, const Body &body) { t.fromMainMenu<McUserAuthSetDlg>("&User Login", body, true); },
+     // Its OK logs the console in: the MC checks the password and keeps
+     // nothing; a failed login says so in its own box.
+     {}, {}, {"OK"}, {}, {}, {}},
+    {"ModifyUserPassword", "MC > Modify User PassWord (after an admin login)",
+     [](WindowWalk &t, const Body &body) {
+         t.fromMainMenu<McModifyUserDlg>("&Modeify User PassWord", body, true);
+     },
+     {}, {}, {}, {}, {}, {}},
+    {"About", "Help > About",
+     [](WindowWalk &t, const Body &body) { t.fromMainMenu<QDialog>("&About", body, true); },
+     // Its OK only closes the box.
+     {}, {}, {"OK"}, {}, {}, {}},
+    // ---- fibre board window -------------------------------------------------------------------
+    // The first fibre's line multiplex and high-order page; Refresh re-reads it.
+    {"FiberHighOrder", "node menu > Fiber Interface Board Config... > Line Multiplex/High Order Path Multilex-0",
+     [](WindowWalk &t, const Body &body) { openFibrePage(t, body, highOrderPage); },
+     // Default fills the forms and sends nothing; Set writes them. The
+     // traces (APIds) are texts.
+     {"Seding APId", "Expectation APId"}, {}, {"Default"},
+     [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}},
+    // The first fibre's low-order page: a path chosen in its tree is read
+    // into the forms; Set writes them to the selected paths.
+    {"FiberLowOrder", "node menu > Fiber Interface Board Config... > Low Order Path Multiplex/Mapping Configure-0",
+     [](WindowWalk &t, const Body &body) {
+         openFibrePage(t, body, [](RuvFiberBrdCfgDialog *dlg) -> QWidget * {
+             return dlg->lowOrderTabs().isEmpty() ? nullptr : dlg->lowOrderTabs().first();
+         });
+     },
+     // Default fills the general form and sends nothing; Set writes it.
+     // The traces (APIds) are texts.
+     {"Sending APId", "Expectation APId"}, {}, {"Default"}, [](WindowWalk &, QWidget *w) { return clickPath(w, 1); },
+     [](QWidget *w) -> QAbstractItemView * {
+         RuvFiberLowOrderMappingPage *page = lowOrderPage(w);
+         return page ? page->virtualTrunkTree() : nullptr;
+     },
+     [](QWidget *w) { clickPath(w, 0); }, false, {"Activate", "Deactivate"}},
+    {"FiberMapEditor", "node menu > Fiber Interface Board Config... > board view > Detail>>>",
+     openFibreMap,
+     {}, {}, {}, [](WindowWalk &, QWidget *w) {
+         static_cast<RuvFiberBrdMappingConfigureWidget *>(w)->refreshButton()->click();
+         return true;
+     },
+     {}, {}},
+    // ---- unit menus --------------------------------------------------------------------------------
+    {"PrdProperty", "PRD icon menu > Property (every tab)",
+     fromUnit<PrdPropertyDlg, RuvPrdContextMenu, RUV_MODULE_PRD>,
+     // The unit's software version is a text. Each Default reads the unit's
+     // own defaults and, asked first, writes them: its failed read says so
+     // and writes nothing, whatever the page read before.
+     {"Software Version"}, {}, {"Default"}, otherUnit<RuvPrdContextMenu, RUV_MODULE_PRD>, {}, {}},
+    {"M3gcProperty", "M3GC icon menu > Property (every tab)",
+     fromUnit<M3gcPropertyDlg, RuvM3gcContextMenu, RUV_MODULE_M3GC>,
+     // How often the statistics page refreshes: the page's own.
+     {}, {"Refresh Interval"}, {}, otherUnit<RuvM3gcContextMenu, RUV_MODULE_M3GC>, {}, {}},
+    {"McProperty", "MC icon menu > Property (every tab)",
+     [](WindowWalk &t, const Body &body) {
+         auto *menu = t.workView()->findChild<RuvMcContextMenu *>();
+         ASSERT_NE(menu, nullptr);
+         t.shown<McPropertyDlg>([menu] { menu->propertyAction()->trigger(); }, body);
+     },
+     // As the PRD's: the software version is a text; each Default reads the
+     // MC's own defaults and, asked first, writes them.
+     {"Software Version"}, {}, {"Default"}, {}, {}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowWalk, ::testing::ValuesIn(kMenuWindows),

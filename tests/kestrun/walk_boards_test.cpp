@@ -27,22 +27,6 @@ namespace {
 
 using namespace kwalk;
 
-// A click on item, as the operator chooses a board or span.
-bool clickItem(QTreeWidget *tree, QTreeWidgetItem *item)
-{
-    if (!tree || !item)
-        return false;
-    if (item->parent())
-        item->parent()->setExpanded(true);
-    tree->scrollToItem(item);
-    const QRect at = tree->visualItemRect(item);
-    if (at.isEmpty())
-        return false;
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
-    WindowWalk::settle();
-    return true;
-}
-
 // Chooses board `board` of the resource board dialog in its tree.
 std::function<bool(WindowWalk &, QWidget *)> resourceBoard(int board)
 {

@@ -624,6 +624,22 @@ public:
 
 void PrintTo(const WalkedWindow &w, std::ostream *os);
 
+// A click on item, as the operator chooses a board, span or path.
+inline bool clickItem(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    if (!tree || !item)
+        return false;
+    if (item->parent())
+        item->parent()->setExpanded(true);
+    tree->scrollToItem(item);
+    const QRect at = tree->visualItemRect(item);
+    if (at.isEmpty())
+        return false;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    WindowWalk::settle();
+    return true;
+}
+
 }  // namespace kwalk
 
 #endif

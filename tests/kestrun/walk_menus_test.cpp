@@ -108,16 +108,7 @@ bool clickPath(QWidget *w, int path)
     RuvFiberLowOrderMappingPage *page = lowOrderPage(w);
     if (!page || path >= page->spanItems().size())
         return false;
-    QTreeWidget *tree = page->virtualTrunkTree();
-    QTreeWidgetItem *item = page->spanItems().at(path);
-    item->parent()->setExpanded(true);
-    tree->scrollToItem(item);
-    const QRect at = tree->visualItemRect(item);
-    if (at.isEmpty())
-        return false;
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
-    WindowWalk::settle();
-    return true;
+    return clickItem(page->virtualTrunkTree(), page->spanItems().at(path));
 }
 
 // The fibre map editor, from the board view's "Detail>>>". While the

@@ -371,7 +371,6 @@ void RuvSpanSubBoardPropertiesCfgDlg::refreshBoardSpans(RuvSpanChannelTreeWidget
         }
         writeStatus(*span->info, j, alarm, active, sslip, rslip);
     }
-    tree_->enableActions();
 }
 
 void RuvSpanSubBoardPropertiesCfgDlg::removeSpanItems(RuvSpanChannelTreeWidgetItem *board)
@@ -414,7 +413,6 @@ void RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot(unsigned char nodeno, 
         sslip = rslip = 0;
     }
     writeStatus(*span->info, spanno, alarm, active, sslip, rslip);
-    tree_->enableActions();
 }
 
 // An empty slot's tabs disabled their pages (setTabEnabled does): an

@@ -60,8 +60,6 @@ RuvSpanSubBoardTreeWidget::RuvSpanSubBoardTreeWidget(QWidget *parent) : QTreeWid
 
     createMenu();
     retranslateUi();
-    connect(this, &QTreeWidget::itemSelectionChanged, this, &RuvSpanSubBoardTreeWidget::enableActions);
-    enableActions();
 }
 
 void RuvSpanSubBoardTreeWidget::createMenu()
@@ -129,43 +127,18 @@ void RuvSpanSubBoardTreeWidget::mouseReleaseEvent(QMouseEvent *event)
     QTreeWidget::mouseReleaseEvent(event);
 }
 
-// Activate and Deactivate act on the selected entries: only while the
-// state of every span they would change was read.
-bool RuvSpanSubBoardTreeWidget::selectionRead() const
-{
-    const QList<QTreeWidgetItem *> items = selectedItems();
-    if (items.isEmpty())
-        return false;
-    const auto read = [](const RuvSpanChannelTreeWidgetItem *span) { return span && span->info->stateRead(); };
-    for (QTreeWidgetItem *entry : items) {
-        const auto *item = dynamic_cast<const RuvSpanChannelTreeWidgetItem *>(entry);
-        if (!item)
-            return false;
-        if (item->isSpan) {
-            if (!read(item))
-                return false;
-            continue;
-        }
-        for (int j = 0; j < kSubBoardSpans; ++j)
-            if (!read(item->spanItem(j)))
-                return false;
-    }
-    return true;
-}
-
 void RuvSpanSubBoardTreeWidget::enableActions()
 {
     bool active = false;
     bool deactive = false;
     bool alias = false;
-    const bool read = selectionRead();
     if (pressedItem && pressedItem->isSpan) {
         const uint8_t state = pressedItem->info->active;
-        active = read && state == 0;
-        deactive = read && (state == 1 || state == 2);
+        active = state == 0;
+        deactive = state == 1 || state == 2;
         alias = true;
     } else if (pressedItem && pressedItem->info->board.brdType != 255) {
-        active = deactive = read;
+        active = deactive = true;
     }
     activeAct_->setEnabled(active);
     deactiveAct_->setEnabled(deactive);
@@ -188,19 +161,8 @@ void RuvSpanSubBoardTreeWidget::forgetItems(const QList<QTreeWidgetItem *> &gone
     }
 }
 
-// A shut entry does nothing, however it was triggered.
-void RuvSpanSubBoardTreeWidget::activeActionProc(bool)
-{
-    if (activeAct_->isEnabled())
-        runAction(Action::Activate);
-}
-
-void RuvSpanSubBoardTreeWidget::deactiveActionProc(bool)
-{
-    if (deactiveAct_->isEnabled())
-        runAction(Action::Deactivate);
-}
-
+void RuvSpanSubBoardTreeWidget::activeActionProc(bool) { runAction(Action::Activate); }
+void RuvSpanSubBoardTreeWidget::deactiveActionProc(bool) { runAction(Action::Deactivate); }
 void RuvSpanSubBoardTreeWidget::resetActionProc(bool) { runAction(Action::Reset); }
 
 void RuvSpanSubBoardTreeWidget::runAction(Action action)

@@ -35,7 +35,7 @@ public:
     QDialog *aliasDialog() const { return aliasDlg_; }
     QLineEdit *aliasEdit() const { return aliasEdit_; }
 
-    // Enables the four actions for pressedItem and the selection.
+    // Enables the four actions for pressedItem.
     void enableActions();
     // Clears pressedItem and the kept selection of items about to be deleted.
     void forgetItems(const QList<QTreeWidgetItem *> &gone);
@@ -53,7 +53,6 @@ public slots:
     void aliasActionProc(bool checked = false);
 
 protected:
-    bool selectionRead() const;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -196,8 +196,7 @@ const WalkedWindow kBoardWindows[] = {
      {}, kLocalFields,
      // The presets fill the form only: Save writes it.
      {"Default E1", "Default T1", "Default J1"},
-     trunkSpan(1), [](QWidget *w) { return static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w)->tree(); }, {},
-     false, {"Active", "Deactive"}},
+     trunkSpan(1), [](QWidget *w) { return static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w)->tree(); }, {}},
     {"PriBoardConfig", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [0] PRI",
      [](WindowWalk &t, const Body &body) {
          givePriDChannels(t);

@@ -260,8 +260,10 @@ public:
     // left unanswered, it comes after them).
     void mcHasAllSent()
     {
-        I_NODE_INFO_EX node{};
-        OAM_mc_getnode(0, &node, 0);
+        // A read the MC answers (or refuses, or leaves to its time-out) on
+        // the same link: the node record would come from Telvord's own copy.
+        COM_BOARD_INFO info{};
+        OAM_com_getbrdinfo(0, 0, BRD_TYPE_MB, &info, 0);
     }
 
     // The stand-in MC, for rows that give a node what their window needs.

@@ -470,6 +470,8 @@ TEST_F(FirmwareTest, CancelWhileABoardWritesItsFirmwareDropsTheResetAndSaysSo)
 TEST_F(FirmwareTest, ARunEndsWhenItsNodeIsRemoved)
 {
     control("outcome 1 C0 transfer never");
+    // Node 1 in the console's model first: SetUp waits for node 0 only.
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[0] == BRD_TYPE_DSP; }));
     open(BRD_TYPE_DSP, 0, 1);
     const size_t before = boxes.shown.size();
     dlg->startButton()->click();

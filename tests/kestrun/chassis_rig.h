@@ -85,6 +85,18 @@ protected:
     static inline int clockEpoch = 0;
 };
 
+// A board operation's end as the MC's event brings it (no span).
+inline OAM_EVT_DATA boardOpEnd(unsigned char type, unsigned char node, unsigned char board, int32_t result)
+{
+    OAM_EVT_DATA end{};
+    end.brdType = type;
+    end.nodeNo = node;
+    end.brdNo = board;
+    end.index = 255;
+    end.result = result;
+    return end;
+}
+
 }  // namespace krig
 
 #endif

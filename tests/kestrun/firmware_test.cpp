@@ -407,12 +407,7 @@ TEST_F(FirmwareTest, AFileThatArrivesAsTheCancelGoesOutIsNotWritten)
     ASSERT_TRUE(dlg->isRunning());
     dlg->cancelButton()->click();
     // The transfer's good end, sent by the MC before the cancel reached it.
-    OAM_EVT_DATA end{};
-    end.brdType = BRD_TYPE_DSP;
-    end.nodeNo = 0;
-    end.brdNo = 0;
-    end.index = 255;
-    end.result = 0;
+    const OAM_EVT_DATA end = krig::boardOpEnd(BRD_TYPE_DSP, 0, 0, 0);
     dlg->RuvDownloadingFileCompleteEventProc(&end);
     ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 2; }));
     EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);

@@ -636,12 +636,7 @@ TEST_F(FirmwareManagerTest, AStoppedRunStartsNoUpdateForAFileThatStillArrives)
     // Both files arrive after all: the DSP's transfer was never cancelled,
     // and XOIP 1's end crossed its cancel.
     for (unsigned char b : {0, 1}) {
-        OAM_EVT_DATA end{};
-        end.brdType = b == 0 ? BRD_TYPE_DSP : BRD_TYPE_XOIP;
-        end.nodeNo = 0;
-        end.brdNo = b;
-        end.index = 255;
-        end.result = 0;
+        const OAM_EVT_DATA end = krig::boardOpEnd(b == 0 ? BRD_TYPE_DSP : BRD_TYPE_XOIP, 0, b, 0);
         runner->RuvDownloadingFileCompleteEventProc(&end);
     }
     EXPECT_EQ(lines("received its file before the stop: its firmware was not updated."), 2);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -158,7 +159,6 @@ void RuvFiberLowOrderMappingPage::build()
     titleLabel_ = new QLabel(this);
     titleLabel_->setMaximumWidth(200);
     tree_ = new RuvFiberBrdVirtualTrunkTreeWidget(this);
-    tree_->setMaximumWidth(245);
     tree_->setMinimumHeight(300);
     legend_ = new RuvSpanStateLegend(this);
     auto *left = new QVBoxLayout;
@@ -239,7 +239,11 @@ QString RuvFiberLowOrderMappingPage::boardText(int board) const
 
 QString RuvFiberLowOrderMappingPage::spanText(int path) const
 {
-    const int state = shownStates_.at(size_t(path));
+    return spanText(path, shownStates_.at(size_t(path)));
+}
+
+QString RuvFiberLowOrderMappingPage::spanText(int path, int state) const
+{
     const int span = path % TrunkItem::kSpansPerBoard;
     if (state == kNotShown)
         return tr("Fiber Trunk Span>%1").arg(path);
@@ -260,6 +264,29 @@ void RuvFiberLowOrderMappingPage::retranslateUi()
         boardItems_.at(k)->setText(0, boardText(k));
     for (int p = 0; p < spanItems_.size(); ++p)
         spanItems_.at(p)->setText(0, spanText(p));
+    fitTree();
+}
+
+// As wide as its widest entry in any state, so that no path number is cut
+// and the tree does not change width when states arrive.
+void RuvFiberLowOrderMappingPage::fitTree()
+{
+    const QFontMetrics fm = tree_->fontMetrics();
+    QStyle *style = tree_->style();
+    const int iconSide = tree_->iconSize().isValid() ? tree_->iconSize().width()
+                                                     : style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree_);
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree_) + 1) + iconSide + 4;
+    // A board sits one indentation in (its branch mark), a span two.
+    const int boardIndent = tree_->rootIsDecorated() ? tree_->indentation() : 0;
+    int widest = 0;
+    for (int k = 0; k < TrunkItem::kBoards; ++k)
+        widest = std::max(widest, boardIndent + fm.horizontalAdvance(boardText(k)) + margins);
+    for (int path = 0; path < TrunkItem::kPaths; ++path)
+        for (const int state : {int(kNotShown), int(RuvSpanState::Unknown), int(RuvSpanState::Active)})
+            widest = std::max(widest, boardIndent + tree_->indentation() + fm.horizontalAdvance(spanText(path, state)) +
+                                          margins);
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
+    tree_->setFixedWidth(widest + scrollBar + 2 * tree_->frameWidth() + 2);
 }
 
 void RuvFiberLowOrderMappingPage::showPathRow()

@@ -86,6 +86,8 @@ private:
     // Shows a span's state on its entry and keeps it.
     void showSpan(int path, RuvSpanState::State state);
     QString spanText(int path) const;
+    QString spanText(int path, int state) const;
+    void fitTree();
     QString boardText(int board) const;
     // The status row: the path the form is for and its state, in the
     // language now chosen.

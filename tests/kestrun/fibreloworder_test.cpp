@@ -510,36 +510,43 @@ TEST_F(FibreLowOrderTest, EveryAlarmLampRowShowsWholeAtTheDefaultSize)
 }
 
 // Either page beside it leaves the tree of boards and spans the same room
-// (in each language): with a board opened, every entry shows whole without
-// scrolling, the last board's name too.
+// (in each language): with the last board opened and its spans' states read
+// (the longest entries, two-digit paths), every entry shows whole without
+// scrolling, the last board's name too, and nothing else in the dialog is cut.
 TEST_F(FibreLowOrderTest, TheTreeKeepsItsRoomBesideEitherPage)
 {
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
-    dlg->show();
-    dlg->tabWidget()->setCurrentWidget(page);
-    const RuvFiberBrdVirtualTrunkTreeWidget *tree = page->virtualTrunkTree();
-    ASSERT_EQ(tree->topLevelItemCount(), 8);
-    tree->topLevelItem(0)->setExpanded(true);
-    for (const bool inChinese : {false, true}) {
-        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
-        if (inChinese)
-            chinese.on();
-        std::vector<int> heights;
-        for (RuvFiberBrdTabPageButton *button : {page->alarmPageButton(), page->generalPageButton()}) {
-            QTest::mousePress(button, Qt::LeftButton);
-            QApplication::processEvents();
-            heights.push_back(tree->height());
-            const QTreeWidgetItem *last = tree->topLevelItem(7);
-            const QRect rect = tree->visualItemRect(last);
-            EXPECT_TRUE(tree->viewport()->rect().contains(rect))
-                << last->text(0).toStdString() << " at " << rect.top() << ".." << rect.bottom() << ", the view ends at "
-                << tree->viewport()->rect().bottom();
-            EXPECT_EQ(krig::cutTexts(tree).join(QLatin1Char('\n')).toStdString(), "");
+    for (const RuvFiberModel model : {RuvFiberModel::Ruv4000, RuvFiberModel::Ruv6000}) {
+        SCOPED_TRACE(model == RuvFiberModel::Ruv6000 ? "RUV6000" : "RUV4000");
+        open(model, 0);
+        dlg->tabWidget()->setCurrentWidget(page);
+        refresh();
+        const RuvFiberBrdVirtualTrunkTreeWidget *tree = page->virtualTrunkTree();
+        ASSERT_EQ(tree->topLevelItemCount(), 8);
+        ASSERT_EQ(span(62)->text(0), QStringLiteral("[6]Fiber Trunk Span >62"));
+        tree->topLevelItem(0)->setExpanded(false);
+        tree->topLevelItem(7)->setExpanded(true);
+        for (const bool inChinese : {false, true}) {
+            SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+            if (inChinese)
+                chinese.on();
+            std::vector<int> heights;
+            for (RuvFiberBrdTabPageButton *button : {page->alarmPageButton(), page->generalPageButton()}) {
+                QTest::mousePress(button, Qt::LeftButton);
+                QApplication::processEvents();
+                heights.push_back(tree->height());
+                const QTreeWidgetItem *last = tree->topLevelItem(7);
+                const QRect rect = tree->visualItemRect(last);
+                EXPECT_TRUE(tree->viewport()->rect().contains(rect))
+                    << last->text(0).toStdString() << " at " << rect.top() << ".." << rect.bottom()
+                    << ", the view ends at " << tree->viewport()->rect().bottom();
+                EXPECT_EQ(krig::cutTexts(dlg.get()).join(QLatin1Char('\n')).toStdString(), "");
+            }
+            EXPECT_EQ(heights.front(), heights.back());
         }
-        EXPECT_EQ(heights.front(), heights.back());
+        chinese.off();
     }
-    chinese.off();
 }
 
 TEST_F(FibreLowOrderTest, ARightButtonReleaseOverAnEntryOpensTheMenuAndEveryPressOnAnEntryIsAnnounced)

@@ -24,6 +24,7 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruv1000extendboarddialog.h"
+#include "ruv1000iconbutton.h"
 #include "ruv1000ledtestdlg.h"
 #include "ruv1000mainboarddialog.h"
 #include "ruv1000mainboardstateiconbutton.h"
@@ -230,6 +231,8 @@ void Ruv1000NodePropertyDlg::changeEvent(QEvent *event)
 void Ruv1000NodePropertyDlg::setNodeNo(int nodeNo)
 {
     nodeNo_ = static_cast<unsigned char>(nodeNo);
+    statusRead_ = false;
+    showNodeState();
     mainBoardView()->setNodeNo(nodeNo_);
 }
 
@@ -336,15 +339,35 @@ void Ruv1000NodePropertyDlg::ledTestBtnProc(bool) { ledTestDlg_->exec(static_cas
 
 bool Ruv1000NodePropertyDlg::nodeActive() const { return nodeInfo_.st == kRuv1000NodeActive; }
 
+// The node's activation in the top row's menu and in the board pictures'
+// menus follows the node's record. The views are windows of their own, not
+// children of the dialog.
+void Ruv1000NodePropertyDlg::showNodeState()
+{
+    topRow_->prepareMenu(statusRead_, nodeActive());
+    for (QWidget *view : std::initializer_list<QWidget *>{ruv1000View_, ruv300View_, extendView_})
+        for (Ruv1000IconButton *icon : view->findChildren<Ruv1000IconButton *>())
+            icon->showNodeState(statusRead_, nodeActive());
+}
+
 void Ruv1000NodePropertyDlg::mousePressEvent(QMouseEvent *event)
 {
-    topRow_->popupFor(event, nodeActive());
+    topRow_->popupFor(event, statusRead_, nodeActive());
     QWidget::mousePressEvent(event);
 }
 
-void Ruv1000NodePropertyDlg::activeActionSlot() { emit activeResourceModuleSignals(true); }
+// A shut entry does nothing, however it was triggered.
+void Ruv1000NodePropertyDlg::activeActionSlot()
+{
+    if (topRow_->activeAction->isEnabled())
+        emit activeResourceModuleSignals(true);
+}
 
-void Ruv1000NodePropertyDlg::deactiveActionSlot() { emit deactiveResourceModuleSignals(true); }
+void Ruv1000NodePropertyDlg::deactiveActionSlot()
+{
+    if (topRow_->deactiveAction->isEnabled())
+        emit deactiveResourceModuleSignals(true);
+}
 
 // Only the dialog's own node while its record says it is active: a record
 // gone leaves node 0's zeros, never an address to change.
@@ -391,6 +414,7 @@ void Ruv1000NodePropertyDlg::updateRuvNodeStateInformation()
     std::memset(&boards, 0, sizeof boards);
     int paintValue = kNoBoard;
     const bool present = readNodeModel(nodeNo_, &module, &boards) && module.exist && boards.exist;
+    statusRead_ = present;
     // Without the node's record there is no address to change (as in the
     // RUV4000/6000 dialog).
     if (!present)
@@ -418,6 +442,7 @@ void Ruv1000NodePropertyDlg::updateRuvNodeStateInformation()
     if (isVisible())
         paintLights(paintValue);
     showNodeInfo(present);
+    showNodeState();
 }
 
 void Ruv1000NodePropertyDlg::clearBoardLists()

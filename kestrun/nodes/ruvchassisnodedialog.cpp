@@ -213,6 +213,8 @@ void RuvChassisNodeDialog::changeEvent(QEvent *event)
 void RuvChassisNodeDialog::updateNodeNo(int No)
 {
     nodeNo_ = No;
+    statusRead_ = false;
+    prepareNodeMenu();
     mainBoardLight_->mainBoardCard()->updateNodeNo(No);
     extendBoardLight_->extendBoardCard()->updateNodeNo(No);
 }
@@ -228,8 +230,10 @@ void RuvChassisNodeDialog::execute()
     extendBoardLight_->hide();
     showFrontSurface();
 
-    if (nodeNo_ < 0 || OAM_mc_getnode(static_cast<unsigned char>(nodeNo_), &nodeInfo_,
-                                      static_cast<unsigned char>(log2FileFlag)) != 0) {
+    statusRead_ = nodeNo_ >= 0 && OAM_mc_getnode(static_cast<unsigned char>(nodeNo_), &nodeInfo_,
+                                                 static_cast<unsigned char>(log2FileFlag)) == 0;
+    prepareNodeMenu();
+    if (!statusRead_) {
         topRow_->modifyButton->setEnabled(false);
     } else {
         topRow_->modifyButton->setEnabled(true);
@@ -297,17 +301,26 @@ void RuvChassisNodeDialog::showBcakSurface()
 
 // ---- the top-row menu --------------------------------------------------------------------
 
-void RuvChassisNodeDialog::prepareNodeMenu() { topRow_->prepareMenu(nodeInfo_.st == kNodeActive); }
+void RuvChassisNodeDialog::prepareNodeMenu() { topRow_->prepareMenu(statusRead_, nodeInfo_.st == kNodeActive); }
 
 void RuvChassisNodeDialog::mousePressEvent(QMouseEvent *event)
 {
-    topRow_->popupFor(event, nodeInfo_.st == kNodeActive);
+    topRow_->popupFor(event, statusRead_, nodeInfo_.st == kNodeActive);
     QWidget::mousePressEvent(event);
 }
 
-void RuvChassisNodeDialog::activeActionSlot() { emit activeResourceModuleSignals(true); }
+// A shut entry does nothing, however it was triggered.
+void RuvChassisNodeDialog::activeActionSlot()
+{
+    if (topRow_->activeAction->isEnabled())
+        emit activeResourceModuleSignals(true);
+}
 
-void RuvChassisNodeDialog::deactiveActionSlot() { emit deactiveResourceModuleSignals(true); }
+void RuvChassisNodeDialog::deactiveActionSlot()
+{
+    if (topRow_->deactiveAction->isEnabled())
+        emit deactiveResourceModuleSignals(true);
+}
 
 void RuvChassisNodeDialog::modifyIpActionSlot() { modifyRuvNodeIp(false); }
 
@@ -561,6 +574,8 @@ void RuvChassisNodeDialog::updateMainBoardFrontStateLight()
         if (boards.exist)
             mbStatus = boards.mbStatus;
     }
+    statusRead_ = modelRead && module.exist;
+    prepareNodeMenu();
 
     if (nodeInfo_.st == kNodeActive) {
         topRow_->statusEdit->setText(tr("Active "));

@@ -139,8 +139,8 @@ Ruv1000NodePropertyDlg::Ruv1000NodePropertyDlg(int nodeType, QWidget *parent)
     ruv300View_->updateContext(this);
     extendView_->updateContext(this);
 
-    connect(row.activeAction, &QAction::triggered, this, &Ruv1000NodePropertyDlg::activeActionSlot);
-    connect(row.deactiveAction, &QAction::triggered, this, &Ruv1000NodePropertyDlg::deactiveActionSlot);
+    connect(&row, &RuvNodeTopRow::activateChosen, this, &Ruv1000NodePropertyDlg::activeActionSlot);
+    connect(&row, &RuvNodeTopRow::deactivateChosen, this, &Ruv1000NodePropertyDlg::deactiveActionSlot);
     connect(row.modifyIpAction, &QAction::triggered, this, &Ruv1000NodePropertyDlg::modifyIpActionSlot);
     if (ruv300) {
         extendBoardStateButton_->setEnabled(false);
@@ -356,18 +356,9 @@ void Ruv1000NodePropertyDlg::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-// A shut entry does nothing, however it was triggered.
-void Ruv1000NodePropertyDlg::activeActionSlot()
-{
-    if (topRow_->activeAction->isEnabled())
-        emit activeResourceModuleSignals(true);
-}
+void Ruv1000NodePropertyDlg::activeActionSlot() { emit activeResourceModuleSignals(true); }
 
-void Ruv1000NodePropertyDlg::deactiveActionSlot()
-{
-    if (topRow_->deactiveAction->isEnabled())
-        emit deactiveResourceModuleSignals(true);
-}
+void Ruv1000NodePropertyDlg::deactiveActionSlot() { emit deactiveResourceModuleSignals(true); }
 
 // Only the dialog's own node while its record says it is active: a record
 // gone leaves node 0's zeros, never an address to change.

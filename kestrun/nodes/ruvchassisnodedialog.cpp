@@ -126,8 +126,8 @@ RuvChassisNodeDialog::RuvChassisNodeDialog(QWidget *parent, const Model &model)
     rows->addLayout(buttons);
     setMaximumSize(300, 150);
 
-    connect(row.activeAction, &QAction::triggered, this, &RuvChassisNodeDialog::activeActionSlot);
-    connect(row.deactiveAction, &QAction::triggered, this, &RuvChassisNodeDialog::deactiveActionSlot);
+    connect(&row, &RuvNodeTopRow::activateChosen, this, &RuvChassisNodeDialog::activeActionSlot);
+    connect(&row, &RuvNodeTopRow::deactivateChosen, this, &RuvChassisNodeDialog::deactiveActionSlot);
     connect(row.modifyIpAction, &QAction::triggered, this, &RuvChassisNodeDialog::modifyIpActionSlot);
 
     connect(refreshHold_.timer(), &QTimer::timeout, this, &RuvChassisNodeDialog::updateMainBoardFrontStateLight);
@@ -309,18 +309,9 @@ void RuvChassisNodeDialog::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-// A shut entry does nothing, however it was triggered.
-void RuvChassisNodeDialog::activeActionSlot()
-{
-    if (topRow_->activeAction->isEnabled())
-        emit activeResourceModuleSignals(true);
-}
+void RuvChassisNodeDialog::activeActionSlot() { emit activeResourceModuleSignals(true); }
 
-void RuvChassisNodeDialog::deactiveActionSlot()
-{
-    if (topRow_->deactiveAction->isEnabled())
-        emit deactiveResourceModuleSignals(true);
-}
+void RuvChassisNodeDialog::deactiveActionSlot() { emit deactiveResourceModuleSignals(true); }
 
 void RuvChassisNodeDialog::modifyIpActionSlot() { modifyRuvNodeIp(false); }
 

@@ -30,6 +30,14 @@ RuvNodeTopRow::RuvNodeTopRow(QWidget *dialog) : QObject(dialog)
     nodeMenu->addSeparator();
     modifyIpAction = nodeMenu->addAction(QString());
     prepareMenu(false, false);
+    connect(activeAction, &QAction::triggered, this, [this] {
+        if (activeAction->isEnabled())
+            emit activateChosen();
+    });
+    connect(deactiveAction, &QAction::triggered, this, [this] {
+        if (deactiveAction->isEnabled())
+            emit deactivateChosen();
+    });
 }
 
 void RuvNodeTopRow::retranslateUi()

@@ -51,6 +51,12 @@ public:
     bool takeNet1(const OAM_EVT_DATA *event, uint8_t node);
     // Runs the modify-IP dialog on the node's address and the shown netmask.
     void modifyIp(I_NODE_INFO_EX &info);
+
+signals:
+    // Activate or Deactivate was chosen while open (a shut entry, however
+    // triggered, asks for nothing).
+    void activateChosen();
+    void deactivateChosen();
 };
 
 #endif

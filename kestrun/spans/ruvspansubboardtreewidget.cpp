@@ -178,19 +178,10 @@ bool RuvSpanSubBoardTreeWidget::selectionRead(const QList<QTreeWidgetItem *> &it
 {
     if (items.isEmpty())
         return false;
-    const auto read = [](const RuvSpanChannelTreeWidgetItem *span) { return span && span->info->stateRead(); };
     for (QTreeWidgetItem *entry : items) {
         const auto *item = dynamic_cast<const RuvSpanChannelTreeWidgetItem *>(entry);
-        if (!item)
+        if (!item || !item->statesRead(kSubBoardSpans))
             return false;
-        if (item->isSpan) {
-            if (!read(item))
-                return false;
-            continue;
-        }
-        for (int j = 0; j < kSubBoardSpans; ++j)
-            if (!read(item->spanItem(j)))
-                return false;
     }
     return true;
 }

@@ -65,7 +65,15 @@ Ruv1000IconButton::Ruv1000IconButton(QWidget *parent) : QLabel(parent)
     connect(resetAction_, &QAction::triggered, this, &Ruv1000IconButton::resetActionProc);
     connect(activateAction_, &QAction::triggered, this, &Ruv1000IconButton::activateActionProc);
     connect(deactivateAction_, &QAction::triggered, this, &Ruv1000IconButton::deactivateActionProc);
+    showNodeState(false, false);
     retranslateUi();
+}
+
+// Without the node's record (read false) neither Activate nor Deactivate is offered.
+void Ruv1000IconButton::showNodeState(bool read, bool nodeActive)
+{
+    activateAction_->setEnabled(read && !nodeActive);
+    deactivateAction_->setEnabled(read && nodeActive);
 }
 
 void Ruv1000IconButton::setRole(int role)
@@ -121,9 +129,18 @@ void Ruv1000IconButton::propertyActionProc(bool) { emit executeRuv1000MotherBrdC
 
 void Ruv1000IconButton::resetActionProc(bool) { runConfirmed(kReset); }
 
-void Ruv1000IconButton::activateActionProc(bool) { runConfirmed(kActivate); }
+// A shut entry does nothing, however it was triggered.
+void Ruv1000IconButton::activateActionProc(bool)
+{
+    if (activateAction_->isEnabled())
+        runConfirmed(kActivate);
+}
 
-void Ruv1000IconButton::deactivateActionProc(bool) { runConfirmed(kDeactivate); }
+void Ruv1000IconButton::deactivateActionProc(bool)
+{
+    if (deactivateAction_->isEnabled())
+        runConfirmed(kDeactivate);
+}
 
 void Ruv1000IconButton::runConfirmed(const Confirmed &action)
 {

@@ -30,6 +30,8 @@ public:
     int role() const { return role_; }
 
     QMenu *menu() const { return menu_; }
+    // Opens Activate or Deactivate by the node's state (read false: shuts both).
+    void showNodeState(bool read, bool nodeActive);
     QAction *propertyAction() const { return propertyAction_; }
     QAction *resetAction() const { return resetAction_; }
     QAction *activateAction() const { return activateAction_; }

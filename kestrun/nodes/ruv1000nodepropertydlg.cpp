@@ -24,6 +24,7 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruv1000extendboarddialog.h"
+#include "ruv1000iconbutton.h"
 #include "ruv1000ledtestdlg.h"
 #include "ruv1000mainboarddialog.h"
 #include "ruv1000mainboardstateiconbutton.h"
@@ -138,8 +139,8 @@ Ruv1000NodePropertyDlg::Ruv1000NodePropertyDlg(int nodeType, QWidget *parent)
     ruv300View_->updateContext(this);
     extendView_->updateContext(this);
 
-    connect(row.activeAction, &QAction::triggered, this, &Ruv1000NodePropertyDlg::activeActionSlot);
-    connect(row.deactiveAction, &QAction::triggered, this, &Ruv1000NodePropertyDlg::deactiveActionSlot);
+    connect(&row, &RuvNodeTopRow::activateChosen, this, &Ruv1000NodePropertyDlg::activeActionSlot);
+    connect(&row, &RuvNodeTopRow::deactivateChosen, this, &Ruv1000NodePropertyDlg::deactiveActionSlot);
     connect(row.modifyIpAction, &QAction::triggered, this, &Ruv1000NodePropertyDlg::modifyIpActionSlot);
     if (ruv300) {
         extendBoardStateButton_->setEnabled(false);
@@ -230,6 +231,8 @@ void Ruv1000NodePropertyDlg::changeEvent(QEvent *event)
 void Ruv1000NodePropertyDlg::setNodeNo(int nodeNo)
 {
     nodeNo_ = static_cast<unsigned char>(nodeNo);
+    statusRead_ = false;
+    showNodeState();
     mainBoardView()->setNodeNo(nodeNo_);
 }
 
@@ -336,9 +339,20 @@ void Ruv1000NodePropertyDlg::ledTestBtnProc(bool) { ledTestDlg_->exec(static_cas
 
 bool Ruv1000NodePropertyDlg::nodeActive() const { return nodeInfo_.st == kRuv1000NodeActive; }
 
+// The node's activation in the top row's menu and in the board pictures'
+// menus follows the node's record. The views are windows of their own, not
+// children of the dialog.
+void Ruv1000NodePropertyDlg::showNodeState()
+{
+    topRow_->prepareMenu(statusRead_, nodeActive());
+    for (QWidget *view : std::initializer_list<QWidget *>{ruv1000View_, ruv300View_, extendView_})
+        for (Ruv1000IconButton *icon : view->findChildren<Ruv1000IconButton *>())
+            icon->showNodeState(statusRead_, nodeActive());
+}
+
 void Ruv1000NodePropertyDlg::mousePressEvent(QMouseEvent *event)
 {
-    topRow_->popupFor(event, nodeActive());
+    topRow_->popupFor(event, statusRead_, nodeActive());
     QWidget::mousePressEvent(event);
 }
 
@@ -391,6 +405,7 @@ void Ruv1000NodePropertyDlg::updateRuvNodeStateInformation()
     std::memset(&boards, 0, sizeof boards);
     int paintValue = kNoBoard;
     const bool present = readNodeModel(nodeNo_, &module, &boards) && module.exist && boards.exist;
+    statusRead_ = present;
     // Without the node's record there is no address to change (as in the
     // RUV4000/6000 dialog).
     if (!present)
@@ -418,6 +433,7 @@ void Ruv1000NodePropertyDlg::updateRuvNodeStateInformation()
     if (isVisible())
         paintLights(paintValue);
     showNodeInfo(present);
+    showNodeState();
 }
 
 void Ruv1000NodePropertyDlg::clearBoardLists()

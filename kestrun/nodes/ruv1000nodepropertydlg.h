@@ -126,6 +126,7 @@ public slots:
     void executeRuv1000MainBrdCfgDlg(int nodeno);
     void modifyRuvNodeIpBtnProc(bool checked = false);
     void ledTestBtnProc(bool checked = false);
+    void showNodeState();
     void activeActionSlot();
     void deactiveActionSlot();
     void modifyIpActionSlot();
@@ -158,6 +159,9 @@ private:
     int nodeType_;
     int nodeNo_ = 0;
     I_NODE_INFO_EX nodeInfo_{};
+    // nodeInfo_ holds the node's record from the MC's node list (the
+    // console's model); without one its state is unknown.
+    bool statusRead_ = false;
     RuvRefreshHold refreshHold_;
     RuvNodeHoldShare ownShare_;
     // The library's sub-board readers wait a second for a node that has

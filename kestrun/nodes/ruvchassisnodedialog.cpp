@@ -126,8 +126,8 @@ RuvChassisNodeDialog::RuvChassisNodeDialog(QWidget *parent, const Model &model)
     rows->addLayout(buttons);
     setMaximumSize(300, 150);
 
-    connect(row.activeAction, &QAction::triggered, this, &RuvChassisNodeDialog::activeActionSlot);
-    connect(row.deactiveAction, &QAction::triggered, this, &RuvChassisNodeDialog::deactiveActionSlot);
+    connect(&row, &RuvNodeTopRow::activateChosen, this, &RuvChassisNodeDialog::activeActionSlot);
+    connect(&row, &RuvNodeTopRow::deactivateChosen, this, &RuvChassisNodeDialog::deactiveActionSlot);
     connect(row.modifyIpAction, &QAction::triggered, this, &RuvChassisNodeDialog::modifyIpActionSlot);
 
     connect(refreshHold_.timer(), &QTimer::timeout, this, &RuvChassisNodeDialog::updateMainBoardFrontStateLight);
@@ -213,6 +213,8 @@ void RuvChassisNodeDialog::changeEvent(QEvent *event)
 void RuvChassisNodeDialog::updateNodeNo(int No)
 {
     nodeNo_ = No;
+    statusRead_ = false;
+    prepareNodeMenu();
     mainBoardLight_->mainBoardCard()->updateNodeNo(No);
     extendBoardLight_->extendBoardCard()->updateNodeNo(No);
 }
@@ -228,8 +230,10 @@ void RuvChassisNodeDialog::execute()
     extendBoardLight_->hide();
     showFrontSurface();
 
-    if (nodeNo_ < 0 || OAM_mc_getnode(static_cast<unsigned char>(nodeNo_), &nodeInfo_,
-                                      static_cast<unsigned char>(log2FileFlag)) != 0) {
+    statusRead_ = nodeNo_ >= 0 && OAM_mc_getnode(static_cast<unsigned char>(nodeNo_), &nodeInfo_,
+                                                 static_cast<unsigned char>(log2FileFlag)) == 0;
+    prepareNodeMenu();
+    if (!statusRead_) {
         topRow_->modifyButton->setEnabled(false);
     } else {
         topRow_->modifyButton->setEnabled(true);
@@ -297,11 +301,11 @@ void RuvChassisNodeDialog::showBcakSurface()
 
 // ---- the top-row menu --------------------------------------------------------------------
 
-void RuvChassisNodeDialog::prepareNodeMenu() { topRow_->prepareMenu(nodeInfo_.st == kNodeActive); }
+void RuvChassisNodeDialog::prepareNodeMenu() { topRow_->prepareMenu(statusRead_, nodeInfo_.st == kNodeActive); }
 
 void RuvChassisNodeDialog::mousePressEvent(QMouseEvent *event)
 {
-    topRow_->popupFor(event, nodeInfo_.st == kNodeActive);
+    topRow_->popupFor(event, statusRead_, nodeInfo_.st == kNodeActive);
     QWidget::mousePressEvent(event);
 }
 
@@ -561,6 +565,8 @@ void RuvChassisNodeDialog::updateMainBoardFrontStateLight()
         if (boards.exist)
             mbStatus = boards.mbStatus;
     }
+    statusRead_ = modelRead && module.exist;
+    prepareNodeMenu();
 
     if (nodeInfo_.st == kNodeActive) {
         topRow_->statusEdit->setText(tr("Active "));

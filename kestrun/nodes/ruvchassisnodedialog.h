@@ -177,6 +177,9 @@ private:
     int nodeNo_ = -1;
     bool showingBack_ = false;
     I_NODE_INFO_EX nodeInfo_{};
+    // nodeInfo_ holds the node's record from the MC's node list (the
+    // console's model); without one its state is unknown.
+    bool statusRead_ = false;
     RuvRefreshHold refreshHold_;
     RuvNodeHoldShare ownShare_;
     RuvRefreshPassGuard passGuard_;

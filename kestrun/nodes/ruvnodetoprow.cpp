@@ -29,6 +29,15 @@ RuvNodeTopRow::RuvNodeTopRow(QWidget *dialog) : QObject(dialog)
     deactiveAction = nodeMenu->addAction(QString());
     nodeMenu->addSeparator();
     modifyIpAction = nodeMenu->addAction(QString());
+    prepareMenu(false, false);
+    connect(activeAction, &QAction::triggered, this, [this] {
+        if (activeAction->isEnabled())
+            emit activateChosen();
+    });
+    connect(deactiveAction, &QAction::triggered, this, [this] {
+        if (deactiveAction->isEnabled())
+            emit deactivateChosen();
+    });
 }
 
 void RuvNodeTopRow::retranslateUi()
@@ -43,18 +52,20 @@ void RuvNodeTopRow::retranslateUi()
     modifyIpAction->setText(tr("&Modify IP"));
 }
 
-void RuvNodeTopRow::prepareMenu(bool nodeActive)
+// Without the node's record (read false) nothing is offered: an
+// activation or deactivation would act on a state nobody saw.
+void RuvNodeTopRow::prepareMenu(bool read, bool nodeActive)
 {
-    activeAction->setEnabled(!nodeActive);
-    deactiveAction->setEnabled(nodeActive);
-    modifyIpAction->setEnabled(nodeActive);
+    activeAction->setEnabled(read && !nodeActive);
+    deactiveAction->setEnabled(read && nodeActive);
+    modifyIpAction->setEnabled(read && nodeActive);
 }
 
-bool RuvNodeTopRow::popupFor(const QMouseEvent *event, bool nodeActive)
+bool RuvNodeTopRow::popupFor(const QMouseEvent *event, bool read, bool nodeActive)
 {
     if (event->button() != Qt::RightButton || event->pos().y() > kHeight)
         return false;
-    prepareMenu(nodeActive);
+    prepareMenu(read, nodeActive);
     nodeMenu->popup(QCursor::pos());
     return true;
 }

@@ -41,15 +41,22 @@ public:
 
     // The labels, the button and the menu in the current language.
     void retranslateUi();
-    // Enables the menu's entries by the node state.
-    void prepareMenu(bool nodeActive);
+    // Enables the menu's entries by the node state; an unread state
+    // (read false) shuts them all.
+    void prepareMenu(bool read, bool nodeActive);
     // A right-button press on the row pops the menu up; true when it did.
-    bool popupFor(const QMouseEvent *event, bool nodeActive);
+    bool popupFor(const QMouseEvent *event, bool read, bool nodeActive);
     // Takes a Net1 answer when it is one for the mother board of node: the
     // netmask edit shows its netmask (empty without a record); true then.
     bool takeNet1(const OAM_EVT_DATA *event, uint8_t node);
     // Runs the modify-IP dialog on the node's address and the shown netmask.
     void modifyIp(I_NODE_INFO_EX &info);
+
+signals:
+    // Activate or Deactivate was chosen while open (a shut entry, however
+    // triggered, asks for nothing).
+    void activateChosen();
+    void deactivateChosen();
 };
 
 #endif

@@ -66,21 +66,12 @@ bool RuvSpanBrdConfigureTabPage::saveOpen() const
     if (!formRead_)
         return false;
     // A span whose state was not read is not written (it may be busy).
-    const auto stateRead = [](const RuvSpanChannelTreeWidgetItem *span) { return span && span->info->stateRead(); };
     for (const QTreeWidgetItem *entry : selection_) {
         if (unread_.contains(entry))
             return false;
         const auto *item = dynamic_cast<const RuvSpanChannelTreeWidgetItem *>(entry);
-        if (!item)
+        if (!item || !item->statesRead(kSpansPerBoard))
             return false;
-        if (item->isSpan) {
-            if (!stateRead(item))
-                return false;
-            continue;
-        }
-        for (int s = 0; s < kSpansPerBoard; ++s)
-            if (!stateRead(item->spanItem(s)))
-                return false;
     }
     return true;
 }

@@ -11,3 +11,15 @@ RuvSpanChannelTreeWidgetItem *RuvSpanChannelTreeWidgetItem::spanItem(int j) cons
 {
     return j >= 0 && j < childCount() ? dynamic_cast<RuvSpanChannelTreeWidgetItem *>(child(j)) : nullptr;
 }
+
+bool RuvSpanChannelTreeWidgetItem::statesRead(int spansPerBoard) const
+{
+    if (isSpan)
+        return info->stateRead();
+    for (int j = 0; j < spansPerBoard; ++j) {
+        const RuvSpanChannelTreeWidgetItem *span = spanItem(j);
+        if (!span || !span->info->stateRead())
+            return false;
+    }
+    return true;
+}

@@ -43,6 +43,8 @@ public:
 
     // Span item j of a board item (null beyond its children).
     RuvSpanChannelTreeWidgetItem *spanItem(int j) const;
+    // The state of the span, or of every span of the board, was read.
+    bool statesRead(int spansPerBoard) const;
 };
 
 #endif

@@ -112,6 +112,8 @@ RuvSpanSubBoardPropertiesCfgDlg::RuvSpanSubBoardPropertiesCfgDlg(QWidget *parent
     // The tree shows a span's new state and alias right after its own change.
     connect(tree_, &RuvSpanSubBoardTreeWidget::spansChanged, this,
             &RuvSpanSubBoardPropertiesCfgDlg::updateSpanSubBoardTreeInfo);
+    connect(tree_, &RuvSpanSubBoardTreeWidget::spansSelected, this,
+            &RuvSpanSubBoardPropertiesCfgDlg::readSelectedSpans);
     connect(tree_, &RuvSpanSubBoardTreeWidget::selectedBorads, configPage_,
             &RuvSpanBrdConfigureTabPage::storeSelectedItemList);
     connect(this, &RuvSpanSubBoardPropertiesCfgDlg::clickedBoard, loopPage_,
@@ -371,6 +373,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::refreshBoardSpans(RuvSpanChannelTreeWidget
         }
         writeStatus(*span->info, j, alarm, active, sslip, rslip);
     }
+    tree_->enableActions();
 }
 
 void RuvSpanSubBoardPropertiesCfgDlg::removeSpanItems(RuvSpanChannelTreeWidgetItem *board)
@@ -399,11 +402,19 @@ void RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot(unsigned char nodeno, 
     RuvMcPass pass(RuvMcGate::Kind::Periodic);
     if (pass.skipped())
         return;  // the MC is silent: the span keeps what it shows
+    readSpanState(span);
+    tree_->enableActions();
+}
+
+void RuvSpanSubBoardPropertiesCfgDlg::readSpanState(RuvSpanChannelTreeWidgetItem *span)
+{
+    const RUVBOARD &board = span->info->board;
+    const uint8_t spanno = span->info->spanNo;
     uint16_t alarm = 0;
     uint8_t active = 0;
     int32_t sslip = 0;
     int32_t rslip = 0;
-    if (OAM_mb_getspanstatus(nodeno, brdno, spanno, &alarm, &active, &sslip, &rslip,
+    if (OAM_mb_getspanstatus(board.nodeNo, board.brdNo, spanno, &alarm, &active, &sslip, &rslip,
                              static_cast<unsigned char>(log2FileFlag)) == 0) {
         span->setIcon(0, stateIcon(active, alarm));
     } else {
@@ -413,6 +424,15 @@ void RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot(unsigned char nodeno, 
         sslip = rslip = 0;
     }
     writeStatus(*span->info, spanno, alarm, active, sslip, rslip);
+}
+
+// Active and Deactive act on what was read once the span was selected:
+// a read that fails (or a silent MC) leaves them shut.
+void RuvSpanSubBoardPropertiesCfgDlg::readSelectedSpans(const QList<RuvSpanChannelTreeWidgetItem *> &spans)
+{
+    RuvMcPass pass(RuvMcGate::Kind::Operator);
+    for (RuvSpanChannelTreeWidgetItem *span : spans)
+        readSpanState(span);
 }
 
 // An empty slot's tabs disabled their pages (setTabEnabled does): an

@@ -104,6 +104,10 @@ private:
     void createBoardItems();
     void refreshBoardSpans(RuvSpanChannelTreeWidgetItem *board, RuvRefreshPassGuard &guard);
     void removeSpanItems(RuvSpanChannelTreeWidgetItem *board);
+    // Reads a span's state into its item and picture (unread when the read fails).
+    void readSpanState(RuvSpanChannelTreeWidgetItem *span);
+    // The states of spans the operator just selected.
+    void readSelectedSpans(const QList<RuvSpanChannelTreeWidgetItem *> &spans);
     // Tree, pages and current item let go of items about to be deleted.
     void forgetItems(const QList<QTreeWidgetItem *> &gone);
     // For a slot without board: its tabs, no statistics; true. Otherwise

@@ -60,6 +60,8 @@ RuvSpanSubBoardTreeWidget::RuvSpanSubBoardTreeWidget(QWidget *parent) : QTreeWid
 
     createMenu();
     retranslateUi();
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &RuvSpanSubBoardTreeWidget::selectionMoved);
+    enableActions();
 }
 
 void RuvSpanSubBoardTreeWidget::createMenu()
@@ -127,18 +129,83 @@ void RuvSpanSubBoardTreeWidget::mouseReleaseEvent(QMouseEvent *event)
     QTreeWidget::mouseReleaseEvent(event);
 }
 
+// The selection changes also while items are deleted (a refill, the tree's
+// end): nothing of an item is read here. Active and Deactive shut until the
+// check, once the change is done, had the new spans read.
+void RuvSpanSubBoardTreeWidget::selectionMoved()
+{
+    activeAct_->setEnabled(false);
+    deactiveAct_->setEnabled(false);
+    if (checkPending_)
+        return;
+    checkPending_ = true;
+    QMetaObject::invokeMethod(this, &RuvSpanSubBoardTreeWidget::checkSelection, Qt::QueuedConnection);
+}
+
+void RuvSpanSubBoardTreeWidget::checkSelection()
+{
+    checkPending_ = false;
+    QSet<int> now;
+    QList<RuvSpanChannelTreeWidgetItem *> fresh;
+    const auto take = [&](RuvSpanChannelTreeWidgetItem *span) {
+        const int key = span->info->board.brdNo * kSubBoardSpans + span->info->spanNo;
+        if (now.contains(key))
+            return;
+        now.insert(key);
+        if (!checkedSpans_.contains(key))
+            fresh << span;
+    };
+    for (QTreeWidgetItem *entry : selectedItems()) {
+        auto *item = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(entry);
+        if (!item)
+            continue;
+        if (item->isSpan) {
+            take(item);
+            continue;
+        }
+        for (int j = 0; j < kSubBoardSpans; ++j)
+            if (RuvSpanChannelTreeWidgetItem *span = item->spanItem(j))
+                take(span);
+    }
+    checkedSpans_ = now;
+    if (!fresh.isEmpty())
+        emit spansSelected(fresh);
+    enableActions();
+}
+
+// Every span the selected entries stand for had its state read.
+bool RuvSpanSubBoardTreeWidget::selectionRead(const QList<QTreeWidgetItem *> &items) const
+{
+    if (items.isEmpty())
+        return false;
+    for (QTreeWidgetItem *entry : items) {
+        const auto *item = dynamic_cast<const RuvSpanChannelTreeWidgetItem *>(entry);
+        if (!item || !item->statesRead(kSubBoardSpans))
+            return false;
+    }
+    return true;
+}
+
 void RuvSpanSubBoardTreeWidget::enableActions()
 {
+    // The pressed item counts only while it is selected: the tree's own
+    // items are whole, a kept pointer may not be.
+    const QList<QTreeWidgetItem *> items = selectedItems();
+    RuvSpanChannelTreeWidgetItem *pressed = nullptr;
+    for (QTreeWidgetItem *entry : items)
+        if (entry == pressedItem)
+            pressed = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(entry);
+    const bool read = !checkPending_ && selectionRead(items);
     bool active = false;
     bool deactive = false;
     bool alias = false;
-    if (pressedItem && pressedItem->isSpan) {
-        const uint8_t state = pressedItem->info->active;
-        active = state == 0;
-        deactive = state == 1 || state == 2;
+    if (pressed && pressed->isSpan) {
+        const uint8_t state = pressed->info->active;
+        active = read && state == 0;
+        deactive = read && (state == 1 || state == 2);
         alias = true;
-    } else if (pressedItem && pressedItem->info->board.brdType != 255) {
-        active = deactive = true;
+    } else if (pressed && pressed->info->board.brdType != 255) {
+        active = deactive = read;
     }
     activeAct_->setEnabled(active);
     deactiveAct_->setEnabled(deactive);
@@ -161,8 +228,19 @@ void RuvSpanSubBoardTreeWidget::forgetItems(const QList<QTreeWidgetItem *> &gone
     }
 }
 
-void RuvSpanSubBoardTreeWidget::activeActionProc(bool) { runAction(Action::Activate); }
-void RuvSpanSubBoardTreeWidget::deactiveActionProc(bool) { runAction(Action::Deactivate); }
+// A shut entry does nothing, however it was triggered.
+void RuvSpanSubBoardTreeWidget::activeActionProc(bool)
+{
+    if (activeAct_->isEnabled())
+        runAction(Action::Activate);
+}
+
+void RuvSpanSubBoardTreeWidget::deactiveActionProc(bool)
+{
+    if (deactiveAct_->isEnabled())
+        runAction(Action::Deactivate);
+}
+
 void RuvSpanSubBoardTreeWidget::resetActionProc(bool) { runAction(Action::Reset); }
 
 void RuvSpanSubBoardTreeWidget::runAction(Action action)
@@ -170,6 +248,10 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
     if (!pressedItem)
         return;
     if (warningMsgBoxText(tr("Warning: Confirm to do this ?")) != QMessageBox::Ok)
+        return;
+    // The selection may have moved while the question was open.
+    if ((action == Action::Activate && !activeAct_->isEnabled()) ||
+        (action == Action::Deactivate && !deactiveAct_->isEnabled()))
         return;
     const QList<QTreeWidgetItem *> items = selectedItems();
     struct Told {

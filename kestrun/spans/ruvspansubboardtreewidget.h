@@ -2,11 +2,14 @@
 // its spans below. It reports the item a press (not one on an expanding
 // arrow) or the keyboard makes current, and selections; it runs the context
 // menu's Active, Deactive, Reset and Alias over the selection itself and says
-// when they changed what the MC holds.
+// when they changed what the MC holds. Active and Deactive act on the spans'
+// states: they open only while the state of every selected span was read
+// since it was selected (the tree asks for those reads, spansSelected).
 #ifndef KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
 #define KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
 
 #include <QList>
+#include <QSet>
 #include <QTreeWidget>
 
 class QAction;
@@ -35,7 +38,7 @@ public:
     QDialog *aliasDialog() const { return aliasDlg_; }
     QLineEdit *aliasEdit() const { return aliasEdit_; }
 
-    // Enables the four actions for pressedItem.
+    // Enables the four actions for pressedItem (when selected) and the selection.
     void enableActions();
     // Clears pressedItem and the kept selection of items about to be deleted.
     void forgetItems(const QList<QTreeWidgetItem *> &gone);
@@ -45,6 +48,9 @@ signals:
     void selectedBorads(const QList<QTreeWidgetItem *> *items);
     // After Active, Deactive, Reset or Alias sent a change (also a partial one).
     void spansChanged();
+    // Spans newly selected (alone or with their board): their states are to
+    // be read now, before Active or Deactive opens.
+    void spansSelected(const QList<RuvSpanChannelTreeWidgetItem *> &spans);
 
 public slots:
     void activeActionProc(bool checked = false);
@@ -66,6 +72,9 @@ private:
     void retranslateUi();
     void popupMenu();
     void runAction(Action action);
+    bool selectionRead(const QList<QTreeWidgetItem *> &items) const;
+    void selectionMoved();
+    void checkSelection();
 
     QMenu *menu_;
     QAction *activeAct_;
@@ -77,6 +86,10 @@ private:
     QLineEdit *aliasEdit_;
     QPushButton *okButton_;
     QPushButton *cancelButton_;
+    // The spans (board * 8 + span) selected at the last check, and whether
+    // a check is still to come (Active and Deactive stay shut until then).
+    QSet<int> checkedSpans_;
+    bool checkPending_ = false;
 };
 
 #endif

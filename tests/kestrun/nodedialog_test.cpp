@@ -18,6 +18,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "chassis_rig.h"
@@ -450,6 +451,52 @@ TEST_F(NodeDialogTest, TopRowMenuFollowsTheNodeState)
     EXPECT_EQ(dlg.cSlotIcons[0]->boardRecord.brdType, 255);
 }
 
+// The node's state comes from the MC's node list: without the node's
+// record (removed, or never listed) Activate and Deactivate are shut, and
+// triggered anyway they ask for nothing.
+TEST_F(NodeDialogTest, WithoutTheNodesRecordActivationIsShut)
+{
+    link();
+    struct Case {
+        const char *what;
+        std::function<std::unique_ptr<RuvChassisNodeDialog>()> make;
+        int node;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"RUV6000 removed", [] { return std::make_unique<Ruv6000NodePropertyDlg>(); }, 0, true},
+        {"RUV4000 removed", [] { return std::make_unique<Ruv4000NodePropertyDlg>(); }, 1, true},
+        {"RUV6000 never listed", [] { return std::make_unique<Ruv6000NodePropertyDlg>(); }, 9, false},
+        {"RUV4000 never listed", [] { return std::make_unique<Ruv4000NodePropertyDlg>(); }, 9, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<RuvChassisNodeDialog> dlg = c.make();
+        dlg->updateNodeNo(c.node);
+        dlg->execute();
+        if (c.removed) {
+            dlg->prepareNodeMenu();
+            ASSERT_TRUE(dlg->deactiveAction()->isEnabled());  // the record says active
+            rig.mc.network().removeNode(static_cast<uint8_t>(c.node));
+            ASSERT_TRUE(krig::waitFor([&] { return !window->devManager->nodeInfo->nodeSnapshot(c.node).exist; }));
+            dlg->updateMainBoardFrontStateLight();
+        }
+        EXPECT_FALSE(dlg->activeAction()->isEnabled());
+        EXPECT_FALSE(dlg->deactiveAction()->isEnabled());
+        dlg->prepareNodeMenu();
+        EXPECT_FALSE(dlg->activeAction()->isEnabled());
+        EXPECT_FALSE(dlg->deactiveAction()->isEnabled());
+        QSignalSpy activate(dlg.get(), &RuvChassisNodeDialog::activeResourceModuleSignals);
+        QSignalSpy deactivate(dlg.get(), &RuvChassisNodeDialog::deactiveResourceModuleSignals);
+        emit dlg->activeAction()->triggered(false);
+        emit dlg->deactiveAction()->triggered(false);
+        EXPECT_EQ(activate.count(), 0);
+        EXPECT_EQ(deactivate.count(), 0);
+        dlg->close();
+    }
+    EXPECT_EQ(received(mcsim::kMtActiveNode), 0u);
+}
+
 TEST_F(NodeDialogTest, NodeMenusKeepOneDialogPerNodeAndStopItsTickThread)
 {
     link();
@@ -523,6 +570,11 @@ TEST_F(NodeDialogTest, NodeMenusKeepOneDialogPerNodeAndStopItsTickThread)
     dlg->deactiveAction()->trigger();
     EXPECT_EQ(rig.mc.network().node(0)->state, mcsim::kNodeDeactivated);
     EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeActive);
+    // Activate opens once the dialog has read the node deactivated.
+    ASSERT_TRUE(krig::waitFor([&] {
+        dlg->updateMainBoardFrontStateLight();
+        return dlg->activeAction()->isEnabled();
+    }));
     dlg->activeAction()->trigger();
     EXPECT_EQ(rig.mc.network().node(0)->state, mcsim::kNodeActive);
     ASSERT_EQ(boxes.shown.size(), 1u);  // the deactivation's question
@@ -556,10 +608,19 @@ TEST_F(NodeDialogTest, ADialogFirstMadeByABoardEntryActsOnItsOwnNode)
 
     RuvChassisNodeDialog *dlg = menu->nodePropertyDlg(1);
     ASSERT_NE(dlg, nullptr);
+    // Deactivate opens once the dialog has its node's record.
+    ASSERT_TRUE(krig::waitFor([&] {
+        dlg->updateMainBoardFrontStateLight();
+        return dlg->deactiveAction()->isEnabled();
+    }));
     view->setCurrentModule(itemOf(0));
     dlg->deactiveAction()->trigger();
     EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeDeactivated);
     EXPECT_EQ(rig.mc.network().node(0)->state, mcsim::kNodeActive);
+    ASSERT_TRUE(krig::waitFor([&] {
+        dlg->updateMainBoardFrontStateLight();
+        return dlg->activeAction()->isEnabled();
+    }));
     dlg->activeAction()->trigger();
     EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeActive);
 }

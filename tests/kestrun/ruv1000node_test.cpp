@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
 
@@ -465,11 +466,14 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
     // Activate and Deactivate act on the dialog's own node, whatever the
     // operator clicked since.
     Ruv1000NodePropertyDlg *dlg = view->ruv1000Menu()->nodePropertyDlg(kNode1000);
+    // Each opens once the dialog has its node's record, in the state it acts on.
+    ASSERT_TRUE(refreshUntil(*dlg, [&] { return dlg->topRow()->deactiveAction->isEnabled(); }));
     view->setCurrentModule(nodeItem(1));
     boxes.shown.clear();
     dlg->topRow()->deactiveAction->trigger();
     EXPECT_EQ(rig.mc.network().node(kNode1000)->state, mcsim::kNodeDeactivated);
     EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeActive);
+    ASSERT_TRUE(refreshUntil(*dlg, [&] { return dlg->topRow()->activeAction->isEnabled(); }));
     dlg->topRow()->activeAction->trigger();
     EXPECT_EQ(rig.mc.network().node(kNode1000)->state, mcsim::kNodeActive);
     ASSERT_EQ(boxes.shown.size(), 1u);  // the deactivation's question
@@ -612,6 +616,61 @@ TEST_F(Ruv1000NodeTest, ANodeThatIsGoneIsNamedAndSaidNotPresentUntilItComesBack)
     EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Active "));
     QApplication::removeTranslator(&chinese);
     QCoreApplication::processEvents();
+}
+
+// The node's state comes from the MC's node list: without the node's
+// record (removed, or never listed) Activate and Deactivate are shut in
+// the top row's menu and in the board pictures' menus (the extend-board
+// window's too), and triggered anyway they ask for nothing.
+TEST_F(Ruv1000NodeTest, WithoutTheNodesRecordActivationIsShut)
+{
+    linkSeeded();
+    struct Case {
+        const char *what;
+        int type;
+        uint8_t node;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"RUV1000 removed", Ruv1000NodePropertyDlg::kRuv1000, kNode1000, true},
+        {"RUV300 removed", Ruv1000NodePropertyDlg::kRuv300, kNode300, true},
+        {"RUV1000 never listed", Ruv1000NodePropertyDlg::kRuv1000, 9, false},
+        {"RUV300 never listed", Ruv1000NodePropertyDlg::kRuv300, 9, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Ruv1000NodePropertyDlg dlg(c.type);
+        dlg.setNodeNo(c.node);
+        dlg.show();
+        const RuvNodeTopRow &row = *dlg.topRow();
+        QList<Ruv1000IconButton *> icons;
+        for (QWidget *view : std::initializer_list<QWidget *>{dlg.ruv1000MainBoardDialog(),
+                                                              dlg.ruv300MainBoardDialog(), dlg.extendBoardDialog()})
+            icons << view->findChildren<Ruv1000IconButton *>();
+        ASSERT_FALSE(icons.isEmpty());
+        if (c.removed) {
+            ASSERT_TRUE(refreshUntil(dlg, [&] { return row.deactiveAction->isEnabled(); }));
+            rig.mc.network().removeNode(c.node);
+            ASSERT_TRUE(refreshUntil(dlg, [&] { return row.statusEdit->text() == QStringLiteral("Not present"); }));
+        } else {
+            dlg.updateRuvNodeStateInformation();
+        }
+        std::vector<QAction *> shut = {row.activeAction, row.deactiveAction};
+        for (Ruv1000IconButton *icon : icons)
+            shut.insert(shut.end(), {icon->activateAction(), icon->deactivateAction()});
+        QSignalSpy activate(&dlg, &Ruv1000NodePropertyDlg::activeResourceModuleSignals);
+        QSignalSpy deactivate(&dlg, &Ruv1000NodePropertyDlg::deactiveResourceModuleSignals);
+        for (QAction *a : shut) {
+            SCOPED_TRACE(a->text().toStdString());
+            EXPECT_FALSE(a->isEnabled());
+            emit a->triggered(false);
+        }
+        EXPECT_EQ(activate.count(), 0);
+        EXPECT_EQ(deactivate.count(), 0);
+        EXPECT_TRUE(boxes.shown.empty());
+        dlg.close();
+    }
+    EXPECT_EQ(received(mcsim::kMtActiveNode), 0u);
 }
 
 TEST_F(Ruv1000NodeTest, ALanguageChangeRetitlesAndKeepsTheNodesWords)

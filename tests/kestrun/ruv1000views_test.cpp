@@ -356,22 +356,30 @@ TEST_F(Ruv1000ViewsTest, TheMotherBoardPictureAsksActsAndReports)
     struct Action {
         const char *name;
         void (Ruv1000IconButton::*slot)(bool);
+        QAction *(Ruv1000IconButton::*entry)() const;
         uint16_t mt;
         const char *failure, *success;
         std::function<bool()> done;
     };
     const std::vector<Action> actions = {
-        {"reset", &Ruv1000IconButton::resetActionProc, mcsim::kMtMbResetHd, "Info: reset mother board failure for [",
+        {"reset", &Ruv1000IconButton::resetActionProc, &Ruv1000IconButton::resetAction, mcsim::kMtMbResetHd, "Info: reset mother board failure for [",
          "Info: reset mother board success!", [&] { return !rig.mc.network().node(kNode1000)->mb.resets.empty(); }},
-        {"deactivate", &Ruv1000IconButton::deactivateActionProc, mcsim::kMtActiveNode,
+        {"deactivate", &Ruv1000IconButton::deactivateActionProc, &Ruv1000IconButton::deactivateAction,
+         mcsim::kMtActiveNode,
          "Info: deactivate mother board failure for [", "Info: deactivate mother board success!",
          [&] { return rig.mc.network().node(kNode1000)->state == mcsim::kNodeDeactivated; }},
-        {"activate", &Ruv1000IconButton::activateActionProc, mcsim::kMtActiveNode,
+        {"activate", &Ruv1000IconButton::activateActionProc, &Ruv1000IconButton::activateAction,
+         mcsim::kMtActiveNode,
          "Info: activate mother board failure for [", "Info: activate mother board success!",
          [&] { return rig.mc.network().node(kNode1000)->state == mcsim::kNodeActive; }},
     };
     for (const Action &a : actions) {
         SCOPED_TRACE(a.name);
+        // Activate and Deactivate open once the dialog has read the node's state.
+        ASSERT_TRUE(krig::waitFor([&] {
+            dlg->updateRuvNodeStateInformation();
+            return (mother->*a.entry)()->isEnabled();
+        }));
         // Cancel: nothing sent.
         boxes.shown.clear();
         boxes.answer = QMessageBox::Cancel;

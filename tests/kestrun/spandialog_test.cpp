@@ -353,10 +353,11 @@ TEST_F(SpanDialogTest, Ruv6000ShowsItsOwnChangesAndKeepsTabsWithTheHighlight)
         const RuvSpanState::State state = RuvSpanState::fromFlags(span(0, 3).active, item->info->alarm);
         return image(item->icon(0)) == image(RuvSpanState::icon(state));
     };
-    tree->deactiveActionProc();
+    // The span is deactive: its state is read once it is selected, then Active opens.
     ASSERT_EQ(span(0, 3).active, 0);
+    ASSERT_TRUE(krig::waitFor([&] { return tree->activeAction()->isEnabled(); }));
+    EXPECT_FALSE(tree->deactiveAction()->isEnabled());
     EXPECT_TRUE(showsMcState());
-    EXPECT_EQ(item->info->active, 0);
     const QImage deactivated = image(item->icon(0));
 
     tree->activeActionProc();
@@ -364,6 +365,13 @@ TEST_F(SpanDialogTest, Ruv6000ShowsItsOwnChangesAndKeepsTabsWithTheHighlight)
     EXPECT_TRUE(showsMcState());
     EXPECT_NE(image(item->icon(0)), deactivated);
     EXPECT_EQ(item->info->active, span(0, 3).active);
+
+    ASSERT_TRUE(krig::waitFor([&] { return tree->deactiveAction()->isEnabled(); }));
+    tree->deactiveActionProc();
+    ASSERT_EQ(span(0, 3).active, 0);
+    EXPECT_TRUE(showsMcState());
+    EXPECT_EQ(item->info->active, 0);
+    EXPECT_EQ(image(item->icon(0)), deactivated);
 
     QTimer::singleShot(0, tree, [tree] {
         tree->aliasEdit()->setText(QStringLiteral("north"));

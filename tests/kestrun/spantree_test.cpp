@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include <vector>
 
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
@@ -43,6 +46,8 @@ protected:
             item->setSelected(true);
         }
         tree.pressedItem = *items.begin();
+        // The tree checks a new selection once the change is done.
+        QCoreApplication::sendPostedEvents(&tree, QEvent::MetaCall);
     }
 
     std::vector<uint8_t> resets() { return rig.mc.network().node(kNode)->mb.resets; }
@@ -52,29 +57,84 @@ protected:
 
 TEST_F(SpanTreeTest, MenuOffersWhatThePressedItemAllows)
 {
+    constexpr uint8_t kUnread = SPAN_ITEM_INFO::kStateUnread;
     struct Case {
         const char *what;
-        RuvSpanChannelTreeWidgetItem *item;
+        std::vector<RuvSpanChannelTreeWidgetItem *> selected;  // the first one pressed
         bool active, deactive, alias;
     };
     const Case cases[] = {
-        {"slot without board", makeItem(1, 0, -1, 0, 255), false, false, false},
-        {"board", makeItem(1, 0, -1), true, true, false},
-        {"span deactive", makeItem(1, 0, 1, 0), true, false, true},
-        {"span active with error", makeItem(1, 0, 1, 1), false, true, true},
-        {"span active", makeItem(1, 0, 1, 2), false, true, true},
-        {"span unknown", makeItem(1, 0, 1, 9), false, false, true},
+        {"slot without board", {makeItem(1, 0, -1, 0, 255)}, false, false, false},
+        {"board", {makeBoard(1, 0, {2, 2, 1, 0, 0, 0, 0, 0})}, true, true, false},
+        {"board with a span unread", {makeBoard(1, 0, {2, 2, kUnread, 0, 0, 0, 0, 0})}, false, false, false},
+        {"span deactive", {makeItem(1, 0, 1, 0)}, true, false, true},
+        {"span active with error", {makeItem(1, 0, 1, 1)}, false, true, true},
+        {"span active", {makeItem(1, 0, 1, 2)}, false, true, true},
+        {"span unknown", {makeItem(1, 0, 1, 9)}, false, false, true},
+        {"span deactive beside one unread", {makeItem(1, 0, 1, 0), makeItem(1, 0, 2, kUnread)}, false, false, true},
+        {"span active beside a board with a span unread",
+         {makeItem(1, 1, 1, 2), makeBoard(1, 0, {kUnread, 2, 2, 2, 2, 2, 2, 2})}, false, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        tree.pressedItem = c.item;
-        tree.enableActions();
+        tree.clearSelection();
+        for (RuvSpanChannelTreeWidgetItem *item : c.selected) {
+            tree.addTopLevelItem(item);
+            item->setSelected(true);
+        }
+        tree.pressedItem = c.selected.front();
+        // Shut until the tree checked the new selection.
+        EXPECT_FALSE(tree.activeAction()->isEnabled());
+        EXPECT_FALSE(tree.deactiveAction()->isEnabled());
+        QCoreApplication::sendPostedEvents(&tree, QEvent::MetaCall);
         EXPECT_EQ(tree.activeAction()->isEnabled(), c.active);
         EXPECT_EQ(tree.deactiveAction()->isEnabled(), c.deactive);
         EXPECT_TRUE(tree.resetAction()->isEnabled());
         EXPECT_EQ(tree.aliasAction()->isEnabled(), c.alias);
-        delete c.item;
+
+        // Pressed but no longer selected: it offers nothing of its own.
+        c.selected.front()->setSelected(false);
+        QCoreApplication::sendPostedEvents(&tree, QEvent::MetaCall);
+        EXPECT_FALSE(tree.activeAction()->isEnabled());
+        EXPECT_FALSE(tree.deactiveAction()->isEnabled());
+        EXPECT_FALSE(tree.aliasAction()->isEnabled());
+
+        // Deleted while selected and pressed (a refill): the tree reads
+        // nothing of it, then offers nothing.
+        c.selected.front()->setSelected(true);
+        QCoreApplication::sendPostedEvents(&tree, QEvent::MetaCall);
+        for (RuvSpanChannelTreeWidgetItem *item : c.selected)
+            delete item;
+        QCoreApplication::sendPostedEvents(&tree, QEvent::MetaCall);
+        tree.enableActions();
+        EXPECT_FALSE(tree.activeAction()->isEnabled());
+        EXPECT_FALSE(tree.deactiveAction()->isEnabled());
+        tree.pressedItem = nullptr;
     }
+}
+
+// Shut, Active and Deactive send nothing however they are triggered.
+TEST_F(SpanTreeTest, AShutActivationSendsNothing)
+{
+    constexpr uint8_t kUnread = SPAN_ITEM_INFO::kStateUnread;
+    RuvSpanChannelTreeWidgetItem *board = makeBoard(kNode, 0, {0, 0, kUnread, 2, 2, 2, 2, 2});
+    RuvSpanChannelTreeWidgetItem *unread = makeItem(kNode, 1, 3, kUnread);
+    const auto pressBoth = [&] {
+        ASSERT_FALSE(tree.activeAction()->isEnabled());
+        ASSERT_FALSE(tree.deactiveAction()->isEnabled());
+        tree.activeAction()->trigger();
+        tree.deactiveAction()->trigger();
+        tree.activeActionProc();
+        tree.deactiveActionProc();
+    };
+    select({board});
+    pressBoth();
+    select({unread});
+    pressBoth();
+    select({board->spanItem(0), unread});
+    pressBoth();
+    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SpanTreeTest, ActivateAndDeactivateReachTheSpansThatNeedIt)

@@ -118,22 +118,26 @@ const QStringList kLocalFields = {"IP:", "Refresh Interval"};
 // reads and writes on its own.
 const QStringList kSignalBoardLocalWrites = {"Ok HDLC State", "OK HDLC State", "Set ConnectIP"};
 
+// The node's Activate and Deactivate act on its state in the console's
+// model, the MC's answer to the node list (no read of these windows).
+const QStringList kNodeState = {"Activate", "Deactivate"};
+
 const WalkedWindow kBoardWindows[] = {
     // The node's record is the console's own (no read of the MC): the
     // address window these open writes only what the operator types there.
     // The same holds in the RUV1000 and RUV300 node windows below.
     {"NodePropertyRuv6000", "RUV6000 node menu > Property",
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvChassisNodeDialog>(0, M::EntryProperty, body); },
-     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
+     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}, false, {}, kNodeState},
     {"NodePropertyRuv4000", "RUV4000 node menu > Property",
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvChassisNodeDialog>(1, M::EntryProperty, body); },
-     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
+     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}, false, {}, kNodeState},
     {"NodePropertyRuv1000", "RUV1000 node menu > Property",
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<Ruv1000NodePropertyDlg>(2, M::EntryProperty, body); },
-     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
+     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}, false, {}, kNodeState},
     {"NodePropertyRuv300", "RUV300 node menu > Property",
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<Ruv1000NodePropertyDlg>(3, M::EntryProperty, body); },
-     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}},
+     {}, {}, {"Modify IP Address", "Modify IP"}, {}, {}, {}, false, {}, kNodeState},
     {"Ruv1000ExtendBoard", "RUV1000 node menu > Property > main board's extend-board arrow",
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<Ruv1000NodePropertyDlg>(2, M::EntryProperty, [&](QWidget *w) {
@@ -145,7 +149,7 @@ const WalkedWindow kBoardWindows[] = {
              node->openRuv1000MainBoardDialog();
          });
      },
-     {}, {}, {}, {}, {}, {}},
+     {}, {}, {}, {}, {}, {}, false, {}, kNodeState},
     {"Ruv1000LedTest", "RUV1000 node menu > Property > LED Test",
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<Ruv1000NodePropertyDlg>(2, M::EntryProperty, [&](QWidget *w) {
@@ -185,7 +189,9 @@ const WalkedWindow kBoardWindows[] = {
      // operator right-clicked. "Default FTP" starts the console's own server.
      {"Ip", "User Name", "From(In ftp)"},
      {"IP", "Port", "User Name", "Password", "Protocol", "FT Mode", "RUV Node No", "Board Type", "Board No"},
-     {"Default FTP"}, {}, {}, {}},
+     {"Default FTP"}, {}, {}, {},
+     // Start sends the board's update.
+     false, {"Start"}},
     {"TrunkBoardConfig", "node menu > Trunk Interface Daughter Board Config... > board [0] span [0]",
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvSpanSubBoardPropertiesCfgDlg>(0, M::EntryTrunkConfig, [&](QWidget *w) {

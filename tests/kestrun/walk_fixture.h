@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,10 @@ struct WalkedWindow {
     bool staysShutUnread = false;
     // Buttons and actions that write though their text begins with none of the write words.
     QStringList writes{};
+    // Writes that act on the node's state in the console's model: the MC's
+    // answer to the node list, which no read of the window refuses. Rule 1
+    // leaves them open; a test of the node dialogs shuts them without a record.
+    QStringList stateFromNodeList{};
 };
 
 constexpr int16_t kRefusal = -11;  // "The device has no the capability"
@@ -416,11 +421,17 @@ public:
                 return row.localWrites.contains(texts_.english(krig::plainText(a->text())));
             return false;
         });
+        // A row's own writes, unless their text already named them.
+        const auto found = [](const auto &list, const QObject *o) {
+            return std::any_of(list.begin(), list.end(), [o](const auto &p) { return p.data() == o; });
+        };
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
-            if (krig::partOf(b, w) && row.writes.contains(texts_.english(krig::plainText(b->text()))))
+            if (krig::partOf(b, w) && texts_.isOneOf(b->text(), row.writes) &&
+                !found(out.buttons, b))
                 out.buttons.emplace_back(b);
         for (QAction *a : w->findChildren<QAction *>())
-            if (!a->isSeparator() && !a->menu() && row.writes.contains(texts_.english(krig::plainText(a->text()))))
+            if (!a->isSeparator() && !a->menu() && texts_.isOneOf(a->text(), row.writes) &&
+                !found(out.actions, a))
                 out.actions.emplace_back(a);
         return out;
     }
@@ -432,7 +443,14 @@ public:
         SCOPED_TRACE(when);
         settle();
         EXPECT_EQ(fieldsShowing(row, w).join(QLatin1Char('\n')).toStdString(), "");
-        const krig::Writes writes = writesOf(row, w);
+        krig::Writes writes = writesOf(row, w);
+        const auto fromNodeList = [&](const auto &p) {
+            return p && texts_.isOneOf(p->text(), row.stateFromNodeList);
+        };
+        writes.buttons.erase(std::remove_if(writes.buttons.begin(), writes.buttons.end(), fromNodeList),
+                             writes.buttons.end());
+        writes.actions.erase(std::remove_if(writes.actions.begin(), writes.actions.end(), fromNodeList),
+                             writes.actions.end());
         QStringList open;
         for (const auto &b : writes.buttons)
             if (b && krig::isOpen(b))

@@ -2,7 +2,8 @@
 // and held to the console's habits, found generically by walking its
 // children. What the walk finds in a window:
 // - its write buttons and actions (texts beginning with Set, Save, Apply,
-//   OK, Modify, Add, Delete or Default, in English or as translated);
+//   OK, Modify, Add, Delete, Default, Activate, Deactivate, Active or
+//   Deactive, in English or as translated);
 // - its editable fields (line edits, editable combos, spin boxes and the
 //   editors the delegates of its tables and trees make), each named by its
 //   label, object name or column header.
@@ -102,7 +103,7 @@ inline const std::set<uint16_t> &writeRequests()
 // translations are read from the console's translation files.
 inline const QRegularExpression &writeWords()
 {
-    static const QRegularExpression kWords(QStringLiteral("^(Set|Save|Apply|OK|Modify|Add|Delete|Default)\\b"),
+    static const QRegularExpression kWords(QStringLiteral("^(Set|Save|Apply|OK|Modify|Add|Delete|Default|Activate|Deactivate|Active|Deactive)\\b"),
                                            QRegularExpression::CaseInsensitiveOption);
     return kWords;
 }
@@ -129,6 +130,8 @@ public:
                 translated_.insert(translation);
             if (!translation.isEmpty() && !english_.contains(translation))
                 english_.insert(translation, source);
+            if (!translation.isEmpty())
+                sources_.insert(translation, source);
         });
     }
     bool isWrite(const QString &shown) const
@@ -140,9 +143,23 @@ public:
     // A shown text as the tables name it: the English source of a translation.
     QString english(const QString &shown) const { return english_.value(shown, shown); }
 
+    // A shown text is one of sources, in English or translated (one
+    // translation may serve several sources).
+    bool isOneOf(const QString &shown, const QStringList &sources) const
+    {
+        const QString text = plainText(shown);
+        if (sources.contains(text))
+            return true;
+        for (const QString &source : sources_.values(text))
+            if (sources.contains(source))
+                return true;
+        return false;
+    }
+
 private:
     QSet<QString> translated_;
     QHash<QString, QString> english_;
+    QMultiHash<QString, QString> sources_;
 };
 
 // A widget's name as the walk reports it and the tables list it: its

@@ -21,6 +21,7 @@
 #include "nodes/ruv1000frontview.h"
 #include "nodes/ruv1000mainboardstateiconbutton.h"
 #include "nodes/ruv1000nodepropertydlg.h"
+#include "nodes/ruvboardtagicon.h"
 #include "signalling/ruvpri_d_channeltablewidget.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvsiptrunksetconfigdlg.h"
@@ -202,6 +203,26 @@ void mainBoardViewOf(WindowWalk &t, const Body &body)
     });
 }
 
+// A right click on the view's first position whose menu writes (the
+// memory, an analogue board, a mobile module): the menu reads the states
+// its entries change and opens them.
+void rightClickBoardIcon(QWidget *w)
+{
+    auto *view = static_cast<Ruv1000FrontView *>(w);
+    QList<RuvBoardTagIcon *> icons = view->analogIcons;
+    if (view->memoryIcon())
+        icons.prepend(view->memoryIcon());
+    for (RuvBoardTagIcon *icon : icons) {
+        const int type = icon->boardRecord.brdType;
+        if (icon != view->memoryIcon() && (type == 255 || icon->isHidden()))
+            continue;
+        QTest::mouseRelease(icon, Qt::RightButton);
+        icon->boardMenu()->hide();
+        icon->mobileMenu()->hide();
+        return;
+    }
+}
+
 // A click on row r of a table, as the operator chooses a row.
 bool clickRow(QTableWidget *table, int r)
 {
@@ -246,6 +267,12 @@ const QStringList kLocalFields = {"IP:", "Refresh Interval"};
 // the HDLC counters are a read; Set ConnectIP opens the Net1 window, which
 // reads and writes on its own.
 const QStringList kSignalBoardLocalWrites = {"Ok HDLC State", "OK HDLC State", "Set ConnectIP"};
+
+// The entries of a board icon's menu in the RUV1000 and RUV300 views that
+// write. ("Reset All" is left inert: it sends nothing. A mobile module's
+// "Reset" shares its text with the mother board picture's, whose menu acts
+// on the node: the icon's is held shut by its own test.)
+const QStringList kBoardIconWrites = {"Link (FXO-FXS)", "LoopBack"};
 
 // A CIC group's trunk number and CLLI codes are texts.
 const QStringList kClliTexts = {"Trunk Number", "Local CLLI", "Remote CLLI"};
@@ -356,10 +383,11 @@ const WalkedWindow kBoardWindows[] = {
     {"SipTrunkConfig", "SIP board > SIP Trunk Statistical Info > Set Sip Trunk Config",
      [](WindowWalk &t, const Body &body) { openSipTrunks(t, body); },
      {"cell IP address", "cell Mask"}, {}, {}, {}, {}, {}},
+    // The board icons' menus link, loop and reset analogue ports and mobile modules.
     {"Ruv1000MainBoard", "RUV1000 node menu > Property > main board icon", mainBoardViewOf<2>,
-     {}, {}, {}, {}, {}, {}},
+     {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites},
     {"Ruv300MainBoard", "RUV300 node menu > Property > main board icon", mainBoardViewOf<3>,
-     {}, {}, {}, {}, {}, {}},
+     {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites},
     // ---- the SS7 stack tree's windows ----------------------------------------------------------------
     {"Ss7AddLink", "SS7 board > stack tree > link set [0.0] > right click > Add Link",
      [](WindowWalk &t, const Body &body) {

@@ -18,7 +18,10 @@
 #include "mother/ruvmotherbrdcfgdlg.h"
 #include "nodes/ruv1000extendboarddialog.h"
 #include "nodes/ruv1000ledtestdlg.h"
+#include "boards/ruv1000commonbrdcfgdialog.h"
+#include "mother/ruv1000motherbrdcfgdlg.h"
 #include "nodes/ruv1000frontview.h"
+#include "spans/ruv1000spanbrdcfgdialog.h"
 #include "nodes/ruv1000mainboardstateiconbutton.h"
 #include "nodes/ruv1000nodepropertydlg.h"
 #include "nodes/ruvboardtagicon.h"
@@ -388,6 +391,22 @@ const WalkedWindow kBoardWindows[] = {
      {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites},
     {"Ruv300MainBoard", "RUV300 node menu > Property > main board icon", mainBoardViewOf<3>,
      {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites},
+    // The RUV1000 node's own board windows, from its node menu.
+    {"Ruv1000MotherBoardConfig", "RUV1000 node menu > Mother Board Config...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000MotherBrdCfgDlg>(2, M::EntryMotherBoardConfig, body);
+     },
+     kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}},
+    {"Ruv1000CommonBoards", "RUV1000 node menu > DSP/XOIP Daughter Board Config...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000CommonBrdCfgDialog>(2, M::EntryDspXoipConfig, body);
+     },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    {"Ruv1000SpanBoards", "RUV1000 node menu > Trunk Interface Daughter Board Config...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000SpanBrdCfgDialog>(2, M::EntryTrunkConfig, body);
+     },
+     {}, kLocalFields, {"Default E1", "Default T1", "Default J1"}, {}, {}, {}},
     // ---- the SS7 stack tree's windows ----------------------------------------------------------------
     {"Ss7AddLink", "SS7 board > stack tree > link set [0.0] > right click > Add Link",
      [](WindowWalk &t, const Body &body) {

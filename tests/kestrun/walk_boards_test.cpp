@@ -3,6 +3,7 @@
 // operator opens it, the board to walk chosen in its tree by a click.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTest>
 #include <QPushButton>
 #include <QTableWidget>
@@ -36,6 +37,7 @@
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
 #include "ss7/ruvss7brdsignalstacklinkaddwidget.h"
+#include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 
@@ -179,6 +181,32 @@ void openCicGroupPane(WindowWalk &t, const Body &body, int n)
             ASSERT_TRUE(clickItem(page->treeWidget(), item));
         }
         body(page->cicGroupPane());
+    });
+}
+
+// The CIC group's span window, from the pane's Status tab "Watch All";
+// while the board's read failed there is no group to watch: the pane is
+// walked instead.
+void openCicWatch(WindowWalk &t, const Body &body)
+{
+    using Watch = RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg;
+    openSs7Board(t, [&](QWidget *w) {
+        RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
+        RuvSS7BrdSignalStackCICGroupModifyWidget *cic = page->cicGroupPane();
+        RuvSS7BrdSignalStackTreeWidgetItem *item = ss7Item(page, kSs7ItemCicGroup, 0);
+        if (!item) {
+            body(cic);
+            return;
+        }
+        ASSERT_TRUE(clickItem(page->treeWidget(), item));
+        cic->tabWidget()->setCurrentWidget(cic->statusTab());
+        QPushButton *watchAll = cic->statusTab()->watchAllButton();
+        ASSERT_TRUE(watchAll->isEnabled());
+        watchAll->click();
+        Watch *watch = cic->statusTab()->watchAllDlg();
+        ASSERT_TRUE(krig::waitFor([&] { return watch->isVisible(); })) << "the window never opened";
+        body(watch);
+        watch->close();
     });
 }
 
@@ -420,6 +448,14 @@ const WalkedWindow kBoardWindows[] = {
      },
      kAddressFields + kClliTexts, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
     // Its General (modify), CLLI and Status tabs.
+    // Block, unblock and reset go to the ticked time slots.
+    {"Ss7CicGroupWatchAll", "SS7 board > stack tree > CIC group [0.0] > Status > Watch All",
+     openCicWatch, kClliTexts, {}, {}, {}, {},
+     [](QWidget *w) {
+         if (auto *watch = qobject_cast<RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *>(w))
+             watch->allCheckBox()->click();
+     },
+     false, {"Unblock Circuit Group", "Block Circuit Group", "Reset Circuit Group"}},
     {"Ss7CicGroupPane", "SS7 board > stack tree > CIC group [0.0] (General, CLLI, Status)",
      [](WindowWalk &t, const Body &body) { openCicGroupPane(t, body, 0); },
      kClliTexts, {}, {}, refreshSs7, {}, {}},

@@ -62,6 +62,9 @@ RuvBoardTagIcon::RuvBoardTagIcon(QWidget *parent) : QLabel(parent), hoverTimer_(
     mobileResetAction_ = new QAction(this);
     mobileResetAction_->setCheckable(true);
     mobileMenu_->addAction(mobileResetAction_);
+    // The writes open once the states they change were read (prepareBoardMenu).
+    for (QAction *a : {linkAction_, loopBackAction_, mobileResetAction_})
+        a->setEnabled(false);
 
     setMouseTracking(true);
     setCursor(QCursor(Qt::PointingHandCursor));
@@ -221,12 +224,13 @@ int RuvBoardTagIcon::messageNumber() const
 
 bool RuvBoardTagIcon::prepareBoardMenu()
 {
+    linkAction_->setEnabled(false);
+    loopBackAction_->setEnabled(false);
+    mobileResetAction_->setEnabled(isMobileType(boardRecord.brdType));
     if (isMobileType(boardRecord.brdType))
         return true;
     const bool memory = boardRecord.iconKind == KindMemory;
     const bool empty = boardRecord.brdType == 255;
-    linkAction_->setEnabled(!empty && !memory);
-    loopBackAction_->setEnabled(!empty);
     linkFirst_ = linkSecond_ = 0;
     linkValue_ = loopBackValue_ = 0;
     AG_LINK_STATUS links[OAM_AG_LINK_STATUS_MAX];
@@ -263,11 +267,15 @@ bool RuvBoardTagIcon::prepareBoardMenu()
         if ((static_cast<uint16_t>(loops[i].brdno) & 0xFF) == boardRecord.brdNo)
             followState(loops[i].state, &loopBackValue_, &checked);
     loopBackAction_->setChecked(checked);
+    linkAction_->setEnabled(!empty && !memory);
+    loopBackAction_->setEnabled(!empty);
     return true;
 }
 
 void RuvBoardTagIcon::linkActionProc(bool)
 {
+    if (!linkAction_->isEnabled())
+        return;
     if (OAM_ag_setlinkctrl(boardRecord.nodeNo, linkFirst_, linkSecond_, linkValue_) != 0)
         errorMsgBoxText(tr("Error: Link(FXO-FXS):(No.%1-%2)failure! For [%3]")
                             .arg(QString::number(linkFirst_), QString::number(linkSecond_),
@@ -276,6 +284,8 @@ void RuvBoardTagIcon::linkActionProc(bool)
 
 void RuvBoardTagIcon::loopBackActionProc(bool)
 {
+    if (!loopBackAction_->isEnabled())
+        return;
     const uint16_t position = boardRecord.iconKind == KindMemory ? kMemoryPosition : boardRecord.brdNo;
     if (OAM_ag_setloopback(boardRecord.nodeNo, position, loopBackValue_) != 0)
         errorMsgBoxText(tr("Error: LoopBack(No.%1)failure! For [%2]")
@@ -287,6 +297,8 @@ void RuvBoardTagIcon::resetAllActionProc(bool) {}
 
 void RuvBoardTagIcon::mobileResetActionProc(bool)
 {
+    if (!mobileResetAction_->isEnabled())
+        return;
     const int board = boardRecord.brdNo;
     if (board > 3) {
         errorMsgBoxText(tr("Error: brdno[%1]!").arg(board));

@@ -567,6 +567,8 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
     const int n = dragged_.size();
     if (n == 0)
         return;
+    // The spans left out are taken off the list only when others remain.
+    QList<RuvPriD_ChannelTreeWidgetItem *> kept = dragged_;
     for (int i = n - 1; i >= 0; --i) {
         RuvPriD_ChannelTreeWidgetItem *item = dragged_[i];
         if (!item)
@@ -589,12 +591,14 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
                                                &sslip, &rslip, static_cast<unsigned char>(log2FileFlag)) == 0;
         if (read && active <= 2)
             continue;
-        if (n == 1) {
+        kept.removeAt(i);
+        // Nothing left to add: the parameters would be asked for nothing.
+        if (kept.isEmpty()) {
             errorMsgBoxText(read ? tr("Error: span not configure !") : LastErrorText());
             return;
         }
-        dragged_.removeAt(i);
     }
+    dragged_ = kept;
     if (paramDlg_->exec() != QDialog::Accepted)
         return;
     const DCH_PARAM param = paramDlg_->param();

@@ -149,11 +149,10 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
 
     IdList stacks;
     if (!readIds(ss7Brd_, SS7_ENTITY_STACK, Ss7Entity(0), &stacks, static_cast<uint8_t>(log2FileFlag))) {
-        // What the page showed of another board is not this board's.
-        if (!stackList_.empty() && stackList_.front()->ss7Brd != ss7Brd_) {
-            clearModel();
-            followModel();
-        }
+        // Nothing the page showed before stays open: not another board's
+        // stacks, nor this board's as read before (the panes would write them).
+        clearModel();
+        followModel();
         loadTimer_->stop();
         treeWidget_->expandAll();
         loadProgressBar_->hide();

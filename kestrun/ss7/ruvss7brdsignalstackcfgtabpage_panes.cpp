@@ -3,6 +3,7 @@
 // and host-link-id lists leave out what the other links use.
 #include "ruvss7brdsignalstackcfgtabpage.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSplitter>
@@ -209,9 +210,13 @@ Ss7ItemPath RuvSS7BrdSignalStackCfgTabPage::findShown() const
 
 void RuvSS7BrdSignalStackCfgTabPage::blankPane(QWidget *pane)
 {
-    // A pane without its entity shows no choice of one, nor defaults.
+    // A pane without its entity shows no choice of one, nor defaults, nor
+    // the values of the entity it showed.
     for (RuvCodeCombo *box : pane->findChildren<RuvCodeCombo *>())
         box->selectNone();
+    for (QLineEdit *edit : pane->findChildren<QLineEdit *>())
+        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
+            edit->clear();
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::retirePane(QWidget *pane)

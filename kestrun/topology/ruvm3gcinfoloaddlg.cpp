@@ -12,7 +12,6 @@ const UnitInfoDlgLook kM3gcLook = {
     QT_TRANSLATE_NOOP("RuvM3gcInfoLoadDlg", "IP:"),
     QT_TRANSLATE_NOOP("RuvM3gcInfoLoadDlg", "Port:"),
     32,
-    "[0-9]|[12][0-9]|3[01]",
     "9005",
     true,
 };

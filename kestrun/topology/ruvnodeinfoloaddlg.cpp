@@ -15,7 +15,6 @@ const UnitInfoDlgLook kNodeLook = {
     QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "IP:"),
     QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Connect Port:"),
     8,
-    "[0-7]{1,1}",
     "9000",
     false,
 };

@@ -12,7 +12,6 @@ const UnitInfoDlgLook kPrdLook = {
     QT_TRANSLATE_NOOP("RuvPrdInfoLoadDlg", "IP"),
     QT_TRANSLATE_NOOP("RuvPrdInfoLoadDlg", "Port:"),
     32,
-    "[0-9]|[12][0-9]|3[01]",
     "9004",
     true,
 };

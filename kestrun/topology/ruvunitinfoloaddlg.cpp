@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+
+#include "widgets/ruvnumberedit.h"
 #include <QVBoxLayout>
 
 #include "mcconfig/inputdialog.h"
@@ -89,7 +91,7 @@ RuvUnitInfoLoadDlg::RuvUnitInfoLoadDlg(const UnitInfoDlgLook &look, QWidget *par
     numberEdit->setObjectName(QStringLiteral("numberEdit"));
     numberEdit->setMaximumWidth(40);
     numberEdit->setMaxLength(12);
-    numberValidator = filter(look.numberPattern, this);
+    numberValidator = new RuvRangeValidator(0, look.poolSize - 1, this);
     numberEdit->setValidator(numberValidator);
 
     ipEdit = new QLineEdit(this);
@@ -99,7 +101,7 @@ RuvUnitInfoLoadDlg::RuvUnitInfoLoadDlg(const UnitInfoDlgLook &look, QWidget *par
     portEdit = new QLineEdit(this);
     portEdit->setObjectName(QStringLiteral("portEdit"));
     portEdit->setText(QString::fromLatin1(look.initialPort));
-    portEdit->setValidator(filter("[0-9]+$", this));
+    portEdit->setValidator(new RuvRangeValidator(1, 65535, this));
 
     groupBox = new QGroupBox(this);
     groupBox->setObjectName(QStringLiteral("groupBox"));

@@ -17,7 +17,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRegularExpressionValidator;
+class QValidator;
 class QVBoxLayout;
 
 // Unit numbers 0..size-1 in the order they are offered, each free or taken.
@@ -52,8 +52,7 @@ struct UnitInfoDlgLook {
     const char *numberLabel;
     const char *ipLabel;
     const char *portLabel;
-    int poolSize;
-    const char *numberPattern;  // filter of the number field
+    int poolSize;  // the numbers 0 .. poolSize - 1
     const char *initialPort;    // first text of the port field
     bool ipFromHost;            // the IP field shows the host's address on every open
 };
@@ -109,7 +108,7 @@ protected:
     QGroupBox *groupBox;
     QVBoxLayout *groupColumn;
     QHBoxLayout *groupRow;
-    QRegularExpressionValidator *numberValidator;
+    QValidator *numberValidator;
     QPushButton *okBtn;
     QPushButton *cancelBtn;
     QHBoxLayout *buttonRow;

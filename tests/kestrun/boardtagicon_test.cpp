@@ -3,6 +3,8 @@
 // module reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
@@ -205,6 +207,13 @@ TEST_F(BoardTagIconTest, FailedReadsAndSetsAreReportedAndOpenNoMenu)
     refuse.mt = mcsim::kMtAgGetLoopCtrl;
     rig.mc.script(refuse);
     EXPECT_FALSE(icon.prepareBoardMenu());
+    // Its states not read, the menu's writes stay shut: pressed anyway, nothing is sent.
+    EXPECT_FALSE(icon.linkAction()->isEnabled());
+    EXPECT_FALSE(icon.loopBackAction()->isEnabled());
+    icon.linkActionProc();
+    icon.loopBackActionProc();
+    EXPECT_EQ(received(mcsim::kMtAgSetLinkCtrl) + received(mcsim::kMtAgSetLoopCtrl), 0u);
+    ASSERT_TRUE(icon.prepareBoardMenu());
     refuse.mt = mcsim::kMtAgSetLinkCtrl;
     rig.mc.script(refuse);
     icon.linkActionProc();
@@ -222,6 +231,10 @@ TEST_F(BoardTagIconTest, MobileModulesResetAsComponentFortyEightOnAndRefuseHighe
     for (int board = 0; board < 5; ++board) {
         RuvBoardTagIcon icon;
         setUp(icon, RuvBoardTagIcon::KindAnalog, board, 17 + board % 4, 3);
+        // Before its menu was set up for a mobile module, the entry is shut.
+        EXPECT_FALSE(icon.mobileResetAction()->isEnabled());
+        icon.mobileResetActionProc();
+        EXPECT_EQ(rig.mc.network().node(3)->mb.resets.size(), static_cast<size_t>(std::min(board, 4)));
         ASSERT_TRUE(icon.prepareBoardMenu());  // the mobile menu, no MC read
         icon.mobileResetAction()->trigger();
     }

@@ -266,6 +266,8 @@ TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
         {"unconfigured alone", {spanOf(t0, 5)}, "Error: span not configure !", {}},
         {"unreadable alone", {spanOf(lost, 1)}, "*", {}},
         {"left out among several", {spanOf(t0, 5), spanOf(t0, 4), spanOf(lost, 1)}, "", {{0, 4}}},
+        // None left: no parameters are asked for nothing; the box says why.
+        {"every one left out", {spanOf(lost, 1), spanOf(t0, 5)}, "*", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

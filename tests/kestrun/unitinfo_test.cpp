@@ -366,6 +366,9 @@ TEST(UnitInfoDialogs, FieldsRefuseWhatTheirFilterDoesNot)
         {Kind::Node, "ipEdit", "10.a0.b1", "10.0.1"}, {Kind::Prd, "ipEdit", "1x.2", "1.2"},
         {Kind::M3gc, "ipEdit", "abc", ""},           {Kind::Node, "portEdit", "9q1", "91"},
         {Kind::Prd, "portEdit", "p80", "80"},        {Kind::M3gc, "portEdit", "12-3", "123"},
+        // A port is 1-65535: a 0 or a digit past the range is refused, not cut.
+        {Kind::Node, "portEdit", "0", ""},           {Kind::Prd, "portEdit", "65536", "6553"},
+        {Kind::M3gc, "portEdit", "99999", "9999"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(kindName(c.kind)) + " " + c.field + " " + c.typed);

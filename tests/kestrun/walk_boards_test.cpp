@@ -3,18 +3,29 @@
 // operator opens it, the board to walk chosen in its tree by a click.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTest>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "walk_fixture.h"
+#include "ss7_rig.h"
+
+#include "boards/ruvsignalbrdcfgdlg.h"
 
 #include "maintenance/ruvupdatefirmwartedlg.h"
 #include "mother/ruvmotherbrdcfgdlg.h"
 #include "nodes/ruv1000extendboarddialog.h"
 #include "nodes/ruv1000ledtestdlg.h"
+#include "boards/ruv1000commonbrdcfgdialog.h"
+#include "mother/ruv1000motherbrdcfgdlg.h"
+#include "nodes/ruv1000frontview.h"
+#include "spans/ruv1000spanbrdcfgdialog.h"
+#include "nodes/ruv1000mainboardstateiconbutton.h"
 #include "nodes/ruv1000nodepropertydlg.h"
+#include "nodes/ruvboardtagicon.h"
 #include "signalling/ruvpri_d_channeltablewidget.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvsiptrunksetconfigdlg.h"
@@ -22,6 +33,13 @@
 #include "spans/ruvspanchanneltreewidgetitem.h"
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 #include "spans/ruvspansubboardtreewidget.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ruvss7brdsignalstackcicgroupaddwidget.h"
+#include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
+#include "ss7/ruvss7brdsignalstacklinkaddwidget.h"
+#include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
+#include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 
 namespace {
 
@@ -73,6 +91,169 @@ void openSipTrunks(WindowWalk &t, const Body &body)
         2);
 }
 
+// Node 0's SS7 board holds stack 0: link set 0 with one link, and CIC
+// groups 0 and 1 on trunk board 0's spans 0 and 1.
+void giveSs7Stack(WindowWalk &t)
+{
+    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [](mcsim::Node &n) {
+        mcsim::Ss7Board &b = n.ss7.boards[krig::kDemoSs7Board];
+        b.stacks.clear();
+        b.stacks[0] = ks7::Stack();
+        b.stacks[0].linkSets[0] = ks7::LinkSet();
+        b.stacks[0].linkSets[0].links[0] = ks7::Link(0, 0, {0, 0, 0, 16});
+        b.stacks[0].cicGrps[0] = ks7::Cic(0, 1, 0);
+        b.stacks[0].cicGrps[1] = ks7::Cic(0, 33, 1);
+    }));
+}
+
+RuvSS7BrdSignalStackCfgTabPage *stackPageOf(QWidget *w)
+{
+    return static_cast<RuvSignalBrdCfgDlg *>(w->window())->ss7Page();
+}
+
+// The n-th item of kind in the SS7 tree, its ancestors expanded.
+RuvSS7BrdSignalStackTreeWidgetItem *ss7Item(RuvSS7BrdSignalStackCfgTabPage *page, int kind, int n = 0)
+{
+    for (QTreeWidgetItemIterator it(page->treeWidget()); *it; ++it) {
+        auto *item = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(*it);
+        if (!item || item->itemType != kind || n-- > 0)
+            continue;
+        for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        return item;
+    }
+    return nullptr;
+}
+
+// The SS7 board of node 0's signalling dialog once its page's load ended.
+void openSs7Board(WindowWalk &t, const Body &body)
+{
+    giveSs7Stack(t);
+    openSignalBoard(
+        t,
+        [&](QWidget *w) {
+            RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
+            ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }));
+            body(w);
+        },
+        1);
+}
+
+// The SS7 tree's entry `entry` (of its menus' context) for the n-th item of kind.
+QAction *ss7Entry(RuvSS7BrdSignalStackCfgTabPage *page, int kind, const char *entry)
+{
+    const QString text = QCoreApplication::translate("RuvSS7BrdSignalStackTreeWidget", entry);
+    for (QAction *a : page->treeWidget()->contextMenu(kind)->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// A modal add window (of class T) from the menu of the SS7 tree's n-th
+// item of kind. While the board's read failed the tree holds no item to
+// open it from: the board's window is walked instead (its add entries shut).
+template <class T>
+void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *entry)
+{
+    openSs7Board(t, [&](QWidget *w) {
+        RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
+        RuvSS7BrdSignalStackTreeWidgetItem *item = ss7Item(page, kind, n);
+        if (!item) {
+            body(w);
+            return;
+        }
+        ASSERT_TRUE(clickItem(page->treeWidget(), item));
+        QAction *act = ss7Entry(page, kind, entry);
+        ASSERT_NE(act, nullptr) << entry;
+        ASSERT_TRUE(act->isEnabled()) << entry;
+        t.runModal<T>([act] { act->trigger(); }, body);
+    });
+}
+
+// The CIC group pane of the SS7 page, CIC group n clicked in the tree;
+// while the board's read failed there is none to click and the pane is
+// walked as it stands.
+void openCicGroupPane(WindowWalk &t, const Body &body, int n)
+{
+    openSs7Board(t, [&](QWidget *w) {
+        RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
+        if (RuvSS7BrdSignalStackTreeWidgetItem *item = ss7Item(page, kSs7ItemCicGroup, n)) {
+            ASSERT_TRUE(clickItem(page->treeWidget(), item));
+        }
+        body(page->cicGroupPane());
+    });
+}
+
+// The CIC group's span window, from the pane's Status tab "Watch All";
+// while the board's read failed there is no group to watch: the pane is
+// walked instead.
+void openCicWatch(WindowWalk &t, const Body &body)
+{
+    using Watch = RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg;
+    openSs7Board(t, [&](QWidget *w) {
+        RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
+        RuvSS7BrdSignalStackCICGroupModifyWidget *cic = page->cicGroupPane();
+        RuvSS7BrdSignalStackTreeWidgetItem *item = ss7Item(page, kSs7ItemCicGroup, 0);
+        if (!item) {
+            body(cic);
+            return;
+        }
+        ASSERT_TRUE(clickItem(page->treeWidget(), item));
+        cic->tabWidget()->setCurrentWidget(cic->statusTab());
+        QPushButton *watchAll = cic->statusTab()->watchAllButton();
+        ASSERT_TRUE(watchAll->isEnabled());
+        watchAll->click();
+        Watch *watch = cic->statusTab()->watchAllDlg();
+        ASSERT_TRUE(krig::waitFor([&] { return watch->isVisible(); })) << "the window never opened";
+        body(watch);
+        watch->close();
+    });
+}
+
+// The SS7 tree re-read (its Refresh), the MC refusing.
+bool refreshSs7(WindowWalk &, QWidget *w)
+{
+    RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
+    QAction *refresh = ss7Entry(page, 0, "&Refresh");
+    if (!refresh)
+        return false;
+    refresh->trigger();
+    return krig::waitFor([&] { return !page->loadTimer()->isActive(); });
+}
+
+// The main-board view of node n's window (RUV1000 or RUV300), opened by
+// its main-board icon's press.
+template <int N>
+void mainBoardViewOf(WindowWalk &t, const Body &body)
+{
+    t.fromNodeMenu<Ruv1000NodePropertyDlg>(N, M::EntryProperty, [&](QWidget *w) {
+        auto *node = static_cast<Ruv1000NodePropertyDlg *>(w);
+        QTest::mouseClick(node->mainBoardStateButton(), Qt::LeftButton);
+        ASSERT_TRUE(krig::waitFor([&] { return node->mainBoardView()->isVisible(); }));
+        body(node->mainBoardView());
+    });
+}
+
+// A right click on the view's first position whose menu writes (the
+// memory, an analogue board, a mobile module): the menu reads the states
+// its entries change and opens them.
+void rightClickBoardIcon(QWidget *w)
+{
+    auto *view = static_cast<Ruv1000FrontView *>(w);
+    QList<RuvBoardTagIcon *> icons = view->analogIcons;
+    if (view->memoryIcon())
+        icons.prepend(view->memoryIcon());
+    for (RuvBoardTagIcon *icon : icons) {
+        const int type = icon->boardRecord.brdType;
+        if (icon != view->memoryIcon() && (type == 255 || icon->isHidden()))
+            continue;
+        QTest::mouseRelease(icon, Qt::RightButton);
+        icon->boardMenu()->hide();
+        icon->mobileMenu()->hide();
+        return;
+    }
+}
+
 // A click on row r of a table, as the operator chooses a row.
 bool clickRow(QTableWidget *table, int r)
 {
@@ -121,6 +302,15 @@ const QStringList kSignalBoardLocalWrites = {"Ok HDLC State", "OK HDLC State", "
 // The node's Activate and Deactivate act on its state in the console's
 // model, the MC's answer to the node list (no read of these windows).
 const QStringList kNodeState = {"Activate", "Deactivate"};
+
+// The entries of a board icon's menu in the RUV1000 and RUV300 views that
+// write. ("Reset All" is left inert: it sends nothing. A mobile module's
+// "Reset" shares its text with the mother board picture's, whose menu acts
+// on the node: the icon's is held shut by its own test.)
+const QStringList kBoardIconWrites = {"Link (FXO-FXS)", "LoopBack"};
+
+// A CIC group's trunk number and CLLI codes are texts.
+const QStringList kClliTexts = {"Trunk Number", "Local CLLI", "Remote CLLI"};
 
 const WalkedWindow kBoardWindows[] = {
     // The node's record is the console's own (no read of the MC): the
@@ -230,6 +420,51 @@ const WalkedWindow kBoardWindows[] = {
     {"SipTrunkConfig", "SIP board > SIP Trunk Statistical Info > Set Sip Trunk Config",
      [](WindowWalk &t, const Body &body) { openSipTrunks(t, body); },
      {"cell IP address", "cell Mask"}, {}, {}, {}, {}, {}},
+    // The board icons' menus link, loop and reset analogue ports and mobile modules.
+    {"Ruv1000MainBoard", "RUV1000 node menu > Property > main board icon", mainBoardViewOf<2>,
+     {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites},
+    {"Ruv300MainBoard", "RUV300 node menu > Property > main board icon", mainBoardViewOf<3>,
+     {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites},
+    // The RUV1000 node's own board windows, from its node menu.
+    {"Ruv1000MotherBoardConfig", "RUV1000 node menu > Mother Board Config...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000MotherBrdCfgDlg>(2, M::EntryMotherBoardConfig, body);
+     },
+     kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}},
+    {"Ruv1000CommonBoards", "RUV1000 node menu > DSP/XOIP Daughter Board Config...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000CommonBrdCfgDialog>(2, M::EntryDspXoipConfig, body);
+     },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    {"Ruv1000SpanBoards", "RUV1000 node menu > Trunk Interface Daughter Board Config...",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000SpanBrdCfgDialog>(2, M::EntryTrunkConfig, body);
+     },
+     {}, kLocalFields, {"Default E1", "Default T1", "Default J1"}, {}, {}, {}},
+    // ---- the SS7 stack tree's windows ----------------------------------------------------------------
+    {"Ss7AddLink", "SS7 board > stack tree > link set [0.0] > right click > Add Link",
+     [](WindowWalk &t, const Body &body) {
+         fromSs7Menu<RuvSS7BrdSignalStackLinkAddWidget>(t, body, kSs7ItemLinkSet, 0, "Add &Link");
+     },
+     // (Its reads refused, the SS7 board's window is walked: its lists.)
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    {"Ss7AddCicGroup", "SS7 board > stack tree > stack [0] > right click > Add CIC Group",
+     [](WindowWalk &t, const Body &body) {
+         fromSs7Menu<RuvSS7BrdSignalStackCICGroupAddWidget>(t, body, kSs7ItemStack, 0, "Add C&IC Group");
+     },
+     kAddressFields + kClliTexts, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    // Its General (modify), CLLI and Status tabs.
+    // Block, unblock and reset go to the ticked time slots.
+    {"Ss7CicGroupWatchAll", "SS7 board > stack tree > CIC group [0.0] > Status > Watch All",
+     openCicWatch, kClliTexts, {}, {}, {}, {},
+     [](QWidget *w) {
+         if (auto *watch = qobject_cast<RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *>(w))
+             watch->allCheckBox()->click();
+     },
+     false, {"Unblock Circuit Group", "Block Circuit Group", "Reset Circuit Group"}},
+    {"Ss7CicGroupPane", "SS7 board > stack tree > CIC group [0.0] (General, CLLI, Status)",
+     [](WindowWalk &t, const Body &body) { openCicGroupPane(t, body, 0); },
+     kClliTexts, {}, {}, refreshSs7, {}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(BoardWindows, WindowWalk, ::testing::ValuesIn(kBoardWindows),

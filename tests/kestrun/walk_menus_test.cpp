@@ -191,6 +191,20 @@ void fromNode(WindowWalk &t, const Body &body)
     t.fromNodeMenu<T>(0, E, body, Modal);
 }
 
+// Node n's "Set Node Parameter..." (the RUV1000's and RUV300's menus make
+// the same window): it is bound to that node.
+template <int N>
+void nodeParameterOf(WindowWalk &t, const Body &body)
+{
+    t.fromNodeMenu<RuvSetNodeParamterDlg>(
+        N, M::EntrySetNodeParameter,
+        [&](QWidget *w) {
+            EXPECT_EQ(static_cast<RuvSetNodeParamterDlg *>(w)->nodeNo(), N);
+            body(w);
+        },
+        true);
+}
+
 const WalkedWindow kMenuWindows[] = {
     // ---- node menus -------------------------------------------------------------------------------
     {"SetNodeParameter", "node menu > Set Node Parameter...",
@@ -355,6 +369,10 @@ const WalkedWindow kMenuWindows[] = {
      // As the PRD's: the software version is a text; each Default reads the
      // MC's own defaults and, asked first, writes them.
      {"Software Version"}, {}, {"Default"}, {}, {}, {}},
+    {"SetNodeParameterRuv1000", "RUV1000 node menu > Set Node Parameter...", nodeParameterOf<2>,
+     {}, {}, {}, {}, {}, {}, true},
+    {"SetNodeParameterRuv300", "RUV300 node menu > Set Node Parameter...", nodeParameterOf<3>,
+     {}, {}, {}, {}, {}, {}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowWalk, ::testing::ValuesIn(kMenuWindows),

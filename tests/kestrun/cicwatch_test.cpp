@@ -391,9 +391,11 @@ TEST_F(CicWatchTest, AWatchDestroyedDuringAPassJoinsWithinTheBound)
         auto w = makeWatch();
         w->show();
         ASSERT_TRUE(nextPass(*w));
-        const std::size_t from = mark();
         ASSERT_EQ(rig.control("silence 14BA always").rfind("ok", 0), 0u);
-        // The thread is inside a query the MC leaves unanswered.
+        // The thread is inside a query the MC leaves unanswered: one that
+        // reached mcsim after the silence (one before it may have been
+        // answered, and the thread be between passes).
+        const std::size_t from = mark();
         ASSERT_TRUE(krig::waitFor([&] { return !requests(krig::kMtLocalCic, from).empty(); }, krig::kDeadlineMs));
         QPointer<RuvThread> thread = w->pollThread();
         QElapsedTimer clock;

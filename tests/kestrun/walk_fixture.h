@@ -93,6 +93,9 @@ struct WalkedWindow {
     // answer to the node list, which no read of the window refuses. Rule 1
     // leaves them open; a test of the node dialogs shuts them without a record.
     QStringList stateFromNodeList{};
+    // Gives the stand-in MC what the window needs before the console links
+    // (what it learns from a poll of its own comes at once then).
+    std::function<void(krig::McRig &)> beforeLink{};
 };
 
 constexpr int16_t kRefusal = -11;  // "The device has no the capability"
@@ -107,6 +110,8 @@ public:
     {
         krig::ChassisWindowTest::SetUp();
         RuvMcGate::reset();
+        if (GetParam().beforeLink)
+            GetParam().beforeLink(rig);
         ASSERT_NO_FATAL_FAILURE(link());
         ASSERT_TRUE(krig::waitFor([&] {
             for (int n = 0; n < 4; ++n)
@@ -256,7 +261,17 @@ public:
     void answerAgain()
     {
         ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
-        ASSERT_TRUE(krig::waitFor([] { return !RuvMcGate::mcSilent(); }, 30000));
+        // A read of the walk's own that the MC answers tells the gate at
+        // once, as the pollers' next round would.
+        ASSERT_TRUE(krig::waitFor(
+            [] {
+                if (RuvMcGate::mcSilent()) {
+                    COM_BOARD_INFO info{};
+                    RuvMcGated<&OAM_com_getbrdinfo>::call(0, 0, BRD_TYPE_MB, &info, 0);
+                }
+                return !RuvMcGate::mcSilent();
+            },
+            30000));
         OAM_sr_settimeout(22000);
     }
 

@@ -62,6 +62,13 @@ bool refreshFibre(QWidget *w)
 
 // The fibre board window of node 0, which the demo gives no fibre board:
 // it gets a trunk one, known to the console before the window first opens.
+// Node 0 holds a fibre board from the start: the board cache has it with
+// the link's first poll.
+void giveFibre(krig::McRig &mc)
+{
+    ASSERT_TRUE(mc.mc.network().updateNode(0, [](mcsim::Node &n) { n.fiber = mcsim::kBrdFiberTrunk; }));
+}
+
 void openFibre(WindowWalk &t, const Body &body)
 {
     uint8_t fibre = 255;
@@ -341,7 +348,7 @@ const WalkedWindow kMenuWindows[] = {
          RuvFiberLowOrderMappingPage *page = lowOrderPage(w);
          return page ? page->virtualTrunkTree() : nullptr;
      },
-     [](QWidget *w) { clickPath(w, 0); }, false, {"Activate", "Deactivate"}},
+     [](QWidget *w) { clickPath(w, 0); }, false, {"Activate", "Deactivate"}, {}, giveFibre},
     {"FiberMapEditor", "node menu > Fiber Interface Board Config... > board view > Detail>>>",
      openFibreMap,
      {}, {}, {}, [](WindowWalk &, QWidget *w) {

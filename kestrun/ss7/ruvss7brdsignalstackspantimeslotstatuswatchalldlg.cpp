@@ -275,10 +275,23 @@ void Self::updateTableWidgetItem()
     RuvMcPass pass(RuvMcGate::Kind::Periodic);
     if (pass.skipped())
         return;  // the MC is silent: the circuits keep what they show
-    // The result is not looked at: the view shows whatever the record holds now.
-    OAM_ss7_getcicgrp(r.ss7Brd.value(), r.stackId, r.cicGrpId, &r.dpc, &r.baseCic, &r.trunkNodeNo, &r.trunkBrdNo,
-                      &r.spanNo, &r.timeSlot, &r.tsNum, &r.userPart, &r.typeControl, &r.contCheckReq, r.cicStates,
-                      static_cast<uint8_t>(log2FileFlag));
+    // A refused read leaves no circuit to act on: what the record held
+    // before may no longer be the group's.
+    const bool read =
+        OAM_ss7_getcicgrp(r.ss7Brd.value(), r.stackId, r.cicGrpId, &r.dpc, &r.baseCic, &r.trunkNodeNo, &r.trunkBrdNo,
+                          &r.spanNo, &r.timeSlot, &r.tsNum, &r.userPart, &r.typeControl, &r.contCheckReq, r.cicStates,
+                          static_cast<uint8_t>(log2FileFlag)) == 0;
+    for (int a = 0; a < kActions; ++a)
+        actionButtons_[a]->setEnabled(read);
+    if (!read) {
+        for (int i = 0; i < kSlots; ++i) {
+            checks_[i]->setEnabled(false);
+            slotCells_[i]->setText(QString());
+            for (int c = 0; c < kIconColumns; ++c)
+                setIcon(i, static_cast<IconColumn>(c), QString::fromLatin1(kNull));
+        }
+        return;
+    }
     int k = 0;
     for (int i = 0; i < kSlots; ++i) {
         const QString address = QStringLiteral("%1-%2-%3-%4-")
@@ -303,7 +316,7 @@ void Self::updateTableWidgetItem()
 
 void Self::runAction(Action action)
 {
-    if (!record_)
+    if (!record_ || !actionButtons_[action]->isEnabled())
         return;
     const SS7_CICGRP_STATUS &r = *record_;
     resetItem_ = CIC_GROUP{r.trunkNodeNo, r.trunkBrdNo, r.spanNo, kNoChannel, kNoChannel};

@@ -456,7 +456,16 @@ const WalkedWindow kBoardWindows[] = {
     // Its General (modify), CLLI and Status tabs.
     // Block, unblock and reset go to the ticked time slots.
     {"Ss7CicGroupWatchAll", "SS7 board > stack tree > CIC group [0.0] > Status > Watch All",
-     openCicWatch, kClliTexts, {}, {}, {}, {},
+     openCicWatch, kClliTexts, {}, {},
+     // Its Refresh re-reads the group, the MC refusing.
+     [](WindowWalk &, QWidget *w) {
+         auto *watch = qobject_cast<RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *>(w);
+         if (!watch)
+             return false;
+         watch->refreshButton()->click();
+         return true;
+     },
+     {},
      [](QWidget *w) {
          if (auto *watch = qobject_cast<RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *>(w))
              watch->allCheckBox()->click();

@@ -422,9 +422,9 @@ const WalkedWindow kBoardWindows[] = {
      {"cell IP address", "cell Mask"}, {}, {}, {}, {}, {}},
     // The board icons' menus link, loop and reset analogue ports and mobile modules.
     {"Ruv1000MainBoard", "RUV1000 node menu > Property > main board icon", mainBoardViewOf<2>,
-     {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites},
+     {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites, kNodeState},
     {"Ruv300MainBoard", "RUV300 node menu > Property > main board icon", mainBoardViewOf<3>,
-     {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites},
+     {}, {}, {}, {}, {}, rightClickBoardIcon, false, kBoardIconWrites, kNodeState},
     // The RUV1000 node's own board windows, from its node menu.
     {"Ruv1000MotherBoardConfig", "RUV1000 node menu > Mother Board Config...",
      [](WindowWalk &t, const Body &body) {

@@ -245,6 +245,10 @@
         <source>Error:failed to set SIP board[%1]&apos;s stack !</source>
         <translation>错误:设置SIP板[%1]的协议栈失败 !</translation>
     </message>
+    <message>
+        <source>Error: the state of SIP board[%1]&apos;s stack could not be read: nothing was changed !</source>
+        <translation>错误：无法读取SIP板[%1]的协议栈状态，未做任何更改！</translation>
+    </message>
 </context>
 <context>
     <name>RuvSIPstackTimerConfigTabPage</name>

@@ -270,20 +270,26 @@ void RuvSIPBrdSIPstackTabPage::activeSipStackProc()
         return;
     const unsigned char logflag = static_cast<unsigned char>(log2FileFlag);
     uint8_t status = kNoStatus;
-    if (readStatus(&status, logflag)) {
-        if (status == kStackFailed || status == kStackConnected) {
-            if (OAM_sip_deactivestack(sipBoard()) != 0)
-                errorMsgBoxText(tr("Error: OAM_sip_deactivestack failure [%1] !").arg(errorText(OAM_sr_lasterr())));
-            else
-                setButtonText(false);
+    if (!readStatus(&status, logflag)) {
+        // Which way to switch depends on the state: without it nothing is sent.
+        errorMsgBoxText(tr("Error: the state of SIP board[%1]'s stack could not be read: nothing was changed !")
+                            .arg(item_->brdInfo.brdNo) +
+                        QLatin1Char('\n') + errorText(OAM_sr_lasterr()));
+        updateSipStackStatusProc(item_, true);
+        return;
+    }
+    if (status == kStackFailed || status == kStackConnected) {
+        if (OAM_sip_deactivestack(sipBoard()) != 0)
+            errorMsgBoxText(tr("Error: OAM_sip_deactivestack failure [%1] !").arg(errorText(OAM_sr_lasterr())));
+        else
+            setButtonText(false);
+    } else {
+        if (OAM_sip_activestack(sipBoard()) != 0) {
+            const int code = OAM_sr_lasterr();
+            errorMsgBoxText(tr("Error: OAM_sip_activestack failure !Reason:[%1] Error code[%2] !")
+                                .arg(bareErrorText(code), QString::number(code)));
         } else {
-            if (OAM_sip_activestack(sipBoard()) != 0) {
-                const int code = OAM_sr_lasterr();
-                errorMsgBoxText(tr("Error: OAM_sip_activestack failure !Reason:[%1] Error code[%2] !")
-                                    .arg(bareErrorText(code), QString::number(code)));
-            } else {
-                setButtonText(true);
-            }
+            setButtonText(true);
         }
     }
     if (readStatus(&status, logflag)) {
@@ -313,9 +319,13 @@ void RuvSIPBrdSIPstackTabPage::writeConfiguration(WriteSource source)
         return;  // a form that was not read, or a number not whole: nothing to send
     // The status read of "Set" is always logged.
     uint8_t status = kNoStatus;
-    if (!readStatus(&status, forms ? 1 : static_cast<unsigned char>(log2FileFlag)))
-        return;
     const int board = item_->brdInfo.brdNo;
+    // Without the stack's state nothing is written, and the operator is told why.
+    if (!readStatus(&status, forms ? 1 : static_cast<unsigned char>(log2FileFlag))) {
+        errorMsgBoxText(tr("Error:failed to set SIP board[%1]'s stack !").arg(board) + QLatin1Char('\n') +
+                        errorText(OAM_sr_lasterr()));
+        return;
+    }
     if (status == kStackConnected) {
         errorMsgBoxText(tr("Error:failed to set SIP board[%1]'s stack, device may be active now !").arg(board));
         return;

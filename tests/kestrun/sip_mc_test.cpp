@@ -331,6 +331,31 @@ TEST_F(SipMcTest, ActiveButtonSwitchesTheStackAndReportsRefusals)
     const QRegularExpressionMatch match = form.match(text);
     ASSERT_TRUE(match.hasMatch()) << text.toStdString();
     EXPECT_EQ(match.captured(1), bareErrorText(match.captured(2).toInt()));
+
+    // Which way to switch depends on the stack's state: unread, nothing is
+    // sent, and the box says why.
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "state read unanswered" : "state read refused");
+        mcsim::Script noState;
+        noState.mt = mcsim::kMtSipGetStackStatus;
+        noState.times = 1;
+        if (silent)
+            noState.silent = true;
+        else
+            noState.ret = -537;
+        rig.mc.script(noState);
+        const size_t switches = received(mcsim::kMtSipActiveStack) + received(mcsim::kMtSipDeactiveStack);
+        boxes.shown.clear();
+        OAM_sr_settimeout(300);
+        page.activeButton()->click();
+        OAM_sr_settimeout(22000);
+        RuvMcGate::reset();
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].text,
+                  QStringLiteral("Error: the state of SIP board[2]'s stack could not be read: nothing was changed !\n") +
+                      (silent ? errorText(OAM_ERR_TIMEOUT) : QStringLiteral("Reason: Device busy")));
+        EXPECT_EQ(received(mcsim::kMtSipActiveStack) + received(mcsim::kMtSipDeactiveStack), switches);
+    }
 }
 
 // A slot whose board the MC does not answer for (a virtual SIP slot) shows
@@ -457,6 +482,11 @@ TEST_F(SipMcTest, ARefusedOrUnansweredStackWriteSaysWhyAndNeverSuccess)
          QStringLiteral("Error:failed to set SIP board[2]'s stack !\n") + errorText(OAM_ERR_TIMEOUT)},
         {"the extended record refused", mcsim::kMtSipSetConfigEx, false,
          QStringLiteral("Warning!: failed to set SIP board[2]'s stack extconfig !\nReason: Device busy")},
+        // Set first reads the stack's state: without it nothing is written.
+        {"the state read refused", mcsim::kMtSipGetStackStatus, false,
+         QStringLiteral("Error:failed to set SIP board[2]'s stack !\nReason: Device busy")},
+        {"the state read unanswered", mcsim::kMtSipGetStackStatus, true,
+         QStringLiteral("Error:failed to set SIP board[2]'s stack !\n") + errorText(OAM_ERR_TIMEOUT)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -469,11 +499,15 @@ TEST_F(SipMcTest, ARefusedOrUnansweredStackWriteSaysWhyAndNeverSuccess)
         else
             script.ret = -537;
         rig.mc.script(script);
+        const size_t written = received(mcsim::kMtSipSetConfig) + received(mcsim::kMtSipSetConfigEx);
         OAM_sr_settimeout(300);
         page.setButton()->click();
         OAM_sr_settimeout(22000);
         EXPECT_EQ(boxes.count(c.box), 1);
         EXPECT_EQ(boxes.count(success), 0);
+        if (c.mt == mcsim::kMtSipGetStackStatus) {
+            EXPECT_EQ(received(mcsim::kMtSipSetConfig) + received(mcsim::kMtSipSetConfigEx), written);
+        }
         RuvMcGate::reset();
         page.updateSipStackStatusProc(&item);
     }

@@ -608,9 +608,14 @@ void OamMainWindow::showStatus(QLabel *label, KeptText &kept, const char *source
         label->clear();
 }
 
+QStringList OamMainWindow::mcAddress() const
+{
+    return {QString::fromLatin1(devManager->mcIp), QString::number(devManager->mcPort)};
+}
+
 void OamMainWindow::showTitle(const char *source, bool parentToo)
 {
-    titleText_ = {source, {QString::fromLatin1(devManager->mcIp), QString::number(devManager->mcPort)}};
+    titleText_ = {source, mcAddress()};
     setWindowTitle(titleText_.text());
     QWidget *parent = mainWindowParent();
     if (parentToo && parent) {

@@ -298,6 +298,8 @@ private:
     };
     KeptText infoText_, mcStateText_, apiStateText_, titleText_, parentTitleText_;
     void showStatus(QLabel *label, KeptText &kept, const char *source, const QStringList &args = {});
+    // The MC's address and port, the arguments of the texts that name it.
+    QStringList mcAddress() const;
     // The title of this source ("OAM [%1:%2]..." with the MC's address) on
     // the main window and, with parentToo, on its task-bar parent.
     void showTitle(const char *source, bool parentToo);

@@ -36,12 +36,6 @@ void copyCut(const QByteArray &text, char *buf, std::size_t size)
     std::memcpy(buf, text.constData(), std::min<std::size_t>(static_cast<std::size_t>(text.size()), size - 1));
 }
 
-// "... %1 ... %2 ..." filled with the device manager's address and port.
-QString withMcAddress(const QString &form, const CRuvDevManager *manager)
-{
-    return form.arg(QString::fromLatin1(manager->mcIp), QString::number(manager->mcPort));
-}
-
 }  // namespace
 
 void OamMainWindow::setMcIp()
@@ -86,7 +80,8 @@ void OamMainWindow::setMcIp()
     events->resume();
     OamEventProcessor::releaseInstance();
     if (connected < 0) {
-        errorMsgBoxText(withMcAddress(tr("OAM_Api_Init(%1,%2) >>> Error: failed to initialize SARNIK"), devManager));
+        errorMsgBoxText(
+            KeptText{QT_TR_NOOP("OAM_Api_Init(%1,%2) >>> Error: failed to initialize SARNIK"), mcAddress()}.text());
         return;
     }
 
@@ -106,8 +101,7 @@ void OamMainWindow::sarnik_mc_link_ok()
         return;
     devManager->SetMcConnectFlg(true);
     showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("MC Connected!"));
-    showStatus(apiStateLabel, apiStateText_, QT_TR_NOOP("OAM  API  Initialize[%1, %2] Success!"),
-               {QString::fromLatin1(devManager->mcIp), QString::number(devManager->mcPort)});
+    showStatus(apiStateLabel, apiStateText_, QT_TR_NOOP("OAM  API  Initialize[%1, %2] Success!"), mcAddress());
 }
 
 void OamMainWindow::sarnik_mc_link_failure()

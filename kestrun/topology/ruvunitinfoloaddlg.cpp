@@ -9,12 +9,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-
-#include "widgets/ruvnumberedit.h"
 #include <QVBoxLayout>
 
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
+#include "widgets/ruvnumberedit.h"
 
 // ---- Number pool -------------------------------------------------------------
 
@@ -91,8 +90,7 @@ RuvUnitInfoLoadDlg::RuvUnitInfoLoadDlg(const UnitInfoDlgLook &look, QWidget *par
     numberEdit->setObjectName(QStringLiteral("numberEdit"));
     numberEdit->setMaximumWidth(40);
     numberEdit->setMaxLength(12);
-    numberValidator = new RuvRangeValidator(0, look.poolSize - 1, this);
-    numberEdit->setValidator(numberValidator);
+    RuvNumberEdit::limit(numberEdit, 0, look.poolSize - 1);
 
     ipEdit = new QLineEdit(this);
     ipEdit->setObjectName(QStringLiteral("ipEdit"));
@@ -101,7 +99,7 @@ RuvUnitInfoLoadDlg::RuvUnitInfoLoadDlg(const UnitInfoDlgLook &look, QWidget *par
     portEdit = new QLineEdit(this);
     portEdit->setObjectName(QStringLiteral("portEdit"));
     portEdit->setText(QString::fromLatin1(look.initialPort));
-    portEdit->setValidator(new RuvRangeValidator(1, 65535, this));
+    RuvNumberEdit::limit(portEdit, 1, 65535);
 
     groupBox = new QGroupBox(this);
     groupBox->setObjectName(QStringLiteral("groupBox"));

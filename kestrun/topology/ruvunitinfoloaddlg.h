@@ -17,7 +17,6 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QValidator;
 class QVBoxLayout;
 
 // Unit numbers 0..size-1 in the order they are offered, each free or taken.
@@ -108,7 +107,6 @@ protected:
     QGroupBox *groupBox;
     QVBoxLayout *groupColumn;
     QHBoxLayout *groupRow;
-    QValidator *numberValidator;
     QPushButton *okBtn;
     QPushButton *cancelBtn;
     QHBoxLayout *buttonRow;

@@ -48,6 +48,27 @@ inline bool waitFor(const std::function<bool()> &cond, int timeoutMs = kDeadline
     return true;
 }
 
+// Runs refresh() and checks cond() about every 100 ms until cond() holds or
+// timeoutMs passed; returns cond(). For a refresh that asks the MC: called
+// back to back it would flood the link and starve the pollers it waits on.
+inline bool waitRefreshing(const std::function<void()> &refresh, const std::function<bool()> &cond,
+                           int timeoutMs = kDeadlineMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        refresh();
+        if (cond())
+            return true;
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
 // Records every message box instead of showing it and gives answer as its
 // result; onBox runs inside the "box", as a timer firing in a modal loop would.
 class BoxRecorder {

@@ -571,10 +571,8 @@ TEST_F(NodeDialogTest, NodeMenusKeepOneDialogPerNodeAndStopItsTickThread)
     EXPECT_EQ(rig.mc.network().node(0)->state, mcsim::kNodeDeactivated);
     EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeActive);
     // Activate opens once the dialog has read the node deactivated.
-    ASSERT_TRUE(krig::waitFor([&] {
-        dlg->updateMainBoardFrontStateLight();
-        return dlg->activeAction()->isEnabled();
-    }));
+    ASSERT_TRUE(krig::waitRefreshing([&] { dlg->updateMainBoardFrontStateLight(); },
+                                     [&] { return dlg->activeAction()->isEnabled(); }));
     dlg->activeAction()->trigger();
     EXPECT_EQ(rig.mc.network().node(0)->state, mcsim::kNodeActive);
     ASSERT_EQ(boxes.shown.size(), 1u);  // the deactivation's question
@@ -609,18 +607,14 @@ TEST_F(NodeDialogTest, ADialogFirstMadeByABoardEntryActsOnItsOwnNode)
     RuvChassisNodeDialog *dlg = menu->nodePropertyDlg(1);
     ASSERT_NE(dlg, nullptr);
     // Deactivate opens once the dialog has its node's record.
-    ASSERT_TRUE(krig::waitFor([&] {
-        dlg->updateMainBoardFrontStateLight();
-        return dlg->deactiveAction()->isEnabled();
-    }));
+    ASSERT_TRUE(krig::waitRefreshing([&] { dlg->updateMainBoardFrontStateLight(); },
+                                     [&] { return dlg->deactiveAction()->isEnabled(); }));
     view->setCurrentModule(itemOf(0));
     dlg->deactiveAction()->trigger();
     EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeDeactivated);
     EXPECT_EQ(rig.mc.network().node(0)->state, mcsim::kNodeActive);
-    ASSERT_TRUE(krig::waitFor([&] {
-        dlg->updateMainBoardFrontStateLight();
-        return dlg->activeAction()->isEnabled();
-    }));
+    ASSERT_TRUE(krig::waitRefreshing([&] { dlg->updateMainBoardFrontStateLight(); },
+                                     [&] { return dlg->activeAction()->isEnabled(); }));
     dlg->activeAction()->trigger();
     EXPECT_EQ(rig.mc.network().node(1)->state, mcsim::kNodeActive);
 }

@@ -376,10 +376,8 @@ TEST_F(Ruv1000ViewsTest, TheMotherBoardPictureAsksActsAndReports)
     for (const Action &a : actions) {
         SCOPED_TRACE(a.name);
         // Activate and Deactivate open once the dialog has read the node's state.
-        ASSERT_TRUE(krig::waitFor([&] {
-            dlg->updateRuvNodeStateInformation();
-            return (mother->*a.entry)()->isEnabled();
-        }));
+        ASSERT_TRUE(krig::waitRefreshing([&] { dlg->updateRuvNodeStateInformation(); },
+                                         [&] { return (mother->*a.entry)()->isEnabled(); }));
         // Cancel: nothing sent.
         boxes.shown.clear();
         boxes.answer = QMessageBox::Cancel;

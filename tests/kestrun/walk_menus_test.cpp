@@ -60,8 +60,6 @@ bool refreshFibre(QWidget *w)
     return true;
 }
 
-// The fibre board window of node 0, which the demo gives no fibre board:
-// it gets a trunk one, known to the console before the window first opens.
 // Node 0 holds a fibre board from the start: the board cache has it with
 // the link's first poll.
 void giveFibre(krig::McRig &mc)
@@ -69,13 +67,15 @@ void giveFibre(krig::McRig &mc)
     ASSERT_TRUE(mc.mc.network().updateNode(0, [](mcsim::Node &n) { n.fiber = mcsim::kBrdFiberTrunk; }));
 }
 
+// The fibre board window of node 0, which the demo gives no fibre board:
+// it gets a trunk one, known to the console before the window first opens.
 void openFibre(WindowWalk &t, const Body &body)
 {
     uint8_t fibre = 255;
     OAM_com_chkbrdexistEx(0, &fibre, 0);
     if (fibre != mcsim::kBrdFiberTrunk) {
         ASSERT_EQ(t.mc().control("unscript").rfind("ok", 0), 0u);
-        ASSERT_TRUE(t.mc().mc.network().updateNode(0, [](mcsim::Node &n) { n.fiber = mcsim::kBrdFiberTrunk; }));
+        ASSERT_NO_FATAL_FAILURE(giveFibre(t.mc()));
         ASSERT_TRUE(krig::waitFor([&] { return OAM_com_chkbrdexistEx(0, &fibre, 0) == 0 && fibre == mcsim::kBrdFiberTrunk; }));
         ASSERT_NO_FATAL_FAILURE(t.refuseAll());
     }

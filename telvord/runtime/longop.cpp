@@ -29,10 +29,10 @@ constexpr BrdRange kBrdRanges[] = {
     {0, 0, 1},    // MB
     {1, 1, 16},   // DSP
     {2, 17, 16},  // XOIP
-    {3, 33, 4},   // PRI
-    {4, 37, 6},   // SS7
-    {6, 43, 4},   // SIP
-    {14, 47, 16}, // M3G
+    {3, 33, 16},  // PRI
+    {4, 49, 16},  // SS7
+    {6, 65, 16},  // SIP
+    {14, 81, 16}, // M3G
 };
 static_assert(kBrdRanges[std::size(kBrdRanges) - 1].base + kBrdRanges[std::size(kBrdRanges) - 1].count ==
               LONGOP_BOARDS);

@@ -478,7 +478,8 @@ void RuvDeviceListDialog::modifyModule(bool)
         return;  // the node went since the menu opened
     const QByteArray ip = row->ipItem->text().toLatin1();
     auto *dialog = new RuvModifyNodeIpDlg(nullptr);
-    dialog->setNodeAddress(row->no, ip.constData(), "255.255.0.0");
+    // The list reads no netmask: the operator types it.
+    dialog->setNodeAddress(row->no, ip.constData(), nullptr);
     dialog->exec();
     delete dialog;
 }

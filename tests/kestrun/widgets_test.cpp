@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QValidator>
 
+#include "mc_model.h"
 #include "mc_rig.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
@@ -127,15 +128,27 @@ TEST(SquarePanelTest, TextCellSwapsTextAndPicture)
 TEST(ModifyNodeIpDlgTest, AddressFieldsAndDefaults)
 {
     RuvModifyNodeIpDlg dialog;
+    QPushButton *ok = dialog.buttons()->button(QDialogButtonBox::Ok);
     EXPECT_TRUE(dialog.nodeNoEdit()->isReadOnly());
+    // A netmask that was not read is not proposed: the operator types it,
+    // and OK waits for it.
     for (const char *mask : {static_cast<const char *>(nullptr), ""}) {
+        dialog.setNodeAddress(3, "10.0.0.9", "255.255.0.0");
         dialog.setNodeAddress(3, "10.0.0.9", mask);
-        EXPECT_EQ(dialog.netmaskEdit()->text(), QStringLiteral("255.255.255.0"));
+        EXPECT_EQ(dialog.netmaskEdit()->text(), QString());
+        EXPECT_FALSE(ok->isEnabled());
     }
+    dialog.netmaskEdit()->setText(QStringLiteral("255.255.255"));
+    EXPECT_FALSE(ok->isEnabled());
+    dialog.netmaskEdit()->setText(QStringLiteral("255.255.255.0"));
+    EXPECT_TRUE(ok->isEnabled());
+    dialog.ipAddressEdit()->setText(QStringLiteral("10.0."));
+    EXPECT_FALSE(ok->isEnabled());
     dialog.setNodeAddress(3, "10.0.0.9", "255.255.0.0");
     EXPECT_EQ(dialog.nodeNoEdit()->text(), QStringLiteral("3"));
     EXPECT_EQ(dialog.ipAddressEdit()->text(), QStringLiteral("10.0.0.9"));
     EXPECT_EQ(dialog.netmaskEdit()->text(), QStringLiteral("255.255.0.0"));
+    EXPECT_TRUE(ok->isEnabled());
 
     struct Typed {
         const char *text;
@@ -171,23 +184,34 @@ TEST(ModifyNodeIpDlgTest, ChecksThenAsksTheMc)
         int node;
         const char *ip;
         const char *mask;
-        const char *box;  // the whole text, or its start for a failure
+        const char *box;  // the whole text, or its start for a failure; null: OK sends nothing
         bool changes;
     };
     const Case cases[] = {
-        {node, "192.168.1", "255.255.0.0", "Error:Invalid IP address!", false},
-        {node, "10.9.8.7", "255.255", "Error:Invalid Netmask!", false},
+        {node, "192.168.1", "255.255.0.0", nullptr, false},
+        {node, "10.9.8.7", "255.255", nullptr, false},
+        {node, "10.9.8.7", nullptr, nullptr, false},
         {9, "10.9.8.7", "255.255.0.0", "Error: Modify RUV Node IP failure! for [", false},
         {node, "10.9.8.7", "255.255.0.0", "Info: Modify RUV Node IP Success!", true},
     };
     krig::BoxRecorder boxes;
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.box ? c.box : c.mask ? c.mask : "no netmask");
         RuvModifyNodeIpDlg dialog;
         dialog.setNodeAddress(c.node, c.ip, c.mask);
         dialog.show();
         boxes.shown.clear();
-        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+        const size_t asked = rig.received(mcsim::kMtModifyNodeIp);
+        QPushButton *ok = dialog.buttons()->button(QDialogButtonBox::Ok);
+        EXPECT_EQ(ok->isEnabled(), c.box != nullptr);
+        ok->click();
+        if (!c.box) {
+            dialog.modifyNodeIp();  // as a press that got past the shut button would
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(rig.received(mcsim::kMtModifyNodeIp), asked);
+            EXPECT_EQ(rig.mc.network().node(static_cast<uint8_t>(node))->ip, oldIp);
+            continue;
+        }
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromLatin1(c.box))) << boxes.shown[0].text.toStdString();
         EXPECT_EQ(boxes.shown[0].kind, c.changes ? MsgBoxKind::Info : MsgBoxKind::Error);

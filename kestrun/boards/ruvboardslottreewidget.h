@@ -91,7 +91,7 @@ protected:
 private:
     void createMenu();
     void retranslateUi();
-    void showContextMenu();
+    void showContextMenu(const QPoint &globalPos);
     RUVBOARD *pressedBoard() const { return pressedItem ? boardOf(pressedItem) : nullptr; }
     // After the warning box: the pressed record, if any, when the operator
     // answered OK.

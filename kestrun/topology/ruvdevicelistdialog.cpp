@@ -26,6 +26,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "telvord.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
@@ -100,7 +101,15 @@ constexpr int kRowHeight = 20;
 
 // ---- table --------------------------------------------------------------------
 
-RuvDeviceListTableWidget::RuvDeviceListTableWidget(QWidget *parent) : QTableWidget(parent) {}
+RuvDeviceListTableWidget::RuvDeviceListTableWidget(QWidget *parent) : QTableWidget(parent)
+{
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) {
+        collectSelectedRows();
+        menuPos = viewport()->mapToGlobal(at);
+        if (!selectedRows.isEmpty())
+            emit ruvRightPressed();
+    });
+}
 
 RuvDeviceListTableWidget::~RuvDeviceListTableWidget() = default;
 
@@ -118,6 +127,7 @@ void RuvDeviceListTableWidget::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::RightButton)
         return;
     collectSelectedRows();
+    menuPos = event->globalPos();
     if (!selectedRows.isEmpty())
         emit ruvRightPressed();
 }
@@ -423,7 +433,7 @@ void RuvDeviceListDialog::showMenu(MenuKind kind)
     deactiveAct->setEnabled(canDeactivate);
     modifyAct->setEnabled(kind == NodeKind && canDeactivate && savedUnits.size() == 1);
     menuKind = kind;
-    menu->popup(QCursor::pos());
+    menu->popup(table(kind)->menuPos);
 }
 
 // A shut entry does nothing, however it was triggered: it has no unit to act on.

@@ -1,21 +1,28 @@
-// The small shared widgets: the fixed table header, the square status panels
-// and the node address dialog (its checks and its request to the stand-in MC).
+// The small shared widgets: the fixed table header, the square status panels,
+// the node address dialog (its checks and its request to the stand-in MC) and
+// the keyboard's way to a view's menu.
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 #include <QValidator>
+
+#include <functional>
+#include <vector>
 
 #include "mc_model.h"
 #include "mc_rig.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
@@ -123,6 +130,52 @@ TEST(SquarePanelTest, TextCellSwapsTextAndPicture)
     EXPECT_TRUE(panel.label()->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(panel.label()->pos(), QPoint(-1, -1));
     EXPECT_EQ(panel.label()->minimumWidth(), 80);
+}
+
+// The keyboard's way to a view's menu: the Menu key, Shift+F10 and the
+// platform's keyboard menu event open it at the current item; other keys
+// and the mouse's menu event (the view's own mouse handling opens that
+// one) do not.
+TEST(KeyboardMenuTest, MenuKeyAndShiftF10OpenTheMenuAtTheCurrentItem)
+{
+    QTableWidget table(3, 2);
+    table.resize(300, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    std::vector<QPoint> opened;
+    RuvKeyboardMenu::attach(&table, [&](const QPoint &at) { opened.push_back(at); });
+    table.setCurrentCell(2, 1);
+    const QPoint middle = table.visualRect(table.model()->index(2, 1)).center();
+    const auto contextMenu = [&](QContextMenuEvent::Reason reason) {
+        QContextMenuEvent event(reason, QPoint(1, 1), table.mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(&table, &event);
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> send;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Menu", [&] { QTest::keyClick(&table, Qt::Key_Menu); }, true},
+        {"Shift+F10", [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); }, true},
+        {"keyboard menu event", [&] { contextMenu(QContextMenuEvent::Keyboard); }, true},
+        {"F10", [&] { QTest::keyClick(&table, Qt::Key_F10); }, false},
+        {"Ctrl+F10", [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ControlModifier); }, false},
+        {"Ctrl+Menu", [&] { QTest::keyClick(&table, Qt::Key_Menu, Qt::ControlModifier); }, false},
+        {"mouse menu event", [&] { contextMenu(QContextMenuEvent::Mouse); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        c.send();
+        EXPECT_EQ(opened, c.opens ? std::vector<QPoint>{middle} : std::vector<QPoint>{});
+        EXPECT_EQ(table.currentIndex(), table.model()->index(2, 1));
+    }
+    // Without a current item: the viewport's corner.
+    table.setCurrentIndex(QModelIndex());
+    opened.clear();
+    QTest::keyClick(&table, Qt::Key_Menu);
+    EXPECT_EQ(opened, std::vector<QPoint>{QPoint(0, 0)});
 }
 
 TEST(ModifyNodeIpDlgTest, AddressFieldsAndDefaults)

@@ -124,7 +124,7 @@ private:
     void removeRowAt(int row);
     void showRowTexts(TABLE_D_CHANNEL_INFO *row, int32_t counter);
     QString addD_ChannelsOfItem(const DCH_PARAM &param, RuvPriD_ChannelTreeWidgetItem *item);
-    void popupContextMenu();
+    void popupContextMenu(const QPoint &globalPos);
     void createContextMenu();
     void retranslateUi();
     void runRowAction(const RowActionTexts &texts);

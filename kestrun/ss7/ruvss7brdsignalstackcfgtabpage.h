@@ -104,8 +104,8 @@ private:
     // ---- Telvord calls of a load through its pass guard
     // OAM_ss7_getentityids into list; false when the query failed.
     bool readIds(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &owner, IdList *list, uint8_t logFlag);
-    // The error of the configuration read just made: -1 after a success.
-    int readError(int result) const;
+    // How the configuration read just made ended.
+    RuvSS7StateRule::Read readOutcome(int result) const;
     // The load's last failure got no answer from the MC (time-out, lost link).
     bool mcUnanswered() const;
     bool readState(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &entity, unsigned char *state);

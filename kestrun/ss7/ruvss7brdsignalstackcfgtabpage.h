@@ -185,6 +185,9 @@ private:
     };
     static ShownEntity entityOf(int itemType, const Ss7ItemPath &p);
     Ss7ItemPath findShown() const;
+    QTreeWidgetItem *shownItem() const;
+    // After a load: the tree's current item is the one the shown pane writes.
+    void alignTree();
     // After the model changed: a pane whose entity left it is hidden and
     // made inert (its Modify sends nothing); the shown one takes the states
     // just read; the stack pane goes with the current stack.
@@ -211,6 +214,7 @@ private:
     SS7_STACK_INFO *currentStack_ = nullptr;
     int loadProgress_ = 0;
     ShownEntity shown_;
+    bool treeQuiet_ = false;  // the tree's current item moves under a load: the panes do not follow
     RuvRefreshPassGuard pass_;
     VariantTable variantNames_[kVariantModules];
 

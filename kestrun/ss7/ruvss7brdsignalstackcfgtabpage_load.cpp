@@ -4,6 +4,7 @@
 #include "ruvss7brdsignalstackcfgtabpage.h"
 
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -133,6 +134,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     // The timer only carries out what the operator asked (a board chosen,
     // Refresh): it asks even while the MC counts as silent.
     RuvMcPass operatorsLoad(RuvMcGate::Kind::Operator);
+    const QScopedValueRollback<bool> quiet(treeQuiet_, true);
     if (!boardItem_ || boardItem_->brdInfo.brdType != BRD_TYPE_SS7) {
         if (boardItem_) {
             // Not an SS7 board (any more): nothing of another board stays live.
@@ -211,6 +213,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     fillStackPane(currentStack_);
     syncStackItems(ss7Brd_, stacks);
     followModel();
+    alignTree();
     treeWidget_->setWritesOpen(true);
     loadTimer_->stop();
     treeWidget_->expandAll();

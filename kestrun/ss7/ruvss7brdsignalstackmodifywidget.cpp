@@ -98,10 +98,10 @@ void RuvSS7BrdSignalStackModifyWidget::modifyBntProc()
         return;  // its pane shows no stack read
     if (!form.complete())
         return;
-    if (!ss7Confirm(tr("Warning: Confirm to do this ?")))
-        return;
     SS7_STACK_EDIT_INFO &rec = *entityInfo;
     const int id = rec.stackId;
+    if (!ss7Confirm(ss7Text(tr("Warning: confirm to set stack[%1] ?"), {id})))
+        return;
     if (rec.activeState == kSs7Active) {
         errorMsgBoxText(ss7Text(tr("Error: set stack[%1] failure for device may be activated !"), {id}));
         return;

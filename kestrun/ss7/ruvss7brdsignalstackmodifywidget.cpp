@@ -75,7 +75,7 @@ void RuvSS7BrdSignalStackModifyWidget::loadStack(const SS7_STACK_INFO &stack)
     const int n = std::clamp(stack.moduleNum, 0, OAM_SS7_MODULE_MAX);
     for (int i = 0; i < n; ++i)
         form.appendModule(stack.moduleTypes[i].Type, stack.moduleTypes[i].Vari);
-    form.moduleNumber->setText(QString::number(stack.moduleNum));
+    form.showModuleCount();
 
     SS7_STACK_EDIT_INFO &rec = *entityInfo;
     rec.ss7brd = stack.ss7Brd;

@@ -12,6 +12,7 @@
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "ruv.h"
+#include "ss7/ruvcicwatchinfo.h"
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7staterule.h"
@@ -223,6 +224,8 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroups()
 {
     for (const auto &stack : stackList_)
         loadCicGroupsOf(stack.get());
+    // Groups read anew may cover spans the CIC watches took for uncovered.
+    RuvCicGroupPollThread::groupsChanged();
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)

@@ -306,6 +306,8 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::show()
     info_.node = node_;
     updateCICGroupStatus();
     thread_->setRequest(info_);
+    // An opening sees the node's groups as they are now.
+    thread_->relearn();
     timer_->start(kRefreshMs);
     hide();
     setWindowState(Qt::WindowNoState);
@@ -489,6 +491,7 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::setBtnProc()
     info_.timeSlot = static_cast<int32_t>(*timeSlot);
     info_.tsNum = static_cast<int32_t>(*tsNum);
     thread_->setRequest(info_);
+    thread_->relearn();
     if (writeCicConfig(info_.timeSlot, info_.tsNum) != 0)
         logFailureText(tr("Error: failed to save the time slot range into %1!").arg(configFilePath));
 }

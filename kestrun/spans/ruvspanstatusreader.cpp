@@ -69,6 +69,8 @@ int RuvSpanStatusReader::fiberCount() const
 RuvVirtualSpanStatus RuvSpanStatusReader::readVirtualSpan(int fiber, int path) const
 {
     RuvVirtualSpanStatus s;
+    if (path < 0 || path >= kLowPaths)
+        return s;
     uint8_t active = 0;
     OPT_LO_PATH_ALARM alarm;
     std::memset(&alarm, 0, sizeof alarm);
@@ -136,3 +138,5 @@ QString RuvSpanStatusReader::virtualSpanText(int span)
 {
     return translated(QT_TRANSLATE_NOOP("RuvSpanStatusReader", "[%1]Virtual Trunk Span>%2")).arg(span).arg(span);
 }
+
+QString RuvSpanStatusReader::noPathText() { return translated(QT_TRANSLATE_NOOP("RuvSpanStatusReader", "No path")); }

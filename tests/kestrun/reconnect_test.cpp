@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chassis_rig.h"
@@ -22,6 +23,7 @@
 #include "spans/ruv4000watchallspanstatusdialog.h"
 #include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
 #include "topology/ruvnodecontextmenu.h"
+#include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
 
 namespace {
@@ -123,6 +125,42 @@ TEST_F(ReconnectTest, WindowsReopenedAfterReconnectsAreTheKeptOnesAndNothingPile
         }));
     }
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// After each dropped connection the MC's node list may come after its PRD
+// and M3GC lists (here the MC refuses the node polls until the units are
+// shown): every node and unit stands where it stood before.
+TEST_F(ReconnectTest, NodesAndUnitsStandWhereTheyStoodAfterEachReconnect)
+{
+    mcsim::Network &net = rig.mc.network();
+    ASSERT_TRUE(net.putUnit(mcsim::UnitKind::Prd, {0, 2, "10.0.0.3", 7000}));
+    ASSERT_TRUE(net.putUnit(mcsim::UnitKind::M3gc, {0, 2, "10.0.0.5", 7100}));
+    RuvResWorkView *view = window->workView;
+    using Key = std::pair<int, int>;  // 0 for a node, else the unit type; number
+    const auto places = [&] {
+        std::map<Key, QPointF> out;
+        for (const RuvResourceModule *item : view->moduleList())
+            if (item != view->mcItem())
+                out[{isNodeModuleType(item->moduleType()) ? 0 : item->moduleType(), item->nodeNo()}] = item->position();
+        return out;
+    };
+    const std::size_t shown = net.nodes().size() + 2;
+    link();
+    ASSERT_TRUE(krig::waitFor([&] { return places().size() == shown; }));
+    const std::map<Key, QPointF> before = places();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(rig.control("refuse 1473 1 always").rfind("ok", 0), 0u);
+        ASSERT_EQ(rig.control("drop").rfind("ok", 0), 0u);
+        ASSERT_TRUE(krig::waitFor([&] {
+            const std::map<Key, QPointF> now = places();
+            return view->mcConnected() && now.size() == 2 && now.count({RUV_MODULE_PRD, 0}) &&
+                   now.count({RUV_MODULE_M3GC, 0});
+        }));
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+        ASSERT_TRUE(krig::waitFor([&] { return places().size() == shown; }));
+        EXPECT_EQ(places(), before);
+    }
 }
 
 }  // namespace

@@ -57,11 +57,12 @@ int RuvSpanStatusReader::fiberCount() const
     uint8_t fiberType = 0;
     FIBER_BRD_INFO info;
     std::memset(&info, 0, sizeof info);
-    if (guard_->call([&] { return OAM_com_chkbrdexistEx(node_, &fiberType, log2FileFlag); }) != 0)
+    // A node without a fibre trunk board has no fibre board information to
+    // ask for (the MC refuses it).
+    if (guard_->call([&] { return OAM_com_chkbrdexistEx(node_, &fiberType, log2FileFlag); }) != 0 ||
+        fiberType != kFiberTrunkType)
         return 0;
     if (guard_->call([&] { return OAM_opt_getfiberbrdinfo(node_, &info, log2FileFlag); }) != 0)
-        return 0;
-    if (fiberType != kFiberTrunkType)
         return 0;
     return info.FiberNum < kMaxFibers ? info.FiberNum : kMaxFibers;
 }

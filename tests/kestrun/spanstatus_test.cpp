@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <tuple>
 
 #include "opt_model.h"
 #include "ruvresetboardcontext.h"
@@ -214,6 +215,16 @@ TEST_F(SpanStatusTest, OnlyPathsTheFibreCarriesAreAsked)
         const RuvVirtualSpanStatus status = reader.readVirtualSpan(c.fiber, c.path);
         EXPECT_EQ(status.read, c.read);
         EXPECT_EQ(RuvMcGate::guiCalls().asked - before, c.calls);
+    }
+    // Node 1 has no fibre trunk board: no fibre board information is asked
+    // for (the MC would refuse it, every second of a window that counts fibres).
+    setNode(1, 1, 0, {{0, BRD_TYPE_TRUNK}});
+    RuvRefreshPassGuard guard;
+    for (const auto &[node, fibres, calls] : {std::tuple{0, 2, 1ull}, std::tuple{1, 0, 0ull}}) {
+        SCOPED_TRACE(node);
+        const unsigned long long before = RuvMcGate::guiCalls().asked;
+        EXPECT_EQ(RuvSpanStatusReader(static_cast<unsigned char>(node), &guard).fiberCount(), fibres);
+        EXPECT_EQ(RuvMcGate::guiCalls().asked - before, calls);
     }
 }
 

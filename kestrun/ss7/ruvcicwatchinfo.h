@@ -99,11 +99,12 @@ unsigned char cicCellState(unsigned char local, unsigned char remote, bool remot
 // over under a lock and taken at the start of each pass; each finished
 // pass goes out as a copy through polled() (connect it queued).
 //
-// Spans without a CIC group are learned once and then left out; they are
-// asked again (learned anew) when the watch asks for it (an opening, a new
-// range), when the console wrote or read CIC groups (groupsChanged()), when
-// the node or an entry's board changes, and every kRelearnPasses passes, so
-// a group added elsewhere, or a refusal that passed, shows in time.
+// Spans without a CIC group are learned once and then left out, also across
+// the watch's closing and opening; they are asked again (learned anew) when
+// the watch asks for it (a new range), when the console wrote or read CIC
+// groups (groupsChanged()), when the node or an entry's board changes, and
+// every kRelearnPasses passes, so a group added elsewhere, or a refusal that
+// passed, shows in time.
 class RuvCicGroupPollThread : public RuvThread {
     Q_OBJECT
 public:

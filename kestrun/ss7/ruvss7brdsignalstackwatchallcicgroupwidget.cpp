@@ -306,8 +306,6 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::show()
     info_.node = node_;
     updateCICGroupStatus();
     thread_->setRequest(info_);
-    // An opening sees the node's groups as they are now.
-    thread_->relearn();
     timer_->start(kRefreshMs);
     hide();
     setWindowState(Qt::WindowNoState);

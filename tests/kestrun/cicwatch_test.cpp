@@ -314,8 +314,8 @@ TEST_F(CicWatchTest, TheDemoNodeShowsItsBoardsAndLiveCounts)
 // The MC refuses the circuit states of a span no CIC group covers (most of
 // a node's spans), and each refusal is a line in the library's log: the
 // watch learns once that such a span has no group and asks only the covered
-// spans in the passes after. A group the console writes, a re-opening or
-// the passes' own relearning makes it ask every span again.
+// spans in the passes after, also once closed and opened again. A group the
+// console writes or the passes' own relearning makes it ask every span again.
 TEST_F(CicWatchTest, SpansWithoutAGroupAreAskedOnceUntilTheGroupsChange)
 {
     using Span = std::pair<int, int>;  // board, span
@@ -361,14 +361,12 @@ TEST_F(CicWatchTest, SpansWithoutAGroupAreAskedOnceUntilTheGroupsChange)
     now.insert({2, 3});
     EXPECT_EQ(askedFrom(from), now);
 
-    // Closed and opened again: every span once more, then the covered ones.
+    // Closed and opened again (as after each loss of the link): still the
+    // covered spans only.
     w->close();
     ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->isParked(); }, krig::kDeadlineMs));
     from = mark();
     w->show();
-    ASSERT_TRUE(nextPass(*w));
-    EXPECT_EQ(askedFrom(from).size(), kListedSpans);
-    from = mark();
     ASSERT_TRUE(nextPass(*w));
     EXPECT_EQ(askedFrom(from), now);
 

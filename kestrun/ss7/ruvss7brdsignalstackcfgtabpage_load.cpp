@@ -13,6 +13,7 @@
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "ruv.h"
+#include "ss7/ruvcicwatchinfo.h"
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7staterule.h"
@@ -226,6 +227,8 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroups()
 {
     for (const auto &stack : stackList_)
         loadCicGroupsOf(stack.get());
+    // Groups read anew may cover spans the CIC watches took for uncovered.
+    RuvCicGroupPollThread::groupsChanged();
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)

@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Deactive</source>
-        <translation>未激活</translation>
+        <translation>去激活</translation>
     </message>
     <message>
         <source>Active with Alarm</source>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>Deactive with Alarm</source>
-        <translation>未激活有告警</translation>
+        <translation>去激活有告警</translation>
     </message>
     <message>
         <source>Uninstall、Unknown</source>

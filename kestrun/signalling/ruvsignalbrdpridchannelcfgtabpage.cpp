@@ -20,6 +20,7 @@
 #include "ruvprid_channeltreewidget.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvpane.h"
+#include "widgets/ruvviewwidth.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvsetgate.h"
 
@@ -155,6 +156,8 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     }
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    // Every column whole: only the rows scroll.
+    RuvViewWidth::holdColumns(table_);
 
     connect(tree_, &RuvPriD_ChannelTreeWidget::draged_D_ChannelItem, table_,
             &RuvPri_D_ChannelTableWidget::draged_D_ChannelItemProc);
@@ -258,7 +261,7 @@ void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
         if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0) {
             // Not written: the read's reason, never a success.
             errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel is failure [%1]!"), record.priBrdNo)
-                                .arg(errorText(OAM_sr_lasterr())));
+                                .arg(nodeErrorText(record.priNodeNo, OAM_sr_lasterr())));
             return;
         }
         if (state != 0) {
@@ -272,7 +275,7 @@ void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
         record.cfg.swt = chosen.swt;
         if (OAM_pri_modifydch(pri, record.cfg) != 0) {
             errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel is failure [%1]!"), record.priBrdNo)
-                                .arg(errorText(OAM_sr_lasterr())));
+                                .arg(nodeErrorText(record.priNodeNo, OAM_sr_lasterr())));
             return;
         }
     }

@@ -27,6 +27,7 @@
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
 #include "ss7/ruvss7brdsignalstackaboutalarmtabpage.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "widgets/ruvpane.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
@@ -126,8 +127,8 @@ void RuvSignalBrdCfgDlg::build(int minimumHeight)
     legend->parentWidget()->setMinimumWidth(250);
     uninstallPicture_ = RuvPixmap::blackMasked(QStringLiteral(":images/") + QLatin1String(kLegend[0].picture));
 
-    auto *right = new QGraphicsView(splitter_);
-    right->setBackgroundRole(QPalette::Window);
+    // As wide as its pages need: the splitter never squeezes their texts.
+    auto *right = new RuvPane(splitter_);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->addWidget(makeStatusBox(right));
     tabs_ = new QTabWidget(right);

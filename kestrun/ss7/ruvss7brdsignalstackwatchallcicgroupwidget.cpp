@@ -29,6 +29,7 @@
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvviewwidth.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroup
     statusHeading_ = new RuvSquarePanelForDisplayText(statusTable_);
     statusHeading_->setMinimumWidth(330);
     statusTable_->setCellWidget(0, 1, statusHeading_);
+    RuvViewWidth::holdColumns(statusTable_);
     auto *below = new QHBoxLayout;
     below->addWidget(cellBox);
     below->addWidget(statusTable_);

@@ -1,6 +1,8 @@
 #include "ruvdialog.h"
 
+#include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 
 RuvDialog::RuvDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
@@ -12,8 +14,24 @@ void RuvDialog::setVisible(bool visible)
         for (QPushButton *button : findChildren<QPushButton *>())
             if (!button->isDefault())
                 button->setAutoDefault(false);
+        holdLayoutMinimum();
     }
     QDialog::setVisible(visible);
+}
+
+bool RuvDialog::event(QEvent *event)
+{
+    // The children translate after the dialog hears of the change: their
+    // new texts are measured once every one of them has them.
+    if (event->type() == QEvent::LanguageChange)
+        QMetaObject::invokeMethod(this, &RuvDialog::holdLayoutMinimum, Qt::QueuedConnection);
+    return QDialog::event(event);
+}
+
+void RuvDialog::holdLayoutMinimum()
+{
+    if (layout())
+        setMinimumSize(minimumSize().expandedTo(layout()->totalMinimumSize()));
 }
 
 void RuvDialog::keyPressEvent(QKeyEvent *event)

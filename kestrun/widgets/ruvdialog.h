@@ -4,6 +4,8 @@
 //   that refuses keeps the dialog open.
 // - Enter presses only a button made default on purpose: no button is an
 //   auto-default one, and a destructive button is never made default.
+// - A least size set by hand never squeezes what the layout needs: shown,
+//   and after a language change, the dialog is at least that wide and high.
 #ifndef KESTRUN_RUVDIALOG_H
 #define KESTRUN_RUVDIALOG_H
 
@@ -17,7 +19,11 @@ public:
     void setVisible(bool visible) override;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void holdLayoutMinimum();
 };
 
 #endif

@@ -13,8 +13,17 @@
 //    writes leave a form whose read failed shut.
 // The rules hold in Chinese too: the walk finds write buttons by their
 // source texts and their translations, and reads boxes by their kind.
+// And every window, at the size it opens with, in English and in Chinese,
+// holds its texts whole on every page and scrolls, if at all, only up and
+// down.
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
+
+#include <map>
+#include <string>
+
+#include "text_rig.h"
 #include "walk_fixture.h"
 
 namespace kwalk {
@@ -63,6 +72,69 @@ TEST_P(WindowWalk, KeepsTheConsolesRules)
         if (row.keyView && held)
             expectKeysKeepShut(row, w);
     });
+}
+
+// What w shows badly on each of its pages: every tab of every tab widget
+// in it chosen in turn (a page's own tabs within it), as the operator
+// reads them.
+QStringList misfitsOnEveryPage(QWidget *w)
+{
+    QStringList out = krig::misfits(w);
+    const auto nearestTabs = [w](const QWidget *x) -> const QTabWidget * {
+        for (const QWidget *a = x->parentWidget(); a && a != w; a = a->parentWidget())
+            if (auto *t = qobject_cast<const QTabWidget *>(a))
+                return t;
+        return nullptr;
+    };
+    std::function<void(QTabWidget *)> visit = [&](QTabWidget *tabs) {
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            WindowWalk::settle();
+            for (const QString &misfit : krig::misfits(w))
+                out << QStringLiteral("[%1] %2").arg(tabs->tabText(i), misfit);
+            for (QTabWidget *inner : tabs->widget(i)->findChildren<QTabWidget *>())
+                if (nearestTabs(inner) == tabs && inner->isVisible())
+                    visit(inner);
+        }
+        tabs->setCurrentIndex(was);
+    };
+    for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+        if (!nearestTabs(tabs) && tabs->isVisible() && tabs->window() == w->window())
+            visit(tabs);
+    out.removeDuplicates();
+    return out;
+}
+
+// Windows that still show something badly at the size they open with, and what.
+const std::map<std::string, const char *> kMisfitsLeft = {
+    {"DspXoipBoardConfig", "its Statistical Info page is added after the window is shown and squeezes "
+                           "\"Refresh Interval\" and \"Manually Refresh\""},
+    {"Ss7CicGroupWatchAll", "each time-slot table is half the window wide and scrolls sideways by one column"},
+    {"WatchAllSpanStatus", "the board tree widens after the window is shown, which does not grow with it"},
+    {"WatchAllCicGroups", "the tables are wider than the right pane's least width, which they do not widen"},
+};
+
+// At the size it opens with, in English and in Chinese: every text whole,
+// nothing cut at a side, no pane to scroll sideways.
+TEST_P(WindowWalk, FitsItsDefaultSizeInBothLanguages)
+{
+    const WalkedWindow &row = GetParam();
+    SCOPED_TRACE(row.path);
+    if (const auto left = kMisfitsLeft.find(row.name); left != kMisfitsLeft.end())
+        GTEST_SKIP() << "still misfits: " << left->second;
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (const bool inChinese : {false, true}) {
+        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+        chinese.set(inChinese);
+        row.open(*this, [&](QWidget *w) {
+            settle();
+            EXPECT_EQ(misfitsOnEveryPage(w).join(QLatin1Char('\n')).toStdString(), "");
+        });
+    }
 }
 
 void PrintTo(const WalkedWindow &w, std::ostream *os) { *os << w.path; }

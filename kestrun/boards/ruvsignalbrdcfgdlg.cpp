@@ -27,7 +27,6 @@
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
 #include "ss7/ruvss7brdsignalstackaboutalarmtabpage.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
-#include "widgets/ruvpane.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
@@ -127,8 +126,8 @@ void RuvSignalBrdCfgDlg::build(int minimumHeight)
     legend->parentWidget()->setMinimumWidth(250);
     uninstallPicture_ = RuvPixmap::blackMasked(QStringLiteral(":images/") + QLatin1String(kLegend[0].picture));
 
-    // As wide as its pages need: the splitter never squeezes their texts.
-    auto *right = new RuvPane(splitter_);
+    auto *right = new QGraphicsView(splitter_);
+    right->setBackgroundRole(QPalette::Window);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->addWidget(makeStatusBox(right));
     tabs_ = new QTabWidget(right);

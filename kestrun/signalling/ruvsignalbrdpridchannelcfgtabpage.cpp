@@ -20,7 +20,6 @@
 #include "ruvprid_channeltreewidget.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvpane.h"
-#include "widgets/ruvviewwidth.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvsetgate.h"
 
@@ -156,8 +155,6 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     }
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
-    // Every column whole: only the rows scroll.
-    RuvViewWidth::holdColumns(table_);
 
     connect(tree_, &RuvPriD_ChannelTreeWidget::draged_D_ChannelItem, table_,
             &RuvPri_D_ChannelTableWidget::draged_D_ChannelItemProc);

@@ -29,7 +29,6 @@
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
-#include "widgets/ruvviewwidth.h"
 
 namespace {
 
@@ -208,7 +207,6 @@ RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroup
     statusHeading_ = new RuvSquarePanelForDisplayText(statusTable_);
     statusHeading_->setMinimumWidth(330);
     statusTable_->setCellWidget(0, 1, statusHeading_);
-    RuvViewWidth::holdColumns(statusTable_);
     auto *below = new QHBoxLayout;
     below->addWidget(cellBox);
     below->addWidget(statusTable_);

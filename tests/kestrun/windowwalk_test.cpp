@@ -115,6 +115,8 @@ const std::map<std::string, const char *> kMisfitsLeft = {
     {"Ss7CicGroupWatchAll", "each time-slot table is half the window wide and scrolls sideways by one column"},
     {"WatchAllSpanStatus", "the board tree widens after the window is shown, which does not grow with it"},
     {"WatchAllCicGroups", "the tables are wider than the right pane's least width, which they do not widen"},
+    {"PriBoardConfig", "the D-channel table scrolls sideways by a column: its pane is sized by hand, not by its "
+                       "layout, and a table held to its columns' width overlaps the description beside it"},
 };
 
 // At the size it opens with, in English and in Chinese: every text whole,

@@ -290,8 +290,10 @@ const WalkedWindow kMenuWindows[] = {
      {}, {"Refresh Interval:"}, {"Set", "Deleted", "Delete ALL", "Delete", "Delete All"}, {}, {}, {}},
     {"ErrorLookup", "Help > Error Lookup",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvErrorLookup>("&Error Lookup", body, true); },
-     // A hexadecimal code looked up in the console's own table, sent nowhere.
-     {"Code (hexadecimal):"}, {"Code (hexadecimal):"}, {}, {}, {}, {}},
+     // A code (hexadecimal, or decimal with its sign) looked up in the
+     // console's own table, sent nowhere.
+     {"Code (hexadecimal, or decimal with its sign):"}, {"Code (hexadecimal, or decimal with its sign):"}, {}, {}, {},
+     {}},
     {"AlarmParser", "Help > Alarm Parser",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<Ruv4000TrunkAlarmParser>("Alarm &Parser", body, true); },
      // A hexadecimal alarm word the operator copied, decoded here: its OK

@@ -89,7 +89,7 @@ void Ruv4000ResourceBrdGatewayTabPage::updateBrdInfo(int nodeNo, int brdNo, int 
     const int rc = board_.brdType == kXoip ? OAM_xoip_getgw(board_.value(), gateway, log)
                                            : OAM_m3g_getgw(board_.value(), gateway, log);
     gateway[sizeof gateway - 1] = '\0';
-    gatewayRead_ = rc >= 0;
+    gatewayRead_ = rc == 0;
     gatewayEdit_->setText(gatewayRead_ ? fromConsole(gateway) : QString());
     setGate_->update();
 }
@@ -99,7 +99,7 @@ void Ruv4000ResourceBrdGatewayTabPage::GetGatewayInfoSlot(bool)
     std::memset(&statusInfo_, 0, sizeof statusInfo_);
     statusBrowser_->clear();
     if (OAM_com_getgatewaystatus(board_.nodeNo, board_.brdNo, board_.brdType, &statusInfo_, 0x8000, 0,
-                                 static_cast<unsigned char>(log2FileFlag)) < 0) {
+                                 static_cast<unsigned char>(log2FileFlag)) != 0) {
         char symbol[16] = {};
         getBoardTypeSymbol(board_.brdType, symbol);
         errorMsgBoxText(tr("Error: %1[%2.%3] Get gateway status info failed!")

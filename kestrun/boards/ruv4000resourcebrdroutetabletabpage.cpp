@@ -150,7 +150,7 @@ void Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath(bool)
         selectedRouteIndex_ = static_cast<unsigned char>(*it);
         const int index = selectedRouteIndex_;
         if (OAM_com_delroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF, selectedRouteIndex_,
-                             selectedRouteIndex_) < 0)
+                             selectedRouteIndex_) != 0)
             summary += tr("Error:[Board# %1]failed to delete route[%2]!%3\n")
                            .arg(info.brdNo)
                            .arg(index)

@@ -108,7 +108,7 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::showTwoTrackCap()
         else if (subType == 3)
             capType = kDsp;
     }
-    if (OAM_com_getspeccap(board.nodeNo, board.brdNo, capType, &cap, log, 1) < 0)
+    if (OAM_com_getspeccap(board.nodeNo, board.brdNo, capType, &cap, log, 1) != 0)
         return;
     hasTwoTrackCap = (capType == kDsp || capType == kMixM3g) && cap.TwoTrackCap != 0;
     table_->setRowCount(1);
@@ -127,7 +127,7 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::setXOIPMixture(bool)
     const bool m3g = board.brdType == kMixM3g;
     const QString node = QString::number(board.nodeNo);
     const QString brd = QString::number(board.brdNo);
-    if (OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, 0, 0) < 0) {
+    if (OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, 0, 0) != 0) {
         const QString text = m3g ? tr("Info: Set M3G[%1.%2] Mix failure!") : tr("Info: Set XOIP[%1.%2] Mix failure!");
         errorMsgBoxText(text.arg(node, brd) + QLatin1Char('\n') + errorText(OAM_sr_lasterr()));
         return;

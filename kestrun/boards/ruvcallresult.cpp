@@ -5,7 +5,7 @@
 
 bool showCallResult(int rc, const QString &failure, const QString &success)
 {
-    if (rc < 0) {
+    if (rc != 0) {
         errorMsgBoxText(failure.arg(errorText(OAM_sr_lasterr())));
         return false;
     }

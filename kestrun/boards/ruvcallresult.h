@@ -6,7 +6,8 @@
 
 #include <QString>
 
-// rc is the export's result; true for success. Both texts are finished
+// rc is the export's result; true for success (0 alone: every other value,
+// whatever its sign, is a failure). Both texts are finished
 // (translated, other values already in), never formats.
 bool showCallResult(int rc, const QString &failure, const QString &success);
 

@@ -168,7 +168,7 @@ bool RuvPingTabPage::switchPing(bool run)
     options.Size = parameters_.Size;
     options.Interval = parameters_.Interval;
     options.Timeout = parameters_.Timeout;
-    if (OAM_com_ping(board_.nodeNo, board_.brdNo, board_.brdType, networkNo_, destination_, &options, mode, 0) < 0) {
+    if (OAM_com_ping(board_.nodeNo, board_.brdNo, board_.brdType, networkNo_, destination_, &options, mode, 0) != 0) {
         // The two texts name the board differently. One arg() call: a "%"
         // in the destination is never substituted into.
         const QString node = QString::number(board_.nodeNo);

@@ -522,13 +522,16 @@ void Ruv1000NodePropertyDlg::paintLights(int paintValue)
     in.analogs = &analogBoardList;
     in.nodeActive = nodeActive();
     in.paintValue = paintValue;
-    in.readSpan = [node](int board, int span) {
-        Ruv1000Rules::SpanRead read;
-        int32_t sslip = 0, rslip = 0;
-        read.ok = OAM_mb_getspanstatus(node, board, span, &read.alarm, &read.active, &sslip, &rslip,
-                                       static_cast<unsigned char>(log2FileFlag)) == 0;
-        return read;
-    };
+    // A node out of the MC's list has no spans to ask about: its lights
+    // show nothing read.
+    if (statusRead_)
+        in.readSpan = [node](int board, int span) {
+            Ruv1000Rules::SpanRead read;
+            int32_t sslip = 0, rslip = 0;
+            read.ok = OAM_mb_getspanstatus(node, board, span, &read.alarm, &read.active, &sslip, &rslip,
+                                           static_cast<unsigned char>(log2FileFlag)) == 0;
+            return read;
+        };
     in.spanResetting = [node](int span) {
         return motherBoardResetting(node) || spanResetting(node, 0, static_cast<unsigned char>(span));
     };

@@ -626,6 +626,10 @@
         <source>[%1]Virtual Trunk Span&gt;%2</source>
         <translation>[%1]虚拟中继&gt;%2</translation>
     </message>
+    <message>
+        <source>No path</source>
+        <translation>无通道</translation>
+    </message>
 </context>
 <context>
     <name>RuvSpanSubBoardPropertiesCfgDlg</name>

@@ -562,12 +562,12 @@
         <translation>修改</translation>
     </message>
     <message>
-        <source>Warning: confirm to do this ?</source>
-        <translation>警告: 确认执行此操作 ?</translation>
-    </message>
-    <message>
         <source>Info: set CIC group[%1.%2] successful !</source>
         <translation>信息: 设置CIC群[%1.%2]成功 !</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to set CIC group[%1.%2] ?</source>
+        <translation>警告: 确认设置CIC群[%1.%2] ?</translation>
     </message>
 </context>
 <context>
@@ -1093,16 +1093,16 @@
         <translation>修改</translation>
     </message>
     <message>
-        <source>Warning: confirm to do this ?</source>
-        <translation>警告：确认执行此操作？</translation>
-    </message>
-    <message>
         <source>Error: set link[%1.%2.%3] failure [%4]!</source>
         <translation>错误：设置链路[%1.%2.%3]失败 [%4]！</translation>
     </message>
     <message>
         <source>Info: set link[%1.%2.%3] successful !</source>
         <translation>提示：设置链路[%1.%2.%3]成功！</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to set link[%1.%2.%3] ?</source>
+        <translation>警告：确认设置链路[%1.%2.%3]？</translation>
     </message>
 </context>
 <context>
@@ -1246,10 +1246,6 @@
         <translation>修改</translation>
     </message>
     <message>
-        <source>Warning: confirm to do this ?</source>
-        <translation>警告：确认执行此操作吗？</translation>
-    </message>
-    <message>
         <source>Error: set link set[%1.%2] failure [%3]!</source>
         <translation>错误：设置链路集[%1.%2]失败 [%3]！</translation>
     </message>
@@ -1257,16 +1253,16 @@
         <source>Info: set link set[%1.%2] successful !</source>
         <translation>信息：设置链路集[%1.%2]成功！</translation>
     </message>
+    <message>
+        <source>Warning: confirm to set link set[%1.%2] ?</source>
+        <translation>警告：确认设置链路集[%1.%2]吗？</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackModifyWidget</name>
     <message>
         <source>Modify</source>
         <translation>修改</translation>
-    </message>
-    <message>
-        <source>Warning: Confirm to do this ?</source>
-        <translation>警告：确认执行此操作吗？</translation>
     </message>
     <message>
         <source>Error: set stack[%1] failure for device may be activated !</source>
@@ -1279,6 +1275,10 @@
     <message>
         <source>Info: set stack[%1] successful !</source>
         <translation>信息：设置协议栈[%1]成功！</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to set stack[%1] ?</source>
+        <translation>警告：确认设置协议栈[%1]吗？</translation>
     </message>
 </context>
 <context>
@@ -1367,16 +1367,16 @@
         <translation>修改</translation>
     </message>
     <message>
-        <source>Warning: confirm to do this ?</source>
-        <translation>警告：确认执行此操作吗？</translation>
-    </message>
-    <message>
         <source>Error: set signal route[%1.%2.%3] failure [%4]!</source>
         <translation>错误：设置信令路由[%1.%2.%3]失败 [%4]！</translation>
     </message>
     <message>
         <source>Info: set signal route[%1.%2.%3] successful !</source>
         <translation>信息：设置信令路由[%1.%2.%3]成功！</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to set signal route[%1.%2.%3] ?</source>
+        <translation>警告：确认设置信令路由[%1.%2.%3]吗？</translation>
     </message>
 </context>
 <context>
@@ -1441,16 +1441,16 @@
         <translation>修改</translation>
     </message>
     <message>
-        <source>Warning: confirm to do this ?</source>
-        <translation>警告：确认执行此操作吗？</translation>
-    </message>
-    <message>
         <source>Error: set signal route set[%1.%2] failure [%3]!</source>
         <translation>错误：设置信令路由集[%1.%2]失败 [%3]！</translation>
     </message>
     <message>
         <source>Info: set signal route set[%1.%2] successful !</source>
         <translation>信息：设置信令路由集[%1.%2]成功！</translation>
+    </message>
+    <message>
+        <source>Warning: confirm to set signal route set[%1.%2] ?</source>
+        <translation>警告：确认设置信令路由集[%1.%2]吗？</translation>
     </message>
 </context>
 <context>

@@ -277,6 +277,10 @@
         <source>Error:Invalid IP address!</source>
         <translation>错误：IP地址无效！</translation>
     </message>
+    <message>
+        <source>Error:M3GC# %1 is already in use!</source>
+        <translation>错误：M3GC号 %1 已被使用！</translation>
+    </message>
 </context>
 <context>
     <name>RuvMcContextMenu</name>
@@ -500,6 +504,10 @@
         <source>Error:Invalid IP address!</source>
         <translation>错误：IP地址无效！</translation>
     </message>
+    <message>
+        <source>Error:RUV Node# %1 is already in use!</source>
+        <translation>错误：RUV节点号 %1 已被使用！</translation>
+    </message>
 </context>
 <context>
     <name>RuvPrdContextMenu</name>
@@ -571,6 +579,10 @@
     <message>
         <source>Error:Invalid IP address!</source>
         <translation>错误：IP地址无效！</translation>
+    </message>
+    <message>
+        <source>Error:PRD# %1 is already in use!</source>
+        <translation>错误：PRD号 %1 已被使用！</translation>
     </message>
 </context>
 <context>

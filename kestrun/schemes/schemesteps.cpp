@@ -6,6 +6,7 @@
 
 #include "ruv.h"
 #include "schemerules.h"
+#include "ss7/ruvcicwatchinfo.h"
 
 namespace schemesteps {
 
@@ -182,8 +183,10 @@ SchemeStep cicStep(const Ss7Side &side, int id, uint16_t baseCic, int trunkNode,
     const auto cic = static_cast<uint16_t>(id);
     return step(
         [=] {
-            return OAM_ss7_setcicgrp(side.brd, side.stack, cic, side.dpc, baseCic, u8(trunkNode), u8(board), u8(span),
-                                     1, 31, 0, 2, 0);
+            const int result = OAM_ss7_setcicgrp(side.brd, side.stack, cic, side.dpc, baseCic, u8(trunkNode), u8(board),
+                                                 u8(span), 1, 31, 0, 2, 0);
+            RuvCicGroupPollThread::groupsChanged();  // the CIC watches ask the span again
+            return result;
         },
         check, tr(kCicText), numbers({side.stack, board, id}));
 }

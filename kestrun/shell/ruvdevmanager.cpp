@@ -252,13 +252,13 @@ void CRuvBoardInfo::refreshNodeBoards(unsigned char node, unsigned char nodeType
 
     ++telvordCalls;
     unsigned char mb = 0;
-    if (OAM_com_getbrdstatus(node, 0, 0, &mb, flag) < 0)
+    if (OAM_com_getbrdstatus(node, 0, 0, &mb, flag) != 0)
         return;
     t.mbStatus = mb;
 
     unsigned char c[16] = {}, r[4] = {}, tt[8] = {}, slot2 = 0;
     ++telvordCalls;
-    if (stopping() || OAM_com_chkbrdexist(node, c, r, tt, &slot2, flag) < 0) {
+    if (stopping() || OAM_com_chkbrdexist(node, c, r, tt, &slot2, flag) != 0) {
         publish();
         return;
     }

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "ruv.h"
@@ -21,6 +22,7 @@
 #include "ruvprid_channeltreewidgetitem.h"
 #include "ruvspan_d_channel_configureinfoloaddlg.h"
 #include "ss7/ruvhdlc_statedlg.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace {
@@ -563,93 +565,124 @@ void RuvPri_D_ChannelTableWidget::clearAddedMarks()
     }
 }
 
-void RuvPri_D_ChannelTableWidget::myDropEvent()
+QList<RuvPri_D_ChannelTableWidget::DroppedSpan> RuvPri_D_ChannelTableWidget::droppedSpans() const
 {
-    const int n = dragged_.size();
-    if (n == 0)
-        return;
-    // The spans left out are taken off the list only when others remain.
-    QList<RuvPriD_ChannelTreeWidgetItem *> kept = dragged_;
-    for (int i = n - 1; i >= 0; --i) {
-        RuvPriD_ChannelTreeWidgetItem *item = dragged_[i];
+    QList<DroppedSpan> out;
+    const auto add = [&out](RuvPriD_ChannelTreeWidgetItem *item, const PRI_SPAN_TREE_ITEM_INFO *where,
+                            unsigned char span) {
+        if (item && std::none_of(out.begin(), out.end(), [item](const DroppedSpan &d) { return d.item == item; }))
+            out.append({item, where, span});
+    };
+    for (RuvPriD_ChannelTreeWidgetItem *item : dragged_) {
         if (!item)
             continue;
-        RuvPriD_ChannelTreeWidgetItem *spanItem = item;
-        if (item->kind() != RuvPriD_ChannelTreeWidgetItem::SpanItem) {
-            // A board item stands for its first span; one without spans adds nothing.
-            spanItem = item->childCount() > 0 ? dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(item->child(0)) : nullptr;
-            if (!spanItem)
-                continue;
+        if (item->kind() == RuvPriD_ChannelTreeWidgetItem::SpanItem) {
+            add(item, item->info(), item->info()->span);
+            continue;
         }
-        const PRI_SPAN_TREE_ITEM_INFO *rec = spanItem->info();
-        if (rec->spanBrd.brdNo > 7)
-            continue;
-        paramDlg_->setSpanType(rec->spanCfg[0]);
-        uint16_t alarm = 0;
-        uint8_t active = 0;
-        int32_t sslip = 0, rslip = 0;
-        const bool read = OAM_mb_getspanstatus(rec->spanBrd.nodeNo, rec->spanBrd.brdNo, rec->span, &alarm, &active,
-                                               &sslip, &rslip, static_cast<unsigned char>(log2FileFlag)) == 0;
-        if (read && active <= 2)
-            continue;
-        kept.removeAt(i);
-        // Nothing left to add: the parameters would be asked for nothing.
-        if (kept.isEmpty()) {
-            errorMsgBoxText(read ? tr("Error: span not configure !") : LastErrorText(rec->spanBrd.nodeNo));
-            return;
+        for (int j = 0; j < item->childCount(); ++j)
+            add(dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(item->child(j)), item->info(),
+                static_cast<unsigned char>(j));
+    }
+    return out;
+}
+
+void RuvPri_D_ChannelTableWidget::myDropEvent()
+{
+    if (dragged_.isEmpty())
+        return;
+    // Every span is checked as a span dropped alone, a board's each: one
+    // whose state cannot be read or that is not configured is left out.
+    using SpanKey = std::array<unsigned char, 3>;  // trunk node, trunk board, span
+    const auto keyOf = [](const DroppedSpan &d) {
+        return SpanKey{d.where->spanBrd.nodeNo, d.where->spanBrd.brdNo, d.span};
+    };
+    QList<SpanKey> checked;
+    QList<RuvPriD_ChannelTreeWidgetItem *> checkedItems;
+    QString refusal;
+    {
+        // After a first time-out the other spans are left out unasked.
+        RuvMcPass checks(RuvMcGate::Kind::Operator);
+        for (const DroppedSpan &d : droppedSpans()) {
+            const RUVBOARD &trunk = d.where->spanBrd;
+            if (trunk.brdNo <= 7) {
+                uint16_t alarm = 0;
+                uint8_t active = 0;
+                int32_t sslip = 0, rslip = 0;
+                const bool read = OAM_mb_getspanstatus(trunk.nodeNo, trunk.brdNo, d.span, &alarm, &active, &sslip,
+                                                       &rslip, static_cast<unsigned char>(log2FileFlag)) == 0;
+                if (!read || active > 2) {
+                    refusal = read ? tr("Error: span not configure !") : LastErrorText(trunk.nodeNo);
+                    continue;
+                }
+            }
+            if (checked.isEmpty())
+                paramDlg_->setSpanType(d.item->info()->spanCfg[0]);
+            checked.append(keyOf(d));
+            checkedItems.append(d.item);
         }
     }
-    dragged_ = kept;
+    // Nothing left to add: the parameters would be asked for nothing.
+    if (checked.isEmpty() && !refusal.isEmpty()) {
+        errorMsgBoxText(refusal);
+        return;
+    }
+    // Items whose spans were all left out are taken off the list (the arrow offers the rest again).
+    if (!refusal.isEmpty())
+        dragged_.erase(std::remove_if(dragged_.begin(), dragged_.end(),
+                                      [&](RuvPriD_ChannelTreeWidgetItem *item) {
+                                          if (!item)
+                                              return false;
+                                          if (checkedItems.contains(item))
+                                              return false;
+                                          for (int j = 0; j < item->childCount(); ++j)
+                                              if (checkedItems.contains(
+                                                      dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(item->child(j))))
+                                                  return false;
+                                          return true;
+                                      }),
+                       dragged_.end());
     if (paramDlg_->exec() != QDialog::Accepted)
         return;
     const DCH_PARAM param = paramDlg_->param();
+    // Items may have gone while the dialog was open: the spans are found again.
     clearAddedMarks();
     QString errors;
-    for (RuvPriD_ChannelTreeWidgetItem *item : qAsConst(dragged_))
-        errors += addD_ChannelsOfItem(param, item);
+    for (const DroppedSpan &d : droppedSpans())
+        if (checked.contains(keyOf(d)))
+            errors += addD_Channel(param, d);
     if (!errors.isEmpty())
         errorMsgBoxText(errors);
     clearAddedMarks();
     refreshD_ChannelTable(&board_);
 }
 
-QString RuvPri_D_ChannelTableWidget::addD_ChannelsOfItem(const DCH_PARAM &param, RuvPriD_ChannelTreeWidgetItem *item)
+QString RuvPri_D_ChannelTableWidget::addD_Channel(const DCH_PARAM &param, const DroppedSpan &span)
 {
-    if (!item)
+    if (span.item->addedMark())
         return QString();
-    const PRI_SPAN_TREE_ITEM_INFO *rec = item->info();
+    span.item->setAddedMark(1);
+    const PRI_SPAN_TREE_ITEM_INFO *rec = span.where;
     BRD_VALUE pri{};
     pri.nodeno = rec->priBrd.nodeNo;
     pri.brdno = rec->priBrd.brdNo;
-    QString errors;
     // Virtual span boards carry their displayed number, which is the one the MC knows.
-    const auto add = [&](RuvPriD_ChannelTreeWidgetItem *spanItem, unsigned char span) {
-        if (!spanItem || spanItem->addedMark())
-            return;
-        spanItem->setAddedMark(1);
-        DCH_CFG_ITEM cfg{};
-        cfg.ch.nodeno = rec->spanBrd.nodeNo;
-        cfg.ch.brdno = rec->spanBrd.brdNo;
-        cfg.ch.spanno = span;
-        cfg.ts = param.ts;
-        cfg.l2 = param.l2;
-        cfg.nf = param.nf;
-        cfg.swt = param.swt;
-        if (OAM_pri_adddch(pri, cfg) != 0)
-            errors += tr("Error: [Board#%1] add D-Channel(%2.%3.%4)failure! for [%5] !\n")
-                          .arg(rec->priBrd.brdNo)
-                          .arg(cfg.ch.nodeno)
-                          .arg(cfg.ch.brdno)
-                          .arg(span)
-                          .arg(LastErrorText(rec->priBrd.nodeNo));
-    };
-    if (item->kind() == RuvPriD_ChannelTreeWidgetItem::SpanItem) {
-        add(item, rec->span);
-    } else {
-        for (int j = 0; j < item->childCount(); ++j)
-            add(dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(item->child(j)), static_cast<unsigned char>(j));
-    }
-    return errors;
+    DCH_CFG_ITEM cfg{};
+    cfg.ch.nodeno = rec->spanBrd.nodeNo;
+    cfg.ch.brdno = rec->spanBrd.brdNo;
+    cfg.ch.spanno = span.span;
+    cfg.ts = param.ts;
+    cfg.l2 = param.l2;
+    cfg.nf = param.nf;
+    cfg.swt = param.swt;
+    if (OAM_pri_adddch(pri, cfg) == 0)
+        return QString();
+    return tr("Error: [Board#%1] add D-Channel(%2.%3.%4)failure! for [%5] !\n")
+        .arg(rec->priBrd.brdNo)
+        .arg(cfg.ch.nodeno)
+        .arg(cfg.ch.brdno)
+        .arg(span.span)
+        .arg(LastErrorText(rec->priBrd.nodeNo));
 }
 
 void RuvPri_D_ChannelTableWidget::dragEnterEvent(QDragEnterEvent *event)

@@ -21,6 +21,7 @@ class QMenu;
 class QTreeWidgetItem;
 class RuvHDLC_StateDlg;
 class RuvPriD_ChannelTreeWidgetItem;
+struct PRI_SPAN_TREE_ITEM_INFO;
 class RuvSpan_D_Channel_ConfigureInfoLoadDlg;
 class RuvSquarePanelForDisplayText;
 
@@ -123,7 +124,16 @@ private:
     void updateD_ChannelRow(const DCH_CFG_ITEM &item, const RUVBOARD &board);
     void removeRowAt(int row);
     void showRowTexts(TABLE_D_CHANNEL_INFO *row, int32_t counter);
-    QString addD_ChannelsOfItem(const DCH_PARAM &param, RuvPriD_ChannelTreeWidgetItem *item);
+    // One span a drop stands for: its item, the record that names its PRI
+    // and trunk boards (its own, or its board's) and its number.
+    struct DroppedSpan {
+        RuvPriD_ChannelTreeWidgetItem *item;
+        const PRI_SPAN_TREE_ITEM_INFO *where;
+        unsigned char span;
+    };
+    // The spans of the dragged items, a board's each, every span once.
+    QList<DroppedSpan> droppedSpans() const;
+    QString addD_Channel(const DCH_PARAM &param, const DroppedSpan &span);
     void popupContextMenu();
     void createContextMenu();
     void retranslateUi();

@@ -128,7 +128,7 @@ void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdT
     const int sent = OAM_com_gettrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
                                          static_cast<unsigned char>(brdType_), &record_, 0x8000, 0,
                                          static_cast<unsigned char>(log2FileFlag));
-    if (sent < 0) {
+    if (sent != 0) {
         errorMsgBoxText(failureText(QT_TR_NOOP("Error:Get sip[%1.%2] trunk config failed!"), OAM_sr_lasterr()));
         setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
         show();
@@ -226,7 +226,7 @@ void RuvSipTrunkSetConfigDlg::setButtonProc()
     record_ = next;
     const int sent = OAM_com_settrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
                                          static_cast<unsigned char>(brdType_), &record_, 0x8000, 0);
-    if (sent < 0) {
+    if (sent != 0) {
         errorMsgBoxText(failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!\n"), OAM_sr_lasterr()));
         return;
     }
@@ -242,7 +242,7 @@ void RuvSipTrunkSetConfigDlg::setSipTrunkEventProc(const OAM_EVT_DATA *evtData)
     // The time-out runs on for a later Set still unanswered.
     if (setsUnanswered_ > 0 && --setsUnanswered_ == 0)
         setTimer_.stop();
-    if (evtData->result < 0) {
+    if (evtData->result != 0) {
         postMsgBoxText(MsgBoxKind::Error,
                        failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!"), evtData->result));
         return;

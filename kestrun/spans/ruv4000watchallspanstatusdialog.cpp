@@ -163,6 +163,19 @@ void Ruv4000WatchAllSpanStatusDialog::showSpanState(int row, int span, RuvSpanSt
         ++counters_[state];
 }
 
+// The fibre's last board has seven spans: the eighth place has no path, no
+// state and no tree item, and says so.
+void Ruv4000WatchAllSpanStatusDialog::showNoPath(int row, int span)
+{
+    QTableWidgetItem *cell = table_->spanCell(row, span);
+    cell->setIcon(QIcon());
+    cell->setTextAlignment(Qt::AlignCenter);
+    cell->setText(R::noPathText());
+    Ruv4000WatchAllSpanStatusTreeWidgetItem *item = spanItem(row, span);
+    if (QTreeWidgetItem *board = item->parent())
+        board->removeChild(item);
+}
+
 void Ruv4000WatchAllSpanStatusDialog::refreshTrunkRows(RuvSpanStatusReader &reader)
 {
     CRuvDevManager *manager = devManager();
@@ -215,6 +228,10 @@ void Ruv4000WatchAllSpanStatusDialog::refreshVirtualRows(RuvSpanStatusReader &re
     for (int row = kTrunkRows; row <= lastRow; ++row) {
         Ruv4000WatchAllSpanStatusTreeWidgetItem *board = boardItems_.at(row);
         for (int s = 0; s < kSpans; ++s) {
+            if (!R::hasLowPath(row, s)) {
+                showNoPath(row, s);
+                continue;
+            }
             const RuvVirtualSpanStatus status = reader.readVirtualSpan(R::fiberOf(row), R::lowPath(row, s));
             showSpanState(row, s, status.state);
             Ruv4000WatchAllSpanStatusTreeWidgetItem *item = spanItem(row, s);
@@ -269,6 +286,8 @@ void Ruv4000WatchAllSpanStatusDialog::cellClickedProc(int row, int column)
 {
     if (row < 0 || row >= kRows || column < 1 || column > kSpans)
         return;
+    if (row >= kTrunkRows && !R::hasLowPath(row, column - 1))
+        return;
     itemClickedProc(spanItem(row, column - 1), 0);
 }
 
@@ -293,6 +312,10 @@ void Ruv4000WatchAllSpanStatusDialog::retranslateUi()
     for (const CounterPlace &p : kCounterPlaces)
         counterLabels_[p.state]->setText(RuvSpanState::legendText(p.state));
     refresh_->setText(tr("Refresh"));
+    for (int row = kTrunkRows; row < kRows; ++row)
+        for (int s = 0; s < kSpans; ++s)
+            if (!R::hasLowPath(row, s) && !table_->spanCell(row, s)->text().isEmpty())
+                table_->spanCell(row, s)->setText(R::noPathText());
     e1AlarmNames_ = RuvAllTrunkBrdSpanStatusWidget::alarmNames();
     lowOrderAlarmNames_ = RuvAllVirtualTrunkBrdSpanStatusWidget::alarmNames();
 }

@@ -79,6 +79,7 @@ private:
     void buildItems();
     // One span's cell, item icon and count.
     void showSpanState(int row, int span, RuvSpanState::State state);
+    void showNoPath(int row, int span);
     void refreshTrunkRows(class RuvSpanStatusReader &reader);
     void refreshVirtualRows(class RuvSpanStatusReader &reader);
 

@@ -199,6 +199,8 @@ void RuvSpanGroupManageDlg::buildVirtualSlots(int node, RuvSpanStatusReader &rea
             const int number = R::virtualBoardNumber(b);
             rec.brdNo = static_cast<uint8_t>(number);
             for (int m = 0; m < kSpans; ++m, ++path) {
+                if (!R::hasLowPath(b, m))
+                    continue;  // the fibre's last board has seven spans
                 const RuvSpanState::State state = reader.readVirtualSpan(f - 1, path).state;
                 rec.kind = MY_RUVBOARD::KindSpan;
                 rec.spanNo = static_cast<uint8_t>(m);

@@ -57,11 +57,12 @@ int RuvSpanStatusReader::fiberCount() const
     uint8_t fiberType = 0;
     FIBER_BRD_INFO info;
     std::memset(&info, 0, sizeof info);
-    if (guard_->call([&] { return OAM_com_chkbrdexistEx(node_, &fiberType, log2FileFlag); }) != 0)
+    // A node without a fibre trunk board has no fibre board information to
+    // ask for (the MC refuses it).
+    if (guard_->call([&] { return OAM_com_chkbrdexistEx(node_, &fiberType, log2FileFlag); }) != 0 ||
+        fiberType != kFiberTrunkType)
         return 0;
     if (guard_->call([&] { return OAM_opt_getfiberbrdinfo(node_, &info, log2FileFlag); }) != 0)
-        return 0;
-    if (fiberType != kFiberTrunkType)
         return 0;
     return info.FiberNum < kMaxFibers ? info.FiberNum : kMaxFibers;
 }
@@ -69,6 +70,8 @@ int RuvSpanStatusReader::fiberCount() const
 RuvVirtualSpanStatus RuvSpanStatusReader::readVirtualSpan(int fiber, int path) const
 {
     RuvVirtualSpanStatus s;
+    if (path < 0 || path >= kLowPaths)
+        return s;
     uint8_t active = 0;
     OPT_LO_PATH_ALARM alarm;
     std::memset(&alarm, 0, sizeof alarm);
@@ -136,3 +139,5 @@ QString RuvSpanStatusReader::virtualSpanText(int span)
 {
     return translated(QT_TRANSLATE_NOOP("RuvSpanStatusReader", "[%1]Virtual Trunk Span>%2")).arg(span).arg(span);
 }
+
+QString RuvSpanStatusReader::noPathText() { return translated(QT_TRANSLATE_NOOP("RuvSpanStatusReader", "No path")); }

@@ -52,15 +52,21 @@ public:
     // the node has none or it cannot be read.
     int fiberCount() const;
     // Low-order path `path` of fibre `fiber`; the alarm record is read only
-    // when the active flag was.
+    // when the active flag was. A path the fibre does not carry is not asked
+    // for and reads as not read.
     RuvVirtualSpanStatus readVirtualSpan(int fiber, int path) const;
 
     // A reset of the node's mother board or of this span is under way.
     bool spanResetting(int board, int span) const;
 
+    // A fibre carries 63 low-order paths (VC-12s), 0..62.
+    static constexpr int kLowPaths = 63;
+
     // Low-order path of the span in virtual slot `slot` (8 x fibre + 8 up to
-    // 8 x fibre + 15): spans of the fibre's eight boards take paths 0..63.
+    // 8 x fibre + 15): spans of the fibre's eight boards take paths 0..63,
+    // and the last, 63, is none the fibre carries.
     static int lowPath(int slot, int span) { return ((slot - 8) % kVirtualBoardsPerFiber) * kSpansPerBoard + span; }
+    static bool hasLowPath(int slot, int span) { return lowPath(slot, span) < kLowPaths; }
     static int fiberOf(int slot) { return (slot - 8) / kVirtualBoardsPerFiber; }
     // Number shown for a virtual slot: 8..15 as is, the second fibre's 19..26.
     static int virtualBoardNumber(int slot) { return slot < 16 ? slot : slot + 3; }
@@ -75,6 +81,8 @@ public:
     static QString uninstalledBoardText(int board);
     static QString virtualBoardText(int number);
     static QString virtualSpanText(int span);
+    // The place of a virtual span without a low-order path.
+    static QString noPathText();
 
 private:
     unsigned char node_;

@@ -18,6 +18,9 @@ using SpanWatch = RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg;
 constexpr int kSlots = 32;
 constexpr int kSpans = 8;
 
+// How often the console wrote or read CIC groups (groupsChanged()).
+std::atomic<unsigned> g_groupsChanged{0};
+
 // The watch closed, hid or went: the rest of the pass is left.
 bool stopAsked()
 {
@@ -111,10 +114,18 @@ void pollCicGroupStatus(void *arg)
             const auto tsNum = static_cast<unsigned char>(info->tsNum);
             const SpanChRange range{info->node, board.brdNo, static_cast<uint8_t>(s), timeSlot, tsNum};
             CIC_WATCH_SPAN &span = board.spans[s];
+            if (span.noGroup)
+                continue;
             SpanChCicStatus reply;
             std::memset(&reply, 0, sizeof reply);
-            if (pass.call([&] { return OAM_ss7_get_local_cicgrp(&range, &reply, log); }) != 0)
+            const int local = pass.call([&] { return OAM_ss7_get_local_cicgrp(&range, &reply, log); });
+            if (local != 0) {
+                // The MC's refusal says the span has no group; a call it did
+                // not answer says nothing.
+                if (RuvMcGate::answered(local, pass.lastError()))
+                    span.noGroup = 1;
                 continue;
+            }
             span.spanNo = static_cast<unsigned char>(s);
             span.localValid = 1;
             storeCicStates(span.local, reply.cic_status, timeSlot, tsNum);
@@ -174,15 +185,36 @@ void RuvCicGroupPollThread::setRequest(const CIC_WATCH_INFO &info)
         request_.boards[k].brdNo = info.boards[k].brdNo;
 }
 
+void RuvCicGroupPollThread::relearn()
+{
+    QMutexLocker lock(&requestMutex_);
+    relearnAsked_ = true;
+}
+
+void RuvCicGroupPollThread::groupsChanged() { ++g_groupsChanged; }
+
 void RuvCicGroupPollThread::runPass()
 {
+    const unsigned groups = g_groupsChanged.load();
+    bool relearnAll = groups != groupsSeen_ || ++passesSinceLearning_ >= relearnPasses_.load();
     {
         QMutexLocker lock(&requestMutex_);
+        relearnAll = relearnAll || relearnAsked_ || table_.node != request_.node;
+        relearnAsked_ = false;
         table_.node = request_.node;
         table_.timeSlot = request_.timeSlot;
         table_.tsNum = request_.tsNum;
-        for (int k = 0; k < CIC_WATCH_INFO::kEntries; ++k)
-            table_.boards[k].brdNo = request_.boards[k].brdNo;
+        for (int k = 0; k < CIC_WATCH_INFO::kEntries; ++k) {
+            CIC_WATCH_BOARD &board = table_.boards[k];
+            if (relearnAll || board.brdNo != request_.boards[k].brdNo)
+                for (CIC_WATCH_SPAN &span : board.spans)
+                    span.noGroup = 0;
+            board.brdNo = request_.boards[k].brdNo;
+        }
+    }
+    if (relearnAll) {
+        groupsSeen_ = groups;
+        passesSinceLearning_ = 0;
     }
     RuvThread::runPass();
     // A pass cut short by a stop or pause is not passed on.

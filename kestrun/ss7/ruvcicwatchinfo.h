@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 #include "ss7/ruvthread.h"
@@ -36,6 +37,9 @@ struct CIC_WATCH_SPAN {
     unsigned char spanNo = 0;
     unsigned char localValid = 0;    // a local query of this span has succeeded
     unsigned char remoteFailed = 0;  // the last remote query failed
+    // The MC refused the local query: no CIC group covers the span. It is
+    // not asked again until the poll learns the groups anew.
+    unsigned char noGroup = 0;
     unsigned char local[32];
     unsigned char remote[32];
     CIC_WATCH_SPAN();
@@ -79,9 +83,10 @@ void storeCicStates(unsigned char states[32], const unsigned char reply[32], uns
 void countCicWatch(CIC_WATCH_INFO *info);
 
 // One poll pass over the CIC_WATCH_INFO at arg: fetch every listed span's
-// local and remote states, then count. After the first time-out the rest
-// of the pass asks nothing; a stop or pause (the watch closed
-// or hid) ends it before its next call.
+// local and remote states, then count. A span whose local query the MC
+// refuses is marked as having no group and left out of later passes. After
+// the first time-out the rest of the pass asks nothing; a stop or pause (the
+// watch closed or hid) ends it before its next call.
 void pollCicGroupStatus(void *arg);
 
 // The grid's picture of a circuit from its local and remote state bytes.
@@ -93,13 +98,28 @@ unsigned char cicCellState(unsigned char local, unsigned char remote, bool remot
 // The poll thread of one watch with its own table. What to ask is handed
 // over under a lock and taken at the start of each pass; each finished
 // pass goes out as a copy through polled() (connect it queued).
+//
+// Spans without a CIC group are learned once and then left out, also across
+// the watch's closing and opening; they are asked again (learned anew) when
+// the watch asks for it (a new range), when the console wrote or read CIC
+// groups (groupsChanged()), when the node or an entry's board changes, and
+// every kRelearnPasses passes, so a group added elsewhere, or a refusal that
+// passed, shows in time.
 class RuvCicGroupPollThread : public RuvThread {
     Q_OBJECT
 public:
+    static constexpr int kRelearnPasses = 120;  // 10 minutes at the pass period
+
     explicit RuvCicGroupPollThread(QObject *parent = nullptr);
 
     // Node, range and board numbers of `info` for the next pass.
     void setRequest(const CIC_WATCH_INFO &info);
+    // The next pass asks every listed span again.
+    void relearn();
+    // CIC groups may have changed: every watch's next pass asks every span.
+    static void groupsChanged();
+    // Tests shorten the passes between two learnings.
+    void setRelearnPasses(int passes) { relearnPasses_ = passes; }
 
 signals:
     void polled(const CIC_WATCH_INFO &result);
@@ -110,7 +130,11 @@ protected:
 private:
     QMutex requestMutex_;
     CIC_WATCH_INFO request_;
+    bool relearnAsked_ = false;  // under requestMutex_
     CIC_WATCH_INFO table_;  // touched by the thread only
+    unsigned groupsSeen_ = 0;        // the thread's: groupsChanged() count it learned at
+    int passesSinceLearning_ = 0;    // the thread's
+    std::atomic<int> relearnPasses_{kRelearnPasses};
 };
 
 #endif

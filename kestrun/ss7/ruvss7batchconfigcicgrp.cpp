@@ -289,7 +289,7 @@ QString RuvSS7BatchConfigCicGrp::runEntry(const BATCH_CIC_FILE_ENTRY &e) const
         return tr("No specified command type.");
     }
     const CommandRow &row = kCommands[e.command];
-    if (result >= 0)
+    if (result == 0)
         return tr(row.success);
     // Telvord's own text of the error, as it has it.
     return tr(row.failure) + telvordFailureText();

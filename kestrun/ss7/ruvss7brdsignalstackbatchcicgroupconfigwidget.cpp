@@ -560,6 +560,7 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
         row.marked = 0;
         row.owner = {stackId, cicGrpId, stack->ss7Brd};
         held->insert(cicGrpId);
+        RuvCicGroupPollThread::groupsChanged();  // a span the CIC watches took for uncovered may be now
     }
     progress_->setValue(100);
     progressTimer_->stop();

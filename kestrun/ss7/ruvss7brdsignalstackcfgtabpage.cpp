@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -247,6 +248,7 @@ SS7_STACK_INFO *RuvSS7BrdSignalStackCfgTabPage::findStack(int stackId) const
 
 void RuvSS7BrdSignalStackCfgTabPage::clearModel()
 {
+    const QScopedValueRollback<bool> quiet(treeQuiet_, true);
     treeWidget_->clearPressed();
     currentStack_ = nullptr;
     // Deleting the items first: each record's item goes with it.

@@ -104,8 +104,8 @@ private:
     // ---- Telvord calls of a load through its pass guard
     // OAM_ss7_getentityids into list; false when the query failed.
     bool readIds(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &owner, IdList *list, uint8_t logFlag);
-    // The error of the configuration read just made: -1 after a success.
-    int readError(int result) const;
+    // How the configuration read just made ended.
+    RuvSS7StateRule::Read readOutcome(int result) const;
     // The load's last failure got no answer from the MC (time-out, lost link).
     bool mcUnanswered() const;
     bool readState(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &entity, unsigned char *state);
@@ -185,6 +185,9 @@ private:
     };
     static ShownEntity entityOf(int itemType, const Ss7ItemPath &p);
     Ss7ItemPath findShown() const;
+    QTreeWidgetItem *shownItem() const;
+    // After a load: the tree's current item is the one the shown pane writes.
+    void alignTree();
     // After the model changed: a pane whose entity left it is hidden and
     // made inert (its Modify sends nothing); the shown one takes the states
     // just read; the stack pane goes with the current stack.
@@ -211,6 +214,7 @@ private:
     SS7_STACK_INFO *currentStack_ = nullptr;
     int loadProgress_ = 0;
     ShownEntity shown_;
+    bool treeQuiet_ = false;  // the tree's current item moves under a load: the panes do not follow
     RuvRefreshPassGuard pass_;
     VariantTable variantNames_[kVariantModules];
 

@@ -4,6 +4,7 @@
 #include "ruvss7brdsignalstackcfgtabpage.h"
 
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "ruv.h"
+#include "ss7/ruvcicwatchinfo.h"
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7staterule.h"
@@ -35,9 +37,9 @@ bool RuvSS7BrdSignalStackCfgTabPage::mcUnanswered() const
     return pass_.timedOut() || pass_.lastError() == OAM_ERR_LINKLOST;
 }
 
-int RuvSS7BrdSignalStackCfgTabPage::readError(int result) const
+RuvSS7StateRule::Read RuvSS7BrdSignalStackCfgTabPage::readOutcome(int result) const
 {
-    return result == 0 ? RuvSS7StateRule::kReadOk : pass_.lastError();
+    return RuvSS7StateRule::readOf(result, result == 0 ? 0 : pass_.lastError());
 }
 
 bool RuvSS7BrdSignalStackCfgTabPage::readState(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &entity,
@@ -133,6 +135,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     // The timer only carries out what the operator asked (a board chosen,
     // Refresh): it asks even while the MC counts as silent.
     RuvMcPass operatorsLoad(RuvMcGate::Kind::Operator);
+    const QScopedValueRollback<bool> quiet(treeQuiet_, true);
     if (!boardItem_ || boardItem_->brdInfo.brdType != BRD_TYPE_SS7) {
         if (boardItem_) {
             // Not an SS7 board (any more): nothing of another board stays live.
@@ -165,7 +168,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
         SS7_STACK_INFO read;
         read.stackId = id;
         read.ss7Brd = ss7Brd_;
-        const int err = readError(pass_.call([&] {
+        const RuvSS7StateRule::Read err = readOutcome(pass_.call([&] {
             return OAM_ss7_getstack(ss7Brd_.value(), id, &read.opc, &read.dpcLen, &read.ssf, &read.moduleNum,
                                     read.moduleTypes, static_cast<uint8_t>(log2FileFlag));
         }));
@@ -211,6 +214,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     fillStackPane(currentStack_);
     syncStackItems(ss7Brd_, stacks);
     followModel();
+    alignTree();
     treeWidget_->setWritesOpen(true);
     loadTimer_->stop();
     treeWidget_->expandAll();
@@ -223,6 +227,8 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroups()
 {
     for (const auto &stack : stackList_)
         loadCicGroupsOf(stack.get());
+    // Groups read anew may cover spans the CIC watches took for uncovered.
+    RuvCicGroupPollThread::groupsChanged();
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
@@ -240,7 +246,7 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
         const uint16_t id = ids.ids[k];
         progressStep();
         SS7_CICGRP_INFO read;
-        const int err = readError(pass_.call([&] {
+        const RuvSS7StateRule::Read err = readOutcome(pass_.call([&] {
             return OAM_ss7_getcicgrp(s->ss7Brd.value(), s->stackId, id, &read.dpc, &read.baseCic, &read.trunkNodeNo,
                                      &read.trunkBrdNo, &read.spanNo, &read.timeSlot, &read.tsNum, &read.userPart,
                                      &read.typeControl, &read.contCheckReq, read.cicStates, 1);

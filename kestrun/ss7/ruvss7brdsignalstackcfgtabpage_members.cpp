@@ -21,7 +21,7 @@ bool RuvSS7BrdSignalStackCfgTabPage::loadMembers(const MemberKind<Record, Read> 
         if (kind.progress)
             progressStep();
         Read read{};
-        const int err = readError(pass_.call([&] { return kind.read(id, &read); }));
+        const RuvSS7StateRule::Read err = readOutcome(pass_.call([&] { return kind.read(id, &read); }));
         unsigned char state = 255;
         RuvSS7StateRule::Look look;
         if (!RuvSS7StateRule::usable(err) || !readState(kind.brd, kind.entityType, kind.entity(id), &state) ||
@@ -49,7 +49,7 @@ bool RuvSS7BrdSignalStackCfgTabPage::rereadMember(const MemberKind<Record, Read>
 {
     const unsigned char id = kind.key(*r);
     Read read{};
-    const int err = readError(pass_.call([&] { return kind.read(id, &read); }));
+    const RuvSS7StateRule::Read err = readOutcome(pass_.call([&] { return kind.read(id, &read); }));
     unsigned char state = 255;
     RuvSS7StateRule::Look look;
     if (!RuvSS7StateRule::usable(err) || !readState(r->ss7Brd, kind.entityType, kind.entity(id), &state) ||

@@ -163,8 +163,14 @@ RuvSS7BrdSignalStackCfgTabPage::ShownEntity RuvSS7BrdSignalStackCfgTabPage::enti
 
 Ss7ItemPath RuvSS7BrdSignalStackCfgTabPage::findShown() const
 {
+    const QTreeWidgetItem *item = shownItem();
+    return item ? Ss7FindItem(stackList_, item, shown_.type) : Ss7ItemPath{};
+}
+
+QTreeWidgetItem *RuvSS7BrdSignalStackCfgTabPage::shownItem() const
+{
     const ShownEntity &e = shown_;
-    const QTreeWidgetItem *item = nullptr;
+    QTreeWidgetItem *item = nullptr;
     for (const auto &s : stackList_) {
         if (item || s->ss7Brd != e.brd || s->stackId != e.stackId)
             continue;
@@ -205,7 +211,7 @@ Ss7ItemPath RuvSS7BrdSignalStackCfgTabPage::findShown() const
             break;
         }
     }
-    return item ? Ss7FindItem(stackList_, item, e.type) : Ss7ItemPath{};
+    return item;
 }
 
 void RuvSS7BrdSignalStackCfgTabPage::blankPane(QWidget *pane)
@@ -255,6 +261,15 @@ void RuvSS7BrdSignalStackCfgTabPage::followModel()
         showPane(stackPane_);
 }
 
+void RuvSS7BrdSignalStackCfgTabPage::alignTree()
+{
+    QTreeWidgetItem *item = shown_.type                                 ? shownItem()
+                            : currentStack_ && !stackPane_->isHidden() ? currentStack_->item
+                                                                         : nullptr;
+    if (item && treeWidget_->currentItem() != item)
+        treeWidget_->setCurrentItem(item);
+}
+
 void RuvSS7BrdSignalStackCfgTabPage::refillShown(int itemType, const void *record)
 {
     if (!shown_.type || shown_.type != itemType)
@@ -298,11 +313,14 @@ void RuvSS7BrdSignalStackCfgTabPage::showStates(const Ss7ItemPath &p)
 
 void RuvSS7BrdSignalStackCfgTabPage::clickedSS7BrdSignalStackItemProc(const RuvSS7BrdSignalStackTreeWidgetItem *item)
 {
-    if (!item || item->itemType == kSs7ItemCicGroupSet)
+    // A load moves the current item as it drops and reorders items; it
+    // lines the tree up with the panes when it is done.
+    if (treeQuiet_ || !item)
         return;
     for (int i = splitter_->count() - 1; i >= 1; --i)
         splitter_->widget(i)->hide();
     const Ss7ItemPath p = Ss7FindItem(stackList_, item, item->itemType);
+    // A CIC group set has no pane: none shows while it is current.
     shown_ = entityOf(item->itemType, p);
     QWidget *pane = paneOf(item->itemType);
     if (!p.found || !pane)

@@ -33,7 +33,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProcM(int stackId
         return;
     SS7_STACK_INFO read;
     read.stackId = r->stackId;
-    const int err = readError(pass_.call([&] {
+    const RuvSS7StateRule::Read err = readOutcome(pass_.call([&] {
         return OAM_ss7_getstack(r->ss7Brd.value(), r->stackId, &read.opc, &read.dpcLen, &read.ssf, &read.moduleNum,
                                 read.moduleTypes, static_cast<uint8_t>(log2FileFlag));
     }));
@@ -67,7 +67,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalCicGroupStatusPorc(int stack
         return;
     SS7_CICGRP_INFO read = *r;
     std::memset(read.cicStates, 0, sizeof read.cicStates);
-    const int err = readError(pass_.call([&] {
+    const RuvSS7StateRule::Read err = readOutcome(pass_.call([&] {
         return OAM_ss7_getcicgrp(r->ss7Brd.value(), r->stackId, r->cicGrpId, &read.dpc, &read.baseCic,
                                  &read.trunkNodeNo, &read.trunkBrdNo, &read.spanNo, &read.timeSlot, &read.tsNum,
                                  &read.userPart, &read.typeControl, &read.contCheckReq, read.cicStates, 1);

@@ -108,7 +108,9 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc(bool)
         return;  // its pane shows no entity read
     if (!modifyGate_->open())
         return;  // a list shows nothing: nobody chose what would be written
-    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
+    if (warningMsgBoxText(tr("Warning: confirm to set CIC group[%1.%2] ?")
+                              .arg(QString::number(entityInfo.stackId), QString::number(entityInfo.cicGrpId))) !=
+        QMessageBox::Ok)
         return;
     SS7_CICGRP_EDIT_INFO read = entityInfo;
     if (!form_.read(&read) || !RuvSS7CicGroupForm::timeSlotsFit(read))

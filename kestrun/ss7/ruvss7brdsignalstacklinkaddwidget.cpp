@@ -87,7 +87,7 @@ void RuvSS7BrdSignalStackLinkAddWidget::okBntProc(bool)
         reject();
         return;
     }
-    if (OAM_ss7_setlink(form_->ss7Brd(), entityInfo->stackId, entityInfo->linkSetId, entityInfo->link) < 0) {
+    if (OAM_ss7_setlink(form_->ss7Brd(), entityInfo->stackId, entityInfo->linkSetId, entityInfo->link) != 0) {
         errorMsgBoxText(form_->withEntity(tr("Error: add link[%1.%2.%3] failure [%4]!"), errorText(OAM_sr_lasterr())));
         reject();
         return;
@@ -95,7 +95,7 @@ void RuvSS7BrdSignalStackLinkAddWidget::okBntProc(bool)
     if (!active_->isChecked()) {
         infoMsgBoxText(form_->withEntity(tr("Info: add link[%1.%2.%3] successful !")));
     } else if (OAM_ss7_activeentity(form_->ss7Brd(), SS7_ENTITY_LINK,
-                                    Ss7Entity(entityInfo->stackId, entityInfo->linkSetId, entityInfo->link.LinkId)) <
+                                    Ss7Entity(entityInfo->stackId, entityInfo->linkSetId, entityInfo->link.LinkId)) !=
                0) {
         errorMsgBoxText(
             form_->withEntity(tr("Error: active LinkSet[%1.%2.%3] failure [%4]!"), errorText(OAM_sr_lasterr())));

@@ -60,7 +60,7 @@ void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::modifyBntProc(bool)
 {
     if (!isEnabled())
         return;  // its pane shows no entity read
-    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
+    if (warningMsgBoxText(form_->withEntity(tr("Warning: confirm to set link[%1.%2.%3] ?"))) != QMessageBox::Ok)
         return;
     const int type = form_->linkType();
     if (type == RuvSS7LinkForm::kHost) {

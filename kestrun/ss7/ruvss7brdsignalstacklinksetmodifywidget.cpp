@@ -40,7 +40,7 @@ void RuvSS7BrdSignalStackLinkSetModifyWidget::modifyBntProc(bool)
         return;  // its pane shows no entity read
     SS7_LINKSET_EDIT_INFO &rec = *entityInfo;
     const std::optional<int32_t> apc = ss7ReadPointCode(form.pointCode, rec.dpclen);
-    if (!apc || !ss7Confirm(tr("Warning: confirm to do this ?")))
+    if (!apc || !ss7Confirm(ss7Text(tr("Warning: confirm to set link set[%1.%2] ?"), {rec.stackid, rec.linksetid})))
         return;
     rec.apc = *apc;
     const int result = OAM_ss7_setlinkset(rec.ss7brd.value(), rec.stackid, rec.linksetid, rec.apc);

@@ -75,7 +75,7 @@ void RuvSS7BrdSignalStackModifyWidget::loadStack(const SS7_STACK_INFO &stack)
     const int n = std::clamp(stack.moduleNum, 0, OAM_SS7_MODULE_MAX);
     for (int i = 0; i < n; ++i)
         form.appendModule(stack.moduleTypes[i].Type, stack.moduleTypes[i].Vari);
-    form.moduleNumber->setText(QString::number(stack.moduleNum));
+    form.showModuleCount();
 
     SS7_STACK_EDIT_INFO &rec = *entityInfo;
     rec.ss7brd = stack.ss7Brd;
@@ -98,10 +98,10 @@ void RuvSS7BrdSignalStackModifyWidget::modifyBntProc()
         return;  // its pane shows no stack read
     if (!form.complete())
         return;
-    if (!ss7Confirm(tr("Warning: Confirm to do this ?")))
-        return;
     SS7_STACK_EDIT_INFO &rec = *entityInfo;
     const int id = rec.stackId;
+    if (!ss7Confirm(ss7Text(tr("Warning: confirm to set stack[%1] ?"), {id})))
+        return;
     if (rec.activeState == kSs7Active) {
         errorMsgBoxText(ss7Text(tr("Error: set stack[%1] failure for device may be activated !"), {id}));
         return;

@@ -46,9 +46,10 @@ void RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc(bool)
     const std::optional<uint8_t> priority = ss7ReadByte(form.priority);
     if (!ss7IdsChosen({form.linkSetList}) || !priority)
         return;  // never a link set nobody chose, nor a priority nobody typed
-    if (!ss7Confirm(tr("Warning: confirm to do this ?")))
-        return;
     SS7_ROUTE_EDIT_INFO &rec = *entityInfo;
+    if (!ss7Confirm(ss7Text(tr("Warning: confirm to set signal route[%1.%2.%3] ?"),
+                            {rec.stackid, rec.routesetid, rec.route.ID})))
+        return;
     rec.route.SID = static_cast<uint8_t>(form.linkSetList->codeOr(0));
     rec.route.Priority = *priority;
     const int result = OAM_ss7_setroute(rec.ss7brd.value(), rec.stackid, rec.routesetid, rec.route);

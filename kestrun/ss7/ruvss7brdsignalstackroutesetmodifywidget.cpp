@@ -40,7 +40,8 @@ void RuvSS7BrdSignalStackRouteSetModifyWidget::modifyBntProc(bool)
         return;  // its pane shows no entity read
     SS7_ROUTESET_EDIT_INFO &rec = *entityInfo;
     const std::optional<int32_t> dpc = ss7ReadPointCode(form.pointCode, rec.dpclen);
-    if (!dpc || !ss7Confirm(tr("Warning: confirm to do this ?")))
+    if (!dpc || !ss7Confirm(ss7Text(tr("Warning: confirm to set signal route set[%1.%2] ?"),
+                                    {rec.stackid, rec.routeset.ID})))
         return;
     rec.routeset.dpc = *dpc;
     rec.routeset.rta = ss7Rta(rec);

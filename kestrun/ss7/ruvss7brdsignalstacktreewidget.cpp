@@ -122,6 +122,12 @@ RuvSS7BrdSignalStackTreeWidget::RuvSS7BrdSignalStackTreeWidget(QWidget *parent)
       cicGroupAddDlg_(new RuvSS7BrdSignalStackCICGroupAddWidget(this))
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Whatever moves the current item (a press, the arrow keys, a re-layout),
+    // the page's pane follows it.
+    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
+        if (auto *item = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(current))
+            emit clickedSS7BrdSignalStackItem(item);
+    });
     connect(linkAddDlg_, &RuvSS7BrdSignalStackLinkAddWidget::isChangeChannelSig, this, &Tree::removeAddLinkChannelNo);
     connect(linkAddDlg_, &RuvSS7BrdSignalStackLinkAddWidget::removeLinkSS7LinkId, this,
             &Tree::removeModifyLinkSS7LinkId);
@@ -217,16 +223,20 @@ void RuvSS7BrdSignalStackTreeWidget::setDevManager(CRuvDevManager *manager)
 void RuvSS7BrdSignalStackTreeWidget::mousePressEvent(QMouseEvent *event)
 {
     pressedItem_ = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(itemAt(event->pos()));
-    if (pressedItem_) {
-        if (stackPage_) {
-            pressedStack_ =
-                Ss7Find(stackPage_->stackList(), [this](const SS7_STACK_INFO &s) { return s.item == pressedItem_; });
-            if (pressedStack_)
-                emit propagateCurrentStackID(pressedStack_->stackId);
-        }
-        emit clickedSS7BrdSignalStackItem(pressedItem_);
+    if (pressedItem_ && stackPage_) {
+        pressedStack_ =
+            Ss7Find(stackPage_->stackList(), [this](const SS7_STACK_INFO &s) { return s.item == pressedItem_; });
+        if (pressedStack_)
+            emit propagateCurrentStackID(pressedStack_->stackId);
     }
+    // The item is told by the current-item change the press makes, so that
+    // the pane shows the item the tree highlights, wherever the press lands
+    // after a re-layout. A press on the current item changes nothing: its
+    // pane shows again, as when it was chosen.
+    QTreeWidgetItem *const before = currentItem();
     QTreeWidget::mousePressEvent(event);
+    if (pressedItem_ && currentItem() == before && before == pressedItem_)
+        emit clickedSS7BrdSignalStackItem(pressedItem_);
 }
 
 void RuvSS7BrdSignalStackTreeWidget::mouseReleaseEvent(QMouseEvent *event)

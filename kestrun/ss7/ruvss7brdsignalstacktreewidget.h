@@ -62,6 +62,7 @@ public:
     RuvSS7BrdSignalStackBatchCICGroupConfigWidget *batchCicGroupDlg() const { return batchCicGroupDlg_; }
 
 signals:
+    // The item that became current, or the current item pressed again.
     void clickedSS7BrdSignalStackItem(const RuvSS7BrdSignalStackTreeWidgetItem *item);
     void propagateCurrentStackID(int stackId);
     void batchCICGroupConfigEvent(const RuvSS7BrdSignalStackCfgTabPage *page);

@@ -489,6 +489,7 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::setBtnProc()
     info_.timeSlot = static_cast<int32_t>(*timeSlot);
     info_.tsNum = static_cast<int32_t>(*tsNum);
     thread_->setRequest(info_);
+    thread_->relearn();
     if (writeCicConfig(info_.timeSlot, info_.tsNum) != 0)
         logFailureText(tr("Error: failed to save the time slot range into %1!").arg(configFilePath));
 }

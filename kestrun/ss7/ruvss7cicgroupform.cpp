@@ -14,6 +14,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "spans/ruvspanstatusreader.h"
+#include "ss7/ruvcicwatchinfo.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "ss7/ss7entityeditor.h"
 #include "widgets/ruvcodecombo.h"
@@ -244,6 +245,8 @@ int RuvSS7CicGroupForm::write(const SS7_CICGRP_EDIT_INFO &e)
     const int result = OAM_ss7_setcicgrp(e.ss7Brd.value(), e.stackId, e.cicGrpId, e.dpc, e.baseCic, e.trunkNodeNo,
                                          e.trunkBrdNo, e.spanNo, e.timeSlot, e.tsNum, e.userPart, e.typeControl,
                                          e.contCheckReq);
+    // The group may cover a span the CIC watches took for uncovered.
+    RuvCicGroupPollThread::groupsChanged();
     if (result != 0)
         errorMsgBoxText(tr("Error: set CIC group[%1.%2] failure [%3]!")
                             .arg(QString::number(e.stackId), QString::number(e.cicGrpId), errorText(OAM_sr_lasterr())));

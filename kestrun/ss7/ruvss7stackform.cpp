@@ -212,6 +212,10 @@ RuvSS7StackForm::RuvSS7StackForm(QWidget *owner, Owner kind)
         e->setMaximumWidth(40);
         e->setText(QStringLiteral("0"));
     }
+    // The count sent is the rows present: the field shows it and takes no
+    // typing, so what it shows is what is sent.
+    moduleNumber->setReadOnly(true);
+    RuvNumberEdit::limit(moduleNumber, 0, OAM_SS7_MODULE_MAX);
     if (kind == AddDialog)
         moduleNumber->setText(QStringLiteral("0"));
     moduleNumber->setMaximumWidth(100);
@@ -343,7 +347,7 @@ void RuvSS7StackForm::rowClicked(int row)
 
 int RuvSS7StackForm::moduleRows() const { return moduleModel->rowCount(); }
 
-void RuvSS7StackForm::setModuleCount() { moduleNumber->setText(QString::number(moduleRows())); }
+void RuvSS7StackForm::showModuleCount() { moduleNumber->setText(QString::number(moduleRows())); }
 
 void RuvSS7StackForm::appendModule(uint8_t type, uint8_t variant)
 {
@@ -373,13 +377,13 @@ void RuvSS7StackForm::add()
     if (moduleRows() >= OAM_SS7_MODULE_MAX)
         return;
     appendModule(static_cast<uint8_t>(type), static_cast<uint8_t>(*variantCode));
-    setModuleCount();
+    showModuleCount();
 }
 
 void RuvSS7StackForm::remove()
 {
     moduleModel->removeRow(selectedRow);
-    setModuleCount();
+    showModuleCount();
     deleteBnt->setEnabled(false);
 }
 
@@ -387,7 +391,7 @@ void RuvSS7StackForm::removeAll()
 {
     moduleModel->removeRows(0, moduleRows());
     deleteBnt->setEnabled(false);
-    setModuleCount();
+    showModuleCount();
 }
 
 void RuvSS7StackForm::setDefault()
@@ -395,7 +399,7 @@ void RuvSS7StackForm::setDefault()
     moduleModel->removeRows(0, moduleRows());
     for (const ModType &m : kDefaultModules)
         appendModule(m.Type, m.Vari);
-    setModuleCount();
+    showModuleCount();
 }
 
 void RuvSS7StackForm::selectDpcLength(int code) { dpcLengthList->selectCode(code); }

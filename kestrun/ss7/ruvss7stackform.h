@@ -1,6 +1,7 @@
 // The stack form that the stack pane and the "Add Stack" dialog both carry:
 // stack id, DPC length, OPC, SSF and the protocol module list with its
-// Add, Delete, Delete All and "Default". Lists and module rows carry their
+// Add, Delete, Delete All and "Default", and the module count: the rows
+// present, shown read-only. Lists and module rows carry their
 // codes and cannot be edited in place, so a language change only re-labels
 // them and what is sent never depends on a displayed text. A DPC length or
 // SSF the lists do not hold shows no entry.
@@ -50,6 +51,8 @@ public:
 
     // Appends a row for the codes (as the page does when it shows a stack).
     void appendModule(uint8_t type, uint8_t variant);
+    // The module number field shows the rows present: the count sent.
+    void showModuleCount();
     void selectDpcLength(int code);
     void selectSsf(int code);
 
@@ -85,8 +88,6 @@ public:
     int selectedRow = -1;
 
 private:
-    void setModuleCount();
-
     Owner kind_;
     QLabel *labels_[7];
     bool filled_ = false;

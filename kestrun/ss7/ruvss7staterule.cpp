@@ -100,16 +100,25 @@ QString translated(const char *text)
 
 }  // namespace
 
-bool RuvSS7StateRule::apply(Kind kind, unsigned char state, int lastError, bool available, Look *look)
+RuvSS7StateRule::Read RuvSS7StateRule::readOf(int result, int lastError)
 {
-    if (!usable(lastError))
+    if (result == 0)
+        return Read::Ok;
+    if (lastError == kConfigError)
+        return Read::ConfigError;
+    return lastError == kDeviceBusy ? Read::DeviceBusy : Read::Failed;
+}
+
+bool RuvSS7StateRule::apply(Kind kind, unsigned char state, Read read, bool available, Look *look)
+{
+    if (!usable(read))
         return false;
     const StateRow *row = &kStateRows[0];
     for (const StateRow &r : kStateRows)
         if (r.kind == kind)
             row = &r;
-    if (row->brackets && lastError != kReadOk) {
-        const char *const *texts = lastError == kConfigError ? kConfigErrorTexts : kDeviceBusyTexts;
+    if (row->brackets && read != Read::Ok) {
+        const char *const *texts = read == Read::ConfigError ? kConfigErrorTexts : kDeviceBusyTexts;
         look->text = translated(texts[state <= kSs7Active ? state : 3]);
         look->iconPath = kRefusedIcon;
         look->stored = kSs7ReadRefused;

@@ -26,9 +26,14 @@ public:
         CicGroupReread,
     };
 
-    static constexpr int kReadOk = -1;  // lastError of a read that succeeded
     static constexpr int kConfigError = -527;
     static constexpr int kDeviceBusy = -537;
+
+    // How a configuration read ended. Values of their own: no result code
+    // (the MC refuses with -1 and with positive codes too) can pass for one.
+    enum class Read { Ok, ConfigError, DeviceBusy, Failed };
+    // From the export's result and, when it is not 0, the last error.
+    static Read readOf(int result, int lastError);
 
     struct Look {
         QString text;      // translated in the page's context
@@ -36,13 +41,10 @@ public:
         unsigned char stored = 0;
     };
 
-    // Whether a configuration read with this error still shows its entity.
-    static bool usable(int lastError)
-    {
-        return lastError == kReadOk || lastError == kConfigError || lastError == kDeviceBusy;
-    }
+    // Whether a configuration read that ended so still shows its entity.
+    static bool usable(Read read) { return read != Read::Failed; }
     // false: the read failed otherwise; the entity is skipped.
-    static bool apply(Kind kind, unsigned char state, int lastError, bool available, Look *look);
+    static bool apply(Kind kind, unsigned char state, Read read, bool available, Look *look);
 
     // The icon of a look: the picture with its white pixels masked out.
     static QIcon icon(const QString &path);

@@ -107,13 +107,13 @@ void ss7RunAdd(QDialog *dialog, bool activate, const std::function<int()> &set,
                const std::function<int()> &activeEntity, const Ss7AddTexts &texts)
 {
     dialog->hide();  // gone at once; the result is decided below
-    if (set() < 0) {
+    if (set() != 0) {
         errorMsgBoxText(texts.setFailure.arg(errorText(OAM_sr_lasterr())));
         dialog->reject();
         return;
     }
     if (activate) {
-        if (activeEntity() < 0) {
+        if (activeEntity() != 0) {
             errorMsgBoxText(texts.activeFailure.arg(errorText(OAM_sr_lasterr())));
             dialog->reject();
             return;

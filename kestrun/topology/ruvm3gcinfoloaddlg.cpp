@@ -14,6 +14,7 @@ const UnitInfoDlgLook kM3gcLook = {
     32,
     "9005",
     true,
+    QT_TRANSLATE_NOOP("RuvM3gcInfoLoadDlg", "Error:M3GC# %1 is already in use!"),
 };
 // Shared texts, listed for the translation tools under this class.
 [[maybe_unused]] const char *const kM3gcSharedTexts[] = {

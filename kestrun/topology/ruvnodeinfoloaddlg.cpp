@@ -17,6 +17,7 @@ const UnitInfoDlgLook kNodeLook = {
     8,
     "9000",
     false,
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Error:RUV Node# %1 is already in use!"),
 };
 // Shared texts, listed for the translation tools under this class.
 [[maybe_unused]] const char *const kNodeSharedTexts[] = {
@@ -53,4 +54,5 @@ void RuvNodeInfoLoadDlg::setPortRowShown(bool shown)
     portEdit->setVisible(shown);
     portLabel->setVisible(shown);
     portRowShown_ = shown;
+    updateOk();
 }

@@ -10,9 +10,9 @@ public:
     explicit RuvNodeInfoLoadDlg(QWidget *parent = nullptr);
     ~RuvNodeInfoLoadDlg() override;
 
-    // The number field (0 when empty), stored and returned.
+    // The number field (-1 unless whole), stored and returned.
     int getNodeNo() { return readNumber(); }
-    // -1 while the port row is hidden, else the port field (0 when empty).
+    // -1 while the port row is hidden, else the port field (-1 unless whole).
     int getConnectPort();
     bool portRowShown() const { return portRowShown_; }
 
@@ -22,6 +22,7 @@ public slots:
 
 protected:
     void prepareToOpen() override;
+    bool portSent() const override { return portRowShown_; }
 
 private:
     void setPortRowShown(bool shown);

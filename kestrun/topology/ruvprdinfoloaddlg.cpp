@@ -14,6 +14,7 @@ const UnitInfoDlgLook kPrdLook = {
     32,
     "9004",
     true,
+    QT_TRANSLATE_NOOP("RuvPrdInfoLoadDlg", "Error:PRD# %1 is already in use!"),
 };
 // Shared texts, listed for the translation tools under this class.
 [[maybe_unused]] const char *const kPrdSharedTexts[] = {

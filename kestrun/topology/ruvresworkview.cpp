@@ -216,13 +216,70 @@ void RuvResWorkView::initPositionTable()
 
 QPointF RuvResWorkView::takeFreePosition()
 {
-    for (auto &slot : positionTable_) {
-        if (!slot.used) {
-            slot.used = true;
-            return {slot.x, slot.y};
+    for (const bool takeHeld : {false, true}) {
+        for (auto &slot : positionTable_) {
+            if (!slot.used && (takeHeld || !heldByAbsentUnit({slot.x, slot.y}))) {
+                slot.used = true;
+                return {slot.x, slot.y};
+            }
         }
     }
     return {positionTable_.front().x, positionTable_.front().y};
+}
+
+void RuvResWorkView::markSlotUsed(const QPointF &pos)
+{
+    for (auto &slot : positionTable_) {
+        if (samePosition(slot.x, slot.y, pos.x(), pos.y())) {
+            slot.used = true;
+            return;
+        }
+    }
+}
+
+// ---- the places units had ---------------------------------------------------------------
+
+RuvResWorkView::PlaceKey RuvResWorkView::placeKey(RUVMODULETYPE type, int number)
+{
+    const int kind = type == RUV_MODULE_PRD || type == RUV_MODULE_M3GC ? int(type) : int(RUV_MODULE_RUV6000);
+    return {kind, number};
+}
+
+void RuvResWorkView::notePlace(const RuvResourceModule *item)
+{
+    if (item->moduleType() != RUV_MODULE_MC)
+        places_[placeKey(static_cast<RUVMODULETYPE>(item->moduleType()), item->nodeNo())] = item->position();
+}
+
+void RuvResWorkView::notePlaces()
+{
+    for (const RuvResourceModule *item : qAsConst(moduleList_))
+        notePlace(item);
+}
+
+bool RuvResWorkView::occupied(const QPointF &pos) const
+{
+    for (const RuvResourceModule *item : moduleList_) {
+        const QPointF at = item->position();
+        if (samePosition(at.x(), at.y(), pos.x(), pos.y()))
+            return true;
+    }
+    return false;
+}
+
+bool RuvResWorkView::heldByAbsentUnit(const QPointF &pos) const
+{
+    for (const auto &[key, at] : places_) {
+        if (!samePosition(at.x(), at.y(), pos.x(), pos.y()))
+            continue;
+        bool shown = false;
+        for (const RuvResourceModule *item : moduleList_)
+            shown = shown || (item->moduleType() != RUV_MODULE_MC &&
+                              placeKey(static_cast<RUVMODULETYPE>(item->moduleType()), item->nodeNo()) == key);
+        if (!shown)
+            return true;
+    }
+    return false;
 }
 
 void RuvResWorkView::releasePosition(const QPointF &pos)
@@ -368,6 +425,7 @@ void RuvResWorkView::removeModule(RuvResourceModule *item, int index)
             currentLine_ = nullptr;
         delete line;
     }
+    notePlace(item);
     releasePosition(item->position());
     if (currentModule_ == item)
         currentModule_ = nullptr;
@@ -380,6 +438,7 @@ void RuvResWorkView::removeModule(RuvResourceModule *item, int index)
 void RuvResWorkView::removeAllModules()
 {
     for (RuvResourceModule *item : qAsConst(moduleList_)) {
+        notePlace(item);
         releasePosition(item->position());
         if (QGraphicsScene *sc = item->scene())
             sc->removeItem(item);
@@ -447,6 +506,11 @@ void RuvResWorkView::sarnik_mc_link_ok()
     }
     mcConnected_ = true;
     mcItem_ = nullptr;
+    // The places kept belong to the MC they were seen on.
+    if (placesMc_ != mcIp_) {
+        places_.clear();
+        placesMc_ = mcIp_;
+    }
     addModuleItem(&mcItem_, nullptr, RUV_MODULE_MC, QStringLiteral(":/images/mc_A.bmp"), 10,
                   QPointF(mcPosX_, mcPosY_), 0, mcIp_, mcPort_);
     if (mcItem_)
@@ -493,7 +557,15 @@ RuvResourceModule *RuvResWorkView::placeUnit(RUVMODULETYPE type, const QString &
 {
     RuvResourceModule *item = nullptr;
     auto *line = new RuvResLineItem();
-    const QPointF pos = takeFreePosition();
+    // The place the unit had, while nothing else stands there.
+    const auto had = places_.find(placeKey(type, number));
+    QPointF pos;
+    if (had != places_.end() && !occupied(had->second)) {
+        pos = had->second;
+        markSlotUsed(pos);
+    } else {
+        pos = takeFreePosition();
+    }
     if (!addModuleItem(&item, line, type, image, 10, pos, number, ip, port)) {
         delete line;
         delete item;
@@ -634,6 +706,7 @@ void RuvResWorkView::syncWithDeviceModel()
     syncUnits(model, RUV_MODULE_PRD);
     syncUnits(model, RUV_MODULE_M3GC);
     updateModulePositionState();
+    notePlaces();
     feedUnitDialogs();
     syncing_ = false;
 

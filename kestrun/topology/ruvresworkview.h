@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "ruvresourcemodule.h"
@@ -86,8 +88,9 @@ public:
 
     // Position table: all slots free again.
     void initPositionTable();
-    // Marks the first free slot used and returns it; with none free, the
-    // first slot's position, marking nothing.
+    // Marks the first free slot used and returns it, passing over the places
+    // of units not shown now (they come back to them) while another is free;
+    // with none free, the first slot's position, marking nothing.
     QPointF takeFreePosition();
     // Frees the first slot equal to pos.
     void releasePosition(const QPointF &pos);
@@ -211,10 +214,20 @@ private:
     // counted and shown after the whole pass, when no item pointer is held.
     void syncNodes(CRuvDevManager *model);
     void syncUnits(CRuvDevManager *model, RUVMODULETYPE type);
-    // Makes a unit item with a new line on the next free slot; null (and
-    // nothing kept) when it could not be placed.
+    // Makes a unit item with a new line at the place the unit had, or on
+    // the next free slot; null (and nothing kept) when it could not be placed.
     RuvResourceModule *placeUnit(RUVMODULETYPE type, const QString &image, int number,
                                  const QString &ip, int port);
+    // A unit's place by its kind (node, PRD or M3GC) and number.
+    using PlaceKey = std::pair<int, int>;
+    static PlaceKey placeKey(RUVMODULETYPE type, int number);
+    // Keeps where the unit items stand now.
+    void notePlaces();
+    void notePlace(const RuvResourceModule *item);
+    // An item stands at pos; a unit not shown now had pos.
+    bool occupied(const QPointF &pos) const;
+    bool heldByAbsentUnit(const QPointF &pos) const;
+    void markSlotUsed(const QPointF &pos);
 
     RuvResDragFrame *dragFrame_ = nullptr;
     QList<RuvResourceModule *> moduleList_;
@@ -242,6 +255,11 @@ private:
     unsigned short mcPort_ = 0;
     bool mcConnected_ = false;
     std::vector<POSITION_SLOT> positionTable_;
+    // Where each unit stood, kept across link losses and removals, so that
+    // a unit shown again (after a reconnect, in whatever order the MC's
+    // lists arrive) stands where it stood; forgotten for another MC.
+    std::map<PlaceKey, QPointF> places_;
+    QString placesMc_;
     RuvGetAllBoardAndSeconPortIpDlg *allBoardIpDlg_ = nullptr;
 
     bool syncing_ = false;

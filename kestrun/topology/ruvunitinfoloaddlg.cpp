@@ -11,9 +11,13 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 // ---- Number pool -------------------------------------------------------------
 
@@ -126,6 +130,9 @@ RuvUnitInfoLoadDlg::RuvUnitInfoLoadDlg(const UnitInfoDlgLook &look, QWidget *par
     mainLayout->addLayout(groupColumn);
     mainLayout->addLayout(buttonRow);
 
+    okGate_ = new RuvSetGate(okBtn, {}, this);
+    RuvNumberEdit::requireComplete(okGate_, {numberEdit}, [this] { return !portSent() || portEdit->hasAcceptableInput(); });
+    connect(portEdit, &QLineEdit::textChanged, okGate_, &RuvSetGate::update);
     connect(okBtn, &QPushButton::clicked, this, &RuvUnitInfoLoadDlg::okBtnProc);
     connect(cancelBtn, &QPushButton::clicked, this, &RuvUnitInfoLoadDlg::reject);
 
@@ -134,13 +141,19 @@ RuvUnitInfoLoadDlg::RuvUnitInfoLoadDlg(const UnitInfoDlgLook &look, QWidget *par
 
 RuvUnitInfoLoadDlg::~RuvUnitInfoLoadDlg() = default;
 
-void RuvUnitInfoLoadDlg::setUsedNumbers(const int *numbers, int count) { pool_.setUsed(numbers, count); }
+void RuvUnitInfoLoadDlg::setUsedNumbers(const int *numbers, int count)
+{
+    pool_.setUsed(numbers, count);
+    used_.assign(numbers, numbers && count > 0 ? numbers + count : numbers);
+}
 
 void RuvUnitInfoLoadDlg::setUsedNumbers(const QList<int> &numbers)
 {
     const std::vector<int> copy(numbers.begin(), numbers.end());
-    pool_.setUsed(copy.data(), static_cast<int>(copy.size()));
+    setUsedNumbers(copy.data(), static_cast<int>(copy.size()));
 }
+
+void RuvUnitInfoLoadDlg::updateOk() { okGate_->update(); }
 
 const QString &RuvUnitInfoLoadDlg::getIp()
 {
@@ -150,8 +163,8 @@ const QString &RuvUnitInfoLoadDlg::getIp()
 
 int RuvUnitInfoLoadDlg::fieldNumber(const QLineEdit *field)
 {
-    // toInt gives 0 for an empty text and for one beyond the int range.
-    return field->text().toInt(nullptr, 10);
+    const std::optional<qint64> value = RuvNumberEdit::value(field);
+    return value ? static_cast<int>(*value) : -1;
 }
 
 int RuvUnitInfoLoadDlg::readNumber()
@@ -185,6 +198,13 @@ void RuvUnitInfoLoadDlg::reject()
 
 void RuvUnitInfoLoadDlg::okBtnProc()
 {
+    if (!okGate_->open())
+        return;  // a number or port not whole: nothing anybody chose
+    const int number = fieldNumber(numberEdit);
+    if (std::find(used_.begin(), used_.end(), number) != used_.end()) {
+        errorMsgBoxText(QCoreApplication::translate(look_.context, look_.numberInUse).arg(number));
+        return;
+    }
     if (isValidIpAddress(ipEdit->text())) {
         accept();
         return;

@@ -1,6 +1,8 @@
 // What the node, PRD and M3GC information dialogs have in common: the pool
 // of unit numbers they propose from, the number/IP/port row, the OK and
-// Cancel buttons, the IP check on OK and the number release on Cancel.
+// Cancel buttons, the checks on OK and the number release on Cancel. OK
+// stays shut until the number (and the port, where one is sent) is whole
+// and in its range, and refuses a number a unit of this kind already has.
 #ifndef KESTRUN_RUVUNITINFOLOADDLG_H
 #define KESTRUN_RUVUNITINFOLOADDLG_H
 
@@ -18,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+class RuvSetGate;
 
 // Unit numbers 0..size-1 in the order they are offered, each free or taken.
 class UnitNumberPool {
@@ -54,6 +57,7 @@ struct UnitInfoDlgLook {
     int poolSize;  // the numbers 0 .. poolSize - 1
     const char *initialPort;    // first text of the port field
     bool ipFromHost;            // the IP field shows the host's address on every open
+    const char *numberInUse;    // the refusal of a number in use, %1 the number
 };
 
 class RuvUnitInfoLoadDlg : public RuvDialog {
@@ -61,7 +65,8 @@ class RuvUnitInfoLoadDlg : public RuvDialog {
 public:
     ~RuvUnitInfoLoadDlg() override;
 
-    // The numbers the units of this kind use now (see UnitNumberPool).
+    // The numbers the units of this kind use now (see UnitNumberPool); OK
+    // refuses them.
     void setUsedNumbers(const int *numbers, int count);
     void setUsedNumbers(const QList<int> &numbers);
     const UnitNumberPool &numberPool() const { return pool_; }
@@ -76,7 +81,8 @@ public slots:
     void accept() override;
     // Frees the number the field holds, then closes with result 0.
     void reject() override;
-    // Accepts only a valid IP address; otherwise the error box, and the
+    // Accepts only whole values in range, a number not in use and a valid
+    // IP address; otherwise (after the error box, where it has one) the
     // dialog stays open as it is.
     void okBtnProc();
 
@@ -87,8 +93,12 @@ protected:
     void retranslateUi();
     // Called by exec() after the number is proposed, before the dialog shows.
     virtual void prepareToOpen() {}
+    // Whether OK sends the port field.
+    virtual bool portSent() const { return true; }
+    // OK follows the fields (call when portSent() changed).
+    void updateOk();
 
-    // A field's text as a decimal number; 0 when empty or out of range.
+    // A field's whole number in its range; -1 otherwise (empty, partial).
     static int fieldNumber(const QLineEdit *field);
     int readNumber();  // stores and returns the number field's value
     int readPort();    // stores and returns the port field's value
@@ -114,6 +124,8 @@ protected:
 
 private:
     UnitNumberPool pool_;
+    std::vector<int> used_;
+    RuvSetGate *okGate_;
 };
 
 #endif

@@ -109,6 +109,8 @@ void RuvMcGate::settle(int result, bool mayQueue)
         mcSilent_.store(false);
 }
 
+bool RuvMcGate::answered(int result, int error) { return mcAnswered(result, error); }
+
 void RuvMcGate::madeWithoutGate() { skipped_ = false; }
 
 int RuvMcGate::lastError() { return skipped_ ? OAM_ERR_TIMEOUT : OAM_sr_lasterr(); }

@@ -38,6 +38,10 @@ public:
     static void settle(int result, bool mayQueue = false);
     // OAM_sr_lasterr for the console: -4096 after a call the gate left out.
     static int lastError();
+    // Did the MC answer a call that gave result with last error `error`? A
+    // refusal is an answer; what the library decided on its own (time-out,
+    // lost link, bad arguments, ...) is not.
+    static bool answered(int result, int error);
     // A call that never asks the MC (the board-status cache readers) was
     // made: the last error is the library's again.
     static void madeWithoutGate();

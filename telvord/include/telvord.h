@@ -9,11 +9,14 @@
  *   1. Optional settings, allowed before start: OAM_sr_SetLogDir,
  *      OAM_sr_SetLogFilter, OAM_sr_settimeout, OAM_sr_SetSysParam,
  *      OAM_sr_SetFuncAsyncExt.
- *   2. OAM_Api_Init(address, port, 1) opens link 1 and returns before the
- *      TCP connection exists.
+ *   2. OAM_Api_Init(address, port, 1) opens link 1 with a keep-alive
+ *      period of 1 x 10 s (the third argument, in tens of seconds) and
+ *      returns before the TCP connection exists.
  *   3. Wait for the link: OAM_sr_waitevt until OAM_sr_getevttype gives
- *      EVT_MC_LINKOK. A request made before then waits for the link
- *      within its own time-out.
+ *      EVT_MC_LINKOK. A request made before then fails at once with -1 and
+ *      last error -4095 (LinkLost.); only the OAM_sip_*, OAM_xoip_*,
+ *      OAM_ss7_*, 3G gateway and OAM_ag_* requests wait for the link within
+ *      their own time-out, and end with -4096 when it does not come.
  *   4. Requests (OAM_mc_*, OAM_com_*, ...) from any thread; each waits for
  *      the MC's answer up to the time-out, unless switched to asynchronous
  *      answers, which then come as events.
@@ -30,6 +33,13 @@
  *   EVT_COM_GETBRDSTATUS  the board's status byte (0 when result is not 0)
  *   EVT_COM_PING          0 answers a start, 1 a stop
  * Events with no payload carry NULL there.
+ *
+ * Output: besides its log files (OAM_sr_SetLogDir, OAM_sr_SetLogFilter),
+ * the library prints a few diagnostic lines whatever the log settings: on
+ * standard output its threads' starts and ends ("COWtRespTab::OamTimerThread
+ * start.") and answers it cannot match; on standard error each failed
+ * socket step, such as a connect that fails ("apr_socket_connect()->111/
+ * ..."), and a log file it cannot pack.
  *
  * Language: C11 or later, or C++. SPAN_CFG holds an unnamed union and the
  * size checks use _Static_assert, which C99 lacks.
@@ -138,8 +148,9 @@ OAM_EXPORT int OAM_sr_settimeout(int ms);
 
 /* Switches a call to asynchronous answers: id 2 OAM_com_getbrdstatus, id 3
  * OAM_com_getnet1cfg (id 1 is stored but read by no call), id 0 all three.
- * Bit 0x8000 of mode switches it on with tag oi (echoed in the answer's
- * event); otherwise off (tag 0). pfuncparm is stored only. 0, or -1 for an
+ * Bit 0x8000 of mode switches it on with tag oi; otherwise off (tag 0).
+ * The tag is kept with each request but returned by no export: the answer's
+ * event (OAM_EVT_DATA) has no field for it. pfuncparm is stored only. 0, or -1 for an
  * id outside 0..3. May be called before OAM_Api_Init. */
 OAM_EXPORT int OAM_sr_SetFuncAsyncExt(int id, void *pfuncparm, int mode, uint32_t oi);
 

@@ -48,13 +48,15 @@ void LoadState(BRD_AG_REC &r)
 {
     std::memset(r.analog, 0xFF, sizeof r.analog);
     r.brdnum = 0;
+    r.ready = 0;
 }
 
-// modnum is a ready mark too: it starts at 0 ("no answer"), not 0xFFFF.
+// modnum starts at 0, not 0xFFFF: a reader never sees a count it was not given.
 void LoadState(BRD_MOB_REC &r)
 {
     std::memset(&r, 0xFF, sizeof r);
     r.ready = 0;
+    r.modsReady = 0;
     r.mods.modnum = 0;
 }
 
@@ -195,14 +197,14 @@ bool BrdStatusTab_ReadAg(uint8_t link, uint8_t node, BRD_AG_REC &out, int32_t wa
 {
     return WaitCopy(
         link, [node](LinkRec &l) { return NodeRec<&NodeRecs::ag>(&l, node); },
-        [](const BRD_AG_REC &r) { return r.brdnum != 0; }, out, waitMs);
+        [](const BRD_AG_REC &r) { return r.ready != 0; }, out, waitMs);
 }
 
 bool BrdStatusTab_ReadMob(uint8_t link, uint8_t node, MobMark mark, BRD_MOB_REC &out, int32_t waitMs)
 {
     return WaitCopy(
         link, [node](LinkRec &l) { return NodeRec<&NodeRecs::mob>(&l, node); },
-        [mark](const BRD_MOB_REC &r) { return mark == MobMark::Board ? r.ready != 0 : r.mods.modnum != 0; }, out,
+        [mark](const BRD_MOB_REC &r) { return (mark == MobMark::Board ? r.ready : r.modsReady) != 0; }, out,
         waitMs);
 }
 
@@ -652,6 +654,7 @@ int OnAnalogResp(uint8_t link, const uint8_t *msg, uint32_t len)
         for (uint32_t i = 0; i < n; ++i)
             rec.analog[i] = KindToType(kAgTypes, r.U8());
         rec.brdnum = n;
+        rec.ready = 1;
         if (!StoreRec<&NodeRecs::ag>(a, rec) || !OkWanted(link, a))
             return 0;
         char list[kListText];
@@ -703,7 +706,10 @@ int OnModulesResp(uint8_t link, const uint8_t *msg, uint32_t len)
         for (uint32_t i = 0; i < n; ++i)
             mods.type[i] = KindToType(kModTypes, r.U8());
         mods.modnum = static_cast<uint16_t>(n);
-        if (!Store(a.pc.link, a.pc.gen, [&](LinkRec &l) { l.node[node].mob.mods = mods; }))
+        if (!Store(a.pc.link, a.pc.gen, [&](LinkRec &l) {
+                l.node[node].mob.mods = mods;
+                l.node[node].mob.modsReady = 1;
+            }))
             return 0;
         if (OLog_Wanted(OkLevel(link, a))) {
             char text[kLogDumpBufMin] = "";

@@ -44,14 +44,16 @@ struct BRD_EX_REC {
 };
 
 struct BRD_AG_REC {
-    uint32_t brdnum;  // 0: none, or no answer yet
+    uint8_t ready;    // an answer came: brdnum 0 then means the node has none
+    uint32_t brdnum;
     uint8_t analog[BRD_AG_ROOM];
 };
 
 struct BRD_MOB_REC {
-    uint8_t ready;   // mark of mobbrd
-    uint8_t mobbrd;  // 0: no mobile board
-    MOBILE_MODULES mods;  // modnum is the modules' mark
+    uint8_t ready;       // mark of mobbrd
+    uint8_t mobbrd;      // 0: no mobile board
+    MOBILE_MODULES mods;  // packed: kept at an even offset
+    uint8_t modsReady;   // mark of mods: an answer with no modules is one too
 };
 
 // ---- Accessors (link 1..256, node 0..7; null out of range) ---------------------

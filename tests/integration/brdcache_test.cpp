@@ -204,13 +204,73 @@ TEST_F(BrdCacheTest, ReadersGiveWhatTheMcHolds)
     ASSERT_EQ(OAM_com_chkbrdexist_ag(2, &brdnum, analog, 1), 0);
     ASSERT_EQ(brdnum, 4);
     EXPECT_EQ(std::vector<uint8_t>(analog, analog + 4), lib_.mc.network().node(2)->analog);
-    // A node without any reads like one not answered: the wait runs out.
-    std::memset(analog, 0, sizeof analog);
-    EXPECT_EQ(OAM_com_chkbrdexist_ag(0, &brdnum, analog, 1), -1);
-    EXPECT_EQ(OAM_sr_lasterr(), 0);
-    EXPECT_EQ(brdnum, 0);
-    EXPECT_EQ(analog[0], 255);
-    EXPECT_EQ(analog[OAM_AG_BRD_MAX - 1], 255);
+}
+
+// A poll answered with no boards (or no modules) is an answer: the reader
+// gives it at once, without an error line; only a node whose poll was never
+// answered is waited for and fails.
+TEST_F(BrdCacheTest, AnAnswerWithNoneIsGivenAtOnceWithoutAnError)
+{
+    mcsim::Node n4;
+    n4.number = 4;
+    n4.type = mcsim::kRuv300;
+    n4.ip = "10.0.0.14";
+    n4.mobileBoard = 1;  // a mobile board with no modules in it
+    ASSERT_TRUE(lib_.mc.network().putNode(n4));
+    ASSERT_TRUE(WaitNodes(4));
+    uint8_t mob = 0;
+    ASSERT_TRUE(WaitUntil([&] { return OAM_mob_brdquery(4, &mob, nullptr, 1) == 0 && mob == 1; }));
+    // Every answer this test reads has been handled once a request sent after
+    // node 4's modules poll, the last of the chain, is answered.
+    ASSERT_TRUE(lib_.mc.recorder().waitFor(
+        [](const mcsim::Recorder::State &st) {
+            for (const mcsim::Record &r : st.records)
+                if (r.kind == mcsim::RecordKind::Received && r.mt == mcsim::kMtMobGetModules && r.bytes.size() > 12 &&
+                    r.bytes[12] == 4)
+                    return true;
+            return false;
+        },
+        kDeadline));
+    ASSERT_EQ(RoundTrip(1), 0);
+
+    struct Row {
+        const char *what;
+        std::function<int(int32_t *, uint8_t *)> read;
+        const char *name;
+        int rc;
+        bool waits;  // the reader's wait runs out
+    };
+    const Row rows[] = {
+        {"analogue boards of a node without any",
+         [](int32_t *num, uint8_t *out) { return OAM_com_chkbrdexist_ag(0, num, out, 1); }, "com_chkbrdexist_ag", 0,
+         false},
+        {"modules of a mobile board without any",
+         [](int32_t *num, uint8_t *out) { return OAM_mob_chksubbrdexist(4, num, out, 1); }, "mob_chksubbrdexist", 0,
+         false},
+        {"analogue boards of a node the MC does not list",
+         [](int32_t *num, uint8_t *out) { return OAM_com_chkbrdexist_ag(6, num, out, 1); }, "com_chkbrdexist_ag", -1,
+         true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string before = lib_.LogNow();
+        int32_t num = -1;
+        uint8_t out[OAM_AG_BRD_MAX];
+        std::memset(out, 0, sizeof out);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(r.read(&num, out), r.rc);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(OAM_sr_lasterr(), 0);
+        EXPECT_EQ(num, 0);
+        EXPECT_EQ(out[0], 255);
+        EXPECT_EQ(out[OAM_AG_BRD_MAX - 1], 255);
+        // The wait is a fixed second when it runs out.
+        EXPECT_EQ(took >= std::chrono::milliseconds(BRD_READ_WAIT_MS), r.waits)
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        const std::string lines = lib_.LogNow().substr(before.size());
+        const bool failLine = lines.find(std::string(r.name) + " >>> fail. invalid status") != std::string::npos;
+        EXPECT_EQ(failLine, r.rc != 0) << lines;
+    }
 }
 
 TEST_F(BrdCacheTest, SubTypeByBoardType)

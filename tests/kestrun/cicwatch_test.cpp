@@ -20,12 +20,14 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "cic_rig.h"
 #include "configfile.h"
 #include "ss7/ruvcicwatchinfo.h"
 #include "ss7/ruvss7batchconfigcicgrp.h"
+#include "ss7/ruvss7cicgroupform.h"
 #include "ss7/ruvss7brdsignalstackwatchallcicgrouptablewidget.h"
 #include "ss7/ruvss7brdsignalstackwatchallcicgrouptreewidget.h"
 #include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
@@ -307,6 +309,73 @@ TEST_F(CicWatchTest, TheDemoNodeShowsItsBoardsAndLiveCounts)
         EXPECT_NE(std::find(asked.begin(), asked.end(), b), asked.end()) << b;
     for (int b : {3, 16, 17, 18, 27})
         EXPECT_EQ(std::find(asked.begin(), asked.end(), b), asked.end()) << b;
+}
+
+// The MC refuses the circuit states of a span no CIC group covers (most of
+// a node's spans), and each refusal is a line in the library's log: the
+// watch learns once that such a span has no group and asks only the covered
+// spans in the passes after, also once closed and opened again. A group the
+// console writes or the passes' own relearning makes it ask every span again.
+TEST_F(CicWatchTest, SpansWithoutAGroupAreAskedOnceUntilTheGroupsChange)
+{
+    using Span = std::pair<int, int>;  // board, span
+    const auto askedFrom = [&](std::size_t from) {
+        std::set<Span> spans;
+        for (const mcsim::Record &r : requests(krig::kMtLocalCic, from))
+            spans.insert({r.bytes[krig::kHeader + 1], r.bytes[krig::kHeader + 2]});
+        return spans;
+    };
+    const std::set<Span> covered{{0, 0}, {1, 0}};  // the demo's groups 1 and 300
+    constexpr std::size_t kListedSpans = (3 + 16) * 8;
+
+    auto w = makeWatch();
+    std::size_t from = mark();
+    w->show();
+    ASSERT_TRUE(nextPass(*w));
+    EXPECT_EQ(askedFrom(from).size(), kListedSpans);
+    from = mark();
+    ASSERT_TRUE(nextPass(*w));
+    ASSERT_TRUE(nextPass(*w));
+    EXPECT_EQ(askedFrom(from), covered);
+    EXPECT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "30"; }, krig::kDeadlineMs));
+
+    // A group written through the console covers span 2.3: it shows.
+    SS7_CICGRP_EDIT_INFO group;
+    group.ss7Brd = SS7_BRD{0, krig::kDemoSs7Board};
+    group.stackId = 0;
+    group.cicGrpId = 7;
+    group.dpc = 582;
+    group.baseCic = 200;
+    group.trunkNodeNo = 0;
+    group.trunkBrdNo = 2;
+    group.spanNo = 3;
+    group.timeSlot = 1;
+    group.tsNum = 10;
+    group.typeControl = 2;
+    ASSERT_EQ(RuvSS7CicGroupForm::write(group), 0);
+    EXPECT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "40"; }, krig::kDeadlineMs))
+        << count(*w, Info::kIdle).toStdString();
+    from = mark();
+    ASSERT_TRUE(nextPass(*w));
+    std::set<Span> now = covered;
+    now.insert({2, 3});
+    EXPECT_EQ(askedFrom(from), now);
+
+    // Closed and opened again (as after each loss of the link): still the
+    // covered spans only.
+    w->close();
+    ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->isParked(); }, krig::kDeadlineMs));
+    from = mark();
+    w->show();
+    ASSERT_TRUE(nextPass(*w));
+    EXPECT_EQ(askedFrom(from), now);
+
+    // The passes learn anew on their own now and then.
+    w->pollThread()->setRelearnPasses(2);
+    from = mark();
+    ASSERT_TRUE(nextPass(*w));
+    ASSERT_TRUE(nextPass(*w));
+    EXPECT_EQ(askedFrom(from).size(), kListedSpans);
 }
 
 TEST_F(CicWatchTest, TheFibreBoardDecidesTheVirtualBoards)

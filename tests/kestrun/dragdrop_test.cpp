@@ -436,6 +436,51 @@ TEST_F(DragDropTest, NodesAddedThroughThePaletteReachTheMc)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// Nodes of every model share one number space: a drop of one model that
+// names another model's node, or names no node, adds and changes nothing.
+TEST_F(DragDropTest, ANodeNumberInUseOrMissingAddsNothing)
+{
+    const auto node3 = rig.mc.network().node(3);
+    const auto node0 = rig.mc.network().node(0);
+    ASSERT_TRUE(node3 && node0);
+    ASSERT_NE(node3->type, mcsim::kRuv4000);
+    struct Case {
+        Icon icon;
+        const char *number;
+        const char *box;  // null: OK stays shut
+    };
+    const Case cases[] = {
+        {kIcon4000, "3", "Error:RUV Node# 3 is already in use!"},
+        {kIcon6000, "", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        boxes.shown.clear();
+        bool leftOpen = false;
+        onModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<RuvNodeInfoLoadDlg *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            field(dialog, "numberEdit")->setText(QString::fromLatin1(c.number));
+            field(dialog, "ipEdit")->setText(QStringLiteral("10.1.1.50"));
+            dialog->okBtnProc();
+            leftOpen = dialog->isVisible();
+            if (leftOpen)
+                dialog->reject();
+        });
+        dragAndDrop(c.icon);
+        ASSERT_TRUE(modalSeen);
+        EXPECT_TRUE(leftOpen);
+        if (c.box) {
+            EXPECT_EQ(boxes.count(QString::fromLatin1(c.box)), 1);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+    }
+    EXPECT_EQ(received(krig::kMtAddNode), 0u);
+    EXPECT_EQ(rig.mc.network().node(3)->type, node3->type);
+    EXPECT_EQ(rig.mc.network().node(0)->ip, node0->ip);
+}
+
 TEST_F(DragDropTest, PrdAndM3gcUnitsAddedThroughThePaletteReachTheMc)
 {
     struct Case {

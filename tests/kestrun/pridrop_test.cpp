@@ -268,6 +268,10 @@ TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
         {"left out among several", {spanOf(t0, 5), spanOf(t0, 4), spanOf(lost, 1)}, "", {{0, 4}}},
         // None left: no parameters are asked for nothing; the box says why.
         {"every one left out", {spanOf(lost, 1), spanOf(t0, 5)}, "*", {}},
+        // A dropped board's spans are each checked as a span dropped alone.
+        {"a board with one unconfigured span", {t0}, "", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {0, 7}}},
+        {"a board of a node that does not answer", {lost}, "*", {}},
+        {"a board and its unconfigured span", {spanOf(t0, 5), t0}, "", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {0, 7}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

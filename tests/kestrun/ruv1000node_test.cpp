@@ -33,12 +33,14 @@
 #include "nodes/ruv300mainboarddialog.h"
 #include "nodes/ruvnodeholdshare.h"
 #include "nodes/ruvnodetoprow.h"
+#include "families.h"
 #include "ruv1000_rig.h"
 #include "text_rig.h"
 #include "spans/ruv1000spanbrdcfgdialog.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
 #include "widgets/ruvmcpass.h"
+#include "wire_rig.h"
 
 namespace {
 
@@ -525,27 +527,36 @@ protected:
     }
 };
 
-// A node without analogue boards is a valid node, but the library's reader
-// waits a second for one (as for a node not answered yet). While the dialog
-// is open on such a node its ticks keep the GUI thread answering: a timer
-// of the test's own measures the longest pause between its firings, which
-// every tick that waited would push past the library's wait.
-TEST_F(Ruv1000NodeTest, ANodeWithoutAnalogueBoardsIsWaitedForOnceAnOpening)
+// A node without analogue boards is a valid node: once the library's poll
+// has answered "none", that is the answer, given at once. While the dialog
+// opens and ticks on such a node the GUI thread keeps answering: a timer of
+// the test's own measures the longest pause between its firings, which a
+// refresh waiting for boards that never come would push past the library's
+// one-second wait.
+TEST_F(Ruv1000NodeTest, ANodeWithoutAnalogueBoardsOpensWithoutAWait)
 {
     seedNodes();
     rig.mc.network().updateNode(kNode1000, [](mcsim::Node &n) { n.analog.clear(); });
+    const std::size_t from = rig.mc.recorder().size();
     link();
     ASSERT_TRUE(krig::waitFor([&] { return boards(kNode1000).cSlotStatus[2] == 3; }));
+    // The library's poll of the node's analogue boards was answered: an
+    // answer to a request sent after it has come back.
+    mcsim::Match poll;
+    poll.kind = mcsim::RecordKind::Received;
+    poll.mt = mcsim::kMtChkBrdExistAg;
+    poll.from = from;
+    ASSERT_TRUE(krig::waitFor([&] {
+        for (const mcsim::Record &r : rig.mc.recorder().find(poll))
+            if (r.bytes.size() > krig::kHeader && r.bytes[krig::kHeader] == kNode1000)
+                return true;
+        return false;
+    }));
+    uint16_t alarm = 0;
+    uint8_t active = 0;
+    int32_t slip = 0;
+    ASSERT_EQ(OAM_mb_getspanstatus(kNode1000, 0, 0, &alarm, &active, &slip, &slip, 0), 0);
     constexpr qint64 kLibraryWaitMs = 1000;
-
-    auto *ticks = new CountingTicks;  // the dialog deletes it
-    Ruv1000NodePropertyDlg dlg(Ruv1000NodePropertyDlg::kRuv1000);
-    dlg.setNodeNo(kNode1000);
-    dlg.setMyThread(ticks);
-    ticks->period = 20;
-    ticks->ruv1000Dlg = &dlg;
-    dlg.show();
-    ticks->startMyself();
 
     QElapsedTimer clock;
     clock.start();
@@ -558,25 +569,23 @@ TEST_F(Ruv1000NodeTest, ANodeWithoutAnalogueBoardsIsWaitedForOnceAnOpening)
         last = now;
     });
     probe.start(5);
-    // The first refresh of the opening may wait.
-    ASSERT_TRUE(krig::waitFor([&] { return dlg.topRow()->statusEdit->text() == QStringLiteral("Active "); }));
-    last = -1;
-    longest = 0;
-    const int from = ticks->delivered;
-    ASSERT_TRUE(krig::waitFor([&] { return ticks->delivered >= from + 6; }));
+
+    auto *ticks = new CountingTicks;  // the dialog deletes it
+    Ruv1000NodePropertyDlg dlg(Ruv1000NodePropertyDlg::kRuv1000);
+    dlg.setNodeNo(kNode1000);
+    dlg.setMyThread(ticks);
+    ticks->period = 20;
+    ticks->ruv1000Dlg = &dlg;
+    dlg.show();
+    ticks->startMyself();
+    ASSERT_TRUE(krig::waitFor([&] { return ticks->delivered >= 6; }));
     probe.stop();
+    EXPECT_EQ(dlg.topRow()->statusEdit->text(), QStringLiteral("Active "));
     EXPECT_LT(longest, kLibraryWaitMs);
     EXPECT_EQ(analogTypes(dlg), padded({}));
 
-    // Boards put in later show at the next opening of the node's windows.
+    // Boards put in later show with the ticks.
     rig.mc.network().updateNode(kNode1000, [](mcsim::Node &n) { n.analog = {16, 10}; });
-    ASSERT_TRUE(krig::waitFor([] {
-        int32_t count = 0;
-        uint8_t types[OAM_AG_BRD_MAX];
-        return OAM_com_chkbrdexist_ag(kNode1000, &count, types, 0) == 0 && count == 2;
-    }));
-    dlg.close();
-    dlg.show();
     EXPECT_TRUE(krig::waitFor([&] { return analogTypes(dlg) == padded({16, 10}); }));
 }
 
@@ -621,6 +630,48 @@ TEST_F(Ruv1000NodeTest, ANodeThatIsGoneIsNamedAndSaidNotPresentUntilItComesBack)
     EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Active "));
     QApplication::removeTranslator(&chinese);
     QCoreApplication::processEvents();
+}
+
+// While its node is out of the MC's list the dialog asks the MC nothing
+// about it (its lights read the spans of the boards it last saw); with the
+// node back it reads them again.
+TEST_F(Ruv1000NodeTest, ADialogWhoseNodeIsGoneAsksNothingUntilItComesBack)
+{
+    linkSeeded();
+    Ruv1000NodePropertyDlg dlg(Ruv1000NodePropertyDlg::kRuv1000);
+    dlg.setNodeNo(kNode1000);
+    dlg.show();
+    const RuvNodeTopRow &row = *dlg.topRow();
+    ASSERT_TRUE(refreshUntil(dlg, [&] { return dlg.spanBoardList[1].brdType == 12; }));
+    // Requests about node 2 the MC received from `from` on.
+    const auto asked = [&](std::size_t from) {
+        mcsim::Match m;
+        m.kind = mcsim::RecordKind::Received;
+        m.from = from;
+        std::size_t n = 0;
+        for (const mcsim::Record &r : rig.mc.recorder().find(m))
+            n += r.mt == krig::kMtGetSpanStatus && r.bytes.size() > krig::kHeader && r.bytes[krig::kHeader] == kNode1000;
+        return n;
+    };
+    const auto refreshes = [&](int n) {
+        const std::size_t from = rig.mc.recorder().size();
+        for (int i = 0; i < n; ++i)
+            dlg.updateRuvNodeStateInformation();
+        return asked(from);
+    };
+    // Two trunk boards of eight spans each.
+    EXPECT_EQ(refreshes(1), 16u);
+
+    const mcsim::Node node = *rig.mc.network().node(kNode1000);
+    ASSERT_EQ(rig.control("node remove 2").rfind("ok", 0), 0u);
+    ASSERT_TRUE(refreshUntil(dlg, [&] { return row.statusEdit->text() == QStringLiteral("Not present"); }));
+    EXPECT_EQ(refreshes(5), 0u);
+
+    ASSERT_TRUE(rig.mc.network().putNode(node));
+    ASSERT_TRUE(refreshUntil(dlg, [&] {
+        return row.statusEdit->text() == QStringLiteral("Active ") && dlg.spanBoardList[1].brdType == 12;
+    }));
+    EXPECT_EQ(refreshes(1), 16u);
 }
 
 // The node's state comes from the MC's node list: without the node's

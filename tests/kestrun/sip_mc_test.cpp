@@ -688,23 +688,30 @@ TEST_F(SipMcTest, DeletedRowEndsTheListThatSetSends)
     EXPECT_EQ(mcTrunks(), 0u);
 }
 
-// A trunk group write the MC refuses names the MC's reason.
+// A trunk group write the MC refuses, with a negative code, -1 or a
+// positive one, names the MC's reason and is never told as success.
 TEST_F(SipMcTest, ARefusedTrunkGroupWriteGivesItsReason)
 {
     RuvSipTrunkSetConfigDlg dialog(nullptr);
+    QSignalSpy succeeded(&dialog, &RuvSipTrunkSetConfigDlg::setSipTrunkCfgSuccess);
     dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
     ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     dialog.table()->item(0, 0)->setText(QStringLiteral("10.5.0.1"));
     dialog.table()->item(0, 1)->setText(QStringLiteral("255.255.255.0"));
     dialog.table()->item(0, 2)->setText(QStringLiteral("30"));
-    mcsim::Script refuse;
-    refuse.mt = mcsim::kMtSetTrunkGrp;
-    refuse.ret = -537;
-    refuse.times = 1;
-    rig.mc.script(refuse);
-    dialog.setButton()->click();
-    const QString failure = QStringLiteral("Error:Set sip[0.2] trunk config failed!\nReason: Device busy");
-    EXPECT_TRUE(krig::waitFor([&] { return boxes.count(failure) == 1; }, krig::kDeadlineMs));
+    const std::size_t trunks = mcTrunks();
+    const QString success = QStringLiteral("Info:Set sip[0.2] trunk config success!");
+    for (const int16_t code : {int16_t(-537), int16_t(-1), int16_t(3), int16_t(7)}) {
+        SCOPED_TRACE(code);
+        boxes.shown.clear();
+        rig.mc.script({.mt = mcsim::kMtSetTrunkGrp, .times = 1, .ret = code});
+        dialog.setButton()->click();
+        const QString failure = QStringLiteral("Error:Set sip[0.2] trunk config failed!\n") + errorText(code);
+        EXPECT_TRUE(krig::waitFor([&] { return boxes.count(failure) == 1; }, krig::kDeadlineMs));
+        EXPECT_EQ(boxes.count(success), 0);
+        EXPECT_EQ(succeeded.count(), 0);
+        EXPECT_EQ(mcTrunks(), trunks);
+    }
 }
 
 TEST_F(SipMcTest, TrunkGroupAnswersFillAtMostTheRowsAndEmptyTheRest)

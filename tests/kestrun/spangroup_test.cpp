@@ -320,8 +320,9 @@ TEST_F(SpanGroupMcTest, TreeShowsEveryNodesTrunkAndVirtualSpans)
                                BoardCase{1, "[1]Trunk Interface Board", 1, 7, 0},  // span 1.2 unreadable
                                BoardCase{3, "[3]Uninstall", 3, 0, RuvSpanState::Unknown},
                                BoardCase{8, "[8]Virtual Trunk Board", 8, 8, 0},
+                               BoardCase{15, "[15]Virtual Trunk Board", 15, 7, 0},  // 63 paths a fibre
                                BoardCase{16, "[19]Virtual Trunk Board", 19, 8, 0},
-                               BoardCase{23, "[26]Virtual Trunk Board", 26, 8, 0}}) {
+                               BoardCase{23, "[26]Virtual Trunk Board", 26, 7, 0}}) {
         SCOPED_TRACE(c.slot);
         GroupItem *board = dlg->boardItem(0, c.slot);
         ASSERT_NE(board, nullptr);
@@ -334,6 +335,9 @@ TEST_F(SpanGroupMcTest, TreeShowsEveryNodesTrunkAndVirtualSpans)
         }
     }
     EXPECT_EQ(dlg->spanItem(0, 1, 2), nullptr);
+    // The last board of each fibre has no eighth span: there is no path 63.
+    EXPECT_EQ(dlg->spanItem(0, 15, 7), nullptr);
+    EXPECT_EQ(dlg->spanItem(0, 23, 7), nullptr);
 
     struct SpanCase {
         int slot;
@@ -344,7 +348,7 @@ TEST_F(SpanGroupMcTest, TreeShowsEveryNodesTrunkAndVirtualSpans)
     for (const SpanCase &c : {SpanCase{0, 0, "[0]E1", RuvSpanState::Active},
                               SpanCase{0, 1, "[1]E1", RuvSpanState::Deactive},
                               SpanCase{17, 2, "[2]Virtual Trunk Span>2", RuvSpanState::Active},  // path 10
-                              SpanCase{15, 7, "[7]Virtual Trunk Span>7", RuvSpanState::Unknown}}) {
+                              SpanCase{23, 6, "[6]Virtual Trunk Span>6", RuvSpanState::Deactive}}) {  // path 62
         SCOPED_TRACE(testing::Message() << c.slot << "." << c.span);
         GroupItem *span = dlg->spanItem(0, c.slot, c.span);
         ASSERT_NE(span, nullptr);

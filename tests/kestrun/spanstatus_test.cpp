@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <tuple>
 
 #include "opt_model.h"
 #include "ruvresetboardcontext.h"
@@ -21,6 +22,8 @@
 #include "spans/ruvalltrunkbrdspanstatuswidget.h"
 #include "spans/ruvallvirtualtrunkbrdspanstatuswidget.h"
 #include "spans/ruvspanstatusreader.h"
+#include "widgets/ruvmcgate.h"
+#include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace {
@@ -126,9 +129,8 @@ TEST_F(SpanStatusTest, GridCountersAndTreeFollowTheMc)
         {8, 0, RuvSpanState::Active, "[0]Virtual Trunk Span>0"},            // fibre 0 path 0
         {8, 1, RuvSpanState::ActiveWithAlarm, "[1]Virtual Trunk Span>1"},   // path 1, VC-12 byte 0xE0
         {15, 6, RuvSpanState::Deactive, "[6]Virtual Trunk Span>6"},         // path 62
-        {15, 7, RuvSpanState::Unknown, "[7]Virtual Trunk Span>7"},          // path 63: refused
         {17, 2, RuvSpanState::Active, "[2]Virtual Trunk Span>2"},           // fibre 1 path 10
-        {23, 7, RuvSpanState::Unknown, "[7]Virtual Trunk Span>7"},
+        {23, 6, RuvSpanState::Deactive, "[6]Virtual Trunk Span>6"},
     };
     for (const Cell &c : cells) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " span " << c.span);
@@ -138,8 +140,19 @@ TEST_F(SpanStatusTest, GridCountersAndTreeFollowTheMc)
         EXPECT_EQ(dlg->spanItem(c.row, c.span)->parent(), dlg->boardItem(c.row));
     }
 
+    // A fibre carries 63 paths: the eighth place of its last board has no
+    // span, no state and no tree item, and says so.
+    for (int row : {15, 23}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(cellIcon(row, 7).isNull());
+        EXPECT_EQ(dlg->table()->spanCell(row, 7)->text(), QStringLiteral("No path"));
+        EXPECT_EQ(dlg->spanItem(row, 7)->parent(), nullptr);
+        EXPECT_EQ(dlg->boardItem(row)->childCount(), 7);
+        EXPECT_TRUE(dlg->table()->spanCell(row, 6)->text().isEmpty());
+    }
+
     // Board 0: 1 of each counted state but Deactive (2); board 1: 7 read
-    // spans, deactive; 128 virtual spans less paths 63 and the 3 above.
+    // spans, deactive; 126 virtual spans less the 3 above.
     EXPECT_EQ(count(RuvSpanState::Active), QStringLiteral("3"));
     EXPECT_EQ(count(RuvSpanState::ActiveWithError), QStringLiteral("1"));
     EXPECT_EQ(count(RuvSpanState::ActiveWithAlarm), QStringLiteral("2"));
@@ -175,10 +188,44 @@ TEST_F(SpanStatusTest, GridCountersAndTreeFollowTheMc)
         EXPECT_EQ(dlg->tree()->topLevelItem(b.row), dlg->boardItem(b.row));
     }
 
-    // One low-order read pair per virtual span; path 63 is refused before
-    // anything is sent.
+    // One low-order read pair per virtual span.
     EXPECT_EQ(received(mcsim::kMtOptGetLoActive), 126u);
     EXPECT_EQ(received(mcsim::kMtOptGetLoAlarm), 126u);
+}
+
+// The reader asks for the paths a fibre carries, 0 to 62, and never for
+// one the library would refuse (and log) without asking the MC.
+TEST_F(SpanStatusTest, OnlyPathsTheFibreCarriesAreAsked)
+{
+    buildNode0(2);
+    ASSERT_NO_FATAL_FAILURE(connectMc());
+    ASSERT_TRUE(waitForFiberType(0, 7));
+    struct Case {
+        int fiber, path;
+        bool read;
+        unsigned long long calls;  // asked of the library
+    };
+    const Case cases[] = {{0, 0, true, 2}, {0, 62, true, 2}, {1, 62, true, 2}, {0, 63, false, 0}, {1, 63, false, 0},
+                          {0, -1, false, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "fibre " << c.fiber << " path " << c.path);
+        RuvRefreshPassGuard guard;
+        const RuvSpanStatusReader reader(0, &guard);
+        const unsigned long long before = RuvMcGate::guiCalls().asked;
+        const RuvVirtualSpanStatus status = reader.readVirtualSpan(c.fiber, c.path);
+        EXPECT_EQ(status.read, c.read);
+        EXPECT_EQ(RuvMcGate::guiCalls().asked - before, c.calls);
+    }
+    // Node 1 has no fibre trunk board: no fibre board information is asked
+    // for (the MC would refuse it, every second of a window that counts fibres).
+    setNode(1, 1, 0, {{0, BRD_TYPE_TRUNK}});
+    RuvRefreshPassGuard guard;
+    for (const auto &[node, fibres, calls] : {std::tuple{0, 2, 1ull}, std::tuple{1, 0, 0ull}}) {
+        SCOPED_TRACE(node);
+        const unsigned long long before = RuvMcGate::guiCalls().asked;
+        EXPECT_EQ(RuvSpanStatusReader(static_cast<unsigned char>(node), &guard).fiberCount(), fibres);
+        EXPECT_EQ(RuvMcGate::guiCalls().asked - before, calls);
+    }
 }
 
 TEST_F(SpanStatusTest, VirtualRowsFollowTheFibreBoardAndShowAllSpan)

@@ -259,8 +259,7 @@ TEST_F(Ss7EditorsTest, ModuleListEditsAndSendsCodesWithTheRowCount)
     f.defaultBnt->click();
     EXPECT_FALSE(f.moduleModel->item(0, 0)->isEditable());
 
-    // Default, with a typed count that disagrees with the rows.
-    f.moduleNumber->setText(QStringLiteral("9"));
+    // Default: the count sent is the rows the list shows.
     pane.modifyBnt->click();
     EXPECT_EQ(mcStack(0).modules, (Modules{{0, 4}, {1, 2}, {3, 12}, {4, 12}}));
     EXPECT_EQ(pane.entityInfo->moduleNum, 4);
@@ -272,6 +271,58 @@ TEST_F(Ss7EditorsTest, ModuleListEditsAndSendsCodesWithTheRowCount)
     f.addBnt->click();
     pane.modifyBnt->click();
     EXPECT_EQ(mcStack(0).modules, (Modules{{1, 4}}));
+}
+
+// The module number is what the pane and the add dialog send: typing
+// cannot make it differ from the rows, whatever is typed.
+TEST_F(Ss7EditorsTest, TheModuleNumberShownIsTheCountSent)
+{
+    RuvSS7BrdSignalStackModifyWidget pane(&host);
+    pane.loadStack(stackInfo(0, kSs7Deactive));
+    RuvSS7BrdSignalStackAddWidget dlg(&host);
+    FillIds(dlg.form.stackIdList, {QStringLiteral("2")});
+    dlg.entityInfo->ss7brd = kBrd;
+    const struct {
+        const char *name;
+        RuvSS7StackForm &form;
+        std::function<void()> press;
+        uint8_t stack;
+    } editors[] = {
+        {"modify pane", pane.form, [&] { pane.modifyBnt->click(); }, 0},
+        {"add dialog", dlg.form, [&] { runDialog(dlg, dlg.options.okBnt); }, 2},
+    };
+    const struct {
+        const char *name;
+        std::function<void(QLineEdit *)> type;
+    } typings[] = {
+        {"z7", [](QLineEdit *e) { QTest::keyClicks(e, QStringLiteral("z7")); }},
+        {"4x9", [](QLineEdit *e) { QTest::keyClicks(e, QStringLiteral("4x9")); }},
+        {"-1", [](QLineEdit *e) {
+             e->selectAll();
+             QTest::keyClicks(e, QStringLiteral("-1"));
+         }},
+        {"emptied", [](QLineEdit *e) {
+             e->selectAll();
+             QTest::keyClick(e, Qt::Key_Backspace);
+         }},
+    };
+    for (const auto &e : editors) {
+        for (const auto &t : typings) {
+            SCOPED_TRACE(std::string(e.name) + ", " + t.name);
+            e.form.setDefault();
+            t.type(e.form.moduleNumber);
+            EXPECT_EQ(e.form.moduleNumber->text(), QStringLiteral("4"));
+            e.press();
+            EXPECT_EQ(mcStack(e.stack).modules.size(), 4u);
+            e.form.removeAll();
+            e.form.typeList->setCurrentIndex(1);
+            e.form.add();
+            t.type(e.form.moduleNumber);
+            EXPECT_EQ(e.form.moduleNumber->text(), QStringLiteral("1"));
+            e.press();
+            EXPECT_EQ(mcStack(e.stack).modules.size(), 1u);
+        }
+    }
 }
 
 // ---- Panes -------------------------------------------------------------------------------

@@ -510,7 +510,7 @@ TEST_F(Ss7LinkTest, ModifyPaths)
     boxes.answer = QMessageBox::Cancel;
     std::size_t from = mark();
     tab->modifyButton()->click();
-    EXPECT_EQ(boxes.count("Warning: confirm to do this ?"), 1);
+    EXPECT_EQ(boxes.count("Warning: confirm to set link[0.0.1] ?"), 1);
     EXPECT_EQ(since(from, krig::kMtSetLink), 0u);
 
     // The MC refuses: the reason is shown, no signal.

@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 #include <QWidget>
 
 #include <filesystem>
@@ -511,6 +512,79 @@ TEST_F(Ss7PageTest, StateDisplayRuleForEveryKindStateAndError)
                 EXPECT_TRUE(HasIcon(k.item(), icon)) << icon;
                 EXPECT_EQ(k.stored(), mode.ret ? 100 : st.value);
             }
+        }
+    }
+}
+
+// A configuration read the MC refuses with -1 or a positive code is no read:
+// the entity is not shown, its pane never opens for it, and a re-read so
+// refused after a Modify keeps what was read before.
+TEST_F(Ss7PageTest, ARefusedReadWithMinusOneOrAPositiveCodeShowsNothing)
+{
+    const auto full = [](mcsim::Ss7Board &b) {
+        b.stacks.clear();
+        mcsim::Ss7Stack &s = b.stacks[0] = Stack(582, mcsim::kSs7Deactive);
+        s.linkSets[0] = LinkSet();
+        s.linkSets[0].links[0] = Link(0, 0, {0, 0, 0, 16});
+        s.routeSets[0] = RouteSet();
+        s.routeSets[0].routes[0] = Route(0);
+        s.cicGrps[1] = Cic(0);
+    };
+    struct Case {
+        const char *name;
+        uint16_t mt;
+        Shape expect;
+        QWidget *pane;
+        std::function<QTreeWidgetItem *()> item;  // the entity's item after a clean load
+        std::function<void()> reread;
+    };
+    const std::vector<Case> cases = {
+        {"stack", krig::kMtGetStack, {}, page->stackPane(), [&] { return stack().item; },
+         [&] { emit page->stackPane()->sendModifyStackSucceed(0); }},
+        {"link set", krig::kMtGetLinkSet, {"S0", "  RS0", "    R0", "  CS0:0", "    C1"}, page->linkSetPane(),
+         [&] { return stack().linkSets.at(0)->item; }, [&] { emit page->linkSetPane()->sendModifyLinkSetSucceed(0, 0); }},
+        {"link", krig::kMtGetLink, {"S0", "  LS0", "  RS0", "    R0", "  CS0:0", "    C1"}, page->linkPane(),
+         [&] { return stack().linkSets.at(0)->links.at(0)->item; },
+         [&] { emit page->linkPane()->generalTab()->sendModifyLinkSucceed(0, 0, 0); }},
+        {"route set", krig::kMtGetRouteSet, {"S0", "  LS0", "    L0", "  CS0:0", "    C1"}, page->routeSetPane(),
+         [&] { return stack().routeSets.at(0)->item; },
+         [&] { emit page->routeSetPane()->sendModifyStackRouteSetSucceed(0, 0); }},
+        {"route", krig::kMtGetRoute, {"S0", "  LS0", "    L0", "  RS0", "  CS0:0", "    C1"}, page->routePane(),
+         [&] { return stack().routeSets.at(0)->routes.at(0)->item; },
+         [&] { emit page->routePane()->sendModifyStackRouteSucceed(0, 0, 0); }},
+        {"CIC group", krig::kMtGetCic, {"S0", "  LS0", "    L0", "  RS0", "    R0"}, page->cicGroupPane(),
+         [&] { return stack().cicGroupSets.at(0)->cicGroups.at(0)->item; },
+         [&] { emit page->cicGroupPane()->generalTab()->sendModifySatckCicGroupSucceed(0, 1); }},
+    };
+    for (const Case &c : cases) {
+        for (const int16_t code : {int16_t(-1), int16_t(7)}) {
+            SCOPED_TRACE(std::string(c.name) + " refused with " + std::to_string(code));
+            seed([](mcsim::Ss7Board &b) { b.stacks.clear(); });
+            ASSERT_TRUE(load());
+            seed(full);
+            rig.mc.script({.mt = c.mt, .ret = code});
+            ASSERT_TRUE(load());
+            EXPECT_EQ(shape(), c.expect);
+            // Whatever the operator clicks, the refused entity's pane never shows
+            // (a pane never shown waits out of sight, outside the splitter).
+            const auto shown = [&] { return page->splitter()->indexOf(c.pane) >= 0 && !c.pane->isHidden(); };
+            std::vector<QTreeWidgetItem *> all;
+            for (QTreeWidgetItemIterator it(page->treeWidget()); *it; ++it)
+                all.push_back(*it);
+            for (QTreeWidgetItem *item : all) {
+                page->clickedSS7BrdSignalStackItemProc(static_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(item));
+                EXPECT_FALSE(shown()) << item->text(0).toStdString();
+            }
+            EXPECT_FALSE(shown());
+            rig.mc.clearScripts();
+
+            ASSERT_TRUE(load());
+            QTreeWidgetItem *item = c.item();
+            const QString label = item->text(0);
+            rig.mc.script({.mt = c.mt, .ret = code});
+            c.reread();
+            rig.mc.clearScripts();
+            EXPECT_EQ(c.item()->text(0).toStdString(), label.toStdString());
         }
     }
 }

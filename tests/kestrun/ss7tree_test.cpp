@@ -211,6 +211,71 @@ protected:
 
 // ---- Panes ---------------------------------------------------------------------------------
 
+// The pane shown is the highlighted item's, whatever moved the highlight
+// (a press, the arrow keys, a reload that dropped the item), and Modify
+// writes that item and names it in its question.
+TEST_F(Ss7TreeTest, ThePaneFollowsTheHighlightedItem)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].linkSets[0] = LinkSet(582);
+        b.stacks[0].linkSets[0].links[0] = Link(0, 0, {0, 1, 0, 16});
+        b.stacks[0].linkSets[1] = LinkSet(583);
+        b.stacks[0].routeSets[0] = RouteSet();
+    });
+    ASSERT_TRUE(load());
+    // The panes below the tree that show (a pane never shown waits out of sight, outside the splitter).
+    const auto shown = [&] {
+        std::vector<QWidget *> out;
+        for (int i = 2; i < page->splitter()->count(); ++i)
+            if (page->splitter()->widget(i)->isVisible())
+                out.push_back(page->splitter()->widget(i));
+        return out;
+    };
+    press(linkSetRec(0, 0)->item);
+    ASSERT_EQ(shown(), std::vector<QWidget *>{page->linkSetPane()});
+    struct Step {
+        const char *name;
+        int key;
+        QTreeWidgetItem *item;
+        QWidget *pane;
+    };
+    const Step steps[] = {
+        {"down to link 0", Qt::Key_Down, linkRec(0, 0, 0)->item, page->linkPane()},
+        {"down to link set 1", Qt::Key_Down, linkSetRec(0, 1)->item, page->linkSetPane()},
+        {"down to route set 0", Qt::Key_Down, routeSetRec(0, 0)->item, page->routeSetPane()},
+        {"up to link set 1", Qt::Key_Up, linkSetRec(0, 1)->item, page->linkSetPane()},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.name);
+        QTest::keyClick(tree, static_cast<Qt::Key>(s.key));
+        ASSERT_EQ(tree->currentItem(), s.item);
+        EXPECT_EQ(shown(), std::vector<QWidget *>{s.pane});
+    }
+    EXPECT_EQ(page->linkSetPane()->form.idEdit->text(), "1");
+
+    // Modify writes the highlighted link set, and says which.
+    boxes.answer = QMessageBox::Ok;
+    std::size_t from = mark();
+    page->linkSetPane()->modifyBnt->click();
+    EXPECT_EQ(boxes.count("Warning: confirm to set link set[0.1] ?"), 1);
+    const auto sent = requests(krig::kMtSetLinkSet, from);
+    ASSERT_EQ(sent.size(), 1u);
+    // Body after the 12-byte header: node, board, stack, link set.
+    ASSERT_GE(sent[0].bytes.size(), 16u);
+    EXPECT_EQ(sent[0].bytes[14], 0);
+    EXPECT_EQ(sent[0].bytes[15], 1);
+
+    // A reload that drops the highlighted link: the highlight and the pane
+    // go to the stack together.
+    press(linkRec(0, 0, 0)->item);
+    ASSERT_EQ(shown(), std::vector<QWidget *>{page->linkPane()});
+    seed([](mcsim::Ss7Board &b) { b.stacks[0].linkSets[0].links.clear(); });
+    ASSERT_TRUE(load());
+    EXPECT_EQ(tree->currentItem(), stackRec(0)->item);
+    EXPECT_EQ(shown(), std::vector<QWidget *>{page->stackPane()});
+}
+
 TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
 {
     seed([](mcsim::Ss7Board &b) {
@@ -302,14 +367,17 @@ TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
              cicCombo(Form::kBoard)->setCurrentText("3");
              EXPECT_EQ(krig::comboTexts(cicCombo(Form::kSpan)), krig::numberTexts(0, 7));
          }},
-        {"a CIC group set leaves the pane shown", cicSetRec(0, 1)->item, page->cicGroupPane(), [] {}},
+        // The highlight leaves the group: so does its pane, and a set has none.
+        {"a CIC group set shows no pane", cicSetRec(0, 1)->item, nullptr, [] {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         press(c.item);
         // Below the tree only the clicked entity's pane shows (the progress bar is hidden too).
         QSplitter *splitter = page->splitter();
-        EXPECT_EQ(c.pane->parentWidget(), splitter);
+        if (c.pane) {
+            EXPECT_EQ(c.pane->parentWidget(), splitter);
+        }
         for (int i = 1; i < splitter->count(); ++i)
             EXPECT_EQ(splitter->widget(i)->isVisible(), splitter->widget(i) == c.pane) << i;
         c.check();

@@ -226,6 +226,73 @@ TEST(UnitInfoDialogs, OkAcceptsOnlyAValidAddress)
     }
 }
 
+// ---- okBtnProc: whole values, numbers in use ----------------------------------
+
+// OK stays shut while the number, or a port that is sent, is not a whole
+// value of its range, and refuses a number a unit of the kind already has;
+// the dialog stays open with what was typed.
+TEST(UnitInfoDialogs, OkWaitsForWholeValuesAndRefusesANumberInUse)
+{
+    struct Case {
+        const char *name;
+        Kind kind;
+        const char *number;
+        const char *port;
+        bool showPort;     // the node dialog's connect-port row
+        const char *refusal;  // the box, or null when none
+        bool okEnabled;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"node, number empty", Kind::Node, "", "9000", false, nullptr, false, false},
+        {"node, number in use", Kind::Node, "3", "9000", false, "Error:RUV Node# 3 is already in use!", true, false},
+        {"node, free number", Kind::Node, "4", "9000", false, nullptr, true, true},
+        {"node, port row hidden: its text is not sent", Kind::Node, "4", "", false, nullptr, true, true},
+        {"node, port empty", Kind::Node, "4", "", true, nullptr, false, false},
+        {"node, port shown", Kind::Node, "4", "9001", true, nullptr, true, true},
+        {"prd, number empty", Kind::Prd, "", "9004", false, nullptr, false, false},
+        {"prd, port empty", Kind::Prd, "5", "", false, nullptr, false, false},
+        {"prd, number in use", Kind::Prd, "0", "9004", false, "Error:PRD# 0 is already in use!", true, false},
+        {"prd, free number", Kind::Prd, "5", "9004", false, nullptr, true, true},
+        {"m3gc, port empty", Kind::M3gc, "5", "", false, nullptr, false, false},
+        {"m3gc, number in use", Kind::M3gc, "3", "9005", false, "Error:M3GC# 3 is already in use!", true, false},
+        {"m3gc, free number", Kind::M3gc, "31", "9005", false, nullptr, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dlg = makeDialog(c.kind);
+        dlg->setUsedNumbers(QList<int>{0, 1, 2, 3});
+        BoxRecorder boxes;
+        bool leftOpen = false;
+        bool okEnabled = false;
+        QString numberAfter;
+        const int result = runDialog(
+            *dlg,
+            [&] {
+                if (c.showPort)
+                    static_cast<RuvNodeInfoLoadDlg *>(dlg.get())->connectIpBtnProc();
+                field(*dlg, "ipEdit")->setText(QStringLiteral("10.1.1.50"));
+                field(*dlg, "numberEdit")->setText(QString::fromLatin1(c.number));
+                field(*dlg, "portEdit")->setText(QString::fromLatin1(c.port));
+                okEnabled = dlg->findChild<QPushButton *>(QStringLiteral("okBtn"))->isEnabled();
+                dlg->okBtnProc();
+                numberAfter = field(*dlg, "numberEdit")->text();
+            },
+            &leftOpen);
+        EXPECT_EQ(okEnabled, c.okEnabled);
+        EXPECT_EQ(result, c.accepted ? 1 : 0);
+        EXPECT_EQ(leftOpen, !c.accepted);
+        EXPECT_EQ(numberAfter, QString::fromLatin1(c.number));
+        if (c.refusal) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+            EXPECT_EQ(boxes.shown[0].text, QString::fromLatin1(c.refusal));
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+    }
+}
+
 // ---- Values read back ---------------------------------------------------------
 
 TEST(UnitInfoDialogs, NodeValuesAndPortRow)
@@ -261,7 +328,7 @@ TEST(UnitInfoDialogs, NodeValuesAndPortRow)
         const char *text;
         int expected;
     };
-    const PortCase ports[] = {{"9000", 9000}, {"9100", 9100}, {"", 0}, {"99999999999", 0}};
+    const PortCase ports[] = {{"9000", 9000}, {"9100", 9100}, {"", -1}, {"99999999999", -1}};
     toggle->click();
     EXPECT_EQ(toggle->text(), QStringLiteral("<<"));
     EXPECT_FALSE(port->isHidden());
@@ -276,7 +343,7 @@ TEST(UnitInfoDialogs, NodeValuesAndPortRow)
     EXPECT_EQ(dlg.getConnectPort(), -1);
 
     field(dlg, "numberEdit")->clear();
-    EXPECT_EQ(dlg.getNodeNo(), 0);
+    EXPECT_EQ(dlg.getNodeNo(), -1);
 }
 
 TEST(UnitInfoDialogs, UnitValuesAndAddressOnOpen)
@@ -330,8 +397,8 @@ TEST(UnitInfoDialogs, UnitValuesAndAddressOnOpen)
         EXPECT_EQ(ipOnOpen, localIpAddress());
         EXPECT_EQ(portOnOpen, QStringLiteral("9123"));
         readBack(&number, &port);
-        EXPECT_EQ(number, 0);
-        EXPECT_EQ(port, 0);
+        EXPECT_EQ(number, -1);
+        EXPECT_EQ(port, -1);
     }
 
     // The node dialog keeps the address typed last.
@@ -452,6 +519,7 @@ TEST(UnitInfoDialogs, LanguageChangeRetranslates)
 
     // The error text goes through the same translation.
     BoxRecorder boxes;
+    dialogs[1]->findChild<QLineEdit *>(QStringLiteral("numberEdit"))->setText(QStringLiteral("0"));
     dialogs[1]->findChild<QLineEdit *>(QStringLiteral("ipEdit"))->clear();
     dialogs[1]->okBtnProc();
     QCoreApplication::removeTranslator(&marking);

@@ -17,6 +17,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -747,6 +750,99 @@ TEST_F(WorkViewModelTest, MoreUnitsThanSlotsShareTheFirstSlot)
     // three of the five found a slot of their own; the other two sit on the first.
     EXPECT_EQ(onFirst, 2);
     EXPECT_EQ(view.moduleList().size(), 6);
+}
+
+// After a reconnect the MC's node list and its PRD and M3GC lists come back
+// in any order: a unit listed first must not take the place of one listed
+// later. Each unit stands where it stood before the link went (one of them
+// put elsewhere by hand), reconnect after reconnect; a node removed and
+// listed again gets its place back too.
+TEST_F(WorkViewModelTest, UnitsKeepTheirPlacesAcrossReconnects)
+{
+    const auto nodes = [&](bool exist) {
+        for (int n = 0; n < 4; ++n)
+            setNode(n, exist, static_cast<unsigned char>(n), 2, 4, ("192.168.1." + std::to_string(n)).c_str());
+    };
+    const auto units = [&](bool exist) {
+        setUnit(true, 0, exist, 2, 7000);
+        setUnit(false, 0, exist, 2, 7100);
+    };
+    using Key = std::pair<int, int>;  // 0 for a node, else the unit type; number
+    const auto places = [&] {
+        std::map<Key, QPointF> out;
+        for (const RuvResourceModule *item : view.moduleList())
+            if (item != view.mcItem())
+                out[{isNodeModuleType(item->moduleType()) ? 0 : item->moduleType(), item->nodeNo()}] = item->position();
+        return out;
+    };
+
+    nodes(true);
+    units(true);
+    sync();
+    RuvResourceModule *moved = unitItem(view, true, 0, 1);
+    ASSERT_NE(moved, nullptr);
+    moved->setPosition(QPointF(640, 480));
+    sync();
+    const std::map<Key, QPointF> before = places();
+    ASSERT_EQ(before.size(), 6u);
+
+    struct Case {
+        const char *name;
+        std::function<void()> arrive;  // the lists as they come in, a pass after each
+    };
+    const Case cases[] = {
+        {"units before nodes",
+         [&] {
+             units(true);
+             sync();
+             nodes(true);
+         }},
+        {"nodes before units",
+         [&] {
+             nodes(true);
+             sync();
+             units(true);
+         }},
+        {"node 3, then the units, then the other nodes",
+         [&] {
+             setNode(3, true, 3, 2, 4, "192.168.1.3");
+             sync();
+             units(true);
+             sync();
+             nodes(true);
+         }},
+        {"units before nodes again", [&] {
+             units(true);
+             sync();
+             nodes(true);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        view.sarnik_mc_link_failure();
+        nodes(false);
+        units(false);
+        linkUp();
+        sync();
+        c.arrive();
+        sync();
+        EXPECT_EQ(places(), before);
+    }
+
+    // Node 2 removed: a new PRD unit does not take its place; node 2 back
+    // stands where it stood.
+    setNode(2, false);
+    sync();
+    setUnit(true, 5, true, 2, 7005);
+    sync();
+    const RuvResourceModule *prd5 = unitItem(view, false, RUV_MODULE_PRD, 5);
+    ASSERT_NE(prd5, nullptr);
+    EXPECT_NE(prd5->position(), before.at({0, 2}));
+    setNode(2, true, 2, 2, 4, "192.168.1.2");
+    sync();
+    std::map<Key, QPointF> after = places();
+    after.erase({RUV_MODULE_PRD, 5});
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(WorkViewModelTest, UnitStatesAndIdentity)

@@ -656,6 +656,31 @@ TEST_F(McsimControlLive, LinkDownRefusesConnectsUntilLinkUp)
     EXPECT_EQ(MtOf(r.frame), MT_KEEP_ALIVE_RESP);
 }
 
+// A refusal of the console is a well-formed answer with another node type,
+// as an MC gives it; accept brings node type 1 back.
+TEST_F(McsimControlLive, RegisterRefusesByNodeTypeAndAcceptsAgain)
+{
+    const struct {
+        const char *command;
+        uint8_t nodeType;
+    } cases[] = {{"register refuse", 2}, {"register refuse 7", 7}, {"register accept", 1}};
+    for (const auto &rc : cases) {
+        SCOPED_TRACE(rc.command);
+        const std::string reply = rig.run(rc.command);
+        EXPECT_TRUE(IsOk(reply)) << reply;
+        auto c = open();
+        ASSERT_TRUE(c->send(Msg(MT_API_REGISTER, 5, {15, 0, 0, 0, 0x30, 0x39, 1})));
+        auto r = c->read(kControlWait);
+        ASSERT_EQ(r.end, RawClient::End::Frame);
+        EXPECT_EQ(MtOf(r.frame), 0x8120);
+        // Header, Ret 0, then NodeType, NodeNo, NewConnection: the whole answer.
+        ASSERT_EQ(r.frame.size(), 17u);
+        EXPECT_EQ(Bytes(r.frame.begin() + 12, r.frame.end()), (Bytes{0x00, 0x00, rc.nodeType, 0x00, 0x01}));
+    }
+    for (const char *bad : {"register refuse 1", "register maybe", "register accept 2"})
+        EXPECT_FALSE(IsOk(rig.run(bad))) << bad;
+}
+
 // ---------------------------------------------------------------------------
 // The local socket
 

@@ -25,13 +25,23 @@ bool RuvDialog::event(QEvent *event)
     // new texts are measured once every one of them has them.
     if (event->type() == QEvent::LanguageChange)
         QMetaObject::invokeMethod(this, &RuvDialog::holdLayoutMinimum, Qt::QueuedConnection);
-    return QDialog::event(event);
+    // A least size set by hand stops the layout from raising the window's
+    // own: content that needs more room after showing (a page added, a
+    // view widened to its entries) grows the window here instead.
+    const bool relaid = event->type() == QEvent::LayoutRequest;
+    const bool handled = QDialog::event(event);
+    if (relaid && isVisible())
+        holdLayoutMinimum();
+    return handled;
 }
 
 void RuvDialog::holdLayoutMinimum()
 {
-    if (layout())
-        setMinimumSize(minimumSize().expandedTo(layout()->totalMinimumSize()));
+    if (!layout())
+        return;
+    const QSize need = minimumSize().expandedTo(layout()->totalMinimumSize());
+    if (need != minimumSize())
+        setMinimumSize(need);
 }
 
 void RuvDialog::keyPressEvent(QKeyEvent *event)

@@ -3,6 +3,7 @@
 // (windowwalk_test.cpp says which).
 #include <gtest/gtest.h>
 
+#include "walk_fit.h"
 #include "walk_fixture.h"
 
 #include "schemes/ruvpri_loopbackscheme.h"
@@ -385,6 +386,9 @@ const WalkedWindow kMenuWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowWalk, ::testing::ValuesIn(kMenuWindows),
+                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowsFit, ::testing::ValuesIn(fitGroups(kMenuWindows)),
                          [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
 
 }  // namespace

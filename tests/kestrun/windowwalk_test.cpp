@@ -20,11 +20,10 @@
 
 #include <QTabWidget>
 
-#include <map>
 #include <string>
 
 #include "text_rig.h"
-#include "walk_fixture.h"
+#include "walk_fit.h"
 
 namespace kwalk {
 
@@ -108,35 +107,15 @@ QStringList misfitsOnEveryPage(QWidget *w)
     return out;
 }
 
-// Windows that still show something badly at the size they open with, and what.
-const std::map<std::string, const char *> kMisfitsLeft = {
-    {"DspXoipBoardConfig", "its Statistical Info page is added after the window is shown and squeezes "
-                           "\"Refresh Interval\" and \"Manually Refresh\""},
-    {"Ss7CicGroupWatchAll", "each time-slot table is half the window wide and scrolls sideways by one column"},
-    {"WatchAllSpanStatus", "the board tree widens after the window is shown, which does not grow with it"},
-    {"WatchAllCicGroups", "the tables are wider than the right pane's least width, which they do not widen"},
-    {"PriBoardConfig", "the D-channel table scrolls sideways by a column: its pane is sized by hand, not by its "
-                       "layout, and a table held to its columns' width overlaps the description beside it"},
-};
-
 // At the size it opens with, in English and in Chinese: every text whole,
-// nothing cut at a side, no pane to scroll sideways.
-TEST_P(WindowWalk, FitsItsDefaultSizeInBothLanguages)
+// nothing cut at a side, no pane to scroll sideways. A few windows a test
+// (walk_fit.h), each under its own trace.
+TEST_P(WindowsFit, FitTheirDefaultSizeInBothLanguages)
 {
-    const WalkedWindow &row = GetParam();
-    SCOPED_TRACE(row.path);
-    if (const auto left = kMisfitsLeft.find(row.name); left != kMisfitsLeft.end())
-        GTEST_SKIP() << "still misfits: " << left->second;
-    krig::Chinese chinese;
-    ASSERT_TRUE(chinese.loaded());
-    for (const bool inChinese : {false, true}) {
-        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
-        chinese.set(inChinese);
-        row.open(*this, [&](QWidget *w) {
-            settle();
-            EXPECT_EQ(misfitsOnEveryPage(w).join(QLatin1Char('\n')).toStdString(), "");
-        });
-    }
+    GetParam().open(*this, [&](QWidget *w) {
+        settle();
+        EXPECT_EQ(misfitsOnEveryPage(w).join(QLatin1Char('\n')).toStdString(), "");
+    });
 }
 
 void PrintTo(const WalkedWindow &w, std::ostream *os) { *os << w.path; }
@@ -194,6 +173,8 @@ const WalkedWindow kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowWalk, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsFit, ::testing::ValuesIn(fitGroups(kWindows)),
                          [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
 
 }  // namespace

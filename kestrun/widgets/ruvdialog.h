@@ -5,7 +5,9 @@
 // - Enter presses only a button made default on purpose: no button is an
 //   auto-default one, and a destructive button is never made default.
 // - A least size set by hand never squeezes what the layout needs: shown,
-//   and after a language change, the dialog is at least that wide and high.
+//   after a language change, and whenever the layout asks for more room
+//   after showing (a page added, a view widened), the dialog is at least
+//   that wide and high, and grows to it.
 #ifndef KESTRUN_RUVDIALOG_H
 #define KESTRUN_RUVDIALOG_H
 

@@ -10,6 +10,8 @@ PKGS=(
   gcab
   clang-14 libclang-rt-14-dev
   qtbase5-dev qttools5-dev qttools5-dev-tools
+  # Qt's own Chinese texts (qtbase_zh_CN.qm): the file dialog in the Chinese console.
+  qttranslations5-l10n
   xvfb xauth
   imagemagick x11-utils xdotool
   # "Times" resolves to the metric-compatible Liberation Serif, so texts fit

@@ -68,7 +68,7 @@ build=${KESTRUN_BUILD_DIR:-build}
 if [ "${1:-}" != "--inside" ]; then
   bash "$here/scripts/deps.sh"
   bash "$here/scripts/build.sh" "$build"
-  exec xvfb-run -a -s "-screen 0 1200x900x24" bash "$0" --inside
+  exec xvfb-run -a -s "-screen 0 1280x900x24" bash "$0" --inside
 fi
 
 work=$(mktemp -d /tmp/kestrun-shot.XXXXXX)
@@ -398,8 +398,8 @@ signal_board() {
   id=$(window_of "$title")
   # Its third tab, "D-Channel config", with the spans and the D-channel.
   xdotool windowraise "$id" sleep 1 mousemove --window "$id" 512 146 click 1 sleep 2 mousemove 1100 850
-  # At its minimum size the tab is wider than its pane: the operator widens the window.
-  xdotool windowmove --sync "$id" 0 0 windowsize --sync "$id" 1180 760 sleep 1
+  # The window has grown to what the tab needs: it is only moved into view.
+  xdotool windowmove --sync "$id" 0 0 sleep 1
   shoot_window "$title" ruv6000-signal-board-pri.png
   # The tree's rows are about 20 pixels high, below the splitter's top at 63;
   # the SS7 board keeps the tab index: its third tab is "Stack".
@@ -654,7 +654,8 @@ signal_board_zh() {
     exit 1
   fi
   id=$(window_of "$title")
-  xdotool windowraise "$id" sleep 1
+  # Wholly on the screen: where it opens its right side would be cut.
+  xdotool windowraise "$id" windowmove --sync "$id" 0 0 sleep 1
   shoot_window "$title" ruv6000-signal-board-zh.png
 }
 # ---- end of the Chinese signal board dialog ----------------------------------------

@@ -1,6 +1,7 @@
 // Reason texts of API error codes, as shown in the console's error boxes.
 #include "ruv.h"
 #include "errorreason.h"
+#include "ruvconsolehost.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -274,6 +275,19 @@ const QString &errorText(int code)
                                            "Unknown error code[0X%1] please communication with varko corporation")
                    .arg(QString::number(static_cast<quint32>(code), 16));
     }
+    return text;
+}
+
+const QString &nodeErrorText(unsigned char node, int code)
+{
+    // Telvord's own codes (the link lost, a time-out) say more than the node list.
+    const bool ownCode = code >= -4096 && code <= -4092;
+    const RuvConsoleHost *host = consoleHost();
+    if (code == 0 || ownCode || !host || !host->nodeRemoved(node))
+        return errorText(code);
+    thread_local QString text;
+    text = QCoreApplication::translate("QObject", "Reason: Node %1 is no longer in the MC's node list: it was removed")
+               .arg(node);
     return text;
 }
 

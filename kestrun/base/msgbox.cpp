@@ -17,7 +17,7 @@ MsgBoxHook g_hook;
 
 struct BoxStyle {
     QMessageBox::Icon icon;
-    const char *title;  // not translated
+    const char *title;  // translated when shown
     bool withCancel;
     size_t bufferSize;
 };
@@ -25,10 +25,10 @@ struct BoxStyle {
 const BoxStyle &styleOf(MsgBoxKind kind)
 {
     static const BoxStyle kStyles[] = {
-        {QMessageBox::Critical, "Error", false, 10240},
-        {QMessageBox::Warning, "Warning", true, 2048},
-        {QMessageBox::Information, "Infomation", false, 2048},
-        {QMessageBox::Information, "Infomation", true, 2048},
+        {QMessageBox::Critical, QT_TRANSLATE_NOOP("QObject", "Error"), false, 10240},
+        {QMessageBox::Warning, QT_TRANSLATE_NOOP("QObject", "Warning"), true, 2048},
+        {QMessageBox::Information, QT_TRANSLATE_NOOP("QObject", "Infomation"), false, 2048},
+        {QMessageBox::Information, QT_TRANSLATE_NOOP("QObject", "Infomation"), true, 2048},
     };
     return kStyles[static_cast<int>(kind)];
 }
@@ -38,7 +38,7 @@ int showBox(MsgBoxKind kind, const QString &text)
     if (g_hook)
         return g_hook(kind, text);
     const BoxStyle &style = styleOf(kind);
-    QMessageBox box(style.icon, QString::fromLatin1(style.title), text, QMessageBox::NoButton, nullptr,
+    QMessageBox box(style.icon, QCoreApplication::translate("QObject", style.title), text, QMessageBox::NoButton, nullptr,
                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     QPushButton *ok = box.addButton(QMessageBox::Ok);
     ok->setText(QCoreApplication::translate("QObject", "OK"));

@@ -6,10 +6,12 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QLibraryInfo>
 #include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextCodec>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +20,7 @@
 namespace {
 QWidget *g_mainWindowParent = nullptr;
 QTranslator *g_translator = nullptr;
+QTranslator *g_qtTranslator = nullptr;
 QTextCodec *g_consoleCodec = nullptr;
 
 QString trQ(const char *text) { return QCoreApplication::translate("QObject", text); }
@@ -40,6 +43,28 @@ void setMainWindowParent(QWidget *parent) { g_mainWindowParent = parent; }
 QWidget *mainWindowParent() { return g_mainWindowParent; }
 void setTranslator(QTranslator *t) { g_translator = t; }
 QTranslator *translator() { return g_translator; }
+void setQtTranslator(QTranslator *t) { g_qtTranslator = t; }
+QTranslator *qtTranslator() { return g_qtTranslator; }
+
+void installLanguage(bool chinese)
+{
+    if (!chinese) {
+        for (QTranslator *t : {g_translator, g_qtTranslator})
+            if (t)
+                QCoreApplication::removeTranslator(t);
+        return;
+    }
+    // Installed even when its file is missing: an empty catalogue leaves the English.
+    if (g_qtTranslator) {
+        (void)g_qtTranslator->load(QStringLiteral("qtbase_zh_CN"),
+                                   QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+        QCoreApplication::installTranslator(g_qtTranslator);
+    }
+    if (g_translator) {
+        (void)g_translator->load(QStringLiteral("oam_Chinese.qm"), translationDirPath);
+        QCoreApplication::installTranslator(g_translator);
+    }
+}
 
 void setAppPaths(const QString &applicationDir)
 {

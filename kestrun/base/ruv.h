@@ -22,6 +22,14 @@ void setMainWindowParent(QWidget *parent);
 QWidget *mainWindowParent();
 void setTranslator(QTranslator *t);
 QTranslator *translator();
+// Qt's own texts (the file dialog's labels and buttons) in the console's language.
+void setQtTranslator(QTranslator *t);
+QTranslator *qtTranslator();
+// Switches the console's language: for Chinese each translator that is set
+// loads its catalogue (the console's oam_Chinese.qm from
+// translationDirPath, Qt's qtbase_zh_CN.qm from Qt's translations folder)
+// and is installed; for English both are removed.
+void installLanguage(bool chinese);
 
 extern QString appDirPath;          // application directory with a trailing "/"
 extern QString configFilePath;      // "Kestrun.xml" until start-up sets the full path
@@ -112,6 +120,10 @@ const QString &localIpAddress();
 
 // Translated reason of an API error code (per-thread result text).
 const QString &errorText(int code);
+// The reason of a request to node that failed with code: that the node was
+// removed when the linked MC's node list no longer holds it (the MC's code
+// for that differs from family to family), else errorText(code).
+const QString &nodeErrorText(unsigned char node, int code);
 // The reason of a file transfer's end. A transfer the operator cancelled
 // ends with the MC's network error: cancelled says it was one, and the end
 // reads as cancelled rather than as a network fault.

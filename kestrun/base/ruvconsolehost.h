@@ -21,6 +21,8 @@ public:
     // The status the device model holds for a board; -1 when it holds none.
     virtual int lookupBoardStatus(unsigned char node, unsigned char slot, signed char type,
                                   unsigned char *status) const = 0;
+    // The MC is linked and the node list last read from it lacks node.
+    virtual bool nodeRemoved(unsigned char node) const = 0;
 
 signals:
     void closeAllWindows();

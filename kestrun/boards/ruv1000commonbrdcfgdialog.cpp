@@ -84,7 +84,8 @@ void Ruv1000CommonBrdCfgDialog::build()
     outer->addWidget(makeBar(350, 60));
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setMinimumSize(980, 620);
+    // As wide as its panes need (the dialog's own least size keeps it wide).
+    splitter->setMinimumHeight(620);
     outer->addWidget(splitter);
 
     tree_ = new RuvSubResourceBoardTreeWidget;
@@ -160,7 +161,7 @@ void Ruv1000CommonBrdCfgDialog::retranslateUi()
         legendTexts_[i]->setText(RuvBoardStatusTable::legendText(order.at(i)));
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->setTabText(i, tabTitle(tabs_->widget(i), true));
-    statusLabel_->setText(tr("Status> "));
+    showStatusLine(tr("Status> "));
     setWindowTitle(tr("DSP/XOIP/PRI/SS7-Configure"));
 }
 

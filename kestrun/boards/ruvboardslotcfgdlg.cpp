@@ -101,7 +101,8 @@ QGraphicsView *RuvBoardSlotCfgDlg::makeResourcePanes(QSplitter *splitter, QTreeW
 
     rightPane = new QWidget(splitter);
     rightPane->setBackgroundRole(QPalette::Window);
-    rightPane->setMinimumSize(300, 500);
+    // As wide as its pages need: the splitter never squeezes their texts.
+    rightPane->setMinimumHeight(500);
     auto *rightLayout = new QVBoxLayout(rightPane);
     rightLayout->addWidget(makeStatusBox(rightPane));
     QFont font(QStringLiteral("Times"), 10);
@@ -214,6 +215,12 @@ void RuvBoardSlotCfgDlg::setConnectInfo(const QString &ip, qulonglong port)
 {
     connectIpEdit_->setText(ip);
     portEdit_->setText(QString::number(port));
+}
+
+void RuvBoardSlotCfgDlg::showStatusLine(const QString &idle)
+{
+    const RUVBOARD *board = currentBoard();
+    statusLabel_->setText(board ? RuvBoardStatusTable::statusText(board->brdStatus) : idle);
 }
 
 void RuvBoardSlotCfgDlg::requestNet1Config(const RUVBOARD &b)

@@ -118,6 +118,9 @@ protected:
     // reopen is set); nothing without a node dialog.
     void openSpanDialog(bool reopen);
     void setConnectInfo(const QString &ip, qulonglong port);
+    // The status line: the current board's status, or idle without one (a
+    // language change keeps the board's).
+    void showStatusLine(const QString &idle);
 
     void requestNet1Config(const RUVBOARD &b);
     // SNTP and second port fields of the general page.

@@ -27,7 +27,9 @@
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
 #include "ss7/ruvss7brdsignalstackaboutalarmtabpage.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "widgets/ruvpane.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvplacedroom.h"
 
 namespace {
 
@@ -126,14 +128,16 @@ void RuvSignalBrdCfgDlg::build(int minimumHeight)
     legend->parentWidget()->setMinimumWidth(250);
     uninstallPicture_ = RuvPixmap::blackMasked(QStringLiteral(":images/") + QLatin1String(kLegend[0].picture));
 
-    auto *right = new QGraphicsView(splitter_);
-    right->setBackgroundRole(QPalette::Window);
+    // As wide as its pages need: the splitter never squeezes their texts,
+    // and the window widens for them.
+    auto *right = new RuvPane(splitter_);
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->addWidget(makeStatusBox(right));
     tabs_ = new QTabWidget(right);
     rightLayout->addWidget(tabs_);
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 5);
+    new RuvPlacedRoom(this, splitter_, QSize(24, 75));
 
     buildPages(right);
 }

@@ -61,11 +61,12 @@ void RuvSubResourceBoardCfgDlg::build()
     outer->addWidget(makeBar(350, 60));
 
     auto *body = new QWidget(this);
-    body->setMinimumSize(800, 500);
+    body->setMinimumHeight(500);
     auto *bodyLayout = new QHBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     auto *splitter = new QSplitter(Qt::Horizontal, body);
-    splitter->setMinimumSize(878, 550);
+    // As wide as its panes need (the dialog's own least size keeps it wide).
+    splitter->setMinimumHeight(550);
     bodyLayout->addWidget(splitter);
     outer->addWidget(body);
 
@@ -115,7 +116,7 @@ void RuvSubResourceBoardCfgDlg::retranslateUi()
         legendTexts_[i]->setText(RuvBoardStatusTable::legendText(order.at(i)));
     for (int i = 0; i < tabs_->count(); ++i)
         tabs_->setTabText(i, tabTitle(tabs_->widget(i), true));
-    statusLabel_->setText(tr("Status> "));
+    showStatusLine(tr("Status> "));
     setWindowTitle(tr(title_));
 }
 

@@ -55,6 +55,8 @@ RuvAlarmValueLampTable::RuvAlarmValueLampTable(QWidget *parent) : RuvSpanAlarmLa
     table()->setPalette(palette);
     table()->setFont(QFont(QStringLiteral("Times"), 10, QFont::Bold));
     setMinimumSize(400, 280);
+    // Every row and column whole: the table never scrolls.
+    fitAllRows();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(table());
     retranslateUi();

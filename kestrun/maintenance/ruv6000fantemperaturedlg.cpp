@@ -333,6 +333,12 @@ Ruv6000FanTemperatureDlg::Ruv6000FanTemperatureDlg(QWidget *parent) : RuvDialog(
     retranslateUi();
 }
 
+void Ruv6000FanTemperatureDlg::setModelName(const QString &model)
+{
+    model_ = model;
+    retranslateUi();
+}
+
 void Ruv6000FanTemperatureDlg::setExtendBoard(int extend)
 {
     if (!sensors_.isEmpty())
@@ -359,7 +365,7 @@ void Ruv6000FanTemperatureDlg::setExtendBoard(int extend)
 
 void Ruv6000FanTemperatureDlg::retranslateUi()
 {
-    setWindowTitle(extend_ ? tr("RUV6000 Extend Board") : tr("RUV6000 Main Board"));
+    setWindowTitle((extend_ ? tr("%1 Extend Board") : tr("%1 Main Board")).arg(model_));
     setAllFans_->setText(tr("Set All Fans Alarm Config"));
     setAllTemperatures_->setText(tr("Set All Tempeartures Alarm Config"));
 }

@@ -190,6 +190,8 @@ public:
     explicit Ruv6000FanTemperatureDlg(QWidget *parent = nullptr);
 
     // Once, right after construction: makes the icons of the board.
+    // The node's model in the title ("RUV4000 Main Board"); RUV6000 until set.
+    void setModelName(const QString &model);
     void setExtendBoard(int extend);
     bool isExtendBoard() const { return extend_; }
     // The node of every icon; reads the thresholds the MC holds.
@@ -256,6 +258,7 @@ private:
     QTimer timer_;
     int countdown_ = kRefreshTicks;
     bool extend_ = false;
+    QString model_ = QStringLiteral("RUV6000");
     int node_ = 0;
     int callsRunning_ = 0;
     // The icon whose details the panel shows (type, number); -1 none.

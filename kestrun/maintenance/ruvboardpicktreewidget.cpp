@@ -1,11 +1,13 @@
 #include "ruvboardpicktreewidget.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QIcon>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -57,30 +59,44 @@ NODE_BRD_LIST upgradableBoards(unsigned char node, const NODE_BOARD_INFO &model)
 
 QString boardPickText(const BRD_INFO &info)
 {
-    // Not translated: the names are the boards' own.
-    static const struct {
-        unsigned char type;
-        const char *text;
-    } kTexts[] = {{BRD_TYPE_MB, "[%1]Mother Board"}, {BRD_TYPE_DSP, "[%1]DSP Board"}, {BRD_TYPE_XOIP, "[%1]XOIP Board"},
-                  {BRD_TYPE_PRI, "[%1]PRI Board"},   {BRD_TYPE_SS7, "[%1]SS7 Board"}, {BRD_TYPE_SIP, "[%1]SIP Board"}};
     const QString board = QString::number(info.brdNo);
-    if (info.brdType == BRD_TYPE_M3G)
+    switch (info.brdType) {
+    case BRD_TYPE_MB:
+        return QCoreApplication::translate("RuvBoardPickTreeWidget", "[%1]Mother Board").arg(board);
+    case BRD_TYPE_M3G:
         return QStringLiteral("[%1]%2").arg(board, m3gBoardSubTypeName(info.nodeNo, info.brdNo));
-    for (const auto &row : kTexts)
-        if (row.type == info.brdType)
-            return QString::fromLatin1(row.text).arg(board);
-    return QString();
+    case BRD_TYPE_DSP:
+    case BRD_TYPE_XOIP:
+    case BRD_TYPE_PRI:
+    case BRD_TYPE_SS7:
+    case BRD_TYPE_SIP:
+        return QStringLiteral("[%1]%2").arg(board, boardTypeText(info.brdType));
+    default:
+        return QString();
+    }
 }
 
-RuvBoardPickTreeWidgetItem::RuvBoardPickTreeWidgetItem(QTreeWidget *parent, const QStringList &texts, int flag)
-    : QTreeWidgetItem(parent, texts), isNodeItem(static_cast<unsigned char>(flag))
+QString nodePickText(unsigned char node)
+{
+    return QCoreApplication::translate("RuvBoardPickTreeWidget", "[%1]Node").arg(node);
+}
+
+RuvBoardPickTreeWidgetItem::RuvBoardPickTreeWidgetItem(QTreeWidget *parent, unsigned char node)
+    : QTreeWidgetItem(parent, {nodePickText(node)}), isNodeItem(1)
+{
+    info.nodeNo = node;
+}
+
+RuvBoardPickTreeWidgetItem::RuvBoardPickTreeWidgetItem(QTreeWidget *parent, const BRD_INFO &boardInfo)
+    : QTreeWidgetItem(parent, {boardPickText(boardInfo)}), info(boardInfo)
 {
 }
 
-RuvBoardPickTreeWidgetItem::RuvBoardPickTreeWidgetItem(QTreeWidget *parent, const QStringList &texts,
-                                                       const BRD_INFO &boardInfo)
-    : QTreeWidgetItem(parent, texts), info(boardInfo)
+void RuvBoardPickTreeWidgetItem::retranslate()
 {
+    setText(0, isNodeItem ? nodePickText(info.nodeNo) : boardPickText(info));
+    for (int i = 0; i < childCount(); ++i)
+        static_cast<RuvBoardPickTreeWidgetItem *>(child(i))->retranslate();
 }
 
 RuvBoardPickTreeWidget::RuvBoardPickTreeWidget(QWidget *parent) : QTreeWidget(parent)
@@ -131,6 +147,15 @@ void RuvBoardPickTreeWidget::mousePressEvent(QMouseEvent *event)
     if (startBoardDrag(event->pos()) == Qt::IgnoreAction && pressed && !pressed->isNodeItem &&
         RuvTreeItems::isPlainClick(event))
         setCurrentItem(pressed, 0, QItemSelectionModel::ClearAndSelect);
+}
+
+void RuvBoardPickTreeWidget::changeEvent(QEvent *event)
+{
+    // The items speak the new language at once; nothing is read again.
+    if (event->type() == QEvent::LanguageChange)
+        for (int i = 0; i < topLevelItemCount(); ++i)
+            static_cast<RuvBoardPickTreeWidgetItem *>(topLevelItem(i))->retranslate();
+    QTreeWidget::changeEvent(event);
 }
 
 Qt::DropAction RuvBoardPickTreeWidget::startBoardDrag(const QPoint &pressAt)

@@ -38,17 +38,23 @@ struct NODE_BRD_LIST {
 struct NODE_BOARD_INFO;
 NODE_BRD_LIST upgradableBoards(unsigned char node, const NODE_BOARD_INFO &model);
 
-// The tree text of a board ("[2]SIP Board"); M3G boards by their sub-type.
+// The tree text of a board ("[2]SIP Board"), in the console's language;
+// M3G boards by their sub-type.
 QString boardPickText(const BRD_INFO &info);
+// The tree text of a node item ("[1]Node").
+QString nodePickText(unsigned char node);
 
 class RuvBoardPickTreeWidgetItem : public QTreeWidgetItem {
 public:
-    // A node item (flag 1).
-    RuvBoardPickTreeWidgetItem(QTreeWidget *parent, const QStringList &texts, int flag);
+    // A node item.
+    RuvBoardPickTreeWidgetItem(QTreeWidget *parent, unsigned char node);
     // A board item.
-    RuvBoardPickTreeWidgetItem(QTreeWidget *parent, const QStringList &texts, const BRD_INFO &info);
+    RuvBoardPickTreeWidgetItem(QTreeWidget *parent, const BRD_INFO &info);
 
-    BRD_INFO info;
+    // Its text, and its children's, in the console's language.
+    void retranslate();
+
+    BRD_INFO info;  // a node item: its nodeNo only
     unsigned char isNodeItem = 0;
 };
 
@@ -71,6 +77,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -21,18 +21,20 @@ RuvErrorLookup::RuvErrorLookup(QWidget *parent) : RuvDialog(parent)
     keepOpenOnCloseAll();
 
     codeEdit_ = new QLineEdit(this);
-    // Sign, "0x" and up to eight hexadecimal digits; Enter looks up as the button does.
+    // Up to eight hexadecimal digits (after an optional "0x"), or a sign and
+    // decimal digits; Enter looks up as the button does.
     codeEdit_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[+-]?(0[xX])?[0-9A-Fa-f]{0,8}")), codeEdit_));
+        QRegularExpression(QStringLiteral("[+-][0-9]{0,10}|(0[xX])?[0-9A-Fa-f]{0,8}")), codeEdit_));
     connect(codeEdit_, &QLineEdit::returnPressed, this, [this] { lookUpBntProc(); });
     lookUpButton_ = new QPushButton(this);
     backButton_ = new QPushButton(this);
     forwardButton_ = new QPushButton(this);
-    // Telvord's header gives its codes in decimal: say which the field takes.
+    // The log prints codes in hexadecimal, Telvord's header and the boxes in
+    // decimal with a sign: the label says how each is read.
     codeLabel_ = new QLabel(this);
     codeLabel_->setBuddy(codeEdit_);
+    // The label says how the code is read: a line of its own above the field.
     auto *top = new QHBoxLayout;
-    top->addWidget(codeLabel_);
     top->addWidget(codeEdit_);
     for (QPushButton *b : {lookUpButton_, backButton_, forwardButton_})
         top->addWidget(b);
@@ -52,6 +54,7 @@ RuvErrorLookup::RuvErrorLookup(QWidget *parent) : RuvDialog(parent)
     bottom->addWidget(exitButton_);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(codeLabel_);
     layout->addLayout(top);
     layout->addWidget(reasonView_);
     layout->addLayout(bottom);
@@ -66,18 +69,32 @@ RuvErrorLookup::RuvErrorLookup(QWidget *parent) : RuvDialog(parent)
 
 std::optional<int> RuvErrorLookup::codeFromText(const QString &text)
 {
+    static const QRegularExpression decimal(QStringLiteral("^[+-][0-9]{1,10}$"));
+    static const QRegularExpression hexadecimal(QStringLiteral("^(?:0[xX])?([0-9A-Fa-f]{1,8})$"));
     bool ok = false;
-    const int code = text.toInt(&ok, 16);
+    if (decimal.match(text).hasMatch()) {
+        const int code = text.toInt(&ok, 10);
+        return ok ? std::optional<int>(code) : std::nullopt;
+    }
+    const QRegularExpressionMatch hex = hexadecimal.match(text);
+    if (!hex.hasMatch())
+        return std::nullopt;
+    const QString digits = hex.captured(1);
+    const quint32 bits = digits.toUInt(&ok, 16);
     if (!ok)
         return std::nullopt;
-    return code;
+    // Four digits are the MC's 16-bit result as the log prints it (fffe is
+    // -2); more are the 32 bits of a code (fffff000 is -4096).
+    if (digits.size() <= 4)
+        return static_cast<int>(static_cast<qint16>(static_cast<quint16>(bits)));
+    return static_cast<int>(bits);
 }
 
 void RuvErrorLookup::retranslateUi()
 {
     setWindowTitle(tr("Error Lookup"));
-    codeLabel_->setText(tr("Code (hexadecimal):"));
-    codeEdit_->setPlaceholderText(tr("-1000 for -4096"));
+    codeLabel_->setText(tr("Code (hexadecimal, or decimal with its sign):"));
+    codeEdit_->setPlaceholderText(tr("fffe or -2"));
     lookUpButton_->setText(tr("Look Up"));
     backButton_->setText(tr("<<"));
     forwardButton_->setText(tr(">>"));
@@ -113,8 +130,8 @@ void RuvErrorLookup::lookUpBntProc(bool)
     if (!code) {
         // No reason is shown for junk: code 0 would read "Success".
         reasonView_->clear();
-        errorMsgBoxText(tr("Error:\"%1\" is no error code: type it in hexadecimal, a negative one with a minus "
-                           "sign (-21D)!")
+        errorMsgBoxText(tr("Error:\"%1\" is no error code: type it in hexadecimal as the log prints it (fffe or "
+                           "0xfffe: four digits are the MC's 16-bit result), or in decimal with its sign (-2)!")
                             .arg(typed));
         return;
     }

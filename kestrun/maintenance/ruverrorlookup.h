@@ -1,6 +1,7 @@
-// "&Error Lookup": the reason text the console shows for an error code the
-// operator types in hexadecimal (a minus sign for negative codes), with a
-// history of the codes looked up that "<<" and ">>" step through.
+// "&Error Lookup": the reason text the console's boxes show for an error
+// code the operator types as the log prints it (hexadecimal) or as the
+// boxes and Telvord's header give it (decimal with a sign), with a history
+// of the codes looked up that "<<" and ">>" step through.
 #ifndef KESTRUN_RUVERRORLOOKUP_H
 #define KESTRUN_RUVERRORLOOKUP_H
 
@@ -23,8 +24,11 @@ class RuvErrorLookup : public RuvDialog {
 public:
     explicit RuvErrorLookup(QWidget *parent = nullptr);
 
-    // A signed hexadecimal code; nothing for a text that is none or does
-    // not fit into 32 signed bits.
+    // The code of a text: a sign and decimal digits are decimal (-4096);
+    // otherwise up to eight hexadecimal digits, "0x" before them allowed,
+    // where up to four are the MC's 16-bit result (fffe is -2) and more the
+    // code's 32 bits. Nothing for any other text or a decimal beyond 32
+    // signed bits.
     static std::optional<int> codeFromText(const QString &text);
 
     QLabel *codeLabel() const { return codeLabel_; }

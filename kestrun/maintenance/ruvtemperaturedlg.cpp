@@ -80,6 +80,9 @@ void RuvNodeDetectorTable::retranslateUi()
     horizontalHeaderItem(0)->setText(QCoreApplication::translate(context_, nodeHead_));
     for (int k = 1; k <= kDetectors; ++k)
         horizontalHeaderItem(k)->setText(QCoreApplication::translate(context_, detectorHead_).arg(k));
+    // Each column as wide as its heading in the language shown.
+    for (int c = 0; c <= kDetectors; ++c)
+        setColumnWidth(c, std::max(kColumnWidth, horizontalHeader()->sectionSizeHint(c)));
 }
 
 void RuvNodeDetectorTable::changeEvent(QEvent *event)

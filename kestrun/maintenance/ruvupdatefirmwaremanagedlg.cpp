@@ -240,11 +240,11 @@ void RuvUpdateFirmwareManageDlg::buildBoardTree()
         if (OAM_com_getbrdinfo(info.nodeNo, info.brdNo, info.brdType, &rec, static_cast<unsigned char>(log2FileFlag)) ==
             0)
             info.serialNo = fromConsoleField(rec.SerialNo, sizeof rec.SerialNo);
-        return new RuvBoardPickTreeWidgetItem(nullptr, {boardPickText(info)}, info);
+        return new RuvBoardPickTreeWidgetItem(nullptr, info);
     };
     for (const NODE_BRD_LIST &list : std::as_const(nodeLists_)) {
         if (selectedNode_ == kAllNodes) {
-            auto *nodeItem = new RuvBoardPickTreeWidgetItem(nullptr, {QStringLiteral("[%1]Node").arg(list.nodeNo)}, 1);
+            auto *nodeItem = new RuvBoardPickTreeWidgetItem(nullptr, list.nodeNo);
             tree_->addTopLevelItem(nodeItem);
             for (const BRD_INFO &info : list.boards)
                 nodeItem->addChild(boardItem(info));

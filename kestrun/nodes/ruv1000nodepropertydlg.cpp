@@ -39,6 +39,7 @@
 #include "spans/ruv1000spanbrdcfgdialog.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvnumberedit.h"
 
 namespace {
 
@@ -129,8 +130,6 @@ Ruv1000NodePropertyDlg::Ruv1000NodePropertyDlg(int nodeType, QWidget *parent)
     rows->addLayout(top);
     rows->addWidget(chassisLabel_);
     rows->addStretch();
-    setMinimumSize(kSize[0], kSize[1]);
-    setMaximumSize(kSize[0], kSize[1]);
 
     ruv1000View_ = new Ruv1000MainBoardDialog(kRuv1000, this);
     ruv300View_ = new Ruv300MainBoardDialog(kRuv300, this);
@@ -217,6 +216,19 @@ void Ruv1000NodePropertyDlg::retranslateUi()
     setWindowTitle(nodeType_ == kRuv300 ? tr("RUV300 Node property") : tr("RUV1000 Node property"));
     if (absentShown_)
         topRow_->statusEdit->setText(tr("Not present"));
+    fitWidth();
+}
+
+void Ruv1000NodePropertyDlg::fitWidth()
+{
+    // Each field holds the widest value it shows; the dialog is as wide as
+    // its top row needs, and never narrower than the chassis picture's room.
+    const RuvNodeTopRow &row = *topRow_;
+    const QString widestAddress = QStringLiteral("255.255.255.255");
+    RuvNumberEdit::fitTexts(row.statusEdit, {QStringLiteral("Active "), QStringLiteral("deactive "), tr("Not present")});
+    RuvNumberEdit::fitTexts(row.ipEdit, {widestAddress});
+    RuvNumberEdit::fitTexts(row.netmaskEdit, {widestAddress});
+    setFixedSize(std::max(kSize[0], layout()->totalMinimumSize().width()), kSize[1]);
 }
 
 void Ruv1000NodePropertyDlg::changeEvent(QEvent *event)

@@ -145,6 +145,8 @@ private:
     static QList<RUVBOARD *> records(std::vector<RUVBOARD> &list);
     void initBoardLists();
     void retranslateUi();
+    // Fields as wide as their widest values, the dialog as wide as its top row.
+    void fitWidth();
     bool nodeActive() const;
     // Fills the lists of an active node with a working mother board.
     void fillBoardLists(const NODE_BOARD_INFO &boards);

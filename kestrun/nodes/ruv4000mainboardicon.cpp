@@ -6,6 +6,7 @@ namespace {
 
 const RuvMainBoardIcon::Texts kTexts = {
     "Ruv4000MainBoardIcon",
+    "RUV4000",
     QT_TRANSLATE_NOOP("Ruv4000MainBoardIcon", "&Property..."),
     QT_TRANSLATE_NOOP("Ruv4000MainBoardIcon", "&Stop..."),
     QT_TRANSLATE_NOOP("Ruv4000MainBoardIcon", "&Reset..."),

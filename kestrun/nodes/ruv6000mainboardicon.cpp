@@ -6,6 +6,7 @@ namespace {
 
 const RuvMainBoardIcon::Texts kTexts = {
     "Ruv6000MainBoardIcon",
+    "RUV6000",
     QT_TRANSLATE_NOOP("Ruv6000MainBoardIcon", "&Property"),
     QT_TRANSLATE_NOOP("Ruv6000MainBoardIcon", "&Stop"),
     QT_TRANSLATE_NOOP("Ruv6000MainBoardIcon", "&Reset"),

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ruv.h"
+#include "widgets/ruvlegendroom.h"
 #include "widgets/ruvplacedlabel.h"
 
 void RuvBoardDialog::makeTopLevel(int minWidth, int minHeight, Qt::WindowFlags extraHints)
@@ -48,6 +49,7 @@ QGraphicsView *RuvBoardDialog::makeTreePane(QSplitter *splitter, QTreeWidget *tr
     auto *scene = new QGraphicsScene(legend);
     scene->setBackgroundBrush(QColor(255, 255, 233));
     legend->setScene(scene);
+    QList<QLabel *> placed;
     for (int i = 0; i < icons.size(); ++i) {
         auto *icon = new QLabel(legend->viewport());
         icon->setPixmap(icons.at(i));
@@ -56,7 +58,9 @@ QGraphicsView *RuvBoardDialog::makeTreePane(QSplitter *splitter, QTreeWidget *tr
             iconLabels[i] = icon;
         texts[i] = new RuvPlacedLabel(legend->viewport());
         texts[i]->move(25, 5 + 20 * i);
+        placed << icon << texts[i];
     }
+    new RuvLegendRoom(legend, placed);
     leftLayout->addWidget(legend);
     return legend;
 }

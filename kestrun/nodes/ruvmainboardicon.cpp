@@ -108,6 +108,7 @@ void RuvMainBoardIcon::showFanAndTemperatureActionProc(bool)
 {
     if (!fanDlg_) {
         fanDlg_ = new Ruv6000FanTemperatureDlg(this);
+        fanDlg_->setModelName(QString::fromLatin1(texts_.model));
         fanDlg_->setExtendBoard(boardKind_);
     }
     fanDlg_->updateNodeNo(nodeNo_);

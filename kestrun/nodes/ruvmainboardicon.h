@@ -19,6 +19,7 @@ public:
     // The menu texts of one model.
     struct Texts {
         const char *context;  // the model's class: the base constructor cannot name it
+        const char *model;    // the model's name, as the fan and temperature view is titled
         const char *property;
         const char *stop;
         const char *reset;

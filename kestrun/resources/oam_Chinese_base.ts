@@ -777,7 +777,7 @@
     </message>
     <message>
         <source>Boot Failure[LOAD APP]</source>
-        <translation>启动失败[加载应用]</translation>
+        <translation>启动失败[加载应用程序]</translation>
     </message>
     <message>
         <source>Dsp chip fatal error</source>
@@ -830,6 +830,22 @@
     <message>
         <source>Reason: Cancelled by the operator</source>
         <translation>原因：操作员已取消</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Infomation</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Reason: Node %1 is no longer in the MC&apos;s node list: it was removed</source>
+        <translation>原因：节点%1已不在MC的节点列表中：已被删除</translation>
     </message>
 </context>
 </TS>

@@ -633,7 +633,7 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>Boot failure[LOAD APP ERROR]</source>
-        <translation>启动失败[加载应用错误]</translation>
+        <translation>启动失败[加载应用程序]</translation>
     </message>
     <message>
         <source>Statistical Info</source>
@@ -1233,7 +1233,7 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>A refresh interval of 0 stops the automatic refresh; one above 0 starts it</source>
-        <translation>设置刷新频率为0时，停止自动刷新，设置刷新频率为&gt;0时，启动自动刷新</translation>
+        <translation>设置刷新间隔为0时，停止自动刷新，设置刷新间隔为&gt;0时，启动自动刷新</translation>
     </message>
 </context>
 </TS>

@@ -903,7 +903,7 @@
     </message>
     <message>
         <source>Deactive</source>
-        <translation>未激活</translation>
+        <translation>去激活</translation>
     </message>
     <message>
         <source>Active With Alarm</source>
@@ -911,7 +911,7 @@
     </message>
     <message>
         <source>Deactive With Alarm</source>
-        <translation>未激活且有告警</translation>
+        <translation>去激活有告警</translation>
     </message>
     <message>
         <source>Uninstall</source>

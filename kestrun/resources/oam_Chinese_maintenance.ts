@@ -260,14 +260,6 @@
 <context>
     <name>Ruv6000FanTemperatureDlg</name>
     <message>
-        <source>RUV6000 Extend Board</source>
-        <translation>RUV6000 扩展板</translation>
-    </message>
-    <message>
-        <source>RUV6000 Main Board</source>
-        <translation>RUV6000 母板</translation>
-    </message>
-    <message>
         <source>Set All Fans Alarm Config</source>
         <translation>设置所有风扇告警门限</translation>
     </message>
@@ -286,6 +278,25 @@
     <message>
         <source>Info:Set success!</source>
         <translation>信息:设置成功!</translation>
+    </message>
+    <message>
+        <source>%1 Extend Board</source>
+        <translation>%1 扩展板</translation>
+    </message>
+    <message>
+        <source>%1 Main Board</source>
+        <translation>%1 母板</translation>
+    </message>
+</context>
+<context>
+    <name>RuvBoardPickTreeWidget</name>
+    <message>
+        <source>[%1]Mother Board</source>
+        <translation>[%1]母板</translation>
+    </message>
+    <message>
+        <source>[%1]Node</source>
+        <translation>[%1]节点</translation>
     </message>
 </context>
 <context>
@@ -311,20 +322,20 @@
         <translation>退出</translation>
     </message>
     <message>
-        <source>Error:&quot;%1&quot; is no error code: type it in hexadecimal, a negative one with a minus sign (-21D)!</source>
-        <translation>错误:&quot;%1&quot; 不是错误码: 请以十六进制输入, 负数前加负号 (-21D)!</translation>
-    </message>
-    <message>
         <source>Error Lookup</source>
         <translation>错误码查询</translation>
     </message>
     <message>
-        <source>Code (hexadecimal):</source>
-        <translation>错误码（十六进制）：</translation>
+        <source>Code (hexadecimal, or decimal with its sign):</source>
+        <translation>错误码（十六进制，或带正负号的十进制）：</translation>
     </message>
     <message>
-        <source>-1000 for -4096</source>
-        <translation>-1000 即 -4096</translation>
+        <source>fffe or -2</source>
+        <translation>fffe 或 -2</translation>
+    </message>
+    <message>
+        <source>Error:&quot;%1&quot; is no error code: type it in hexadecimal as the log prints it (fffe or 0xfffe: four digits are the MC&apos;s 16-bit result), or in decimal with its sign (-2)!</source>
+        <translation>错误:&quot;%1&quot; 不是错误码: 请按日志的写法以十六进制输入 (fffe 或 0xfffe: 四位数字是MC的16位结果), 或以带正负号的十进制输入 (-2)!</translation>
     </message>
 </context>
 <context>
@@ -587,7 +598,7 @@
     </message>
     <message>
         <source>Board#:</source>
-        <translation>单板号:</translation>
+        <translation>板号:</translation>
     </message>
     <message>
         <source>Board Type:</source>
@@ -905,7 +916,7 @@
     </message>
     <message>
         <source>Load App Error</source>
-        <translation>加载应用错误</translation>
+        <translation>加载应用程序错误</translation>
     </message>
     <message>
         <source>Unknown</source>

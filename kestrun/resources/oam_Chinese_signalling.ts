@@ -128,45 +128,45 @@
     </message>
     <message>
         <source>Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for status error.</source>
-        <translation>错误：[板卡#%1] 删除D通道(%2.%3.%4)失败！D通道状态错误。</translation>
+        <translation>错误：[板号%1] 删除D通道(%2.%3.%4)失败！D通道状态错误。</translation>
     </message>
     <message>
         <source>Info:[Board#%1] active D-Channel(%2.%3.%4) success !
 </source>
-        <translation>信息：[板卡#%1] 激活D通道(%2.%3.%4)成功！
+        <translation>信息：[板号%1] 激活D通道(%2.%3.%4)成功！
 </translation>
     </message>
     <message>
         <source>Error:[Board#%1] active D-Channel(%2.%3.%4) failure ! for [%5]</source>
-        <translation>错误：[板卡#%1] 激活D通道(%2.%3.%4)失败！原因：[%5]</translation>
+        <translation>错误：[板号%1] 激活D通道(%2.%3.%4)失败！原因：[%5]</translation>
     </message>
     <message>
         <source>Info:[Board#%1] deactive D-Channel(%2.%3.%4) success !
 </source>
-        <translation>信息：[板卡#%1] 去激活D通道(%2.%3.%4)成功！
+        <translation>信息：[板号%1] 去激活D通道(%2.%3.%4)成功！
 </translation>
     </message>
     <message>
         <source>Error:[Board#%1] deactive D-Channel(%2.%3.%4) failure ! for [%5]</source>
-        <translation>错误：[板卡#%1] 去激活D通道(%2.%3.%4)失败！原因：[%5]</translation>
+        <translation>错误：[板号%1] 去激活D通道(%2.%3.%4)失败！原因：[%5]</translation>
     </message>
     <message>
         <source>Info:[Board#%1] delete D-Channel(%2.%3.%4) success !
 </source>
-        <translation>信息：[板卡#%1] 删除D通道(%2.%3.%4)成功！
+        <translation>信息：[板号%1] 删除D通道(%2.%3.%4)成功！
 </translation>
     </message>
     <message>
         <source>Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for [%5]</source>
-        <translation>错误：[板卡#%1] 删除D通道(%2.%3.%4)失败！原因：[%5]</translation>
+        <translation>错误：[板号%1] 删除D通道(%2.%3.%4)失败！原因：[%5]</translation>
     </message>
     <message>
         <source>Error:[Board#%d] default D-Channel(%d.%d.%d) failure [%1]!</source>
-        <translation>错误：[板卡#%d] D通道(%d.%d.%d)恢复默认配置失败 [%1]！</translation>
+        <translation>错误：[板号%d] D通道(%d.%d.%d)恢复默认配置失败 [%1]！</translation>
     </message>
     <message>
         <source>Info:[Board#%d] default D-Channel success !</source>
-        <translation>信息：[板卡#%d] D通道恢复默认配置成功！</translation>
+        <translation>信息：[板号%d] D通道恢复默认配置成功！</translation>
     </message>
     <message>
         <source>Signal Channel HDLC State @PRI(%1.%2.%3)</source>
@@ -179,7 +179,7 @@
     <message>
         <source>Error: [Board#%1] add D-Channel(%2.%3.%4)failure! for [%5] !
 </source>
-        <translation>错误：[板卡#%1] 添加D通道(%2.%3.%4)失败！原因：[%5]！
+        <translation>错误：[板号%1] 添加D通道(%2.%3.%4)失败！原因：[%5]！
 </translation>
     </message>
 </context>
@@ -482,15 +482,15 @@
     </message>
     <message>
         <source>Error: [Board#%d] Modify D-Channel failure, for D-Channel is active now !</source>
-        <translation>错误：[板卡#%d] 修改D通道失败，D通道当前处于激活状态！</translation>
+        <translation>错误：[板号%d] 修改D通道失败，D通道当前处于激活状态！</translation>
     </message>
     <message>
         <source>Error: [Board#%d] Modify D-Channel is failure [%1]!</source>
-        <translation>错误：[板卡#%d] 修改D通道失败 [%1]！</translation>
+        <translation>错误：[板号%d] 修改D通道失败 [%1]！</translation>
     </message>
     <message>
         <source>Info: [Board#%d] Modify D-Channel Success !</source>
-        <translation>信息：[板卡#%d] 修改D通道成功！</translation>
+        <translation>信息：[板号%d] 修改D通道成功！</translation>
     </message>
     <message>
         <source>——&gt;</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Dactive</source>
-        <translation>未激活</translation>
+        <translation>去激活</translation>
     </message>
     <message>
         <source>Activation Failed</source>
@@ -688,7 +688,7 @@
     </message>
     <message>
         <source>A refresh interval of 0 stops the automatic refresh; one above 0 starts it</source>
-        <translation>设置刷新频率为0时，停止自动刷新，设置刷新频率为&gt;0时，启动自动刷新</translation>
+        <translation>设置刷新间隔为0时，停止自动刷新，设置刷新间隔为&gt;0时，启动自动刷新</translation>
     </message>
 </context>
 <context>

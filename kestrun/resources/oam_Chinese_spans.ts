@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Deactive</source>
-        <translation>未激活</translation>
+        <translation>去激活</translation>
     </message>
     <message>
         <source>Active with Alarm</source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>Deactive with Alarm</source>
-        <translation>未激活有告警</translation>
+        <translation>去激活有告警</translation>
     </message>
     <message>
         <source>Uninstall、Unknown</source>

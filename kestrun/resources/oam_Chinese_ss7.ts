@@ -100,27 +100,27 @@
     </message>
     <message>
         <source>Reset circuit group success!</source>
-        <translation>复位电路群成功！</translation>
+        <translation>复原CIC群成功！</translation>
     </message>
     <message>
         <source>Reset circuit group failure.Reason:</source>
-        <translation>复位电路群失败。原因：</translation>
+        <translation>复原CIC群失败。原因：</translation>
     </message>
     <message>
         <source>Block circuit group success!</source>
-        <translation>闭塞电路群成功！</translation>
+        <translation>闭塞CIC群成功！</translation>
     </message>
     <message>
         <source>Block circuit group failure.Reason:</source>
-        <translation>闭塞电路群失败。原因：</translation>
+        <translation>闭塞CIC群失败。原因：</translation>
     </message>
     <message>
         <source>Unblock circuit group success!</source>
-        <translation>解除闭塞电路群成功！</translation>
+        <translation>解除闭塞CIC群成功！</translation>
     </message>
     <message>
         <source>Unblock circuit group failure.Reason:</source>
-        <translation>解除闭塞电路群失败。原因：</translation>
+        <translation>解除闭塞CIC群失败。原因：</translation>
     </message>
     <message>
         <source>Batch Config CiC Groups</source>
@@ -181,6 +181,14 @@
     <message>
         <source>---- Run %1 at %2 ----</source>
         <translation>---- 第%1次执行 %2 ----</translation>
+    </message>
+    <message>
+        <source>Not tried: the MC did not answer.</source>
+        <translation>未执行：MC无应答。</translation>
+    </message>
+    <message>
+        <source>SS7[%1:%2]-Trunk[%3:%4:%5][%6 - %7] </source>
+        <translation>SS7[%1:%2]-中继[%3:%4:%5][%6 - %7] </translation>
     </message>
 </context>
 <context>
@@ -384,7 +392,7 @@
     </message>
     <message>
         <source>Batch Circuit Group Config</source>
-        <translation>批量电路群配置</translation>
+        <translation>批量配置CIC群</translation>
     </message>
     <message>
         <source>Show All Span</source>
@@ -1465,39 +1473,39 @@
     </message>
     <message>
         <source>Unblock Circuit Group</source>
-        <translation>电路群解除闭塞</translation>
+        <translation>CIC群解除闭塞</translation>
     </message>
     <message>
         <source>Info: unblock circuit group success !</source>
-        <translation>信息: 电路群解除闭塞成功 !</translation>
+        <translation>信息: CIC群解除闭塞成功 !</translation>
     </message>
     <message>
         <source>Error: unblock circuit group failure [%1]!</source>
-        <translation>错误: 电路群解除闭塞失败 [%1]!</translation>
+        <translation>错误: CIC群解除闭塞失败 [%1]!</translation>
     </message>
     <message>
         <source>Block Circuit Group</source>
-        <translation>电路群闭塞</translation>
+        <translation>CIC群闭塞</translation>
     </message>
     <message>
         <source>Info: block circuit group success !</source>
-        <translation>信息: 电路群闭塞成功 !</translation>
+        <translation>信息: CIC群闭塞成功 !</translation>
     </message>
     <message>
         <source>Error: block circuit group failure [%1]!</source>
-        <translation>错误: 电路群闭塞失败 [%1]!</translation>
+        <translation>错误: CIC群闭塞失败 [%1]!</translation>
     </message>
     <message>
         <source>Reset Circuit Group</source>
-        <translation>电路群复原</translation>
+        <translation>CIC群复原</translation>
     </message>
     <message>
         <source>Info: reset circuit group success !</source>
-        <translation>信息: 电路群复原成功 !</translation>
+        <translation>信息: CIC群复原成功 !</translation>
     </message>
     <message>
         <source>Error: reset circuit group failure [%1]!</source>
-        <translation>错误: 电路群复原失败 [%1]!</translation>
+        <translation>错误: CIC群复原失败 [%1]!</translation>
     </message>
     <message>
         <source>Usable/Idle</source>
@@ -1552,7 +1560,7 @@
     </message>
     <message>
         <source>&amp;Batch Circuit Group Config</source>
-        <translation>批量配置电路群(&amp;B)</translation>
+        <translation>批量配置CIC群(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Add Stack</source>
@@ -1652,19 +1660,19 @@
     </message>
     <message>
         <source>&amp;Block Circuit Group</source>
-        <translation>闭塞电路群(&amp;B)</translation>
+        <translation>闭塞CIC群(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Unblock Circuit Group</source>
-        <translation>解除闭塞电路群(&amp;U)</translation>
+        <translation>解除闭塞CIC群(&amp;U)</translation>
     </message>
     <message>
         <source>Re&amp;set Circuit Group</source>
-        <translation>复原电路群(&amp;S)</translation>
+        <translation>复原CIC群(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Delete Circuit Group</source>
-        <translation>删除电路群(&amp;D)</translation>
+        <translation>删除CIC群(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -2091,7 +2099,7 @@
     </message>
     <message>
         <source>Board#</source>
-        <translation>单板号</translation>
+        <translation>板号</translation>
     </message>
     <message>
         <source>Span#</source>

@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Deactive</source>
-        <translation>未激活</translation>
+        <translation>去激活</translation>
     </message>
     <message>
         <source>Active but link failed</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>&amp;Batch Circuit Group Config...</source>
-        <translation>批量电路群配置(&amp;B)...</translation>
+        <translation>批量配置CIC群(&amp;B)...</translation>
     </message>
     <message>
         <source>GetTing ALL Borad Info</source>

@@ -46,7 +46,7 @@
     </message>
     <message>
         <source> B:   Board#</source>
-        <translation> 板卡：板卡号</translation>
+        <translation> 板卡：板号</translation>
     </message>
     <message>
         <source> Cnt: StatusCnt</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Deactive</source>
-        <translation>未激活</translation>
+        <translation>去激活</translation>
     </message>
     <message>
         <source>Active But Link Fail</source>

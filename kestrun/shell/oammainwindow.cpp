@@ -247,6 +247,8 @@ int OamMainWindow::lookupBoardStatus(unsigned char node, unsigned char slot, sig
     return devManager ? devManager->lookupBoardStatus(node, slot, type, status) : -1;
 }
 
+bool OamMainWindow::nodeRemoved(unsigned char node) const { return devManager && devManager->nodeRemoved(node); }
+
 // ---- Construction ------------------------------------------------------------
 
 OamMainWindow::OamMainWindow(QWidget *parent) : RuvConsoleHost(parent)
@@ -260,7 +262,6 @@ OamMainWindow::OamMainWindow(QWidget *parent) : RuvConsoleHost(parent)
     setAttribute(Qt::WA_Hover);
 
     // 3-4
-    translator_ = translator();
     moduleStateTimer_ = new QTimer(this);
 
     // 5
@@ -782,8 +783,7 @@ void OamMainWindow::englishActionProc()
     if (writeLanguageConfig(0) < 0)
         return;
     isChinese = 0;
-    if (translator_)
-        QCoreApplication::removeTranslator(translator_);
+    installLanguage(false);
     retranslateUi();
     emit languageRetranslate();
 }
@@ -793,10 +793,7 @@ void OamMainWindow::chineseActionProc()
     if (writeLanguageConfig(1) < 0)
         return;
     isChinese = 1;
-    if (translator_) {
-        (void)translator_->load(QStringLiteral("oam_Chinese.qm"), translationDirPath);
-        QCoreApplication::installTranslator(translator_);
-    }
+    installLanguage(true);
     retranslateUi();
     emit languageRetranslate();
 }

@@ -98,7 +98,6 @@ public:
     unsigned char autoConnect = 0;
     unsigned char autoUserLogin = 0;
 
-    QTranslator *translator_ = nullptr;
     QLabel *infoLabel = nullptr;
     QLabel *mcStateLabel = nullptr;
     QLabel *apiStateLabel = nullptr;
@@ -136,6 +135,7 @@ public:
     void logFailureLine(const QString &text) override;
     int lookupBoardStatus(unsigned char node, unsigned char slot, signed char type,
                           unsigned char *status) const override;
+    bool nodeRemoved(unsigned char node) const override;
 
     // Stops the tick thread, the device-model pollers and the event thread
     // with a bound; called before the window goes away.

@@ -681,6 +681,11 @@ int CRuvDevManager::lookupBoardStatus(unsigned char node, unsigned char slot, si
     return -1;
 }
 
+bool CRuvDevManager::nodeRemoved(unsigned char node) const
+{
+    return node < 8 && nodeInfo && nodeInfo->linkUp.load() && !nodeInfo->nodeSnapshot(node).exist;
+}
+
 void CRuvDevManager::requestTemperatureRefresh()
 {
     nodeInfo->tempRefreshRequested.store(1);

@@ -225,6 +225,8 @@ public:
     int disconnectFromMc();
     // 0 and *status set, or -1 with *status untouched.
     int lookupBoardStatus(unsigned char node, unsigned char slot, signed char boardType, unsigned char *status);
+    // Linked, and the node list last read lacks node (a node number 0 to 7).
+    bool nodeRemoved(unsigned char node) const;
     void requestTemperatureRefresh();
     NODE_TEMP_INFO *temperatureData();
     NODE_TEMP_ALARM_CFG *refreshTempAlarmCfgs();

@@ -60,7 +60,7 @@ bool configAsksForChinese()
 }
 }  // namespace
 
-int prepareConsole(QApplication &app, bool *chinese)
+int prepareConsole(bool *chinese)
 {
     setAppPaths(QCoreApplication::applicationDirPath());
 
@@ -75,12 +75,11 @@ int prepareConsole(QApplication &app, bool *chinese)
     createMainWindowParent();
     applyFontAndCodec();
 
-    auto *t = new QTranslator;  // lives for the whole process
-    setTranslator(t);
+    // Both live for the whole process.
+    setTranslator(new QTranslator);
+    setQtTranslator(new QTranslator);
     *chinese = configAsksForChinese();
-    if (*chinese)
-        (void)t->load(QStringLiteral("oam_Chinese.qm"), translationDirPath);
-    app.installTranslator(t);
+    installLanguage(*chinese);
     return 0;
 }
 
@@ -108,7 +107,7 @@ OamMainWindow *openMainWindow(bool chinese)
 int runConsole(QApplication &app)
 {
     bool chinese = false;
-    if (const int failed = prepareConsole(app, &chinese))
+    if (const int failed = prepareConsole(&chinese))
         return failed;
 
     auto *splash = new QSplashScreen;
@@ -127,7 +126,7 @@ int runConsole(QApplication &app)
     splash->finish(window);
     splash->deleteLater();
 
-    const int result = QApplication::exec();
+    const int result = app.exec();
     // The main window goes with its parent; its destructor ends the threads.
     setMainWindow(nullptr);
     delete mainWindowParent();

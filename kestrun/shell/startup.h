@@ -11,10 +11,11 @@ int fontWeightForType(int type);
 
 // Sets the paths, hands the log directory and filter to Telvord, creates
 // the invisible parent window, sets the application font and the console
-// codec, and installs the translator (loading "oam_Chinese.qm" when
-// <MC><LANGUAGE> is 1). Returns 0, or the exit code 1 when the log set-up
-// failed (one line on stderr, no window); *chinese gets the language.
-int prepareConsole(QApplication &app, bool *chinese);
+// codec, and makes the console's and Qt's translators, installed with their
+// Chinese catalogues when <MC><LANGUAGE> is 1. Returns 0, or the exit code 1
+// when the log set-up failed (one line on stderr, no window); *chinese gets
+// the language.
+int prepareConsole(bool *chinese);
 
 // The invisible parent window: transparent, shown, 1 x 1 and off-screen;
 // stored with setMainWindowParent.

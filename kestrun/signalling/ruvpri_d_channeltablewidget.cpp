@@ -66,9 +66,10 @@ QString WithNumbers(QString text, std::initializer_list<int> numbers, const QStr
     return reason.isNull() ? text : text.arg(reason);
 }
 
-QString LastErrorText()
+// The reason of the last failed request to node (that the node was removed, when it was).
+QString LastErrorText(unsigned char node)
 {
-    return errorText(OAM_sr_lasterr());
+    return nodeErrorText(node, OAM_sr_lasterr());
 }
 
 }  // namespace
@@ -429,7 +430,7 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
         const bool read = OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) == 0;
         // A D-channel whose state was not read is left as it is, with the read's reason.
         if (!read) {
-            report += line(texts.failure).arg(LastErrorText());
+            report += line(texts.failure).arg(LastErrorText(info.priNodeNo));
             failed = true;
             continue;
         }
@@ -454,7 +455,7 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
             ret = OAM_pri_deldch(pri, dch);
             break;
         }
-        report += ret == 0 ? line(texts.success) : line(texts.failure).arg(LastErrorText());
+        report += ret == 0 ? line(texts.success) : line(texts.failure).arg(LastErrorText(info.priNodeNo));
         failed = failed || ret != 0;
     }
     // A run with a failure says so in an error box, never in an information one.
@@ -501,7 +502,7 @@ void RuvPri_D_ChannelTableWidget::defaultActionProc(bool)
         const auto failed = [&] {
             errorMsgBoxText(WithNumbers(tr("Error:[Board#%d] default D-Channel(%d.%d.%d) failure [%1]!"),
                                         {info.priBrdNo, info.cfg.ch.nodeno, info.cfg.ch.brdno, info.cfg.ch.spanno},
-                                        LastErrorText()));
+                                        LastErrorText(info.priNodeNo)));
         };
         // A read that fails stops the run with its reason: no success for a
         // D-channel that was not written.
@@ -614,7 +615,7 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
                 const bool read = OAM_mb_getspanstatus(trunk.nodeNo, trunk.brdNo, d.span, &alarm, &active, &sslip,
                                                        &rslip, static_cast<unsigned char>(log2FileFlag)) == 0;
                 if (!read || active > 2) {
-                    refusal = read ? tr("Error: span not configure !") : LastErrorText();
+                    refusal = read ? tr("Error: span not configure !") : LastErrorText(trunk.nodeNo);
                     continue;
                 }
             }
@@ -684,7 +685,7 @@ QString RuvPri_D_ChannelTableWidget::addD_Channel(const DCH_PARAM &param, const 
         .arg(cfg.ch.nodeno)
         .arg(cfg.ch.brdno)
         .arg(span.span)
-        .arg(LastErrorText());
+        .arg(LastErrorText(rec->priBrd.nodeNo));
 }
 
 void RuvPri_D_ChannelTableWidget::dragEnterEvent(QDragEnterEvent *event)

@@ -21,13 +21,15 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvpane.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvplacedroom.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvviewwidth.h"
 
 namespace {
 
 // A framed panel with the window's background, as both panes are; the
 // splitter leaves each the room its rows need.
-QGraphicsView *Pane(QWidget *parent) { return new RuvPane(parent); }
+RuvPane *Pane(QWidget *parent) { return new RuvPane(parent); }
 
 QString WithBoard(QString text, int board)
 {
@@ -60,9 +62,9 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     topLine_->setFrameShadow(QFrame::Raised);
     topLine_->setMaximumHeight(5);
 
-    QGraphicsView *left = Pane(splitter_);
+    RuvPane *left = Pane(splitter_);
     // Room for "[0] Trunk interface board" and its like beside the tree's indent and icon.
-    left->setMinimumWidth(300);
+    left->setLeastWidth(300);
     spanListLabel_ = new QLabel(left);
     showAll_ = new QCheckBox(left);
     tree_ = new RuvPriD_ChannelTreeWidget(left);
@@ -75,8 +77,8 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     leftLayout->addWidget(tree_);
     leftLayout->addWidget(arrow_);
 
-    QGraphicsView *right = Pane(splitter_);
-    right->setMinimumWidth(300);
+    RuvPane *right = Pane(splitter_);
+    right->setLeastWidth(300);
     dchListLabel_ = new QLabel(right);
     table_ = new RuvPri_D_ChannelTableWidget(right);
     description_ = new QGroupBox(right);
@@ -155,6 +157,10 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     }
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
+    // Every column whole: only the rows scroll. The pane, the page and the
+    // window widen for it.
+    RuvViewWidth::holdColumns(table_);
+    new RuvPlacedRoom(this, splitter_, QSize(24, 75));
 
     connect(tree_, &RuvPriD_ChannelTreeWidget::draged_D_ChannelItem, table_,
             &RuvPri_D_ChannelTableWidget::draged_D_ChannelItemProc);
@@ -258,7 +264,7 @@ void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
         if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0) {
             // Not written: the read's reason, never a success.
             errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel is failure [%1]!"), record.priBrdNo)
-                                .arg(errorText(OAM_sr_lasterr())));
+                                .arg(nodeErrorText(record.priNodeNo, OAM_sr_lasterr())));
             return;
         }
         if (state != 0) {
@@ -272,7 +278,7 @@ void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
         record.cfg.swt = chosen.swt;
         if (OAM_pri_modifydch(pri, record.cfg) != 0) {
             errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel is failure [%1]!"), record.priBrdNo)
-                                .arg(errorText(OAM_sr_lasterr())));
+                                .arg(nodeErrorText(record.priNodeNo, OAM_sr_lasterr())));
             return;
         }
     }

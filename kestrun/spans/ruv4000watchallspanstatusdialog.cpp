@@ -21,6 +21,7 @@
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvviewwidth.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ Ruv4000WatchAllSpanStatusDialog::Ruv4000WatchAllSpanStatusDialog(QWidget *parent
     layout->addLayout(below);
 
     buildItems();
+    RuvViewWidth::holdItems(tree_);
     connect(tree_, &QTreeWidget::itemClicked, this, &Ruv4000WatchAllSpanStatusDialog::itemClickedProc);
     connect(table_, &QTableWidget::cellClicked, this, &Ruv4000WatchAllSpanStatusDialog::cellClickedProc);
     connect(refresh_, &QPushButton::clicked, this, &Ruv4000WatchAllSpanStatusDialog::refreshBtnProc);
@@ -254,6 +256,8 @@ void Ruv4000WatchAllSpanStatusDialog::updateTreeWidget()
     RuvSpanStatusReader reader(node_, &guard);
     refreshTrunkRows(reader);
     refreshVirtualRows(reader);
+    // The tree widens to its entries as refilled, in the language shown.
+    RuvViewWidth::holdItems(tree_);
     nodeEdit_->setText(QStringLiteral("%1").arg(node_));
     for (int s = 0; s < RuvSpanState::kCountedStates; ++s)
         counterEdits_[s]->setText(QStringLiteral("%1").arg(counters_[s]));

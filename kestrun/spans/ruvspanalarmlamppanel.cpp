@@ -8,6 +8,7 @@
 
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
+#include "widgets/ruvviewwidth.h"
 
 const QColor RuvSpanAlarmLampPanel::kAlarmSet(255, 0, 0);
 const QColor RuvSpanAlarmLampPanel::kAlarmClear(0, 255, 0);
@@ -85,10 +86,8 @@ void RuvSpanAlarmLampPanel::fitAllRows()
     int height = frame + table_->horizontalHeader()->sizeHint().height();
     for (int r = 0; r < table_->rowCount(); ++r)
         height += table_->rowHeight(r);
-    int width = frame;
-    for (int c = 0; c < table_->columnCount(); ++c)
-        width += table_->columnWidth(c);
-    table_->setMinimumSize(width, height);
+    table_->setMinimumHeight(height);
+    RuvViewWidth::holdColumns(table_);
 }
 
 void RuvSpanAlarmLampPanel::paintLampsGrey()

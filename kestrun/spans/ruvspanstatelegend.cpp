@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "spans/ruvspanstate.h"
+#include "widgets/ruvlegendroom.h"
 
 RuvSpanStateLegend::RuvSpanStateLegend(QWidget *parent) : QLabel(parent)
 {
@@ -16,6 +17,7 @@ RuvSpanStateLegend::RuvSpanStateLegend(QWidget *parent) : QLabel(parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 224));
     setPalette(pal);
+    QList<QLabel *> placed;
     for (int s = 0; s <= RuvSpanState::Unknown; ++s) {
         const int y = 5 + 16 * s;
         auto *icon = new QLabel(this);
@@ -23,7 +25,10 @@ RuvSpanStateLegend::RuvSpanStateLegend(QWidget *parent) : QLabel(parent)
         icon->move(5, y);
         texts_[s] = new QLabel(this);
         texts_[s]->move(25, y);
+        placed << icon << texts_[s];
     }
+    // Never narrower than its longest text in the language shown.
+    new RuvLegendRoom(this, placed);
     retranslateUi();
 }
 

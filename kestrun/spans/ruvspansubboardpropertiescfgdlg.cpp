@@ -145,7 +145,8 @@ void RuvSpanSubBoardPropertiesCfgDlg::build()
     outer->addWidget(bar);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setMinimumSize(720, 400);
+    // As wide as its panes need (the dialog's own least size keeps it wide).
+    splitter->setMinimumHeight(400);
     outer->addWidget(splitter);
 
     tree_ = new RuvSpanSubBoardTreeWidget;

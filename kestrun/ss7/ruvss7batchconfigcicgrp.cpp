@@ -262,11 +262,17 @@ QString RuvSS7BatchConfigCicGrp::runEntry(const BATCH_CIC_FILE_ENTRY &e) const
     const SpanChRange range{g.ucNodeNo, g.ucTrunkBrdNo, g.ucSpan, 1, 31};
     SpanChCicStatus states;
     std::memset(&states, 0, sizeof states);
+    // A read the MC left unanswered (or the gate left out after an earlier
+    // time-out) says nothing of the span: the line was not tried.
+    const auto unread = [this] {
+        return OAM_sr_lasterr() == OAM_ERR_TIMEOUT ? tr("Not tried: the MC did not answer.")
+                                                   : tr("Error.Reason:Not Setup");
+    };
     if (OAM_ss7_get_local_cicgrp(&range, &states, log) != 0)
-        return tr("Error.Reason:Not Setup");
+        return unread();
     std::memset(&states, 0, sizeof states);
     if (OAM_ss7_get_remote_cicgrp(&range, &states, log) != 0)
-        return tr("Error.Reason:Not Setup");
+        return unread();
     const BRD_VALUE board{e.ss7Node, e.ss7Brd, {0, 0}};
     int result = 0;
     switch (e.command) {

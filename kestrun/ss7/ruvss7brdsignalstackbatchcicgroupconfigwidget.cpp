@@ -29,6 +29,7 @@
 #include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvviewwidth.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ RuvSS7BrdSignalStackBatchCICGroupConfigWidget::RuvSS7BrdSignalStackBatchCICGroup
     setMaximumSize(755, 500);
 
     table_ = new Table(this);
-    table_->setMinimumWidth(520);
+    // Every column whole; only the rows scroll.
+    RuvViewWidth::holdColumns(table_);
     // Cells edited in place take only what their field can carry.
     const struct {
         int column;

@@ -19,6 +19,7 @@
 #include "ruv.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvviewwidth.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ const char kInBusy[] = ":/images/b_inbusy.bmp";
 const char kOutBusy[] = ":/images/b_outbusy.bmp";
 
 constexpr unsigned char kRhb = 0x80, kLhb = 0x40, kRmb = 0x20, kLmb = 0x10, kLu = 0x01;
+constexpr int kLeastWidth = 660;
 constexpr int kLeftRows = 16;  // time slots 0-15 left, 16-31 right
 constexpr int kColumnWidths[] = {109, 59, 59, 59, 59};
 constexpr uint8_t kNoChannel = 255;
@@ -152,7 +154,7 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
                                       Qt::WindowCloseButtonHint);
     if (OamMainWindow *window = mainWindow())
         connect(window, &OamMainWindow::closeAllWindows, this, &QWidget::close);
-    setMinimumSize(660, 500);
+    setMinimumHeight(500);
     retranslateUi();
 }
 
@@ -177,6 +179,10 @@ void RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg::retranslateUi()
             label->setMinimumWidth(width);
             tables_[t]->setColumnWidth(c, width);
         }
+    // Each table takes half the window: the window is at least twice as wide
+    // as a table's columns and its scroll bar need.
+    setMinimumWidth(std::max(kLeastWidth, 2 * std::max(RuvViewWidth::columnsWidth(tables_[0]),
+                                                        RuvViewWidth::columnsWidth(tables_[1]))));
     statusLabel_->setText(tr("Ready"));
     for (std::size_t i = 0; i < std::size(kSlotLegend); ++i) {
         legendTexts_[i]->setText(tr(kSlotLegend[i].text));

@@ -8,6 +8,7 @@
 
 #include "spans/ruvspanstatusreader.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvviewwidth.h"
 
 
 RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::RuvSS7BrdSignalStackWatchAllCICGroupTableWidget(QWidget *parent) : QTableWidget(kSpans + 1, kSlots + 1, parent)
@@ -54,6 +55,7 @@ void RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::fitFirstColumn()
     for (RuvSquarePanelForDisplayText *heading : rowHeadings_)
         heading->setMinimumWidth(width);
     setColumnWidth(0, width);
+    RuvViewWidth::holdColumns(this);  // every time slot's column whole
 }
 
 void RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::setPicture(RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *item, const QString &path)

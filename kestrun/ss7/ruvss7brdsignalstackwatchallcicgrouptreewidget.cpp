@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "spans/ruvspanstatusreader.h"
+#include "widgets/ruvviewwidth.h"
 
 RuvSS7BrdSignalStackWatchAllCICGroupTreeWidget::RuvSS7BrdSignalStackWatchAllCICGroupTreeWidget(QWidget *parent)
     : QTreeWidget(parent)
@@ -32,6 +33,7 @@ void RuvSS7BrdSignalStackWatchAllCICGroupTreeWidget::list(RuvSS7BrdSignalStackWa
     describe(item);
     addTopLevelItem(item);
     item->listed = 1;
+    RuvViewWidth::holdItems(this);
 }
 
 void RuvSS7BrdSignalStackWatchAllCICGroupTreeWidget::mousePressEvent(QMouseEvent *event)
@@ -49,4 +51,6 @@ void RuvSS7BrdSignalStackWatchAllCICGroupTreeWidget::changeEvent(QEvent *event)
             if (auto *item = dynamic_cast<RuvSS7BrdSignalStackWatchAllCICGroupTreeWidgetItem *>(topLevelItem(i)))
                 describe(item);
     QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RuvViewWidth::holdItems(this);
 }

@@ -29,6 +29,7 @@
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvviewwidth.h"
 
 namespace {
 
@@ -134,8 +135,10 @@ RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroup
     left->addWidget(tree_);
 
     auto *right = new QWidget(this);
-    right->setMinimumSize(620, 400);
     auto *rightLayout = new QVBoxLayout(right);
+    // At least 620 wide, and wider when its tables need it: a least width
+    // set on the pane itself would squeeze them.
+    rightLayout->addStrut(620);
 
     stateBox_ = new QGroupBox(right);
     auto *counts = new QHBoxLayout(stateBox_);
@@ -207,6 +210,7 @@ RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroup
     statusHeading_ = new RuvSquarePanelForDisplayText(statusTable_);
     statusHeading_->setMinimumWidth(330);
     statusTable_->setCellWidget(0, 1, statusHeading_);
+    RuvViewWidth::holdColumns(statusTable_);
     auto *below = new QHBoxLayout;
     below->addWidget(cellBox);
     below->addWidget(statusTable_);

@@ -128,8 +128,10 @@ RuvSS7LinkForm::RuvSS7LinkForm(QWidget *owner, Variant v) : variant(v)
     maxMsuOctetsEdit = lineEdit();
     const std::pair<QLineEdit *, int> ranges[] = {{priorityEdit, 255}, {emergAermEdit, 255}, {normalAermEdit, 255},
                                                   {suermEdit, 65535}, {maxMsuEdit, 255}, {maxMsuOctetsEdit, 65535}};
-    for (const auto &[field, high] : ranges)
+    for (const auto &[field, high] : ranges) {
         RuvNumberEdit::limit(field, 0, high);
+        RuvNumberEdit::fitRange(field);  // the widest number shows whole
+    }
     maxMsuEdit->setText(QStringLiteral("0"));
     maxMsuOctetsEdit->setText(QStringLiteral("0"));
 

@@ -1,5 +1,6 @@
 #include "ss7batchcicfile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -63,7 +64,7 @@ std::vector<BATCH_CIC_FILE_ENTRY> parseBatchCicText(const QString &text)
 QString batchCicLineHead(const BATCH_CIC_FILE_ENTRY &e)
 {
     const CIC_GROUP &g = e.group.grp;
-    return QStringLiteral("SS7[%1:%2]-Trunk[%3:%4:%5][%6 - %7] ")
+    return QCoreApplication::translate("RuvSS7BatchConfigCicGrp", "SS7[%1:%2]-Trunk[%3:%4:%5][%6 - %7] ")
         .arg(QString::number(e.ss7Node), QString::number(e.ss7Brd), QString::number(g.ucNodeNo),
              QString::number(g.ucTrunkBrdNo), QString::number(g.ucSpan), QString::number(g.ucFirstCh),
              QString::number(g.ucLastCh));

@@ -33,7 +33,8 @@ struct BATCH_CIC_FILE_ENTRY {
 
 std::vector<BATCH_CIC_FILE_ENTRY> parseBatchCicText(const QString &text);
 
-// "SS7[n:b]-Trunk[n:b:s][first - last] ": how a run line starts.
+// "SS7[n:b]-Trunk[n:b:s][first - last] ": how a run line starts, in the
+// console's language.
 QString batchCicLineHead(const BATCH_CIC_FILE_ENTRY &entry);
 
 #endif

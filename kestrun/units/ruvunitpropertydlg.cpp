@@ -7,6 +7,7 @@
 
 #include "oammainwindow.h"
 #include "ruv.h"
+#include "widgets/ruvviewwidth.h"
 
 RuvUnitPropertyDlg::RuvUnitPropertyDlg(QWidget *) : RuvDialog(nullptr)
 {
@@ -39,6 +40,7 @@ void RuvUnitPropertyDlg::setPages(std::initializer_list<QWidget *> pages)
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(true);
         area->setWidget(page);
+        RuvViewWidth::holdPage(area);
         tabs_->addTab(area, QString());
     }
 }

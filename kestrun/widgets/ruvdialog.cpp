@@ -1,6 +1,8 @@
 #include "ruvdialog.h"
 
+#include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPushButton>
 
 #include "base/ruvconsolehost.h"
@@ -18,8 +20,34 @@ void RuvDialog::setVisible(bool visible)
         if (isModal() && closesWithOthers_)
             if (RuvConsoleHost *host = consoleHost())
                 connect(host, &RuvConsoleHost::closeAllWindows, this, &QWidget::close, Qt::UniqueConnection);
+        holdLayoutMinimum();
     }
     QDialog::setVisible(visible);
+}
+
+bool RuvDialog::event(QEvent *event)
+{
+    // The children translate after the dialog hears of the change: their
+    // new texts are measured once every one of them has them.
+    if (event->type() == QEvent::LanguageChange)
+        QMetaObject::invokeMethod(this, &RuvDialog::holdLayoutMinimum, Qt::QueuedConnection);
+    // A least size set by hand stops the layout from raising the window's
+    // own: content that needs more room after showing (a page added, a
+    // view widened to its entries) grows the window here instead.
+    const bool relaid = event->type() == QEvent::LayoutRequest;
+    const bool handled = QDialog::event(event);
+    if (relaid && isVisible())
+        holdLayoutMinimum();
+    return handled;
+}
+
+void RuvDialog::holdLayoutMinimum()
+{
+    if (!layout())
+        return;
+    const QSize need = minimumSize().expandedTo(layout()->totalMinimumSize());
+    if (need != minimumSize())
+        setMinimumSize(need);
 }
 
 void RuvDialog::keyPressEvent(QKeyEvent *event)

@@ -8,6 +8,10 @@
 //   does (the main window's, at a link loss among others): what it read
 //   before the loss is never written after it, to a network that may have
 //   changed meanwhile.
+// - A least size set by hand never squeezes what the layout needs: shown,
+//   after a language change, and whenever the layout asks for more room
+//   after showing (a page added, a view widened), the dialog is at least
+//   that wide and high, and grows to it.
 #ifndef KESTRUN_RUVDIALOG_H
 #define KESTRUN_RUVDIALOG_H
 
@@ -25,10 +29,12 @@ public:
     void keepOpenOnCloseAll() { closesWithOthers_ = false; }
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool closesWithOthers_ = true;
+    void holdLayoutMinimum();
 };
 
 #endif

@@ -90,9 +90,15 @@ void fitRange(QLineEdit *edit)
     const auto *range = qobject_cast<const RuvRangeValidator *>(edit->validator());
     if (!range)
         return;
+    fitTexts(edit, {QString::number(range->low()), QString::number(range->high())});
+}
+
+void fitTexts(QLineEdit *edit, const QStringList &texts)
+{
     const QFontMetrics fm = edit->fontMetrics();
-    const int text = std::max(fm.horizontalAdvance(QString::number(range->low())),
-                              fm.horizontalAdvance(QString::number(range->high())));
+    int text = 0;
+    for (const QString &t : texts)
+        text = std::max(text, fm.horizontalAdvance(t));
     // The frame on both sides, the edit's own text margins and the cursor.
     const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
     const QMargins margins = edit->textMargins();

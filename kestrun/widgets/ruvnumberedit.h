@@ -4,6 +4,7 @@
 #ifndef KESTRUN_RUVNUMBEREDIT_H
 #define KESTRUN_RUVNUMBEREDIT_H
 
+#include <QStringList>
 #include <QValidator>
 #include <QVector>
 #include <functional>
@@ -51,6 +52,8 @@ void limit(QLineEdit *edit, qint64 low, qint64 high);
 // Makes edit at least wide enough to show the widest number its range
 // (limit()) takes whole; an edit without a range keeps its width.
 void fitRange(QLineEdit *edit);
+// Makes edit at least wide enough to show the widest of texts whole.
+void fitTexts(QLineEdit *edit, const QStringList &texts);
 // Installs a RuvLengthValidator on edit (owned by edit).
 void limitLength(QLineEdit *edit, int maxLength, RuvLengthValidator::Length length = {});
 // The edit's number when its text is whole and in its range; nothing else.

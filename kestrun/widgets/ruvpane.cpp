@@ -4,9 +4,15 @@
 
 RuvPane::RuvPane(QWidget *parent) : QGraphicsView(parent) { setBackgroundRole(QPalette::Window); }
 
+void RuvPane::setLeastWidth(int width)
+{
+    leastWidth_ = width;
+    updateGeometry();
+}
+
 QSize RuvPane::minimumSizeHint() const
 {
-    const QSize own = QGraphicsView::minimumSizeHint();
+    const QSize own = QGraphicsView::minimumSizeHint().expandedTo(QSize(leastWidth_, 0));
     return layout() ? layout()->totalMinimumSize().expandedTo(own) : own;
 }
 

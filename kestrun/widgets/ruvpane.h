@@ -12,8 +12,15 @@ class RuvPane : public QGraphicsView {
 public:
     explicit RuvPane(QWidget *parent = nullptr);
 
+    // A least width that, unlike setMinimumWidth, never squeezes the layout:
+    // the pane is as wide as this or as its layout needs, whichever is more.
+    void setLeastWidth(int width);
+
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+
+private:
+    int leastWidth_ = 0;
 };
 
 #endif

@@ -25,6 +25,7 @@ class KeyInBoxes {
 public:
     struct Answered {
         QString text;
+        QString title;
         QString defaultButton;  // the box's default button's text
         QString focused;        // the text of the button the key went to, if any
         bool stayed = false;    // the key left the box up (the rig closed it)
@@ -62,6 +63,7 @@ private:
         ticksSince_ = 0;
         Answered a;
         a.text = box->text();
+        a.title = box->windowTitle();
         if (const QPushButton *button = box->defaultButton())
             a.defaultButton = button->text();
         QWidget *target = box->focusWidget() ? box->focusWidget() : box;

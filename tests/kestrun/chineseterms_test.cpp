@@ -30,6 +30,19 @@ const OneTerm kOneTerms[] = {
     {"\\bMB\\b", "母板", "主板"},
     // The path's signal label mismatch, not a multiframe indicator one.
     {"\\bHigh Order Path LIM\\b", "高阶通道信号标记失配(LIM)", "复帧指示"},
+    // A circuit group is the CIC group of the menus and forms, and the batch
+    // windows are named alike, whichever opens them.
+    {"\\bcircuit\\s*groups?\\b", "CIC群", "电路群"},
+    {"\\bbatch\\b.*\\b(circuit|cic)\\s*groups?\\b", "批量配置CIC群", "批量CIC群配置"},
+    {"\\breset\\s+circuit\\s+group", "复原", "复位"},
+    // The state and the action share one word.
+    {"\\bdeactiv", "去激活", "未激活"},
+    {"\\bdactive\\b", "去激活", "未激活"},
+    {"\\b(board|brd)\\s*(#|no\\b|num)", "板号", "板卡号"},
+    {"\\b(board|brd)\\s*(#|no\\b|num)", "板号", "单板号"},
+    {"\\bload\\s*app\\b", "加载应用程序", "加载应用错误"},
+    // The field is an interval, not a frequency.
+    {"\\brefresh\\s+interval\\b", "刷新间隔", "刷新频率"},
 };
 
 TEST(ChineseTerms, EachThingHasOneWordInEveryCatalogue)

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -31,6 +32,7 @@
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7_rig.h"
+#include "text_rig.h"
 #include "widgets/ruvcodecombo.h"
 #include "wire_rig.h"
 
@@ -217,6 +219,27 @@ TEST_F(CicBatchConfigTest, TheStackMenuEntryListsEverySpanWithItsGroup)
     }
     EXPECT_TRUE(ruv1000);
     EXPECT_FALSE(own);
+}
+
+// At its default size, in both languages, with every span listed: each
+// column holds its values whole and the table scrolls only up and down.
+TEST_F(CicBatchConfigTest, AtItsSizeEveryColumnShowsWholeAndOnlyRowsScroll)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    ASSERT_TRUE(open());
+    dlg->show();
+    for (const bool inChinese : {false, true}) {
+        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+        chinese.set(inChinese);
+        krig::settle();
+        // 755 x 500, or wider where its columns and legend need it.
+        EXPECT_GE(dlg->width(), 755);
+        EXPECT_EQ(dlg->height(), 500);
+        EXPECT_TRUE(table->verticalScrollBar()->isVisible());
+        EXPECT_EQ(krig::misfits(dlg).join(QLatin1Char('\n')).toStdString(), "");
+    }
+    dlg->hide();
 }
 
 TEST_F(CicBatchConfigTest, TheEditorFillsMarksAndClearsRows)

@@ -25,6 +25,7 @@
 #include "language_rig.h"
 #include "ss7/ruvss7batchconfigcicgrp.h"
 #include "ss7/ss7batchcicfile.h"
+#include "widgets/ruvmcgate.h"
 #include "wire_rig.h"
 
 namespace {
@@ -266,6 +267,67 @@ TEST_F(CicBatchFileTest, AFailedCommandGivesTelvordsReason)
         rig.control("unscript");
     }
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Once the MC left a request unanswered, the lines after it are not sent
+// (the run asks nothing more after its first time-out) and say they were
+// not tried because the MC did not answer, never that their span has no
+// CIC group; so does a line whose span read went unanswered.
+TEST_F(CicBatchFileTest, LinesLeftAfterATimeOutSayTheyWereNotTried)
+{
+    const QString text = QStringLiteral("CONFIG1=1;1;0,1,0,0,0,1,5,0\n"
+                                        "CONFIG2=1;2;0,1,0,0,0,2,3,0\n"
+                                        "CONFIG3=1;0;0,1,0,1,0,1,31,0\n");
+    const QString notTried = QStringLiteral("Not tried: the MC did not answer.");
+    const struct {
+        const char *silenced;
+        QString first;  // the first line's result
+    } cases[] = {
+        {"silence 14AE", QStringLiteral("SS7[0:1]-Trunk[0:0:0][1 - 5] Block circuit group failure.Reason:")},
+        {"silence 14BA", QStringLiteral("SS7[0:1]-Trunk[0:0:0][1 - 5] ") + notTried},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.silenced);
+        RuvMcGate::reset();
+        OAM_sr_settimeout(300);
+        ASSERT_EQ(rig.control(c.silenced).rfind("ok", 0), 0u);
+        window.resultView()->clear();
+        window.editor()->setPlainText(text);
+        const std::size_t from = mark();
+        window.batchConfigSlot();
+        const QStringList lines = results();
+        ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(lines[0].startsWith(c.first)) << lines[0].toStdString();
+        EXPECT_EQ(lines[1], QStringLiteral("SS7[0:1]-Trunk[0:0:0][2 - 3] ") + notTried);
+        EXPECT_EQ(lines[2], QStringLiteral("SS7[0:1]-Trunk[0:1:0][1 - 31] ") + notTried);
+        // Only the first line asked the MC.
+        EXPECT_LE(requests(krig::kMtLocalCic, from).size(), 1u);
+        EXPECT_TRUE(requests(krig::kMtCgu, from).empty());
+        EXPECT_TRUE(requests(krig::kMtGrs, from).empty());
+        rig.control("unscript");
+    }
+    RuvMcGate::reset();
+    OAM_sr_settimeout(22000);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The result lines speak the console's language, their heads too.
+TEST_F(CicBatchFileTest, ResultLinesSpeakTheConsolesLanguage)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    window.editor()->setPlainText(QStringLiteral("CONFIG=1;1;0,1,0,0,3,1,5,0\nCONFIG=1;1;0,1,0,0,0,1,5,0"));
+    window.batchConfigSlot();
+    const QStringList lines = results();
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();  // the mark is Chinese too
+    const auto zh = [](const char *source) { return krig::Chinese::text("RuvSS7BatchConfigCicGrp", source); };
+    EXPECT_EQ(lines[1], zh("SS7[%1:%2]-Trunk[%3:%4:%5][%6 - %7] ").arg(0).arg(1).arg(0).arg(0).arg(3).arg(1).arg(5) +
+                            zh("Error.Reason:Not Setup"));
+    EXPECT_EQ(lines[2], zh("SS7[%1:%2]-Trunk[%3:%4:%5][%6 - %7] ").arg(0).arg(1).arg(0).arg(0).arg(0).arg(1).arg(5) +
+                            zh("Block circuit group success!"));
+    for (const QString &line : lines)
+        EXPECT_FALSE(line.contains(QLatin1String("Trunk"))) << line.toStdString();
 }
 
 TEST_F(CicBatchFileTest, FilesAreRegularUtf8AndAtMostOneMiB)

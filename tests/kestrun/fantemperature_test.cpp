@@ -466,6 +466,7 @@ TEST_F(FanTemperatureTest, OneIconOrAllEightSetTheirOwnDetectorsAndTakeTheNewThr
     EXPECT_EQ(sensor->overHeat(), 90);
 }
 
+// Each view is titled by its own node's model and board.
 TEST_F(FanTemperatureTest, TheMotherBoardIconsListTheViewAndKeepOnePerIconForBothModels)
 {
     prepareDetectors();
@@ -478,10 +479,11 @@ TEST_F(FanTemperatureTest, TheMotherBoardIconsListTheViewAndKeepOnePerIconForBot
         RuvBoardCard *card;
         int node;
         bool extend;
+        const char *title;
     } cards[] = {
-        {ruv6000.mainBoardLight()->mainBoardCard(), 0, false},
-        {ruv6000.extendBoardLight()->extendBoardCard(), 0, true},
-        {ruv4000.mainBoardLight()->mainBoardCard(), 1, false},
+        {ruv6000.mainBoardLight()->mainBoardCard(), 0, false, "RUV6000 Main Board"},
+        {ruv6000.extendBoardLight()->extendBoardCard(), 0, true, "RUV6000 Extend Board"},
+        {ruv4000.mainBoardLight()->mainBoardCard(), 1, false, "RUV4000 Main Board"},
     };
     for (const auto &c : cards) {
         RuvMainBoardIcon *icon = c.card->mainBoardIcon();
@@ -494,6 +496,7 @@ TEST_F(FanTemperatureTest, TheMotherBoardIconsListTheViewAndKeepOnePerIconForBot
         EXPECT_TRUE(view->isVisible());
         EXPECT_EQ(view->nodeNo(), c.node);
         EXPECT_EQ(view->isExtendBoard(), c.extend);
+        EXPECT_EQ(view->windowTitle().toStdString(), c.title);
         EXPECT_EQ(view->sensors().at(0)->number(), c.extend ? 8 : 0);
         view->close();
         icon->fanAction()->trigger();

@@ -283,6 +283,43 @@ TEST(FirmwareBoardTree, EachSlotOffersTheTypesItsBoardsCanBeUpgradedAs)
     EXPECT_EQ(boardPickText(upgradableBoards(2, empty).boards.first()), "[0]Mother Board");
 }
 
+// The tree speaks the console's language, as every other window names the
+// boards: filled in either language, and at once after a switch.
+TEST(FirmwareBoardTree, ItsItemsSpeakTheConsolesLanguageAndFollowASwitch)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    const std::vector<BRD_INFO> boards = {board(1, BRD_TYPE_MB, 0),  board(1, BRD_TYPE_DSP, 3),
+                                          board(1, BRD_TYPE_XOIP, 1), board(1, BRD_TYPE_PRI, 0),
+                                          board(1, BRD_TYPE_SS7, 1),  board(1, BRD_TYPE_SIP, 2)};
+    const std::vector<std::string> english = {"[1]Node",      "[0]Mother Board", "[3]DSP Board", "[1]XOIP Board",
+                                              "[0]PRI Board", "[1]SS7 Board",    "[2]SIP Board"};
+    const std::vector<std::string> chineseTexts = {"[1]节点", "[0]母板", "[3]DSP板", "[1]XOIP板",
+                                                   "[0]PRI板", "[1]SS7板", "[2]SIP板"};
+    const auto fill = [&](RuvBoardPickTreeWidget &tree) {
+        auto *node = new RuvBoardPickTreeWidgetItem(nullptr, static_cast<unsigned char>(1));
+        tree.addTopLevelItem(node);
+        for (const BRD_INFO &b : boards)
+            node->addChild(new RuvBoardPickTreeWidgetItem(nullptr, b));
+    };
+    const auto texts = [](const RuvBoardPickTreeWidget &tree) {
+        std::vector<std::string> out{tree.topLevelItem(0)->text(0).toStdString()};
+        for (int i = 0; i < tree.topLevelItem(0)->childCount(); ++i)
+            out.push_back(tree.topLevelItem(0)->child(i)->text(0).toStdString());
+        return out;
+    };
+    RuvBoardPickTreeWidget filledInEnglish;
+    fill(filledInEnglish);
+    EXPECT_EQ(texts(filledInEnglish), english);
+    chinese.on();
+    EXPECT_EQ(texts(filledInEnglish), chineseTexts);
+    RuvBoardPickTreeWidget filledInChinese;
+    fill(filledInChinese);
+    EXPECT_EQ(texts(filledInChinese), chineseTexts);
+    chinese.off();
+    EXPECT_EQ(texts(filledInChinese), english);
+}
+
 TEST(FirmwareBoardTree, APressOnANodeItemOffersAllItsBoards)
 {
     RuvBoardPickTreeWidget tree;
@@ -290,10 +327,10 @@ TEST(FirmwareBoardTree, APressOnANodeItemOffersAllItsBoards)
     tree.show();  // the keyboard selects only what is drawn
     std::vector<RuvBoardPickTreeWidgetItem *> nodes;
     for (unsigned char n : {0, 1}) {
-        auto *node = new RuvBoardPickTreeWidgetItem(nullptr, {QStringLiteral("[%1]Node").arg(n)}, 1);
+        auto *node = new RuvBoardPickTreeWidgetItem(nullptr, n);
         tree.addTopLevelItem(node);
         for (const BRD_INFO &b : {board(n, BRD_TYPE_MB, 0), board(n, BRD_TYPE_DSP, 3), board(n, BRD_TYPE_SIP, 2)})
-            node->addChild(new RuvBoardPickTreeWidgetItem(nullptr, {boardPickText(b)}, b));
+            node->addChild(new RuvBoardPickTreeWidgetItem(nullptr, b));
         nodes.push_back(node);
     }
     const auto offeredKeys = [&] {

@@ -51,63 +51,109 @@ protected:
     std::unique_ptr<RuvErrorLookup> lookup = std::make_unique<RuvErrorLookup>(nullptr);
 };
 
-TEST_F(ErrorLookupTest, CodesAreSignedHexadecimalOfThirtyTwoBits)
+// Hexadecimal as the library's log prints results ("ret from mc is: 0xfffe"),
+// four digits being the MC's 16 bits; decimal with its sign as the boxes and
+// the library's header give codes; anything else is no code.
+TEST_F(ErrorLookupTest, HexadecimalIsReadAsTheLogPrintsItAndASignedTextAsDecimal)
 {
     const struct {
         const char *text;
         std::optional<int> code;
     } cases[] = {
-        {"A", 10},          {"-21D", -541},        {"-21d", -541},
-        {"7fffffff", 0x7fffffff},                  {"-80000000", INT32_MIN},
-        {"FFFFFDE3", std::nullopt},  // too big for 32 signed bits: negative codes take a minus sign
-        {"-80000001", std::nullopt}, {"xyz", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
+        // Up to four digits: the MC's 16-bit result.
+        {"fffe", -2}, {"0xfffe", -2}, {"FDD5", -555}, {"fdd5", -555}, {"8000", INT16_MIN}, {"7fff", INT16_MAX},
+        {"1000", 0x1000}, {"A", 10}, {"0x3", 3},
+        // Five to eight: the code's 32 bits.
+        {"0fffe", 0xfffe}, {"fffff000", -4096}, {"FFFFFDE3", -541}, {"7fffffff", INT32_MAX}, {"80000000", INT32_MIN},
+        // A sign: decimal.
+        {"-4096", -4096}, {"-1000", -1000}, {"+3", 3}, {"-0", 0}, {"-2147483648", INT32_MIN},
+        // No code: a signed text with hexadecimal in it, too many digits, junk.
+        {"-21D", std::nullopt}, {"-0x1000", std::nullopt}, {"-2147483649", std::nullopt},
+        {"123456789", std::nullopt}, {"xyz", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
+        {"0x", std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RuvErrorLookup::codeFromText(QString::fromLatin1(c.text)), c.code) << c.text;
+}
 
-    // A code without a text of its own shows the text for unknown codes.
+// The lookup shows the very text the error boxes show for the code: a
+// result the log printed in hexadecimal reads as the MC's refusal it was,
+// never as an unknown code with the maker's name; a decimal one as itself.
+TEST_F(ErrorLookupTest, ShowsTheTextTheBoxesShowForTheCode)
+{
+    krig::BoxRecorder boxes;
+    const struct {
+        const char *typed;
+        int code;
+    } cases[] = {
+        {"fffe", -2}, {"0xfdd5", -555}, {"-4096", -4096}, {"f000", -4096}, {"-1", -1}, {"-541", -541}, {"3", 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        lookUp(QString::fromLatin1(c.typed));
+        EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(c.code));
+        EXPECT_FALSE(lookup->reasonView()->toPlainText().contains(QLatin1String("Unknown error code")));
+    }
+    EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(3));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // A code beyond the MC's 16 bits has no text of its own: the one the
+    // boxes give any such code.
     lookUp(QStringLiteral("12345"));
     EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(0x12345));
     EXPECT_TRUE(lookup->reasonView()->toPlainText().contains(QStringLiteral("[0X12345]")));
 }
 
-// The window names itself and says the field takes hexadecimal, and the
-// example it gives looks up the code it names.
-TEST_F(ErrorLookupTest, SaysWhatItIsAndThatItTakesHexadecimal)
+// The window names itself and says how the field reads what is typed; the
+// examples it gives are the same code in both forms.
+TEST_F(ErrorLookupTest, SaysWhatItIsAndHowItReadsTheCode)
 {
     EXPECT_EQ(lookup->windowTitle(), QStringLiteral("Error Lookup"));
     EXPECT_TRUE(lookup->codeLabel()->text().contains(QLatin1String("hexadecimal")));
+    EXPECT_TRUE(lookup->codeLabel()->text().contains(QLatin1String("decimal with its sign")));
     EXPECT_EQ(lookup->codeLabel()->buddy(), lookup->codeEdit());
-    const QStringList example = lookup->codeEdit()->placeholderText().split(QStringLiteral(" for "));
-    ASSERT_EQ(example.size(), 2);
-    lookUp(example.at(0));
-    EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(example.at(1).toInt()));
-    EXPECT_EQ(errorText(example.at(1).toInt()), QStringLiteral("Reason: time out."));
+    const QStringList examples = lookup->codeEdit()->placeholderText().split(QStringLiteral(" or "));
+    ASSERT_EQ(examples.size(), 2);
+    EXPECT_EQ(RuvErrorLookup::codeFromText(examples.at(0)), -2);
+    EXPECT_EQ(RuvErrorLookup::codeFromText(examples.at(1)), -2);
+    lookUp(examples.at(0));
+    const QString first = lookup->reasonView()->toPlainText();
+    lookUp(examples.at(1));
+    EXPECT_EQ(lookup->reasonView()->toPlainText(), first);
+    EXPECT_EQ(first, errorText(-2));
 }
 
-// Text that is no code is refused with a box, never looked up as 0
-// ("Success"); Enter in the field looks up as the button does.
+// Text that is no code is refused with a box that says how to type one,
+// never looked up as 0 ("Success"); Enter in the field looks up as the
+// button does.
 TEST_F(ErrorLookupTest, JunkIsRefusedAndEnterLooksUp)
 {
     krig::BoxRecorder boxes;
-    lookUp(QStringLiteral("-21D"));
+    lookUp(QStringLiteral("-541"));
     ASSERT_EQ(lookup->historySize(), 1);
-    for (const char *junk : {"FFFFFDE3", "0x", "-"}) {
+    for (const char *junk : {"-21D", "123456789", "0x", "-"}) {
         SCOPED_TRACE(junk);
         boxes.shown.clear();
         lookUp(QString::fromLatin1(junk));
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
         EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromLatin1(junk)));
+        EXPECT_TRUE(boxes.shown[0].text.contains(QLatin1String("decimal with its sign")));
         EXPECT_TRUE(lookup->reasonView()->toPlainText().isEmpty());
         EXPECT_EQ(lookup->historySize(), 1);
     }
-    // Letters past the hexadecimal ones cannot be typed.
-    lookup->codeEdit()->clear();
-    QTest::keyClicks(lookup->codeEdit(), QStringLiteral("-2x1Dz"));
-    EXPECT_EQ(lookup->codeEdit()->text(), QStringLiteral("-21D"));
+    // Letters cannot be typed after a sign, nor past the hexadecimal ones.
+    const struct {
+        const char *keys;
+        const char *shown;
+    } typing[] = {{"-2x1Dz4", "-214"}, {"fgfzxe", "ffe"}, {"0xfz", "0xf"}};
+    for (const auto &t : typing) {
+        lookup->codeEdit()->clear();
+        QTest::keyClicks(lookup->codeEdit(), QString::fromLatin1(t.keys));
+        EXPECT_EQ(lookup->codeEdit()->text().toStdString(), t.shown) << t.keys;
+    }
 
-    lookup->codeEdit()->setText(QStringLiteral("-FFF"));
+    lookup->codeEdit()->setText(QStringLiteral("-4095"));
     QTest::keyClick(lookup->codeEdit(), Qt::Key_Return);
     EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(-4095));
     EXPECT_EQ(lookup->historySize(), 2);
@@ -126,8 +172,8 @@ TEST_F(ErrorLookupTest, BackAndForwardShowAnEntryThenMoveAndEmptyTheFieldsAtTheE
     lookUp(QString());  // an empty code looks nothing up
     EXPECT_EQ(lookup->historySize(), 0);
 
-    const std::string a = entry(QStringLiteral("-21D"), -541);
-    const std::string b = entry(QStringLiteral("-FFF"), -4095);
+    const std::string a = entry(QStringLiteral("-541"), -541);
+    const std::string b = entry(QStringLiteral("f001"), -4095);
     enum Button { Back, Forward };
     const struct {
         std::vector<Button> presses;
@@ -138,8 +184,8 @@ TEST_F(ErrorLookupTest, BackAndForwardShowAnEntryThenMoveAndEmptyTheFieldsAtTheE
     };
     for (const auto &walk : walks) {
         lookup = std::make_unique<RuvErrorLookup>(nullptr);
-        lookUp(QStringLiteral("-21D"));
-        lookUp(QStringLiteral("-FFF"));
+        lookUp(QStringLiteral("-541"));
+        lookUp(QStringLiteral("f001"));
         EXPECT_EQ(shown(), b);
         for (size_t i = 0; i < walk.presses.size(); ++i) {
             (walk.presses[i] == Back ? lookup->backButton() : lookup->forwardButton())->click();
@@ -150,25 +196,25 @@ TEST_F(ErrorLookupTest, BackAndForwardShowAnEntryThenMoveAndEmptyTheFieldsAtTheE
 
 TEST_F(ErrorLookupTest, ARepeatAddsNothingWhileTheSameReasonUnderAnotherTextDoes)
 {
-    lookUp(QStringLiteral("-21D"));
-    lookUp(QStringLiteral("-FFF"));
-    lookUp(QStringLiteral("-1000"));
+    lookUp(QStringLiteral("-541"));
+    lookUp(QStringLiteral("f001"));
+    lookUp(QStringLiteral("-4096"));
     ASSERT_EQ(lookup->historySize(), 3);
     ASSERT_EQ(lookup->historyCursor(), 1);
     // The first entry again: shown, the history and its cursor unchanged.
-    lookUp(QStringLiteral("-21D"));
+    lookUp(QStringLiteral("-541"));
     EXPECT_EQ(lookup->reasonView()->toPlainText(), errorText(-541));
     EXPECT_EQ(lookup->historySize(), 3);
     EXPECT_EQ(lookup->historyCursor(), 1);
     // Another text of the same code is an entry of its own.
-    lookUp(QStringLiteral("-21d"));
+    lookUp(QStringLiteral("fde3"));
     EXPECT_EQ(lookup->historySize(), 4);
     EXPECT_EQ(lookup->historyCursor(), 2);
     lookup->backButton()->click();
-    EXPECT_EQ(shown(), entry(QStringLiteral("-1000"), -4096));
+    EXPECT_EQ(shown(), entry(QStringLiteral("-4096"), -4096));
     lookup->backButton()->click();
     lookup->backButton()->click();
-    EXPECT_EQ(shown(), entry(QStringLiteral("-21D"), -541));
+    EXPECT_EQ(shown(), entry(QStringLiteral("-541"), -541));
 }
 
 // ---- the alarm value parser -----------------------------------------------------------

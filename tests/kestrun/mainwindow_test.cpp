@@ -14,11 +14,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHoverEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -63,7 +67,9 @@ protected:
         ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("app")));
         setAppPaths(root.filePath(QStringLiteral("app")));
         krig::McRig::useFreshLogDir("mainwindow");
-        setTranslator(new QTranslator);  // the process-wide one, as start-up makes it
+        // The process-wide ones, as start-up makes them.
+        setTranslator(new QTranslator);
+        setQtTranslator(new QTranslator);
     }
 
     void TearDown() override
@@ -75,6 +81,10 @@ protected:
             QCoreApplication::removeTranslator(t);
         delete translator();
         setTranslator(nullptr);
+        if (QTranslator *t = qtTranslator())
+            QCoreApplication::removeTranslator(t);
+        delete qtTranslator();
+        setQtTranslator(nullptr);
     }
 
     // The file as an operator might have written it.
@@ -572,6 +582,51 @@ TEST_F(MainWindowTest, LanguageFollowsOnlyAWritableConfig)
     EXPECT_EQ(mc->title(), QStringLiteral("&MC"));
     EXPECT_NE(configText().find("<LANGUAGE>0</LANGUAGE>"), std::string::npos);
     EXPECT_EQ(retranslated, (std::vector<int>{1, 0}));
+}
+
+// Qt's own dialogs speak the console's language: the file dialog (Batch
+// Circuit Group Config's Load) reads Chinese in the Chinese console, its
+// labels and buttons from Qt's catalogue, and English again after English.
+TEST_F(MainWindowTest, QtsOwnDialogsFollowTheConsolesLanguage)
+{
+    QTranslator qtChinese;
+    ASSERT_TRUE(qtChinese.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        << "Qt's Chinese catalogue is not installed (scripts/deps.sh)";
+    writeConfig("127.0.0.1", "9001", 0);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KESTRUN_QM_DIR "/oam_Chinese.qm"),
+                            translationDirPath + QStringLiteral("oam_Chinese.qm")));
+    window = open();
+    // What a file dialog opened now shows: Load opens a new one each time
+    // (an open one keeps Qt's labels over a switch).
+    const auto shown = [&] {
+        QFileDialog files(window);
+        files.setOption(QFileDialog::DontUseNativeDialog);
+        files.setFileMode(QFileDialog::ExistingFile);
+        files.show();
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (auto *label = files.findChild<QLabel *>(QString::fromLatin1(name)))
+                texts << label->text();
+        if (auto *buttons = files.findChild<QDialogButtonBox *>())
+            for (QAbstractButton *b : buttons->buttons())
+                texts << b->text();
+        // Qt gives Open its accelerator from the second dialog on.
+        return texts.replaceInStrings(QStringLiteral("&"), QString());
+    };
+    const QStringList english = shown();
+    ASSERT_EQ(english.size(), 5) << english.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("Look in:")));
+
+    window->chineseActionProc();
+    const QStringList chinese = shown();
+    EXPECT_TRUE(chinese.contains(qtChinese.translate("QFileDialog", "Look in:")));
+    EXPECT_TRUE(chinese.contains(qtChinese.translate("QFileDialog", "File &name:").remove(QLatin1Char('&'))));
+    for (const QString &text : chinese)
+        EXPECT_FALSE(english.contains(text)) << text.toStdString();
+
+    window->englishActionProc();
+    EXPECT_EQ(shown(), english);
 }
 
 TEST_F(MainWindowTest, GrandelToolStartsBesideTheApplication)

@@ -1,4 +1,5 @@
 #include "box_rig.h"
+#include "language_rig.h"
 #include "ruv.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,33 @@ TEST(MsgBoxKeys, ABoxThatAsksDeclinesOnEveryKeyAndOnlyATellingBoxTakesReturn)
         EXPECT_FALSE(keys.answered[0].stayed);
         EXPECT_EQ(keys.answered[0].defaultButton, QString::fromLatin1(c.defaultButton));
         EXPECT_EQ(keys.answered[0].focused, QString::fromLatin1(c.defaultButton));
+    }
+}
+
+// The real boxes' titles speak the console's language.
+TEST(MsgBoxKeys, TitlesFollowTheLanguage)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    const struct {
+        int (*box)(const QString &);
+        const char *english;
+        const char *chinese;
+    } cases[] = {
+        {errorMsgBoxText, "Error", "错误"},
+        {warningMsgBoxText, "Warning", "警告"},
+        {infoMsgBoxText, "Infomation", "提示"},
+        {infoConfirmMsgBoxText, "Infomation", "提示"},
+    };
+    for (const bool inChinese : {false, true}) {
+        chinese.set(inChinese);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.english) + (inChinese ? " in Chinese" : " in English"));
+            krig::KeyInBoxes keys(Qt::Key_Escape);
+            c.box(QStringLiteral("text"));
+            ASSERT_EQ(keys.answered.size(), 1u);
+            EXPECT_EQ(keys.answered[0].title.toStdString(), inChinese ? c.chinese : c.english);
+        }
     }
 }
 

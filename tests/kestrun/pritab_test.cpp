@@ -23,6 +23,7 @@
 
 #include "language_rig.h"
 #include "widgets/ruvcodecombo.h"
+#include "chassis_rig.h"
 #include "pri_rig.h"
 #include "scenario.h"
 #include "signalling/ruvpri_d_channeltablewidget.h"
@@ -597,6 +598,67 @@ TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
     table()->ok_HDLC_StateActionProc(false);
     EXPECT_TRUE(close.fired());
     EXPECT_EQ(dlg->valueField(16)->text(), QString::number(17 + 2));
+}
+
+// ---- under the console's main window ---------------------------------------------------------
+
+// The tab under the console's main window, whose pollers read the node
+// list from the stand-in MC.
+class PriTabUnderTheConsoleTest : public krig::ChassisWindowTest {
+protected:
+    PriTabUnderTheConsoleTest() : krig::ChassisWindowTest("pritabconsole") {}
+};
+
+// A D-channel written after its node was removed says the node is gone,
+// not the MC's "bad parameter" for a node it no longer has; a refusal while
+// the node is listed keeps the MC's own reason.
+TEST_F(PriTabUnderTheConsoleTest, ASaveAfterTheNodeWasRemovedSaysTheNodeIsGone)
+{
+    ASSERT_TRUE(rig.mc.network().updateNode(krig::kPriNode, [](mcsim::Node &n) {
+        mcsim::DChannel c;
+        c.ts = 16;
+        c.swt = 34;
+        n.voip.pri[krig::kPriSlot].dchs[{0, 0}] = c;
+    }));
+    ASSERT_NO_FATAL_FAILURE(link());
+    boxes.answer = QMessageBox::Ok;
+    RuvSignalBrdPriDChannelCfgTabPage page(&hiddenParent);
+    page.show();
+    const RUVBOARD board = krig::PriBoard();
+    page.updatePriBoardInfoProc(&board);
+    RuvPri_D_ChannelTableWidget *table = page.dChannelTableWidget();
+    ASSERT_EQ(table->rowCount(), 1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      table->visualItemRect(table->item(0, RuvPri_D_ChannelTableWidget::IdColumn)).center());
+    ASSERT_TRUE(page.saveButton()->isEnabled());
+    const QString gone = QStringLiteral("Node 0 is no longer in the MC's node list");
+
+    ASSERT_EQ(rig.control("refuse 1455 -11").rfind("ok", 0), 0u);
+    page.saveSpan_D_Channel_CfgInfo(false);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.contains(errorText(-11))) << boxes.shown[1].text.toStdString();
+    EXPECT_FALSE(boxes.shown[1].text.contains(gone));
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+
+    ASSERT_TRUE(rig.mc.network().removeNode(krig::kPriNode));
+    ASSERT_TRUE(krig::waitFor([&] { return !boards(krig::kPriNode).exist; }));
+    const struct {
+        const char *what;
+        std::function<void()> run;
+    } runs[] = {
+        {"Save", [&] { page.saveSpan_D_Channel_CfgInfo(false); }},
+        {"Activate", [&] { table->activeActionProc(false); }},
+    };
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.what);
+        boxes.shown.clear();
+        run.run();
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[1].text.contains(gone)) << boxes.shown[1].text.toStdString();
+        EXPECT_FALSE(boxes.shown[1].text.contains(errorText(-556))) << boxes.shown[1].text.toStdString();
+    }
+    EXPECT_EQ(received(mcsim::kMtModifyDch), 0u);
 }
 
 }  // namespace

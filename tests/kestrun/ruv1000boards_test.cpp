@@ -649,7 +649,8 @@ TEST_F(Ruv1000BoardsTest, ALanguageChangeRetitlesBothDialogs)
               QStringLiteral("DSP/XOIP/PRI/SS7-Configure"));
     EXPECT_EQ(common->windowTitle(), zh("Ruv1000CommonBrdCfgDialog", "DSP/XOIP/PRI/SS7-Configure"));
     EXPECT_EQ(common->tabWidget()->tabText(3), zh("Ruv1000CommonBrdCfgDialog", "Mix"));
-    EXPECT_EQ(common->statusLabel()->text(), zh("Ruv1000CommonBrdCfgDialog", "Status> "));
+    // The selected board's status, not the empty line.
+    EXPECT_EQ(common->statusLabel()->text(), zh("RuvBoardStatusTable", "Status> Working"));
     // The span dialog shows the empty slot's tabs, both disabled.
     EXPECT_EQ(spans->tabWidget()->count(), 2);
     EXPECT_FALSE(spans->tabWidget()->isTabEnabled(0));
@@ -658,6 +659,38 @@ TEST_F(Ruv1000BoardsTest, ALanguageChangeRetitlesBothDialogs)
     chinese.off();
     common->close();
     spans->close();
+}
+
+// A language switch, either way, keeps the selected board's status on the
+// status line, for both models; with no board selected the line is empty.
+TEST_F(Ruv1000BoardsTest, ALanguageSwitchKeepsTheStatusOfTheSelectedBoard)
+{
+    seedAndLink();
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    const auto status = [](const char *source) { return krig::Chinese::text("RuvBoardStatusTable", source); };
+    const struct {
+        int model;
+        int board;
+        const char *status;
+    } cases[] = {
+        {Ruv1000NodePropertyDlg::kRuv1000, kXoip, "Status> Working"},
+        {Ruv1000NodePropertyDlg::kRuv1000, kSs7, "Status> Stoped"},
+        {Ruv1000NodePropertyDlg::kRuv300, kDsp, "Status> Working"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.model * 10 + c.board);
+        Ruv1000NodePropertyDlg *dlg = nodeDialog(c.model);
+        dlg->executeCommonBrdDialog(c.board);
+        Ruv1000CommonBrdCfgDialog *common = dlg->commonBoardDialog();
+        ASSERT_EQ(common->statusLabel()->text(), QString::fromLatin1(c.status));
+        for (const bool toChinese : {true, false}) {
+            chinese.set(toChinese);
+            EXPECT_EQ(common->statusLabel()->text().toStdString(), status(c.status).toStdString());
+        }
+        EXPECT_EQ(common->statusLabel()->text(), QString::fromLatin1(c.status));
+        common->close();
+    }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "nodes/ruvnodetoprow.h"
 #include "families.h"
 #include "ruv1000_rig.h"
+#include "text_rig.h"
 #include "spans/ruv1000spanbrdcfgdialog.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
@@ -58,7 +59,9 @@ TEST_F(Ruv1000NodeTest, TheDialogShowsItsNodeAndFillsTheBoardLists)
     dlg.setNodeNo(kNode1000);
     dlg.show();
     EXPECT_EQ(dlg.pos(), QPoint(200, 125));
-    EXPECT_EQ(dlg.size(), QSize(672, 300));
+    // The chassis picture's room, wider where the top row needs it.
+    EXPECT_GE(dlg.width(), 672);
+    EXPECT_EQ(dlg.height(), 300);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("RUV1000 Node property"));
     // The refresh comes with the tick.
     EXPECT_TRUE(dlg.topRow()->nodeNoEdit->text().isEmpty());
@@ -599,6 +602,8 @@ TEST_F(Ruv1000NodeTest, ANodeThatIsGoneIsNamedAndSaidNotPresentUntilItComesBack)
     rig.mc.network().removeNode(kNode1000);
     ASSERT_TRUE(refreshUntil(dlg, [&] { return row.statusEdit->text() == QStringLiteral("Not present"); }));
     EXPECT_EQ(row.nodeNoEdit->text(), QStringLiteral("2"));
+    // The top row holds every value whole at the dialog's size.
+    EXPECT_EQ(krig::cutTexts(&dlg).join(QLatin1Char('\n')).toStdString(), "");
 
     QTranslator chinese;
     ASSERT_TRUE(chinese.load(QStringLiteral("oam_Chinese.qm"), QStringLiteral(KESTRUN_QM_DIR)));

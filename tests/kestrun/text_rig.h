@@ -170,9 +170,13 @@ inline QStringList englishLeft(const QWidget *top, const TranslatedSources &sour
     return out;
 }
 
+inline QRect shownRect(const QWidget *w, const QWidget *top);
+
 // Texts under top (a window or a part of one) that their widgets, as they
-// are now laid out, cut: only widgets visible now count (choose the tab first).
-inline QStringList cutTexts(const QWidget *top)
+// are now laid out, cut: only widgets visible now count (choose the tab
+// first); inSightOnly: only those of which some part shows in the window
+// (not those parked out of sight or scrolled away).
+inline QStringList cutTexts(const QWidget *top, bool inSightOnly = false)
 {
     QStringList out;
     const auto check = [&out](const QWidget *w, const QString &text, int room, int heightRoom = -1) {
@@ -191,6 +195,8 @@ inline QStringList cutTexts(const QWidget *top)
     };
     for (const QWidget *w : top->findChildren<QWidget *>()) {
         if (!w->isVisible() || w->window() != top->window())
+            continue;
+        if (inSightOnly && (shownRect(w, top) & top->window()->rect()).isEmpty())
             continue;
         if (const auto *l = qobject_cast<const QLabel *>(w)) {
             if (!l->wordWrap() && !l->text().isEmpty() && l->textFormat() != Qt::RichText &&
@@ -420,6 +426,59 @@ inline QStringList clippedWidgets(const QWidget *top)
             out << widgetName(w);
     }
     return out;
+}
+
+// Widgets under top cut at a side by a frame, pane or window too narrow for
+// them; of a label, the part its text takes. Rows a pane that scrolls up
+// and down has out of sight do not count.
+inline QStringList cutSideways(const QWidget *top)
+{
+    QStringList out;
+    const QWidget *window = top->window();
+    for (const QWidget *w : readableWidgets(top)) {
+        QRect whole(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (const auto *l = qobject_cast<const QLabel *>(w)) {
+            if (l->text().isEmpty())
+                continue;
+            QTextDocument doc;
+            doc.setHtml(l->text());
+            const QString plain = Qt::mightBeRichText(l->text()) ? doc.toPlainText() : l->text();
+            const QRect room = l->contentsRect();
+            const int advance = std::min(room.width(), l->fontMetrics().horizontalAdvance(plain.section(QLatin1Char('\n'), 0, 0)));
+            const QRect text = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(advance, room.height()), room);
+            whole = QRect(l->mapTo(window, text.topLeft()), text.size());
+        }
+        const QRect shown = shownRect(w, top) & window->rect() & whole;
+        if (shown.isEmpty())
+            continue;
+        if (shown.left() > whole.left() || shown.right() < whole.right())
+            out << QStringLiteral("%1: %2 of %3 pixels wide show").arg(widgetName(w)).arg(shown.width()).arg(whole.width());
+    }
+    return out;
+}
+
+// Panes under top (scroll areas, tables, trees, lists, text boxes) whose
+// content is wider than they are, as they are now laid out: the operator
+// would scroll sideways to read it, or would not see it at all.
+inline QStringList sidewaysScrolls(const QWidget *top)
+{
+    QStringList out;
+    for (const QAbstractScrollArea *a : top->findChildren<QAbstractScrollArea *>()) {
+        if (!a->isVisible() || a->window() != top->window() || (shownRect(a, top) & top->window()->rect()).isEmpty())
+            continue;
+        if (const int beyond = a->horizontalScrollBar()->maximum(); beyond > 0)
+            out << QStringLiteral("%1 %2 scrolls sideways by %3 pixels")
+                       .arg(QString::fromLatin1(a->metaObject()->className()), a->objectName())
+                       .arg(beyond);
+    }
+    return out;
+}
+
+// What a window at its size shows badly: texts cut in their boxes (of the
+// widgets in sight), widgets cut at a side, panes that scroll sideways.
+inline QStringList misfits(const QWidget *top)
+{
+    return cutTexts(top, true) + cutSideways(top) + sidewaysScrolls(top);
 }
 
 // The SS7 page's item of the first entity of kind (stack, link or CIC

@@ -390,6 +390,42 @@ TEST(UnitPropertyDialogs, OpenWithinTheirCapAndScrollWhatDoesNotFit)
     }
 }
 
+// A dialog opened in one language and switched to the other holds each of
+// its pages as well as one opened in that language: the window widens,
+// within its cap, to what the widest page now needs, and nothing scrolls
+// sideways or is cut ("Apply" whole, every value shown).
+TEST(UnitPropertyDialogs, ALanguageSwitchWidensTheWindowWithinItsCap)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (bool toChinese : {false, true}) {
+        SCOPED_TRACE(toChinese ? "switched to Chinese" : "switched to English");
+        chinese.set(!toChinese);
+        McPropertyDlg mc(QStringLiteral("."), nullptr);
+        PrdPropertyDlg prd(QStringLiteral("."), nullptr);
+        const std::initializer_list<RuvUnitPropertyDlg *> dialogs{&mc, &prd};
+        for (RuvUnitPropertyDlg *dlg : dialogs) {
+            dlg->show();
+            for (int i = 0; i < dlg->tabWidget()->count(); ++i)
+                showWidestValues(dlg->page(i));
+        }
+        krig::settle();
+        chinese.set(toChinese);
+        krig::settle();
+        for (RuvUnitPropertyDlg *dlg : dialogs) {
+            SCOPED_TRACE(dlg->windowTitle().toStdString());
+            EXPECT_LE(dlg->width(), 600);
+            EXPECT_LE(dlg->height(), 400);
+            for (int i = 0; i < dlg->tabWidget()->count(); ++i) {
+                dlg->tabWidget()->setCurrentIndex(i);
+                krig::settle();
+                SCOPED_TRACE(dlg->tabWidget()->tabText(i).toStdString());
+                EXPECT_EQ(Joined(krig::misfits(dlg)), "");
+            }
+        }
+    }
+}
+
 // ---- what is sent ------------------------------------------------------------------------
 
 // Each edit takes only its field's range: a number outside it or a text

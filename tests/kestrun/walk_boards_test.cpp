@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include "walk_fit.h"
 #include "walk_fixture.h"
 #include "ss7_rig.h"
 
@@ -480,5 +481,8 @@ INSTANTIATE_TEST_SUITE_P(BoardWindows, WindowWalk, ::testing::ValuesIn(kBoardWin
                          [](const ::testing::TestParamInfo<WalkedWindow> &info) {
                              return std::string(info.param.name);
                          });
+
+INSTANTIATE_TEST_SUITE_P(BoardWindows, WindowsFit, ::testing::ValuesIn(fitGroups(kBoardWindows)),
+                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
 
 }  // namespace

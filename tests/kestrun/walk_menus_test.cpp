@@ -3,6 +3,7 @@
 // (windowwalk_test.cpp says which).
 #include <gtest/gtest.h>
 
+#include "walk_fit.h"
 #include "walk_fixture.h"
 
 #include "schemes/ruvpri_loopbackscheme.h"
@@ -290,8 +291,10 @@ const WalkedWindow kMenuWindows[] = {
      {}, {"Refresh Interval:"}, {"Set", "Deleted", "Delete ALL", "Delete", "Delete All"}, {}, {}, {}},
     {"ErrorLookup", "Help > Error Lookup",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvErrorLookup>("&Error Lookup", body, true); },
-     // A hexadecimal code looked up in the console's own table, sent nowhere.
-     {"Code (hexadecimal):"}, {"Code (hexadecimal):"}, {}, {}, {}, {}},
+     // A code (hexadecimal, or decimal with its sign) looked up in the
+     // console's own table, sent nowhere.
+     {"Code (hexadecimal, or decimal with its sign):"}, {"Code (hexadecimal, or decimal with its sign):"}, {}, {}, {},
+     {}},
     {"AlarmParser", "Help > Alarm Parser",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<Ruv4000TrunkAlarmParser>("Alarm &Parser", body, true); },
      // A hexadecimal alarm word the operator copied, decoded here: its OK
@@ -383,6 +386,9 @@ const WalkedWindow kMenuWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowWalk, ::testing::ValuesIn(kMenuWindows),
+                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowsFit, ::testing::ValuesIn(fitGroups(kMenuWindows)),
                          [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
 
 }  // namespace

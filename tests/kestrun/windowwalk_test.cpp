@@ -13,9 +13,17 @@
 //    writes leave a form whose read failed shut.
 // The rules hold in Chinese too: the walk finds write buttons by their
 // source texts and their translations, and reads boxes by their kind.
+// And every window, at the size it opens with, in English and in Chinese,
+// holds its texts whole on every page and scrolls, if at all, only up and
+// down.
 #include <gtest/gtest.h>
 
-#include "walk_fixture.h"
+#include <QTabWidget>
+
+#include <string>
+
+#include "text_rig.h"
+#include "walk_fit.h"
 
 namespace kwalk {
 
@@ -62,6 +70,51 @@ TEST_P(WindowWalk, KeepsTheConsolesRules)
         }
         if (row.keyView && held)
             expectKeysKeepShut(row, w);
+    });
+}
+
+// What w shows badly on each of its pages: every tab of every tab widget
+// in it chosen in turn (a page's own tabs within it), as the operator
+// reads them.
+QStringList misfitsOnEveryPage(QWidget *w)
+{
+    QStringList out = krig::misfits(w);
+    const auto nearestTabs = [w](const QWidget *x) -> const QTabWidget * {
+        for (const QWidget *a = x->parentWidget(); a && a != w; a = a->parentWidget())
+            if (auto *t = qobject_cast<const QTabWidget *>(a))
+                return t;
+        return nullptr;
+    };
+    std::function<void(QTabWidget *)> visit = [&](QTabWidget *tabs) {
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            WindowWalk::settle();
+            for (const QString &misfit : krig::misfits(w))
+                out << QStringLiteral("[%1] %2").arg(tabs->tabText(i), misfit);
+            for (QTabWidget *inner : tabs->widget(i)->findChildren<QTabWidget *>())
+                if (nearestTabs(inner) == tabs && inner->isVisible())
+                    visit(inner);
+        }
+        tabs->setCurrentIndex(was);
+    };
+    for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+        if (!nearestTabs(tabs) && tabs->isVisible() && tabs->window() == w->window())
+            visit(tabs);
+    out.removeDuplicates();
+    return out;
+}
+
+// At the size it opens with, in English and in Chinese: every text whole,
+// nothing cut at a side, no pane to scroll sideways. A few windows a test
+// (walk_fit.h), each under its own trace.
+TEST_P(WindowsFit, FitTheirDefaultSizeInBothLanguages)
+{
+    GetParam().open(*this, [&](QWidget *w) {
+        settle();
+        EXPECT_EQ(misfitsOnEveryPage(w).join(QLatin1Char('\n')).toStdString(), "");
     });
 }
 
@@ -120,6 +173,8 @@ const WalkedWindow kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowWalk, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsFit, ::testing::ValuesIn(fitGroups(kWindows)),
                          [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "telvord.h"
+#include "widgets/ruvkeyboardmenu.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ RuvBoardSlotTreeWidget::RuvBoardSlotTreeWidget(const Rules &rules, QWidget *pare
     : QTreeWidget(parent), rules_(rules)
 {
     createMenu();
+    // The keyboard opens the menu of the board last taken (pressed or moved to).
+    RuvKeyboardMenu::attach(this, [this](const QPoint &) {
+        if (pressedItem)
+            showContextMenu(viewport()->mapToGlobal(visualItemRect(pressedItem).center()));
+    });
     retranslateUi();
 }
 
@@ -99,7 +105,7 @@ void RuvBoardSlotTreeWidget::mouseReleaseEvent(QMouseEvent *event)
     if (rules_.releaseToBase)
         QTreeWidget::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton && pressedItem)
-        showContextMenu();
+        showContextMenu(QCursor::pos());
 }
 
 void RuvBoardSlotTreeWidget::prepareMenu()
@@ -118,10 +124,10 @@ void RuvBoardSlotTreeWidget::prepareMenu()
     virtualMenu_->setEnabled(true);
 }
 
-void RuvBoardSlotTreeWidget::showContextMenu()
+void RuvBoardSlotTreeWidget::showContextMenu(const QPoint &globalPos)
 {
     prepareMenu();
-    menu_->popup(QCursor::pos());
+    menu_->popup(globalPos);
 }
 
 // updateFirmware: topology/ruvfirmwareentries.cpp.

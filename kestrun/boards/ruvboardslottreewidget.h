@@ -96,7 +96,7 @@ protected:
 private:
     void createMenu();
     void retranslateUi();
-    void showContextMenu();
+    void showContextMenu(const QPoint &globalPos);
     RUVBOARD *pressedBoard() const { return pressedItem ? boardOf(pressedItem) : nullptr; }
     // After the warning box: the pressed record, if any, when entry is open
     // and the operator answered OK.

@@ -12,6 +12,7 @@
 
 #include "ruv.h"
 #include "ruvfiberbrdvirtualtrunktreewidgetitem.h"
+#include "widgets/ruvkeyboardmenu.h"
 
 namespace {
 
@@ -32,6 +33,11 @@ RuvFiberBrdVirtualTrunkTreeWidget::RuvFiberBrdVirtualTrunkTreeWidget(QWidget *pa
     contextMenu_->addAction(deactivateAction_);
     connect(activateAction_, &QAction::triggered, this, &RuvFiberBrdVirtualTrunkTreeWidget::activateActionProc);
     connect(deactivateAction_, &QAction::triggered, this, &RuvFiberBrdVirtualTrunkTreeWidget::deactivateActionProc);
+    // The keyboard moves read their entry as a press does: its menu opens at it.
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) {
+        if (entryOf(currentItem()))
+            contextMenu_->popup(viewport()->mapToGlobal(at));
+    });
     retranslateUi();
 }
 

@@ -483,11 +483,12 @@ bool RuvFiberLowOrderMappingPage::readPath(int path)
     const bool loopbackRead = OAM_opt_getlowpathloopback(nodeNo_, fiberNo, p, &loopback, log) == 0;
     showBits(g.loopbackChecks, loopbackRead ? loopback : 0);
 
-    // The flag is asked only when the alarms were read.
+    // The flag is asked only when the alarms were read. A state not read
+    // shows none: "Uninstall" is a flag the MC reported, never a guess.
     OPT_LO_PATH_ALARM alarm;
     std::memset(&alarm, 0, sizeof alarm);
     uint8_t flag = 0;
-    RuvSpanState::State state = RuvSpanState::Unknown;
+    int state = kNotShown;
     if (OAM_opt_getlowpathalarm(nodeNo_, fiberNo, p, &alarm, log) == 0 &&
         OAM_opt_getlowpathactiveflag(nodeNo_, fiberNo, p, &flag, log) == 0) {
         state = stateOf(flag, alarm.MapC12Alarm);

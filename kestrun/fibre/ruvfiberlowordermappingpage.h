@@ -132,7 +132,7 @@ private:
     // What each span's entry shows; none yet before the first read.
     std::array<int, 64> shownStates_;
     // The path the form was read for and the state read with it; -1 before
-    // the first press.
+    // the first press, and for a state that was not read.
     int rowPath_ = -1;
     int rowState_ = -1;
     unsigned char lastNodeNo_ = 255;

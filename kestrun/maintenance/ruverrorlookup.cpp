@@ -17,6 +17,8 @@ RuvErrorLookup::RuvErrorLookup(QWidget *parent) : RuvDialog(parent)
 {
     Q_UNUSED(parent)
     setParent(mainWindowParent(), Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // It looks up the console's own texts: nothing of the MC to go stale.
+    keepOpenOnCloseAll();
 
     codeEdit_ = new QLineEdit(this);
     // Sign, "0x" and up to eight hexadecimal digits; Enter looks up as the button does.

@@ -26,6 +26,7 @@
 #include "mcconfig/inputdialog.h"
 #include "ruvnet2numbering.h"
 #include "ruv.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
@@ -90,6 +91,7 @@ RuvSntpSecondipManageTableWidget::RuvSntpSecondipManageTableWidget(QWidget *pare
     connect(gatewayAction_, &QAction::triggered, this, &RuvSntpSecondipManageTableWidget::clickGatewayAction);
     connect(modifyAction_, &QAction::triggered, this,
             &RuvSntpSecondipManageTableWidget::clickModifyParametersAction);
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) { openMenuAt(viewport()->mapToGlobal(at)); });
     retranslateUi();
 }
 
@@ -122,10 +124,16 @@ QList<int> RuvSntpSecondipManageTableWidget::selectedRows() const
     return rows;
 }
 
+void RuvSntpSecondipManageTableWidget::openMenuAt(const QPoint &globalPos)
+{
+    if (!selectedRows().isEmpty())
+        contextMenu_->popup(globalPos);
+}
+
 void RuvSntpSecondipManageTableWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton && !selectedRows().isEmpty())
-        contextMenu_->popup(event->globalPos());
+    if (event->button() == Qt::RightButton)
+        openMenuAt(event->globalPos());
     QTableWidget::mouseReleaseEvent(event);
 }
 

@@ -75,6 +75,8 @@ protected:
 
 private:
     void retranslateUi();
+    // The right button's menu, and the keyboard's at the current row.
+    void openMenuAt(const QPoint &globalPos);
 
     QMenu *contextMenu_ = nullptr;
     QAction *sntpAction_ = nullptr;

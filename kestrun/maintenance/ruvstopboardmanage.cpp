@@ -19,6 +19,7 @@
 
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 
@@ -65,6 +66,7 @@ RuvStopBoardManageTableWidget::RuvStopBoardManageTableWidget(QWidget *parent) : 
     statusTimer_ = new QTimer(this);
     statusTimer_->setInterval(1000);
     connect(statusTimer_, &QTimer::timeout, this, &RuvStopBoardManageTableWidget::updateBoardStatus);
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) { contextMenu_->popup(viewport()->mapToGlobal(at)); });
     retranslateUi();
 }
 

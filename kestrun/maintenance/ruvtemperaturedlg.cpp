@@ -91,29 +91,55 @@ void RuvNodeDetectorTable::changeEvent(QEvent *event)
 
 QTableWidgetItem *RuvNodeDetectorTable::cell(int row, int column) const
 {
-    if (row < 0 || row >= filledRows_ || column < 0 || column > kDetectors)
+    if (row < 0 || row >= rowCount() || column < 0 || column > kDetectors)
         return nullptr;
-    return items_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    return item(row, column);
 }
 
-bool RuvNodeDetectorTable::ensureRow(int row)
+std::optional<int> RuvNodeDetectorTable::nodeOf(int row) const
 {
-    if (row < 0 || row >= kMaxRows)
-        return false;
-    while (filledRows_ <= row) {
-        auto &items = items_[static_cast<size_t>(filledRows_)];
-        insertRow(filledRows_);
-        for (int c = 0; c <= kDetectors; ++c) {
-            items[static_cast<size_t>(c)] = new QTableWidgetItem;
-            setItem(filledRows_, c, items[static_cast<size_t>(c)]);
-        }
+    const QTableWidgetItem *node = cell(row, 0);
+    if (!node)
+        return std::nullopt;
+    bool ok = false;
+    const int n = node->data(Qt::UserRole).toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+int RuvNodeDetectorTable::rowOf(int node) const
+{
+    for (int r = 0; r < rowCount(); ++r)
+        if (nodeOf(r) == node)
+            return r;
+    return -1;
+}
+
+int RuvNodeDetectorTable::showNode(int node)
+{
+    if (node < 0 || node >= kMaxRows)
+        return -1;
+    int row = rowOf(node);
+    if (row < 0) {
+        row = 0;
+        while (row < rowCount() && nodeOf(row).value_or(kMaxRows) < node)
+            ++row;
+        insertRow(row);
+        for (int c = 0; c <= kDetectors; ++c)
+            setItem(row, c, new QTableWidgetItem);
         // The node is the row's, as read: Set writes to the node shown,
         // never to one typed over it.
-        auto *node = items[0];
-        node->setFlags(node->flags() & ~Qt::ItemIsEditable);
-        ++filledRows_;
+        QTableWidgetItem *nodeItem = item(row, 0);
+        nodeItem->setFlags(nodeItem->flags() & ~Qt::ItemIsEditable);
+        nodeItem->setData(Qt::UserRole, node);
     }
-    return true;
+    item(row, 0)->setText(QString::number(node));
+    return row;
+}
+
+void RuvNodeDetectorTable::dropNode(int node)
+{
+    if (const int row = rowOf(node); row >= 0)
+        removeRow(row);
 }
 
 std::optional<int> RuvNodeDetectorTable::number(int row, int column) const
@@ -140,19 +166,26 @@ void RuvTemperatureTableWidget::GetCurrtempdetvalue()
     CRuvDevManager *m = devModel();
     if (!m)
         return;
-    int row = 0;
     for (int n = 0; n < kMaxRows; ++n) {
-        const NODE_TEMP_INFO t = m->nodeInfo->temperatureSnapshot(static_cast<unsigned char>(n));
-        if (!t.valid || !ensureRow(row))
+        const auto node = static_cast<unsigned char>(n);
+        if (!m->nodeInfo->nodeSnapshot(node).exist) {
+            dropNode(n);
             continue;
-        cell(row, 0)->setText(QString::number(n));
-        const int shown = std::min<int>(t.count, kDetectors);
-        for (int k = 0; k < shown; ++k) {
+        }
+        const NODE_TEMP_INFO t = m->nodeInfo->temperatureSnapshot(node);
+        const int row = showNode(n);
+        // A reading that was not read shows nothing, never an older one.
+        const int shown = t.valid ? std::min<int>(t.count, kDetectors) : 0;
+        for (int k = 0; k < kDetectors; ++k) {
             QTableWidgetItem *item = cell(row, k + 1);
+            if (k >= shown) {
+                item->setText(QString());
+                item->setData(Qt::BackgroundRole, QVariant());
+                continue;
+            }
             item->setText(QString::number(t.values[k].CurrTemp));
             item->setBackground(QBrush(t.values[k].OverHeatAlarm ? QColor(255, 0, 0) : QColor(0, 255, 0)));
         }
-        ++row;
     }
 }
 
@@ -221,36 +254,43 @@ void RuvTempalarmcfgDlg::changeEvent(QEvent *event)
 int RuvTempalarmcfgDlg::show()
 {
     RuvConsoleWindow::showAt(this, QPoint(200, 120));
-    loadTable();
+    if (const QString failures = loadTable(); !failures.isEmpty())
+        reportFailureText(failures);
     return 0;
 }
 
-void RuvTempalarmcfgDlg::loadTable()
+QString RuvTempalarmcfgDlg::loadTable()
 {
     CRuvDevManager *m = devModel();
     if (!m)
-        return;
+        return QString();
     m->refreshTempAlarmCfgs();
-    int row = 0;
+    QStringList failures;
     for (int n = 0; n < RuvNodeDetectorTable::kMaxRows; ++n) {
-        const NODE_TEMP_ALARM_CFG c = m->nodeInfo->tempAlarmCfgSnapshot(static_cast<unsigned char>(n));
-        if (c.valid != 1 || !table_->ensureRow(row))
+        const auto node = static_cast<unsigned char>(n);
+        const NODE_TEMP_ALARM_CFG c = m->nodeInfo->tempAlarmCfgSnapshot(node);
+        if (c.valid != 1) {
+            // Nothing of a node not read stays to be written.
+            table_->dropNode(n);
+            if (const int error = m->nodeInfo->tempAlarmCfgError(node); error != 0)
+                failures << tr("Error: failed to get node[%1]'s over-heat values [%2]!")
+                                .arg(QString::number(n), errorText(error));
             continue;
-        table_->cell(row, 0)->setText(QString::number(n));
+        }
+        const int row = table_->showNode(n);
         const int shown = std::min<int>(c.count, kDetectorsOf);
         for (int k = 0; k < shown; ++k)
             table_->cell(row, k + 1)->setText(QString::number(c.cfgs[k].OverHeat));
-        ++row;
     }
+    return failures.join(QLatin1Char('\n'));
 }
 
 void RuvTempalarmcfgDlg::SetBntProc()
 {
     QStringList refused;
     for (int r = 0; r < table_->filledRows(); ++r) {
-        // A row whose node cell names no node is written nowhere.
-        const std::optional<int> node = table_->number(r, 0);
-        if (!node || *node < 0 || *node >= RuvNodeDetectorTable::kMaxRows)
+        const std::optional<int> node = table_->nodeOf(r);
+        if (!node)
             continue;
         // Only thresholds the operator sees are sent: an empty cell would
         // put its detector into over-heat alarm.
@@ -270,10 +310,13 @@ void RuvTempalarmcfgDlg::SetBntProc()
             refused << tr("Error: failed to set node[%1]'s over-heat values [%2]!")
                            .arg(QString::number(*node), errorText(OAM_sr_lasterr()));
     }
-    // A refusal says so, with the MC's reason, once for all nodes.
+    // The reload's failures join the refusals: one report for all nodes,
+    // with the MC's reasons.
+    const QString reload = loadTable();
+    if (!reload.isEmpty())
+        refused << reload;
     if (!refused.isEmpty())
         reportFailureText(refused.join(QLatin1Char('\n')));
-    loadTable();
 }
 
 void RuvTempalarmcfgDlg::applyDefaults(const Defaults &defaults, bool selectedRowsOnly)
@@ -285,8 +328,8 @@ void RuvTempalarmcfgDlg::applyDefaults(const Defaults &defaults, bool selectedRo
     for (int r = 0; r < table_->filledRows(); ++r) {
         if (!rows.isEmpty() && !rows.contains(r))
             continue;
-        const std::optional<int> node = table_->number(r, 0);
-        const auto &values = smallChassis(node.value_or(0)) ? defaults.small : defaults.large;
+        const std::optional<int> node = table_->nodeOf(r);
+        const auto &values = smallChassis(node.value_or(-1)) ? defaults.small : defaults.large;
         for (int k = 0; k < kDetectorsOf; ++k) {
             const int v = values[static_cast<size_t>(k)];
             table_->cell(r, k + 1)->setText(v < 0 ? QString() : QString::number(v));
@@ -325,7 +368,7 @@ RuvTemperatureDlg::RuvTemperatureDlg(QWidget *parent) : RuvDialog(parent), fillT
 
     connect(overHeatSet_, &QPushButton::clicked, this, &RuvTemperatureDlg::SetBntProc);
     connect(refresh_, &QPushButton::clicked, this, &RuvTemperatureDlg::RefreshBntProc);
-    connect(&fillTimer_, &QTimer::timeout, table_, &RuvTemperatureTableWidget::GetCurrtempdetvalue);
+    connect(&fillTimer_, &QTimer::timeout, this, &RuvTemperatureDlg::fillTable);
     retranslateUi();
 }
 
@@ -347,9 +390,39 @@ int RuvTemperatureDlg::show()
 {
     RuvConsoleWindow::showAt(this, QPoint(200, 120));
     RefreshBntProc();
-    table_->GetCurrtempdetvalue();
+    fillTable();
     fillTimer_.start(kFillMs);
     return 0;
+}
+
+void RuvTemperatureDlg::requestRead()
+{
+    CRuvDevManager *m = devModel();
+    if (!m)
+        return;
+    // A read already under way began before the request: the next one serves it.
+    awaitedRead_ = m->nodeInfo->temperatureReadsBegun.load() + 1;
+    m->requestTemperatureRefresh();
+}
+
+void RuvTemperatureDlg::fillTable()
+{
+    table_->GetCurrtempdetvalue();
+    CRuvDevManager *m = devModel();
+    if (!m || awaitedRead_ == 0 || m->nodeInfo->temperatureReadsEnded.load() < awaitedRead_)
+        return;
+    awaitedRead_ = 0;
+    // The read asked for is done: its failures say so, once, with the reasons.
+    QStringList failures;
+    for (int n = 0; n < RuvNodeDetectorTable::kMaxRows; ++n) {
+        const auto node = static_cast<unsigned char>(n);
+        if (!m->nodeInfo->nodeSnapshot(node).exist || m->nodeInfo->temperatureSnapshot(node).valid)
+            continue;
+        failures << tr("Error: failed to get node[%1]'s temperatures [%2]!")
+                        .arg(QString::number(n), errorText(m->nodeInfo->temperatureError(node)));
+    }
+    if (!failures.isEmpty())
+        logFailureText(failures.join(QLatin1Char('\n')));
 }
 
 void RuvTemperatureDlg::hideEvent(QHideEvent *event)
@@ -358,11 +431,7 @@ void RuvTemperatureDlg::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
 }
 
-void RuvTemperatureDlg::RefreshBntProc()
-{
-    if (CRuvDevManager *m = devModel())
-        m->requestTemperatureRefresh();
-}
+void RuvTemperatureDlg::RefreshBntProc() { requestRead(); }
 
 void RuvTemperatureDlg::SetBntProc()
 {
@@ -373,5 +442,5 @@ void RuvTemperatureDlg::SetBntProc()
             connect(window, &OamMainWindow::closeAllWindows, alarmCfgDlg_, &QDialog::close);
     }
     alarmCfgDlg_->show();
-    RefreshBntProc();
+    requestRead();
 }

@@ -19,20 +19,28 @@ class QHideEvent;
 class QLabel;
 class QPushButton;
 
-// A node column and four detector columns; a row per node, made when first
-// needed and kept for the table's life.
+// A node column and four detector columns; a row per node, in node order,
+// that belongs to its node whatever rows come or go around it: the node is
+// the row's own (item data), never read back from a position or a text.
 class RuvNodeDetectorTable : public QTableWidget {
     Q_OBJECT
 public:
     static constexpr int kDetectors = 4;
     static constexpr int kMaxRows = 8;
 
-    // Rows made so far.
-    int filledRows() const { return filledRows_; }
-    // Column 0 the node, 1..4 the detectors; null for a row not made yet.
+    // Rows shown.
+    int filledRows() const { return rowCount(); }
+    // Column 0 the node, 1..4 the detectors; null outside the rows.
     QTableWidgetItem *cell(int row, int column) const;
-    // Makes the rows up to row (at most kMaxRows).
-    bool ensureRow(int row);
+    // The node's row, made in its place when it has none (nodes 0 to 7);
+    // -1 for another number.
+    int showNode(int node);
+    // The node's row goes (nothing of it can be written).
+    void dropNode(int node);
+    // The node's row, or -1.
+    int rowOf(int node) const;
+    // The node a row belongs to.
+    std::optional<int> nodeOf(int row) const;
     // The cell's text as a number, when it holds one.
     std::optional<int> number(int row, int column) const;
 
@@ -49,8 +57,6 @@ private:
     const char *nodeHead_;
     const char *detectorHead_;
     bool editable_;
-    std::array<std::array<QTableWidgetItem *, kDetectors + 1>, kMaxRows> items_{};
-    int filledRows_ = 0;
 };
 
 class RuvTemperatureTableWidget : public RuvNodeDetectorTable {
@@ -59,8 +65,9 @@ public:
     explicit RuvTemperatureTableWidget(QWidget *parent = nullptr);
 
 public slots:
-    // The device model's temperatures: a row per node read, red where the
-    // detector is over heat, green otherwise.
+    // The device model's temperatures: a row per node of the model, red
+    // where the detector is over heat, green otherwise; a node whose
+    // reading failed (or is not read yet) shows no value.
     void GetCurrtempdetvalue();
 };
 
@@ -80,8 +87,9 @@ public:
     QPushButton *default2UButton() const { return default2U_; }
     QPushButton *setButton() const { return setButton_; }
 
-    // The thresholds the MC holds for every node whose mother board works.
-    void loadTable();
+    // The thresholds the MC holds for every node whose mother board works;
+    // a node whose read failed keeps no row. The failures' text, "" for none.
+    QString loadTable();
 
 public slots:
     int show();
@@ -132,9 +140,15 @@ protected:
 
 private:
     void retranslateUi();
+    // Asks the model for the temperatures; the read that serves the request
+    // tells its failures (fillTable).
+    void requestRead();
+    void fillTable();
 
     QPushButton *overHeatSet_ = nullptr;
     QPushButton *refresh_ = nullptr;
+    // The model's read that serves the last request (0: none awaited).
+    unsigned awaitedRead_ = 0;
     RuvTemperatureTableWidget *table_ = nullptr;
     RuvTempalarmcfgDlg *alarmCfgDlg_ = nullptr;
     // Fills the table once a second while the dialog is shown.

@@ -27,6 +27,7 @@
 #include "maintenance/ruvnodeboardlist.h"
 #include "ruv.h"
 #include "telvord.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvfilepicker.h"
 #include "widgets/ruvpixmap.h"
 
@@ -211,6 +212,12 @@ RuvUpdateFirmwareManageTableWidget::RuvUpdateFirmwareManageTableWidget(QWidget *
     deleteAction_ = menu_->addAction(QString());
 
     connect(this, &QTableWidget::pressed, this, &RuvUpdateFirmwareManageTableWidget::pressedSlot);
+    // The keyboard takes the current row as a press does.
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) {
+        pressedSlot(currentIndex());
+        if (currentRow_ != -1)
+            menu_->popup(viewport()->mapToGlobal(at));
+    });
     connect(modifyAction_, &QAction::triggered, this, &RuvUpdateFirmwareManageTableWidget::modifyPathSlot);
     connect(deleteAction_, &QAction::triggered, this, &RuvUpdateFirmwareManageTableWidget::deletedCurrentInfoSlot);
     connect(upgradeAllBox_, &QCheckBox::clicked, this, &RuvUpdateFirmwareManageTableWidget::selectAllCheckBoxChanged);

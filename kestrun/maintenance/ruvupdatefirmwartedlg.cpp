@@ -426,7 +426,9 @@ void RuvUpdateFirmwarteDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT_DA
     if (!active_ || !data || !ownsEvent(*data, true))
         return;
     const OAM_EVT_DATA evt = *data;
-    if (evt.result == 0 && cancelled_.contains(evt.brdNo)) {
+    if (evt.result == OAM_ERR_NODENO) {
+        collectRemoved(evt.brdNo);
+    } else if (evt.result == 0 && cancelled_.contains(evt.brdNo)) {
         // The file arrived before the cancel took hold: the operator cancelled, so nothing is written.
         collect(tr("Info: board[%1:%2] received its file before the cancel: its firmware was not updated.\n")
                     .arg(runNum(evt.nodeNo), runNum(evt.brdNo)),
@@ -453,7 +455,9 @@ void RuvUpdateFirmwarteDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_DAT
     if (!active_ || !data || !ownsEvent(*data, false))
         return;
     const OAM_EVT_DATA evt = *data;
-    if (evt.result != 0) {
+    if (evt.result == OAM_ERR_NODENO) {
+        collectRemoved(evt.brdNo);
+    } else if (evt.result != 0) {
         collect(tr("Error: failed to update board[%1:%2] firmware![%3]\n")
                     .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(evt.result)),
                 true);
@@ -518,6 +522,15 @@ void RuvUpdateFirmwarteDlg::cancelFileDownloading(bool)
     infoMsgBoxText(writing);
 }
 
+// The library ends a board's run with the node's code when the node leaves
+// the MC's node list; the dialog's own check of the model says the same.
+void RuvUpdateFirmwarteDlg::collectRemoved(unsigned char board)
+{
+    collect(tr("Error: node[%1] was removed: board[%1:%2]'s upgrade ended without an answer!\n")
+                .arg(runNum(runNode_), runNum(board)),
+            true);
+}
+
 void RuvUpdateFirmwarteDlg::endRunOfRemovedNode()
 {
     OamMainWindow *window = mainWindow();
@@ -525,9 +538,7 @@ void RuvUpdateFirmwarteDlg::endRunOfRemovedNode()
         window->devManager->nodeInfo->nodeSnapshot(runNode_).exist)
         return;
     for (unsigned char board : QList<unsigned char>(runningBoards_))
-        collect(tr("Error: node[%1] was removed: board[%1:%2]'s upgrade ended without an answer!\n")
-                    .arg(runNum(runNode_), runNum(board)),
-                true);
+        collectRemoved(board);
     runningBoards_.clear();
     updatingBoards_.clear();
     finishRun();

@@ -121,6 +121,8 @@ private:
     QString cancelTransfers();
     // Ends the run when its node has left the model: no end will come.
     void endRunOfRemovedNode();
+    // A board's run ended because its node left the MC's node list.
+    void collectRemoved(unsigned char board);
 
     RUVBOARD board_{};
     bool hasBoard_ = false;

@@ -25,6 +25,8 @@ constexpr int kPasswordFieldSize = OAM_AUTH_PWD_SIZE;
 McModifyUserDlg::McModifyUserDlg(QWidget *parent) : RuvDialog(parent)
 {
     prepareInputDialog(this);
+    // Nothing in it was read from the MC.
+    keepOpenOnCloseAll();
 
     admin = makeGroup("admin");
     guest = makeGroup("guest");

@@ -14,6 +14,8 @@
 McUserAuthSetDlg::McUserAuthSetDlg(QWidget *parent) : RuvDialog(parent)
 {
     prepareInputDialog(this);
+    // The login goes on across a link loss (the link-up handling decides).
+    keepOpenOnCloseAll();
 
     userGroup = new QGroupBox(this);
     userNameLabel = new QLabel(this);

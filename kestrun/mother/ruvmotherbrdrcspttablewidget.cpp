@@ -14,6 +14,7 @@
 #include "boards/ruvcallresult.h"
 #include "mother/ruvmotherbrdrcspttreewidgetitem.h"
 #include "ruv.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvsquarepanel.h"
 
 TABLE_RCSPT_INFO::TABLE_RCSPT_INFO()
@@ -55,6 +56,10 @@ RuvMotherBrdRCSPTTableWidget::RuvMotherBrdRCSPTTableWidget(QWidget *parent) : QT
     connect(deleteAction, &QAction::triggered, this, &RuvMotherBrdRCSPTTableWidget::deleteActionProc);
     connect(deleteAllAction, &QAction::triggered, this, &RuvMotherBrdRCSPTTableWidget::deleteAllActionProc);
     applyMenuStates();
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) {
+        takeSelectedRows();
+        openMenuAt(viewport()->mapToGlobal(at));
+    });
     retranslateUi();
 }
 
@@ -243,16 +248,25 @@ void RuvMotherBrdRCSPTTableWidget::applyMenuStates()
     deleteAllAction->setEnabled(any);
 }
 
-void RuvMotherBrdRCSPTTableWidget::mouseReleaseEvent(QMouseEvent *event)
+void RuvMotherBrdRCSPTTableWidget::takeSelectedRows()
 {
     selectedRows.clear();
     for (const QModelIndex &index : selectedIndexes())
         if (!selectedRows.contains(index.row()))
             selectedRows.append(index.row());
-    if (event->button() == Qt::RightButton) {
-        applyMenuStates();
-        popupContextMenu(QCursor::pos());
-    }
+}
+
+void RuvMotherBrdRCSPTTableWidget::openMenuAt(const QPoint &globalPos)
+{
+    applyMenuStates();
+    popupContextMenu(globalPos);
+}
+
+void RuvMotherBrdRCSPTTableWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    takeSelectedRows();
+    if (event->button() == Qt::RightButton)
+        openMenuAt(QCursor::pos());
     QTableWidget::mouseReleaseEvent(event);
 }
 

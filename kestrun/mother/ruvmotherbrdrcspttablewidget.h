@@ -90,6 +90,11 @@ protected:
     virtual void popupContextMenu(const QPoint &globalPos);
 
 private:
+    void takeSelectedRows();
+    // The right button's menu, and the keyboard's at the current row.
+    void openMenuAt(const QPoint &globalPos);
+
+private:
     void setListRead(bool read);
     void removeRowRecord(int row);
     void sendList(const unsigned char (&list)[kEntries], const QString &failure, const QString &success);

@@ -15,6 +15,7 @@
 
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
+#include "widgets/ruvkeyboardmenu.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ RuvResetComponentTreeView::RuvResetComponentTreeView(QWidget *parent) : QTreeVie
             &RuvResetComponentTreeView::rebuildSelected);
     connect(resetAction_, &QAction::triggered, this, &RuvResetComponentTreeView::resetActionProc);
     connect(resetAllAction_, &QAction::triggered, this, &RuvResetComponentTreeView::resetAllActionProc);
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) { popupContextMenu(viewport()->mapToGlobal(at)); });
     retranslateUi();
 }
 

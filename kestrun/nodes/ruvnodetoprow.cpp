@@ -75,7 +75,7 @@ bool RuvNodeTopRow::takeNet1(const OAM_EVT_DATA *event, uint8_t node)
     if (!event || event->nodeNo != node || event->brdType != 0)
         return false;
     const auto *config = static_cast<const NET1_CONFIG *>(event->payload);
-    if (!config) {
+    if (!config || event->result != 0) {
         netmaskEdit->setText(QString());
         return true;
     }

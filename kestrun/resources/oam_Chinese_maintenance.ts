@@ -962,6 +962,10 @@
         <source>Error: failed to set node[%1]&apos;s over-heat values [%2]!</source>
         <translation>错误：设置节点[%1]的过热值失败 [%2]！</translation>
     </message>
+    <message>
+        <source>Error: failed to get node[%1]&apos;s over-heat values [%2]!</source>
+        <translation>错误：获取节点[%1]的过热值失败 [%2]！</translation>
+    </message>
 </context>
 <context>
     <name>RuvTemperatureDlg</name>
@@ -976,6 +980,10 @@
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Error: failed to get node[%1]&apos;s temperatures [%2]!</source>
+        <translation>错误：获取节点[%1]的温度失败 [%2]！</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,8 @@
 McIpSetDlg::McIpSetDlg(QWidget *parent) : RuvDialog(parent)
 {
     prepareInputDialog(this);
+    // Where to connect: typed while the link is down, among other times.
+    keepOpenOnCloseAll();
 
     ipGroup = new QGroupBox(this);
     ipLabel = new QLabel(this);

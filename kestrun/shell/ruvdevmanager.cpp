@@ -377,20 +377,17 @@ MODULE_INFO *CRuvNodeInfo::m3gcRecord(unsigned char m3gc)
 
 MODULE_INFO CRuvNodeInfo::nodeSnapshot(unsigned char node) const
 {
-    QMutexLocker lock(&recordsMutex);
-    return nodes[nodeIndex(node)];
+    return lockedCopy(nodes[nodeIndex(node)]);
 }
 
 MODULE_INFO CRuvNodeInfo::prdSnapshot(unsigned char prd) const
 {
-    QMutexLocker lock(&recordsMutex);
-    return prds[unitIndex(prd)];
+    return lockedCopy(prds[unitIndex(prd)]);
 }
 
 MODULE_INFO CRuvNodeInfo::m3gcSnapshot(unsigned char m3gc) const
 {
-    QMutexLocker lock(&recordsMutex);
-    return m3gcs[unitIndex(m3gc)];
+    return lockedCopy(m3gcs[unitIndex(m3gc)]);
 }
 
 NODE_BOARD_INFO CRuvNodeInfo::boardSnapshot(unsigned char node) const
@@ -400,14 +397,22 @@ NODE_BOARD_INFO CRuvNodeInfo::boardSnapshot(unsigned char node) const
 
 NODE_TEMP_INFO CRuvNodeInfo::temperatureSnapshot(unsigned char node) const
 {
-    QMutexLocker lock(&recordsMutex);
-    return temperatures[nodeIndex(node)];
+    return lockedCopy(temperatures[nodeIndex(node)]);
 }
 
 NODE_TEMP_ALARM_CFG CRuvNodeInfo::tempAlarmCfgSnapshot(unsigned char node) const
 {
-    QMutexLocker lock(&recordsMutex);
-    return tempAlarmCfgs[nodeIndex(node)];
+    return lockedCopy(tempAlarmCfgs[nodeIndex(node)]);
+}
+
+int CRuvNodeInfo::temperatureError(unsigned char node) const
+{
+    return lockedCopy(temperatureErrors[nodeIndex(node)]);
+}
+
+int CRuvNodeInfo::tempAlarmCfgError(unsigned char node) const
+{
+    return lockedCopy(tempAlarmCfgErrors[nodeIndex(node)]);
 }
 
 void CRuvNodeInfo::stopThread()
@@ -441,6 +446,9 @@ void CRuvNodeInfo::resetAllRecords()
             resetModule(m, kM3gcType);
         for (auto &m : prds)
             resetModule(m, kPrdType);
+        // Nothing read before the link went is a reading now.
+        std::memset(temperatures, 0, sizeof temperatures);
+        std::memset(temperatureErrors, 0, sizeof temperatureErrors);
     }
     boardInfo->resetAllTables();
 }
@@ -529,8 +537,10 @@ void CRuvNodeInfo::refreshAll()
 
 void CRuvNodeInfo::GetCurrtempdetvalue()
 {
+    ++temperatureReadsBegun;
     for (unsigned char n = 0; n < kMaxNodes; ++n) {
         NODE_TEMP_INFO t = temperatureSnapshot(n);
+        int error = 0;
         if (!nodeSnapshot(n).exist) {
             t.valid = 0;
         } else {
@@ -540,6 +550,7 @@ void CRuvNodeInfo::GetCurrtempdetvalue()
             ++telvordCalls;
             if (OAM_mb_getcurrtempdetvalue(n, 255, kTempValues, values, &count, logFlag()) != 0) {
                 t.valid = 0;
+                error = OAM_sr_lasterr();
             } else {
                 t.valid = 1;
                 t.count = std::min<uint8_t>(count, kTempValues);
@@ -548,27 +559,33 @@ void CRuvNodeInfo::GetCurrtempdetvalue()
         }
         QMutexLocker lock(&recordsMutex);
         temperatures[n] = t;
+        temperatureErrors[n] = error;
     }
+    ++temperatureReadsEnded;
 }
 
 NODE_TEMP_ALARM_CFG *CRuvNodeInfo::refreshTempAlarmCfgs()
 {
     NODE_TEMP_ALARM_CFG fresh[kMaxNodes];
     std::memset(fresh, 0, sizeof fresh);
+    int errors[kMaxNodes] = {};
     for (unsigned char n = 0; n < kMaxNodes; ++n) {
         if (!nodeSnapshot(n).exist || boardSnapshot(n).mbStatus != kBoardWorking)
             continue;
         NODE_TEMP_ALARM_CFG &c = fresh[n];
         c.valid = 1;
         ++telvordCalls;
-        if (OAM_mb_gettempalarmcfg(n, kTempValues, c.cfgs, &c.count, logFlag()) != 0)
+        if (OAM_mb_gettempalarmcfg(n, kTempValues, c.cfgs, &c.count, logFlag()) != 0) {
             c.valid = 0;
+            errors[n] = OAM_sr_lasterr();
+        }
         // The MC may report more detectors than the block holds; readers
         // walk cfgs up to count.
         c.count = std::min<unsigned char>(c.count, kTempValues);
     }
     QMutexLocker lock(&recordsMutex);
     std::memcpy(tempAlarmCfgs, fresh, sizeof fresh);
+    std::memcpy(tempAlarmCfgErrors, errors, sizeof errors);
     return tempAlarmCfgs;
 }
 

@@ -147,8 +147,17 @@ public:
     CRuvBoardInfo *boardInfo = nullptr;
     std::atomic<unsigned char> tempRefreshRequested{0};
     NODE_TEMP_ALARM_CFG tempAlarmCfgs[8];
+    // Why each node's last temperature and threshold read failed: the
+    // console's code, 0 after a read that worked or was not made (no node,
+    // mother board not working).
+    int temperatureErrors[8] = {};
+    int tempAlarmCfgErrors[8] = {};
+    // Temperature reads of all nodes begun and ended so far: a request is
+    // served by the first read begun after it.
+    std::atomic<unsigned> temperatureReadsBegun{0};
+    std::atomic<unsigned> temperatureReadsEnded{0};
 
-    // Guards nodes, m3gcs, prds, temperatures and tempAlarmCfgs.
+    // Guards nodes, m3gcs, prds, temperatures, tempAlarmCfgs and their errors.
     mutable QMutex recordsMutex;
 
     // Pointers into the records; an index out of range gives entry 0.
@@ -164,6 +173,8 @@ public:
     NODE_BOARD_INFO boardSnapshot(unsigned char node) const;
     NODE_TEMP_INFO temperatureSnapshot(unsigned char node) const;
     NODE_TEMP_ALARM_CFG tempAlarmCfgSnapshot(unsigned char node) const;
+    int temperatureError(unsigned char node) const;
+    int tempAlarmCfgError(unsigned char node) const;
 
     void refreshNodes();
     void refreshPrds();
@@ -186,6 +197,13 @@ protected:
 
 private:
     void refreshUnits(bool prd);
+    // A record copied under recordsMutex.
+    template <class Record>
+    Record lockedCopy(const Record &record) const
+    {
+        QMutexLocker lock(&recordsMutex);
+        return record;
+    }
 };
 
 class CRuvDevManager : public QObject {

@@ -22,6 +22,7 @@
 #include "ruvprid_channeltreewidgetitem.h"
 #include "ruvspan_d_channel_configureinfoloaddlg.h"
 #include "ss7/ruvhdlc_statedlg.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
 
@@ -92,6 +93,8 @@ RuvPri_D_ChannelTableWidget::RuvPri_D_ChannelTableWidget(QWidget *parent)
     // The cells show what the MC holds: nothing typed there is ever sent.
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     createContextMenu();
+    // The keyboard's moves take their rows as a press does.
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) { popupContextMenu(viewport()->mapToGlobal(at)); });
     retranslateUi();
 }
 
@@ -350,7 +353,7 @@ void RuvPri_D_ChannelTableWidget::keyPressEvent(QKeyEvent *event)
 void RuvPri_D_ChannelTableWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
-        popupContextMenu();
+        popupContextMenu(QCursor::pos());
         QTableWidget::mouseReleaseEvent(event);
         return;
     }
@@ -400,10 +403,10 @@ void RuvPri_D_ChannelTableWidget::updateMenuEnabling()
         actions_[i]->setEnabled(enabling[i]);
 }
 
-void RuvPri_D_ChannelTableWidget::popupContextMenu()
+void RuvPri_D_ChannelTableWidget::popupContextMenu(const QPoint &globalPos)
 {
     updateMenuEnabling();
-    menu_->popup(QCursor::pos());
+    menu_->popup(globalPos);
 }
 
 // ---- Menu actions ---------------------------------------------------------

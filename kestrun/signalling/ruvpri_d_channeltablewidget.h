@@ -134,7 +134,7 @@ private:
     // The spans of the dragged items, a board's each, every span once.
     QList<DroppedSpan> droppedSpans() const;
     QString addD_Channel(const DCH_PARAM &param, const DroppedSpan &span);
-    void popupContextMenu();
+    void popupContextMenu(const QPoint &globalPos);
     void createContextMenu();
     void retranslateUi();
     void runRowAction(const RowActionTexts &texts);

@@ -15,6 +15,7 @@
 #include "ruv.h"
 #include "ruvsipformfields.h"
 #include "sipconfigrecords.h"
+#include "widgets/ruvawaitedanswers.h"
 #include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvnumberedit.h"
 
@@ -75,10 +76,12 @@ RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : RuvDialog(pa
     connect(setButton_, &QPushButton::clicked, this, &RuvSipTrunkSetConfigDlg::setButtonProc);
     connect(&timer_, &QTimer::timeout, this, &RuvSipTrunkSetConfigDlg::MyTimerOutProc);
     setRead(false);
+    answers_ = new RuvAwaitedAnswers(this);
     setTimer_.setSingleShot(true);
     setTimer_.setInterval(kAnswerTimeoutMs);
     connect(&setTimer_, &QTimer::timeout, this, [this] {
-        setsUnanswered_ = 0;
+        // Said once here: the answers that may still come show nothing.
+        answers_->giveUp(EVT_COM_SETTRUNKGRP_CFG);
         errorMsgBoxText(failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!"), OAM_ERR_TIMEOUT));
     });
     retranslateUi();
@@ -125,6 +128,9 @@ void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdT
     brdNo_ = brdNo;
     brdType_ = brdType;
     forgetRows();
+    // A read of before (another board's, or one unanswered) is no longer
+    // waited for: the table shows this one's.
+    answers_->giveUp(EVT_COM_GETTRUNKGRP_CFG);
     const int sent = OAM_com_gettrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
                                          static_cast<unsigned char>(brdType_), &record_, 0x8000, 0,
                                          static_cast<unsigned char>(log2FileFlag));
@@ -134,6 +140,7 @@ void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdT
         show();
         return;
     }
+    answers_->await(EVT_COM_GETTRUNKGRP_CFG, nodeNo_, brdNo_, brdType_);
     timer_.start(kAnswerTimeoutMs);
 }
 
@@ -152,6 +159,9 @@ void RuvSipTrunkSetConfigDlg::MyTimerOutProc()
 {
     if (shown_)
         return;
+    // Told now: the answer that may still come (LinkLost at a link loss
+    // among others) shows nothing.
+    answers_->giveUp(EVT_COM_GETTRUNKGRP_CFG);
     setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
     show();
     errorMsgBoxText(failureText(QT_TR_NOOP("Error:Get sip[%1.%2] trunk config failed!"), OAM_ERR_TIMEOUT));
@@ -163,6 +173,9 @@ void RuvSipTrunkSetConfigDlg::closeEvent(QCloseEvent *event)
 {
     shown_ = false;
     timer_.stop();
+    // Gone: nothing more of its requests shows (the answers' wait ends with
+    // the close too).
+    setTimer_.stop();
     QDialog::closeEvent(event);
 }
 
@@ -173,7 +186,7 @@ bool RuvSipTrunkSetConfigDlg::isOwnEvent(const OAM_EVT_DATA *evtData) const
 
 void RuvSipTrunkSetConfigDlg::getSipTrunkEventProc(const OAM_EVT_DATA *evtData)
 {
-    if (!isOwnEvent(evtData))
+    if (!isOwnEvent(evtData) || !answers_->take(EVT_COM_GETTRUNKGRP_CFG, evtData))
         return;
     const auto *grp = static_cast<const SIP_TRUNK_GRP *>(evtData->payload);
     if (evtData->result != 0 || !grp) {
@@ -230,17 +243,17 @@ void RuvSipTrunkSetConfigDlg::setButtonProc()
         errorMsgBoxText(failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!\n"), OAM_sr_lasterr()));
         return;
     }
-    ++setsUnanswered_;
+    answers_->await(EVT_COM_SETTRUNKGRP_CFG, nodeNo_, brdNo_, brdType_);
     setTimer_.start();
 }
 
 // The event thread waits for this slot: the box comes after it returns.
 void RuvSipTrunkSetConfigDlg::setSipTrunkEventProc(const OAM_EVT_DATA *evtData)
 {
-    if (!isOwnEvent(evtData))
+    if (!isOwnEvent(evtData) || !answers_->take(EVT_COM_SETTRUNKGRP_CFG, evtData))
         return;
     // The time-out runs on for a later Set still unanswered.
-    if (setsUnanswered_ > 0 && --setsUnanswered_ == 0)
+    if (answers_->awaiting(EVT_COM_SETTRUNKGRP_CFG) == 0)
         setTimer_.stop();
     if (evtData->result != 0) {
         postMsgBoxText(MsgBoxKind::Error,

@@ -20,6 +20,7 @@ class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 class OamEventProcessor;
+class RuvAwaitedAnswers;
 
 class RuvSipTrunkSetConfigDlg : public RuvDialog {
     Q_OBJECT
@@ -84,7 +85,8 @@ private:
     bool read_ = false;
     QTimer timer_;
     QTimer setTimer_;  // runs from a Set's request to its answer
-    int setsUnanswered_ = 0;
+    // The read and the Sets out, whose answers the window still waits for.
+    RuvAwaitedAnswers *answers_ = nullptr;
     OamEventProcessor *events_ = nullptr;
     QTableWidget *table_;
     QList<QTableWidgetItem *> headerItems_;

@@ -1,4 +1,5 @@
 #include "ruvspangroupmanagetablewidget.h"
+#include "widgets/ruvkeyboardmenu.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -49,6 +50,12 @@ RuvSpanGroupManageTableWidget::RuvSpanGroupManageTableWidget(QWidget *parent)
     deleteAct_ = menu_->addAction(QString());
     deleteAllAct_ = menu_->addAction(QString());
     connect(this, &QAbstractItemView::pressed, this, &RuvSpanGroupManageTableWidget::pressedSlot);
+    // The keyboard takes the current row as a press does.
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) {
+        pressedSlot(currentIndex());
+        if (pressedRow_ != -1)
+            menu_->popup(viewport()->mapToGlobal(at));
+    });
     connect(deleteAct_, &QAction::triggered, this, &RuvSpanGroupManageTableWidget::deletedCurrentInfoSlot);
     connect(deleteAllAct_, &QAction::triggered, this, &RuvSpanGroupManageTableWidget::deletedAllInfoSlot);
     retranslateUi();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvdialog.h"
 #include <QEvent>
 #include <QKeyEvent>
@@ -62,6 +63,11 @@ RuvSpanSubBoardTreeWidget::RuvSpanSubBoardTreeWidget(QWidget *parent) : QTreeWid
     retranslateUi();
     connect(this, &QTreeWidget::itemSelectionChanged, this, &RuvSpanSubBoardTreeWidget::selectionMoved);
     enableActions();
+    // The keyboard moves take their entry as a press does: its menu opens at it.
+    RuvKeyboardMenu::attach(this, [this](const QPoint &) {
+        if (pressedItem)
+            popupMenu(viewport()->mapToGlobal(visualItemRect(pressedItem).center()));
+    });
 }
 
 void RuvSpanSubBoardTreeWidget::createMenu()
@@ -125,7 +131,7 @@ void RuvSpanSubBoardTreeWidget::mouseReleaseEvent(QMouseEvent *event)
     selection = selectedItems();
     emit selectedBorads(&selection);
     if (event->button() == Qt::RightButton && pressedItem)
-        popupMenu();
+        popupMenu(QCursor::pos());
     QTreeWidget::mouseReleaseEvent(event);
 }
 
@@ -218,10 +224,10 @@ void RuvSpanSubBoardTreeWidget::enableActions()
     aliasAct_->setEnabled(alias);
 }
 
-void RuvSpanSubBoardTreeWidget::popupMenu()
+void RuvSpanSubBoardTreeWidget::popupMenu(const QPoint &globalPos)
 {
     enableActions();
-    menu_->popup(QCursor::pos());
+    menu_->popup(globalPos);
 }
 
 void RuvSpanSubBoardTreeWidget::forgetItems(const QList<QTreeWidgetItem *> &gone)

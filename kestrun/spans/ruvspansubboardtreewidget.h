@@ -70,7 +70,7 @@ private:
     enum class Action { Activate, Deactivate, Reset };
     void createMenu();
     void retranslateUi();
-    void popupMenu();
+    void popupMenu(const QPoint &globalPos);
     void runAction(Action action);
     bool selectionRead(const QList<QTreeWidgetItem *> &items, bool emptySlotsRead = false) const;
     void selectionMoved();

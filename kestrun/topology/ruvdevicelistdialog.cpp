@@ -26,6 +26,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "telvord.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
@@ -100,7 +101,15 @@ constexpr int kRowHeight = 20;
 
 // ---- table --------------------------------------------------------------------
 
-RuvDeviceListTableWidget::RuvDeviceListTableWidget(QWidget *parent) : QTableWidget(parent) {}
+RuvDeviceListTableWidget::RuvDeviceListTableWidget(QWidget *parent) : QTableWidget(parent)
+{
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) {
+        collectSelectedRows();
+        menuPos = viewport()->mapToGlobal(at);
+        if (!selectedRows.isEmpty())
+            emit ruvRightPressed();
+    });
+}
 
 RuvDeviceListTableWidget::~RuvDeviceListTableWidget() = default;
 
@@ -118,6 +127,7 @@ void RuvDeviceListTableWidget::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::RightButton)
         return;
     collectSelectedRows();
+    menuPos = event->globalPos();
     if (!selectedRows.isEmpty())
         emit ruvRightPressed();
 }
@@ -423,7 +433,7 @@ void RuvDeviceListDialog::showMenu(MenuKind kind)
     deactiveAct->setEnabled(canDeactivate);
     modifyAct->setEnabled(kind == NodeKind && canDeactivate && savedUnits.size() == 1);
     menuKind = kind;
-    menu->popup(QCursor::pos());
+    menu->popup(table(kind)->menuPos);
 }
 
 // A shut entry does nothing, however it was triggered: it has no unit to act on.
@@ -478,7 +488,8 @@ void RuvDeviceListDialog::modifyModule(bool)
         return;  // the node went since the menu opened
     const QByteArray ip = row->ipItem->text().toLatin1();
     auto *dialog = new RuvModifyNodeIpDlg(nullptr);
-    dialog->setNodeAddress(row->no, ip.constData(), "255.255.0.0");
+    // The list reads no netmask: the operator types it.
+    dialog->setNodeAddress(row->no, ip.constData(), nullptr);
     dialog->exec();
     delete dialog;
 }

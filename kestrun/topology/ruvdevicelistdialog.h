@@ -26,7 +26,8 @@ class QVBoxLayout;
 class RuvSquarePanelForDisplayText;
 class RuvTableHeaderView;
 
-// A table that reports right clicks on a selection.
+// A table that reports right clicks on a selection, and the keyboard's
+// menu key (Menu, Shift+F10) on it.
 class RuvDeviceListTableWidget : public QTableWidget
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
     // Rows of the selected indexes, in the table's order, each once.
     QList<int> selectedRows;
     void collectSelectedRows();
+    // Where the menu of the last report opens (global).
+    QPoint menuPos;
 
 signals:
     void ruvRightPressed();

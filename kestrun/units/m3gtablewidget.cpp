@@ -16,6 +16,7 @@
 
 #include "m3gcadvancedtab.h"
 #include "ruv.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
@@ -78,6 +79,10 @@ M3gTableWidget::M3gTableWidget(QWidget *parent) : QTableWidget(parent)
     deleteAction_ = contextMenu_->addAction(QString());
     deleteAction_->setText(tr("&Delete"));
     connect(deleteAction_, &QAction::triggered, this, &M3gTableWidget::delActionProc);
+    RuvKeyboardMenu::attach(this, [this](const QPoint &at) {
+        if (currentIndex().isValid())
+            contextMenu_->popup(viewport()->mapToGlobal(at));
+    });
 }
 
 M3gTableWidget::~M3gTableWidget() { delete contextMenu_; }

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "base/ruvconsolehost.h"
+
 RuvDialog::RuvDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
 
 void RuvDialog::setVisible(bool visible)
@@ -12,6 +14,10 @@ void RuvDialog::setVisible(bool visible)
         for (QPushButton *button : findChildren<QPushButton *>())
             if (!button->isDefault())
                 button->setAutoDefault(false);
+        // exec() makes the dialog modal before it shows it.
+        if (isModal() && closesWithOthers_)
+            if (RuvConsoleHost *host = consoleHost())
+                connect(host, &RuvConsoleHost::closeAllWindows, this, &QWidget::close, Qt::UniqueConnection);
     }
     QDialog::setVisible(visible);
 }

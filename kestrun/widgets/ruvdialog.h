@@ -4,6 +4,10 @@
 //   that refuses keeps the dialog open.
 // - Enter presses only a button made default on purpose: no button is an
 //   auto-default one, and a destructive button is never made default.
+// - Run modally, it closes with "Close All" as every free-standing window
+//   does (the main window's, at a link loss among others): what it read
+//   before the loss is never written after it, to a network that may have
+//   changed meanwhile.
 #ifndef KESTRUN_RUVDIALOG_H
 #define KESTRUN_RUVDIALOG_H
 
@@ -16,8 +20,15 @@ public:
 
     void setVisible(bool visible) override;
 
+    // For the console's own address and login dialogs, which read nothing of
+    // the MC: a modal run stays open through "Close All".
+    void keepOpenOnCloseAll() { closesWithOthers_ = false; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool closesWithOthers_ = true;
 };
 
 #endif

@@ -13,6 +13,7 @@
 
 #include "mcconfig/inputdialog.h"
 #include "base/ruv.h"
+#include "widgets/ruvsetgate.h"
 #include "telvord.h"
 
 RuvModifyNodeIpDlg::RuvModifyNodeIpDlg(QWidget *parent) : RuvDialog(parent)
@@ -49,6 +50,13 @@ RuvModifyNodeIpDlg::RuvModifyNodeIpDlg(QWidget *parent) : RuvDialog(parent)
     connect(buttonBox, &QDialogButtonBox::accepted, this, &RuvModifyNodeIpDlg::modifyNodeIp);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &RuvModifyNodeIpDlg::reject);
 
+    // OK waits for a whole address and netmask: a netmask nobody read is
+    // never proposed, so the operator types it.
+    okGate = new RuvSetGate(buttonBox->button(QDialogButtonBox::Ok), {}, this);
+    okGate->setCondition([this] { return isValidIpAddress(ipEdit->text()) && isValidIpAddress(maskEdit->text()); });
+    for (QLineEdit *edit : {ipEdit, maskEdit})
+        connect(edit, &QLineEdit::textChanged, okGate, &RuvSetGate::update);
+
     retranslateUi();
 }
 
@@ -80,12 +88,13 @@ void RuvModifyNodeIpDlg::setNodeAddress(int nodeNo, const char *ip, const char *
 {
     nodeEdit->setText(QStringLiteral("%1").arg(nodeNo));
     ipEdit->setText(QStringLiteral("%1").arg(QString::fromLatin1(ip ? ip : "")));
-    const bool hasMask = netmask && netmask[0] != '\0';
-    maskEdit->setText(QStringLiteral("%1").arg(QString::fromLatin1(hasMask ? netmask : "255.255.255.0")));
+    maskEdit->setText(QString::fromLatin1(netmask ? netmask : ""));
 }
 
 void RuvModifyNodeIpDlg::modifyNodeIp()
 {
+    if (!okGate->open())
+        return;
     if (!isValidIpAddress(ipEdit->text())) {
         errorMsgBoxText(tr("Error:Invalid IP address!"));
         return;

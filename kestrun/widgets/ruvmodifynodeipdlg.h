@@ -10,6 +10,7 @@ class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class RuvSetGate;
 
 // Openers create it without a parent, call setNodeAddress, exec() it and
 // delete it. OK sends the request and keeps the dialog open; only Cancel or
@@ -22,7 +23,8 @@ public:
     explicit RuvModifyNodeIpDlg(QWidget *parent = nullptr);
     ~RuvModifyNodeIpDlg() override;
 
-    // A null or empty netmask shows "255.255.255.0".
+    // netmask: as read from the node; null or empty when it was not read,
+    // which leaves the field empty for the operator (OK waits for it).
     void setNodeAddress(int nodeNo, const char *ip, const char *netmask);
 
     QLineEdit *nodeNoEdit() const { return nodeEdit; }
@@ -47,6 +49,7 @@ private:
     QLabel *maskLabel = nullptr;
     QLineEdit *maskEdit = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
+    RuvSetGate *okGate = nullptr;
 };
 
 #endif

@@ -207,7 +207,8 @@ typedef struct OAM_EVT_DATA {
 /* What result holds, by event type:
  * - API error codes (OAM_sr_lasterr's kind, MC results mapped):
  *   EVT_FT_COM, EVT_UPDATEFM_COM, EVT_FMTFLASH_COM (also -4095 at link
- *   loss), EVT_GETUSER_COM, EVT_GETLOG_COM (also -4096 when no piece came).
+ *   loss, -560 when the node left the MC's node list), EVT_GETUSER_COM,
+ *   EVT_GETLOG_COM (also -4096 when no piece came).
  * - The MC's own result, unmapped (for example -298, not -557):
  *   EVT_COM_SETMIXPARM, EVT_COM_GETMIXPARM, EVT_COM_SETTRUNKGRP_CFG,
  *   EVT_COM_GETTRUNKGRP_CFG, EVT_COM_GETBRDSTATUS, EVT_COM_GETNET1_CFG,

@@ -1,4 +1,5 @@
 #include "runtime/brdcache.h"
+#include "runtime/evtmgr.h"
 
 #include "runtime/framing.h"
 #include "runtime/layouts.h"
@@ -554,13 +555,27 @@ int OnNodeListResp(uint8_t link, const uint8_t *msg, uint32_t len)
     if (kept < count)
         OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(link) | a.ctx.logMute,
                     "mc_getallnode (timer)>>> node answer cut: count=%u, records kept %u \r\n", count, kept);
+    bool listedBefore[LONGOP_NODES] = {};
     const bool stored = Store(a.pc.link, a.pc.gen, [&](LinkRec &l) {
+        for (uint32_t k = 0; k < l.tab.nodenum && k < BRD_CACHE_NODES; ++k)
+            if (l.tab.node[k].n < LONGOP_NODES)
+                listedBefore[l.tab.node[k].n] = true;
         // Entries past the answer keep what they held; nobody reads them.
         std::memcpy(l.tab.node, tab.node, sizeof(I_NODE_INFO_EX) * kept);
         l.tab.nodenum = kept;
     });
     if (!stored)
         return 0;
+
+    // A node gone from the list answers none of its board operations: they
+    // end now, as at link loss, not at the cap.
+    bool listedNow[LONGOP_NODES] = {};
+    for (uint32_t k = 0; k < kept; ++k)
+        if (tab.node[k].n < LONGOP_NODES)
+            listedNow[tab.node[k].n] = true;
+    for (uint8_t n = 0; n < LONGOP_NODES; ++n)
+        if (listedBefore[n] && !listedNow[n])
+            OApi_EvtMgr().EndNodeBrdOps(link, n, OAM_ERR_NODENO);
 
     for (uint32_t k = 0; k < kept; ++k) {
         const uint8_t n = tab.node[k].n;

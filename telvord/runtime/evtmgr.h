@@ -153,6 +153,9 @@ public:
     // Ends every running operation of link with result (an event where the
     // call was asynchronous). Called at link loss with -4095.
     void EndLinkOps(uint8_t link, int32_t result);
+    // The same for the board operations of one node (the node left the
+    // MC's node list, so no end will come for them).
+    void EndNodeBrdOps(uint8_t link, uint8_t node, int32_t result);
 
     // Test knobs: time without a piece after which a list or log read gives
     // up (< 0: the default time-out), and the cap of board operations.
@@ -190,6 +193,8 @@ private:
     void FinishUser(uint8_t link, LinkLongOps &lo, uint8_t node, int32_t result);
     void ReleaseRec(LinkLongOps &lo, LongOpRec &rec);
     int64_t EndLinkOpsLocked(uint8_t link, LinkLongOps &lo, int32_t result, int64_t onlyBeforeUs);
+    void EndNodeBrdOpsLocked(uint8_t link, LinkLongOps &lo, uint8_t node, int32_t result, int64_t onlyBeforeUs,
+                             int64_t &next);
     int64_t PieceTimeoutMs() const;
     void Watchdog();
 

@@ -29,10 +29,10 @@ constexpr BrdRange kBrdRanges[] = {
     {0, 0, 1},    // MB
     {1, 1, 16},   // DSP
     {2, 17, 16},  // XOIP
-    {3, 33, 4},   // PRI
-    {4, 37, 6},   // SS7
-    {6, 43, 4},   // SIP
-    {14, 47, 16}, // M3G
+    {3, 33, 16},  // PRI
+    {4, 49, 16},  // SS7
+    {6, 65, 16},  // SIP
+    {14, 81, 16}, // M3G
 };
 static_assert(kBrdRanges[std::size(kBrdRanges) - 1].base + kBrdRanges[std::size(kBrdRanges) - 1].count ==
               LONGOP_BOARDS);
@@ -519,33 +519,60 @@ void COEvtMgr::EndLinkOps(uint8_t link, int32_t result)
         EndLinkOpsLocked(link, *lo, result, INT64_MAX);
 }
 
+void COEvtMgr::EndNodeBrdOps(uint8_t link, uint8_t node, int32_t result)
+{
+    if (node >= LONGOP_NODES)
+        return;
+    std::lock_guard<std::mutex> g(opMu_);
+    LinkLongOps *lo = Link(link, false);
+    if (!lo || lo->active == 0)
+        return;
+    int64_t next = INT64_MAX;
+    EndNodeBrdOpsLocked(link, *lo, node, result, INT64_MAX, next);
+}
+
+namespace {
+
+// A running record whose deadline lies before onlyBeforeUs; next takes the
+// deadline of one left running.
+bool Due(const LongOpRec &rec, int64_t onlyBeforeUs, int64_t &next)
+{
+    if (!rec.busy.load(std::memory_order_relaxed))
+        return false;
+    if (rec.deadlineUs < onlyBeforeUs)
+        return true;
+    next = std::min(next, rec.deadlineUs);
+    return false;
+}
+
+}  // namespace
+
+// opMu_ held.
+void COEvtMgr::EndNodeBrdOpsLocked(uint8_t link, LinkLongOps &lo, uint8_t node, int32_t result, int64_t onlyBeforeUs,
+                                   int64_t &next)
+{
+    for (const BrdRange &r : kBrdRanges)
+        for (uint8_t i = 0; i < r.count; ++i)
+            for (uint8_t kind = 0; kind < BRDOP_KINDS; ++kind) {
+                LongOpRec &rec = lo.brd[node][r.base + i][kind];
+                if (Due(rec, onlyBeforeUs, next))
+                    FinishRec(link, lo, rec, kBrdEndEvt[kind], Head(r.brdType, node, i), result);
+            }
+}
+
 // opMu_ held. Ends the link's running operations whose deadline lies before
 // onlyBeforeUs; returns the earliest deadline of those left running.
 int64_t COEvtMgr::EndLinkOpsLocked(uint8_t link, LinkLongOps &lo, int32_t result, int64_t onlyBeforeUs)
 {
     int64_t next = INT64_MAX;
-    auto due = [&](const LongOpRec &rec) {
-        if (!rec.busy.load(std::memory_order_relaxed))
-            return false;
-        if (rec.deadlineUs < onlyBeforeUs)
-            return true;
-        next = std::min(next, rec.deadlineUs);
-        return false;
-    };
     if (lo.active == 0)
         return next;
     for (uint8_t node = 0; node < LONGOP_NODES; ++node) {
-        for (const BrdRange &r : kBrdRanges)
-            for (uint8_t i = 0; i < r.count; ++i)
-                for (uint8_t kind = 0; kind < BRDOP_KINDS; ++kind) {
-                    LongOpRec &rec = lo.brd[node][r.base + i][kind];
-                    if (due(rec))
-                        FinishRec(link, lo, rec, kBrdEndEvt[kind], Head(r.brdType, node, i), result);
-                }
-        if (due(lo.user[node]))
+        EndNodeBrdOpsLocked(link, lo, node, result, onlyBeforeUs, next);
+        if (Due(lo.user[node], onlyBeforeUs, next))
             FinishUser(link, lo, node, result);
     }
-    if (due(lo.log))
+    if (Due(lo.log, onlyBeforeUs, next))
         FinishLog(link, lo, result);
     return next;
 }

@@ -20,8 +20,10 @@ enum : uint8_t {
 
 inline constexpr unsigned LONGOP_LINKS = 256;
 inline constexpr unsigned LONGOP_NODES = 8;
-// Board records per node: MB 1, DSP 16, XOIP 16, PRI 4, SS7 6, SIP 4, M3G 16.
-inline constexpr unsigned LONGOP_BOARDS = 63;
+// Board records per node: MB 1, then 16 for each other type. A PRI, SS7 or
+// SIP board sits in an R-slot (0-3) of an RUV4000 or RUV6000 but in a C-slot
+// (0-15) of an RUV1000 or RUV300, and its number is its slot's.
+inline constexpr unsigned LONGOP_BOARDS = 97;
 
 inline constexpr uint32_t LOGTEXT_PIECE = 950;  // bytes one GET_LOG_TEXT asks for at most
 inline constexpr uint32_t USERLIST_MAX = 20;    // users a list read keeps

@@ -7,6 +7,7 @@
 #include "runtime/oamlog.h"
 #include "runtime/requestpath.h"
 #include "runtime/tls.h"
+#include "runtime/wtresptab.h"
 
 #include "board_model.h"
 #include "families.h"
@@ -573,6 +574,61 @@ TEST_F(BoardTest, LinkLossEndsRunningOperations)
         ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, false}));
     EXPECT_EQ(OAM_com_formatflash(kBoardNode, kDsp, 1, 0), 0) << OAM_sr_lasterr();
     EXPECT_EQ(kLongOps[0].start(kDsp2, 0), 0) << OAM_sr_lasterr();
+}
+
+// A node that leaves the MC's node list will answer none of its board
+// operations: they end at once with the node's reason, and the board takes
+// a new run when the node is back, not after the cap.
+TEST_F(BoardTest, ANodeLeavingTheNodeListEndsItsBoardOperations)
+{
+    constexpr uint8_t kNode = 1;
+    // The node list polled often, so its change shows in time.
+    struct FastNodePoll {
+        FastNodePoll() { WtRespTab().SetPollEvery(2); }
+        ~FastNodePoll() { WtRespTab().SetPollEvery(50); }
+    } fastPoll;
+    mcsim::Network &net = lib_.mc.network();
+    ASSERT_TRUE(net.putBoard(kNode, {mcsim::SlotGroup::C, kDsp}, {mcsim::kBrdDsp, mcsim::kBrdWorking, 0}));
+    const std::optional<mcsim::Node> kept = net.node(kNode);
+    ASSERT_TRUE(kept.has_value());
+    const auto listed = [](uint8_t node) {
+        int32_t count = 0;
+        I_NODE_INFO_EX nodes[OAM_MAX_NODES] = {};
+        if (OAM_mc_getallnode(&count, nodes, 0) != 0)
+            return false;
+        for (int32_t i = 0; i < count && i < OAM_MAX_NODES; ++i)
+            if (nodes[i].n == node)
+                return true;
+        return false;
+    };
+    const auto transfer = [](int mode) {
+        return OAM_com_filetransfer(kNode, kDsp, 1, "10.0.0.9", 21, 0, "r", "l", "u", "p", 0, mode);
+    };
+    ASSERT_TRUE(rig::WaitUntil([&] { return listed(kNode); }, 3s));
+    ASSERT_NO_FATAL_FAILURE(SetEnd(kNode, BRDOP_FT, {10, 0, true}));
+    // A format on node 0 runs on: only the removed node's operations end.
+    ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, BRDOP_FMT, {10, 0, true}));
+    ASSERT_EQ(OAM_com_formatflash(kBoardNode, kDsp, 1, 1), 0) << OAM_sr_lasterr();
+    ASSERT_EQ(transfer(1), 0) << OAM_sr_lasterr();
+    ASSERT_TRUE(rig::WaitUntil([&] { return Requests(0x1405) == 1 && Requests(0x140D) == 1; }, 3s));
+    ASSERT_EQ(transfer(1), -1);
+    ASSERT_EQ(OAM_sr_lasterr(), OAM_ERR_BUSY);
+
+    ASSERT_TRUE(net.removeNode(kNode));
+    const auto evt = TakeEvent(EVT_FT_COM);
+    ASSERT_TRUE(evt.has_value()) << "the removed node's transfer never ended";
+    EXPECT_EQ(evt->head.nodeNo, kNode);
+    EXPECT_EQ(evt->head.brdNo, kDsp);
+    EXPECT_EQ(evt->head.brdType, 1);
+    EXPECT_EQ(evt->head.result, OAM_ERR_NODENO);
+    EXPECT_TRUE(OApi_EvtMgr().BrdOpBusy(1, kBoardNode, kDsp, 1, BRDOP_FMT));
+
+    // The node comes back under its number: its board takes a new run.
+    mcsim::Node back = *kept;
+    back.boardCtl.ends[BRDOP_FT] = {10, 0, false};
+    ASSERT_TRUE(net.putNode(back));
+    ASSERT_TRUE(rig::WaitUntil([&] { return listed(kNode); }, 3s));
+    EXPECT_EQ(transfer(0), 0) << OAM_sr_lasterr();
 }
 
 TEST_F(BoardTest, PasswordNeverReachesTheLog)

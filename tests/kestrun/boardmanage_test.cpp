@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -550,6 +551,33 @@ TEST_F(BoardManageTest, SetSntpSendsTheSelectedRowsAndTheTableShowsWhatTheMcNowH
     EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdSs7, 1).sntpServer, "198.51.100.8");
     EXPECT_EQ(sntpRows(dlg).at(1), QStringLiteral("0:0:DSP|10.0.1.1|255.255.255.0||198.51.100.7|90"));
     EXPECT_EQ(sntpRows(dlg).at(5), QStringLiteral("0:1:SS7||||198.51.100.8|60"));
+    dlg.close();
+}
+
+// The table's actions have a keyboard path: the Menu key and Shift+F10 open
+// its menu for the selected rows, as the right button does.
+TEST_F(BoardManageTest, TheSntpTablesMenuOpensFromTheKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvSntpSecondipManageDlg dlg;
+    dlg.updateBoardInfo(0);
+    dlg.show();
+    RuvSntpSecondipManageTableWidget *table = dlg.table();
+    QMenu *menu = table->contextMenu();
+    table->setFocus();
+    table->clearSelection();
+    QTest::keyClick(table, Qt::Key_Menu);
+    EXPECT_FALSE(menu->isVisible()) << "no row chosen: nothing to act on";
+
+    table->setCurrentCell(2, RuvSntpSecondipManageTableWidget::ColSntpIp);
+    ASSERT_EQ(table->selectedRows(), QList<int>{2});
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(table, key, modifiers);
+        EXPECT_TRUE(menu->isVisible()) << key;
+        EXPECT_EQ(menu->actions(), (QList<QAction *>{table->net2Action(), table->gatewayAction(), table->sntpAction(),
+                                                     menu->actions().at(3), table->modifyAction()}));
+        menu->hide();
+    }
     dlg.close();
 }
 

@@ -1227,7 +1227,19 @@ TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
         QString box;
     };
     const std::vector<Slot> eventSlots = {
-        {"trunk group written", [&] { trunks.loadSipTrunkConfig(0, 2, BRD_TYPE_SIP); },
+        {"trunk group written",
+         [&] {
+             // A Set out, its answer held at the MC: the one fired below ends it.
+             trunks.loadSipTrunkConfig(0, 2, BRD_TYPE_SIP);
+             ASSERT_TRUE(krig::waitFor([&] { return trunks.isShown() && trunks.setButton()->isEnabled(); }));
+             mcsim::Script held;
+             held.mt = mcsim::kMtSetTrunkGrp;
+             held.silent = true;
+             held.times = 1;
+             rig.mc.script(held);
+             trunks.setButton()->click();
+             ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtSetTrunkGrp) == 1; }));
+         },
          [&] {
              OAM_EVT_DATA e = event(RuvBoardAddress::of(0, 2, BRD_TYPE_SIP), nullptr);
              e.result = -1;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "address_rig.h"
 #include "mc_rig.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
@@ -251,26 +252,19 @@ TEST_F(DeviceListMcTest, FailuresAreListedPerUnit)
     EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
 }
 
-TEST_F(DeviceListTest, ModifyOpensTheAddressDialogWithTheWideNetmask)
+// The list reads no netmask: none is proposed, the operator types it.
+TEST_F(DeviceListTest, ModifyOpensTheAddressDialogWithoutANetmask)
 {
     setUnit(Kind::NodeKind, 4, true, 4, "192.168.10.14");
     dialog->updateDeviceListInfo();
     rightClickRows(Kind::NodeKind, {0});
     ASSERT_TRUE(dialog->modifyAction()->isEnabled());
-    QString node, ip, mask;
-    QTimer::singleShot(0, [&] {
-        auto *open = qobject_cast<RuvModifyNodeIpDlg *>(QApplication::activeModalWidget());
-        if (!open)
-            return;
-        node = open->nodeNoEdit()->text();
-        ip = open->ipAddressEdit()->text();
-        mask = open->netmaskEdit()->text();
-        open->reject();
-    });
-    dialog->modifyAction()->trigger();
-    EXPECT_EQ(node, QStringLiteral("4"));
-    EXPECT_EQ(ip, QStringLiteral("192.168.10.14"));
-    EXPECT_EQ(mask, QStringLiteral("255.255.0.0"));
+    const krig::ProposedAddress seen = krig::proposedAddress([&] { dialog->modifyAction()->trigger(); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.node, QStringLiteral("4"));
+    EXPECT_EQ(seen.ip, QStringLiteral("192.168.10.14"));
+    EXPECT_EQ(seen.netmask, QString());
+    EXPECT_FALSE(seen.okOpen);
 }
 
 TEST_F(DeviceListTest, ShowRefreshesAtOnceAndCloseStopsTheTimer)

@@ -464,10 +464,40 @@ TEST_F(FibreLowOrderTest, FailedReadsEmptyWhatTheyFeedAndTheAlarmFailureSavesThe
             EXPECT_EQ(lamp(bit), c.alarms ? kRed : kGrey) << bit;
         EXPECT_EQ(alarms().j2Edit->text().isEmpty(), !c.alarms);
         EXPECT_EQ(alarms().bipCounterEdit->text().isEmpty(), !c.alarms);
+        // A state not read shows none, never "Uninstall".
         EXPECT_EQ(page->statusLabel()->text(),
-                  c.alarms ? QStringLiteral("Status> Active With Alarm") : QStringLiteral("Status> Uninstall"));
+                  c.alarms ? QStringLiteral("Status> Active With Alarm") : QStringLiteral("Status>"));
     }
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A key move whose first read times out leaves the rest of the pass
+// unasked: the path's state was not read, so the status row shows none for
+// a path the tree shows active.
+TEST_F(FibreLowOrderTest, AKeyMoveWhoseReadsTimeOutShowsNoStateForThePath)
+{
+    dlg->show();
+    dlg->tabWidget()->setCurrentWidget(page);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    RuvFiberBrdVirtualTrunkTreeWidget *tree = page->virtualTrunkTree();
+    state(0, 2, 0);
+    state(1, 2, 0);
+    refresh();
+    ASSERT_TRUE(showsIcon(span(1), ":/images/workingok.bmp"));
+    tree->setCurrentItem(span(0));
+    ASSERT_EQ(page->statusLabel()->text(), QStringLiteral("Status> Active"));
+
+    OAM_sr_settimeout(300);
+    mc("silence 14E6 1");
+    {
+        RuvMcPass pass(RuvMcGate::Kind::Operator);
+        QTest::keyClick(tree, Qt::Key_Down);
+    }
+    ASSERT_EQ(tree->currentItem(), span(1));
+    EXPECT_EQ(page->vc12NumberLabel()->text(), QStringLiteral("VC-12 Number: 1"));
+    EXPECT_EQ(page->statusLabel()->text(), QStringLiteral("Status>"));
+    EXPECT_FALSE(page->setButton()->isEnabled());
+    EXPECT_TRUE(showsIcon(span(1), ":/images/workingok.bmp"));
 }
 
 TEST_F(FibreLowOrderTest, AMousePressOnAnEntryReadsItAndEachPageButtonShowsItsPage)

@@ -460,8 +460,9 @@ TEST_F(FirmwareTest, CancelWhileABoardWritesItsFirmwareDropsTheResetAndSaysSo)
     }
 }
 
-// A run whose node is removed mid-transfer gets no end: it ends as soon as
-// the node is gone from the model, with the reason, not at the library's cap.
+// A run whose node is removed mid-transfer gets no answer from the MC: it
+// ends as soon as the node is gone from the node list (the library's end or
+// the model's), with the reason, not at the library's cap.
 TEST_F(FirmwareTest, ARunEndsWhenItsNodeIsRemoved)
 {
     control("outcome 1 C0 transfer never");
@@ -530,10 +531,13 @@ TEST_F(FirmwareTest, SignallingBoardsOfTheRuv1000AndRuv300AreListedAndUpgradedIn
     ASSERT_TRUE(rig.mc.network().putBoard(2, {mcsim::SlotGroup::C, 5}, {mcsim::kBrdSs7, mcsim::kBrdWorking, 0}));
     ASSERT_TRUE(rig.mc.network().putBoard(2, {mcsim::SlotGroup::C, 6}, {mcsim::kBrdSip, mcsim::kBrdWorking, 0}));
     ASSERT_TRUE(rig.mc.network().putBoard(3, {mcsim::SlotGroup::C, 5}, {mcsim::kBrdPri, mcsim::kBrdWorking, 0}));
-    ASSERT_TRUE(rig.mc.network().updateNode(2, [](mcsim::Node &n) {
-        for (mcsim::BoardOpEnd &e : n.boardCtl.ends)
-            e.delayMs = 20;
-    }));
+    ASSERT_TRUE(rig.mc.network().putBoard(2, {mcsim::SlotGroup::C, 4}, {mcsim::kBrdPri, mcsim::kBrdWorking, 0}));
+    ASSERT_TRUE(rig.mc.network().putBoard(3, {mcsim::SlotGroup::C, 6}, {mcsim::kBrdSs7, mcsim::kBrdWorking, 0}));
+    for (uint8_t node : {2, 3})
+        ASSERT_TRUE(rig.mc.network().updateNode(node, [](mcsim::Node &n) {
+            for (mcsim::BoardOpEnd &e : n.boardCtl.ends)
+                e.delayMs = 20;
+        }));
     ASSERT_TRUE(krig::waitFor([&] { return boards(2).cSlotType[6] == BRD_TYPE_SIP; }));
     struct Case {
         const char *name;
@@ -557,15 +561,19 @@ TEST_F(FirmwareTest, SignallingBoardsOfTheRuv1000AndRuv300AreListedAndUpgradedIn
         EXPECT_EQ(dlg->boardNoCombo()->code(), std::optional<int>(c.board));
         EXPECT_TRUE(dlg->startButton()->isEnabled());
     }
-    // The RUV1000's SS7 board in C-slot 5 takes the image.
-    open(BRD_TYPE_SS7, 5, 2);
-    dlg->resetCheck()->setChecked(false);
-    const Boxes shown = run();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].text, "Info:update board[2:5] firmware successful!\n");
-    const mcsim::BoardSettings s = settings(mcsim::kBrdSs7, 5, 2);
-    ASSERT_FALSE(s.transfers.empty());
-    EXPECT_EQ(s.firmware.back(), "update.fsh");
+    // Each takes the image in its C-slot, whatever number that slot has.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.type, c.board, c.node);
+        dlg->resetCheck()->setChecked(false);
+        const Boxes shown = run();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].text, QStringLiteral("Info:update board[%1:%2] firmware successful!\n").arg(c.node).arg(c.board));
+        const mcsim::BoardSettings s = settings(c.type, c.board, c.node);
+        ASSERT_FALSE(s.transfers.empty());
+        ASSERT_FALSE(s.firmware.empty());
+        EXPECT_EQ(s.firmware.back(), "update.fsh");
+    }
 }
 
 // The FTP port is a whole port number and the image has a name before

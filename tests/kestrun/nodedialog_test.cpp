@@ -21,8 +21,11 @@
 #include <memory>
 #include <vector>
 
+#include "address_rig.h"
 #include "chassis_rig.h"
+#include "mc_model.h"
 #include "mythread.h"
+#include "net_model.h"
 #include "widgets/ruvmcpass.h"
 #include "nodes/ruv4000nodepropertydlg.h"
 #include "nodes/ruv6000mainboardcard.h"
@@ -194,15 +197,19 @@ TEST_F(NodeDialogTest, Ruv6000DialogShowsTheNodeItsSlotsDotsAndFibreLight)
         uint8_t node, type;
         bool payload;
         QString shown;
+        int32_t result = 0;
     };
     for (const Net1 &e : std::vector<Net1>{{1, 0, true, "255.255.255.0"},
                                            {0, 2, true, "255.255.255.0"},
                                            {0, 0, true, "255.255.0.0"},
-                                           {0, 0, false, ""}}) {
+                                           {0, 0, false, ""},
+                                           {0, 0, true, "255.255.0.0"},
+                                           {0, 0, true, "", 7}}) {  // refused: whatever came along is no mask
         OAM_EVT_DATA data;
         std::memset(&data, 0, sizeof data);
         data.nodeNo = e.node;
         data.brdType = e.type;
+        data.result = e.result;
         data.payload = e.payload ? &cfg : nullptr;
         dlg.ProcNet1CfgEvt(&data);
         EXPECT_EQ(dlg.netmaskEdit()->text(), e.shown) << int(e.node) << "/" << int(e.type);
@@ -449,6 +456,28 @@ TEST_F(NodeDialogTest, TopRowMenuFollowsTheNodeState)
     // An inactive node shows empty slots.
     EXPECT_TRUE(samePicture(dlg.rSlotIcons[0]->picture(), ":/images/Ruv6000_SIG_NONE.bmp"));
     EXPECT_EQ(dlg.cSlotIcons[0]->boardRecord.brdType, 255);
+}
+
+// The netmask read refused: Modify IP proposes none (never a default the
+// MC did not give), and its OK waits until the operator typed one.
+TEST_F(NodeDialogTest, ModifyIpProposesNoNetmaskThatWasNotRead)
+{
+    link();
+    ASSERT_EQ(rig.control("refuse 1422 -1 always").rfind("ok", 0), 0u);
+    Ruv6000NodePropertyDlg dlg;
+    dlg.updateNodeNo(0);
+    dlg.execute();
+    // A mask shown before: the refused read that follows takes it away.
+    dlg.netmaskEdit()->setText(QStringLiteral("255.0.0.0"));
+    dlg.updateMainBoardFrontStateLight();
+    ASSERT_TRUE(krig::waitFor([&] { return dlg.netmaskEdit()->text().isEmpty(); }));
+
+    const size_t writes = rig.received(mcsim::kMtModifyNodeIp);
+    const krig::ProposedAddress seen = krig::proposedAddress([&] { dlg.modifyIpAction()->trigger(); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.netmask, QString());
+    EXPECT_FALSE(seen.okOpen);
+    EXPECT_EQ(rig.received(mcsim::kMtModifyNodeIp), writes);
 }
 
 // The node's state comes from the MC's node list: without the node's

@@ -320,7 +320,7 @@ TEST(NumberFieldsWalk, NumberCellsOpenEditorsWithTheirRange)
     sntp.setRowCount(1);
     sntp.setItem(0, RuvSntpSecondipManageTableWidget::ColSntpInterval, new QTableWidgetItem);
     TempalarmcfgItemWidget thresholds;
-    ASSERT_TRUE(thresholds.ensureRow(0));
+    ASSERT_EQ(thresholds.showNode(0), 0);
     RuvFiberBrdMappingConfigureTableWidget map;
     using Map = RuvFiberBrdMappingConfigureTableWidget;
     const Cell cells[] = {

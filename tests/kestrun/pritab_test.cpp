@@ -239,6 +239,16 @@ TEST_F(PriTabTest, RightClickKeepsTheSelectionOfTheLastRelease)
     EXPECT_TRUE(krig::waitFor([this] { return table()->contextMenu()->isVisible(); }));
     table()->contextMenu()->close();
     EXPECT_EQ(enabling(), (std::vector<bool>{true, true, false, true, true}));
+
+    // The keyboard opens the same menu for the rows it took.
+    table()->setFocus();
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(table(), key, modifiers);
+        EXPECT_TRUE(table()->contextMenu()->isVisible()) << key;
+        table()->contextMenu()->close();
+        EXPECT_EQ(table()->selectedRowList(), (QList<int>{0, 2}));
+        EXPECT_EQ(enabling(), (std::vector<bool>{true, true, false, true, true}));
+    }
 }
 
 TEST_F(PriTabTest, RowActionsReportEveryRowInOneBox)

@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPointer>
-
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,6 +29,9 @@
 
 #include "alarms.h"
 #include "chassis_rig.h"
+#include "maintenance/ruvsetnet1configdlg.h"
+#include "mc_model.h"
+#include "params_model.h"
 #include "dynamics.h"
 #include "m3g_model.h"
 #include "nodes/ruv1000nodepropertydlg.h"
@@ -37,6 +42,7 @@
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
+#include "units/ruvsetnodeparamterdlg.h"
 
 namespace {
 
@@ -137,6 +143,73 @@ TEST_F(ReconnectTest, WindowsReopenedAfterReconnectsAreTheKeptOnesAndNothingPile
         }));
     }
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A modal window that read from the MC closes with the others when the
+// link drops: the network may change behind the loss (here its node is
+// replaced by another under the same number), and nothing read from the
+// old node is written to the new one.
+TEST_F(ReconnectTest, ModalWindowsThatReadCloseWithTheOthersAtALinkLoss)
+{
+    rig.mc.network().mc().setNet1({0, 0, 0}, {"10.0.0.1", 5000});
+    ASSERT_TRUE(rig.mc.network().params().set(mcsim::ParamList::Node, 2,
+                                              {mcsim::ParamsModel::Types(mcsim::ParamList::Node)[0], {1}}));
+    link();
+    struct Case {
+        const char *name;
+        int node;
+        M::Entry entry;
+        uint16_t write;
+        const char *newNode;  // what takes the node's number while the link is down
+        // The window's OK once its read has come, else null.
+        std::function<QPushButton *(QWidget *)> readOk;
+    };
+    const Case cases[] = {
+        {"Set ConnectIP", 0, M::EntrySetConnectIp, mcsim::kMtSetNet1Conn, "node add 0 RUV4000 10.9.9.10",
+         [](QWidget *w) -> QPushButton * {
+             auto *d = qobject_cast<RuvSetNet1ConfigDlg *>(w);
+             return d && !d->ipEdit()->text().isEmpty() ? d->okButton() : nullptr;
+         }},
+        {"Set Node Parameter", 2, M::EntrySetNodeParameter, mcsim::kMtSetNodeParms, "node add 2 RUV300 10.9.9.12",
+         [](QWidget *w) -> QPushButton * {
+             auto *d = qobject_cast<RuvSetNodeParamterDlg *>(w);
+             return d && d->okButton()->isEnabled() ? d->okButton() : nullptr;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(krig::waitFor([&] { return nodeItem(c.node) && nodeItem(c.node)->isWorking(); }));
+        RuvResWorkView *view = window->workView;
+        view->setCurrentModule(nodeItem(c.node));
+        M *menu = c.node == 0 ? static_cast<M *>(view->ruv6000Menu()) : static_cast<M *>(view->ruv1000Menu());
+        menu->applyPopupStates();
+        ASSERT_TRUE(menu->action(c.entry)->isEnabled());
+        const size_t writes = received(c.write);
+        bool read = false, closedByLoss = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> modal = QApplication::activeModalWidget();
+            read = krig::waitFor([&] { return modal && c.readOk(modal); });
+            if (!read)
+                return;
+            EXPECT_EQ(rig.control("link down").rfind("ok", 0), 0u);
+            closedByLoss = krig::waitFor([&] { return !modal || !modal->isVisible(); });
+            EXPECT_EQ(rig.control("node remove " + std::to_string(c.node)).rfind("ok", 0), 0u);
+            EXPECT_EQ(rig.control(c.newNode).rfind("ok", 0), 0u);
+            EXPECT_EQ(rig.control("link up").rfind("ok", 0), 0u);
+            EXPECT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() != 0; }));
+            // An operator at a window still open presses its OK.
+            if (modal && modal->isVisible()) {
+                if (QPushButton *ok = c.readOk(modal))
+                    ok->click();
+                if (modal && modal->isVisible())
+                    modal->close();
+            }
+        });
+        menu->action(c.entry)->trigger();
+        EXPECT_TRUE(read);
+        EXPECT_TRUE(closedByLoss);
+        EXPECT_EQ(received(c.write), writes);
+    }
 }
 
 // After each dropped connection the MC's node list may come after its PRD

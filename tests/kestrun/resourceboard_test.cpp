@@ -439,6 +439,16 @@ TEST_F(ResourceBoardTest, PressesSelectBoardsAndOnlyItemsOpenTheMenu)
     EXPECT_EQ(tree->pressedItem, dialog->boardItem(kXoipSlot));
     EXPECT_TRUE(tree->menu()->isVisible());
     tree->menu()->hide();
+
+    // The keyboard reaches the same menu, for the board it moved to.
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Down);
+    ASSERT_NE(tree->pressedItem, dialog->boardItem(kXoipSlot));
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(tree, key, modifiers);
+        EXPECT_TRUE(tree->menu()->isVisible()) << key;
+        tree->menu()->hide();
+    }
 }
 
 // The keyboard moves the highlight: the pane shows the board reached, and

@@ -837,9 +837,64 @@ TEST_F(SipMcTest, OtherBoardsEventsAndEventsBeforeTheFirstReadAreIgnored)
     dialog.getSipTrunkEventProc(nullptr);
     EXPECT_FALSE(dialog.isShown());
     EXPECT_TRUE(dialog.table()->item(0, 0)->text().isEmpty());
+    // Nor does the board's own once the window is gone: it waits for none.
     dialog.getSipTrunkEventProc(&data);
-    EXPECT_TRUE(dialog.isShown());
-    EXPECT_EQ(dialog.table()->item(0, 1)->text(), QStringLiteral("255.0.0.0"));
+    dialog.setSipTrunkEventProc(&data);
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_TRUE(dialog.table()->item(0, 1)->text().isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A window that is gone shows nothing more of its requests: a read given up
+// at the window's time-out (told then), and a Set still out when the window
+// closed, end at a link loss with LinkLost: no box, the window stays shut.
+TEST_F(SipMcTest, AClosedTrunkWindowShowsNothingOfTheRequestsItLeftOut)
+{
+    setTrunks(1);
+    const auto silence = [&](uint16_t mt) {
+        mcsim::Script silent;
+        silent.mt = mt;
+        silent.silent = true;
+        silent.times = 1;
+        rig.mc.script(silent);
+    };
+    // The events that end the requests, counted after the dialogs had them.
+    int linkLost = 0;
+    QObject context;
+    for (auto signal : {&OamEventProcessor::RUV_EVT_COM_GET_SIP_TRUNK, &OamEventProcessor::RUV_EVT_COM_SET_SIP_TRUNK})
+        QObject::connect(events, signal, &context, [&](const OAM_EVT_DATA *e) { linkLost += e->result == OAM_ERR_LINKLOST; },
+                         Qt::BlockingQueuedConnection);
+
+    // The read unanswered: the window's time-out opens it and says so.
+    RuvSipTrunkSetConfigDlg reading(nullptr);
+    silence(mcsim::kMtGetTrunkGrp);
+    reading.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetTrunkGrp) == 1; }));
+    reading.MyTimerOutProc();
+    ASSERT_TRUE(reading.isShown());
+    ASSERT_EQ(boxes.count(QStringLiteral("Error:Get sip[0.2] trunk config failed!\n") + errorText(OAM_ERR_TIMEOUT)), 1);
+    reading.close();
+
+    // A Set unanswered, its window closed.
+    RuvSipTrunkSetConfigDlg setting(nullptr);
+    setting.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return setting.isShown() && setting.setButton()->isEnabled(); }));
+    silence(mcsim::kMtSetTrunkGrp);
+    setting.setButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtSetTrunkGrp) == 1; }));
+    setting.close();
+
+    boxes.shown.clear();
+    ASSERT_EQ(rig.control("drop").rfind("ok", 0), 0u);
+    ASSERT_TRUE(krig::waitFor([&] { return linkLost == 2; }));
+    // A box a slot posted is on its way before this.
+    bool flushed = false;
+    QMetaObject::invokeMethod(&context, [&] { flushed = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(krig::waitFor([&] { return flushed; }));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+    EXPECT_FALSE(reading.isVisible());
+    EXPECT_FALSE(setting.isVisible());
+    EXPECT_FALSE(setting.setAnswerTimer()->isActive());
 }
 
 TEST_F(SipMcTest, ATabWithoutABoardOpensTheDialogWithTheRefusal)

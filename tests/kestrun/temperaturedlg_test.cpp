@@ -125,14 +125,12 @@ TEST_F(TemperatureDlgTest, DefaultsFollowTheNodesChassisAndTheSelection)
     dlg->default1UButton()->click();
     EXPECT_EQ(rows(table), (std::vector<std::string>{"1|1|1|1|1", "4|80|85||"}));
 
-    // 2U: every row, whatever is selected; a node the model does not hold
-    // counts as a large chassis.
-    setRow(table, 1, {QStringLiteral("7")});
+    // 2U: every row, whatever is selected.
     dlg->default2UButton()->click();
-    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|70|||", "7|75|85|55|75"}));
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|70|||", "4|75|85|55|75"}));
 }
 
-TEST_F(TemperatureDlgTest, SetWritesOnlyTheCellsThatHoldANumberToTheNodeTheRowNames)
+TEST_F(TemperatureDlgTest, SetWritesOnlyTheCellsThatHoldANumberToTheRowsOwnNode)
 {
     prepareNodes();
     RuvTempalarmcfgDlg *dlg = openAlarmTable();
@@ -141,30 +139,56 @@ TEST_F(TemperatureDlgTest, SetWritesOnlyTheCellsThatHoldANumberToTheNodeTheRowNa
     // detectors are not touched (empty cells would read as over heat 0).
     table->setCurrentCell(0, 0);
     dlg->default2UButton()->click();
-    // The second row now names node 1 too, with one threshold typed and
-    // the others not numbers.
+    // The RUV6000's row: one threshold typed, the others not numbers; its
+    // node cell's text changed in code leads nowhere else.
     setRow(table, 1, {QStringLiteral("1"), QString(), QStringLiteral("66"), QStringLiteral("x"), QStringLiteral(" ")});
     const size_t sets = received(mcsim::kMtSetTempCfg);
     dlg->setButton()->click();
     EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 2);
     const struct {
-        uint8_t no;
+        uint8_t node, no;
         int32_t overHeat;
         int32_t normal;
-    } expected[] = {{0, 70, 69}, {1, 66, 65}, {2, 78, 77}, {3, 78, 77}};
+    } expected[] = {{1, 0, 70, 69}, {1, 1, 78, 77}, {1, 2, 78, 77}, {1, 3, 78, 77},
+                    {4, 0, -5, -6}, {4, 1, 66, 65},  {4, 2, 85, 84},  {4, 3, 90, 89}};
     for (const auto &e : expected) {
-        EXPECT_EQ(detector(1, e.no).alarmAt, e.overHeat) << int(e.no);
-        EXPECT_EQ(detector(1, e.no).normalAt, e.normal) << int(e.no);
+        EXPECT_EQ(detector(e.node, e.no).alarmAt, e.overHeat) << int(e.node) << ":" << int(e.no);
+        EXPECT_EQ(detector(e.node, e.no).normalAt, e.normal) << int(e.node) << ":" << int(e.no);
     }
-    EXPECT_EQ(detector(4, 0).alarmAt, -5);  // node 4 was named by no row
     // The reload shows what the MC holds.
-    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|70|66|78|78", "4|-5|80|85|90"}));
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|70|78|78|78", "4|-5|66|85|90"}));
+    EXPECT_TRUE(boxes.shown.empty());
+}
 
-    // A row whose node cell names no node is written nowhere.
-    setRow(table, 0, {QStringLiteral("one"), QStringLiteral("60")});
-    setRow(table, 1, {QStringLiteral("9"), QStringLiteral("60")});
+// Each row belongs to its node: a node whose read is refused loses its row
+// (nothing of it to write), says so, and no other node's values move into
+// its place or stay behind to be written twice.
+TEST_F(TemperatureDlgTest, ANodeWhoseThresholdsAreNotReadHasNoRowAndTheOthersKeepTheirs)
+{
+    prepareNodes();
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    TempalarmcfgItemWidget *table = dlg->table();
+    ASSERT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|-5|80|85|90"}));
+
+    // Node 1's read (the first) refused as the table is shown again.
+    ASSERT_EQ(rig.control("refuse 1541 -11 1").rfind("ok", 0), 0u);
+    boxes.shown.clear();
+    openAlarmTable();
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"4|-5|80|85|90"}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: failed to get node[1]'s over-heat values [")))
+        << boxes.shown[0].text.toStdString();
+
+    // Set writes node 4 what its row shows, and node 1 nothing.
+    table->cell(0, 2)->setText(QStringLiteral("81"));
+    const size_t sets = received(mcsim::kMtSetTempCfg);
     dlg->setButton()->click();
-    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 2);
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 1);
+    EXPECT_EQ(detector(4, 1).alarmAt, 81);
+    EXPECT_EQ(detector(1, 0).alarmAt, 78);
+    // Read again, node 1 comes back in its place.
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|-5|81|85|90"}));
 }
 
 TEST_F(TemperatureDlgTest, TheTemperatureTableShowsTheModelsTemperaturesWhileShown)
@@ -197,6 +221,41 @@ TEST_F(TemperatureDlgTest, TheTemperatureTableShowsTheModelsTemperaturesWhileSho
 
     dlg->close();
     EXPECT_FALSE(dlg->fillTimer().isActive());
+}
+
+// A reading not read is not shown: with every temperature read refused,
+// Refresh leaves no value from before (no green) and the message log says
+// why, for each node.
+TEST_F(TemperatureDlgTest, ATemperatureNotReadShowsNoValueAndTheLogSaysWhy)
+{
+    prepareNodes();
+    window->temperatureDlg->show();
+    RuvTemperatureDlg *dlg = window->temperatureDlg;
+    RuvTemperatureTableWidget *table = dlg->table();
+    const std::vector<std::string> read = {"1|50|51|52|53", "4|95|40|41|42"};
+    ASSERT_TRUE(krig::waitFor([&] { return rows(table) == read; }));
+    const auto failureLines = [&](int node) {
+        int n = 0;
+        for (const QString &line : window->moduleStateMsgList)
+            n += line.contains(QStringLiteral("Error: failed to get node[%1]").arg(node)) ? 1 : 0;
+        return n;
+    };
+
+    ASSERT_EQ(rig.control("refuse 1542 -11 always").rfind("ok", 0), 0u);
+    dlg->refreshButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return rows(table) == std::vector<std::string>{"1||||", "4||||"}; }))
+        << rows(table).back();
+    for (int row : {0, 1})
+        for (int k = 1; k <= RuvNodeDetectorTable::kDetectors; ++k)
+            EXPECT_EQ(table->cell(row, k)->background().style(), Qt::NoBrush) << row << ":" << k;
+    ASSERT_TRUE(krig::waitFor([&] { return failureLines(1) == 1 && failureLines(4) == 1; }));
+
+    // The MC answers again: Refresh shows the values.
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    dlg->refreshButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return rows(table) == read; }));
+    EXPECT_EQ(table->cell(1, 2)->background().color(), QColor(0, 255, 0));
+    EXPECT_EQ(failureLines(1), 1);
 }
 
 TEST_F(TemperatureDlgTest, ALanguageChangeKeepsWhatTheOperatorTyped)

@@ -1,20 +1,28 @@
-// The small shared widgets: the fixed table header, the square status panels
-// and the node address dialog (its checks and its request to the stand-in MC).
+// The small shared widgets: the fixed table header, the square status panels,
+// the node address dialog (its checks and its request to the stand-in MC) and
+// the keyboard's way to a view's menu.
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 #include <QValidator>
 
+#include <functional>
+#include <vector>
+
+#include "mc_model.h"
 #include "mc_rig.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
+#include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
@@ -124,18 +132,76 @@ TEST(SquarePanelTest, TextCellSwapsTextAndPicture)
     EXPECT_EQ(panel.label()->minimumWidth(), 80);
 }
 
+// The keyboard's way to a view's menu: the Menu key, Shift+F10 and the
+// platform's keyboard menu event open it at the current item; other keys
+// and the mouse's menu event (the view's own mouse handling opens that
+// one) do not.
+TEST(KeyboardMenuTest, MenuKeyAndShiftF10OpenTheMenuAtTheCurrentItem)
+{
+    QTableWidget table(3, 2);
+    table.resize(300, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    std::vector<QPoint> opened;
+    RuvKeyboardMenu::attach(&table, [&](const QPoint &at) { opened.push_back(at); });
+    table.setCurrentCell(2, 1);
+    const QPoint middle = table.visualRect(table.model()->index(2, 1)).center();
+    const auto contextMenu = [&](QContextMenuEvent::Reason reason) {
+        QContextMenuEvent event(reason, QPoint(1, 1), table.mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(&table, &event);
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> send;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Menu", [&] { QTest::keyClick(&table, Qt::Key_Menu); }, true},
+        {"Shift+F10", [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); }, true},
+        {"keyboard menu event", [&] { contextMenu(QContextMenuEvent::Keyboard); }, true},
+        {"F10", [&] { QTest::keyClick(&table, Qt::Key_F10); }, false},
+        {"Ctrl+F10", [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ControlModifier); }, false},
+        {"Ctrl+Menu", [&] { QTest::keyClick(&table, Qt::Key_Menu, Qt::ControlModifier); }, false},
+        {"mouse menu event", [&] { contextMenu(QContextMenuEvent::Mouse); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        c.send();
+        EXPECT_EQ(opened, c.opens ? std::vector<QPoint>{middle} : std::vector<QPoint>{});
+        EXPECT_EQ(table.currentIndex(), table.model()->index(2, 1));
+    }
+    // Without a current item: the viewport's corner.
+    table.setCurrentIndex(QModelIndex());
+    opened.clear();
+    QTest::keyClick(&table, Qt::Key_Menu);
+    EXPECT_EQ(opened, std::vector<QPoint>{QPoint(0, 0)});
+}
+
 TEST(ModifyNodeIpDlgTest, AddressFieldsAndDefaults)
 {
     RuvModifyNodeIpDlg dialog;
+    QPushButton *ok = dialog.buttons()->button(QDialogButtonBox::Ok);
     EXPECT_TRUE(dialog.nodeNoEdit()->isReadOnly());
+    // A netmask that was not read is not proposed: the operator types it,
+    // and OK waits for it.
     for (const char *mask : {static_cast<const char *>(nullptr), ""}) {
+        dialog.setNodeAddress(3, "10.0.0.9", "255.255.0.0");
         dialog.setNodeAddress(3, "10.0.0.9", mask);
-        EXPECT_EQ(dialog.netmaskEdit()->text(), QStringLiteral("255.255.255.0"));
+        EXPECT_EQ(dialog.netmaskEdit()->text(), QString());
+        EXPECT_FALSE(ok->isEnabled());
     }
+    dialog.netmaskEdit()->setText(QStringLiteral("255.255.255"));
+    EXPECT_FALSE(ok->isEnabled());
+    dialog.netmaskEdit()->setText(QStringLiteral("255.255.255.0"));
+    EXPECT_TRUE(ok->isEnabled());
+    dialog.ipAddressEdit()->setText(QStringLiteral("10.0."));
+    EXPECT_FALSE(ok->isEnabled());
     dialog.setNodeAddress(3, "10.0.0.9", "255.255.0.0");
     EXPECT_EQ(dialog.nodeNoEdit()->text(), QStringLiteral("3"));
     EXPECT_EQ(dialog.ipAddressEdit()->text(), QStringLiteral("10.0.0.9"));
     EXPECT_EQ(dialog.netmaskEdit()->text(), QStringLiteral("255.255.0.0"));
+    EXPECT_TRUE(ok->isEnabled());
 
     struct Typed {
         const char *text;
@@ -171,23 +237,34 @@ TEST(ModifyNodeIpDlgTest, ChecksThenAsksTheMc)
         int node;
         const char *ip;
         const char *mask;
-        const char *box;  // the whole text, or its start for a failure
+        const char *box;  // the whole text, or its start for a failure; null: OK sends nothing
         bool changes;
     };
     const Case cases[] = {
-        {node, "192.168.1", "255.255.0.0", "Error:Invalid IP address!", false},
-        {node, "10.9.8.7", "255.255", "Error:Invalid Netmask!", false},
+        {node, "192.168.1", "255.255.0.0", nullptr, false},
+        {node, "10.9.8.7", "255.255", nullptr, false},
+        {node, "10.9.8.7", nullptr, nullptr, false},
         {9, "10.9.8.7", "255.255.0.0", "Error: Modify RUV Node IP failure! for [", false},
         {node, "10.9.8.7", "255.255.0.0", "Info: Modify RUV Node IP Success!", true},
     };
     krig::BoxRecorder boxes;
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(c.box ? c.box : c.mask ? c.mask : "no netmask");
         RuvModifyNodeIpDlg dialog;
         dialog.setNodeAddress(c.node, c.ip, c.mask);
         dialog.show();
         boxes.shown.clear();
-        dialog.buttons()->button(QDialogButtonBox::Ok)->click();
+        const size_t asked = rig.received(mcsim::kMtModifyNodeIp);
+        QPushButton *ok = dialog.buttons()->button(QDialogButtonBox::Ok);
+        EXPECT_EQ(ok->isEnabled(), c.box != nullptr);
+        ok->click();
+        if (!c.box) {
+            dialog.modifyNodeIp();  // as a press that got past the shut button would
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(rig.received(mcsim::kMtModifyNodeIp), asked);
+            EXPECT_EQ(rig.mc.network().node(static_cast<uint8_t>(node))->ip, oldIp);
+            continue;
+        }
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown[0].text.startsWith(QString::fromLatin1(c.box))) << boxes.shown[0].text.toStdString();
         EXPECT_EQ(boxes.shown[0].kind, c.changes ? MsgBoxKind::Info : MsgBoxKind::Error);

@@ -95,9 +95,11 @@ TEST_F(LongOp, BoardAddressesOutsideTheRecordsAreRefused)
     const Case cases[] = {
         {0, 200, BT_MB, BRDOP_FMT, 0},  // the mother board has one record whatever its number
         {0, 15, BT_DSP, BRDOP_FT, 0},   {0, 16, BT_DSP, BRDOP_FT, OAM_ERR_BRDNO},
-        {0, 3, BT_PRI, BRDOP_FT, 0},    {0, 4, BT_PRI, BRDOP_FT, OAM_ERR_BRDNO},
-        {0, 5, BT_SS7, BRDOP_FT, 0},    {0, 200, BT_SS7, BRDOP_FT, OAM_ERR_BRDNO},
-        {0, 4, BT_SIP, BRDOP_FT, OAM_ERR_BRDNO},
+        // Signalling boards of an RUV1000 or RUV300 are numbered by their C-slot.
+        {0, 4, BT_PRI, BRDOP_FT, 0},    {0, 15, BT_PRI, BRDOP_FW, 0},  {0, 16, BT_PRI, BRDOP_FT, OAM_ERR_BRDNO},
+        {0, 6, BT_SS7, BRDOP_FT, 0},    {0, 15, BT_SS7, BRDOP_FMT, 0}, {0, 16, BT_SS7, BRDOP_FT, OAM_ERR_BRDNO},
+        {0, 200, BT_SS7, BRDOP_FT, OAM_ERR_BRDNO},
+        {0, 15, BT_SIP, BRDOP_FT, 0},   {0, 16, BT_SIP, BRDOP_FT, OAM_ERR_BRDNO},
         {0, 15, BT_M3G, BRDOP_FT, 0},   {0, 16, BT_M3G, BRDOP_FT, OAM_ERR_BRDNO},
         {0, 0, BT_TRUNK, BRDOP_FT, OAM_ERR_BRDTYPE},
         {0, 0, 12, BRDOP_FT, OAM_ERR_BRDTYPE},

@@ -115,16 +115,9 @@ struct WalkedWindow {
 inline QStringList openFaults(const WalkedWindow &row)
 {
     static const std::map<std::string, QStringList> kOpen = {
-        // Set Node Parameter stays open across a link loss and writes the
-        // old node's parameters to the node that took its number.
-        {"SetNodeParameter", {"link"}},
-        {"SetNodeParameterRuv1000", {"link"}},
-        {"SetNodeParameterRuv300", {"link"}},
-        // The SS7 add windows stay open across a link loss and write what
-        // they read before it; Add Link, its link-set read refused with a
-        // positive code, writes another link than with the read answered.
-        {"Ss7AddLink", {"link", "alone"}},
-        {"Ss7AddCicGroup", {"link"}},
+        // Add Link, its link-set read refused with a positive code, writes
+        // another link than with the read answered.
+        {"Ss7AddLink", {"alone"}},
         // Keys that move the span tree's selection with the reads refused,
         // after every control was pressed once, leave Set open; Save
         // setting writes a span's configuration with one read of the window

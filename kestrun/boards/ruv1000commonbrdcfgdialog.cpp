@@ -89,6 +89,7 @@ void Ruv1000CommonBrdCfgDialog::build()
     outer->addWidget(splitter);
 
     tree_ = new RuvSubResourceBoardTreeWidget;
+    watchTree(tree_);
     QWidget *right = nullptr;
     makeResourcePanes(splitter, tree_, legendTexts_.data(), tabs_, right)->setMaximumHeight(220);
     // Wide enough for the board names.

@@ -1,5 +1,7 @@
 #include "ruvboardslotcfgdlg.h"
 
+#include "ruvboardslottreewidget.h"
+
 #include <QCloseEvent>
 #include <QFont>
 #include <QGraphicsView>
@@ -240,6 +242,7 @@ void RuvBoardSlotCfgDlg::readGeneralSettings(const RUVBOARD &b)
 
 void RuvBoardSlotCfgDlg::clearVersions()
 {
+    versionsRead_ = false;
     const GENERAL_PAGE_INFO &general = *generalPage_->generalPageInfo;
     for (QLineEdit *edit : {general.hdVerEdit, general.brVerEdit, general.fwVerEdit, general.serialNoEdit})
         edit->clear();
@@ -254,7 +257,14 @@ bool RuvBoardSlotCfgDlg::showVersions(const RUVBOARD &b, COM_BOARD_INFO *info)
     general.brVerEdit->setText(RuvBoardReader::fieldText(info->BRVer, sizeof info->BRVer));
     general.fwVerEdit->setText(RuvBoardReader::fieldText(info->FWVer, sizeof info->FWVer));
     general.serialNoEdit->setText(RuvBoardReader::fieldText(info->SerialNo, sizeof info->SerialNo));
+    versionsRead_ = true;
+    read_ = b;
     return true;
+}
+
+void RuvBoardSlotCfgDlg::watchTree(RuvBoardSlotTreeWidget *tree)
+{
+    tree->setStateRead([this](const RUVBOARD &b) { return boardRead(b); });
 }
 
 void RuvBoardSlotCfgDlg::clearForEmptySlot()

@@ -27,6 +27,7 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTreeWidget;
+class RuvBoardSlotTreeWidget;
 class RuvNodeDialogContext;
 class RuvPingTabPage;
 class RuvStatinfoTabPage;
@@ -66,6 +67,11 @@ public:
     Ruv4000ResourceBrdGatewayTabPage *gatewayPage() const { return gatewayPage_; }
     RuvStatinfoTabPage *statPage() const { return statPage_; }
     RuvPingTabPage *pingPage() const { return pingPage_; }
+    // The versions of board b were read since it was last chosen.
+    bool boardRead(const RUVBOARD &b) const
+    {
+        return versionsRead_ && read_.nodeNo == b.nodeNo && read_.brdNo == b.brdNo && read_.brdType == b.brdType;
+    }
 
 public slots:
     // Shows the dialog at (200, 125) and takes the node dialog's hold.
@@ -128,6 +134,8 @@ protected:
     void clearVersions();
     // Versions into info and the general page; false when the read failed.
     bool showVersions(const RUVBOARD &b, COM_BOARD_INFO *info);
+    // The tree's Reset, Stop and Update Firmware wait until its board was read.
+    void watchTree(RuvBoardSlotTreeWidget *tree);
     // An empty slot: the general page's settings emptied, statistics and
     // ping stopped.
     void clearForEmptySlot();
@@ -159,6 +167,8 @@ protected:
 private:
     const Slots group_;
     bool active_ = false;
+    bool versionsRead_ = false;
+    RUVBOARD read_{};
 };
 
 #endif

@@ -113,12 +113,14 @@ void RuvBoardSlotTreeWidget::prepareMenu()
     const RUVBOARD *rec = pressedBoard();
     if (!rec)
         return;
-    // A board that may be stopped may be upgraded.
-    const bool present = rec->brdType != kNoTreeBoard && rules_.stoppable(*rec);
+    // What acts on a board waits until the window read its state (an empty
+    // slot has none). A board that may be stopped may be upgraded.
+    const bool read = rec->brdType == kNoTreeBoard || !stateRead_ || stateRead_(*rec);
+    const bool present = rec->brdType != kNoTreeBoard && rules_.stoppable(*rec) && read;
     updateFirmwareAction_->setEnabled(present);
     stopAction_->setEnabled(present);
     setNet1Action_->setEnabled(rec->brdType != kNoTreeBoard);
-    resetAction_->setEnabled(true);
+    resetAction_->setEnabled(read);
     virtualMenu_->setEnabled(true);
 }
 
@@ -130,9 +132,10 @@ void RuvBoardSlotTreeWidget::showContextMenu(const QPoint &globalPos)
 
 // updateFirmware: topology/ruvfirmwareentries.cpp.
 
-const RUVBOARD *RuvBoardSlotTreeWidget::confirmed(const QString &warning) const
+const RUVBOARD *RuvBoardSlotTreeWidget::confirmed(const QAction *entry, const QString &warning) const
 {
-    if (!pressedBoard() || warningMsgBoxText(warning) != QMessageBox::Ok)
+    // A shut entry does nothing; nor does one the selection shut meanwhile.
+    if (!entry->isEnabled() || !pressedBoard() || warningMsgBoxText(warning) != QMessageBox::Ok || !entry->isEnabled())
         return nullptr;
     return pressedBoard();
 }
@@ -145,7 +148,7 @@ void RuvBoardSlotTreeWidget::reportFailure(const QString &what, int board)
 void RuvBoardSlotTreeWidget::stopBoard(bool)
 {
     const RUVBOARD *pressed =
-        confirmed(tr("Warning:if you stop this sub board all functions of it will be disabled !\nyou  must "
+        confirmed(stopAction_, tr("Warning:if you stop this sub board all functions of it will be disabled !\nyou  must "
                      "reset the board to enable it . are you sure continue !"));
     if (!pressed)
         return;
@@ -161,7 +164,7 @@ void RuvBoardSlotTreeWidget::stopBoard(bool)
 
 void RuvBoardSlotTreeWidget::resetBoard(bool)
 {
-    const RUVBOARD *pressed = confirmed(tr("Warning:if you reset this sub board, the connection whith MC will be "
+    const RUVBOARD *pressed = confirmed(resetAction_, tr("Warning:if you reset this sub board, the connection whith MC will be "
                                            "lost and all commands to it will fail ! are you sure continue !"));
     if (!pressed)
         return;

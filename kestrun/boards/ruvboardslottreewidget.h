@@ -13,6 +13,8 @@
 #include <QList>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include <vector>
 
 #include "ruvboard.h"
@@ -50,6 +52,9 @@ public:
     // Sets the entries' enabled states for the pressed item's record (done
     // before every popup).
     void prepareMenu();
+    // Whether the owning window read a board's state since it was chosen:
+    // Reset, Stop and Update Firmware wait for it (without one, they don't).
+    void setStateRead(std::function<bool(const RUVBOARD &)> read) { stateRead_ = std::move(read); }
 
     QMenu *menu() const { return menu_; }
     QMenu *virtualMenu() const { return virtualMenu_; }
@@ -93,13 +98,14 @@ private:
     void retranslateUi();
     void showContextMenu(const QPoint &globalPos);
     RUVBOARD *pressedBoard() const { return pressedItem ? boardOf(pressedItem) : nullptr; }
-    // After the warning box: the pressed record, if any, when the operator
-    // answered OK.
-    const RUVBOARD *confirmed(const QString &warning) const;
+    // After the warning box: the pressed record, if any, when entry is open
+    // and the operator answered OK.
+    const RUVBOARD *confirmed(const QAction *entry, const QString &warning) const;
     // The failure of a stop or reset: error box and a red message-log line.
     void reportFailure(const QString &what, int board);
 
     const Rules rules_;
+    std::function<bool(const RUVBOARD &)> stateRead_;
     QMenu *menu_ = nullptr;
     QMenu *virtualMenu_ = nullptr;
     QAction *updateFirmwareAction_ = nullptr;

@@ -117,6 +117,7 @@ void RuvSignalBrdCfgDlg::build(int minimumHeight)
     splitter_->move(12, 63);
 
     tree_ = new RuvSignalBoardTreeWidget;
+    watchTree(tree_);
     QList<QPixmap> pictures;
     for (int k = 0; k < kLegendRows; ++k) {
         legendPictures_[k] = QPixmap(QStringLiteral(":images/") + QLatin1String(kLegend[k].picture));

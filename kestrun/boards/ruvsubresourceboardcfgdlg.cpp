@@ -71,6 +71,7 @@ void RuvSubResourceBoardCfgDlg::build()
     outer->addWidget(body);
 
     tree_ = new RuvSubResourceBoardTreeWidget;
+    watchTree(tree_);
     QWidget *right = nullptr;
     makeResourcePanes(splitter, tree_, legendTexts_.data(), tabs_, right)->setMinimumHeight(210);
     // Wide enough for the board names.

@@ -59,6 +59,8 @@ StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTime
 
     connect(&refreshTimer_, &QTimer::timeout, this, &StatinfoTabPage::timerByUpdateStatinfo);
     connect(resetButton_, &QPushButton::clicked, this, &StatinfoTabPage::resetStatinfo);
+    setRead(false);
+    watchWindow();
     connect(setButton_, &QPushButton::clicked, this, &StatinfoTabPage::settingRefreshInterval);
     RuvNumberEdit::limit(intervalEdit_, 0, kMaxRefreshIntervalSec);
     RuvNumberEdit::requireComplete(new RuvSetGate(setButton_, {}, this), {intervalEdit_});
@@ -82,9 +84,35 @@ OamEventProcessor *StatinfoTabPage::eventProcessor()
 
 void StatinfoTabPage::updateBrdInfo(int nodeNo, int brdNo, int brdType)
 {
+    if (nodeNo != nodeNo_ || brdNo != brdNo_ || brdType != statType_)
+        setRead(false);
     nodeNo_ = nodeNo;
     brdNo_ = brdNo;
     statType_ = brdType;
+}
+
+void StatinfoTabPage::setRead(bool read)
+{
+    read_ = read;
+    resetButton_->setEnabled(read);
+}
+
+bool StatinfoTabPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == watchedWindow_ && event->type() == QEvent::Hide)
+        setRead(false);
+    return QWidget::eventFilter(watched, event);
+}
+
+void StatinfoTabPage::watchWindow()
+{
+    if (watchedWindow_ == window())
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window();
+    if (watchedWindow_ != this)
+        watchedWindow_->installEventFilter(this);
 }
 
 void StatinfoTabPage::requestStatinfo()
@@ -104,6 +132,8 @@ bool StatinfoTabPage::isOwnRecord(const RUVDEV_STATINFO *statinfo) const
 void StatinfoTabPage::showGeneral(const RUVDEV_STATINFO *statinfo)
 {
     generalView_->updateGeneralStatInfo(&statinfo->Statistics.General);
+    watchWindow();  // the window it sits in now (pages are moved into tabs)
+    setRead(true);
 }
 
 void StatinfoTabPage::timerByUpdateStatinfo()
@@ -118,6 +148,9 @@ void StatinfoTabPage::getStatisticalInfoProc() { requestStatinfo(); }
 
 void StatinfoTabPage::resetStatinfo()
 {
+    // Counters never read are not reset, however the reset was asked for.
+    if (!read_)
+        return;
     if (nodeNo_ < 0 || brdNo_ < 0) {
         // No device: nothing to reset on the MC.
         generalView_->resetGeneralStatInfo();
@@ -160,6 +193,8 @@ void StatinfoTabPage::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
+    if (event->type() == QEvent::ParentChange)
+        watchWindow();
     QWidget::changeEvent(event);
 }
 

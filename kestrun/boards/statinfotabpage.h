@@ -6,6 +6,7 @@
 #ifndef KESTRUN_STATINFOTABPAGE_H
 #define KESTRUN_STATINFOTABPAGE_H
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -63,14 +64,19 @@ public slots:
     void updateBrdInfo(int nodeNo, int brdNo, int brdType);
     void timerByUpdateStatinfo();
     void getStatisticalInfoProc();
-    // Resets the device's statistics (result not looked at), clears the
-    // general counters and emits resetStatinfoSignal().
+    // Resets the device's statistics, clears the general counters and emits
+    // resetStatinfoSignal(); only once the device's counters were read (the
+    // reset button is shut until then).
     void resetStatinfo();
     // Applies the typed interval (not a whole number: 0); "Manually Refresh"
     // is enabled exactly when the interval is below 1.
     void settingRefreshInterval();
 
 protected:
+    // Counters shown when the window closed are not current when it opens
+    // again: the page watches its window hide (a page on a tab not shown
+    // gets no hide event of its own).
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     // The record is for the device shown (node, board and type as stored).
     bool isOwnRecord(const RUVDEV_STATINFO *statinfo) const;
@@ -85,8 +91,12 @@ protected:
 
 private:
     void retranslateUi();
+    void setRead(bool read);
+    void watchWindow();
 
     OamEventProcessor *events_ = nullptr;
+    bool read_ = false;  // the device's counters were shown since it was chosen
+    QPointer<QWidget> watchedWindow_;
 
     StatinfoGeneralView *generalView_;
     QGroupBox *privateBox_;

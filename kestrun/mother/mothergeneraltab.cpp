@@ -91,6 +91,7 @@ MotherGeneralTab::MotherGeneralTab(QWidget *parent) : QWidget(parent)
     layout->addStretch();
 
     connect(resetButton_, &QPushButton::clicked, this, &MotherGeneralTab::resetMotherBoard);
+    setBoardRead(false);
     connect(sntpSetButton_, &QPushButton::clicked, this, &MotherGeneralTab::settingSntpParam);
     connect(backupSetButton_, &QPushButton::clicked, this, &MotherGeneralTab::settingSecondIpParam);
     retranslateUi();
@@ -147,8 +148,17 @@ void MotherGeneralTab::setSettingsRead(bool sntp, bool backup)
     backupGate_->update();
 }
 
+void MotherGeneralTab::setBoardRead(bool read)
+{
+    boardRead_ = read;
+    resetButton_->setEnabled(read);
+}
+
 void MotherGeneralTab::resetMotherBoard(bool)
 {
+    // A board whose state was not read is not reset, however Reset was pressed.
+    if (!boardRead_)
+        return;
     if (warningMsgBoxText(trText(QT_TRANSLATE_NOOP(
             "MotherGeneralTab", "Warning: Reset this mother board, the connection with MC will be lost. On reseting, all "
                                 "daugter board on it will be reset at the same time. Do you continue?"))) !=

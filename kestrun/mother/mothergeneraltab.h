@@ -47,6 +47,8 @@ public:
     void setConnectNetmask(const QString &mask);
     // Which settings the dialog read: each Set waits for its own.
     void setSettingsRead(bool sntp, bool backup);
+    // The board itself was read since the dialog opened: Reset waits for it.
+    void setBoardRead(bool read);
 
     QLineEdit *connectNetmaskEdit() const { return connectNetmaskEdit_; }
     QCheckBox *forcedSettingCheckBox() const { return forcedSettingCheckBox_; }
@@ -86,6 +88,7 @@ private:
     RuvSetGate *backupGate_ = nullptr;
     bool sntpRead_ = false;
     bool backupRead_ = false;
+    bool boardRead_ = false;
 };
 
 #endif

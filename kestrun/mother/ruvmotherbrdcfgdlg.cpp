@@ -159,6 +159,7 @@ void RuvMotherBrdCfgDlg::updateMoterBrdInfo()
     for (const RESET_MB_INFO *entry : resetMotherBoardInfoList())
         if (entry->node == nodeNo_) {
             info.statusLabel->setText(tr("Status> Unknown"));
+            generalTab_->setBoardRead(false);
             return;
         }
     unsigned char status = 0;
@@ -168,12 +169,14 @@ void RuvMotherBrdCfgDlg::updateMoterBrdInfo()
     const auto logFlag = static_cast<unsigned char>(log2FileFlag);
     const int node = nodeNo_;
     COM_BOARD_INFO board{};
-    if (guard_.call([&] { return OAM_com_getbrdinfo(node, 0, 0, &board, logFlag); }) == 0) {
+    const bool boardRead = guard_.call([&] { return OAM_com_getbrdinfo(node, 0, 0, &board, logFlag); }) == 0;
+    if (boardRead) {
         info.hardwareVersionEdit->setText(fieldText(board.HDVer, sizeof board.HDVer));
         info.branchVersionEdit->setText(fieldText(board.BRVer, sizeof board.BRVer));
         info.firmwareVersionEdit->setText(fieldText(board.FWVer, sizeof board.FWVer));
         info.serialNumberEdit->setText(fieldText(board.SerialNo, sizeof board.SerialNo));
     }
+    generalTab_->setBoardRead(boardRead);
 
     ROUTE_PAGE_INFO &route = *routeTab_->routePageInfo;
     route.nodeNo = node;
@@ -199,6 +202,12 @@ void RuvMotherBrdCfgDlg::updateMoterBrdInfo()
 
 void RuvMotherBrdCfgDlg::execute()
 {
+    // Nothing an earlier opening read stays on show (the refresh below may
+    // read nothing yet, as within 20 s of a reset): the board, the routes
+    // and the clock list wait for a read.
+    generalTab_->setBoardRead(false);
+    routeTab_->showNoRoutes();
+    clockTab_->rcsptFrame->priorityTable->showUnread();
     updateMoterBrdInfo();
     MB_GENERAL_INFO &info = *generalTab_->generalInfo;
     info.nodeno = nodeNo_;

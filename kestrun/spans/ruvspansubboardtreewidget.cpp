@@ -136,12 +136,13 @@ void RuvSpanSubBoardTreeWidget::mouseReleaseEvent(QMouseEvent *event)
 }
 
 // The selection changes also while items are deleted (a refill, the tree's
-// end): nothing of an item is read here. Active and Deactive shut until the
-// check, once the change is done, had the new spans read.
+// end): nothing of an item is read here. Active, Deactive and Reset shut
+// until the check, once the change is done, had the new spans read.
 void RuvSpanSubBoardTreeWidget::selectionMoved()
 {
     activeAct_->setEnabled(false);
     deactiveAct_->setEnabled(false);
+    resetAct_->setEnabled(false);
     if (checkPending_)
         return;
     checkPending_ = true;
@@ -179,13 +180,16 @@ void RuvSpanSubBoardTreeWidget::checkSelection()
     enableActions();
 }
 
-// Every span the selected entries stand for had its state read.
-bool RuvSpanSubBoardTreeWidget::selectionRead(const QList<QTreeWidgetItem *> &items) const
+// Every span the selected entries stand for had its state read (an empty
+// slot has none to read when emptySlotsRead).
+bool RuvSpanSubBoardTreeWidget::selectionRead(const QList<QTreeWidgetItem *> &items, bool emptySlotsRead) const
 {
     if (items.isEmpty())
         return false;
     for (QTreeWidgetItem *entry : items) {
         const auto *item = dynamic_cast<const RuvSpanChannelTreeWidgetItem *>(entry);
+        if (item && emptySlotsRead && !item->isSpan && item->info->board.brdType == 255)
+            continue;
         if (!item || !item->statesRead(kSubBoardSpans))
             return false;
     }
@@ -215,7 +219,8 @@ void RuvSpanSubBoardTreeWidget::enableActions()
     }
     activeAct_->setEnabled(active);
     deactiveAct_->setEnabled(deactive);
-    resetAct_->setEnabled(true);
+    // A span is reset only once its state was read.
+    resetAct_->setEnabled(pressed && !checkPending_ && selectionRead(items, true));
     aliasAct_->setEnabled(alias);
 }
 
@@ -247,7 +252,11 @@ void RuvSpanSubBoardTreeWidget::deactiveActionProc(bool)
         runAction(Action::Deactivate);
 }
 
-void RuvSpanSubBoardTreeWidget::resetActionProc(bool) { runAction(Action::Reset); }
+void RuvSpanSubBoardTreeWidget::resetActionProc(bool)
+{
+    if (resetAct_->isEnabled())
+        runAction(Action::Reset);
+}
 
 void RuvSpanSubBoardTreeWidget::runAction(Action action)
 {
@@ -257,7 +266,8 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
         return;
     // The selection may have moved while the question was open.
     if ((action == Action::Activate && !activeAct_->isEnabled()) ||
-        (action == Action::Deactivate && !deactiveAct_->isEnabled()))
+        (action == Action::Deactivate && !deactiveAct_->isEnabled()) ||
+        (action == Action::Reset && !resetAct_->isEnabled()))
         return;
     const QList<QTreeWidgetItem *> items = selectedItems();
     struct Told {

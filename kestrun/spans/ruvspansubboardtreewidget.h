@@ -72,7 +72,7 @@ private:
     void retranslateUi();
     void popupMenu(const QPoint &globalPos);
     void runAction(Action action);
-    bool selectionRead(const QList<QTreeWidgetItem *> &items) const;
+    bool selectionRead(const QList<QTreeWidgetItem *> &items, bool emptySlotsRead = false) const;
     void selectionMoved();
     void checkSelection();
 

@@ -35,6 +35,8 @@ RuvSS7BrdSignalStackCICGroupModifyWidgetStatusTabPage::RuvSS7BrdSignalStackCICGr
       table_(new QTableWidget(kRows + 1, 2, this)),
       watchAllDlg_(new RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(this))
 {
+    // What the circuit's state bits mean: read, never typed.
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

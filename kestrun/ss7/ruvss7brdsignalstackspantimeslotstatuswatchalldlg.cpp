@@ -101,6 +101,8 @@ Self::RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg(QWidget *parent)
     for (int t = 0; t < 2; ++t) {
         auto *table = new QTableWidget(t == 0 ? kLeftRows + 1 : kLeftRows + 2, 5, this);
         tables_[t] = table;
+        // The circuits' states: read, never typed (the ticks are boxes of their own).
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->horizontalHeader()->hide();
         table->verticalHeader()->hide();
         for (int c = 0; c < 5; ++c) {

@@ -194,6 +194,8 @@ RuvSS7BrdSignalStackWatchAllCICGroupWidget::RuvSS7BrdSignalStackWatchAllCICGroup
     cellLayout->addLayout(range);
 
     statusTable_ = new QTableWidget(kStatusRows, 2, right);
+    // What a circuit's state bits mean: read, never typed.
+    statusTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     statusTable_->horizontalHeader()->hide();
     statusTable_->verticalHeader()->hide();
     statusTable_->setColumnWidth(0, 60);

@@ -38,6 +38,8 @@ void RuvMainBoardIcon::updateFirmwareActionProc(bool)
 
 void RuvBoardSlotTreeWidget::updateFirmware(bool)
 {
+    if (!updateFirmwareAction_->isEnabled())
+        return;
     if (const RUVBOARD *pressed = pressedBoard()) {
         const RUVBOARD board = *pressed;
         runFirmwareDialog(board, true);

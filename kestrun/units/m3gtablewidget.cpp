@@ -45,7 +45,8 @@ void showCollectedErrors(const QString &text)
             --cut;
         bytes.truncate(cut);
     }
-    infoMsgBoxText(QString::fromUtf8(bytes));
+    // They are failures: never in a box that reads as information.
+    errorMsgBoxText(QString::fromUtf8(bytes));
 }
 
 // ---- state picture ------------------------------------------------------------------

@@ -86,8 +86,8 @@ private:
     QAction *deleteAction_;
 };
 
-// Shows a collected error text in one box, cut at a character boundary
-// where it would be longer than a box takes.
+// Shows a collected error text in one error box, cut at a character
+// boundary where it would be longer than a box takes.
 void showCollectedErrors(const QString &text);
 
 #endif

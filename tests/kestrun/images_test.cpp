@@ -2,13 +2,14 @@
 // are read as they are now, so a name added without its picture fails here.
 #include <gtest/gtest.h>
 
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
 
 #include <vector>
+
+#include "console_sources.h"
 
 namespace {
 
@@ -19,19 +20,12 @@ struct NamedPicture {
 
 std::vector<NamedPicture> picturesNamedInSources()
 {
-    const QString root = QStringLiteral(KESTRUN_SOURCE_DIR);
     static const QRegularExpression named(QStringLiteral("\"(:/?images/[^\"]+)\""));
     std::vector<NamedPicture> found;
-    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(file.readAll());
+    krig::eachConsoleSource([&](const QString &path, const QString &text) {
         for (auto match = named.globalMatch(text); match.hasNext();)
-            found.push_back({file.fileName().mid(root.size() + 1), match.next().captured(1)});
-    }
+            found.push_back({path, match.next().captured(1)});
+    });
     return found;
 }
 

@@ -200,14 +200,16 @@ protected:
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
-    std::vector<QString> infoBoxes() const
+    std::vector<QString> boxesOf(MsgBoxKind kind) const
     {
         std::vector<QString> out;
         for (const auto &box : boxes.shown)
-            if (box.kind == MsgBoxKind::Info)
+            if (box.kind == kind)
                 out.push_back(box.text);
         return out;
     }
+    std::vector<QString> infoBoxes() const { return boxesOf(MsgBoxKind::Info); }
+    std::vector<QString> errorBoxes() const { return boxesOf(MsgBoxKind::Error); }
 
     // The H.324M record the MC holds for a unit.
     std::array<uint8_t, mcsim::kH324Size> mcH324(uint8_t unit)
@@ -552,8 +554,9 @@ TEST_F(M3gcPropertyTest, RefreshFollowsTheMcList)
     ASSERT_EQ(rig.control("refuse 1507 -320").rfind("ok", 0), 0u);
     adv->refreshButton()->click();
     EXPECT_EQ(rowBoards(), std::vector<Addr>{});
-    ASSERT_EQ(infoBoxes().size(), 1u);
-    EXPECT_TRUE(infoBoxes()[0].startsWith("Error:failed to M3GC[0] get board[255:255] connection status![")) << infoBoxes()[0].toStdString();
+    EXPECT_TRUE(infoBoxes().empty());
+    ASSERT_EQ(errorBoxes().size(), 1u);
+    EXPECT_TRUE(errorBoxes()[0].startsWith("Error:failed to M3GC[0] get board[255:255] connection status![")) << errorBoxes()[0].toStdString();
 }
 
 // The operator opens M3GC 1 after M3GC 0 and its list read fails: the table
@@ -676,7 +679,8 @@ TEST_F(M3gcPropertyTest, DropTakesEachBoardOnceAndReportsRefusalsInOneBox)
         EXPECT_EQ(assigned(0), c.after);
         const std::vector<Addr> shown = rowBoards();
         EXPECT_EQ(std::set<Addr>(shown.begin(), shown.end()), c.after);
-        EXPECT_EQ(infoBoxes(), c.box);
+        EXPECT_EQ(errorBoxes(), c.box);
+        EXPECT_TRUE(infoBoxes().empty());
         EXPECT_TRUE(table->draggedCards().isEmpty());
     }
     // Nothing reported since the last drop: a drop does nothing.
@@ -715,7 +719,8 @@ TEST_F(M3gcPropertyTest, DeleteRemovesTheSelectedRowsButTheRefusedOne)
     table->deleteAction()->trigger();
     EXPECT_EQ(rowBoards(), (std::vector<Addr>{{0, 3}}));
     EXPECT_EQ(assigned(0), (std::set<Addr>{{0, 3}}));
-    EXPECT_EQ(infoBoxes(), std::vector<QString>{"Error:failed to M3GC[0] delete board[0,3]![" + errorText(-322) + "]\n"});
+    EXPECT_EQ(errorBoxes(), std::vector<QString>{"Error:failed to M3GC[0] delete board[0,3]![" + errorText(-322) + "]\n"});
+    EXPECT_TRUE(infoBoxes().empty());
     // Nothing selected: nothing asked, nothing shown.
     boxes.shown.clear();
     table->clearSelection();

@@ -438,9 +438,16 @@ TEST_F(MotherBoardTest, GeneralTabSetsSntpAndBackupIpAndRegistersEveryReset)
     ASSERT_EQ(OAM_com_getnet2cfg(krig::kDemoNode, 0, 0, ip, mask, 0), 0);
     EXPECT_STREQ(ip, "192.0.2.79");
 
-    // The reset is registered whatever the MC answers.
-    script(mcsim::kMtMbResetHd, -1);
+    // A board the dialog has not read is not reset.
     boxes.shown.clear();
+    EXPECT_FALSE(tab.resetButton()->isEnabled());
+    tab.resetMotherBoard();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(received(mcsim::kMtMbResetHd), 0u);
+
+    // The reset is registered whatever the MC answers.
+    tab.setBoardRead(true);
+    script(mcsim::kMtMbResetHd, -1);
     tab.resetButton()->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);

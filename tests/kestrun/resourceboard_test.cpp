@@ -401,6 +401,8 @@ TEST_F(ResourceBoardTest, MenuEntriesFollowTheBoardsState)
     };
     auto *dialog = open(kDspSlot);
     RuvSubResourceBoardTreeWidget *tree = dialog->tree();
+    // Each board's state as read (ResetStopAndUpdateWaitForTheBoardsRead checks the wait).
+    tree->setStateRead([](const RUVBOARD &) { return true; });
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         RuvTreeWidgetItem *item = dialog->boardItem(kEmptySlot);
@@ -566,6 +568,39 @@ TEST_F(ResourceBoardTest, ResetSendsTheComponentAndRegistersIt)
                                        : QStringLiteral("Info: success reset the board[%1]").arg(c.slot);
         EXPECT_EQ(boxes.shown[1].text, last);
     }
+}
+
+// Reset, Stop and Update Firmware act on a board whose state the dialog
+// read since it was chosen: with its read refused they are shut and,
+// triggered all the same, send nothing; once it is read they open.
+TEST_F(ResourceBoardTest, ResetStopAndUpdateWaitForTheBoardsRead)
+{
+    auto *dialog = open(kEmptySlot);
+    RuvSubResourceBoardTreeWidget *tree = dialog->tree();
+    const auto choose = [&] {
+        const QRect at = tree->visualItemRect(dialog->boardItem(kDspSlot));
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, at.center());
+        tree->menu()->close();
+    };
+    mc("refuse all -11");
+    choose();
+    EXPECT_FALSE(tree->resetAction()->isEnabled());
+    EXPECT_FALSE(tree->stopAction()->isEnabled());
+    EXPECT_FALSE(tree->updateFirmwareAction()->isEnabled());
+    for (QAction *entry : {tree->resetAction(), tree->stopAction()})
+        entry->trigger();
+    tree->resetBoard();
+    tree->stopBoard();
+    EXPECT_EQ(received(mcsim::kMtMbResetHd), 0u);
+    EXPECT_EQ(received(krig::kMtStopHd), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    mc("unscript");
+    dialog->refreshButton()->click();
+    choose();
+    EXPECT_TRUE(tree->resetAction()->isEnabled());
+    EXPECT_TRUE(tree->stopAction()->isEnabled());
+    EXPECT_TRUE(tree->updateFirmwareAction()->isEnabled());
 }
 
 TEST_F(ResourceBoardTest, StopReachesTheMcAndDisablesStopUntilTheMenuOpensAgain)

@@ -539,6 +539,8 @@ TEST_F(SignalBoardTest, TheBoardMenuEnablesItsEntriesByTypeAndStatus)
     };
     RuvSignalBrdCfgDlg *dlg = open(node0, 0);
     RuvSignalBoardTreeWidget *tree = dlg->tree();
+    // Each board's state as read (the resource board test checks the wait for it).
+    tree->setStateRead([](const RUVBOARD &) { return true; });
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.type) << "/" << int(c.status));
         node0.rSlots[3].brdType = c.type;
@@ -583,6 +585,8 @@ TEST_F(SignalBoardTest, ResetAndStopAskFirstAndReportTheOutcome)
     };
     RuvSignalBrdCfgDlg *dlg = open(node0, 0);
     RuvSignalBoardTreeWidget *tree = dlg->tree();
+    // Board 1 chosen: the dialog reads it, so its entries may open.
+    click(tree, dlg->boardItem(1), Qt::LeftButton);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         delete new RuvResetBoardContext;

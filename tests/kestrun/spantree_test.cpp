@@ -61,19 +61,21 @@ TEST_F(SpanTreeTest, MenuOffersWhatThePressedItemAllows)
     struct Case {
         const char *what;
         std::vector<RuvSpanChannelTreeWidgetItem *> selected;  // the first one pressed
-        bool active, deactive, alias;
+        bool active, deactive, reset, alias;
     };
     const Case cases[] = {
-        {"slot without board", {makeItem(1, 0, -1, 0, 255)}, false, false, false},
-        {"board", {makeBoard(1, 0, {2, 2, 1, 0, 0, 0, 0, 0})}, true, true, false},
-        {"board with a span unread", {makeBoard(1, 0, {2, 2, kUnread, 0, 0, 0, 0, 0})}, false, false, false},
-        {"span deactive", {makeItem(1, 0, 1, 0)}, true, false, true},
-        {"span active with error", {makeItem(1, 0, 1, 1)}, false, true, true},
-        {"span active", {makeItem(1, 0, 1, 2)}, false, true, true},
-        {"span unknown", {makeItem(1, 0, 1, 9)}, false, false, true},
-        {"span deactive beside one unread", {makeItem(1, 0, 1, 0), makeItem(1, 0, 2, kUnread)}, false, false, true},
+        // An empty slot's span components have no state to read: they may be reset.
+        {"slot without board", {makeItem(1, 0, -1, 0, 255)}, false, false, true, false},
+        {"board", {makeBoard(1, 0, {2, 2, 1, 0, 0, 0, 0, 0})}, true, true, true, false},
+        {"board with a span unread", {makeBoard(1, 0, {2, 2, kUnread, 0, 0, 0, 0, 0})}, false, false, false, false},
+        {"span deactive", {makeItem(1, 0, 1, 0)}, true, false, true, true},
+        {"span active with error", {makeItem(1, 0, 1, 1)}, false, true, true, true},
+        {"span active", {makeItem(1, 0, 1, 2)}, false, true, true, true},
+        {"span unknown", {makeItem(1, 0, 1, 9)}, false, false, false, true},
+        {"span deactive beside one unread", {makeItem(1, 0, 1, 0), makeItem(1, 0, 2, kUnread)}, false, false, false,
+         true},
         {"span active beside a board with a span unread",
-         {makeItem(1, 1, 1, 2), makeBoard(1, 0, {kUnread, 2, 2, 2, 2, 2, 2, 2})}, false, false, true},
+         {makeItem(1, 1, 1, 2), makeBoard(1, 0, {kUnread, 2, 2, 2, 2, 2, 2, 2})}, false, false, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,10 +88,11 @@ TEST_F(SpanTreeTest, MenuOffersWhatThePressedItemAllows)
         // Shut until the tree checked the new selection.
         EXPECT_FALSE(tree.activeAction()->isEnabled());
         EXPECT_FALSE(tree.deactiveAction()->isEnabled());
+        EXPECT_FALSE(tree.resetAction()->isEnabled());
         QCoreApplication::sendPostedEvents(&tree, QEvent::MetaCall);
         EXPECT_EQ(tree.activeAction()->isEnabled(), c.active);
         EXPECT_EQ(tree.deactiveAction()->isEnabled(), c.deactive);
-        EXPECT_TRUE(tree.resetAction()->isEnabled());
+        EXPECT_EQ(tree.resetAction()->isEnabled(), c.reset);
         EXPECT_EQ(tree.aliasAction()->isEnabled(), c.alias);
 
         // Pressed but no longer selected: it offers nothing of its own.
@@ -113,27 +116,31 @@ TEST_F(SpanTreeTest, MenuOffersWhatThePressedItemAllows)
     }
 }
 
-// Shut, Active and Deactive send nothing however they are triggered.
-TEST_F(SpanTreeTest, AShutActivationSendsNothing)
+// Shut, Active, Deactive and Reset send nothing however they are triggered.
+TEST_F(SpanTreeTest, AShutActionSendsNothing)
 {
     constexpr uint8_t kUnread = SPAN_ITEM_INFO::kStateUnread;
     RuvSpanChannelTreeWidgetItem *board = makeBoard(kNode, 0, {0, 0, kUnread, 2, 2, 2, 2, 2});
     RuvSpanChannelTreeWidgetItem *unread = makeItem(kNode, 1, 3, kUnread);
-    const auto pressBoth = [&] {
+    const auto pressAll = [&] {
         ASSERT_FALSE(tree.activeAction()->isEnabled());
         ASSERT_FALSE(tree.deactiveAction()->isEnabled());
+        ASSERT_FALSE(tree.resetAction()->isEnabled());
         tree.activeAction()->trigger();
         tree.deactiveAction()->trigger();
+        tree.resetAction()->trigger();
         tree.activeActionProc();
         tree.deactiveActionProc();
+        tree.resetActionProc();
     };
     select({board});
-    pressBoth();
+    pressAll();
     select({unread});
-    pressBoth();
+    pressAll();
     select({board->spanItem(0), unread});
-    pressBoth();
+    pressAll();
     EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 0u);
+    EXPECT_EQ(received(mcsim::kMtMbResetHd), 0u);
     EXPECT_TRUE(boxes.shown.empty());
 }
 

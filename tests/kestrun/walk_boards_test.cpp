@@ -379,7 +379,8 @@ const WalkedWindow kBoardWindows[] = {
      // (as in the firmware manager). The node and board are the ones the
      // operator right-clicked. "Default FTP" starts the console's own server.
      {"Ip", "User Name", "From(In ftp)"},
-     {"IP", "Port", "User Name", "Password", "Protocol", "FT Mode", "RUV Node No", "Board Type", "Board No"},
+     {"IP", "Port", "User Name", "Password", "Protocol", "FT Mode", "RUV Node No", "Board Type", "Board No",
+      "RUV Node#", "Board#"},
      {"Default FTP"}, {}, {}, {},
      // Start sends the board's update.
      false, {"Start"}},

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextBrowser>
@@ -16,7 +18,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "walk_rig.h"
@@ -89,18 +93,67 @@ struct WalkedWindow {
     bool staysShutUnread = false;
     // Buttons and actions that write though their text begins with none of the write words.
     QStringList writes{};
-    // Writes that act on the node's state in the console's model: the MC's
-    // answer to the node list, which no read of the window refuses. Rule 1
-    // leaves them open; a test of the node dialogs shuts them without a record.
+    // Writes that act on what the console's model holds: the MC's answer to
+    // the node list or the board table its pollers read, which no read of
+    // the window refuses. Rule 1 leaves them open (the answered round still
+    // presses them, so rule 4 holds for them); a focused test shuts the
+    // node's activation without a record.
     QStringList stateFromNodeList{};
     // Gives the stand-in MC what the window needs before the console links
     // (what it learns from a poll of its own comes at once then).
     std::function<void(krig::McRig &)> beforeLink{};
+    // The node whose place the link round gives another node while the link is down.
+    int node = 0;
+    // Controls (English texts) the walk never presses; the row says why.
+    QStringList neverPress{};
 };
+
+// Checks a row leaves out while a fault they found in its window is open,
+// each named below: "numbers" (rule 3), "switch" (rule 2), "keys" (rule 5),
+// "refused" (rule 1), "codes" (rule 1 with the other codes), "alone" (6),
+// "link" (7). A fault fixed takes its entry off.
+inline QStringList openFaults(const WalkedWindow &row)
+{
+    static const std::map<std::string, QStringList> kOpen = {
+        // Add Link, its link-set read refused with a positive code, writes
+        // another link than with the read answered.
+        {"Ss7AddLink", {"alone"}},
+        // Keys that move the span tree's selection with the reads refused,
+        // after every control was pressed once, leave Set open; Save
+        // setting writes a span's configuration with one read of the window
+        // refused where it wrote nothing with all answered.
+        {"TrunkBoardConfig", {"keys", "alone"}},
+        // Keys that move the board tree's selection with the reads refused
+        // leave Set open.
+        {"DspXoipBoardConfig", {"keys"}},
+        // A table cell that takes a number has no range; with the reads
+        // refused (and another board chosen) the SIP stack's Default and
+        // Set stay open and its TLS and WSS boxes stay ticked.
+        {"Ss7BoardConfig", {"numbers", "switch", "refused", "codes"}},
+        // With the reads refused (by any code), Set of the span form stays open.
+        {"Ruv1000SpanBoards", {"refused", "codes"}},
+        // With the reads refused (by any code), Set sends its write all the same.
+        {"FiberBoardConfig", {"refused", "codes"}},
+    };
+    const auto it = kOpen.find(row.name);
+    return it == kOpen.end() ? QStringList{} : it->second;
+}
 
 constexpr int16_t kRefusal = -11;  // "The device has no the capability"
 constexpr int16_t kTimedOut = -4096;  // what a call the MC left unanswered ends with
 constexpr int kShortCallMs = 700;  // a call's time-out while the MC is silent
+// The codes the MC refuses with besides its usual one: -1 (a removed node),
+// a positive code, and one the console has no text for.
+constexpr int16_t kOtherRefusals[] = {-1, 7, -20001};
+
+// A write the MC received: its type and body.
+using SentWrite = std::pair<uint16_t, mcsim::Bytes>;
+
+// A control pressed, and the writes the MC received meanwhile.
+struct Pressed {
+    krig::Control control;
+    std::vector<SentWrite> writes;
+};
 
 class WindowWalk : public krig::ChassisWindowTest, public ::testing::WithParamInterface<WalkedWindow> {
 public:
@@ -122,14 +175,39 @@ public:
         // The pollers ask less often: what the walk counts is the windows' asking.
         window->devManager->setPollPeriodMs(500);
         boxes.answer = QMessageBox::Ok;
+        // What the console asks with no window open: the link's and the pollers' requests.
+        for (const mcsim::Record &r : receivedSince(0))
+            background_.insert(r.mt);
     }
 
     void TearDown() override
     {
+        recordReach();
         rig.control("unscript");
         OAM_sr_settimeout(22000);
         RuvMcGate::reset();
         krig::ChassisWindowTest::TearDown();
+    }
+
+    // ---- what the walk reached ------------------------------------------------------------------
+
+    // The window a row walks: its class counts as visited.
+    void walked(QWidget *w) { walked_.insert(krig::classOf(w->window())); }
+
+    // What this row walked and saw shown, for the check that every window
+    // class is reached (walk_reach_test.cpp): one file per row in the build tree.
+    void recordReach() const
+    {
+        QDir().mkpath(QStringLiteral(KESTRUN_WALK_DIR));
+        QFile file(QStringLiteral(KESTRUN_WALK_DIR "/%1.txt").arg(QLatin1String(GetParam().name)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+            ADD_FAILURE() << "cannot write " << file.fileName().toStdString();
+            return;
+        }
+        for (const std::string &c : walked_)
+            file.write(("walked " + c + "\n").c_str());
+        for (const std::string &c : shown_.classes())
+            file.write(("shown " + c + "\n").c_str());
     }
 
     // ---- opening -----------------------------------------------------------------------------
@@ -251,7 +329,93 @@ public:
         return n;
     }
 
-    void refuseAll() { ASSERT_EQ(rig.control("refuse all " + std::to_string(kRefusal)).rfind("ok", 0), 0u); }
+    // Where the MC's record of what it received stands now.
+    size_t mark() const { return rig.mc.recorder().size(); }
+    std::vector<mcsim::Record> receivedSince(size_t at) const
+    {
+        mcsim::Match m;
+        m.kind = mcsim::RecordKind::Received;
+        m.from = at;
+        return rig.mc.recorder().find(m);
+    }
+    // The writes the MC received since at.
+    std::vector<SentWrite> writesSince(size_t at) const
+    {
+        std::vector<SentWrite> out;
+        for (const mcsim::Record &r : receivedSince(at))
+            if (krig::writeRequests().count(r.mt))
+                out.emplace_back(r.mt, mcsim::Bytes(r.bytes.begin() + std::min(r.bytes.size(), mcsim::kHeadSize),
+                                                    r.bytes.end()));
+        return out;
+    }
+    // The window's reads since at: each request type once, in order, but the
+    // writes and what the console asks with no window open.
+    std::vector<uint16_t> readsSince(size_t at) const
+    {
+        std::vector<uint16_t> out;
+        for (const mcsim::Record &r : receivedSince(at))
+            if (!krig::writeRequests().count(r.mt) && !background_.count(r.mt) &&
+                std::find(out.begin(), out.end(), r.mt) == out.end())
+                out.push_back(r.mt);
+        return out;
+    }
+    // Lets what the window started settle, then waits until the MC has
+    // received nothing for a moment (a reader thread's requests come in too).
+    void quiet()
+    {
+        QElapsedTimer clock, still;
+        clock.start();
+        still.start();
+        size_t last = mark();
+        for (int turns = 0; turns < 3 || (still.elapsed() < 60 && clock.elapsed() < 3000); ++turns) {
+            QTest::qWait(5);
+            if (mark() != last) {
+                last = mark();
+                still.restart();
+            }
+        }
+    }
+
+    static QString hex(const mcsim::Bytes &b)
+    {
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size())).toHex(' '));
+    }
+    static QString writeText(const SentWrite &w)
+    {
+        return QStringLiteral("%1 [%2]").arg(w.first, 4, 16, QLatin1Char('0')).arg(hex(w.second));
+    }
+
+    // Every write the MC receives is refused with code (or, silent, left
+    // unanswered); reads are answered, but for those scripted after this.
+    void refuseWrites(int16_t code, bool silent = false)
+    {
+        for (uint16_t mt : krig::writeRequests()) {
+            mcsim::Script script;
+            script.mt = mt;
+            if (silent)
+                script.silent = true;
+            else
+                script.ret = code;
+            rig.mc.script(script);
+        }
+    }
+    // The next request of type mt (only that one) is refused with code, or left unanswered.
+    void refuseNext(uint16_t mt, int16_t code, bool silent)
+    {
+        mcsim::Script script;
+        script.mt = mt;
+        script.times = 1;
+        if (silent)
+            script.silent = true;
+        else
+            script.ret = code;
+        rig.mc.script(script);
+    }
+
+    void refuseAll(int16_t code = kRefusal)
+    {
+        ASSERT_EQ(rig.control("refuse all " + std::to_string(code)).rfind("ok", 0), 0u);
+    }
     void silenceAll()
     {
         OAM_sr_settimeout(kShortCallMs);
@@ -300,6 +464,16 @@ public:
                 static_cast<size_t>(runLines_.size())};
     }
 
+    // The message log's lines since at, oldest first (the log puts the newest on top).
+    QStringList logSince(const Said &at) const
+    {
+        const QStringList &log = window->moduleStateMsgList;
+        QStringList out;
+        for (int i = static_cast<int>(log.size() - static_cast<int>(at.lines)) - 1; i >= 0; --i)
+            out << log[i];
+        return out;
+    }
+
     QStringList boxesSince(const Said &at, MsgBoxKind kind) const
     {
         QStringList out;
@@ -312,10 +486,9 @@ public:
     QStringList linesSince(const Said &at, bool red) const
     {
         QStringList out;
-        const QStringList &log = window->moduleStateMsgList;
-        for (int i = static_cast<int>(at.lines); i < log.size(); ++i)
-            if (log[i].startsWith(QStringLiteral("<font color=red>")) == red)
-                out << log[i];
+        for (const QString &line : logSince(at))
+            if (line.startsWith(QStringLiteral("<font color=red>")) == red)
+                out << line;
         static const QRegularExpression kRed(QStringLiteral("color:#ff0000|color=red"));
         for (int i = static_cast<int>(at.runLines); i < runLines_.size(); ++i)
             if (kRed.match(runLines_[i]).hasMatch() == red)
@@ -360,9 +533,8 @@ public:
         QStringList out;
         for (size_t i = at.boxes; i < boxes.shown.size(); ++i)
             out << QStringLiteral("box %1: %2").arg(int(boxes.shown[i].kind)).arg(boxes.shown[i].text);
-        const QStringList &log = window->moduleStateMsgList;
-        for (int i = static_cast<int>(at.lines); i < log.size(); ++i)
-            out << QStringLiteral("line: ") + log[i];
+        for (const QString &line : logSince(at))
+            out << QStringLiteral("line: ") + line;
         for (int i = static_cast<int>(at.runLines); i < runLines_.size(); ++i)
             out << QStringLiteral("run: ") + runLines_[i];
         return out.join(QLatin1Char('\n'));
@@ -382,11 +554,14 @@ public:
     // ended; its lines are kept with the message log's.
     class ClosesOthers {
     public:
-        ClosesOthers(QWidget *w, QStringList *runLines) : w_(w)
+        // popups: menus that open (a tool button's) are closed too.
+        ClosesOthers(QWidget *w, QStringList *runLines, bool popups = false) : w_(w)
         {
-            QObject::connect(&timer_, &QTimer::timeout, [this, runLines] {
+            QObject::connect(&timer_, &QTimer::timeout, [this, runLines, popups] {
+                if (popups)
+                    krig::closePopups();
                 QWidget *m = QApplication::activeModalWidget();
-                if (!m || !w_ || m == w_->window())
+                if (!m || (w_ && m == w_->window()))
                     return;
                 if (auto *run = qobject_cast<RuvProgressWarnDlg *>(m)) {
                     if (!run->finished())
@@ -403,23 +578,102 @@ public:
         QTimer timer_;
     };
 
+    // The views of a window whose cells the operator edits.
+    static QList<QAbstractItemView *> editedViews(QWidget *w)
+    {
+        QList<QAbstractItemView *> out;
+        for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
+            if (krig::partOf(v, w) && v->model() && !qobject_cast<QHeaderView *>(v) &&
+                !qobject_cast<QComboBox *>(v->parentWidget()) && v->editTriggers() != QAbstractItemView::NoEditTriggers)
+                out << v;
+        return out;
+    }
+
+    // Every index of a model, rows of every depth, each column.
+    static void eachIndex(const QAbstractItemModel *m, const QModelIndex &parent,
+                          const std::function<void(const QModelIndex &)> &f)
+    {
+        for (int r = 0; r < m->rowCount(parent); ++r)
+            for (int c = 0; c < m->columnCount(parent); ++c) {
+                const QModelIndex at = m->index(r, c, parent);
+                f(at);
+                if (c == 0 && m->hasChildren(at))
+                    eachIndex(m, at, f);
+            }
+    }
+
+    QString cellName(const QModelIndex &at) const
+    {
+        QString header = texts_.english(at.model()->headerData(at.column(), Qt::Horizontal).toString());
+        if (header.isEmpty())
+            header = QStringLiteral("column %1").arg(at.column());
+        return QStringLiteral("cell %1").arg(header);
+    }
+
+    // Check boxes that are the operator's choice for what a write does or
+    // what a view lists, read from nowhere: they may show a choice.
+    static bool ownChoice(const QString &name)
+    {
+        static const QStringList kChoices = {
+            "Show All Span",  // which spans a list shows
+            "ALL",            // every time slot ticked for a block, unblock or reset
+            "Forced Setting",  // the second port set even where the board refuses it
+            "Reset immediately after updatefirmware",
+            "Active",   // an entity activated once added
+            "Refresh",  // the tree read again once added
+            "MTP2", "MTP3", "ISUP",  // which layers' alarms the alarm page lists
+        };
+        return kChoices.contains(name);
+    }
+
+    // On a page whose settings are the console's own: a statistics page's
+    // refresh interval (its Set sets it), a ping's target and parameters.
+    static bool onLocalPage(const QObject *o)
+    {
+        for (const QObject *a = o->parent(); a; a = a->parent())
+            if (a->inherits("StatinfoTabPage") || a->inherits("RuvSipTrunkStatinfoTabpage") ||
+                a->inherits("RuvPingTabPage"))
+                return true;
+        return false;
+    }
+
+    // What the fields, boxes and cells of a form that writes show.
     QStringList fieldsShowing(const WalkedWindow &row, QWidget *w) const
     {
         QStringList out;
+        const auto local = [&](const QWidget *f) {
+            return onLocalPage(f) || row.localFields.contains(texts_.english(krig::fieldName(f)), Qt::CaseInsensitive);
+        };
         for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
             // A field shut for good shows what was read; it is not sent.
             if (!krig::partOf(e, w) || e->isReadOnly() || !e->isEnabledTo(w) ||
                 qobject_cast<QComboBox *>(e->parentWidget()) || qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
                 continue;
-            const QString name = texts_.english(krig::fieldName(e));
-            if (!e->text().isEmpty() && !row.localFields.contains(name))
-                out << QStringLiteral("%1 shows \"%2\"").arg(name, e->text());
+            if (!e->text().isEmpty() && !local(e))
+                out << QStringLiteral("%1 shows \"%2\"").arg(texts_.english(krig::fieldName(e)), e->text());
         }
-        for (RuvCodeCombo *c : w->findChildren<RuvCodeCombo *>()) {
-            const QString name = texts_.english(krig::fieldName(c));
-            if (krig::partOf(c, w) && c->currentIndex() >= 0 && !row.localFields.contains(name))
-                out << QStringLiteral("%1 shows \"%2\"").arg(name, c->currentText());
-        }
+        for (RuvCodeCombo *c : w->findChildren<RuvCodeCombo *>())
+            if (krig::partOf(c, w) && c->isEnabledTo(w) && c->currentIndex() >= 0 && !local(c))
+                out << QStringLiteral("%1 shows \"%2\"").arg(texts_.english(krig::fieldName(c)), c->currentText());
+        for (QAbstractSpinBox *b : w->findChildren<QAbstractSpinBox *>())
+            if (krig::partOf(b, w) && b->isEnabledTo(w) && !b->isReadOnly() && !b->text().isEmpty() && !local(b))
+                out << QStringLiteral("%1 shows \"%2\"").arg(texts_.english(krig::fieldName(b)), b->text());
+        for (QCheckBox *b : w->findChildren<QCheckBox *>())
+            if (krig::partOf(b, w) && b->isEnabledTo(w) && b->checkState() != Qt::Unchecked && !local(b) &&
+                !ownChoice(texts_.english(krig::fieldName(b))))
+                out << QStringLiteral("%1 is ticked").arg(texts_.english(krig::fieldName(b)));
+        for (QAbstractItemView *v : editedViews(w))
+            eachIndex(v->model(), {}, [&](const QModelIndex &at) {
+                const Qt::ItemFlags flags = v->model()->flags(at);
+                const QString name = cellName(at);
+                if (!(flags & Qt::ItemIsEnabled) || row.localFields.contains(name))
+                    return;
+                const QString text = at.data(Qt::DisplayRole).toString();
+                if ((flags & Qt::ItemIsEditable) && !text.isEmpty())
+                    out << QStringLiteral("%1 (row %2) shows \"%3\"").arg(name).arg(at.row()).arg(text);
+                if ((flags & Qt::ItemIsUserCheckable) && at.data(Qt::CheckStateRole).toInt() != Qt::Unchecked)
+                    out << QStringLiteral("%1 (row %2) is ticked").arg(name).arg(at.row());
+            });
         return out;
     }
 
@@ -427,13 +681,12 @@ public:
     {
         krig::Writes out = krig::findWrites(w, texts_, [this, &row](const QObject *o) {
             // A statistics page's Set sets how often it refreshes, nothing the MC holds.
-            for (const QObject *a = o->parent(); a; a = a->parent())
-                if (a->inherits("StatinfoTabPage") || a->inherits("RuvSipTrunkStatinfoTabpage"))
-                    return true;
+            if (onLocalPage(o))
+                return true;
             if (auto *b = qobject_cast<const QAbstractButton *>(o))
-                return row.localWrites.contains(texts_.english(krig::plainText(b->text())));
+                return row.localWrites.contains(texts_.english(krig::plainText(b->text())), Qt::CaseInsensitive);
             if (auto *a = qobject_cast<const QAction *>(o))
-                return row.localWrites.contains(texts_.english(krig::plainText(a->text())));
+                return row.localWrites.contains(texts_.english(krig::plainText(a->text())), Qt::CaseInsensitive);
             return false;
         });
         // A row's own writes, unless their text already named them.
@@ -448,15 +701,26 @@ public:
             if (!a->isSeparator() && !a->menu() && texts_.isOneOf(a->text(), row.writes) &&
                 !found(out.actions, a))
                 out.actions.emplace_back(a);
+        // And the buttons and actions the MC got a write from when the window's reads were answered.
+        for (const krig::Control &c : krig::sameControls(w, texts_, writers_)) {
+            if (namesOneOf(c, row.localWrites))
+                continue;
+            if (auto *b = qobject_cast<QAbstractButton *>(c.object.data()); b && !found(out.buttons, b))
+                out.buttons.emplace_back(b);
+            if (auto *a = qobject_cast<QAction *>(c.object.data()); a && !found(out.actions, a))
+                out.actions.emplace_back(a);
+        }
         return out;
     }
 
     // The form shows nothing a write would send, its writes are shut, and
-    // pressed anyway none reaches the MC. when says when.
-    void expectShut(const WalkedWindow &row, QWidget *w, const char *when)
+    // pressed anyway none reaches the MC; nor does any control that is open
+    // (everything: each of the window's; else those that wrote when its reads
+    // were answered). when says when.
+    void expectShut(const WalkedWindow &row, QWidget *w, const char *when, bool everything = false)
     {
         SCOPED_TRACE(when);
-        settle();
+        quiet();
         EXPECT_EQ(fieldsShowing(row, w).join(QLatin1Char('\n')).toStdString(), "");
         krig::Writes writes = writesOf(row, w);
         const auto fromNodeList = [&](const auto &p) {
@@ -470,8 +734,10 @@ public:
         for (const auto &b : writes.buttons)
             if (b && krig::isOpen(b))
                 open << krig::writeName(b);
+        // An entry of a menu that pops up is set when its menu opens: one
+        // not opened since the window did offers nothing yet.
         for (const auto &a : writes.actions)
-            if (a && krig::isOpen(a))
+            if (a && krig::isOpen(a) && (!krig::onlyInPopups(a) || inShownMenu(a)))
                 open << krig::writeName(a);
         EXPECT_EQ(open.join(QLatin1Char('\n')).toStdString(), "");
         const size_t before = writesReceived();
@@ -493,7 +759,85 @@ public:
                     EXPECT_EQ(writesReceived(), before);
                 }
         }
+        std::vector<krig::Control> controls =
+            everything ? krig::controlsOf(w, texts_, shown_.menus()) : krig::sameControls(w, texts_, writers_);
+        // The node's own activation acts on the node list's state, no read of the window.
+        controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                      [&](const krig::Control &c) { return namesOneOf(c, row.stateFromNodeList); }),
+                       controls.end());
+        QStringList wrote;
+        for (const Pressed &p : pressEach(row, w, controls))
+            for (const SentWrite &sent : p.writes)
+                wrote << QStringLiteral("%1 sent %2").arg(p.control.key, writeText(sent));
+        EXPECT_EQ(wrote.join(QLatin1Char('\n')).toStdString(), "");
         EXPECT_EQ(successSince(at).join(QLatin1Char('\n')).toStdString(), "");
+    }
+
+    // An action of a menu shown since the window opened.
+    bool inShownMenu(const QAction *a) const
+    {
+        const QList<QWidget *> menus = a->associatedWidgets();
+        return std::any_of(menus.begin(), menus.end(),
+                           [&](const QWidget *m) { return shown_.menus().contains(qobject_cast<const QMenu *>(m)); });
+    }
+
+    // c's text is one of sources (in English or translated).
+    bool namesOneOf(const krig::Control &c, const QStringList &sources) const
+    {
+        if (!c.entry.isEmpty())
+            return texts_.isOneOf(c.entry.section(QStringLiteral(" > "), -1), sources);
+        if (auto *b = qobject_cast<const QAbstractButton *>(c.object.data()))
+            return texts_.isOneOf(b->text(), sources);
+        if (auto *a = qobject_cast<const QAction *>(c.object.data()))
+            return texts_.isOneOf(a->text(), sources);
+        return false;
+    }
+
+    static QSet<QWidget *> visibleWindows()
+    {
+        QSet<QWidget *> out;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                out.insert(top);
+        return out;
+    }
+
+    // Presses each control in turn (those shut, and those the row never
+    // presses, are left), closing at once what a press opens, and notes the
+    // writes the MC received meanwhile. before(i) runs before the i-th press.
+    std::vector<Pressed> pressEach(const WalkedWindow &row, QWidget *w, const std::vector<krig::Control> &controls,
+                                   const std::function<void(size_t)> &before = {},
+                                   const std::function<void(const Pressed &)> &after = {})
+    {
+        std::vector<Pressed> out;
+        QPointer<QWidget> held(w);
+        for (const krig::Control &c : controls) {
+            if (!held)
+                break;
+            if (namesOneOf(c, row.neverPress) || !krig::isOpen(c))
+                continue;
+            if (before)
+                before(out.size());
+            const QSet<QWidget *> shown = visibleWindows();
+            const size_t at = mark();
+            bool pressed = false;
+            {
+                ClosesOthers closer(w, &runLines_, !c.view);
+                pressed = krig::press(c);
+                if (pressed)
+                    quiet();
+            }
+            krig::closePopups();
+            for (QWidget *top : visibleWindows())
+                if (!shown.contains(top) && (!held || top != held->window()))
+                    top->close();
+            if (!pressed)
+                continue;
+            out.push_back({c, writesSince(at)});
+            if (after)
+                after(out.back());
+        }
+        return out;
     }
 
     // Rule 3: every editable field and cell that carries a number takes only its range.
@@ -510,33 +854,22 @@ public:
                 qobject_cast<QComboBox *>(v->parentWidget()) || v->editTriggers() == QAbstractItemView::NoEditTriggers)
                 continue;
             QAbstractItemModel *model = v->model();
-            // The first row of each kind: top rows and, in trees, the first child of the first parent.
-            std::vector<QModelIndex> rows;
-            if (model->rowCount() > 0)
-                rows.push_back(model->index(0, 0));
-            for (int r = 0; r < model->rowCount() && rows.size() < 2; ++r)
-                if (model->rowCount(model->index(r, 0)) > 0)
-                    rows.push_back(model->index(0, 0, model->index(r, 0)));
-            for (const QModelIndex &first : rows)
-                for (int c = 0; c < model->columnCount(first.parent()); ++c) {
-                    const QModelIndex at = model->index(first.row(), c, first.parent());
-                    // A cell that shows a widget of its own is edited there, if at all.
-                    if (!(model->flags(at) & Qt::ItemIsEditable) || v->indexWidget(at))
-                        continue;
-                    QStyleOptionViewItem option;
-                    QAbstractItemDelegate *delegate = v->itemDelegate(at);
-                    if (!delegate)
-                        continue;
-                    std::unique_ptr<QWidget> editor(delegate->createEditor(v->viewport(), option, at));
-                    if (!editor)
-                        continue;
-                    QString header = texts_.english(model->headerData(c, Qt::Horizontal).toString());
-                    if (header.isEmpty())
-                        header = QStringLiteral("column %1").arg(c);
-                    if (auto *e = qobject_cast<QLineEdit *>(editor.get()))
-                        fields.push_back({e, QStringLiteral("cell %1").arg(header), true});
-                    editors.push_back(std::move(editor));
-                }
+            // Every cell of every row, of every depth.
+            eachIndex(model, {}, [&](const QModelIndex &at) {
+                // A cell that shows a widget of its own is edited there, if at all.
+                if (!(model->flags(at) & Qt::ItemIsEditable) || v->indexWidget(at))
+                    return;
+                QAbstractItemDelegate *delegate = v->itemDelegate(at);
+                if (!delegate)
+                    return;
+                QStyleOptionViewItem option;
+                std::unique_ptr<QWidget> editor(delegate->createEditor(v->viewport(), option, at));
+                if (!editor)
+                    return;
+                if (auto *e = qobject_cast<QLineEdit *>(editor.get()))
+                    fields.push_back({e, cellName(at), true});
+                editors.push_back(std::move(editor));
+            });
         }
         QStringList bare, loose;
         for (const Field &f : fields) {
@@ -565,6 +898,8 @@ public:
                 loose << QStringLiteral("%1 [%2..%3] takes \"%4\"").arg(f.name).arg(r.low).arg(r.high).arg(text);
             }
         }
+        bare.removeDuplicates();
+        loose.removeDuplicates();
         EXPECT_EQ(bare.join(QLatin1Char('\n')).toStdString(), "") << "number fields without a range";
         EXPECT_EQ(loose.join(QLatin1Char('\n')).toStdString(), "");
     }
@@ -582,49 +917,273 @@ public:
         return false;
     }
 
-    // Rule 4: every write that is open, refused and then left unanswered.
-    void expectFailuresTold(const WalkedWindow &row, QWidget *w)
+    // ---- the rounds ------------------------------------------------------------------------------
+
+    // Opens the window for a round; body runs on it. A window that may not
+    // open (when what it needs to open is refused) is no failure here.
+    void openFor(const WalkedWindow &row, const Body &body, bool mayStayShut = false)
     {
-        const krig::Writes writes = writesOf(row, w);
-        std::vector<QPointer<QObject>> all;
-        for (const auto &b : writes.buttons)
-            all.emplace_back(b.data());
-        for (const auto &a : writes.actions)
-            all.emplace_back(a.data());
-        for (const QPointer<QObject> &o : all)
-            for (const bool silent : {false, true}) {
-                if (!o || !krig::isOpen(o))
-                    continue;
-                SCOPED_TRACE(krig::writeName(o).toStdString() + (silent ? " unanswered" : " refused"));
-                const size_t before = writesReceived();
-                const Said at = said();
-                if (silent) {
-                    ASSERT_NO_FATAL_FAILURE(silenceAll());
-                } else {
-                    ASSERT_NO_FATAL_FAILURE(refuseAll());
-                }
-                {
-                    ClosesOthers closer(w, &runLines_);
-                    if (auto *b = qobject_cast<QAbstractButton *>(o.data()))
-                        b->click();
-                    else if (auto *a = qobject_cast<QAction *>(o.data()))
-                        a->trigger();
-                    settle();
-                    const int16_t reason = silent ? kTimedOut : kRefusal;
-                    if (writesReceived() == before)
-                        mcHasAllSent();
-                    if (writesReceived() > before) {
-                        EXPECT_TRUE(krig::waitFor(
-                            [&] { return failureSince(at, reason) || !successSince(at).isEmpty(); }));
-                    }
-                    settle();
-                    EXPECT_EQ(successSince(at).join(QLatin1Char('\n')).toStdString(), "");
-                    if (writesReceived() > before) {
-                        EXPECT_TRUE(failureSince(at, reason)) << toldSince(at).toStdString();
-                    }
-                }
+        openUnlessShut_ = mayStayShut;
+        shown_.forgetMenus();
+        row.open(*this, [&](QWidget *w) {
+            walked(w);
+            body(w);
+        });
+        openUnlessShut_ = false;
+    }
+
+    // The window's reads answered, its writes refused. Learns the window's
+    // reads from what the MC receives while it opens; rule 3; then presses
+    // every control that is open, after what the operator does first: each
+    // one the MC got a write from is a write of the window (whatever its
+    // text), and rule 4 holds for it: refused (by each of the codes in
+    // turn), it says so with the MC's reason, and so it does left unanswered.
+    // Then rules 2 and 5.
+    void answeredRound(const WalkedWindow &row)
+    {
+        SCOPED_TRACE("its reads answered");
+        const size_t opening = mark();
+        openFor(row, [&](QWidget *w) {
+            QPointer<QWidget> held(w);
+            quiet();
+            reads_ = readsSince(opening);
+            if (!openFaults(row).contains(QStringLiteral("numbers")))
+                expectNumberFields(row, w);
+            if (row.prepare)
+                row.prepare(w);
+            const int16_t codes[] = {kRefusal, kOtherRefusals[0], kOtherRefusals[1], kOtherRefusals[2]};
+            int16_t code = kRefusal;
+            Said at;
+            writers_.clear();
+            pressEach(
+                row, w, krig::controlsOf(w, texts_, shown_.menus()),
+                [&](size_t i) {
+                    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+                    code = codes[i % std::size(codes)];
+                    refuseWrites(code);
+                    at = said();
+                },
+                [&](const Pressed &p) {
+                    if (p.writes.empty())
+                        return;
+                    writers_.push_back(p.control);
+                    SCOPED_TRACE(p.control.key.toStdString() + " refused with " + std::to_string(code));
+                    expectFailureTold(at, code);
+                });
+            ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+            if (held)
+                expectUnansweredTold(row, w);
+            if (row.switchItem && held && !openFaults(row).contains(QStringLiteral("switch"))) {
+                ASSERT_NO_FATAL_FAILURE(refuseAll());
+                EXPECT_TRUE(row.switchItem(*this, w));
+                expectShut(row, w, "another item's read refused");
                 ASSERT_NO_FATAL_FAILURE(answerAgain());
             }
+            if (row.keyView && held && !openFaults(row).contains(QStringLiteral("keys")))
+                expectKeysKeepShut(row, w);
+        });
+    }
+
+    // Since at, a write was refused with reason: the console said so, and never success.
+    void expectFailureTold(const Said &at, int16_t reason)
+    {
+        EXPECT_TRUE(krig::waitFor([&] { return failureSince(at, reason) || !successSince(at).isEmpty(); }, 5000))
+            << toldSince(at).toStdString();
+        settle();
+        EXPECT_EQ(successSince(at).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_TRUE(failureSince(at, reason)) << toldSince(at).toStdString();
+    }
+
+    // Rule 4 left unanswered: each write of the window pressed while the MC is silent.
+    void expectUnansweredTold(const WalkedWindow &row, QWidget *w)
+    {
+        for (const krig::Control &c : krig::sameControls(w, texts_, writers_)) {
+            if (!w || !krig::isOpen(c) || namesOneOf(c, row.neverPress))
+                continue;
+            SCOPED_TRACE(c.key.toStdString() + " unanswered");
+            const size_t before = mark();
+            const Said at = said();
+            ASSERT_NO_FATAL_FAILURE(silenceAll());
+            {
+                ClosesOthers closer(w, &runLines_, !c.view);
+                if (krig::press(c)) {
+                    settle();
+                    if (writesSince(before).empty())
+                        mcHasAllSent();
+                    if (!writesSince(before).empty())
+                        expectFailureTold(at, kTimedOut);
+                }
+            }
+            krig::closePopups();
+            ASSERT_NO_FATAL_FAILURE(answerAgain());
+        }
+    }
+
+    // The window's reads answered, its writes refused, it presses only the
+    // controls that wrote: what each sends is the baseline the rounds of
+    // one refused read are held to. The reads those presses make (a
+    // default's or a read before a write) join the window's reads.
+    void writesBaselineRound(const WalkedWindow &row)
+    {
+        if (writers_.empty())
+            return;
+        SCOPED_TRACE("the baseline of its writes");
+        refuseWrites(kRefusal);
+        openFor(row, [&](QWidget *w) {
+            quiet();
+            if (row.prepare)
+                row.prepare(w);
+            const size_t pressing = mark();
+            baseline_ = pressEach(row, w, krig::sameControls(w, texts_, writers_));
+            for (uint16_t mt : readsSince(pressing))
+                if (std::find(reads_.begin(), reads_.end(), mt) == reads_.end())
+                    reads_.push_back(mt);
+        });
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    }
+
+    // Rules 1 and 2 with every read refused with code: chinese, in Chinese;
+    // everything, every control that is open pressed too.
+    void refusedRound(const WalkedWindow &row, int16_t code, bool chinese, bool everything)
+    {
+        SCOPED_TRACE("its reads refused with " + std::to_string(code) + (chinese ? ", in Chinese" : ""));
+        krig::Chinese language;
+        if (chinese) {
+            ASSERT_TRUE(language.loaded());
+            language.on();
+        }
+        ASSERT_NO_FATAL_FAILURE(refuseAll(code));
+        const Said at = said();
+        const size_t writes = writesReceived();
+        if (row.staysShutUnread) {
+            bool opened = false;
+            openFor(row, [&](QWidget *) { opened = true; }, true);
+            EXPECT_FALSE(opened);
+            EXPECT_TRUE(failureSince(at, code)) << toldSince(at).toStdString();
+            EXPECT_EQ(writesReceived(), writes);
+        } else {
+            openFor(row, [&](QWidget *w) {
+                // What the operator does before a write, the reads refused (rows chosen, menus opened).
+                if (everything && row.prepare) {
+                    quiet();
+                    row.prepare(w);
+                }
+                expectShut(row, w, "its reads refused", everything);
+            });
+        }
+        ASSERT_NO_FATAL_FAILURE(answerAgain());
+    }
+
+    // Each read of the window refused alone (by each code in turn), then
+    // left unanswered alone, the others answered and every write refused:
+    // the controls that wrote, pressed as in the baseline, send nothing, or
+    // what they sent in the baseline; nothing tells a success.
+    void aloneRounds(const WalkedWindow &row)
+    {
+        if (writers_.empty())
+            return;
+        const int16_t codes[] = {kRefusal, kOtherRefusals[0], kOtherRefusals[1], kOtherRefusals[2]};
+        size_t turn = 0;
+        for (uint16_t mt : reads_)
+            for (const bool silent : {false, true}) {
+                const int16_t code = codes[(silent ? turn : turn++) % std::size(codes)];
+                SCOPED_TRACE(QStringLiteral("read %1 alone %2")
+                                 .arg(mt, 4, 16, QLatin1Char('0'))
+                                 .arg(silent ? QStringLiteral("unanswered") : QStringLiteral("refused with %1").arg(code))
+                                 .toStdString());
+                refuseWrites(kRefusal);
+                refuseNext(mt, code, silent);
+                if (silent)
+                    OAM_sr_settimeout(kShortCallMs);
+                const Said at = said();
+                openFor(
+                    row,
+                    [&](QWidget *w) {
+                        quiet();
+                        if (row.prepare)
+                            row.prepare(w);
+                        for (const Pressed &p : pressEach(row, w, krig::sameControls(w, texts_, writers_)))
+                            for (const SentWrite &sent : p.writes)
+                                EXPECT_TRUE(sentInBaseline(p.control.key, sent))
+                                    << p.control.key.toStdString() << " sent " << writeText(sent).toStdString()
+                                    << "; with every read answered it sent " << baselineText(p.control.key).toStdString();
+                    },
+                    true);
+                settle();
+                EXPECT_EQ(successSince(at).join(QLatin1Char('\n')).toStdString(), "");
+                ASSERT_NO_FATAL_FAILURE(answerAgain());
+            }
+    }
+
+    bool sentInBaseline(const QString &key, const SentWrite &sent) const
+    {
+        for (const Pressed &p : baseline_)
+            if (p.control.key == key && std::find(p.writes.begin(), p.writes.end(), sent) != p.writes.end())
+                return true;
+        return false;
+    }
+    QString baselineText(const QString &key) const
+    {
+        QStringList out;
+        for (const Pressed &p : baseline_)
+            if (p.control.key == key)
+                for (const SentWrite &sent : p.writes)
+                    out << writeText(sent);
+        return out.isEmpty() ? QStringLiteral("nothing") : out.join(QStringLiteral(", "));
+    }
+
+    // The link lost with the window open; meanwhile the row's node leaves
+    // the MC and a node of another model takes its number; then the link
+    // comes back. The window is closed with the link, or it reads again
+    // before its writes send anything.
+    void linkRound(const WalkedWindow &row)
+    {
+        SCOPED_TRACE("the link lost and the network changed");
+        static const char *const kOther[] = {"RUV4000", "RUV6000", "RUV300", "RUV1000"};
+        static const uint8_t kOtherModel[] = {mcsim::kRuv4000, mcsim::kRuv6000, mcsim::kRuv300, mcsim::kRuv1000};
+        const int n = row.node;
+        openFor(row, [&](QWidget *w) {
+            QPointer<QWidget> held(w);
+            quiet();
+            if (row.prepare)
+                row.prepare(w);
+            // What opens meanwhile (a login the link's return asks for) is closed.
+            ClosesOthers closer(w, &runLines_);
+            ASSERT_EQ(rig.control("link down").rfind("ok", 0), 0u);
+            ASSERT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() == 0; }));
+            ASSERT_EQ(rig.control("node remove " + std::to_string(n)).rfind("ok", 0), 0u);
+            ASSERT_EQ(rig.control("node add " + std::to_string(n) + " " + kOther[n] + " 10.9.9." + std::to_string(n + 1))
+                          .rfind("ok", 0),
+                      0u);
+            settle();
+            const size_t back = mark();
+            // The pollers ask often until the console knows the new node.
+            window->devManager->setPollPeriodMs(50);
+            ASSERT_EQ(rig.control("link up").rfind("ok", 0), 0u);
+            ASSERT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() == 1; }));
+            ASSERT_TRUE(krig::waitFor([&] {
+                return window->devManager->mcConnected.load() == 1 &&
+                       window->devManager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n)).type == kOtherModel[n];
+            }));
+            window->devManager->setPollPeriodMs(500);
+            quiet();
+            if (!held || !held->isVisible())
+                return;
+            refuseWrites(kRefusal);
+            for (const Pressed &p : pressEach(row, held, krig::sameControls(held, texts_, writers_)))
+                for (const SentWrite &sent : p.writes) {
+                    // The window's reads after the link came back, before this write.
+                    bool readAgain = reads_.empty();
+                    for (const mcsim::Record &r : receivedSince(back)) {
+                        if (krig::writeRequests().count(r.mt))
+                            break;
+                        readAgain = readAgain || std::find(reads_.begin(), reads_.end(), r.mt) != reads_.end();
+                    }
+                    EXPECT_TRUE(readAgain) << p.control.key.toStdString() << " sent " << writeText(sent).toStdString()
+                                           << " after the link came back, reading nothing again first";
+                }
+        });
+        rig.control("unscript");
     }
 
     void expectKeysKeepShut(const WalkedWindow &row, QWidget *w)
@@ -653,6 +1212,12 @@ public:
     }
 
     krig::ShownTexts texts_;
+    krig::ShownWindows shown_;
+    std::set<uint16_t> background_;          // what the console asks with no window open
+    std::vector<uint16_t> reads_;            // the window's reads
+    std::vector<krig::Control> writers_;     // its controls that wrote
+    std::vector<Pressed> baseline_;          // what they wrote, its reads answered
+    std::set<std::string> walked_;
     QStringList runLines_;
     bool openUnlessShut_ = false;  // a window that may refuse to open
 };

@@ -259,16 +259,21 @@ const WalkedWindow kMenuWindows[] = {
      // is held shut while nothing is listed to upgrade.
      {},
      false, {"Start"}},
+    // The node's components as its board table lists them (the console's
+    // model): the window reads nothing of its own.
     {"ResetComponents", "node menu > Reset Components...",
      fromNode<RuvResetComponentDialog, M::EntryResetComponents, true>,
-     {}, {}, {}, {}, {}, {}},
+     {}, {}, {}, {}, {}, {}, false, {}, {"Reset", "Reset All"}},
     {"WatchAllSpanStatus", "node menu > Watch All Span Status...",
      fromNode<Ruv4000WatchAllSpanStatusDialog, M::EntryWatchAllSpan>,
      {}, {}, {}, {}, {}, {}},
     // ---- main menus ------------------------------------------------------------------------------
+    // The lists are the console's model (the node poller's answer), no read
+    // of the window: a unit's activation acts on its state there, and Modify
+    // opens the address window, which reads and writes on its own.
     {"DeviceList", "Edit > Device List",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvDeviceListDialog>("Device &List", body); },
-     {"cell IP"}, {}, {}, {}, {},
+     {"cell IP"}, {"cell IP"}, {"Modify"}, {}, {},
      // Both PRD units (one active, one not) chosen with a right-click: the
      // menu offers Activate and Deactivate for them.
      [](QWidget *w) {
@@ -279,7 +284,7 @@ const WalkedWindow kMenuWindows[] = {
          dlg->showRightPressPrdListMenu();
          dlg->contextMenu()->hide();
      },
-     false, {"Activate", "Deactivate"}},
+     false, {"Activate", "Deactivate"}, {"Activate", "Deactivate"}},
     {"WatchAllSpanOccupiedRate", "Edit > Watch All Span Occupied Rate",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<RuvSpanGroupManageDlg>("&Watch All Span Occupied Rate", body);
@@ -313,7 +318,9 @@ const WalkedWindow kMenuWindows[] = {
      // its configuration file, not from the MC. Its OK changes the console's
      // connection (it drops the link and links anew), nothing the MC holds:
      // the walk never presses it, as that would end the walk's own link.
-     {"ipEdit"}, {"ipEdit", "portEdit"}, {"OK"}, {}, {}, {}},
+     // So are its choices to link at start-up and to log in then.
+     {"ipEdit"}, {"ipEdit", "portEdit", "autoConnectBox", "userLoginBox"}, {"OK"}, {}, {}, {}, false, {}, {}, {}, 0,
+     {"OK"}},
     {"UserLogin", "MC > User Login",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<McUserAuthSetDlg>("&User Login", body, true); },
      // Its OK logs the console in: the MC checks the password and keeps
@@ -323,7 +330,9 @@ const WalkedWindow kMenuWindows[] = {
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<McModifyUserDlg>("&Modeify User PassWord", body, true);
      },
-     {}, {}, {}, {}, {}, {}},
+     // The MC's user record is written whole from what the operator sets
+     // here (no read of it): which users are enabled, their new passwords.
+     {}, {"adminEnabledBox", "guestEnabledBox"}, {}, {}, {}, {}},
     {"About", "Help > About",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<QDialog>("&About", body, true); },
      // Its OK only closes the box.

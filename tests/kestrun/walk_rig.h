@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -27,6 +28,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -35,10 +37,16 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <set>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -112,9 +120,12 @@ inline const QRegularExpression &writeWords()
 // dots, arrows or exclamation marks.
 inline QString plainText(QString text)
 {
-    text.remove(QRegularExpression(QStringLiteral("\\(&?[A-Za-z0-9]\\)")));  // a translation's "(&S)"
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    text.remove(QRegularExpression(QStringLiteral("[\\s.!>]+$")));
+    static const QRegularExpression kAccelerator(QStringLiteral("\\(&?[A-Za-z0-9]\\)"));  // a translation's "(&S)"
+    static const QRegularExpression kAmpersand(QStringLiteral("&(?!&)"));
+    static const QRegularExpression kTail(QStringLiteral("[\\s.!>]+$"));
+    text.remove(kAccelerator);
+    text.remove(kAmpersand);
+    text.remove(kTail);
     return text.trimmed();
 }
 
@@ -148,10 +159,10 @@ public:
     bool isOneOf(const QString &shown, const QStringList &sources) const
     {
         const QString text = plainText(shown);
-        if (sources.contains(text))
+        if (sources.contains(text, Qt::CaseInsensitive))
             return true;
         for (const QString &source : sources_.values(text))
-            if (sources.contains(source))
+            if (sources.contains(source, Qt::CaseInsensitive))
                 return true;
         return false;
     }
@@ -163,13 +174,16 @@ private:
 };
 
 // A widget's name as the walk reports it and the tables list it: its
-// object name, else the text of the label beside it (its buddy, its form
+// object name, a check box's own text, else the text of the label beside it (its buddy, its form
 // row, the cell left of it in a grid, the label before it in a row), else
 // the title of the group box it is in, else its class.
 inline QString fieldName(const QWidget *w)
 {
     if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
         return w->objectName();
+    // A check box says what it is itself.
+    if (auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty())
+        return plainText(b->text());
     const QWidget *parent = w->parentWidget();
     // An editable combo's own line edit: name the combo.
     if (auto *combo = qobject_cast<const QComboBox *>(parent))
@@ -320,6 +334,352 @@ inline Range rangeOf(const QWidget *w)
         return {true, i->bottom(), i->top()};
     return {};
 }
+
+// ---- what the walk presses ----------------------------------------------------------------------
+
+// A button or action whose text closes the window: the walk leaves it be.
+inline bool closesWindow(const ShownTexts &texts, const QString &text)
+{
+    static const QStringList kClose = {QStringLiteral("Close"), QStringLiteral("Cancel"), QStringLiteral("Exit"),
+                                       QStringLiteral("Quit"), QStringLiteral("Close All")};
+    return texts.isOneOf(text, kClose);
+}
+
+// Qt's own parts of a widget (a tab bar's arrows, a line edit's clear action).
+inline bool qtsOwn(const QObject *o)
+{
+    return o->objectName().startsWith(QLatin1String("qt_")) || o->objectName().startsWith(QLatin1String("_q_")) ||
+           (o->parent() && o->parent()->inherits("QTabBar"));
+}
+
+// Something of a window the operator presses: a button, an action of its
+// menus, or an entry of the menu a right click on an item of one of its
+// views opens. Its key names it again in another opening of the window.
+struct Control {
+    QString key;
+    QPointer<QObject> object;             // the button or action
+    QPointer<QAbstractItemView> view;     // a context-menu entry: the view ...
+    QString viewKey;                      // ... (its key) ...
+    QList<int> item;                      // ... the item's rows from the top (empty: the view's empty area)
+    QString entry;                        // ... and the entry's text as the menu shows it
+};
+
+// The views of a window whose items the operator right-clicks.
+inline QList<QAbstractItemView *> menuViews(QWidget *top)
+{
+    QList<QAbstractItemView *> out;
+    for (QAbstractItemView *v : top->findChildren<QAbstractItemView *>())
+        if (partOf(v, top) && !qobject_cast<QHeaderView *>(v) && v->model() &&
+            (v->contextMenuPolicy() == Qt::CustomContextMenu || v->contextMenuPolicy() == Qt::DefaultContextMenu))
+            out << v;
+    return out;
+}
+
+// Where the walk right-clicks a view: the first item at each depth, the
+// current item, and the empty area below the items when it shows.
+inline QList<QList<int>> menuPoints(QAbstractItemView *v)
+{
+    QList<QList<int>> out;
+    QAbstractItemModel *m = v->model();
+    QModelIndex at;
+    QList<int> path;
+    while (m->rowCount(at) > 0 && path.size() < 4) {
+        at = m->index(0, 0, at);
+        path << 0;
+        out << path;
+    }
+    QList<int> current;
+    for (QModelIndex i = v->currentIndex(); i.isValid(); i = i.parent())
+        current.prepend(i.row());
+    if (!current.isEmpty() && !out.contains(current))
+        out << current;
+    out << QList<int>{};
+    return out;
+}
+
+inline QModelIndex itemAt(QAbstractItemView *v, const QList<int> &path)
+{
+    QModelIndex at;
+    for (int row : path) {
+        at = v->model()->index(row, 0, at);
+        if (!at.isValid())
+            return {};
+    }
+    return at;
+}
+
+// Closes every menu that is open.
+inline void closePopups()
+{
+    for (int i = 0; i < 8 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+}
+
+// Right-clicks the item of v at path (its empty area for an empty path) as
+// the operator does; the menu that opens, or null.
+inline QMenu *rightClick(QAbstractItemView *v, const QList<int> &path)
+{
+    closePopups();
+    QPoint point;
+    if (path.isEmpty()) {
+        point = QPoint(v->viewport()->width() - 2, v->viewport()->height() - 2);
+        if (v->indexAt(point).isValid())
+            return nullptr;
+    } else {
+        const QModelIndex at = itemAt(v, path);
+        if (!at.isValid())
+            return nullptr;
+        for (QModelIndex p = at.parent(); p.isValid(); p = p.parent())
+            if (auto *tree = qobject_cast<QTreeView *>(v))
+                tree->expand(p);
+        v->scrollTo(at);
+        const QRect r = v->visualRect(at);
+        if (r.isEmpty())
+            return nullptr;
+        point = r.center();
+    }
+    QTest::mouseClick(v->viewport(), Qt::RightButton, Qt::NoModifier, point);
+    if (!QApplication::activePopupWidget()) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, v->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(v->viewport(), &event);
+    }
+    for (int i = 0; i < 3 && !QApplication::activePopupWidget(); ++i)
+        QCoreApplication::processEvents();
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// The entries of a menu and its sub-menus, by their texts (" > " between levels).
+inline void menuEntries(QMenu *menu, const QString &lead, QList<QPair<QString, QAction *>> *out)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString text = lead + plainText(a->text());
+        if (a->menu())
+            menuEntries(a->menu(), text + QStringLiteral(" > "), out);
+        else
+            out->append({text, a});
+    }
+}
+
+inline QString pathText(const QList<int> &path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("empty area");
+    QStringList rows;
+    for (int r : path)
+        rows << QString::number(r);
+    return QStringLiteral("item ") + rows.join(QLatin1Char('/'));
+}
+
+// The buttons (check boxes and radio buttons too, but not those that close
+// the window), actions and views of a window by their keys: kind, class,
+// English text and object name, counted where several share them.
+struct Keyed {
+    std::vector<std::pair<QString, QPointer<QObject>>> controls;
+    std::vector<std::pair<QString, QPointer<QAbstractItemView>>> views;
+};
+
+inline Keyed keyedParts(QWidget *top, const ShownTexts &texts)
+{
+    Keyed out;
+    QHash<QString, int> seen;
+    const auto keyed = [&](const QString &base) {
+        const int n = seen[base]++;
+        return n == 0 ? base : QStringLiteral("%1 #%2").arg(base).arg(n + 1);
+    };
+    const auto named = [](const QObject *o) {
+        return o->objectName().isEmpty() ? QString() : QStringLiteral(" ") + o->objectName();
+    };
+    for (QAbstractItemView *v : menuViews(top))
+        out.views.emplace_back(keyed(QString::fromLatin1(v->metaObject()->className()) + named(v)), v);
+    for (QAbstractButton *b : top->findChildren<QAbstractButton *>())
+        if (partOf(b, top) && !qtsOwn(b) && !closesWindow(texts, b->text()))
+            out.controls.emplace_back(keyed(QStringLiteral("%1 \"%2\"%3")
+                                                .arg(QString::fromLatin1(b->metaObject()->className()),
+                                                     texts.english(plainText(b->text())), named(b))),
+                                      b);
+    for (QAction *a : top->findChildren<QAction *>())
+        if (!a->isSeparator() && !a->menu() && !qtsOwn(a) && !a->text().isEmpty() && !closesWindow(texts, a->text()))
+            out.controls.emplace_back(keyed(QStringLiteral("action \"%1\"").arg(texts.english(plainText(a->text())))), a);
+    return out;
+}
+
+// An action the operator reaches only through a menu that pops up (no
+// button, tool bar or menu bar shows it, no shortcut starts it).
+inline bool onlyInPopups(const QAction *a)
+{
+    if (!a->shortcut().isEmpty())
+        return false;
+    const QList<QWidget *> shown = a->associatedWidgets();
+    return std::all_of(shown.begin(), shown.end(), [](const QWidget *w) { return qobject_cast<const QMenu *>(w); });
+}
+
+// Every control of a window the walk may press: its buttons, the entries
+// of the menus its views open on a right click, and its other actions (an
+// action of a menu that pops up once that menu was shown: menusShown).
+inline std::vector<Control> controlsOf(QWidget *top, const ShownTexts &texts, const QSet<const QMenu *> &menusShown)
+{
+    const Keyed parts = keyedParts(top, texts);
+    std::vector<Control> out, entries;
+    QSet<const QObject *> inViewMenus;
+    for (const auto &[viewKey, v] : parts.views) {
+        if (!v)
+            continue;
+        QHash<QString, int> seen;
+        for (const QList<int> &path : menuPoints(v)) {
+            QMenu *menu = rightClick(v, path);
+            if (!menu)
+                continue;
+            QList<QPair<QString, QAction *>> found;
+            menuEntries(menu, QString(), &found);
+            closePopups();
+            for (const auto &[text, action] : found) {
+                inViewMenus.insert(action);
+                if (closesWindow(texts, action->text()))
+                    continue;
+                Control c;
+                c.view = v;
+                c.viewKey = viewKey;
+                c.item = path;
+                c.entry = text;
+                c.key = QStringLiteral("%1, %2, menu \"%3\"").arg(viewKey, pathText(path), texts.english(text));
+                if (seen[c.key]++ == 0)
+                    entries.push_back(c);
+            }
+        }
+    }
+    // An action of a menu that pops up counts once its menu was shown.
+    const auto reached = [&](const QObject *o) {
+        const auto *a = qobject_cast<const QAction *>(o);
+        if (!a || !onlyInPopups(a))
+            return true;
+        const QList<QWidget *> menus = a->associatedWidgets();
+        return std::any_of(menus.begin(), menus.end(),
+                           [&](const QWidget *m) { return menusShown.contains(qobject_cast<const QMenu *>(m)); });
+    };
+    for (const auto &[key, o] : parts.controls)
+        if (o && !inViewMenus.contains(o.data()) && reached(o.data())) {
+            Control c;
+            c.key = key;
+            c.object = o;
+            out.push_back(c);
+        }
+    out.insert(out.end(), entries.begin(), entries.end());
+    return out;
+}
+
+// The controls of another opening of the window that stand for those of
+// wanted (by their keys), in wanted's order; those it has not are left out.
+inline std::vector<Control> sameControls(QWidget *top, const ShownTexts &texts, const std::vector<Control> &wanted)
+{
+    const Keyed parts = keyedParts(top, texts);
+    std::vector<Control> out;
+    for (const Control &w : wanted) {
+        Control c = w;
+        c.object = nullptr;
+        c.view = nullptr;
+        if (!w.viewKey.isEmpty()) {
+            for (const auto &[key, v] : parts.views)
+                if (key == w.viewKey)
+                    c.view = v;
+        } else {
+            for (const auto &[key, o] : parts.controls)
+                if (key == w.key)
+                    c.object = o;
+        }
+        if (c.object || c.view)
+            out.push_back(c);
+    }
+    return out;
+}
+
+inline bool isOpen(const Control &c)
+{
+    if (auto *b = qobject_cast<const QAbstractButton *>(c.object.data()))
+        return b->isEnabled();
+    if (auto *a = qobject_cast<const QAction *>(c.object.data()))
+        return a->isEnabled();
+    return c.view && c.view->isEnabled();
+}
+
+// Presses the control as the operator does, if it is open: a click, a
+// trigger, or the right click and the choice of the entry. False when it
+// was shut (or its menu no longer offers the entry).
+inline bool press(const Control &c)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(c.object.data())) {
+        if (!b->isEnabled())
+            return false;
+        b->click();
+        return true;
+    }
+    if (auto *a = qobject_cast<QAction *>(c.object.data())) {
+        if (!a->isEnabled())
+            return false;
+        a->trigger();
+        return true;
+    }
+    if (!c.view)
+        return false;
+    QMenu *menu = rightClick(c.view, c.item);
+    if (!menu)
+        return false;
+    QList<QPair<QString, QAction *>> entries;
+    menuEntries(menu, QString(), &entries);
+    for (const auto &[text, action] : entries)
+        if (text == c.entry && action->isEnabled()) {
+            QPointer<QAction> chosen(action);
+            closePopups();
+            if (chosen)
+                chosen->trigger();
+            return true;
+        }
+    closePopups();
+    return false;
+}
+
+// A widget's own class, as its source names it: a class without Q_OBJECT
+// still counts as itself, not as the Qt class it derives from.
+inline std::string classOf(const QWidget *w)
+{
+    const char *mangled = typeid(*w).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void *)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && plain ? std::string(plain.get()) : std::string(mangled);
+}
+
+// The classes of the windows shown while it lives (menus, pop-ups and
+// tool tips aside): what the walk saw of the console, whether or not a row walked it.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ShownWindows() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ShownWindows(const ShownWindows &) = delete;
+    ShownWindows &operator=(const ShownWindows &) = delete;
+
+    const std::set<std::string> &classes() const { return classes_; }
+
+    // The menus shown since the last forget (the operator opened them).
+    const QSet<const QMenu *> &menus() const { return menus_; }
+    void forgetMenus() { menus_.clear(); }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(o);
+            if (auto *menu = qobject_cast<QMenu *>(w))
+                menus_.insert(menu);
+            else if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                classes_.insert(classOf(w));
+        }
+        return false;
+    }
+
+private:
+    std::set<std::string> classes_;
+    QSet<const QMenu *> menus_;
+};
 
 }  // namespace krig
 

@@ -1,8 +1,10 @@
 // The walk over the console's windows: each window of the table opened
 // against the stand-in MC as the operator opens it, and held to the
 // console's habits whatever the window:
-// 1. its reads refused, no field a write sends shows anything, every write
-//    is shut, and pressed anyway none reaches the MC;
+// 1. its reads refused, no field, box or cell a write sends shows anything,
+//    every write is shut, and pressed anyway none reaches the MC; nor does
+//    any control of the window that is open: a button, an action, an entry
+//    of the menu a right click on a view opens;
 // 2. another item's read refused after one that worked, the same;
 // 3. every editable field and cell that carries a number takes only its
 //    range (a field that carries text is named as such in its row);
@@ -10,16 +12,24 @@
 //    message-log line, with the MC's reason when it gave one), never a
 //    success;
 // 5. keys that move the selection of the view that chooses where the form
-//    writes leave a form whose read failed shut.
-// The rules hold in Chinese too: the walk finds write buttons by their
-// source texts and their translations, and reads boxes by their kind.
-// And every window, at the size it opens with, in English and in Chinese,
-// holds its texts whole on every page and scrolls, if at all, only up and
-// down.
+//    writes leave a form whose read failed shut;
+// 6. one read refused or left unanswered alone, the window writes nothing,
+//    or what it writes with every read answered;
+// 7. the link lost with the window open and the row's node replaced
+//    meanwhile, the window is closed, or it reads again before it writes.
+// A write is whatever reaches the MC as one (krig::writeRequests), found by
+// pressing every control of the window with its reads answered. The MC
+// refuses with its usual code, -1, a positive code and one the console has
+// no text for. Rule 1 holds in Chinese too: the walk knows the write
+// buttons by their source texts and their translations, and reads boxes by
+// their kind. And every window, at the size it opens with, in English and
+// in Chinese, holds its texts whole on every page and scrolls, if at all,
+// only up and down.
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
 
+#include <algorithm>
 #include <string>
 
 #include "text_rig.h"
@@ -31,46 +41,25 @@ TEST_P(WindowWalk, KeepsTheConsolesRules)
 {
     const WalkedWindow &row = GetParam();
     SCOPED_TRACE(row.path);
-    // 1. Every read refused from the start; in Chinese, where the walk
-    // knows the write buttons by their translations.
-    {
-        krig::Chinese chinese;
-        ASSERT_TRUE(chinese.loaded());
-        chinese.on();
-        ASSERT_NO_FATAL_FAILURE(refuseAll());
-        const Said at = said();
-        const size_t writes = writesReceived();
-        if (row.staysShutUnread) {
-            bool opened = false;
-            openUnlessShut_ = true;
-            row.open(*this, [&](QWidget *) { opened = true; });
-            openUnlessShut_ = false;
-            EXPECT_FALSE(opened);
-            EXPECT_TRUE(failureSince(at, kRefusal)) << toldSince(at).toStdString();
-            EXPECT_EQ(writesReceived(), writes);
-        } else {
-            row.open(*this, [&](QWidget *w) { expectShut(row, w, "its reads refused"); });
-        }
-        ASSERT_NO_FATAL_FAILURE(answerAgain());
+    const auto runs = [&](const char *round) { return !openFaults(row).contains(QLatin1String(round)); };
+    // 3, 4, 2, 5, learning the window's reads and writes.
+    ASSERT_NO_FATAL_FAILURE(answeredRound(row));
+    ASSERT_NO_FATAL_FAILURE(writesBaselineRound(row));
+    // 1, in Chinese, and with the other codes.
+    if (runs("refused")) {
+        ASSERT_NO_FATAL_FAILURE(refusedRound(row, kRefusal, true, true));
     }
-
-    // 3, 4, 2, 5 with its reads answered.
-    row.open(*this, [&](QWidget *w) {
-        QPointer<QWidget> held(w);
-        settle();
-        expectNumberFields(row, w);
-        if (row.prepare)
-            row.prepare(w);
-        expectFailuresTold(row, w);
-        if (row.switchItem && held) {
-            ASSERT_NO_FATAL_FAILURE(refuseAll());
-            EXPECT_TRUE(row.switchItem(*this, w));
-            expectShut(row, w, "another item's read refused");
-            ASSERT_NO_FATAL_FAILURE(answerAgain());
-        }
-        if (row.keyView && held)
-            expectKeysKeepShut(row, w);
-    });
+    if (runs("codes")) {
+        for (const int16_t code : kOtherRefusals)
+            ASSERT_NO_FATAL_FAILURE(refusedRound(row, code, false, false));
+    }
+    // 6, 7.
+    if (runs("alone")) {
+        ASSERT_NO_FATAL_FAILURE(aloneRounds(row));
+    }
+    if (runs("link")) {
+        ASSERT_NO_FATAL_FAILURE(linkRound(row));
+    }
 }
 
 // What w shows badly on each of its pages: every tab of every tab widget
@@ -118,7 +107,13 @@ TEST_P(WindowsFit, FitTheirDefaultSizeInBothLanguages)
     });
 }
 
-void PrintTo(const WalkedWindow &w, std::ostream *os) { *os << w.path; }
+void PrintTo(const WalkedWindow &w, std::ostream *os)
+{
+    std::string path = w.path;
+    std::replace(path.begin(), path.end(), '[', '(');
+    std::replace(path.begin(), path.end(), ']', ')');
+    *os << path;
+}
 
 }  // namespace kwalk
 
@@ -146,11 +141,13 @@ const WalkedWindow kWindows[] = {
      },
      {},
      [](QWidget *w) { static_cast<RuvSntpSecondipManageDlg *>(w)->table()->selectAll(); }},
+    // The node's boards as its board table lists them (the console's
+    // model): the window reads nothing of its own.
     {"StopBoards", "node menu > Stop Boards...",
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvStopBoardManage>(0, M::EntryStopBoards, body, true);
      },
-     {}, {"Ruv Node No"}, {}, {}, {}, {}},
+     {}, {"Ruv Node No"}, {}, {}, {}, {}, false, {}, {"Stop", "Stoped", "Reset"}},
     {"FiberBoardConfig", "node menu > Fiber Interface Board Config...",
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvFiberBrdCfgDialog>(0, M::EntryFiberConfig, body);
@@ -160,7 +157,7 @@ const WalkedWindow kWindows[] = {
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvSS7BrdSignalStackWatchAllCICGroupWidget>(0, M::EntryWatchAllCic, body);
      },
-     {}, {"Time Slot:", "Timeslot Number:"}, {"Set"}, {}, {}, {}},
+     {}, {"Time Slot:", "Timeslot Number:", "Ts Num:"}, {"Set"}, {}, {}, {}},
     {"GetAllBoardInfo", "node menu > GetTing ALL Borad Info",
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvGetAllBoardAndSeconPortIpDlg>(0, M::EntryGetAllBoardInfo, body);

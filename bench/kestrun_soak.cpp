@@ -708,6 +708,9 @@ private:
                     std::printf("soak: node %d %s not offered at %.0f s\n", node, name, nowMs() / 1000);
                 }
                 doing_.step({});
+                // One window at a time, as an operator opens them: a pause
+                // then stands for one opening, not for all six.
+                runFor(300);
             }
     }
 

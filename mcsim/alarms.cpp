@@ -86,4 +86,21 @@ std::size_t SendToAll(Server &server, std::span<const Indication> indications)
     return sent;
 }
 
+std::size_t AnnounceChange(Server &server, const DynamicsChange &c)
+{
+    if (c.kind == DynamicsChange::Kind::SpanAlarm) {
+        const SpanAlarm item{c.span.board, c.span.span, c.alarm};
+        return SendToAll(server, EncodeSpanAlarms(c.node, {&item, 1}));
+    }
+    if (c.kind == DynamicsChange::Kind::DetectorValue && c.alarmChanged) {
+        Detector d;
+        d.no = c.detector;
+        d.alarm = c.detectorAlarm;
+        d.value = c.value;
+        const Indication ind = EncodeDetectorAlarm(c.node, c.fan, d);
+        return SendToAll(server, {&ind, 1});
+    }
+    return 0;
+}
+
 }  // namespace mcsim

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "dynamics.h"
 #include "network.h"
 #include "wire.h"
 
@@ -74,5 +75,10 @@ Indication EncodeDetectorAlarm(uint8_t node, bool fan, const Detector &d);
 // link registers as soon as it has connected). Their general responses are
 // checked against them when they come. Returns the number of messages sent.
 std::size_t SendToAll(Server &server, std::span<const Indication> indications);
+
+// What the MC tells its peers of a change of the dynamics: a span alarm, a
+// detector alarm that came or went; the other changes are only read.
+// Returns the number of messages sent.
+std::size_t AnnounceChange(Server &server, const DynamicsChange &change);
 
 }  // namespace mcsim

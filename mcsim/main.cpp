@@ -199,18 +199,7 @@ int main(int argc, char **argv)
         driver = std::make_unique<mcsim::Dynamics>(
             server.network(),
             [&server, log](const mcsim::DynamicsChange &c) {
-                if (c.kind == mcsim::DynamicsChange::Kind::SpanAlarm) {
-                    const mcsim::SpanAlarm item{c.span.board, c.span.span, c.alarm};
-                    mcsim::SendToAll(server, mcsim::EncodeSpanAlarms(c.node, {&item, 1}));
-                }
-                if (c.kind == mcsim::DynamicsChange::Kind::DetectorValue && c.alarmChanged) {
-                    mcsim::Detector d;
-                    d.no = c.detector;
-                    d.alarm = c.detectorAlarm;
-                    d.value = c.value;
-                    const mcsim::Indication ind = mcsim::EncodeDetectorAlarm(c.node, c.fan, d);
-                    mcsim::SendToAll(server, {&ind, 1});
-                }
+                mcsim::AnnounceChange(server, c);
                 if (log)
                     log(Describe(c));
             },

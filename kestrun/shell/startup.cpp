@@ -60,9 +60,9 @@ bool configAsksForChinese()
 }
 }  // namespace
 
-int prepareConsole(bool *chinese)
+int prepareConsole(bool *chinese, const QString &appDir)
 {
-    setAppPaths(QCoreApplication::applicationDirPath());
+    setAppPaths(appDir.isEmpty() ? QCoreApplication::applicationDirPath() : appDir);
 
     LOG_FILTER filter;
     std::memset(&filter, 0, sizeof filter);

@@ -2,6 +2,8 @@
 #ifndef KESTRUN_STARTUP_H
 #define KESTRUN_STARTUP_H
 
+#include <QString>
+
 class OamMainWindow;
 class QApplication;
 class QWidget;
@@ -9,13 +11,13 @@ class QWidget;
 // Font weight of a <FONT><TYPE> code; -1 is the font's default weight.
 int fontWeightForType(int type);
 
-// Sets the paths, hands the log directory and filter to Telvord, creates
-// the invisible parent window, sets the application font and the console
-// codec, and makes the console's and Qt's translators, installed with their
+// Sets the paths (those of appDir, else the program's folder), hands the
+// log directory and filter to Telvord, creates the invisible parent window,
+// sets the application font and the console codec, and makes the console's and Qt's translators, installed with their
 // Chinese catalogues when <MC><LANGUAGE> is 1. Returns 0, or the exit code 1
 // when the log set-up failed (one line on stderr, no window); *chinese gets
 // the language.
-int prepareConsole(bool *chinese);
+int prepareConsole(bool *chinese, const QString &appDir = {});
 
 // The invisible parent window: transparent, shown, 1 x 1 and off-screen;
 // stored with setMainWindowParent.

@@ -30,6 +30,7 @@ Pass outside_{RuvMcGate::Kind::Operator, false, false, {}};
 RuvMcGate::GuiCalls guiCalls_;
 // The thread's last call was left out by the gate.
 thread_local bool skipped_ = false;
+std::atomic<RuvMcGate::CallWatch *> callWatch_{nullptr};
 
 bool onGuiThread()
 {
@@ -195,4 +196,12 @@ void RuvMcGate::reset()
     passes_.clear();
     outside_ = {Kind::Operator, false, false, {}};
     skipped_ = false;
+}
+
+void RuvMcGate::setCallWatch(CallWatch *watch) { callWatch_.store(watch); }
+
+RuvMcGate::CallWatch *RuvMcGate::guiCallWatch()
+{
+    CallWatch *watch = callWatch_.load(std::memory_order_relaxed);
+    return watch && onGuiThread() ? watch : nullptr;
 }

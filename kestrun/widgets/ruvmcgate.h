@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class RuvMcGate {
 public:
@@ -82,6 +83,56 @@ public:
 
     // Tests: forget the silence and every pass state.
     static void reset();
+
+    // Watches the GUI thread's Telvord calls, those that ask the MC and the
+    // cache reads alike (a long run that tells what the GUI thread waited
+    // for): told as each begins and ends. op is the operation's address,
+    // node its first argument when that is a number, else -1. Set or clear
+    // it while no call runs on the GUI thread.
+    class CallWatch {
+    public:
+        virtual ~CallWatch() = default;
+        virtual void callBegins(const void *op, int node) = 0;
+        virtual void callEnds(const void *op, int node) = 0;
+    };
+    static void setCallWatch(CallWatch *watch);
+    // The watch, when one is set and the caller is the GUI thread.
+    static CallWatch *guiCallWatch();
+};
+
+// Tells the watch (if any) of one call of the GUI thread for its lifetime.
+class RuvMcCallWatched {
+public:
+    template <class... P>
+    explicit RuvMcCallWatched(const void *op, const P &...params) : watch_(RuvMcGate::guiCallWatch()), op_(op)
+    {
+        if (!watch_)
+            return;
+        if constexpr (sizeof...(P) > 0)
+            node_ = nodeOf(params...);
+        watch_->callBegins(op_, node_);
+    }
+    ~RuvMcCallWatched()
+    {
+        if (watch_)
+            watch_->callEnds(op_, node_);
+    }
+    RuvMcCallWatched(const RuvMcCallWatched &) = delete;
+    RuvMcCallWatched &operator=(const RuvMcCallWatched &) = delete;
+
+private:
+    template <class First, class... Rest>
+    static int nodeOf(const First &first, const Rest &...)
+    {
+        if constexpr (std::is_integral_v<First>)
+            return static_cast<int>(first);
+        else
+            return -1;
+    }
+
+    RuvMcGate::CallWatch *watch_;
+    const void *op_;
+    int node_ = -1;
 };
 
 // An operation name seen by the console: callable like the function,
@@ -98,6 +149,7 @@ struct RuvMcCall<Fn, AsksMc, MayQueue> {
     using Pointer = int (*)(P...);
     static int call(P... params)
     {
+        const RuvMcCallWatched watched(reinterpret_cast<const void *>(Fn), params...);
         if constexpr (AsksMc) {
             if (!RuvMcGate::admit())
                 return -1;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <thread>
+#include <vector>
 
 #include "families.h"
 #include "mc_rig.h"
@@ -211,6 +212,43 @@ TEST_F(McGateTest, EventsOpenTheirPassesAndExplicitPassesJoin)
     }
     EXPECT_FALSE(RuvMcGate::mcSilent());
     EXPECT_EQ(asked(), 2u);
+}
+
+// The watch of the GUI thread's calls (what a long run reads its waits
+// from): each call, asked or read from the cache, begins and ends with its
+// operation and node; a worker's calls are not the GUI thread's.
+TEST_F(McGateTest, TheCallWatchSeesEachCallOfTheGuiThreadWithItsNode)
+{
+    struct Seen {
+        bool begins;
+        const void *op;
+        int node;
+        bool operator==(const Seen &) const = default;
+    };
+    struct Recorder : RuvMcGate::CallWatch {
+        void callBegins(const void *op, int node) override { seen.push_back({true, op, node}); }
+        void callEnds(const void *op, int node) override { seen.push_back({false, op, node}); }
+        std::vector<Seen> seen;
+    } recorder;
+    RuvMcGate::setCallWatch(&recorder);
+    std::thread worker([] { read(); });
+    worker.join();
+    EXPECT_EQ(read(), 0);
+    I_NODE_INFO_EX node{};
+    RuvMcCacheRead<&OAM_mc_getnode>::call(3, &node, 0);
+    const SpanChRange range{};
+    SpanChCicStatus status{};
+    RuvMcGated<&OAM_ss7_get_local_cicgrp>::call(&range, &status, 0);
+    RuvMcGate::setCallWatch(nullptr);
+    read();
+
+    const auto op = [](auto fn) { return reinterpret_cast<const void *>(fn); };
+    const std::vector<Seen> expected = {
+        {true, op(&OAM_mb_getspanstatus), 1},   {false, op(&OAM_mb_getspanstatus), 1},
+        {true, op(&OAM_mc_getnode), 3},         {false, op(&OAM_mc_getnode), 3},
+        {true, op(&OAM_ss7_get_local_cicgrp), -1}, {false, op(&OAM_ss7_get_local_cicgrp), -1},
+    };
+    EXPECT_EQ(recorder.seen, expected);
 }
 
 }  // namespace

@@ -12,32 +12,22 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <cstdlib>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "alarms.h"
 #include "chassis_rig.h"
 #include "maintenance/ruvsetnet1configdlg.h"
 #include "mc_model.h"
 #include "params_model.h"
-#include "dynamics.h"
-#include "m3g_model.h"
 #include "nodes/ruv1000nodepropertydlg.h"
 #include "nodes/ruvchassisnodedialog.h"
 #include "spans/ruv4000watchallspanstatusdialog.h"
-#include "scenario.h"
 #include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresourcemodule.h"
@@ -246,166 +236,6 @@ TEST_F(ReconnectTest, NodesAndUnitsStandWhereTheyStoodAfterEachReconnect)
         ASSERT_TRUE(krig::waitFor([&] { return places().size() == shown; }));
         EXPECT_EQ(places(), before);
     }
-}
-
-// ---- A long run --------------------------------------------------------------------------
-
-// The console against the stand-in MC serving the shipped demo with its
-// dynamics for KESTRUN_SOAK_MINUTES minutes; without it the run is skipped
-// (the suite does not make it). The windows above stay open, reopened after
-// each loss of the link, while in turns a burst of span alarms, a dropped
-// connection, node 2 removed and listed again, a board failure, the link
-// down for a while and, every fourth turn, a silent MC come. The GUI thread
-// never waits more than half a second outside a silence (and the call
-// time-out after it) and the openings of the windows (whose first reads are
-// the operator's), and the library's log is not led by a refusal: it prints
-// the log's largest line patterns and the waits it saw.
-TEST_F(ReconnectTest, ALongRunWaitsOnlyForASilentMcAndLogsWhatHappens)
-{
-    const char *minutes = std::getenv("KESTRUN_SOAK_MINUTES");
-    if (!minutes)
-        GTEST_SKIP() << "KESTRUN_SOAK_MINUTES sets the length of the long run";
-    const qint64 runMs = std::max(1, std::atoi(minutes)) * 60000LL;
-    constexpr qint64 kWaitMs = 500;
-    constexpr qint64 kCallTimeoutMs = 22000;
-
-    QTemporaryDir logDir;
-    ASSERT_TRUE(logDir.isValid());
-    ASSERT_EQ(OAM_sr_SetLogDir(logDir.path().toLocal8Bit().constData()), 0);
-    const int logFlag = log2FileFlag;
-    log2FileFlag = 1;  // as the shipped Kestrun.xml has it
-    const auto demo = mcsim::FindDemoScenario(std::filesystem::read_symlink("/proc/self/exe").parent_path());
-    ASSERT_TRUE(demo);
-    mcsim::LoadScenario(*demo, rig.mc.network());
-    mcsim::Dynamics dynamics(rig.mc.network(), [&](const mcsim::DynamicsChange &c) {
-        if (c.kind == mcsim::DynamicsChange::Kind::SpanAlarm) {
-            const mcsim::SpanAlarm item{c.span.board, c.span.span, c.alarm};
-            mcsim::SendToAll(rig.mc, mcsim::EncodeSpanAlarms(c.node, {&item, 1}));
-        }
-    });
-    dynamics.start();
-    mcsim::M3gReporter reports(rig.mc);
-    const mcsim::Node node2 = *rig.mc.network().node(2);
-
-    QElapsedTimer clock;
-    clock.start();
-    // The GUI thread's pauses: a timer's gaps. A silence lasts from its start
-    // to one call time-out after its end.
-    struct Wait {
-        qint64 at, ms;
-    };
-    std::vector<Wait> waits;
-    std::vector<std::pair<qint64, qint64>> silences, openings;
-    qint64 last = -1;
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (last >= 0 && now - last > kWaitMs)
-            waits.push_back({last, now - last});
-        last = now;
-    });
-    const auto runFor = [&](qint64 ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    };
-    const auto reopen = [&] {
-        if (!krig::waitFor([&] { return nodesWorking(); }, 60000))
-            return;
-        const qint64 from = clock.elapsed();
-        openWindows();
-        QCoreApplication::processEvents();  // the probe's tick after the openings
-        openings.push_back({from, clock.elapsed()});
-    };
-
-    link();
-    probe.start(20);
-    reopen();
-    int alarms = 0;
-    for (int turn = 0; clock.elapsed() < runMs; ++turn) {
-        runFor(10000);
-        for (int k = 0; k < 200; ++k, ++alarms)
-            rig.control("span 0 " + std::to_string(k % 2) + " " + std::to_string(k / 2 % 8) + (k % 4 < 2 ? " 0x0010" : " 0"));
-        runFor(20000);
-        rig.control("drop");
-        runFor(2000);
-        reopen();
-        runFor(25000);
-        rig.control("node remove 2");
-        runFor(20000);
-        rig.mc.network().putNode(node2);
-        runFor(10000);
-        rig.control("board set 0 C0 1");
-        runFor(15000);
-        rig.control("board set 0 C0 4");
-        runFor(5000);
-        rig.control("link down");
-        runFor(10000);
-        rig.control("link up");
-        reopen();
-        if (turn % 4 == 3) {
-            const qint64 from = clock.elapsed();
-            rig.control("silence all");
-            runFor(30000);
-            rig.control("unscript");
-            silences.push_back({from, clock.elapsed() + kCallTimeoutMs});
-            runFor(kCallTimeoutMs);
-        }
-        std::printf("soak: turn %d done at %lld s\n", turn, clock.elapsed() / 1000);
-        std::fflush(stdout);
-    }
-    probe.stop();
-    dynamics.stop();
-    log2FileFlag = logFlag;
-
-    // The waits: in a silence, in an opening of the windows, or elsewhere.
-    const auto within = [](const std::vector<std::pair<qint64, qint64>> &spans, const Wait &w) {
-        return std::any_of(spans.begin(), spans.end(),
-                           [&](const auto &s) { return w.at <= s.second && w.at + w.ms >= s.first; });
-    };
-    int outside = 0;
-    for (const Wait &w : waits) {
-        const char *where = within(silences, w) ? " (silence)" : within(openings, w) ? " (opening)" : "";
-        std::printf("soak: wait of %lld ms at %lld s%s\n", w.ms, w.at / 1000, where);
-        outside += *where ? 0 : 1;
-    }
-    EXPECT_EQ(outside, 0);
-
-    // The log's lines by pattern: time stamp and link left out, numbers as #.
-    window->shutDownThreads();
-    window->devManager->disconnectFromMc();
-    std::map<std::string, long> patterns;
-    long lines = 0, bytes = 0;
-    for (const auto &e : std::filesystem::directory_iterator(logDir.path().toStdString())) {
-        std::ifstream in(e.path(), std::ios::binary);
-        for (std::string line; std::getline(in, line);) {
-            ++lines;
-            bytes += long(line.size()) + 1;
-            std::size_t at = line.find("] ");
-            at = at == std::string::npos ? 0 : at + 2;
-            if (line.compare(at, 8, "ONetCom[") == 0 && line.find("] ", at) != std::string::npos)
-                at = line.find("] ", at) + 2;
-            std::string pattern;
-            for (char ch : line.substr(at, 90))
-                if (!(std::isdigit(static_cast<unsigned char>(ch)) && !pattern.empty() && pattern.back() == '#'))
-                    pattern += std::isdigit(static_cast<unsigned char>(ch)) ? '#' : ch;
-            ++patterns[pattern];
-        }
-    }
-    std::vector<std::pair<long, std::string>> ranked;
-    for (const auto &[pattern, n] : patterns)
-        ranked.push_back({n, pattern});
-    std::sort(ranked.rbegin(), ranked.rend());
-    std::printf("soak: %lld min, %d alarms sent, %ld log lines, %ld bytes\n", runMs / 60000, alarms, lines, bytes);
-    for (std::size_t i = 0; i < ranked.size() && i < 15; ++i)
-        std::printf("soak: %7ld  %s\n", ranked[i].first, ranked[i].second.c_str());
-    int errorsShown = 0;
-    for (const auto &[n, pattern] : ranked)
-        if (pattern.find("$E") != std::string::npos && errorsShown++ < 10)
-            std::printf("soak: error %7ld  %s\n", n, pattern.c_str());
-    ASSERT_FALSE(ranked.empty());
-    EXPECT_EQ(ranked.front().second.find("$E"), std::string::npos) << ranked.front().second;
 }
 
 }  // namespace

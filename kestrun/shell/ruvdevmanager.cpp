@@ -683,7 +683,7 @@ int CRuvDevManager::lookupBoardStatus(unsigned char node, unsigned char slot, si
 
 bool CRuvDevManager::nodeRemoved(unsigned char node) const
 {
-    return node < 8 && nodeInfo && nodeInfo->linkUp.load() && !nodeInfo->nodeSnapshot(node).exist;
+    return node < kMaxNodes && nodeInfo && nodeInfo->linkUp.load() && !nodeInfo->nodeSnapshot(node).exist;
 }
 
 void CRuvDevManager::requestTemperatureRefresh()

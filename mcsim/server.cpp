@@ -581,9 +581,10 @@ void Server::answer(Conn &c, const Frame &f)
         return;  // not ours to answer; already recorded as a violation
 
     // A refusal is decided before the handler: a refused request changes
-    // nothing in the model and brings no follow-up, only its error.
+    // nothing in the model and brings no follow-up, only its error (which a
+    // silent script then holds back).
     const std::optional<Script> s = takeScript(c.id, f.mt);
-    const bool refused = s && !s->silent && s->ret && *s->ret != 0;
+    const bool refused = s && s->ret && *s->ret != 0;
     Call call{*this, network_, c.id, f, {}};
     call.silenced = s && s->silent;
     call.reply.ret = fallbackRet;

@@ -86,7 +86,8 @@ struct Script {
     std::optional<int16_t> ret{};   // answer with this result
     std::optional<Bytes> body{};    // ... and this body after Ret
     std::chrono::milliseconds delay{0};
-    bool silent = false;          // no answer (nor the close an answer would bring)
+    bool silent = false;          // no answer (nor the close an answer would bring); with a ret
+                                  // other than 0, refused too: an answer lost on its way
     std::optional<uint16_t> replyMt{};  // answer with a wrong type
     std::optional<uint32_t> replySn{};  // answer with a wrong or unknown SN
     uint32_t copies = 1;              // 2: the same answer twice

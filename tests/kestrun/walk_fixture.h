@@ -385,17 +385,17 @@ public:
         return QStringLiteral("%1 [%2]").arg(w.first, 4, 16, QLatin1Char('0')).arg(hex(w.second));
     }
 
-    // Every write the MC receives is refused with code (or, silent, left
-    // unanswered); reads are answered, but for those scripted after this.
+    // Every write the MC receives is refused with code (silent: its answer
+    // lost as well); reads are answered, but for those scripted after this.
+    // A write is never applied: what one round did to the MC would change
+    // what the next one opens (a board stopped, or down for its reset).
     void refuseWrites(int16_t code, bool silent = false)
     {
         for (uint16_t mt : krig::writeRequests()) {
             mcsim::Script script;
             script.mt = mt;
-            if (silent)
-                script.silent = true;
-            else
-                script.ret = code;
+            script.silent = silent;
+            script.ret = code;
             rig.mc.script(script);
         }
     }
@@ -1004,6 +1004,7 @@ public:
             const size_t before = mark();
             const Said at = said();
             ASSERT_NO_FATAL_FAILURE(silenceAll());
+            refuseWrites(kRefusal, true);
             {
                 ClosesOthers closer(w, &runLines_, !c.view);
                 if (krig::press(c)) {

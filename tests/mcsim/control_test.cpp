@@ -522,6 +522,31 @@ TEST_F(McsimControlLive, RefusedRequestsChangeNothing)
     }
 }
 
+// A silent script holds the answer back; with a result other than 0 the
+// request is refused too, so the model stays as it was.
+TEST_F(McsimControlLive, SilentRefusalAppliesNothing)
+{
+    struct Case {
+        const char *name;
+        mcsim::Script script;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"silent, refused", {.mt = 0x1471, .times = 1, .ret = -543, .silent = true}, false},
+        {"silent", {.mt = 0x1471, .times = 1, .silent = true}, true},
+    };
+    auto c = open();
+    uint32_t sn = 10;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string before = Snapshot(rig.net());
+        rig.mc.script(k.script);
+        ASSERT_TRUE(c->send(Msg(0x1471, ++sn, {0})));  // delete node 0
+        EXPECT_TRUE(untilMarker(*c).empty());
+        EXPECT_EQ(Snapshot(rig.net()) != before, k.changes);
+    }
+}
+
 struct IndicationCase {
     std::string command;
     uint16_t mt;

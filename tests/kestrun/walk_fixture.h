@@ -985,9 +985,11 @@ public:
     }
 
     // Since at, a write was refused with reason: the console said so, and never success.
+    // The rig's deadline, well past a window's own wait for an answer (5 s
+    // for the asynchronous ones): that wait ends first however loaded the machine.
     void expectFailureTold(const Said &at, int16_t reason)
     {
-        EXPECT_TRUE(krig::waitFor([&] { return failureSince(at, reason) || !successSince(at).isEmpty(); }, 5000))
+        EXPECT_TRUE(krig::waitFor([&] { return failureSince(at, reason) || !successSince(at).isEmpty(); }))
             << toldSince(at).toStdString();
         settle();
         EXPECT_EQ(successSince(at).join(QLatin1Char('\n')).toStdString(), "");

@@ -191,6 +191,36 @@ const WalkedWindow kNodeWindows[] = {
      {}, {}, {}, {}, {}, rightClickCard, false, {}, kBoardTable, {}, 1},
     {"Ruv4000ExtendBoardCard", "RUV4000 node menu > Property > extend board light", openBoardCard<1, 2>,
      {}, {}, {}, {}, {}, rightClickCard, false, {}, kBoardTable, {}, 1},
+    // ---- the RUV4000's board windows (node 1), opened as their RUV6000 twins are ------------------------
+    {"Ruv4000MotherBoardConfig", "RUV4000 node menu > Mother Board Config...",
+     [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvMotherBrdCfgDlg>(1, M::EntryMotherBoardConfig, body); },
+     kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}, false, {}, {}, {}, 1},
+    {"Ruv4000DspXoipBoardConfig", "RUV4000 node menu > DSP/XOIP Daughter Board Config... > board [1] XOIP",
+     [](WindowWalk &t, const Body &body) { openResourceBoard(t, body, 1, 1); },
+     // Opens the Net1 window of the board, which reads and writes on its own.
+     kAddressFields, kLocalFields, {"Set ConnectIP"},
+     resourceBoard(2), [](QWidget *w) { return static_cast<RuvSubResourceBoardCfgDlg *>(w)->tree(); }, {}, false, {},
+     {}, {}, 1},
+    {"Ruv4000TrunkBoardConfig", "RUV4000 node menu > Trunk Interface Daughter Board Config... > board [0] span [0]",
+     [](WindowWalk &t, const Body &body) { openTrunkSpan(t, body, 1, 0); },
+     // The presets fill the form only: Save writes it.
+     {}, kLocalFields, {"Default E1", "Default T1", "Default J1"},
+     trunkSpan(1), [](QWidget *w) { return static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w)->tree(); }, {}, false,
+     {}, {}, {}, 1},
+    // Its PRI board; the SIP board chosen with its reads refused.
+    {"Ruv4000SignalBoardConfig", "RUV4000 node menu > PR&I/SS7/SIP Signaling Board Config... > board [0] PRI",
+     [](WindowWalk &t, const Body &body) { openSignalBoard(t, body, 0, 1); },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites,
+     [](WindowWalk &, QWidget *w) {
+         static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(1);
+         WindowWalk::settle();
+         return true;
+     },
+     {}, {}, false, {}, {}, {}, 1},
+    {"Ruv4000FiberBoardConfig", "RUV4000 node menu > Fiber Interface Board Config...",
+     [](WindowWalk &t, const Body &body) { openFibre(t, body, 1); },
+     // The path traces (APIds) are texts.
+     {"Sending APId", "Seding APId", "Expectation APId"}, {}, {}, {}, {}, {}, false, {}, {}, giveFibre<1>, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(NodeWindows, WindowWalk, ::testing::ValuesIn(kNodeWindows),

@@ -54,12 +54,8 @@ const NotWalked kNotWalked[] = {
 // every control of its window, but no rule is held to them there. Each one
 // taken off this list needs a row that walks it.
 const NotWalked kNoRowYet[] = {
-    {"FiberInterfaceBrdCfgDlg", "the RUV4000's fibre board window (node 1)"},
     {"Ruv1000PRI_LoopbackScheme", "RUV1000/RUV300 node menu > Scheme > PRI(LoopBack)"},
     {"Ruv1000SS7BrdSignalStackLoopBackSchemeConfigWidget", "RUV1000/RUV300 node menu > Scheme > SS7(LoopBack)"},
-    {"Ruv4000MotherBrdCfgDlg", "the RUV4000's mother board window (node 1)"},
-    {"Ruv4000SignalBrdCfgDlg", "the RUV4000's signalling board window (node 1)"},
-    {"Ruv4000SubResourceBoardCfgDlg", "the RUV4000's resource board window (node 1)"},
     {"RuvCapWatchallChannelStatinfoDlg", "a CAP board's statistics page > Watch All"},
     {"RuvHDLC_StateDlg", "PRI D-channel list or SS7 link > HDLC state"},
     {"RuvPriWatchallDChannelStatinfoDlg", "a PRI board's statistics page > Watch All"},
@@ -71,7 +67,6 @@ const NotWalked kNoRowYet[] = {
     {"RuvSS7BrdSignalStackRouteSetAddWidget", "SS7 board > stack tree > Add Route Set"},
     {"RuvSS7WatchallChannelStatinfoDlg", "an SS7 board's statistics page > Watch All"},
     {"RuvSntpSecondipManageModifyParameter", "Net2 And Gateway Manage > Modify Parameters..."},
-    {"RuvSpanSubBoardPropertiesCfgDlg", "the RUV4000's trunk board window (node 1)"},
     {"RuvSpan_D_Channel_ConfigureInfoLoadDlg", "a span dropped on the PRI D-channel list"},
     {"RuvUpdateFirmwareManageModifyPathDlg", "Upgrade Firmware Manage > a row's path > Modify"},
     {"RuvUpdateFirmwareWarnDlg", "Upgrade Firmware Manage > Start, the run window"},

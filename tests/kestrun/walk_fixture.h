@@ -140,9 +140,11 @@ inline QStringList openFaults(const WalkedWindow &row)
         // alone, the high-order pages' Set writes their forms where with
         // every read answered it wrote nothing.
         {"Ruv4000FiberBoardConfig", {"refused", "codes", "alone"}},
-        // Its SIP board chosen with the reads refused: the route page's Add
-        // and the SIP trunk statistics' reset (which resets the board's
-        // counters) stay open.
+        // Its SIP board chosen (selectBoard, as the node window's slot icon
+        // does) with the reads refused: the route page's Add stays open, as
+        // selectBoard reads no routes of the board it shows; and the SIP
+        // trunk statistics' reset, their read failed, stays open and
+        // resets the board's counters.
         {"Ruv4000SignalBoardConfig", {"switch"}},
     };
     const auto it = kOpen.find(row.name);

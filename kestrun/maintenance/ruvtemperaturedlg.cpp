@@ -24,6 +24,7 @@
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -230,6 +231,10 @@ RuvTempalarmcfgDlg::RuvTempalarmcfgDlg(QWidget *parent) : RuvDialog(parent)
     setMinimumWidth(450);
 
     connect(setButton_, &QPushButton::clicked, this, &RuvTempalarmcfgDlg::SetBntProc);
+    // Set waits for a node read: with none, the table holds nothing to write.
+    setGate_ = new RuvSetGate(setButton_, {}, this);
+    setGate_->setCondition([this] { return table_->filledRows() > 0; });
+    setGate_->update();
     connect(default1U_, &QPushButton::clicked, this, &RuvTempalarmcfgDlg::Def1UConfigProc);
     connect(default2U_, &QPushButton::clicked, this, &RuvTempalarmcfgDlg::Def2UConfigProc);
     retranslateUi();
@@ -285,11 +290,14 @@ QString RuvTempalarmcfgDlg::loadTable()
         for (int k = 0; k < shown; ++k)
             table_->cell(row, k + 1)->setText(QString::number(c.cfgs[k].OverHeat));
     }
+    setGate_->update();
     return failures.join(QLatin1Char('\n'));
 }
 
 void RuvTempalarmcfgDlg::SetBntProc()
 {
+    if (!setGate_->open())
+        return;
     QStringList refused;
     for (int r = 0; r < table_->filledRows(); ++r) {
         const std::optional<int> node = table_->nodeOf(r);

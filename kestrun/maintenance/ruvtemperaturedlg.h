@@ -18,6 +18,7 @@ class QEvent;
 class QHideEvent;
 class QLabel;
 class QPushButton;
+class RuvSetGate;
 
 // A node column and four detector columns; a row per node, in node order,
 // that belongs to its node whatever rows come or go around it: the node is
@@ -116,6 +117,7 @@ private:
     QPushButton *default1U_ = nullptr;
     QPushButton *default2U_ = nullptr;
     QPushButton *setButton_ = nullptr;
+    RuvSetGate *setGate_ = nullptr;
 };
 
 class RuvTemperatureDlg : public RuvDialog {

@@ -1,10 +1,13 @@
 #include "topology/ruvnodeinfoloaddlg.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 const UnitInfoDlgLook kNodeLook = {
@@ -25,6 +28,9 @@ const UnitInfoDlgLook kNodeLook = {
     QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Cancel"),
     QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Error:Invalid IP address!"),
 };
+// Room beside the toggle's text for the button's frame and padding.
+constexpr int kToggleMargins = 10;
+
 }  // namespace
 
 RuvNodeInfoLoadDlg::RuvNodeInfoLoadDlg(QWidget *parent) : RuvUnitInfoLoadDlg(kNodeLook, parent)
@@ -33,7 +39,11 @@ RuvNodeInfoLoadDlg::RuvNodeInfoLoadDlg(QWidget *parent) : RuvUnitInfoLoadDlg(kNo
     portEdit->setMinimumWidth(50);
     portToggleBtn = new QPushButton(QStringLiteral(">>"), this);
     portToggleBtn->setObjectName(QStringLiteral("portToggleBtn"));
-    portToggleBtn->setMaximumWidth(20);
+    // Narrow, yet wide enough for either arrow with the button's margins.
+    const QFontMetrics metrics = portToggleBtn->fontMetrics();
+    portToggleBtn->setMaximumWidth(
+        std::max(metrics.horizontalAdvance(QStringLiteral(">>")), metrics.horizontalAdvance(QStringLiteral("<<"))) +
+        kToggleMargins);
     // Between the IP field and the connect port label.
     groupRow->insertWidget(groupRow->indexOf(portLabel), portToggleBtn);
     connect(portToggleBtn, &QPushButton::clicked, this, &RuvNodeInfoLoadDlg::connectIpBtnProc);

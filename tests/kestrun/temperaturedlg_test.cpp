@@ -191,6 +191,26 @@ TEST_F(TemperatureDlgTest, ANodeWhoseThresholdsAreNotReadHasNoRowAndTheOthersKee
     EXPECT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|-5|81|85|90"}));
 }
 
+// With no node's thresholds read there is nothing to write: Set stays shut
+// until a read gives the table a row again.
+TEST_F(TemperatureDlgTest, SetIsShutWhileNoNodesThresholdsAreRead)
+{
+    prepareNodes();
+    ASSERT_EQ(rig.control("refuse 1541 -11 always").rfind("ok", 0), 0u);
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(rows(dlg->table()).empty());
+    EXPECT_FALSE(dlg->setButton()->isEnabled());
+    const size_t sets = received(mcsim::kMtSetTempCfg);
+    dlg->SetBntProc();
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets);
+
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    openAlarmTable();
+    EXPECT_EQ(rows(dlg->table()).size(), 2u);
+    EXPECT_TRUE(dlg->setButton()->isEnabled());
+}
+
 TEST_F(TemperatureDlgTest, TheTemperatureTableShowsTheModelsTemperaturesWhileShown)
 {
     prepareNodes();

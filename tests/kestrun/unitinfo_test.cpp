@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "mc_rig.h"
+#include "text_rig.h"
 #include "ruv.h"
 #include "topology/ruvm3gcinfoloaddlg.h"
 #include "topology/ruvnodeinfoloaddlg.h"
@@ -290,6 +291,23 @@ TEST(UnitInfoDialogs, OkWaitsForWholeValuesAndRefusesANumberInUse)
         } else {
             EXPECT_TRUE(boxes.shown.empty());
         }
+    }
+}
+
+// The port row's toggle holds its arrows whole, either way round (as
+// every text of the window).
+TEST(UnitInfoDialogs, ThePortToggleShowsItsWholeText)
+{
+    RuvNodeInfoLoadDlg dlg;
+    auto *toggle = dlg.findChild<QPushButton *>(QStringLiteral("portToggleBtn"));
+    ASSERT_NE(toggle, nullptr);
+    dlg.show();
+    for (const char *text : {">>", "<<"}) {
+        SCOPED_TRACE(text);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(toggle->text(), QString::fromLatin1(text));
+        EXPECT_EQ(krig::cutTexts(&dlg).join(QLatin1Char('\n')).toStdString(), "");
+        toggle->click();
     }
 }
 

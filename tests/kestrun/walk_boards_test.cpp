@@ -46,35 +46,6 @@ namespace {
 
 using namespace kwalk;
 
-// Chooses board `board` of the resource board dialog in its tree.
-std::function<bool(WindowWalk &, QWidget *)> resourceBoard(int board)
-{
-    return [board](WindowWalk &, QWidget *w) {
-        auto *dlg = static_cast<RuvSubResourceBoardCfgDlg *>(w);
-        return clickItem(dlg->tree(), dlg->boardItem(board));
-    };
-}
-
-// Span `span` of trunk board 0 in the span dialog's tree.
-std::function<bool(WindowWalk &, QWidget *)> trunkSpan(int span)
-{
-    return [span](WindowWalk &, QWidget *w) {
-        auto *dlg = static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w);
-        RuvSpanChannelTreeWidgetItem *board = dlg->boardItem(0);
-        return board && clickItem(dlg->tree(), board->spanItem(span));
-    };
-}
-
-// The signalling board dialog from node 0's menu, on board `board`.
-void openSignalBoard(WindowWalk &t, const Body &body, int board)
-{
-    t.fromNodeMenu<RuvSignalBrdCfgDlg>(0, M::EntrySignalingConfig, [&](QWidget *w) {
-        if (board != 0)
-            static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(board);
-        body(w);
-    });
-}
-
 // The SIP board's trunk window, from its "Set Sip Trunk Config" button.
 void openSipTrunks(WindowWalk &t, const Body &body)
 {
@@ -289,17 +260,6 @@ void givePriDChannels(WindowWalk &t)
     }));
 }
 
-// Addresses typed by the operator, on every board page that has them; the
-// ping tab's target address among them.
-const QStringList kAddressFields = {"IP", "Netmask", "Destination", "Gateway", "Gateway:", "IP:"};
-// Fields no write sends: the ping target and how often statistics refresh.
-const QStringList kLocalFields = {"IP:", "Refresh Interval"};
-
-// Entries of the signalling boards' menus that write nothing themselves:
-// the HDLC counters are a read; Set ConnectIP opens the Net1 window, which
-// reads and writes on its own.
-const QStringList kSignalBoardLocalWrites = {"Ok HDLC State", "OK HDLC State", "Set ConnectIP"};
-
 // The node's Activate and Deactivate act on its state in the console's
 // model, the MC's answer to the node list (no read of these windows).
 const QStringList kNodeState = {"Activate", "Deactivate"};
@@ -354,12 +314,7 @@ const WalkedWindow kBoardWindows[] = {
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvMotherBrdCfgDlg>(0, M::EntryMotherBoardConfig, body); },
      kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}},
     {"DspXoipBoardConfig", "node menu > DSP/XOIP Daughter Board Config... > board [1] XOIP",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvSubResourceBoardCfgDlg>(0, M::EntryDspXoipConfig, [&](QWidget *w) {
-             ASSERT_TRUE(resourceBoard(1)(t, w));
-             body(w);
-         });
-     },
+     [](WindowWalk &t, const Body &body) { openResourceBoard(t, body, 0, 1); },
      kAddressFields, kLocalFields,
      // Opens the Net1 window of the board, which reads and writes on its own.
      {"Set ConnectIP"},
@@ -385,12 +340,7 @@ const WalkedWindow kBoardWindows[] = {
      // Start sends the board's update.
      false, {"Start"}},
     {"TrunkBoardConfig", "node menu > Trunk Interface Daughter Board Config... > board [0] span [0]",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvSpanSubBoardPropertiesCfgDlg>(0, M::EntryTrunkConfig, [&](QWidget *w) {
-             ASSERT_TRUE(trunkSpan(0)(t, w));
-             body(w);
-         });
-     },
+     [](WindowWalk &t, const Body &body) { openTrunkSpan(t, body, 0, 0); },
      {}, kLocalFields,
      // The presets fill the form only: Save writes it.
      {"Default E1", "Default T1", "Default J1"},

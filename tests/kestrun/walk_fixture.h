@@ -134,6 +134,18 @@ inline QStringList openFaults(const WalkedWindow &row)
         {"Ruv1000SpanBoards", {"refused", "codes"}},
         // With the reads refused (by any code), Set sends its write all the same.
         {"FiberBoardConfig", {"refused", "codes"}},
+        // The RUV4000's twins of the trunk and fibre windows above, with their faults.
+        {"Ruv4000TrunkBoardConfig", {"keys", "alone"}},
+        // And with its board's read (0x14F8) refused or left unanswered
+        // alone, the high-order pages' Set writes their forms where with
+        // every read answered it wrote nothing.
+        {"Ruv4000FiberBoardConfig", {"refused", "codes", "alone"}},
+        // Its SIP board chosen (selectBoard, as the node window's slot icon
+        // does) with the reads refused: the route page's Add stays open, as
+        // selectBoard reads no routes of the board it shows; and the SIP
+        // trunk statistics' reset, their read failed, stays open and
+        // resets the board's counters.
+        {"Ruv4000SignalBoardConfig", {"switch"}},
     };
     const auto it = kOpen.find(row.name);
     return it == kOpen.end() ? QStringList{} : it->second;
@@ -1241,6 +1253,97 @@ inline bool clickItem(QTreeWidget *tree, QTreeWidgetItem *item)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
     WindowWalk::settle();
     return true;
+}
+
+// ---- board windows of a node, as its node menu opens them ------------------------------------------
+
+// Addresses typed by the operator, on every board page that has them; the
+// ping tab's target address among them.
+inline const QStringList kAddressFields = {"IP", "Netmask", "Destination", "Gateway", "Gateway:", "IP:"};
+// Fields no write sends: the ping target and how often statistics refresh.
+inline const QStringList kLocalFields = {"IP:", "Refresh Interval"};
+
+// Entries of the signalling boards' menus that write nothing themselves:
+// the HDLC counters are a read; Set ConnectIP opens the Net1 window, which
+// reads and writes on its own.
+inline const QStringList kSignalBoardLocalWrites = {"Ok HDLC State", "OK HDLC State", "Set ConnectIP"};
+
+// Chooses board `board` of the resource board dialog in its tree.
+inline std::function<bool(WindowWalk &, QWidget *)> resourceBoard(int board)
+{
+    return [board](WindowWalk &, QWidget *w) {
+        auto *dlg = static_cast<RuvSubResourceBoardCfgDlg *>(w);
+        return clickItem(dlg->tree(), dlg->boardItem(board));
+    };
+}
+
+// Span `span` of trunk board 0 in the span dialog's tree.
+inline std::function<bool(WindowWalk &, QWidget *)> trunkSpan(int span)
+{
+    return [span](WindowWalk &, QWidget *w) {
+        auto *dlg = static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w);
+        RuvSpanChannelTreeWidgetItem *board = dlg->boardItem(0);
+        return board && clickItem(dlg->tree(), board->spanItem(span));
+    };
+}
+
+// Node n's resource board dialog from its menu, board `board` clicked in its tree.
+inline void openResourceBoard(WindowWalk &t, const Body &body, int n, int board)
+{
+    t.fromNodeMenu<RuvSubResourceBoardCfgDlg>(n, M::EntryDspXoipConfig, [&](QWidget *w) {
+        ASSERT_TRUE(resourceBoard(board)(t, w));
+        body(w);
+    });
+}
+
+// Node n's trunk board dialog from its menu, span `span` of board 0 clicked in its tree.
+inline void openTrunkSpan(WindowWalk &t, const Body &body, int n, int span)
+{
+    t.fromNodeMenu<RuvSpanSubBoardPropertiesCfgDlg>(n, M::EntryTrunkConfig, [&](QWidget *w) {
+        ASSERT_TRUE(trunkSpan(span)(t, w));
+        body(w);
+    });
+}
+
+// The signalling board dialog from node n's menu, on board `board`.
+inline void openSignalBoard(WindowWalk &t, const Body &body, int board, int n = 0)
+{
+    t.fromNodeMenu<RuvSignalBrdCfgDlg>(n, M::EntrySignalingConfig, [&](QWidget *w) {
+        if (board != 0)
+            static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(board);
+        body(w);
+    });
+}
+
+// Node n holds a trunk fibre board.
+inline void giveFibreTo(krig::McRig &mc, int n)
+{
+    ASSERT_TRUE(mc.mc.network().updateNode(n, [](mcsim::Node &x) { x.fiber = mcsim::kBrdFiberTrunk; }));
+}
+
+// Node N holds a fibre board from the start: the board cache has it with
+// the link's first poll.
+template <int N>
+void giveFibre(krig::McRig &mc)
+{
+    giveFibreTo(mc, N);
+}
+
+// The fibre board window of node n; a node without a fibre board gets a
+// trunk one, known to the console before the window first opens.
+inline void openFibre(WindowWalk &t, const Body &body, int n = 0)
+{
+    const auto node = static_cast<unsigned char>(n);
+    uint8_t fibre = 255;
+    OAM_com_chkbrdexistEx(node, &fibre, 0);
+    if (fibre != mcsim::kBrdFiberTrunk) {
+        ASSERT_EQ(t.mc().control("unscript").rfind("ok", 0), 0u);
+        ASSERT_NO_FATAL_FAILURE(giveFibreTo(t.mc(), n));
+        ASSERT_TRUE(krig::waitFor(
+            [&] { return OAM_com_chkbrdexistEx(node, &fibre, 0) == 0 && fibre == mcsim::kBrdFiberTrunk; }));
+        ASSERT_NO_FATAL_FAILURE(t.refuseAll());
+    }
+    t.fromNodeMenu<RuvFiberBrdCfgDialog>(n, M::EntryFiberConfig, body);
 }
 
 }  // namespace kwalk

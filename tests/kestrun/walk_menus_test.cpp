@@ -61,28 +61,6 @@ bool refreshFibre(QWidget *w)
     return true;
 }
 
-// Node 0 holds a fibre board from the start: the board cache has it with
-// the link's first poll.
-void giveFibre(krig::McRig &mc)
-{
-    ASSERT_TRUE(mc.mc.network().updateNode(0, [](mcsim::Node &n) { n.fiber = mcsim::kBrdFiberTrunk; }));
-}
-
-// The fibre board window of node 0, which the demo gives no fibre board:
-// it gets a trunk one, known to the console before the window first opens.
-void openFibre(WindowWalk &t, const Body &body)
-{
-    uint8_t fibre = 255;
-    OAM_com_chkbrdexistEx(0, &fibre, 0);
-    if (fibre != mcsim::kBrdFiberTrunk) {
-        ASSERT_EQ(t.mc().control("unscript").rfind("ok", 0), 0u);
-        ASSERT_NO_FATAL_FAILURE(giveFibre(t.mc()));
-        ASSERT_TRUE(krig::waitFor([&] { return OAM_com_chkbrdexistEx(0, &fibre, 0) == 0 && fibre == mcsim::kBrdFiberTrunk; }));
-        ASSERT_NO_FATAL_FAILURE(t.refuseAll());
-    }
-    t.fromNodeMenu<RuvFiberBrdCfgDialog>(0, M::EntryFiberConfig, body);
-}
-
 // A page of node 0's fibre board window, made its current tab; the window
 // itself while its board's read failed and it shows no such page.
 void openFibrePage(WindowWalk &t, const Body &body, const std::function<QWidget *(RuvFiberBrdCfgDialog *)> &pageOf)
@@ -360,7 +338,7 @@ const WalkedWindow kMenuWindows[] = {
          RuvFiberLowOrderMappingPage *page = lowOrderPage(w);
          return page ? page->virtualTrunkTree() : nullptr;
      },
-     [](QWidget *w) { clickPath(w, 0); }, false, {"Activate", "Deactivate"}, {}, giveFibre},
+     [](QWidget *w) { clickPath(w, 0); }, false, {"Activate", "Deactivate"}, {}, giveFibre<0>},
     {"FiberMapEditor", "node menu > Fiber Interface Board Config... > board view > Detail>>>",
      openFibreMap,
      {}, {}, {}, [](WindowWalk &, QWidget *w) {

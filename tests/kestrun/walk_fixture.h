@@ -93,9 +93,10 @@ struct WalkedWindow {
     bool staysShutUnread = false;
     // Buttons and actions that write though their text begins with none of the write words.
     QStringList writes{};
-    // Writes that act on what the console's model holds: the MC's answer to
-    // the node list or the board table its pollers read, which no read of
-    // the window refuses. Rule 1 leaves them open (the answered round still
+    // Writes that act on what the console's model holds (the MC's answer to
+    // the node list or the board table its pollers read), or only on what
+    // the operator types in the window they open: no read of the window
+    // goes into them, so none refused shuts them. Rule 1 leaves them open (the answered round still
     // presses them, so rule 4 holds for them); a focused test shuts the
     // node's activation without a record.
     QStringList stateFromNodeList{};

@@ -55,8 +55,6 @@ const NotWalked kNotWalked[] = {
 // taken off this list needs a row that walks it.
 const NotWalked kNoRowYet[] = {
     {"FiberInterfaceBrdCfgDlg", "the RUV4000's fibre board window (node 1)"},
-    {"Ruv1000PRI_LoopbackScheme", "RUV1000/RUV300 node menu > Scheme > PRI(LoopBack)"},
-    {"Ruv1000SS7BrdSignalStackLoopBackSchemeConfigWidget", "RUV1000/RUV300 node menu > Scheme > SS7(LoopBack)"},
     {"Ruv4000ExtendBoardCard", "RUV4000 node Property > extend board"},
     {"Ruv4000MainBoardCard", "RUV4000 node Property > main board"},
     {"Ruv4000MotherBrdCfgDlg", "the RUV4000's mother board window (node 1)"},
@@ -72,14 +70,7 @@ const NotWalked kNoRowYet[] = {
     {"RuvModifyNodeIpDlg", "Device List > Modify; node Property > Modify IP Address"},
     {"RuvNodeInfoLoadDlg", "a node icon dropped on the work view"},
     {"RuvPrdInfoLoadDlg", "a PRD icon dropped on the work view"},
-    {"RuvPriWatchallDChannelStatinfoDlg", "a PRI board's statistics page > Watch All"},
     {"RuvProgressWarnDlg", "Net2 And Gateway Manage > Modify Parameters..., its progress"},
-    {"RuvSS7BrdSignalStackAddWidget", "SS7 board > stack tree > Add Stack"},
-    {"RuvSS7BrdSignalStackBatchCICGroupConfigWidget", "SS7 stack menu > Batch Circuit Group Config, a row's editor"},
-    {"RuvSS7BrdSignalStackLinkSetAddWidget", "SS7 board > stack tree > Add Link Set"},
-    {"RuvSS7BrdSignalStackRouteAddWidget", "SS7 board > stack tree > Add Route"},
-    {"RuvSS7BrdSignalStackRouteSetAddWidget", "SS7 board > stack tree > Add Route Set"},
-    {"RuvSS7WatchallChannelStatinfoDlg", "an SS7 board's statistics page > Watch All"},
     {"RuvSntpSecondipManageModifyParameter", "Net2 And Gateway Manage > Modify Parameters..."},
     {"RuvSpanSubBoardPropertiesCfgDlg", "the RUV4000's trunk board window (node 1)"},
     {"RuvSpan_D_Channel_ConfigureInfoLoadDlg", "a span dropped on the PRI D-channel list"},

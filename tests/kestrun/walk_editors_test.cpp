@@ -1,0 +1,113 @@
+// The walk over the SS7 stack tree's editors, the schemes of the RUV1000
+// and RUV300, the statistics pages' Watch All windows, the firmware and
+// Net2 windows' own dialogs (the rules are in windowwalk_test.cpp): each
+// opened as the operator opens it.
+#include <gtest/gtest.h>
+
+#include "walk_fit.h"
+#include "walk_fixture.h"
+
+#include "boards/ruvpriwatchalldchannelstatinfodlg.h"
+#include "boards/ruvss7watchallchannelstatinfodlg.h"
+#include "boards/ruvstatinfotabpage.h"
+#include "ss7/ruvss7brdsignalstackaddwidget.h"
+#include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
+#include "ss7/ruvss7brdsignalstacklinksetaddwidget.h"
+#include "ss7/ruvss7brdsignalstackrouteaddwidget.h"
+#include "ss7/ruvss7brdsignalstackroutesetaddwidget.h"
+#include "ss7/ss7stackmodel.h"
+
+namespace {
+
+using namespace kwalk;
+
+// An add window of the SS7 tree (class T) from the menu of its first item of kind.
+template <class T, int Kind>
+void fromSs7Tree(WindowWalk &t, const Body &body, const char *entry, bool routeSet = false)
+{
+    fromSs7Menu<T>(t, body, Kind, 0, entry, routeSet);
+}
+
+// The statistics page of the board window w made current and its Watch
+// All pressed: the watch window (class T) it shows.
+template <class T>
+void watchAllOf(WindowWalk &t, QWidget *w, const Body &body)
+{
+    RuvStatinfoTabPage *page = static_cast<RuvBoardSlotCfgDlg *>(w)->statPage();
+    for (QTabWidget *tabs : w->findChildren<QTabWidget *>())
+        for (QWidget *a = page; a && a != w; a = a->parentWidget())
+            if (tabs->indexOf(a) >= 0)
+                tabs->setCurrentWidget(a);
+    WindowWalk::settle();
+    QPushButton *watchAll = page->watchAllButton();
+    if (!watchAll) {
+        EXPECT_TRUE(t.openUnlessShut_) << "the page offers no Watch All";
+        return;
+    }
+    t.shown<T>([watchAll] { watchAll->click(); }, body);
+}
+
+// The watch window (class T) of the signalling board `Board`'s statistics page.
+template <class T, int Board>
+void watchSignalBoard(WindowWalk &t, const Body &body)
+{
+    openSignalBoard(t, [&](QWidget *w) { watchAllOf<T>(t, w, body); }, Board);
+}
+
+const WalkedWindow kEditorWindows[] = {
+    // ---- the SS7 stack tree's add windows --------------------------------------------------------
+    // (Their reads refused, the SS7 board's window is walked: its lists.)
+    {"Ss7AddStack", "SS7 board > stack tree > empty area > right click > Add Stack",
+     [](WindowWalk &t, const Body &body) {
+         fromSs7Tree<RuvSS7BrdSignalStackAddWidget, 0>(t, body, "&Add Stack");
+     },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    {"Ss7AddLinkSet", "SS7 board > stack tree > stack [0] > right click > Add Link Set",
+     [](WindowWalk &t, const Body &body) {
+         fromSs7Tree<RuvSS7BrdSignalStackLinkSetAddWidget, kSs7ItemStack>(t, body, "Add &Link Set");
+     },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    {"Ss7AddRouteSet", "SS7 board > stack tree > stack [0] > right click > Add Route Set",
+     [](WindowWalk &t, const Body &body) {
+         fromSs7Tree<RuvSS7BrdSignalStackRouteSetAddWidget, kSs7ItemStack>(t, body, "Add Ro&ute Set");
+     },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    {"Ss7AddRoute", "SS7 board > stack tree > route set [0.0] > right click > Add Signal Route",
+     [](WindowWalk &t, const Body &body) {
+         fromSs7Tree<RuvSS7BrdSignalStackRouteAddWidget, kSs7ItemRouteSet>(t, body, "Add Signal Rou&te", true);
+     },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    {"Ss7BatchCicGroups", "SS7 board > stack tree > stack [0] > right click > Batch Circuit Group Config",
+     [](WindowWalk &t, const Body &body) {
+         fromSs7Tree<RuvSS7BrdSignalStackBatchCICGroupConfigWidget, kSs7ItemStack>(t, body,
+                                                                                 "&Batch Circuit Group Config");
+     },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    // ---- the statistics pages' Watch All -----------------------------------------------------------
+    // They show what their page reads and ask nothing of their own.
+    {"PriWatchAllDChannels", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [0] PRI > statistics > Watch All",
+     watchSignalBoard<RuvPriWatchallDChannelStatinfoDlg, 0>,
+     {}, {}, {}, {}, {}, {}},
+    {"Ss7WatchAllLinks", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [1] SS7 > statistics > Watch All",
+     watchSignalBoard<RuvSS7WatchallChannelStatinfoDlg, 1>,
+     {}, {}, {}, {}, {}, {}},
+    // ---- the RUV1000's and RUV300's schemes -------------------------------------------------------------
+    {"SchemePriLoopBackRuv1000", "RUV1000 node menu > Scheme > PRI(LoopBack)",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000PRI_LoopbackScheme>(2, M::EntryPriLoopBackE1, body, true);
+     },
+     {}, {}, {}, {}, {}, {}, true},
+    {"SchemeSs7LoopBackRuv1000", "RUV1000 node menu > Scheme > SS7(LoopBack)",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<Ruv1000SS7BrdSignalStackLoopBackSchemeConfigWidget>(2, M::EntrySs7LoopBackE1, body, true);
+     },
+     {}, {}, {}, {}, {}, {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EditorWindows, WindowWalk, ::testing::ValuesIn(kEditorWindows),
+                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(EditorWindows, WindowsFit, ::testing::ValuesIn(fitGroups(kEditorWindows)),
+                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "boards/ruvpriwatchalldchannelstatinfodlg.h"
 #include "boards/ruvss7watchallchannelstatinfodlg.h"
 #include "boards/ruvstatinfotabpage.h"
+#include "maintenance/ruvupdatefirmwaremanagetablewidget.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
 #include "ss7/ruvss7brdsignalstacklinksetaddwidget.h"
@@ -27,6 +28,29 @@ void fromSs7Tree(WindowWalk &t, const Body &body, const char *entry, bool routeS
 {
     fromSs7Menu<T>(t, body, Kind, 0, entry, routeSet);
 }
+
+// A modal window (class T) from the Net2 window's table menu entry, every
+// row chosen. While the window's reads are refused its entries are shut:
+// the Net2 window is walked instead.
+template <class T>
+void fromNet2Table(WindowWalk &t, const Body &body, QAction *(RuvSntpSecondipManageTableWidget::*entry)() const)
+{
+    t.fromNodeMenu<RuvSntpSecondipManageDlg>(0, M::EntryNet2Gateway, [&](QWidget *w) {
+        t.quiet();
+        RuvSntpSecondipManageTableWidget *table = static_cast<RuvSntpSecondipManageDlg *>(w)->table();
+        table->selectAll();
+        QAction *act = (table->*entry)();
+        if (!act->isEnabled()) {
+            body(w);
+            return;
+        }
+        t.runModal<T>([act] { act->trigger(); }, body);
+    });
+}
+
+// The Net2 window's addresses are texts; its node box chooses what it shows.
+const QStringList kNet2Texts = {"cell Net2 IP", "cell Net2 Netmask", "cell Gateway", "cell SNTP IP"};
+const QStringList kNet2Local = {"Ruv Node No"};
 
 // The statistics page of the board window w made current and its Watch
 // All pressed: the watch window (class T) it shows.
@@ -52,6 +76,21 @@ template <class T, int Board>
 void watchSignalBoard(WindowWalk &t, const Body &body)
 {
     openSignalBoard(t, [&](QWidget *w) { watchAllOf<T>(t, w, body); }, Board);
+}
+
+// The first board of the firmware manager's tree moved to its upgrade list.
+RuvUpdateFirmwareManageDlg *firmwareListed(WindowWalk &t, QWidget *w)
+{
+    auto *dlg = static_cast<RuvUpdateFirmwareManageDlg *>(w);
+    t.quiet();
+    QTreeWidgetItemIterator it(dlg->boardTree());
+    while (*it && (*it)->childCount() > 0)
+        ++it;
+    if (*it)
+        clickItem(dlg->boardTree(), *it);
+    dlg->arrowButton()->click();
+    WindowWalk::settle();
+    return dlg;
 }
 
 const WalkedWindow kEditorWindows[] = {
@@ -83,6 +122,33 @@ const WalkedWindow kEditorWindows[] = {
                                                                                  "&Batch Circuit Group Config");
      },
      kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    // ---- the Net2 window's own windows -------------------------------------------------------------
+    // Its OK fills the chosen rows of the Net2 window's table: the Set
+    // entries there write them. The addresses are texts.
+    {"Net2ModifyParameters", "node menu > Net2 And Gateway Manage... > every row > Modify Parameters",
+     [](WindowWalk &t, const Body &body) {
+         fromNet2Table<RuvSntpSecondipManageModifyParameter>(t, body, &RuvSntpSecondipManageTableWidget::modifyAction);
+     },
+     kNet2Texts + QStringList{"Net2 IP:", "Netmask:", "Gateway:", "SNTP IP:"}, kNet2Local, {"OK"}, {}, {}, {}},
+    // The run of Set SNTP over every row; its Stop ends the run.
+    {"Net2SetSntpRun", "node menu > Net2 And Gateway Manage... > every row > Set SNTP, its progress window",
+     [](WindowWalk &t, const Body &body) {
+         fromNet2Table<RuvProgressWarnDlg>(t, body, &RuvSntpSecondipManageTableWidget::sntpAction);
+     },
+     kNet2Texts, kNet2Local, {}, {}, {}, {}},
+    // ---- the firmware manager's own windows ----------------------------------------------------------
+    // The path of the chosen rows' image on this computer: its OK changes
+    // the upgrade list's rows; Start sends them.
+    {"FirmwareModifyPath", "node menu > Upgrade Firmware Manage... > a listed board > Modify Path",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvUpdateFirmwareManageDlg>(0, M::EntryUpgradeFirmware, [&](QWidget *w) {
+             RuvUpdateFirmwareManageTableWidget *table = firmwareListed(t, w)->upgradeTable();
+             table->selectRow(0);
+             QAction *modify = table->modifyPathAction();
+             t.runModal<RuvUpdateFirmwareManageModifyPathDlg>([modify] { modify->trigger(); }, body);
+         });
+     },
+     {"Path:"}, {"Path:"}, {"OK"}, {}, {}, {}},
     // ---- the statistics pages' Watch All -----------------------------------------------------------
     // They show what their page reads and ask nothing of their own.
     {"PriWatchAllDChannels", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [0] PRI > statistics > Watch All",

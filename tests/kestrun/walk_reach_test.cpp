@@ -70,12 +70,9 @@ const NotWalked kNoRowYet[] = {
     {"RuvModifyNodeIpDlg", "Device List > Modify; node Property > Modify IP Address"},
     {"RuvNodeInfoLoadDlg", "a node icon dropped on the work view"},
     {"RuvPrdInfoLoadDlg", "a PRD icon dropped on the work view"},
-    {"RuvProgressWarnDlg", "Net2 And Gateway Manage > Modify Parameters..., its progress"},
-    {"RuvSntpSecondipManageModifyParameter", "Net2 And Gateway Manage > Modify Parameters..."},
     {"RuvSpanSubBoardPropertiesCfgDlg", "the RUV4000's trunk board window (node 1)"},
     {"RuvSpan_D_Channel_ConfigureInfoLoadDlg", "a span dropped on the PRI D-channel list"},
     {"RuvTempalarmcfgDlg", "Edit > Temperature > OverHeatSet"},
-    {"RuvUpdateFirmwareManageModifyPathDlg", "Upgrade Firmware Manage > a row's path > Modify"},
     {"RuvUpdateFirmwareWarnDlg", "Upgrade Firmware Manage > Start, the run window"},
 };
 

@@ -7,10 +7,12 @@
 #include "walk_fit.h"
 #include "walk_fixture.h"
 
+#include "boards/ruvcapwatchallchannelstatinfodlg.h"
 #include "boards/ruvpriwatchalldchannelstatinfodlg.h"
 #include "boards/ruvss7watchallchannelstatinfodlg.h"
 #include "boards/ruvstatinfotabpage.h"
 #include "maintenance/ruvupdatefirmwaremanagetablewidget.h"
+#include "ss7/ruvhdlc_statedlg.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
 #include "ss7/ruvss7brdsignalstacklinksetaddwidget.h"
@@ -154,9 +156,28 @@ const WalkedWindow kEditorWindows[] = {
     {"PriWatchAllDChannels", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [0] PRI > statistics > Watch All",
      watchSignalBoard<RuvPriWatchallDChannelStatinfoDlg, 0>,
      {}, {}, {}, {}, {}, {}},
+    // Node 0's DSP board in slot C0 answers its statistics as a capture
+    // board: what it is, the page learns from its serial number's read.
+    {"CapWatchAllChannels", "node menu > DSP/XOIP Daughter Board Config... > board [0] CAP > statistics > Watch All",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvSubResourceBoardCfgDlg>(0, M::EntryDspXoipConfig, [&](QWidget *w) {
+             auto *dlg = static_cast<RuvSubResourceBoardCfgDlg *>(w);
+             ASSERT_TRUE(clickItem(dlg->tree(), dlg->boardItem(0)));
+             t.quiet();
+             watchAllOf<RuvCapWatchallChannelStatinfoDlg>(t, w, body);
+         });
+     },
+     {}, {}, {}, {}, {}, {}, false, {}, {},
+     [](krig::McRig &rig) { ASSERT_EQ(rig.control("board capture 0 C0 on").rfind("ok", 0), 0u); }},
     {"Ss7WatchAllLinks", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [1] SS7 > statistics > Watch All",
      watchSignalBoard<RuvSS7WatchallChannelStatinfoDlg, 1>,
      {}, {}, {}, {}, {}, {}},
+    // ---- HDLC counters ---------------------------------------------------------------------------
+    {"Ss7LinkHdlcState", "SS7 board > stack tree > link [0.0.0] > right click > OK HDLC State",
+     [](WindowWalk &t, const Body &body) {
+         fromSs7Tree<RuvHDLC_StateDlg, kSs7ItemLink>(t, body, "&OK HDLC State");
+     },
+     kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
     // ---- the RUV1000's and RUV300's schemes -------------------------------------------------------------
     {"SchemePriLoopBackRuv1000", "RUV1000 node menu > Scheme > PRI(LoopBack)",
      [](WindowWalk &t, const Body &body) {

@@ -64,8 +64,6 @@ const NotWalked kNoRowYet[] = {
     {"Ruv6000FanTempAlarmcfgSetDlg", "Fan & Temperature > alarm config"},
     {"Ruv6000FanTemperatureDlg", "RUV6000 node Property > main board > Fan & Temperature"},
     {"Ruv6000MainBoardCard", "RUV6000 node Property > main board"},
-    {"RuvCapWatchallChannelStatinfoDlg", "a CAP board's statistics page > Watch All"},
-    {"RuvHDLC_StateDlg", "PRI D-channel list or SS7 link > HDLC state"},
     {"RuvM3gcInfoLoadDlg", "an M3GC icon dropped on the work view"},
     {"RuvModifyNodeIpDlg", "Device List > Modify; node Property > Modify IP Address"},
     {"RuvNodeInfoLoadDlg", "a node icon dropped on the work view"},

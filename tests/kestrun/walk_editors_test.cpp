@@ -151,6 +151,18 @@ const WalkedWindow kEditorWindows[] = {
          });
      },
      {"Path:"}, {"Path:"}, {"OK"}, {}, {}, {}},
+    // The run of the listed board's upgrade (node 0's mother board, first
+    // in the tree), its transfer never ending on the MC: Stop cancels it.
+    {"FirmwareRun", "node menu > Upgrade Firmware Manage... > a listed board > Start, the run window",
+     [](WindowWalk &t, const Body &body) {
+         t.fromNodeMenu<RuvUpdateFirmwareManageDlg>(0, M::EntryUpgradeFirmware, [&](QWidget *w) {
+             QPushButton *start = firmwareListed(t, w)->startButton();
+             ASSERT_TRUE(start->isEnabled());
+             t.runModal<RuvUpdateFirmwareWarnDlg>([start] { start->click(); }, body);
+         });
+     },
+     {}, {}, {}, {}, {}, {}, false, {}, {},
+     [](krig::McRig &rig) { ASSERT_EQ(rig.control("outcome 0 mb transfer never").rfind("ok", 0), 0u); }},
     // ---- the statistics pages' Watch All -----------------------------------------------------------
     // They show what their page reads and ask nothing of their own.
     {"PriWatchAllDChannels", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [0] PRI > statistics > Watch All",

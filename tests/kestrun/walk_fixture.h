@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTableWidget>
 #include <QTimer>
@@ -43,6 +44,7 @@
 #include "maintenance/ruvsntpsecondipmanagedlg.h"
 #include "maintenance/ruvtemperaturedlg.h"
 #include "maintenance/ruvupdatefirmwaremanagedlg.h"
+#include "maintenance/ruvupdatefirmwarewarndlg.h"
 #include "mother/ruvmotherbrdcfgdlg.h"
 #include "mother/ruvresetcomponentdialog.h"
 #include "nodes/ruvchassisnodedialog.h"
@@ -464,12 +466,28 @@ public:
     RuvResWorkView *workView() const { return window->workView; }
 
     struct Said {
-        size_t boxes = 0, lines = 0, runLines = 0;
+        size_t boxes = 0, lines = 0, runLines = 0, ownRunLines = 0;
     };
     Said said() const
     {
         return {boxes.shown.size(), static_cast<size_t>(window->moduleStateMsgList.size()),
-                static_cast<size_t>(runLines_.size())};
+                static_cast<size_t>(runLines_.size()), static_cast<size_t>(ownRunLog().size())};
+    }
+
+    // The log of the run window a row walks (a firmware run tells each
+    // step there, its failures in red), a line each, as the progress
+    // windows' lines read; empty for any other window.
+    QStringList ownRunLog() const
+    {
+        QStringList out;
+        if (!walkedRun_)
+            return out;
+        for (QTextBlock b = walkedRun_->logView()->document()->begin(); b.isValid(); b = b.next()) {
+            const bool red = b.begin() != b.end() && b.begin().fragment().charFormat().foreground().color() == Qt::red;
+            out << (red ? QStringLiteral("<font color=red>") : QStringLiteral("<font>")) + b.text().toHtmlEscaped() +
+                       QStringLiteral("</font>");
+        }
+        return out;
     }
 
     // The message log's lines since at, oldest first (the log puts the newest on top).
@@ -501,6 +519,10 @@ public:
         for (int i = static_cast<int>(at.runLines); i < runLines_.size(); ++i)
             if (kRed.match(runLines_[i]).hasMatch() == red)
                 out << runLines_[i];
+        const QStringList own = ownRunLog();
+        for (int i = static_cast<int>(at.ownRunLines); i < own.size(); ++i)
+            if (kRed.match(own[i]).hasMatch() == red)
+                out << own[i];
         return out;
     }
     // A failure was told since at with its reason: in a box or a red message-log line.
@@ -545,6 +567,9 @@ public:
             out << QStringLiteral("line: ") + line;
         for (int i = static_cast<int>(at.runLines); i < runLines_.size(); ++i)
             out << QStringLiteral("run: ") + runLines_[i];
+        const QStringList own = ownRunLog();
+        for (int i = static_cast<int>(at.ownRunLines); i < own.size(); ++i)
+            out << QStringLiteral("its run: ") + own[i];
         return out.join(QLatin1Char('\n'));
     }
 
@@ -935,7 +960,9 @@ public:
         shown_.forgetMenus();
         row.open(*this, [&](QWidget *w) {
             walked(w);
+            walkedRun_ = qobject_cast<RuvUpdateFirmwareWarnDlg *>(w);
             body(w);
+            walkedRun_ = nullptr;
         });
         openUnlessShut_ = false;
     }
@@ -1229,6 +1256,7 @@ public:
     std::set<std::string> walked_;
     QStringList runLines_;
     bool openUnlessShut_ = false;  // a window that may refuse to open
+    QPointer<RuvUpdateFirmwareWarnDlg> walkedRun_;  // the run window a row walks, while it does
 };
 
 void PrintTo(const WalkedWindow &w, std::ostream *os);

@@ -71,7 +71,6 @@ const NotWalked kNoRowYet[] = {
     {"RuvSpanSubBoardPropertiesCfgDlg", "the RUV4000's trunk board window (node 1)"},
     {"RuvSpan_D_Channel_ConfigureInfoLoadDlg", "a span dropped on the PRI D-channel list"},
     {"RuvTempalarmcfgDlg", "Edit > Temperature > OverHeatSet"},
-    {"RuvUpdateFirmwareWarnDlg", "Upgrade Firmware Manage > Start, the run window"},
 };
 
 // A class of the console as its source declares it.

@@ -12,6 +12,9 @@
 #include "boards/ruvss7watchallchannelstatinfodlg.h"
 #include "boards/ruvstatinfotabpage.h"
 #include "maintenance/ruvupdatefirmwaremanagetablewidget.h"
+#include "signalling/ruvprid_channeltreewidget.h"
+#include "signalling/ruvprid_channeltreewidgetitem.h"
+#include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
 #include "ss7/ruvhdlc_statedlg.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
@@ -95,6 +98,29 @@ RuvUpdateFirmwareManageDlg *firmwareListed(WindowWalk &t, QWidget *w)
     return dlg;
 }
 
+// The PRI board's span tree: a span with no D-channel yet clicked and
+// sent to the D-channel list by the arrow, which asks the new D-channel's
+// parameters. While the board's reads are refused no span is sent.
+void fromPriSpan(WindowWalk &t, const Body &body)
+{
+    openSignalBoard(
+        t,
+        [&](QWidget *w) {
+            RuvSignalBrdPriDChannelCfgTabPage *page = static_cast<RuvSignalBrdCfgDlg *>(w)->priPage();
+            t.quiet();
+            int spans = 0;
+            for (QTreeWidgetItemIterator it(page->spanTreeWidget()); *it; ++it)
+                if (auto *span = dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(*it);
+                    span && span->kind() == RuvPriD_ChannelTreeWidgetItem::SpanItem && spans++ == 3) {
+                    clickItem(page->spanTreeWidget(), span);
+                    break;
+                }
+            QPushButton *arrow = page->arrowButton();
+            t.runModal<RuvSpan_D_Channel_ConfigureInfoLoadDlg>([arrow] { arrow->click(); }, body);
+        },
+        0);
+}
+
 const WalkedWindow kEditorWindows[] = {
     // ---- the SS7 stack tree's add windows --------------------------------------------------------
     // (Their reads refused, the SS7 board's window is walked: its lists.)
@@ -163,6 +189,14 @@ const WalkedWindow kEditorWindows[] = {
      },
      {}, {}, {}, {}, {}, {}, false, {}, {},
      [](krig::McRig &rig) { ASSERT_EQ(rig.control("outcome 0 mb transfer never").rfind("ok", 0), 0u); }},
+    // ---- the PRI board's D-channel parameters ----------------------------------------------------------
+    // It only collects the parameters: once it closed with OK the
+    // D-channel list adds the spans' D-channels, outside the window.
+    {"PriSpanDChannelParameters", "PRI board > span tree > a span without a D-channel > arrow to the D-channel list",
+     fromPriSpan, {}, {}, {}, {}, {}, {}, true, {}, {}, {}, 0,
+     // Its OK ends the window; the D-channel list then writes what it
+     // collected, after the window's loop, where no round follows the writes.
+     {"OK"}},
     // ---- the statistics pages' Watch All -----------------------------------------------------------
     // They show what their page reads and ask nothing of their own.
     {"PriWatchAllDChannels", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [0] PRI > statistics > Watch All",

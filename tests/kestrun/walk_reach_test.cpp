@@ -69,7 +69,6 @@ const NotWalked kNoRowYet[] = {
     {"RuvNodeInfoLoadDlg", "a node icon dropped on the work view"},
     {"RuvPrdInfoLoadDlg", "a PRD icon dropped on the work view"},
     {"RuvSpanSubBoardPropertiesCfgDlg", "the RUV4000's trunk board window (node 1)"},
-    {"RuvSpan_D_Channel_ConfigureInfoLoadDlg", "a span dropped on the PRI D-channel list"},
     {"RuvTempalarmcfgDlg", "Edit > Temperature > OverHeatSet"},
 };
 

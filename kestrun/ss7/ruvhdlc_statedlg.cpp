@@ -45,6 +45,8 @@ RuvHDLC_StateDlg::RuvHDLC_StateDlg(QWidget *parent) : RuvDialog(parent), heading
     for (int row = 0; row < kCounters; ++row) {
         labels_[row] = new QLabel(this);
         values_[row] = new QLineEdit(this);
+        // What the MC counted: shown to read and copy, never typed over.
+        values_[row]->setReadOnly(true);
         grid->addWidget(labels_[row], row, 0);
         grid->addWidget(values_[row], row, 1);
         widgets_.push_back(values_[row]);

@@ -650,4 +650,22 @@ TEST_F(Ss7LinkTest, HdlcDialogShowsSignedCountersAndALanguageChangeEmptiesOnlyTh
         EXPECT_EQ(dlg.valueField(i)->text(), want[i]);
 }
 
+// The counters are what the MC answered: keys leave them as read.
+TEST_F(Ss7LinkTest, HdlcCountersTakeNoTyping)
+{
+    RuvHDLC_StateDlg dlg(&hiddenParent);
+    HM_HDLC_STAT stat{};
+    stat.event_rxbuf = 42;
+    dlg.showCounters("Signal Channel HDLC State @SS7(0.1.2)", stat);
+    for (int i = 0; i < RuvHDLC_StateDlg::kCounters; ++i) {
+        QLineEdit *field = dlg.valueField(i);
+        const QString read = field->text();
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClicks(field, "7x");
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_Delete);
+        EXPECT_EQ(field->text().toStdString(), read.toStdString()) << i;
+    }
+}
+
 }  // namespace

@@ -63,85 +63,6 @@ void openSipTrunks(WindowWalk &t, const Body &body)
         2);
 }
 
-// Node 0's SS7 board holds stack 0: link set 0 with one link, and CIC
-// groups 0 and 1 on trunk board 0's spans 0 and 1.
-void giveSs7Stack(WindowWalk &t)
-{
-    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [](mcsim::Node &n) {
-        mcsim::Ss7Board &b = n.ss7.boards[krig::kDemoSs7Board];
-        b.stacks.clear();
-        b.stacks[0] = ks7::Stack();
-        b.stacks[0].linkSets[0] = ks7::LinkSet();
-        b.stacks[0].linkSets[0].links[0] = ks7::Link(0, 0, {0, 0, 0, 16});
-        b.stacks[0].cicGrps[0] = ks7::Cic(0, 1, 0);
-        b.stacks[0].cicGrps[1] = ks7::Cic(0, 33, 1);
-    }));
-}
-
-RuvSS7BrdSignalStackCfgTabPage *stackPageOf(QWidget *w)
-{
-    return static_cast<RuvSignalBrdCfgDlg *>(w->window())->ss7Page();
-}
-
-// The n-th item of kind in the SS7 tree, its ancestors expanded.
-RuvSS7BrdSignalStackTreeWidgetItem *ss7Item(RuvSS7BrdSignalStackCfgTabPage *page, int kind, int n = 0)
-{
-    for (QTreeWidgetItemIterator it(page->treeWidget()); *it; ++it) {
-        auto *item = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(*it);
-        if (!item || item->itemType != kind || n-- > 0)
-            continue;
-        for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
-            p->setExpanded(true);
-        return item;
-    }
-    return nullptr;
-}
-
-// The SS7 board of node 0's signalling dialog once its page's load ended.
-void openSs7Board(WindowWalk &t, const Body &body)
-{
-    giveSs7Stack(t);
-    openSignalBoard(
-        t,
-        [&](QWidget *w) {
-            RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
-            ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }));
-            body(w);
-        },
-        1);
-}
-
-// The SS7 tree's entry `entry` (of its menus' context) for the n-th item of kind.
-QAction *ss7Entry(RuvSS7BrdSignalStackCfgTabPage *page, int kind, const char *entry)
-{
-    const QString text = QCoreApplication::translate("RuvSS7BrdSignalStackTreeWidget", entry);
-    for (QAction *a : page->treeWidget()->contextMenu(kind)->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
-
-// A modal add window (of class T) from the menu of the SS7 tree's n-th
-// item of kind. While the board's read failed the tree holds no item to
-// open it from: the board's window is walked instead (its add entries shut).
-template <class T>
-void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *entry)
-{
-    openSs7Board(t, [&](QWidget *w) {
-        RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
-        RuvSS7BrdSignalStackTreeWidgetItem *item = ss7Item(page, kind, n);
-        if (!item) {
-            body(w);
-            return;
-        }
-        ASSERT_TRUE(clickItem(page->treeWidget(), item));
-        QAction *act = ss7Entry(page, kind, entry);
-        ASSERT_NE(act, nullptr) << entry;
-        ASSERT_TRUE(act->isEnabled()) << entry;
-        t.runModal<T>([act] { act->trigger(); }, body);
-    });
-}
-
 // The CIC group pane of the SS7 page, CIC group n clicked in the tree;
 // while the board's read failed there is none to click and the pane is
 // walked as it stands.
@@ -224,40 +145,6 @@ void rightClickBoardIcon(QWidget *w)
         icon->mobileMenu()->hide();
         return;
     }
-}
-
-// A click on row r of a table, as the operator chooses a row.
-bool clickRow(QTableWidget *table, int r)
-{
-    if (!table || r >= table->rowCount())
-        return false;
-    table->scrollToItem(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
-    const QRect at = table->visualItemRect(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
-    if (at.isEmpty())
-        return false;
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
-    WindowWalk::settle();
-    return true;
-}
-
-RuvPri_D_ChannelTableWidget *priTable(QWidget *w)
-{
-    return static_cast<RuvSignalBrdCfgDlg *>(w)->priPage()->dChannelTableWidget();
-}
-
-// Node 0's PRI board holds three stopped D-channels on trunk board 0's first spans.
-void givePriDChannels(WindowWalk &t)
-{
-    ASSERT_TRUE(t.mc().mc.network().updateNode(0, [](mcsim::Node &n) {
-        auto &dchs = n.voip.pri[0].dchs;
-        dchs.clear();
-        for (uint8_t span = 0; span < 3; ++span) {
-            mcsim::DChannel c;
-            c.ts = 16;
-            c.id = static_cast<uint8_t>(span + 1);
-            dchs[{0, span}] = c;
-        }
-    }));
 }
 
 // The node's Activate and Deactivate act on its state in the console's

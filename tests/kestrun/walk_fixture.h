@@ -12,9 +12,12 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <functional>
@@ -23,6 +26,7 @@
 #include <set>
 #include <string>
 
+#include "ss7_rig.h"
 #include "walk_rig.h"
 
 #include "base/errorreason.h"
@@ -40,6 +44,7 @@
 #include "maintenance/ruvsntpsecondipmanagedlg.h"
 #include "maintenance/ruvtemperaturedlg.h"
 #include "maintenance/ruvupdatefirmwaremanagedlg.h"
+#include "maintenance/ruvupdatefirmwarewarndlg.h"
 #include "mother/ruvmotherbrdcfgdlg.h"
 #include "mother/ruvresetcomponentdialog.h"
 #include "nodes/ruvchassisnodedialog.h"
@@ -47,12 +52,17 @@
 #include "schemes/ruvpri_scheme.h"
 #include "schemes/ruvss7brdsignalstackschemeconfigwidget.h"
 #include "schemes/ruvss7loopbackscheme.h"
+#include "signalling/ruvpri_d_channeltablewidget.h"
+#include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "spans/ruv4000watchallspanstatusdialog.h"
 #include "spans/ruvspanchanneltreewidgetitem.h"
 #include "spans/ruvspangroupmanagedlg.h"
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
 #include "spans/ruvspansubboardtreewidget.h"
 #include "ss7/ruvss7batchconfigcicgrp.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
+#include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
 #include "topology/ruvdevicelistdialog.h"
 #include "units/ruvsetnodeparamterdlg.h"
@@ -469,12 +479,28 @@ public:
     RuvResWorkView *workView() const { return window->workView; }
 
     struct Said {
-        size_t boxes = 0, lines = 0, runLines = 0;
+        size_t boxes = 0, lines = 0, runLines = 0, ownRunLines = 0;
     };
     Said said() const
     {
         return {boxes.shown.size(), static_cast<size_t>(window->moduleStateMsgList.size()),
-                static_cast<size_t>(runLines_.size())};
+                static_cast<size_t>(runLines_.size()), static_cast<size_t>(ownRunLog().size())};
+    }
+
+    // The log of the run window a row walks (a firmware run tells each
+    // step there, its failures in red), a line each, as the progress
+    // windows' lines read; empty for any other window.
+    QStringList ownRunLog() const
+    {
+        QStringList out;
+        if (!walkedRun_)
+            return out;
+        for (QTextBlock b = walkedRun_->logView()->document()->begin(); b.isValid(); b = b.next()) {
+            const bool red = b.begin() != b.end() && b.begin().fragment().charFormat().foreground().color() == Qt::red;
+            out << (red ? QStringLiteral("<font color=red>") : QStringLiteral("<font>")) + b.text().toHtmlEscaped() +
+                       QStringLiteral("</font>");
+        }
+        return out;
     }
 
     // The message log's lines since at, oldest first (the log puts the newest on top).
@@ -506,6 +532,10 @@ public:
         for (int i = static_cast<int>(at.runLines); i < runLines_.size(); ++i)
             if (kRed.match(runLines_[i]).hasMatch() == red)
                 out << runLines_[i];
+        const QStringList own = ownRunLog();
+        for (int i = static_cast<int>(at.ownRunLines); i < own.size(); ++i)
+            if (kRed.match(own[i]).hasMatch() == red)
+                out << own[i];
         return out;
     }
     // A failure was told since at with its reason: in a box or a red message-log line.
@@ -550,6 +580,9 @@ public:
             out << QStringLiteral("line: ") + line;
         for (int i = static_cast<int>(at.runLines); i < runLines_.size(); ++i)
             out << QStringLiteral("run: ") + runLines_[i];
+        const QStringList own = ownRunLog();
+        for (int i = static_cast<int>(at.ownRunLines); i < own.size(); ++i)
+            out << QStringLiteral("its run: ") + own[i];
         return out.join(QLatin1Char('\n'));
     }
 
@@ -940,7 +973,9 @@ public:
         shown_.forgetMenus();
         row.open(*this, [&](QWidget *w) {
             walked(w);
+            walkedRun_ = qobject_cast<RuvUpdateFirmwareWarnDlg *>(w);
             body(w);
+            walkedRun_ = nullptr;
         });
         openUnlessShut_ = false;
     }
@@ -1236,6 +1271,7 @@ public:
     std::set<std::string> walked_;
     QStringList runLines_;
     bool openUnlessShut_ = false;  // a window that may refuse to open
+    QPointer<RuvUpdateFirmwareWarnDlg> walkedRun_;  // the run window a row walks, while it does
 };
 
 void PrintTo(const WalkedWindow &w, std::ostream *os);
@@ -1256,7 +1292,140 @@ inline bool clickItem(QTreeWidget *tree, QTreeWidgetItem *item)
     return true;
 }
 
-// ---- board windows of a node, as its node menu opens them ------------------------------------------
+// ---- the signalling boards' windows -----------------------------------------------------------
+
+// The signalling board dialog from node n's menu, on board `board`.
+inline void openSignalBoard(WindowWalk &t, const Body &body, int board, int n = 0)
+{
+    t.fromNodeMenu<RuvSignalBrdCfgDlg>(n, M::EntrySignalingConfig, [&](QWidget *w) {
+        if (board != 0)
+            static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(board);
+        body(w);
+    });
+}
+
+// Node 0's SS7 board holds stack 0: link set 0 with one link, and CIC
+// groups 0 and 1 on trunk board 0's spans 0 and 1; and, routeSet, route
+// set 0 with no route yet.
+inline void giveSs7Stack(WindowWalk &t, bool routeSet = false)
+{
+    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [routeSet](mcsim::Node &n) {
+        mcsim::Ss7Board &b = n.ss7.boards[krig::kDemoSs7Board];
+        b.stacks.clear();
+        b.stacks[0] = ks7::Stack();
+        b.stacks[0].linkSets[0] = ks7::LinkSet();
+        b.stacks[0].linkSets[0].links[0] = ks7::Link(0, 0, {0, 0, 0, 16});
+        b.stacks[0].cicGrps[0] = ks7::Cic(0, 1, 0);
+        b.stacks[0].cicGrps[1] = ks7::Cic(0, 33, 1);
+        if (routeSet)
+            b.stacks[0].routeSets[0] = ks7::RouteSet();
+    }));
+}
+
+inline RuvSS7BrdSignalStackCfgTabPage *stackPageOf(QWidget *w)
+{
+    return static_cast<RuvSignalBrdCfgDlg *>(w->window())->ss7Page();
+}
+
+// The n-th item of kind in the SS7 tree, its ancestors expanded.
+inline RuvSS7BrdSignalStackTreeWidgetItem *ss7Item(RuvSS7BrdSignalStackCfgTabPage *page, int kind, int n = 0)
+{
+    for (QTreeWidgetItemIterator it(page->treeWidget()); *it; ++it) {
+        auto *item = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(*it);
+        if (!item || item->itemType != kind || n-- > 0)
+            continue;
+        for (QTreeWidgetItem *p = item->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        return item;
+    }
+    return nullptr;
+}
+
+// The SS7 board of node 0's signalling dialog once its page's load ended.
+inline void openSs7Board(WindowWalk &t, const Body &body, bool routeSet = false)
+{
+    giveSs7Stack(t, routeSet);
+    openSignalBoard(
+        t,
+        [&](QWidget *w) {
+            RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
+            ASSERT_TRUE(krig::waitFor([&] { return !page->loadTimer()->isActive(); }));
+            body(w);
+        },
+        1);
+}
+
+// The SS7 tree's entry `entry` (of its menus' context) for the n-th item of kind.
+inline QAction *ss7Entry(RuvSS7BrdSignalStackCfgTabPage *page, int kind, const char *entry)
+{
+    const QString text = QCoreApplication::translate("RuvSS7BrdSignalStackTreeWidget", entry);
+    for (QAction *a : page->treeWidget()->contextMenu(kind)->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// A modal add window (of class T) from the menu of the SS7 tree's n-th
+// item of kind (kind 0: the tree's empty area, whose menu is the board's).
+// While the board's read failed the tree holds no item to open it from,
+// and its empty area's add entries are shut: the board's window is walked
+// instead (its add entries shut).
+template <class T>
+void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *entry, bool routeSet = false)
+{
+    openSs7Board(
+        t,
+        [&](QWidget *w) {
+            RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
+            RuvSS7BrdSignalStackTreeWidgetItem *item = kind == 0 ? nullptr : ss7Item(page, kind, n);
+            if (kind == 0 ? !page->treeWidget()->writesOpen() : !item) {
+                body(w);
+                return;
+            }
+            if (item) {
+                ASSERT_TRUE(clickItem(page->treeWidget(), item));
+            }
+            QAction *act = ss7Entry(page, kind, entry);
+            ASSERT_NE(act, nullptr) << entry;
+            ASSERT_TRUE(act->isEnabled()) << entry;
+            t.runModal<T>([act] { act->trigger(); }, body);
+        },
+        routeSet);
+}
+
+// A click on row r of a table, as the operator chooses a row.
+inline bool clickRow(QTableWidget *table, int r)
+{
+    if (!table || r >= table->rowCount())
+        return false;
+    table->scrollToItem(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
+    const QRect at = table->visualItemRect(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
+    if (at.isEmpty())
+        return false;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    WindowWalk::settle();
+    return true;
+}
+
+inline RuvPri_D_ChannelTableWidget *priTable(QWidget *w)
+{
+    return static_cast<RuvSignalBrdCfgDlg *>(w)->priPage()->dChannelTableWidget();
+}
+
+// Node 0's PRI board holds three stopped D-channels on trunk board 0's first spans.
+inline void givePriDChannels(WindowWalk &t)
+{
+    ASSERT_TRUE(t.mc().mc.network().updateNode(0, [](mcsim::Node &n) {
+        auto &dchs = n.voip.pri[0].dchs;
+        dchs.clear();
+        for (uint8_t span = 0; span < 3; ++span) {
+            mcsim::DChannel c;
+            c.ts = 16;
+            c.id = static_cast<uint8_t>(span + 1);
+            dchs[{0, span}] = c;
+        }
+    }));
+}
 
 // Addresses typed by the operator, on every board page that has them; the
 // ping tab's target address among them.
@@ -1268,6 +1437,8 @@ inline const QStringList kLocalFields = {"IP:", "Refresh Interval"};
 // the HDLC counters are a read; Set ConnectIP opens the Net1 window, which
 // reads and writes on its own.
 inline const QStringList kSignalBoardLocalWrites = {"Ok HDLC State", "OK HDLC State", "Set ConnectIP"};
+
+// ---- board windows of a node, as its node menu opens them ------------------------------------------
 
 // Chooses board `board` of the resource board dialog in its tree.
 inline std::function<bool(WindowWalk &, QWidget *)> resourceBoard(int board)
@@ -1302,16 +1473,6 @@ inline void openTrunkSpan(WindowWalk &t, const Body &body, int n, int span)
 {
     t.fromNodeMenu<RuvSpanSubBoardPropertiesCfgDlg>(n, M::EntryTrunkConfig, [&](QWidget *w) {
         ASSERT_TRUE(trunkSpan(span)(t, w));
-        body(w);
-    });
-}
-
-// The signalling board dialog from node n's menu, on board `board`.
-inline void openSignalBoard(WindowWalk &t, const Body &body, int board, int n = 0)
-{
-    t.fromNodeMenu<RuvSignalBrdCfgDlg>(n, M::EntrySignalingConfig, [&](QWidget *w) {
-        if (board != 0)
-            static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(board);
         body(w);
     });
 }

@@ -49,29 +49,6 @@ const NotWalked kNotWalked[] = {
     {"RuvMainWindowParent", "the invisible parent of the console's free-standing windows, never shown"},
 };
 
-// Windows that still wait for a row of their own: where the operator opens
-// each. Several are opened (and closed at once) by another row pressing
-// every control of its window, but no rule is held to them there. Each one
-// taken off this list needs a row that walks it.
-const NotWalked kNoRowYet[] = {
-    {"Ruv1000PRI_LoopbackScheme", "RUV1000/RUV300 node menu > Scheme > PRI(LoopBack)"},
-    {"Ruv1000SS7BrdSignalStackLoopBackSchemeConfigWidget", "RUV1000/RUV300 node menu > Scheme > SS7(LoopBack)"},
-    {"RuvCapWatchallChannelStatinfoDlg", "a CAP board's statistics page > Watch All"},
-    {"RuvHDLC_StateDlg", "PRI D-channel list or SS7 link > HDLC state"},
-    {"RuvPriWatchallDChannelStatinfoDlg", "a PRI board's statistics page > Watch All"},
-    {"RuvProgressWarnDlg", "Net2 And Gateway Manage > Modify Parameters..., its progress"},
-    {"RuvSS7BrdSignalStackAddWidget", "SS7 board > stack tree > Add Stack"},
-    {"RuvSS7BrdSignalStackBatchCICGroupConfigWidget", "SS7 stack menu > Batch Circuit Group Config, a row's editor"},
-    {"RuvSS7BrdSignalStackLinkSetAddWidget", "SS7 board > stack tree > Add Link Set"},
-    {"RuvSS7BrdSignalStackRouteAddWidget", "SS7 board > stack tree > Add Route"},
-    {"RuvSS7BrdSignalStackRouteSetAddWidget", "SS7 board > stack tree > Add Route Set"},
-    {"RuvSS7WatchallChannelStatinfoDlg", "an SS7 board's statistics page > Watch All"},
-    {"RuvSntpSecondipManageModifyParameter", "Net2 And Gateway Manage > Modify Parameters..."},
-    {"RuvSpan_D_Channel_ConfigureInfoLoadDlg", "a span dropped on the PRI D-channel list"},
-    {"RuvUpdateFirmwareManageModifyPathDlg", "Upgrade Firmware Manage > a row's path > Modify"},
-    {"RuvUpdateFirmwareWarnDlg", "Upgrade Firmware Manage > Start, the run window"},
-};
-
 // A class of the console as its source declares it.
 struct Declared {
     QString file;
@@ -165,8 +142,6 @@ TEST(WindowWalkReach, EveryWindowClassIsWalkedByARowOrNamedWithItsReason)
 
     std::map<QString, QString> excluded;
     for (const NotWalked &n : kNotWalked)
-        excluded[QString::fromLatin1(n.windowClass)] = QString::fromUtf8(n.reason);
-    for (const NotWalked &n : kNoRowYet)
         excluded[QString::fromLatin1(n.windowClass)] = QString::fromUtf8(n.reason);
     QStringList unreached, stale, unknown, notBases;
     for (const NotWalked &b : kBases) {

@@ -132,8 +132,6 @@ inline QStringList openFaults(const WalkedWindow &row)
         {"Ss7BoardConfig", {"numbers", "switch", "refused", "codes"}},
         // With the reads refused (by any code), Set of the span form stays open.
         {"Ruv1000SpanBoards", {"refused", "codes"}},
-        // With the reads refused (by any code), Set sends its write all the same.
-        {"FiberBoardConfig", {"refused", "codes"}},
     };
     const auto it = kOpen.find(row.name);
     return it == kOpen.end() ? QStringList{} : it->second;

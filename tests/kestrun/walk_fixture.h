@@ -123,15 +123,10 @@ inline QStringList openFaults(const WalkedWindow &row)
         // setting writes a span's configuration with one read of the window
         // refused where it wrote nothing with all answered.
         {"TrunkBoardConfig", {"keys", "alone"}},
-        // Keys that move the board tree's selection with the reads refused
-        // leave Set open.
-        {"DspXoipBoardConfig", {"keys"}},
         // A table cell that takes a number has no range; with the reads
         // refused (and another board chosen) the SIP stack's Default and
         // Set stay open and its TLS and WSS boxes stay ticked.
         {"Ss7BoardConfig", {"numbers", "switch", "refused", "codes"}},
-        // With the reads refused (by any code), Set of the span form stays open.
-        {"Ruv1000SpanBoards", {"refused", "codes"}},
     };
     const auto it = kOpen.find(row.name);
     return it == kOpen.end() ? QStringList{} : it->second;

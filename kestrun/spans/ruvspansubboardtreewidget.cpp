@@ -116,12 +116,16 @@ void RuvSpanSubBoardTreeWidget::mousePressEvent(QMouseEvent *event)
 void RuvSpanSubBoardTreeWidget::keyPressEvent(QKeyEvent *event)
 {
     QTreeWidgetItem *before = currentItem();
+    const QList<QTreeWidgetItem *> selectedBefore = selectedItems();
     QTreeWidget::keyPressEvent(event);
     auto *now = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(currentItem());
     if (now && now != before) {
         pressedItem = now;
-        selection = selectedItems();
         emit clickedBoard(now);
+    }
+    // Ctrl+A and Shift moves change what Save writes without moving the highlight.
+    if ((now && now != before) || selectedItems() != selectedBefore) {
+        selection = selectedItems();
         emit selectedBorads(&selection);
     }
 }
@@ -159,7 +163,8 @@ void RuvSpanSubBoardTreeWidget::checkSelection()
         if (now.contains(key))
             return;
         now.insert(key);
-        if (!checkedSpans_.contains(key))
+        // A span whose last read failed is read again, however long it was selected.
+        if (!checkedSpans_.contains(key) || !span->info->stateRead())
             fresh << span;
     };
     for (QTreeWidgetItem *entry : selectedItems()) {

@@ -402,6 +402,53 @@ TEST_F(SpanDialogTest, Ruv6000ShowsItsOwnChangesAndKeepsTabsWithTheHighlight)
     EXPECT_EQ(dialog->configPage()->clickedItem(), next);
 }
 
+// Save writes only spans whose state was read: it follows the state reads
+// the keys' selection asks for, not the states read before the move.
+TEST_F(SpanDialogTest, SaveFollowsTheStateReadsOfWhatTheKeysSelect)
+{
+    const struct {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    } cases[] = {
+        {"up to the span before", Qt::Key_Up, Qt::NoModifier},
+        {"up to the board", Qt::Key_Home, Qt::NoModifier},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *dialog = open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0);
+        RuvSpanSubBoardTreeWidget *tree = dialog->tree();
+        QPushButton *save = dialog->configPage()->saveButton();
+        RuvSpanChannelTreeWidgetItem *item = dialog->boardItem(0)->spanItem(3);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        ASSERT_TRUE(krig::waitFor([&] { return save->isEnabled(); }));
+
+        mc("refuse 143b -11 always");
+        tree->setFocus();
+        QTest::keyClick(tree, c.key, c.mods);
+        // Some span selected now could not be read.
+        ASSERT_TRUE(krig::waitFor([&] {
+            for (QTreeWidgetItem *entry : tree->selectedItems())
+                if (auto *chosen = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(entry); chosen && !chosen->statesRead(8))
+                    return true;
+            return false;
+        }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(save->isEnabled());
+        const size_t writes = received(mcsim::kMtMbSetSpanCfg);
+        emit save->clicked(false);
+        EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), writes);
+
+        // Answered again, the span is read again once selected, and Save opens.
+        mc("unscript");
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        EXPECT_TRUE(krig::waitFor([&] { return save->isEnabled(); }));
+        dialogs.clear();
+    }
+}
+
 TEST_F(SpanDialogTest, TheHoldIsTakenOnceAndItsLastReleaseDestroysTheNodeDialog)
 {
     RuvSpanSubBoardPropertiesCfgDlg *dialog = open(0);

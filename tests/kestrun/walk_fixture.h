@@ -118,11 +118,9 @@ inline QStringList openFaults(const WalkedWindow &row)
         // Add Link, its link-set read refused with a positive code, writes
         // another link than with the read answered.
         {"Ss7AddLink", {"alone"}},
-        // Keys that move the span tree's selection with the reads refused,
-        // after every control was pressed once, leave Set open; Save
-        // setting writes a span's configuration with one read of the window
-        // refused where it wrote nothing with all answered.
-        {"TrunkBoardConfig", {"keys", "alone"}},
+        // Save setting writes a span's configuration with one read of the
+        // window refused where it wrote nothing with all answered.
+        {"TrunkBoardConfig", {"alone"}},
         // A table cell that takes a number has no range; with the reads
         // refused (and another board chosen) the SIP stack's Default and
         // Set stay open and its TLS and WSS boxes stay ticked.

@@ -121,10 +121,6 @@ inline QStringList openFaults(const WalkedWindow &row)
         // Save setting writes a span's configuration with one read of the
         // window refused where it wrote nothing with all answered.
         {"TrunkBoardConfig", {"alone"}},
-        // A table cell that takes a number has no range; with the reads
-        // refused (and another board chosen) the SIP stack's Default and
-        // Set stay open and its TLS and WSS boxes stay ticked.
-        {"Ss7BoardConfig", {"numbers", "switch", "refused", "codes"}},
     };
     const auto it = kOpen.find(row.name);
     return it == kOpen.end() ? QStringList{} : it->second;

@@ -115,9 +115,6 @@ struct WalkedWindow {
 inline QStringList openFaults(const WalkedWindow &row)
 {
     static const std::map<std::string, QStringList> kOpen = {
-        // Add Link, its link-set read refused with a positive code, writes
-        // another link than with the read answered.
-        {"Ss7AddLink", {"alone"}},
         // Save setting writes a span's configuration with one read of the
         // window refused where it wrote nothing with all answered.
         {"TrunkBoardConfig", {"alone"}},

@@ -132,11 +132,13 @@ void RuvSpanSubBoardTreeWidget::keyPressEvent(QKeyEvent *event)
 
 void RuvSpanSubBoardTreeWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    // A press on an item already selected narrows the selection to it only
+    // at the release: what Save writes is read after the view settled it.
+    QTreeWidget::mouseReleaseEvent(event);
     selection = selectedItems();
     emit selectedBorads(&selection);
     if (event->button() == Qt::RightButton && pressedItem)
         popupMenu(QCursor::pos());
-    QTreeWidget::mouseReleaseEvent(event);
 }
 
 // The selection changes also while items are deleted (a refill, the tree's

@@ -115,9 +115,6 @@ struct WalkedWindow {
 inline QStringList openFaults(const WalkedWindow &row)
 {
     static const std::map<std::string, QStringList> kOpen = {
-        // Save setting writes a span's configuration with one read of the
-        // window refused where it wrote nothing with all answered.
-        {"TrunkBoardConfig", {"alone"}},
     };
     const auto it = kOpen.find(row.name);
     return it == kOpen.end() ? QStringList{} : it->second;

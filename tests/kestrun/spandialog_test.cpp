@@ -421,9 +421,10 @@ TEST_F(SpanDialogTest, SaveFollowsTheStateReadsOfWhatTheKeysSelect)
         {"up to the span before", Qt::Key_Up, Qt::NoModifier},
         {"up to the board", Qt::Key_Home, Qt::NoModifier},
     };
+    for (const bool ruv6000 : {false, true})
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        auto *dialog = open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0);
+        SCOPED_TRACE(std::string(ruv6000 ? "RUV6000, " : "RUV4000, ") + c.what);
+        RuvSpanSubBoardPropertiesCfgDlg *dialog = ruv6000 ? open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0) : open(0);
         RuvSpanSubBoardTreeWidget *tree = dialog->tree();
         QPushButton *save = dialog->configPage()->saveButton();
         RuvSpanChannelTreeWidgetItem *item = dialog->boardItem(0)->spanItem(3);

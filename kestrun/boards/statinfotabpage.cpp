@@ -62,6 +62,9 @@ StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTime
     setRead(false);
     watchWindow();
     connect(setButton_, &QPushButton::clicked, this, &StatinfoTabPage::settingRefreshInterval);
+    // Its Set sets how often the page asks, nothing the MC holds: named
+    // apart from the Sets of the pages beside it, which write.
+    setButton_->setObjectName(QStringLiteral("refreshIntervalSet"));
     RuvNumberEdit::limit(intervalEdit_, 0, kMaxRefreshIntervalSec);
     RuvNumberEdit::requireComplete(new RuvSetGate(setButton_, {}, this), {intervalEdit_});
     connect(manualRefreshButton_, &QPushButton::clicked, this, &StatinfoTabPage::getStatisticalInfoProc);

@@ -289,6 +289,15 @@ void RuvFiberBrdViewPage::updateInterfaceBrdViewTabInfo()
     setRead(MixGroup, mixRead);
 }
 
+void RuvFiberBrdViewPage::forgetSettings()
+{
+    for (RuvCodeCombo *box : {c_.fiberType, c_.clockSource, c_.lowPathMode, c_.inputMode, c_.loopbackMode,
+                              c_.outputMode, c_.mix})
+        box->selectCode(-1);
+    for (int g = 0; g < kGroups; ++g)
+        setRead(static_cast<Group>(g), false);
+}
+
 // ---- settings ------------------------------------------------------------------------------
 
 void RuvFiberBrdViewPage::fiberInformationSetBntProc(bool)

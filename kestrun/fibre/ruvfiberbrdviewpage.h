@@ -65,6 +65,9 @@ public slots:
     void setIcon(QPixmap image);
     // Reads everything the page shows; a read that fails empties its boxes.
     void updateInterfaceBrdViewTabInfo();
+    // The board could not be read: every group shows nothing and its Set
+    // stays shut until the next read of it works.
+    void forgetSettings();
     void fiberInformationSetBntProc(bool checked = false);
     void fiberInformationDefaultBntProc(bool checked = false);
     void lowPathConfigSetBntProc(bool checked = false);

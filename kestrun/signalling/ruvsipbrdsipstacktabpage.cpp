@@ -1,5 +1,6 @@
 #include "ruvsipbrdsipstacktabpage.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -93,6 +94,7 @@ RuvSIPBrdSIPstackTabPage::RuvSIPBrdSIPstackTabPage(QWidget *parent) : QWidget(pa
     setGate_ = new RuvSetGate(setButton_, {}, this);
     RuvNumberEdit::requireFormComplete(setGate_, tabs_, [this] { return formsRead_; });
     setGate_->update();
+    defaultButton_->setEnabled(false);
     retranslateUi();
 }
 
@@ -142,9 +144,14 @@ bool RuvSIPBrdSIPstackTabPage::readStatus(uint8_t *status, unsigned char logflag
 
 namespace {
 
-// Empties every field and choice under form.
+// Empties every field and choice under form, and unticks its boxes.
 void blankSipFields(QWidget *form)
 {
+    for (QCheckBox *box : form->findChildren<QCheckBox *>())
+        box->setChecked(false);
+    for (QGroupBox *group : form->findChildren<QGroupBox *>())
+        if (group->isCheckable())
+            group->setChecked(false);
     for (QLineEdit *edit : form->findChildren<QLineEdit *>())
         if (!qobject_cast<QComboBox *>(edit->parentWidget()))
             edit->clear();
@@ -194,8 +201,10 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
 void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTreeWidgetItem *item, bool getSipConfig)
 {
     item_ = item;
-    if (!hasSipBoard())
+    if (!hasSipBoard()) {
+        forgetForms();
         return;
+    }
     const unsigned char logflag = static_cast<unsigned char>(log2FileFlag);
     uint8_t status = kNoStatus;
     // Unread (a virtual slot, a refusal, no answer): no lamp, never the board shown before.
@@ -231,11 +240,27 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
         } else {
             blankSipFields(extConfig_);
         }
-        formsRead_ = configRead && extRead;
-        setGate_->update();
+        setFormsRead(configRead && extRead);
     }
     extConfig_->updateLocalIpAddressList(&item_->brdInfo, &ipSet_);
     transport_->setLocalIpList(&item_->brdInfo, config_, &ipSet_);
+}
+
+void RuvSIPBrdSIPstackTabPage::forgetForms()
+{
+    showStatus(kNoStatus);
+    for (QWidget *form : std::initializer_list<QWidget *>{transport_, dnsProxy_, timer_, extConfig_})
+        blankSipFields(form);
+    setFormsRead(false);
+}
+
+// Default writes the board's whole configuration as Set does: both open
+// only while the forms show a SIP board that was read.
+void RuvSIPBrdSIPstackTabPage::setFormsRead(bool read)
+{
+    formsRead_ = read;
+    setGate_->update();
+    defaultButton_->setEnabled(read);
 }
 
 void RuvSIPBrdSIPstackTabPage::loadBoardIpSet()
@@ -312,7 +337,7 @@ void RuvSIPBrdSIPstackTabPage::sipStackDefaultConfigureSettingProc() { writeConf
 
 void RuvSIPBrdSIPstackTabPage::writeConfiguration(WriteSource source)
 {
-    if (!hasSipBoard())
+    if (!hasSipBoard() || !formsRead_)
         return;
     const bool forms = source == WriteSource::Forms;
     if (forms && !setGate_->open())

@@ -81,6 +81,9 @@ private:
     void showStatus(uint8_t status);
     void setButtonText(bool deactive);
     void loadBoardIpSet();
+    // Another board, or none: the forms show nothing and nothing is written.
+    void forgetForms();
+    void setFormsRead(bool read);
     // What "Set" and "Default" share: refused while the stack is active
     // and connected; the extended record, then SIP_CONFIG, then a refresh.
     enum class WriteSource { Forms, Defaults };

@@ -92,6 +92,9 @@ RuvSipTrunkStatinfoTabpage::RuvSipTrunkStatinfoTabpage(QWidget *parent) : QWidge
     connect(&refreshTimer_, &QTimer::timeout, this, &RuvSipTrunkStatinfoTabpage::updateStatinfo);
     connect(resetButton_, &QPushButton::clicked, this, &RuvSipTrunkStatinfoTabpage::resetStatinfo);
     connect(setButton_, &QPushButton::clicked, this, &RuvSipTrunkStatinfoTabpage::settingRefreshInterval);
+    // Its Set sets how often the page asks, nothing the MC holds.
+    setButton_->setObjectName(QStringLiteral("refreshIntervalSet"));
+    resetButton_->setEnabled(false);
     RuvNumberEdit::limit(intervalEdit_, 0, kMaxRefreshIntervalSec);
     RuvNumberEdit::requireComplete(new RuvSetGate(setButton_, {}, this), {intervalEdit_});
     connect(manualRefreshButton_, &QPushButton::clicked, this, &RuvSipTrunkStatinfoTabpage::updateStatinfo);
@@ -113,6 +116,8 @@ void RuvSipTrunkStatinfoTabpage::updateBrdInfo(int nodeNo, int brdNo, int brdTyp
     nodeNo_ = nodeNo;
     brdNo_ = brdNo;
     brdType_ = brdType;
+    read_ = false;
+    resetButton_->setEnabled(false);
     updateStatinfo();
 }
 
@@ -129,8 +134,9 @@ void RuvSipTrunkStatinfoTabpage::updateStatinfo()
 
 void RuvSipTrunkStatinfoTabpage::resetStatinfo()
 {
-    if (nodeNo_ < 0 || brdNo_ < 0)
-        return;  // no board: nothing to reset, nothing to refuse
+    // No board, or counters never read: nothing is reset, however it was asked for.
+    if (nodeNo_ < 0 || brdNo_ < 0 || !read_)
+        return;
     if (OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
                                  kSipTrunkDevType, 0, static_cast<unsigned char>(log2FileFlag)) != 0)
         reportRefusedAction(tr("Error: reset statistics failure [%1]!"));
@@ -163,6 +169,8 @@ void RuvSipTrunkStatinfoTabpage::updateSipTrunkStatinfo(const RUVDEV_STATINFO *s
         return;
     for (QLabel *label : cells_)
         label->setText(QString());
+    read_ = true;
+    resetButton_->setEnabled(true);
     const SIPTRUNK_PRIVATE_STATISTICS &trunks = statinfo->Statistics.Private.SipTrunk;
     // The table has 29 rows; a larger count shows the first 29 trunks.
     const int rows = std::min<int>(trunks.nNum, kRows);

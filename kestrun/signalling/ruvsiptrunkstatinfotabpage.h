@@ -68,6 +68,7 @@ private:
     int brdNo_ = -1;
     int brdType_ = -1;
     int refreshInterval_ = 0;
+    bool read_ = false;  // the counters of the board shown were read
     RuvShownTimer refreshTimer_;  // quiet while the page is hidden
     OamEventProcessor *events_ = nullptr;
     RuvSipTrunkSetConfigDlg *dialog_;

@@ -42,6 +42,8 @@ public:
     QPushButton *saveButton() const { return saveButton_; }
 
     void forgetItems(const QList<QTreeWidgetItem *> &gone) override;
+    // Save and the default sets after the selection's span states were read again.
+    void updateButtons();
 
     // CAS value as bits: the first character is the most significant, any
     // character but '0' a one; at most eight characters.
@@ -73,7 +75,6 @@ private:
     // Save may write: the form shows a span read or a board's fresh form,
     // and no span selected failed its read.
     bool saveOpen() const;
-    void updateButtons();
     // Writes one span; false (after its box) on failure.
     bool writeSpan(const SPAN_ITEM_INFO &info, int span, bool ofBoard) const;
     void retranslateUi();

@@ -332,6 +332,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::updateSpanChannelStatus()
                 item->info->spanCfg = cfg;
         }
     }
+    configPage_->updateButtons();
 }
 
 void RuvSpanSubBoardPropertiesCfgDlg::refreshBoardSpans(RuvSpanChannelTreeWidgetItem *board,
@@ -405,6 +406,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::spanStatusChangSlot(unsigned char nodeno, 
         return;  // the MC is silent: the span keeps what it shows
     readSpanState(span);
     tree_->enableActions();
+    configPage_->updateButtons();
 }
 
 void RuvSpanSubBoardPropertiesCfgDlg::readSpanState(RuvSpanChannelTreeWidgetItem *span)
@@ -434,6 +436,8 @@ void RuvSpanSubBoardPropertiesCfgDlg::readSelectedSpans(const QList<RuvSpanChann
     RuvMcPass pass(RuvMcGate::Kind::Operator);
     for (RuvSpanChannelTreeWidgetItem *span : spans)
         readSpanState(span);
+    // Save writes only spans whose state was read: it follows these reads.
+    configPage_->updateButtons();
 }
 
 // An empty slot's tabs disabled their pages (setTabEnabled does): an

@@ -116,23 +116,29 @@ void RuvSpanSubBoardTreeWidget::mousePressEvent(QMouseEvent *event)
 void RuvSpanSubBoardTreeWidget::keyPressEvent(QKeyEvent *event)
 {
     QTreeWidgetItem *before = currentItem();
+    const QList<QTreeWidgetItem *> selectedBefore = selectedItems();
     QTreeWidget::keyPressEvent(event);
     auto *now = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(currentItem());
     if (now && now != before) {
         pressedItem = now;
-        selection = selectedItems();
         emit clickedBoard(now);
+    }
+    // Ctrl+A and Shift moves change what Save writes without moving the highlight.
+    if ((now && now != before) || selectedItems() != selectedBefore) {
+        selection = selectedItems();
         emit selectedBorads(&selection);
     }
 }
 
 void RuvSpanSubBoardTreeWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    // A press on an item already selected narrows the selection to it only
+    // at the release: what Save writes is read after the view settled it.
+    QTreeWidget::mouseReleaseEvent(event);
     selection = selectedItems();
     emit selectedBorads(&selection);
     if (event->button() == Qt::RightButton && pressedItem)
         popupMenu(QCursor::pos());
-    QTreeWidget::mouseReleaseEvent(event);
 }
 
 // The selection changes also while items are deleted (a refill, the tree's
@@ -159,7 +165,8 @@ void RuvSpanSubBoardTreeWidget::checkSelection()
         if (now.contains(key))
             return;
         now.insert(key);
-        if (!checkedSpans_.contains(key))
+        // A span whose last read failed is read again, however long it was selected.
+        if (!checkedSpans_.contains(key) || !span->info->stateRead())
             fresh << span;
     };
     for (QTreeWidgetItem *entry : selectedItems()) {

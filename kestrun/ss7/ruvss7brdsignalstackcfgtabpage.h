@@ -53,6 +53,9 @@ public:
 
     // The model, for the tree, the panes and the batch CIC-group dialog.
     const Ss7List<SS7_STACK_INFO> &stackList() const { return stackList_; }
+    // The last load read every entity of this kind the MC listed (an
+    // SS7_ENTITY_ type): what is free is known only then.
+    bool allRead(unsigned char entityType) const { return !(unreadKinds_ & (1u << entityType)); }
     SS7_STACK_INFO *currentStack() const { return currentStack_; }
     const RuvSignalBoardTreeWidgetItem *boardItem() const { return boardItem_; }
     SS7_BRD ss7Brd() const { return ss7Brd_; }
@@ -211,6 +214,7 @@ private:
     const RuvSignalBoardTreeWidgetItem *boardItem_ = nullptr;
     SS7_BRD ss7Brd_;
     Ss7List<SS7_STACK_INFO> stackList_;
+    unsigned unreadKinds_ = 0;  // kinds (bit per SS7_ENTITY_ type) the last load left unread in part
     SS7_STACK_INFO *currentStack_ = nullptr;
     int loadProgress_ = 0;
     ShownEntity shown_;

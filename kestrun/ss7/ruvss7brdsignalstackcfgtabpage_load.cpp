@@ -149,6 +149,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     // The tree's pressed item and stack may be deleted below.
     treeWidget_->clearPressed();
     ss7Brd_ = SS7_BRD{boardItem_->brdInfo.nodeNo, boardItem_->brdInfo.brdNo};
+    unreadKinds_ = 0;
 
     IdList stacks;
     if (!readIds(ss7Brd_, SS7_ENTITY_STACK, Ss7Entity(0), &stacks, static_cast<uint8_t>(log2FileFlag))) {

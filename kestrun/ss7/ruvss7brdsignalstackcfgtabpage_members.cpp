@@ -12,8 +12,10 @@ template <class Record, class Read>
 bool RuvSS7BrdSignalStackCfgTabPage::loadMembers(const MemberKind<Record, Read> &kind, Ss7List<Record> &list,
                                                  QTreeWidgetItem *parent, IdList *ids)
 {
-    if (!readIds(kind.brd, kind.entityType, kind.owner, ids, kind.idLogFlag))
+    if (!readIds(kind.brd, kind.entityType, kind.owner, ids, kind.idLogFlag)) {
+        unreadKinds_ |= 1u << kind.entityType;
         return false;  // what the owner has stays as it is
+    }
     for (unsigned k = 0; k < ids->count; ++k) {
         if (ids->ids[k] > UINT8_MAX)
             continue;  // these kinds have one-byte ids
@@ -25,8 +27,10 @@ bool RuvSS7BrdSignalStackCfgTabPage::loadMembers(const MemberKind<Record, Read> 
         unsigned char state = 255;
         RuvSS7StateRule::Look look;
         if (!RuvSS7StateRule::usable(err) || !readState(kind.brd, kind.entityType, kind.entity(id), &state) ||
-            !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, kind.available(read), &look))
+            !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, kind.available(read), &look)) {
+            unreadKinds_ |= 1u << kind.entityType;
             continue;
+        }
         Record *r = Ss7Find(list, [&](const Record &m) { return m.ss7Brd == kind.brd && kind.key(m) == id; });
         if (!r) {
             list.push_back(std::make_unique<Record>());

@@ -49,6 +49,9 @@ RuvSS7BrdSignalStackLinkModifyWidgetStatusTabPage::RuvSS7BrdSignalStackLinkModif
       table_(new QTableWidget(9, 2, this))
 {
     statusFields->counter = new QLineEdit(this);
+    // The link's state as the MC reports it: shown, never typed into.
+    statusFields->counter->setReadOnly(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->setColumnWidth(0, kBitWidth);

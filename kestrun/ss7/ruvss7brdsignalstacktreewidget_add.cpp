@@ -142,7 +142,9 @@ void RuvSS7BrdSignalStackTreeWidget::addRouteSetActionProc(bool)
 void RuvSS7BrdSignalStackTreeWidget::addLinkActionProc(bool)
 {
     const Ss7ItemPath p = Pressed(this, kSs7ItemLinkSet);
-    if (!p.found)
+    // A link the MC listed but whose read failed may hold any id, SLC or
+    // channel: none is offered as free then.
+    if (!p.found || !stackPage_->allRead(SS7_ENTITY_LINK))
         return;
     const SS7_LINKSET_INFO &ls = *p.linkSet;
     RuvSS7BrdSignalStackLinkAddWidget *d = linkAddDlg_;

@@ -31,6 +31,7 @@
 #include "nodes/ruvboardtagicon.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
+#include "widgets/ruvcodecombo.h"
 
 namespace {
 
@@ -186,6 +187,48 @@ TEST_F(FibreDialogTest, WithoutAReadableBoardOnlyTheGreyedViewShows)
             EXPECT_EQ(received(mcsim::kMtOptGetFiberType), typeReads);  // the view is not read
             mc("unscript");
         }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The board read once, then refused (whatever the code): the view shows
+// none of the settings read before, and its Sets, pressed anyway, write
+// nothing until a read works again.
+TEST_F(FibreDialogTest, ABoardUnreadAfterAReadThatWorkedShutsEveryViewSet)
+{
+    PageLog *log = nullptr;
+    auto dlg = open(&log);
+    const RuvFiberBrdViewPage::Controls &c = dlg->viewTab()->controls();
+    const std::vector<QPushButton *> sets = {c.fiberInformationSet, c.fiberInformationDefault, c.lowPathSet,
+                                             c.transportSet, c.mixSet};
+    const std::vector<RuvCodeCombo *> shown = {c.fiberType,    c.clockSource, c.lowPathMode, c.inputMode,
+                                               c.loopbackMode, c.outputMode,  c.mix};
+    const uint16_t writes[] = {mcsim::kMtOptSetFiberType, mcsim::kMtOptSetLoMode, mcsim::kMtOptSetTransport,
+                               mcsim::kMtSetMix, mcsim::kMtSetMixHigh};
+    const auto written = [&] {
+        size_t n = 0;
+        for (uint16_t mt : writes)
+            n += received(mt);
+        return n;
+    };
+    for (const int code : {-11, -1, 7, -20001}) {
+        SCOPED_TRACE("refused with " + std::to_string(code));
+        for (QPushButton *set : sets)
+            ASSERT_TRUE(set->isEnabled());
+        mc("refuse all " + std::to_string(code));
+        dlg->execute();
+        ASSERT_FALSE(dlg->viewTab()->isEnabled());
+        for (RuvCodeCombo *box : shown)
+            EXPECT_EQ(box->currentIndex(), -1);
+        const size_t before = written();
+        for (QPushButton *set : sets) {
+            EXPECT_FALSE(set->isEnabled());
+            emit set->clicked(false);
+        }
+        EXPECT_EQ(written(), before);
+        EXPECT_EQ(c.fiberType->currentIndex(), -1);  // nor did Default fill it
+        mc("unscript");
+        dlg->execute();
+    }
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -401,6 +402,57 @@ TEST_F(SipMcTest, AnUnansweredSlotShowsNoValuesOfTheBoardBefore)
     EXPECT_EQ(page.transportTab()->udpPortEdit()->text(), udpPort);
     EXPECT_EQ(page.timerTab()->timerEdit(10)->text(), timer);
     EXPECT_TRUE(page.setButton()->isEnabled());
+}
+
+// The page left for another board, or its read refused (by any code),
+// nothing of the SIP board read before stays: no box ticked, no listener
+// on, and neither Set nor Default open or writing when pressed anyway.
+TEST_F(SipMcTest, AnotherBoardOrARefusedReadLeavesNothingOfTheSipBoardOpen)
+{
+    SIPEXTCONFIGINFO ext = RuvSipConfigMap::defaultExtConfig();
+    ext.TraceConfig.traceTLS = 1;
+    ext.TraceConfig.traceWSS = 1;
+    ext.WSSConfig.Valid = 1;
+    ASSERT_EQ(OAM_sip_config_ex(SipBoard(), ext), 0);
+    RuvSIPBrdSIPstackTabPage page;
+    RuvSignalBoardTreeWidgetItem ss7{nullptr, {QStringLiteral("[1] SS7")}};
+    ss7.brdInfo = item.brdInfo;
+    ss7.brdInfo.brdNo = 1;
+    ss7.brdInfo.brdType = BRD_TYPE_SS7;
+    const auto refused = [&](int code) {
+        return [&, code] {
+            ASSERT_EQ(rig.control("refuse all " + std::to_string(code)).rfind("ok", 0), 0u);
+            page.updateSipStackStatusProc(&item);
+        };
+    };
+    const struct {
+        const char *what;
+        std::function<void()> away;
+    } cases[] = {
+        {"the SS7 board chosen", [&] { page.updateSipStackStatusProc(&ss7); }},
+        {"refused with -11", refused(-11)},
+        {"refused with -1", refused(-1)},
+        {"refused with 7", refused(7)},
+    };
+    RuvSIPstack_ExtConfig_TabPage *tab = page.extConfigTab();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        page.updateSipStackStatusProc(&item);
+        ASSERT_TRUE(tab->traceTlsBox()->isChecked());
+        ASSERT_TRUE(page.setButton()->isEnabled());
+        ASSERT_TRUE(page.defaultButton()->isEnabled());
+        c.away();
+        EXPECT_FALSE(tab->traceTlsBox()->isChecked());
+        EXPECT_FALSE(tab->traceWssBox()->isChecked());
+        EXPECT_FALSE(tab->wssGroup()->isChecked());
+        EXPECT_FALSE(page.setButton()->isEnabled());
+        EXPECT_FALSE(page.defaultButton()->isEnabled());
+        const size_t writes = received(mcsim::kMtSipSetConfig) + received(mcsim::kMtSipSetConfigEx);
+        emit page.setButton()->clicked(false);
+        emit page.defaultButton()->clicked(false);
+        EXPECT_EQ(received(mcsim::kMtSipSetConfig) + received(mcsim::kMtSipSetConfigEx), writes);
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    }
 }
 
 // What Set sends is what the fields show: a timer or port out of its

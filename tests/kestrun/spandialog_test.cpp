@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -58,6 +59,13 @@ protected:
     {
         dialogs.clear();
         SpanTest::TearDown();
+    }
+
+    // A click on item, scrolled into view, as the operator chooses it.
+    static void click(QTreeWidget *tree, QTreeWidgetItem *item)
+    {
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     }
 
     std::vector<std::unique_ptr<RuvSpanSubBoardPropertiesCfgDlg>> dialogs;
@@ -346,8 +354,7 @@ TEST_F(SpanDialogTest, Ruv6000ShowsItsOwnChangesAndKeepsTabsWithTheHighlight)
     auto *dialog = open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0);
     RuvSpanSubBoardTreeWidget *tree = dialog->tree();
     RuvSpanChannelTreeWidgetItem *item = dialog->boardItem(0)->spanItem(3);
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    click(tree, item);
     ASSERT_EQ(tree->pressedItem, item);
     const auto showsMcState = [&] {
         const RuvSpanState::State state = RuvSpanState::fromFlags(span(0, 3).active, item->info->alarm);
@@ -400,6 +407,79 @@ TEST_F(SpanDialogTest, Ruv6000ShowsItsOwnChangesAndKeepsTabsWithTheHighlight)
     EXPECT_EQ(tree->currentItem(), next);
     EXPECT_EQ(dialog->currentItem(), next);
     EXPECT_EQ(dialog->configPage()->clickedItem(), next);
+}
+
+// Save writes only spans whose state was read: it follows the state reads
+// the keys' selection asks for, not the states read before the move.
+TEST_F(SpanDialogTest, SaveFollowsTheStateReadsOfWhatTheKeysSelect)
+{
+    const struct {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    } cases[] = {
+        {"up to the span before", Qt::Key_Up, Qt::NoModifier},
+        {"up to the board", Qt::Key_Home, Qt::NoModifier},
+    };
+    for (const bool ruv6000 : {false, true})
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(ruv6000 ? "RUV6000, " : "RUV4000, ") + c.what);
+        RuvSpanSubBoardPropertiesCfgDlg *dialog = ruv6000 ? open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0) : open(0);
+        RuvSpanSubBoardTreeWidget *tree = dialog->tree();
+        QPushButton *save = dialog->configPage()->saveButton();
+        RuvSpanChannelTreeWidgetItem *item = dialog->boardItem(0)->spanItem(3);
+        click(tree, item);
+        ASSERT_TRUE(krig::waitFor([&] { return save->isEnabled(); }));
+
+        mc("refuse 143b -11 always");
+        tree->setFocus();
+        QTest::keyClick(tree, c.key, c.mods);
+        // Some span selected now could not be read.
+        ASSERT_TRUE(krig::waitFor([&] {
+            for (QTreeWidgetItem *entry : tree->selectedItems())
+                if (auto *chosen = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(entry); chosen && !chosen->statesRead(8))
+                    return true;
+            return false;
+        }));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(save->isEnabled());
+        const size_t writes = received(mcsim::kMtMbSetSpanCfg);
+        emit save->clicked(false);
+        EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), writes);
+
+        // Answered again, the span is read again once selected, and Save opens.
+        mc("unscript");
+        click(tree, item);
+        EXPECT_TRUE(krig::waitFor([&] { return save->isEnabled(); }));
+        dialogs.clear();
+    }
+}
+
+// After everything was selected, a click on one span makes it alone what
+// Save writes, as the tree shows it; so do the keys' selections.
+TEST_F(SpanDialogTest, SaveWritesWhatTheTreeShowsSelected)
+{
+    auto *dialog = open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0);
+    RuvSpanSubBoardTreeWidget *tree = dialog->tree();
+    RuvSpanChannelTreeWidgetItem *item = dialog->boardItem(0)->spanItem(3);
+    click(tree, item);
+    const auto stored = [&] {
+        QList<QTreeWidgetItem *> shown = tree->selectedItems();
+        QList<QTreeWidgetItem *> kept = dialog->configPage()->storedSelection();
+        std::sort(shown.begin(), shown.end());
+        std::sort(kept.begin(), kept.end());
+        return shown == kept;
+    };
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_GT(tree->selectedItems().size(), 1);
+    EXPECT_TRUE(stored());
+    click(tree, item);
+    ASSERT_EQ(tree->selectedItems(), QList<QTreeWidgetItem *>{item});
+    EXPECT_TRUE(stored());
+    QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(tree->selectedItems().size(), 2);
+    EXPECT_TRUE(stored());
 }
 
 TEST_F(SpanDialogTest, TheHoldIsTakenOnceAndItsLastReleaseDestroysTheNodeDialog)

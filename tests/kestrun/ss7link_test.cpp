@@ -619,6 +619,23 @@ TEST_F(Ss7LinkTest, StatusTabSpellsOutEachStateBit)
     }
 }
 
+// The link's state is the MC's: neither a double click nor F2 types into
+// its table, nor does the counter take keys.
+TEST_F(Ss7LinkTest, TheLinkStateIsShownNotTyped)
+{
+    RuvSS7BrdSignalStackLinkModifyWidgetStatusTabPage tab(nullptr);
+    tab.showLinkState(0x81, 3);
+    tab.show();
+    QTableWidget *table = tab.table();
+    QTableWidgetItem *bit = tab.statusFields->bits[0];
+    table->setCurrentItem(bit);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(bit).center());
+    QTest::keyClick(table, Qt::Key_F2);
+    EXPECT_TRUE(table->viewport()->findChildren<QLineEdit *>().isEmpty());
+    QTest::keyClicks(tab.statusFields->counter, QStringLiteral("9"));
+    EXPECT_EQ(tab.statusFields->counter->text(), QStringLiteral("3"));
+}
+
 TEST_F(Ss7LinkTest, HdlcDialogShowsSignedCountersAndALanguageChangeEmptiesOnlyTheHeading)
 {
     RuvHDLC_StateDlg dlg(&hiddenParent);

@@ -1058,6 +1058,39 @@ TEST_F(Ss7TreeTest, AddDialogsOfferTheFreeIds)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// A link the MC lists but whose read it refused (whatever the code) may
+// hold any id, SLC or channel: Add Link opens only once every link was read.
+TEST_F(Ss7TreeTest, AddLinkWaitsForEveryLinkOfTheBoardToBeRead)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        b.stacks[0].linkSets[0] = LinkSet();
+        b.stacks[0].linkSets[0].links[0] = Link(0, 0, {0, 1, 2, 16});
+    });
+    for (const int16_t code : {int16_t(7), int16_t(-11), int16_t(-1)}) {
+        SCOPED_TRACE("link read refused with " + std::to_string(code));
+        rig.mc.script({.mt = krig::kMtGetLink, .times = 1, .ret = code});
+        ASSERT_TRUE(load());
+        press(linkSetRec(0, 0)->item);
+        {
+            ModalCatcher catcher([](QDialog *) { return int(QDialog::Rejected); });
+            tree->addLinkActionProc(false);
+            EXPECT_EQ(catcher.seen, 0);
+        }
+        // Read whole again, it offers what is free.
+        ASSERT_TRUE(load());
+        press(linkSetRec(0, 0)->item);
+        ModalCatcher catcher([&](QDialog *) {
+            RuvSS7LinkForm &f = *tree->linkAddDlg()->form();
+            EXPECT_EQ(krig::comboTexts(static_cast<QComboBox *>(f.linkIdField)), krig::numberTexts(0, 63, {0}));
+            EXPECT_EQ(krig::comboTexts(f.slcCombo), krig::numberTexts(1, 15));
+            return int(QDialog::Rejected);
+        });
+        tree->addLinkActionProc(false);
+        EXPECT_EQ(catcher.seen, 1);
+    }
+}
+
 TEST_F(Ss7TreeTest, AnAddDialogReloadsOnlyWhenAcceptedWithRefresh)
 {
     seed([](mcsim::Ss7Board &b) {

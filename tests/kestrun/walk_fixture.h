@@ -126,37 +126,6 @@ struct WalkedWindow {
 inline QStringList openFaults(const WalkedWindow &row)
 {
     static const std::map<std::string, QStringList> kOpen = {
-        // Add Link, its link-set read refused with a positive code, writes
-        // another link than with the read answered.
-        {"Ss7AddLink", {"alone"}},
-        // Keys that move the span tree's selection with the reads refused,
-        // after every control was pressed once, leave Set open; Save
-        // setting writes a span's configuration with one read of the window
-        // refused where it wrote nothing with all answered.
-        {"TrunkBoardConfig", {"keys", "alone"}},
-        // Keys that move the board tree's selection with the reads refused
-        // leave Set open.
-        {"DspXoipBoardConfig", {"keys"}},
-        // A table cell that takes a number has no range; with the reads
-        // refused (and another board chosen) the SIP stack's Default and
-        // Set stay open and its TLS and WSS boxes stay ticked.
-        {"Ss7BoardConfig", {"numbers", "switch", "refused", "codes"}},
-        // With the reads refused (by any code), Set of the span form stays open.
-        {"Ruv1000SpanBoards", {"refused", "codes"}},
-        // With the reads refused (by any code), Set sends its write all the same.
-        {"FiberBoardConfig", {"refused", "codes"}},
-        // The RUV4000's twins of the trunk and fibre windows above, with their faults.
-        {"Ruv4000TrunkBoardConfig", {"keys", "alone"}},
-        // And with its board's read (0x14F8) refused or left unanswered
-        // alone, the high-order pages' Set writes their forms where with
-        // every read answered it wrote nothing.
-        {"Ruv4000FiberBoardConfig", {"refused", "codes", "alone"}},
-        // Its SIP board chosen (selectBoard, as the node window's slot icon
-        // does) with the reads refused: the route page's Add stays open, as
-        // selectBoard reads no routes of the board it shows; and the SIP
-        // trunk statistics' reset, their read failed, stays open and
-        // resets the board's counters.
-        {"Ruv4000SignalBoardConfig", {"switch"}},
     };
     const auto it = kOpen.find(row.name);
     return it == kOpen.end() ? QStringList{} : it->second;

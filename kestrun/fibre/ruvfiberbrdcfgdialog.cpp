@@ -137,11 +137,16 @@ void RuvFiberBrdCfgDialog::execute()
 
 // The fibre pages leave the tabs but stay in their lists until the next
 // execute() that finds the board; the view keeps the board it showed,
-// greyed, but none of its settings: a Set pressed anyway writes nothing.
+// greyed. Neither the view nor a page keeps any setting it read: a Set or
+// Default pressed anyway writes nothing.
 void RuvFiberBrdCfgDialog::showAbsentBoard()
 {
     for (int at = tabs_->count() - 1; at >= 1; --at)
         tabs_->removeTab(at);
+    for (RuvFiberHighOrderPage *page : std::as_const(highOrderTabs_))
+        page->forgetSettings();
+    for (RuvFiberLowOrderPage *page : std::as_const(lowOrderTabs_))
+        page->forgetSettings();
     viewTab_->forgetSettings();
     viewTab_->setEnabled(false);
     viewTab_->setIcon(QPixmap(QStringLiteral(":/images/fiber_brd_null.jpg")));

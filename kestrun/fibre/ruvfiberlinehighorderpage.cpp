@@ -330,7 +330,16 @@ void RuvFiberLineHighOrderPage::updateLineMultiplexAndHighOrderMultiplexConfigIn
     }
     showBits(l.loopbackChecks, loopback);
     formFilled_ = true;
+    forgotten_ = false;
+    defaultButton_->setEnabled(true);
     setGate_->update();
+}
+
+void RuvFiberLineHighOrderPage::forgetSettings()
+{
+    forgotten_ = true;
+    defaultButton_->setEnabled(false);
+    clearForms();
 }
 
 void RuvFiberLineHighOrderPage::updateAboutTheAlarmInformationTabPageInfo()
@@ -404,6 +413,8 @@ void RuvFiberLineHighOrderPage::setBntProc(bool)
 // Fills the forms with the defaults; Set writes them.
 void RuvFiberLineHighOrderPage::defaultBntProc(bool)
 {
+    if (forgotten_)
+        return;
     typeCombo_->selectCode(RuvFiberLineType::kStm1Au4);
     const RuvFiberBrdLineMultiplexConfigWidget::Controls &l = lineForm_->controls();
     l.j0SendingApIdEdit->setText(defaultTrace_);

@@ -5,7 +5,8 @@
 // the configuration, then the loop-back; "Default" fills the forms and sends
 // nothing. Reads are silent; until the configuration and loop-back were read
 // (or Default filled the forms) the forms show nothing and Set is shut, and
-// a failed read empties them again. A failed alarm read keeps the alarms.
+// a failed read empties them again; a board found unreadable shuts Default
+// as well until a read works. A failed alarm read keeps the alarms.
 // One engine for both node models; the model classes are thin twins that
 // differ in their default trace (and the RUV6000 one in an alarm timer that
 // nothing starts).
@@ -52,6 +53,8 @@ public:
     QPushButton *defaultButton() const { return defaultButton_; }
     QTimer *alarmTimer() const { return alarmTimer_; }
 
+    void forgetSettings() override;
+
 public slots:
     void retranslateUi();
     void pressedSignalProc(const RuvFiberBrdTabPageButton *button);
@@ -95,6 +98,9 @@ private:
     QTimer *alarmTimer_ = nullptr;
     // A read or Default filled every field Set sends.
     bool formFilled_ = false;
+    // The board could not be read since the last read of the page that
+    // worked: Default stays shut too.
+    bool forgotten_ = false;
 };
 
 #endif

@@ -146,7 +146,7 @@ RuvFiberLowOrderMappingPage::RuvFiberLowOrderMappingPage(QWidget *parent, bool r
     const General &c = generalPage_->controls();
     setGate_ = new RuvSetGate(
         setButton_, {c.mappingTypeCombo, c.v5SendingApIdCombo, c.v5ExpectationApIdCombo, c.frameTypeCombo}, this);
-    setGate_->setCondition([this] { return selectionShown(); });
+    setGate_->setCondition([this] { return !forgotten_ && selectionShown(); });
     updateWrites();
     retranslateUi();
 }
@@ -354,6 +354,22 @@ void RuvFiberLowOrderMappingPage::createVirtualTrunkTreeItems()
     currentSpanItem_ = spanItems_.first();
 }
 
+void RuvFiberLowOrderMappingPage::forgetSettings()
+{
+    forgotten_ = true;
+    defaultButton_->setEnabled(false);
+    shownEntries_.clear();
+    readEntry_ = nullptr;
+    tree_->clearSelection();
+    clearGeneral(generalPage_->controls());
+    showBits(generalPage_->controls().loopbackChecks, 0);
+    alarms_->clearAll();
+    rowPath_ = -1;
+    rowState_ = -1;
+    showPathRow();
+    updateWrites();
+}
+
 bool RuvFiberLowOrderMappingPage::takeNode()
 {
     if (!dialog_)
@@ -426,10 +442,13 @@ void RuvFiberLowOrderMappingPage::pressedTreeWidgetItemProc(const RuvFiberBrdVir
     rowPath_ = entry->LoPath;
     // An entry whose read failed never joins what Set writes, whatever is
     // read into the form after it.
-    if (readPath(entry->LoPath))
+    if (readPath(entry->LoPath)) {
         shownEntries_.insert(entry);
-    else
+        forgotten_ = false;
+        defaultButton_->setEnabled(true);
+    } else {
         shownEntries_.remove(entry);
+    }
     readEntry_ = entry;
     if (setGate_)
         updateWrites();
@@ -567,6 +586,8 @@ void RuvFiberLowOrderMappingPage::setBntProc(bool)
 // Fills the general form with the defaults; Set writes them.
 void RuvFiberLowOrderMappingPage::defaultBntProc(bool)
 {
+    if (forgotten_)
+        return;
     const General &g = generalPage_->controls();
     g.mappingTypeCombo->selectCode(kVc4);
     g.j2SendingApIdEdit->setText(QString::fromLatin1(kDefaultTrace));

@@ -5,9 +5,11 @@
 // first path) into both forms, and so does the keyboard moving the current
 // entry; "Set" writes the general form to every selected path, a board
 // standing for its paths, configuration before loop-back, and stays shut
-// while an entry is selected that was not read since it was selected; "Default" fills the general form and sends nothing. The tree's
-// icons are read in full when the window makes the page current and at
-// Refresh, and per span after an activation or a Set.
+// while an entry is selected that was not read since it was selected;
+// "Default" fills the general form and sends nothing. A board found
+// unreadable empties the forms and shuts both until a path's read works.
+// The tree's icons are read in full when the window makes the page current
+// and at Refresh, and per span after an activation or a Set.
 // One engine for both node models: the RUV6000 twin does not read back a
 // board's path whose Set failed.
 #ifndef KESTRUN_RUVFIBERLOWORDERMAPPINGPAGE_H
@@ -47,6 +49,7 @@ public:
     RuvFiberBrdCfgDialog *parentDialog() const { return dialog_; }
 
     void setFiberNo(unsigned char fiber) override;
+    void forgetSettings() override;
 
     RuvFiberBrdVirtualTrunkTreeWidget *virtualTrunkTree() const { return tree_; }
     RuvSpanStateLegend *legend() const { return legend_; }
@@ -129,6 +132,9 @@ private:
     // read worked.
     RuvFiberBrdVirtualTrunkTreeWidgetItem *readEntry_ = nullptr;
     QSet<QTreeWidgetItem *> shownEntries_;
+    // The board could not be read since the last read of a path that
+    // worked: Set and Default stay shut.
+    bool forgotten_ = false;
     // What each span's entry shows; none yet before the first read.
     std::array<int, 64> shownStates_;
     // The path the form was read for and the state read with it; -1 before

@@ -14,6 +14,10 @@
 //   builds the page's entries for that fibre); its spans are read
 //   (updateVirtualSpanBoardTreeWidget) when it becomes the current tab and at
 //   Refresh while it is current.
+// - both: forgetSettings is called when an execute() finds the board
+//   unreadable; the page, no longer a tab, then shows nothing it read and
+//   its Set and Default stay shut (pressed anyway, they do nothing) until a
+//   read of it works again.
 // A page is made with the dialog as parent and keeps the dialog that
 // RuvFiberBrdCfgDialog::of(parent) finds in its constructor (becoming a tab
 // re-parents the page); it takes the node number from the dialog's nodeNo()
@@ -37,6 +41,8 @@ public:
     // The fibre (0 or 1) of every call of the page; 255 until the dialog sets it.
     unsigned char fiberNo = 255;
 
+    virtual void forgetSettings() = 0;
+
 public slots:
     virtual void updateLineMultiplexAndHighOrderMultiplexConfigInfo() = 0;
     virtual void updateAboutTheAlarmInformationTabPageInfo() = 0;
@@ -52,6 +58,7 @@ public:
 
     // Sets fiberNo and builds the page's entries for that fibre.
     virtual void setFiberNo(unsigned char fiber) = 0;
+    virtual void forgetSettings() = 0;
 
 public slots:
     virtual void updateVirtualSpanBoardTreeWidget() = 0;

@@ -105,6 +105,8 @@ public:
             RuvMcGated<&OAM_opt_gethighorderconfig>::call(dialog_->nodeNo(), fiberNo, &config, 0);
     }
     void updateAboutTheAlarmInformationTabPageInfo() override { log_->push_back("alarm " + std::to_string(fiberNo)); }
+    // Shows nothing to forget.
+    void forgetSettings() override {}
 
 private:
     RuvFiberBrdCfgDialog *dialog_;
@@ -120,6 +122,7 @@ public:
         log_->push_back("fibre " + std::to_string(fiber));
     }
     void updateVirtualSpanBoardTreeWidget() override { log_->push_back("spans " + std::to_string(fiberNo)); }
+    void forgetSettings() override {}
 
 private:
     PageLog *log_;

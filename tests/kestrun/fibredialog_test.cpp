@@ -24,7 +24,14 @@
 #include "fake_node_context.h"
 #include "fibre/fiberinterfacebrdcfgdlg.h"
 #include "fibre/ruv6000fiberinterfacebrdcfgdlg.h"
+#include "fibre/ruvfiberbrdlinemultiplexconfigwidget.h"
+#include "fibre/ruvfiberbrdloworderpathmultiplexmappinggeneraltabpage.h"
 #include "fibre/ruvfiberbrdviewpage.h"
+#include "fibre/ruvfiberbrdvirtualtrunktreewidget.h"
+#include "fibre/ruvfiberbrdvirtualtrunktreewidgetitem.h"
+#include "fibre/ruvfiberlinehighorderpage.h"
+#include "fibre/ruvfiberlinetype.h"
+#include "fibre/ruvfiberlowordermappingpage.h"
 #include "fibre_rig.h"
 #include "nodes/ruv4000nodepropertydlg.h"
 #include "nodes/ruv6000nodepropertydlg.h"
@@ -228,6 +235,97 @@ TEST_F(FibreDialogTest, ABoardUnreadAfterAReadThatWorkedShutsEveryViewSet)
         EXPECT_EQ(c.fiberType->currentIndex(), -1);  // nor did Default fill it
         mc("unscript");
         dlg->execute();
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The board read once, its paths read, then its board information refused
+// (with the other reads refused too, or alone) or left unanswered: the
+// pages it no longer shows keep none of what they read, and their Set and
+// Default, shut, pressed anyway (Default first, so that a filled form would
+// open Set), write nothing. The real pages of both models.
+TEST_F(FibreDialogTest, ABoardUnreadAfterAReadThatWorkedShutsEveryPagesSetAndDefault)
+{
+    const struct {
+        const char *name;
+        std::string script;
+        int timeoutMs;  // 0: the usual
+    } cases[] = {
+        {"every read refused with -11", "refuse all -11", 0},
+        {"every read refused with -1", "refuse all -1", 0},
+        {"every read refused with 7", "refuse all 7", 0},
+        {"every read refused with -20001", "refuse all -20001", 0},
+        {"the board information refused alone", "refuse 14F8 -11", 0},
+        {"the board information unanswered alone", "silence 14F8", 300},
+    };
+    const uint16_t writes[] = {mcsim::kMtOptSetHoConfig, mcsim::kMtOptSetHoLoop, mcsim::kMtOptSetLoConfig,
+                               mcsim::kMtOptSetLoLoop};
+    const auto written = [&] {
+        size_t n = 0;
+        for (uint16_t mt : writes)
+            n += received(mt);
+        return n;
+    };
+    // Fibre 0 set as Default would set it, traces its own; and so its path 1.
+    change([](mcsim::Node &n) {
+        auto &high = n.opt.fibers[0].hoCfg;
+        high[0] = RuvFiberLineType::kStm1Au4;
+        krig::putText(&high[1], "near end trace");
+        high[34] = 1;                       // B2
+        high[37 + 33] = high[37 + 34] = 2;  // path 0's C2
+        auto &low = n.opt.fibers[0].lo[1].cfg;
+        krig::putText(&low[1], "path trace");
+        low[33] = low[34] = 2;  // V5
+    });
+    for (const Model &m : kModels) {
+        std::unique_ptr<RuvFiberBrdCfgDialog> dlg;
+        if (m.model == RuvFiberModel::Ruv6000)
+            dlg = std::make_unique<Ruv6000FiberInterfaceBrdCfgDlg>();
+        else
+            dlg = std::make_unique<FiberInterfaceBrdCfgDlg>();
+        dlg->updateCurrentRuvNodeNo(kNode);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(m.name) + ", " + c.name);
+            // The link settles after a call left unanswered.
+            ASSERT_TRUE(krig::waitFor([&] {
+                dlg->execute();
+                return dlg->highOrderTabs().size() == 2;
+            }));
+            auto *high = dynamic_cast<RuvFiberLineHighOrderPage *>(dlg->highOrderTabs().first());
+            auto *low = dynamic_cast<RuvFiberLowOrderMappingPage *>(dlg->lowOrderTabs().first());
+            ASSERT_TRUE(high && low);
+            // A path chosen as the keyboard chooses it: read into the form.
+            low->virtualTrunkTree()->setCurrentItem(low->spanItems().at(1));
+            const RuvFiberBrdLineMultiplexConfigWidget::Controls &line = high->lineMultiplexConfigWidget()->controls();
+            const RuvFiberBrdLowOrderPathMultiplexMappingGeneralTabPage::Controls &general =
+                low->generalPage()->controls();
+            for (QPushButton *b : {high->setButton(), high->defaultButton(), low->setButton(), low->defaultButton()})
+                ASSERT_TRUE(b->isEnabled());
+            ASSERT_FALSE(line.j0SendingApIdEdit->text().isEmpty());
+            ASSERT_FALSE(general.j2SendingApIdEdit->text().isEmpty());
+
+            if (c.timeoutMs)
+                OAM_sr_settimeout(c.timeoutMs);
+            mc(c.script);
+            dlg->execute();
+            OAM_sr_settimeout(22000);
+            mc("unscript");
+            ASSERT_EQ(dlg->tabWidget()->count(), 1);
+            const size_t before = written();
+            for (QPushButton *b : {high->defaultButton(), high->setButton(), low->defaultButton(), low->setButton()}) {
+                EXPECT_FALSE(b->isEnabled());
+                emit b->clicked(false);
+            }
+            EXPECT_EQ(written(), before);
+            // Nothing read before shows, nor did Default fill anything.
+            for (const RuvCodeCombo *box : {high->lineMultiplexTypeCombo(), line.b1DetectorTypeCombo,
+                                            line.b2DetectorTypeCombo, general.mappingTypeCombo, general.frameTypeCombo})
+                EXPECT_EQ(box->currentIndex(), -1);
+            for (const QLineEdit *edit : {line.j0SendingApIdEdit, line.j0ExpectationApIdEdit,
+                                          general.j2SendingApIdEdit, general.j2ExpectationApIdEdit})
+                EXPECT_EQ(edit->text(), QString());
+            EXPECT_TRUE(low->virtualTrunkTree()->selectedItems().isEmpty());
+        }
     }
     EXPECT_TRUE(boxes.shown.empty());
 }

@@ -129,12 +129,6 @@ inline QStringList openFaults(const WalkedWindow &row)
         // The RUV4000's span tree keeps a span's state read before its reads
         // were refused: after Down, Active and Deactive stay open and write.
         {"Ruv4000TrunkBoardConfig", {"keys"}},
-        // With its reads refused (by any code), the RUV4000 fibre window's
-        // path pages keep what they showed and their Set and Default stay
-        // open and write; with its board's read (0x14F8) refused or left
-        // unanswered alone, the high-order pages' Set writes their forms
-        // where with every read answered it wrote nothing.
-        {"Ruv4000FiberBoardConfig", {"refused", "codes", "alone"}},
         // Its SIP board chosen (selectBoard, as the node window's slot icon
         // does) with the reads refused: the route page's Add stays open, as
         // selectBoard reads no routes of the board it shows, and the SIP

@@ -126,9 +126,6 @@ struct WalkedWindow {
 inline QStringList openFaults(const WalkedWindow &row)
 {
     static const std::map<std::string, QStringList> kOpen = {
-        // The RUV4000's span tree keeps a span's state read before its reads
-        // were refused: after Down, Active and Deactive stay open and write.
-        {"Ruv4000TrunkBoardConfig", {"keys"}},
         // With its reads refused (by any code), the RUV4000 fibre window's
         // path pages keep what they showed and their Set and Default stay
         // open and write; with its board's read (0x14F8) refused or left

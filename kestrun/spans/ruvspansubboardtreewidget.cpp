@@ -158,30 +158,37 @@ void RuvSpanSubBoardTreeWidget::selectionMoved()
 void RuvSpanSubBoardTreeWidget::checkSelection()
 {
     checkPending_ = false;
-    QSet<int> now;
+    QSet<int> entries;
+    QSet<int> taken;
     QList<RuvSpanChannelTreeWidgetItem *> fresh;
-    const auto take = [&](RuvSpanChannelTreeWidgetItem *span) {
+    // A span is read when an entry standing for it is newly selected (a
+    // span selected with its board still is, on its own), and whenever its
+    // last read failed, however long it was selected.
+    const auto take = [&](RuvSpanChannelTreeWidgetItem *span, bool entryNew) {
         const int key = span->info->board.brdNo * kSubBoardSpans + span->info->spanNo;
-        if (now.contains(key))
+        if (taken.contains(key) || (!entryNew && span->info->stateRead()))
             return;
-        now.insert(key);
-        // A span whose last read failed is read again, however long it was selected.
-        if (!checkedSpans_.contains(key) || !span->info->stateRead())
-            fresh << span;
+        taken.insert(key);
+        fresh << span;
     };
     for (QTreeWidgetItem *entry : selectedItems()) {
         auto *item = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(entry);
         if (!item)
             continue;
+        // Spans by board * 8 + span, boards below zero.
+        const int key = item->isSpan ? item->info->board.brdNo * kSubBoardSpans + item->info->spanNo
+                                     : -1 - item->info->board.brdNo;
+        entries.insert(key);
+        const bool entryNew = !checkedEntries_.contains(key);
         if (item->isSpan) {
-            take(item);
+            take(item, entryNew);
             continue;
         }
         for (int j = 0; j < kSubBoardSpans; ++j)
             if (RuvSpanChannelTreeWidgetItem *span = item->spanItem(j))
-                take(span);
+                take(span, entryNew);
     }
-    checkedSpans_ = now;
+    checkedEntries_ = entries;
     if (!fresh.isEmpty())
         emit spansSelected(fresh);
     enableActions();

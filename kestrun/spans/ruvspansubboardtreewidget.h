@@ -4,7 +4,8 @@
 // menu's Active, Deactive, Reset and Alias over the selection itself and says
 // when they changed what the MC holds. Active and Deactive act on the spans'
 // states: they open only while the state of every selected span was read
-// since it was selected (the tree asks for those reads, spansSelected).
+// since the entry standing for it was selected (the tree asks for those
+// reads, spansSelected).
 #ifndef KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
 #define KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
 
@@ -86,9 +87,10 @@ private:
     QLineEdit *aliasEdit_;
     QPushButton *okButton_;
     QPushButton *cancelButton_;
-    // The spans (board * 8 + span) selected at the last check, and whether
-    // a check is still to come (Active and Deactive stay shut until then).
-    QSet<int> checkedSpans_;
+    // The entries selected at the last check (spans board * 8 + span,
+    // boards -1 - board), and whether a check is still to come (Active and
+    // Deactive stay shut until then).
+    QSet<int> checkedEntries_;
     bool checkPending_ = false;
 };
 

@@ -455,6 +455,52 @@ TEST_F(SpanDialogTest, SaveFollowsTheStateReadsOfWhatTheKeysSelect)
     }
 }
 
+// Active and Deactive act on states read once their entry was selected: a
+// span of the selected board, chosen on its own while its read is refused,
+// offers neither, though the board's read gave it a state before.
+TEST_F(SpanDialogTest, ActiveAndDeactiveWaitForTheStateOfAnEntryNewlySelected)
+{
+    const struct {
+        const char *what;
+        std::function<void(RuvSpanSubBoardPropertiesCfgDlg *)> choose;
+    } cases[] = {
+        {"down to its first span", [](auto *d) { QTest::keyClick(d->tree(), Qt::Key_Down); }},
+        {"its first span added", [](auto *d) { QTest::keyClick(d->tree(), Qt::Key_Down, Qt::ShiftModifier); }},
+        {"a click on one of its spans", [](auto *d) { click(d->tree(), d->boardItem(0)->spanItem(2)); }},
+    };
+    for (const bool ruv6000 : {false, true})
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(ruv6000 ? "RUV6000, " : "RUV4000, ") + c.what);
+        RuvSpanSubBoardPropertiesCfgDlg *dialog = ruv6000 ? open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0) : open(0);
+        RuvSpanSubBoardTreeWidget *tree = dialog->tree();
+        // The tree checks a new selection once the change is done.
+        const auto checked = [&] { QCoreApplication::sendPostedEvents(tree, QEvent::MetaCall); };
+        click(tree, dialog->boardItem(0));
+        checked();
+        ASSERT_TRUE(tree->activeAction()->isEnabled());
+        ASSERT_TRUE(tree->deactiveAction()->isEnabled());
+
+        mc("refuse 143b -11 always");
+        tree->setFocus();
+        c.choose(dialog);
+        checked();
+        EXPECT_FALSE(tree->activeAction()->isEnabled());
+        EXPECT_FALSE(tree->deactiveAction()->isEnabled());
+        const size_t writes = received(mcsim::kMtMbActiveSpan);
+        tree->activeActionProc();
+        tree->deactiveActionProc();
+        EXPECT_EQ(received(mcsim::kMtMbActiveSpan), writes);
+
+        // Answered again, the board chosen anew is read and offers both.
+        mc("unscript");
+        click(tree, dialog->boardItem(0));
+        checked();
+        EXPECT_TRUE(tree->activeAction()->isEnabled());
+        EXPECT_TRUE(tree->deactiveAction()->isEnabled());
+        dialogs.clear();
+    }
+}
+
 // After everything was selected, a click on one span makes it alone what
 // Save writes, as the tree shows it; so do the keys' selections.
 TEST_F(SpanDialogTest, SaveWritesWhatTheTreeShowsSelected)

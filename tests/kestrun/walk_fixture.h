@@ -126,9 +126,6 @@ struct WalkedWindow {
 inline QStringList openFaults(const WalkedWindow &row)
 {
     static const std::map<std::string, QStringList> kOpen = {
-        // The RUV4000's span tree keeps a span's state read before its reads
-        // were refused: after Down, Active and Deactive stay open and write.
-        {"Ruv4000TrunkBoardConfig", {"keys"}},
         // Its SIP board chosen (selectBoard, as the node window's slot icon
         // does) with the reads refused: the route page's Add stays open, as
         // selectBoard reads no routes of the board it shows, and the SIP

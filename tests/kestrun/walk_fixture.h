@@ -126,10 +126,10 @@ struct WalkedWindow {
 inline QStringList openFaults(const WalkedWindow &row)
 {
     static const std::map<std::string, QStringList> kOpen = {
-        // Its SIP board chosen (selectBoard, as the node window's slot icon
-        // does) with the reads refused: the route page's Add stays open, as
-        // selectBoard reads no routes of the board it shows, and the SIP
-        // trunk statistics' reset stays open and writes.
+        // Its slot 1 chosen (selectBoard, as the node window's slot icon
+        // does; an empty slot on this node) with the reads refused: the route
+        // page keeps board 0's routes as read, so its Add stays open, and a
+        // statistics "reset" stays open and writes.
         {"Ruv4000SignalBoardConfig", {"switch"}},
     };
     const auto it = kOpen.find(row.name);

@@ -321,6 +321,6 @@ INSTANTIATE_TEST_SUITE_P(BoardWindows, WindowWalk, ::testing::ValuesIn(kBoardWin
                          });
 
 INSTANTIATE_TEST_SUITE_P(BoardWindows, WindowsFit, ::testing::ValuesIn(fitGroups(kBoardWindows)),
-                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+                         rowName);
 
 }  // namespace

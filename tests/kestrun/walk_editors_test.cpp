@@ -238,9 +238,9 @@ const WalkedWindow kEditorWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EditorWindows, WindowWalk, ::testing::ValuesIn(kEditorWindows),
-                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+                         rowName);
 
 INSTANTIATE_TEST_SUITE_P(EditorWindows, WindowsFit, ::testing::ValuesIn(fitGroups(kEditorWindows)),
-                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+                         rowName);
 
 }  // namespace

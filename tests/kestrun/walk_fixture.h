@@ -119,6 +119,9 @@ struct WalkedWindow {
     QStringList neverPress{};
 };
 
+// A row's test name, for every table's instantiation.
+inline std::string rowName(const ::testing::TestParamInfo<WalkedWindow> &info) { return info.param.name; }
+
 // Checks a row leaves out while a fault they found in its window is open,
 // each named below: "numbers" (rule 3), "switch" (rule 2), "keys" (rule 5),
 // "refused" (rule 1), "codes" (rule 1 with the other codes), "alone" (6),

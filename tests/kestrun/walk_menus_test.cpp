@@ -373,9 +373,9 @@ const WalkedWindow kMenuWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowWalk, ::testing::ValuesIn(kMenuWindows),
-                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+                         rowName);
 
 INSTANTIATE_TEST_SUITE_P(MenuWindows, WindowsFit, ::testing::ValuesIn(fitGroups(kMenuWindows)),
-                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+                         rowName);
 
 }  // namespace

@@ -224,9 +224,9 @@ const WalkedWindow kNodeWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(NodeWindows, WindowWalk, ::testing::ValuesIn(kNodeWindows),
-                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+                         rowName);
 
 INSTANTIATE_TEST_SUITE_P(NodeWindows, WindowsFit, ::testing::ValuesIn(fitGroups(kNodeWindows)),
-                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+                         rowName);
 
 }  // namespace

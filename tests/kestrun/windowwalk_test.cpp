@@ -170,8 +170,8 @@ const WalkedWindow kWindows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowWalk, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+                         rowName);
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsFit, ::testing::ValuesIn(fitGroups(kWindows)),
-                         [](const ::testing::TestParamInfo<WalkedWindow> &info) { return std::string(info.param.name); });
+                         rowName);
 
 }  // namespace

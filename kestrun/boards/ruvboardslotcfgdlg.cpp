@@ -274,6 +274,9 @@ void RuvBoardSlotCfgDlg::clearForEmptySlot()
          {general.sntpServerEdit, general.sntpIntervalEdit, general.secondIpEdit, general.secondNetmaskEdit})
         edit->clear();
     generalPage_->setSettingsRead(false, false);
+    // Routes and statistics shown are the board's before: nothing of them acts on the slot.
+    routePage_->showNoRoutes();
+    statPage_->updateBrdInfo(-1, -1, -1, -1);
     statPage_->stopRefreshTimer();
     pingPage_->stopPing();
 }

@@ -136,8 +136,8 @@ protected:
     bool showVersions(const RUVBOARD &b, COM_BOARD_INFO *info);
     // The tree's Reset, Stop and Update Firmware wait until its board was read.
     void watchTree(RuvBoardSlotTreeWidget *tree);
-    // An empty slot: the general page's settings emptied, statistics and
-    // ping stopped.
+    // An empty slot: the general page's settings and the routes emptied,
+    // statistics forgotten and stopped, ping stopped.
     void clearForEmptySlot();
     // The route and gateway pages act on b.
     void pointRouteAndGatewayAt(const RUVBOARD &b);

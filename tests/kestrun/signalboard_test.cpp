@@ -31,6 +31,7 @@
 #include "boards/ruvpingtabpage.h"
 #include "boards/ruvsignalboardtreewidget.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
+#include "boards/ruvstatinfotabpage.h"
 #include "boards/ruvsubboardgeneralinfotabpage.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
 #include "maintenance/ruvgetnet1configthread.h"
@@ -254,6 +255,31 @@ TEST_F(SignalBoardTest, AnEmptySlotShowsItsOwnStatusLine)
         EXPECT_EQ(dlg->statusLabel()->text(), "Status> Uninstall");
         dlg->clickedSignalBoardProc(dlg->boardItem(2));
         EXPECT_EQ(dlg->statusLabel()->text(), "Status> Working");
+    }
+}
+
+// An empty slot chosen after a board that was read: the route page's Add
+// and the statistics' reset, off the tabs now, act on nothing of that board.
+TEST_F(SignalBoardTest, AnEmptySlotOffersNothingOfTheBoardBefore)
+{
+    for (const bool ruv6000 : {false, true}) {
+        SCOPED_TRACE(ruv6000 ? "RUV6000" : "RUV4000");
+        RuvSignalBrdCfgDlg *dlg = open(node0, 0, ruv6000);
+        QPushButton *add = dlg->routePage()->addButton();
+        QPushButton *reset = dlg->statPage()->resetButton();
+        dlg->refreshButton()->click();  // reads the routes
+        // The PRI board's statistics, as their answer brings them.
+        RUVDEV_STATINFO stats{};
+        stats.dt = DEV_TYPE_PRI;
+        dlg->statPage()->updatePriStatinfo(&stats);
+        ASSERT_TRUE(reset->isEnabled());
+        ASSERT_TRUE(waitFor([&] { return add->isEnabled(); }));
+        dlg->selectBoard(3);
+        EXPECT_FALSE(add->isEnabled());
+        EXPECT_FALSE(reset->isEnabled());
+        const size_t resets = received(mcsim::kMtResetDevStatInfo);
+        emit reset->clicked(false);
+        EXPECT_EQ(received(mcsim::kMtResetDevStatInfo), resets);
     }
 }
 

@@ -129,11 +129,6 @@ inline std::string rowName(const ::testing::TestParamInfo<WalkedWindow> &info) {
 inline QStringList openFaults(const WalkedWindow &row)
 {
     static const std::map<std::string, QStringList> kOpen = {
-        // Its slot 1 chosen (selectBoard, as the node window's slot icon
-        // does; an empty slot on this node) with the reads refused: the route
-        // page keeps board 0's routes as read, so its Add stays open, and a
-        // statistics "reset" stays open and writes.
-        {"Ruv4000SignalBoardConfig", {"switch"}},
     };
     const auto it = kOpen.find(row.name);
     return it == kOpen.end() ? QStringList{} : it->second;

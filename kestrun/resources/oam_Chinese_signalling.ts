@@ -182,6 +182,18 @@
         <translation>错误：[板号%1] 添加D通道(%2.%3.%4)失败！原因：[%5]！
 </translation>
     </message>
+    <message>
+        <source>Error: span(%1.%2.%3) not configure !
+</source>
+        <translation>错误：中继(%1.%2.%3)未配置！
+</translation>
+    </message>
+    <message>
+        <source>Error: span(%1.%2.%3) state not read! for [%4] !
+</source>
+        <translation>错误：中继(%1.%2.%3)状态未读到！原因：[%4]！
+</translation>
+    </message>
 </context>
 <context>
     <name>RuvSIPBrdSIPstackTabPage</name>

@@ -603,6 +603,7 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
     QList<SpanKey> checked;
     QList<RuvPriD_ChannelTreeWidgetItem *> checkedItems;
     QString refusal;
+    QString leftOut;  // each span left out, named, with its reason
     {
         // After a first time-out the other spans are left out unasked.
         RuvMcPass checks(RuvMcGate::Kind::Operator);
@@ -615,7 +616,17 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
                 const bool read = OAM_mb_getspanstatus(trunk.nodeNo, trunk.brdNo, d.span, &alarm, &active, &sslip,
                                                        &rslip, static_cast<unsigned char>(log2FileFlag)) == 0;
                 if (!read || active > 2) {
-                    refusal = read ? tr("Error: span not configure !") : LastErrorText(trunk.nodeNo);
+                    const QString reason = read ? QString() : LastErrorText(trunk.nodeNo);
+                    refusal = read ? tr("Error: span not configure !") : reason;
+                    leftOut += read ? tr("Error: span(%1.%2.%3) not configure !\n")
+                                          .arg(trunk.nodeNo)
+                                          .arg(trunk.brdNo)
+                                          .arg(d.span)
+                                    : tr("Error: span(%1.%2.%3) state not read! for [%4] !\n")
+                                          .arg(trunk.nodeNo)
+                                          .arg(trunk.brdNo)
+                                          .arg(d.span)
+                                          .arg(reason);
                     continue;
                 }
             }
@@ -630,6 +641,9 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
         errorMsgBoxText(refusal);
         return;
     }
+    // The rest go on; the operator learns first which spans get no D-channel.
+    if (!leftOut.isEmpty())
+        errorMsgBoxText(leftOut);
     // Items whose spans were all left out are taken off the list (the arrow offers the rest again).
     if (!refusal.isEmpty())
         dragged_.erase(std::remove_if(dragged_.begin(), dragged_.end(),

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 
 #include "language_rig.h"
 #include "pri_rig.h"
@@ -261,17 +262,22 @@ TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
         std::vector<QTreeWidgetItem *> items;
         QString box;  // empty: the dialog opens
         std::vector<std::pair<int, int>> added;
+        // With the dialog opened: a line of the box before it for each span left out.
+        QStringList leftOut;
     };
     const Case cases[] = {
-        {"unconfigured alone", {spanOf(t0, 5)}, "Error: span not configure !", {}},
-        {"unreadable alone", {spanOf(lost, 1)}, "*", {}},
-        {"left out among several", {spanOf(t0, 5), spanOf(t0, 4), spanOf(lost, 1)}, "", {{0, 4}}},
+        {"unconfigured alone", {spanOf(t0, 5)}, "Error: span not configure !", {}, {}},
+        {"unreadable alone", {spanOf(lost, 1)}, "*", {}, {}},
+        {"left out among several", {spanOf(t0, 5), spanOf(t0, 4), spanOf(lost, 1)}, "", {{0, 4}},
+         {"Error: span(0.0.5) not configure !", "Error: span(6.0.1) state not read! for ["}},
         // None left: no parameters are asked for nothing; the box says why.
-        {"every one left out", {spanOf(lost, 1), spanOf(t0, 5)}, "*", {}},
+        {"every one left out", {spanOf(lost, 1), spanOf(t0, 5)}, "*", {}, {}},
         // A dropped board's spans are each checked as a span dropped alone.
-        {"a board with one unconfigured span", {t0}, "", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {0, 7}}},
-        {"a board of a node that does not answer", {lost}, "*", {}},
-        {"a board and its unconfigured span", {spanOf(t0, 5), t0}, "", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {0, 7}}},
+        {"a board with one unconfigured span", {t0}, "", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {0, 7}},
+         {"Error: span(0.0.5) not configure !"}},
+        {"a board of a node that does not answer", {lost}, "*", {}, {}},
+        {"a board and its unconfigured span", {spanOf(t0, 5), t0}, "",
+         {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {0, 7}}, {"Error: span(0.0.5) not configure !"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,8 +285,17 @@ TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
         press(c.items);
         krig::BoxRecorder boxes;
         EXPECT_EQ(drop(), c.box.isEmpty());
-        if (c.box.isEmpty()) {
+        if (c.box.isEmpty() && c.leftOut.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());
+        } else if (c.box.isEmpty()) {
+            // One box before the parameters, a line for each span left out.
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+            const QStringList lines = boxes.shown[0].text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ASSERT_EQ(lines.size(), c.leftOut.size()) << boxes.shown[0].text.toStdString();
+            for (const QString &span : c.leftOut)
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return l.startsWith(span); }))
+                    << span.toStdString();
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);

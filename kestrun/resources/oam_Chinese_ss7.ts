@@ -1027,6 +1027,10 @@
         <source>Device Busy [Unknown]</source>
         <translation>设备忙 [未知]</translation>
     </message>
+    <message>
+        <source>Error: SS7 board[%1:%2]: not every entity could be read [%3]; those not read show no values and are not written!</source>
+        <translation>错误：SS7板[%1:%2]：部分实体未能读到[%3]；未读到的实体不显示数值，也不会写入！</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackLinkAddWidget</name>

@@ -114,6 +114,28 @@ private:
     bool readState(SS7_BRD brd, unsigned char type, const SS7_ENTITY_ID &entity, unsigned char *state);
     bool singleReadAllowed();
     void progressStep();
+    // A read that failed: the first failure's code is kept for the line
+    // that tells it; a record already shown stays, unread (r may be null).
+    void noteUnread();
+    template <class Record>
+    void markUnread(Record *r)
+    {
+        noteUnread();
+        if (r)
+            r->unread = true;
+    }
+    void markUnreadCicGroup(SS7_STACK_INFO *s, uint16_t id);
+    // The message-log line of the unread entities, if any.
+    void tellUnread();
+    // A single re-read of r failed: r stays, unread, its pane goes, and the log says so.
+    template <class Record>
+    void rereadFailed(Record *r)
+    {
+        firstUnreadError_ = 0;
+        markUnread(r);
+        tellUnread();
+        followModel();
+    }
 
     // ---- Reconciliation
     void syncStackItems(SS7_BRD brd, const IdList &ids);
@@ -215,6 +237,7 @@ private:
     SS7_BRD ss7Brd_;
     Ss7List<SS7_STACK_INFO> stackList_;
     unsigned unreadKinds_ = 0;  // kinds (bit per SS7_ENTITY_ type) the last load left unread in part
+    int firstUnreadError_ = 0;  // the first failed read's error since the load or re-read began
     SS7_STACK_INFO *currentStack_ = nullptr;
     int loadProgress_ = 0;
     ShownEntity shown_;

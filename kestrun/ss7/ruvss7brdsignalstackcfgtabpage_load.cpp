@@ -1,6 +1,8 @@
 // The full load: stacks, then link sets and links, route sets and routes,
 // CIC groups; every read goes through the load's pass guard, so after the
 // first time-out the load asks the MC nothing more and keeps what it has.
+// What it keeps without a read of its own is marked unread: it stays in the
+// tree, but no pane shows or writes it, and the message log says so.
 #include "ruvss7brdsignalstackcfgtabpage.h"
 
 #include <QProgressBar>
@@ -150,11 +152,14 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     treeWidget_->clearPressed();
     ss7Brd_ = SS7_BRD{boardItem_->brdInfo.nodeNo, boardItem_->brdInfo.brdNo};
     unreadKinds_ = 0;
+    firstUnreadError_ = 0;
 
     IdList stacks;
     if (!readIds(ss7Brd_, SS7_ENTITY_STACK, Ss7Entity(0), &stacks, static_cast<uint8_t>(log2FileFlag))) {
         // Nothing the page showed before stays open: not another board's
         // stacks, nor this board's as read before (the panes would write them).
+        noteUnread();
+        tellUnread();
         clearModel();
         followModel();
         loadTimer_->stop();
@@ -176,8 +181,11 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
         unsigned char state = 255;
         RuvSS7StateRule::Look look;
         if (!RuvSS7StateRule::usable(err) || !readState(ss7Brd_, SS7_ENTITY_STACK, Ss7Entity(id), &state) ||
-            !RuvSS7StateRule::apply(RuvSS7StateRule::Stack, state, err, true, &look))
+            !RuvSS7StateRule::apply(RuvSS7StateRule::Stack, state, err, true, &look)) {
+            markUnread(Ss7Find(stackList_,
+                               [&](const SS7_STACK_INFO &r) { return r.ss7Brd == ss7Brd_ && r.stackId == id; }));
             continue;
+        }
         read.moduleNum = std::clamp<int32_t>(read.moduleNum, 0, OAM_SS7_MODULE_MAX);
         read.activeState = look.stored;
 
@@ -192,6 +200,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
             treeWidget_->addTopLevelItem(s->item);
         }
         s->activeState = read.activeState;
+        s->unread = false;
         s->opc = read.opc;
         s->dpcLen = read.dpcLen;
         s->ssf = read.ssf;
@@ -220,6 +229,22 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     loadTimer_->stop();
     treeWidget_->expandAll();
     loadProgressBar_->hide();
+    tellUnread();
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::tellUnread()
+{
+    if (firstUnreadError_ != 0)
+        logFailureText(tr("Error: SS7 board[%1:%2]: not every entity could be read [%3]; those not read show no "
+                          "values and are not written!")
+                           .arg(QString::number(ss7Brd_.nodeNo), QString::number(ss7Brd_.brdNo),
+                                errorText(firstUnreadError_)));
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::noteUnread()
+{
+    if (firstUnreadError_ == 0)
+        firstUnreadError_ = pass_.lastError() != 0 ? pass_.lastError() : -1;
 }
 
 // ---- CIC groups -----------------------------------------------------------------------------
@@ -237,9 +262,13 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
     IdList ids;
     if (!readIds(s->ss7Brd, SS7_ENTITY_CICGRP, Ss7Entity(s->stackId), &ids, 1)) {
         // The MC refused the query: the stack has no groups to show. Without
-        // an answer (time-out, lost link) nothing is known: keep them.
+        // an answer (time-out, lost link) nothing is known: keep them, unread.
+        noteUnread();
         if (!mcUnanswered())
             syncCicGroupSetItems(s, {});
+        for (const auto &set : s->cicGroupSets)
+            for (const auto &g : set->cicGroups)
+                g->unread = true;
         return;
     }
     std::vector<unsigned char> used;  // set indices that received a group in this load
@@ -256,8 +285,10 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
         if (!RuvSS7StateRule::usable(err) || pass_.call([&] {
                 return OAM_ss7_getclli(s->ss7Brd.value(), s->stackId, id, read.trunkNumber, read.localClli,
                                        read.remoteClli, 1);
-            }) != 0)
+            }) != 0) {
+            markUnreadCicGroup(s, id);
             continue;
+        }
 
         SS7_CICGRPSET_INFO *set =
             Ss7Find(s->cicGroupSets, [&](const SS7_CICGRPSET_INFO &cs) { return cs.trunkBrdNo == read.trunkBrdNo; });
@@ -281,8 +312,10 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
 
         unsigned char state = 255;
         if (!readState(s->ss7Brd, SS7_ENTITY_CICGRP, Ss7CicEntity(s->stackId, id), &state) ||
-            !RuvSS7StateRule::apply(RuvSS7StateRule::CicGroup, state, err, true, &look))
+            !RuvSS7StateRule::apply(RuvSS7StateRule::CicGroup, state, err, true, &look)) {
+            markUnreadCicGroup(s, id);
             continue;
+        }
         SS7_CICGRP_INFO *g = Ss7Find(
             set->cicGroups, [&](const SS7_CICGRP_INFO &r) { return r.ss7Brd == s->ss7Brd && r.cicGrpId == id; });
         if (!g) {
@@ -326,4 +359,12 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
                     std::find(used.begin(), used.end(), set->setIndex) == used.end())
                     used.push_back(set->setIndex);
     syncCicGroupSetItems(s, used);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::markUnreadCicGroup(SS7_STACK_INFO *s, uint16_t id)
+{
+    noteUnread();
+    for (const auto &set : s->cicGroupSets)
+        if (SS7_CICGRP_INFO *g = Ss7Find(set->cicGroups, [&](const SS7_CICGRP_INFO &r) { return r.cicGrpId == id; }))
+            g->unread = true;
 }

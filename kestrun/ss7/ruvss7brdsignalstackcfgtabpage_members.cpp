@@ -14,7 +14,11 @@ bool RuvSS7BrdSignalStackCfgTabPage::loadMembers(const MemberKind<Record, Read> 
 {
     if (!readIds(kind.brd, kind.entityType, kind.owner, ids, kind.idLogFlag)) {
         unreadKinds_ |= 1u << kind.entityType;
-        return false;  // what the owner has stays as it is
+        // What the owner has stays in the tree, unread.
+        noteUnread();
+        for (const auto &r : list)
+            r->unread = true;
+        return false;
     }
     for (unsigned k = 0; k < ids->count; ++k) {
         if (ids->ids[k] > UINT8_MAX)
@@ -29,6 +33,7 @@ bool RuvSS7BrdSignalStackCfgTabPage::loadMembers(const MemberKind<Record, Read> 
         if (!RuvSS7StateRule::usable(err) || !readState(kind.brd, kind.entityType, kind.entity(id), &state) ||
             !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, kind.available(read), &look)) {
             unreadKinds_ |= 1u << kind.entityType;
+            markUnread(Ss7Find(list, [&](const Record &m) { return m.ss7Brd == kind.brd && kind.key(m) == id; }));
             continue;
         }
         Record *r = Ss7Find(list, [&](const Record &m) { return m.ss7Brd == kind.brd && kind.key(m) == id; });
@@ -42,6 +47,7 @@ bool RuvSS7BrdSignalStackCfgTabPage::loadMembers(const MemberKind<Record, Read> 
         }
         kind.store(r, read);
         r->activeState = look.stored;
+        r->unread = false;
         RuvSS7StateRule::show(r->item, kind.label(*r, look.text), look.iconPath);
     }
     return true;
@@ -57,10 +63,13 @@ bool RuvSS7BrdSignalStackCfgTabPage::rereadMember(const MemberKind<Record, Read>
     unsigned char state = 255;
     RuvSS7StateRule::Look look;
     if (!RuvSS7StateRule::usable(err) || !readState(r->ss7Brd, kind.entityType, kind.entity(id), &state) ||
-        !RuvSS7StateRule::apply(rule, state, err, kind.available(read), &look))
-        return false;  // the record and its item stay as they were
+        !RuvSS7StateRule::apply(rule, state, err, kind.available(read), &look)) {
+        rereadFailed(r);  // the record and its item stay, unread
+        return false;
+    }
     kind.store(r, read);
     r->activeState = look.stored;
+    r->unread = false;
     RuvSS7StateRule::show(r->item, kind.label(*r, look.text), look.iconPath);
     return true;
 }

@@ -164,7 +164,9 @@ RuvSS7BrdSignalStackCfgTabPage::ShownEntity RuvSS7BrdSignalStackCfgTabPage::enti
 Ss7ItemPath RuvSS7BrdSignalStackCfgTabPage::findShown() const
 {
     const QTreeWidgetItem *item = shownItem();
-    return item ? Ss7FindItem(stackList_, item, shown_.type) : Ss7ItemPath{};
+    const Ss7ItemPath p = item ? Ss7FindItem(stackList_, item, shown_.type) : Ss7ItemPath{};
+    // An entity whose last read failed has no pane: it would write what was read before.
+    return Ss7PathRead(p) ? p : Ss7ItemPath{};
 }
 
 QTreeWidgetItem *RuvSS7BrdSignalStackCfgTabPage::shownItem() const
@@ -248,7 +250,7 @@ void RuvSS7BrdSignalStackCfgTabPage::followModel()
             shown_ = ShownEntity{};
         }
     }
-    if (!currentStack_) {
+    if (!currentStack_ || currentStack_->unread) {
         retirePane(stackPane_);
         return;
     }
@@ -323,8 +325,10 @@ void RuvSS7BrdSignalStackCfgTabPage::clickedSS7BrdSignalStackItemProc(const RuvS
     // A CIC group set has no pane: none shows while it is current.
     shown_ = entityOf(item->itemType, p);
     QWidget *pane = paneOf(item->itemType);
-    if (!p.found || !pane)
+    if (!Ss7PathRead(p) || !pane) {
+        shown_ = ShownEntity{};
         return;
+    }
     if (item->itemType == kSs7ItemStack)
         currentStack_ = p.stack;
     if (item->itemType == kSs7ItemRouteSet)
@@ -364,7 +368,7 @@ void RuvSS7BrdSignalStackCfgTabPage::fillPane(int itemType, const Ss7ItemPath &p
 
 void RuvSS7BrdSignalStackCfgTabPage::fillStackPane(const SS7_STACK_INFO *stack)
 {
-    if (stack)
+    if (stack && !stack->unread)
         stackPane_->loadStack(*stack);
 }
 

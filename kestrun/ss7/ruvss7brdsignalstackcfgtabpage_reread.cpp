@@ -1,8 +1,9 @@
 // Single re-reads after an editor pane wrote one entity. Each reads into a
 // scratch record and changes the model only when the configuration read
 // (success, -527 or -537) and the state read both succeeded: a failed
-// re-read leaves the record and its item as they were. A re-read never
-// creates, drops or moves anything.
+// re-read leaves the record and its item as they were, marked unread (no
+// pane shows or writes it) and told. A re-read never creates, drops or
+// moves anything.
 #include "ruvss7brdsignalstackcfgtabpage.h"
 
 #include <QProgressBar>
@@ -40,8 +41,11 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProcM(int stackId
     unsigned char state = 255;
     RuvSS7StateRule::Look look;
     if (!RuvSS7StateRule::usable(err) || !readState(r->ss7Brd, SS7_ENTITY_STACK, Ss7Entity(r->stackId), &state) ||
-        !RuvSS7StateRule::apply(RuvSS7StateRule::Stack, state, err, true, &look))
+        !RuvSS7StateRule::apply(RuvSS7StateRule::Stack, state, err, true, &look)) {
+        rereadFailed(r);
         return;
+    }
+    r->unread = false;
     r->opc = read.opc;
     r->dpcLen = read.dpcLen;
     r->ssf = read.ssf;
@@ -72,23 +76,30 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SignalCicGroupStatusPorc(int stack
                                  &read.trunkNodeNo, &read.trunkBrdNo, &read.spanNo, &read.timeSlot, &read.tsNum,
                                  &read.userPart, &read.typeControl, &read.contCheckReq, read.cicStates, 1);
     }));
-    if (!RuvSS7StateRule::usable(err))
+    if (!RuvSS7StateRule::usable(err)) {
+        rereadFailed(r);
         return;
+    }
     char texts[3][OAM_SS7_CLLI_SIZE] = {};
     if (pass_.call([&] {
             return OAM_ss7_getclli(r->ss7Brd.value(), r->stackId, r->cicGrpId, texts[0], texts[1], texts[2],
                                    static_cast<uint8_t>(log2FileFlag));
-        }) != 0)
+        }) != 0) {
+        rereadFailed(r);
         return;
+    }
     unsigned char state = 255;
     RuvSS7StateRule::Look look;
     if (!readState(r->ss7Brd, SS7_ENTITY_CICGRP, Ss7CicEntity(r->stackId, r->cicGrpId), &state) ||
-        !RuvSS7StateRule::apply(RuvSS7StateRule::CicGroupReread, state, err, true, &look))
+        !RuvSS7StateRule::apply(RuvSS7StateRule::CicGroupReread, state, err, true, &look)) {
+        rereadFailed(r);
         return;
+    }
     std::memcpy(read.trunkNumber, texts[0], sizeof read.trunkNumber);
     std::memcpy(read.localClli, texts[1], sizeof read.localClli);
     std::memcpy(read.remoteClli, texts[2], sizeof read.remoteClli);
     read.activeState = look.stored;
+    read.unread = false;
     *r = read;
     RuvSS7StateRule::show(r->item, cicGroupLabel(*r, look.text), look.iconPath);
     refillShown(kSs7ItemCicGroup, r);

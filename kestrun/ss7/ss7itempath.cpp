@@ -84,3 +84,10 @@ SS7_ROUTESET_EDIT_INFO Ss7RouteSetContext(const SS7_STACK_INFO &stack)
     rec.ss7brd = stack.ss7Brd;
     return rec;
 }
+
+bool Ss7PathRead(const Ss7ItemPath &p)
+{
+    const auto read = [](const auto *r) { return !r || !r->unread; };
+    return p.found && read(p.stack) && read(p.linkSet) && read(p.link) && read(p.routeSet) && read(p.route) &&
+           read(p.cicGroup);
+}

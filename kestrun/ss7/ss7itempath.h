@@ -23,6 +23,9 @@ struct Ss7ItemPath {
 // The record of kind itemType (Ss7ItemType) whose item is item.
 Ss7ItemPath Ss7FindItem(const Ss7List<SS7_STACK_INFO> &stacks, const QTreeWidgetItem *item, int itemType);
 
+// Every record of a found path was read by its last read: a pane may show it.
+bool Ss7PathRead(const Ss7ItemPath &p);
+
 // fn(link) for every link of every link set of every stack.
 template <class Fn>
 void Ss7ForEachLink(const Ss7List<SS7_STACK_INFO> &stacks, Fn fn)

@@ -56,6 +56,8 @@ struct SS7_LINK_INFO {
     unsigned char linkId = 0;
     unsigned char dpcLen = 0;
     unsigned char activeState = 0;
+    // Its last read failed: it stays in the tree, but no pane shows or writes it.
+    bool unread = false;
     SS7_BRD ss7Brd;
     SS7_LINK_ITEM linkInfo{};
 };
@@ -67,6 +69,8 @@ struct SS7_LINKSET_INFO {
     unsigned char linkSetId = 0;
     unsigned char dpcLen = 0;
     unsigned char activeState = 0;
+    // Its last read failed: it stays in the tree, but no pane shows or writes it.
+    bool unread = false;
     SS7_BRD ss7Brd;
     SS7_LINKSET_ITEM linkSetInfo{};
     Ss7List<SS7_LINK_INFO> links;
@@ -79,6 +83,8 @@ struct SS7_ROUTE_INFO {
     unsigned char routeSetId = 0;
     unsigned char routeId = 0;
     unsigned char activeState = 0;
+    // Its last read failed: it stays in the tree, but no pane shows or writes it.
+    bool unread = false;
     SS7_BRD ss7Brd;
     SS7_ROUTE_ITEM routeInfo{};
     const Ss7List<SS7_LINKSET_INFO> *stackLinkSets = nullptr;  // the owning stack's link sets
@@ -91,6 +97,8 @@ struct SS7_ROUTESET_INFO {
     unsigned char routeSetId = 0;
     unsigned char dpcLen = 0;
     unsigned char activeState = 0;
+    // Its last read failed: it stays in the tree, but no pane shows or writes it.
+    bool unread = false;
     SS7_BRD ss7Brd;
     SS7_ROUTESET_ITEM routeSetInfo{};
     Ss7List<SS7_ROUTE_INFO> routes;
@@ -124,6 +132,8 @@ struct SS7_CICGRP_STATUS {
 struct SS7_CICGRP_INFO : SS7_CICGRP_STATUS {
     int treeIndex = 0;
     RuvSS7BrdSignalStackTreeWidgetItem *item = nullptr;
+    // Its last read failed: it stays in the tree, but no pane shows or writes it.
+    bool unread = false;
 };
 
 struct SS7_CICGRPSET_INFO {
@@ -146,6 +156,8 @@ struct SS7_STACK_INFO {
     unsigned char ssf = 0;
     unsigned char stackId = 0;
     unsigned char activeState = 0;
+    // Its last read failed: it stays in the tree, but no pane shows or writes it.
+    bool unread = false;
     SS7_BRD ss7Brd;
     ModType moduleTypes[OAM_SS7_MODULE_MAX] = {};
     Ss7List<SS7_LINKSET_INFO> linkSets;

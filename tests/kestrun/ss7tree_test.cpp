@@ -28,6 +28,7 @@
 
 #include "language_rig.h"
 #include "widgets/ruvcodecombo.h"
+#include "base/ruvconsolehost.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "span_rig.h"
 #include "ss7/ruvhdlc_statedlg.h"
@@ -591,6 +592,85 @@ TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
     // The page gives up the board items of this test before they go.
     board->brdInfo.brdType = BRD_TYPE_SS7;
     ASSERT_TRUE(load());
+}
+
+// The message log as the page sees it: the red lines only.
+class FailureLog : public RuvConsoleHost {
+public:
+    FailureLog() { setConsoleHost(this); }
+    ~FailureLog() override { setConsoleHost(nullptr); }
+    void logFailureLine(const QString &text) override { lines << text; }
+    int lookupBoardStatus(unsigned char, unsigned char, signed char, unsigned char *) const override { return -1; }
+    bool nodeRemoved(unsigned char) const override { return false; }
+    QStringList lines;
+};
+
+// A Refresh whose read of an entity fails keeps the entity in the tree, but
+// unread: its pane closes and no Modify writes what the read before held
+// (another console may have changed it since); the log says so; the next
+// read that works opens it again.
+TEST_F(Ss7TreeTest, AnEntityWhoseReadFailsAtARefreshShowsAndWritesNothing)
+{
+    const auto fill = [](mcsim::Ss7Board &b) {
+        b = mcsim::Ss7Board{};
+        mcsim::Ss7Stack &s = b.stacks[0] = Stack(582, mcsim::kSs7Deactive);
+        for (uint8_t id : {0, 1}) {
+            s.linkSets[id] = LinkSet();
+            s.linkSets[id].active = mcsim::kSs7Deactive;
+        }
+        s.linkSets[0].links[0] = Link(0, 0, {0, 1, 2, 5});
+        s.linkSets[0].links[0].active = mcsim::kSs7Deactive;
+    };
+    struct Case {
+        const char *name;
+        std::function<QTreeWidgetItem *()> item;
+        QWidget *pane;
+        QPushButton *modify;
+        uint16_t write;
+        mcsim::Script refusal;
+    };
+    const Case cases[] = {
+        {"the stack, refused with -1", [&] { return stackRec(0)->item; }, page->stackPane(),
+         page->stackPane()->modifyBnt, krig::kMtSetStack, {.mt = krig::kMtGetStack, .ret = -1}},
+        {"a link, refused with 7", [&] { return linkRec(0, 0, 0)->item; }, page->linkPane(),
+         page->linkPane()->generalTab()->modifyButton(), krig::kMtSetLink, {.mt = krig::kMtGetLink, .ret = 7}},
+        {"a link set, refused with -11", [&] { return linkSetRec(0, 0)->item; }, page->linkSetPane(),
+         page->linkSetPane()->modifyBnt, krig::kMtSetLinkSet, {.mt = krig::kMtGetLinkSet, .ret = -11}},
+        // Stacks, then link sets of stack 0, then links of link set 0.
+        {"a link whose link set's id query is refused", [&] { return linkRec(0, 0, 0)->item; }, page->linkPane(),
+         page->linkPane()->generalTab()->modifyButton(), krig::kMtSetLink,
+         {.mt = krig::kMtGetIds, .skip = 2, .times = 1, .ret = -1}},
+        {"a link whose stack's read is refused", [&] { return linkRec(0, 0, 0)->item; }, page->linkPane(),
+         page->linkPane()->generalTab()->modifyButton(), krig::kMtSetLink, {.mt = krig::kMtGetStack, .ret = -1}},
+    };
+    boxes.answer = QMessageBox::Ok;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        seed(fill);
+        ASSERT_TRUE(load());
+        press(c.item());
+        ASSERT_TRUE(c.pane->isVisible());
+        FailureLog log;
+        rig.mc.script(c.refusal);
+        ASSERT_TRUE(load());
+        rig.mc.clearScripts();
+        ASSERT_NE(c.item(), nullptr);  // still in the tree
+        EXPECT_FALSE(c.pane->isVisible());
+        EXPECT_FALSE(c.pane->isEnabled());
+        press(c.item());
+        EXPECT_FALSE(c.pane->isVisible());
+        const std::size_t from = mark();
+        c.modify->click();
+        EXPECT_TRUE(requests(c.write, from).empty());
+        ASSERT_EQ(log.lines.size(), 1);
+        EXPECT_TRUE(log.lines[0].startsWith("Error: SS7 board[")) << log.lines[0].toStdString();
+        // Read again: shown and open again.
+        ASSERT_TRUE(load());
+        press(c.item());
+        EXPECT_TRUE(c.pane->isVisible());
+        EXPECT_TRUE(c.pane->isEnabled());
+        EXPECT_EQ(log.lines.size(), 1);
+    }
 }
 
 // What a pane shows after the MC changed its entity is what the MC now

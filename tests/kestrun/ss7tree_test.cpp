@@ -460,6 +460,20 @@ TEST_F(Ss7TreeTest, AValueMissingFromItsListShowsNothingAndModifySendsNothing)
 // MC at a Refresh, its board no longer an SS7 one, another board chosen),
 // the pane that showed it hides and goes inert: its buttons send nothing
 // (a set request would make the MC create the entity again).
+// Board b as one deactivated stack 0 with link sets 0 and 1, link 0 in set 0.
+mcsim::Ss7Stack &DeactiveLinks(mcsim::Ss7Board &b)
+{
+    b = mcsim::Ss7Board{};
+    mcsim::Ss7Stack &s = b.stacks[0] = Stack(582, mcsim::kSs7Deactive);
+    for (uint8_t id : {0, 1}) {
+        s.linkSets[id] = LinkSet();
+        s.linkSets[id].active = mcsim::kSs7Deactive;
+    }
+    s.linkSets[0].links[0] = Link(0, 0, {0, 1, 2, 5});
+    s.linkSets[0].links[0].active = mcsim::kSs7Deactive;
+    return s;
+}
+
 TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
 {
     static constexpr uint8_t kSecondSs7 = 2;
@@ -470,16 +484,11 @@ TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
     second.brdInfo = board->brdInfo;
     second.brdInfo.brdNo = kSecondSs7;
     const auto fill = [](mcsim::Ss7Board &b) {
-        b = mcsim::Ss7Board{};
-        mcsim::Ss7Stack &s = b.stacks[0] = Stack(582, mcsim::kSs7Deactive);
+        mcsim::Ss7Stack &s = DeactiveLinks(b);
         for (uint8_t id : {0, 1}) {
-            s.linkSets[id] = LinkSet();
-            s.linkSets[id].active = mcsim::kSs7Deactive;
             s.routeSets[id] = RouteSet();
             s.routeSets[id].active = mcsim::kSs7Deactive;
         }
-        s.linkSets[0].links[0] = Link(0, 0, {0, 1, 2, 5});
-        s.linkSets[0].links[0].active = mcsim::kSs7Deactive;
         s.routeSets[0].routes[0] = Route(0);
         s.routeSets[0].routes[0].active = mcsim::kSs7Deactive;
         s.cicGrps[300] = Cic(1, 33, 4);
@@ -611,16 +620,6 @@ public:
 // read that works opens it again.
 TEST_F(Ss7TreeTest, AnEntityWhoseReadFailsAtARefreshShowsAndWritesNothing)
 {
-    const auto fill = [](mcsim::Ss7Board &b) {
-        b = mcsim::Ss7Board{};
-        mcsim::Ss7Stack &s = b.stacks[0] = Stack(582, mcsim::kSs7Deactive);
-        for (uint8_t id : {0, 1}) {
-            s.linkSets[id] = LinkSet();
-            s.linkSets[id].active = mcsim::kSs7Deactive;
-        }
-        s.linkSets[0].links[0] = Link(0, 0, {0, 1, 2, 5});
-        s.linkSets[0].links[0].active = mcsim::kSs7Deactive;
-    };
     struct Case {
         const char *name;
         std::function<QTreeWidgetItem *()> item;
@@ -646,7 +645,7 @@ TEST_F(Ss7TreeTest, AnEntityWhoseReadFailsAtARefreshShowsAndWritesNothing)
     boxes.answer = QMessageBox::Ok;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        seed(fill);
+        seed([](mcsim::Ss7Board &b) { DeactiveLinks(b); });
         ASSERT_TRUE(load());
         press(c.item());
         ASSERT_TRUE(c.pane->isVisible());

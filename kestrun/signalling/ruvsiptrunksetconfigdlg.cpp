@@ -18,6 +18,7 @@
 #include "widgets/ruvawaitedanswers.h"
 #include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -79,6 +80,10 @@ RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : RuvDialog(pa
             ++edits_;
     });
     connect(&timer_, &QTimer::timeout, this, &RuvSipTrunkSetConfigDlg::MyTimerOutProc);
+    // Set waits for a read, and for a whole count in a channels cell being typed.
+    setGate_ = new RuvSetGate(setButton_, {}, this);
+    setGate_->setCondition([this] { return read_; });
+    setGate_->addTable(table_);
     setRead(false);
     answers_ = new RuvAwaitedAnswers(this);
     setTimer_.setSingleShot(true);
@@ -114,7 +119,7 @@ QString RuvSipTrunkSetConfigDlg::failureText(const char *text, int code) const
 void RuvSipTrunkSetConfigDlg::setRead(bool read)
 {
     read_ = read;
-    setButton_->setEnabled(read);
+    setGate_->update();
     deleteButton_->setEnabled(read);
 }
 
@@ -231,6 +236,12 @@ void RuvSipTrunkSetConfigDlg::setButtonProc()
 {
     if (!read_)
         return;
+    // The cell being typed is sent as it shows, or nothing is.
+    if (!RuvLineEditDelegate::commitEditing(table_)) {
+        errorMsgBoxText(tr("Error: row %1's total channels must be a number from 0 to %2 !")
+                            .arg(QString::number(table_->currentRow() + 1), QString::number(kMaxChans)));
+        return;
+    }
     SIP_TRUNK_GRP next{};
     for (int r = 0; r < kRows; ++r) {
         SIP_TRUNK_ITEM &item = next.items[r];

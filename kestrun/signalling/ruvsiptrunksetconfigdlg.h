@@ -23,6 +23,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class OamEventProcessor;
 class RuvAwaitedAnswers;
+class RuvSetGate;
 
 class RuvSipTrunkSetConfigDlg : public RuvDialog {
     Q_OBJECT
@@ -102,6 +103,7 @@ private:
     QList<QTableWidgetItem *> headerItems_;
     QPushButton *deleteButton_;
     QPushButton *setButton_;
+    RuvSetGate *setGate_ = nullptr;
 };
 
 #endif

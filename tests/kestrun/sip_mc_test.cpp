@@ -819,6 +819,41 @@ TEST_F(SipMcTest, EscapeAsksBeforeItDropsATypedTrunkRow)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// A channels cell being typed counts as it shows: emptied, Set stays shut
+// and sends nothing (not the count the cell held); a whole new count is
+// what Set sends.
+TEST_F(SipMcTest, SetSendsTheTrunkChannelsBeingTypedOrNothing)
+{
+    setTrunks(1);
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
+    QTableWidget *table = dialog.table();
+    ASSERT_EQ(table->item(0, 2)->text(), QStringLiteral("30"));
+    table->setCurrentCell(0, 2);
+    table->editItem(table->item(0, 2));
+    QLineEdit *editor = RuvLineEditDelegate::openEditor(table);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_FALSE(dialog.setButton()->isEnabled());
+    dialog.setButton()->click();
+    dialog.setButtonProc();  // however it is reached
+    queryConfig();
+    EXPECT_EQ(received(mcsim::kMtSetTrunkGrp), 0u);
+    EXPECT_EQ(boxes.count(QStringLiteral("Error: row 1's total channels must be a number from 0 to 4294967295 !")), 1);
+
+    QTest::keyClicks(editor, QStringLiteral("45"));
+    EXPECT_TRUE(dialog.setButton()->isEnabled());
+    dialog.setButton()->click();
+    EXPECT_EQ(dialog.record().nNum, 1);
+    const uint32_t chans = dialog.record().items[0].TotalChans;  // a packed record's field
+    EXPECT_EQ(chans, 45u);
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.count(QStringLiteral("Info:Set sip[0.2] trunk config success!")) == 1; },
+                              krig::kDeadlineMs));
+    EXPECT_EQ(rig.mc.network().node(krig::kDemoNode)->net.boards.at(kSipBoard).trunks.at(0).totalChans, 45u);
+}
+
 // A trunk group write the MC refuses, with a negative code, -1 or a
 // positive one, names the MC's reason and is never told as success.
 TEST_F(SipMcTest, ARefusedTrunkGroupWriteGivesItsReason)

@@ -830,12 +830,8 @@ TEST_F(SipMcTest, SetSendsTheTrunkChannelsBeingTypedOrNothing)
     ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
     QTableWidget *table = dialog.table();
     ASSERT_EQ(table->item(0, 2)->text(), QStringLiteral("30"));
-    table->setCurrentCell(0, 2);
-    table->editItem(table->item(0, 2));
-    QLineEdit *editor = RuvLineEditDelegate::openEditor(table);
+    QLineEdit *editor = krig::emptiedCellEditor(table, 0, 2);
     ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
     EXPECT_FALSE(dialog.setButton()->isEnabled());
     dialog.setButton()->click();
     dialog.setButtonProc();  // however it is reached

@@ -172,12 +172,8 @@ TEST_F(TemperatureDlgTest, SetWritesTheThresholdBeingTypedOrNothing)
     RuvTempalarmcfgDlg *dlg = openAlarmTable();
     TempalarmcfgItemWidget *table = dlg->table();
     ASSERT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|-5|80|85|90"}));
-    table->setCurrentCell(1, 2);
-    table->editItem(table->cell(1, 2));
-    QLineEdit *editor = RuvLineEditDelegate::openEditor(table);
+    QLineEdit *editor = krig::emptiedCellEditor(table, 1, 2);
     ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
     ASSERT_TRUE(editor->text().isEmpty());
 
     const size_t sets = received(mcsim::kMtSetTempCfg);

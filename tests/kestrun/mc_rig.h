@@ -10,10 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QLineEdit>
 #include <QString>
-#include <QTableWidget>
-#include <QTest>
 
 #include <cstdlib>
 #include <functional>
@@ -28,7 +25,6 @@
 #include "ruv.h"
 #include "control.h"
 #include "server.h"
-#include "widgets/ruvlineeditdelegate.h"
 
 namespace krig {
 
@@ -194,20 +190,6 @@ public:
 
     OamEventProcessor *events = nullptr;
 };
-
-// Opens the editor of a table cell shaped by a RuvLineEditDelegate and
-// empties it as the operator would; null when none opens.
-inline QLineEdit *emptiedCellEditor(QTableWidget *table, int row, int column)
-{
-    table->setCurrentCell(row, column);
-    table->editItem(table->item(row, column));
-    QLineEdit *editor = RuvLineEditDelegate::openEditor(table);
-    if (editor) {
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-    }
-    return editor;
-}
 
 }  // namespace krig
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
+#include "cell_rig.h"
 #include "families.h"
 #include "mc_rig.h"
 #include "oameventprocessor.h"

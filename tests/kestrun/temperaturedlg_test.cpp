@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "chassis_rig.h"
+#include "cell_rig.h"
 #include "families.h"
 #include "maintenance/ruvtemperaturedlg.h"
 #include "widgets/ruvlineeditdelegate.h"

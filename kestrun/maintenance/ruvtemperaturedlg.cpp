@@ -234,6 +234,8 @@ RuvTempalarmcfgDlg::RuvTempalarmcfgDlg(QWidget *parent) : RuvDialog(parent)
     // Set waits for a node read: with none, the table holds nothing to write.
     setGate_ = new RuvSetGate(setButton_, {}, this);
     setGate_->setCondition([this] { return table_->filledRows() > 0; });
+    // A threshold being typed counts as shown: Set waits for a whole one.
+    setGate_->addTable(table_);
     setGate_->update();
     connect(default1U_, &QPushButton::clicked, this, &RuvTempalarmcfgDlg::Def1UConfigProc);
     connect(default2U_, &QPushButton::clicked, this, &RuvTempalarmcfgDlg::Def2UConfigProc);
@@ -296,6 +298,12 @@ QString RuvTempalarmcfgDlg::loadTable()
 
 void RuvTempalarmcfgDlg::SetBntProc()
 {
+    // The cell being typed is written as it shows, or nothing is.
+    if (!RuvLineEditDelegate::commitEditing(table_)) {
+        reportFailureText(tr("Error: the over-heat value typed is not a whole number from %1 to %2; nothing is set.")
+                              .arg(QString::number(kThresholdLow), QString::number(kThresholdHigh)));
+        return;
+    }
     if (!setGate_->open())
         return;
     QStringList refused;

@@ -977,6 +977,10 @@
         <source>Error: failed to get node[%1]&apos;s over-heat values [%2]!</source>
         <translation>错误：获取节点[%1]的过热值失败 [%2]！</translation>
     </message>
+    <message>
+        <source>Error: the over-heat value typed is not a whole number from %1 to %2; nothing is set.</source>
+        <translation>错误：输入的过热值不是 %1 到 %2 之间的整数；未做任何设置。</translation>
+    </message>
 </context>
 <context>
     <name>RuvTemperatureDlg</name>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>RuvDialog</name>
+    <message>
+        <source>Warning: the window holds input that is not saved. Close the window and discard it?</source>
+        <translation>警告：窗口中有尚未保存的输入。关闭窗口并放弃这些输入吗？</translation>
+    </message>
+</context>
+<context>
     <name>RuvModifyNodeIpDlg</name>
     <message>
         <source>rUV Node Information</source>

@@ -18,6 +18,7 @@
 #include "widgets/ruvawaitedanswers.h"
 #include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : RuvDialog(pa
 {
     setParent(mainWindowParent(), Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     if (OamMainWindow *window = mainWindow())
-        connect(window, &OamMainWindow::closeAllWindows, this, &QDialog::close);
+        connect(window, &OamMainWindow::closeAllWindows, this, &RuvDialog::closeDiscarding);
     setSizeGripEnabled(true);
     setMinimumSize(530, 670);
 
@@ -74,7 +75,15 @@ RuvSipTrunkSetConfigDlg::RuvSipTrunkSetConfigDlg(QWidget *parent) : RuvDialog(pa
     connect(events_, &OamEventProcessor::RUV_EVT_COM_GET_SIP_TRUNK, this, &RuvSipTrunkSetConfigDlg::getSipTrunkEventProc,
             Qt::BlockingQueuedConnection);
     connect(setButton_, &QPushButton::clicked, this, &RuvSipTrunkSetConfigDlg::setButtonProc);
+    connect(table_, &QTableWidget::itemChanged, this, [this] {
+        if (!filling_)
+            ++edits_;
+    });
     connect(&timer_, &QTimer::timeout, this, &RuvSipTrunkSetConfigDlg::MyTimerOutProc);
+    // Set waits for a read, and for a whole count in a channels cell being typed.
+    setGate_ = new RuvSetGate(setButton_, {}, this);
+    setGate_->setCondition([this] { return read_; });
+    setGate_->addTable(table_);
     setRead(false);
     answers_ = new RuvAwaitedAnswers(this);
     setTimer_.setSingleShot(true);
@@ -110,16 +119,19 @@ QString RuvSipTrunkSetConfigDlg::failureText(const char *text, int code) const
 void RuvSipTrunkSetConfigDlg::setRead(bool read)
 {
     read_ = read;
-    setButton_->setEnabled(read);
+    setGate_->update();
     deleteButton_->setEnabled(read);
 }
 
 void RuvSipTrunkSetConfigDlg::forgetRows()
 {
     setRead(false);
+    filling_ = true;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             table_->item(r, c)->setText(QString());
+    filling_ = false;
+    savedEdits_ = edits_;
 }
 
 void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdType)
@@ -171,6 +183,9 @@ void RuvSipTrunkSetConfigDlg::mouseReleaseEvent(QMouseEvent *event) { QWidget::m
 
 void RuvSipTrunkSetConfigDlg::closeEvent(QCloseEvent *event)
 {
+    if (!closeConfirmed(event))
+        return;
+    savedEdits_ = edits_;  // dropped: a later close has nothing to ask about
     shown_ = false;
     timer_.stop();
     // Gone: nothing more of its requests shows (the answers' wait ends with
@@ -201,6 +216,7 @@ void RuvSipTrunkSetConfigDlg::getSipTrunkEventProc(const OAM_EVT_DATA *evtData)
     {
         // The table has 29 rows; a larger count fills them all.
         const int rows = std::min<int>(grp->nNum, kRows);
+        filling_ = true;
         for (int r = 0; r < kRows; ++r) {
             const SIP_TRUNK_ITEM &item = grp->items[r];
             const bool used = r < rows;
@@ -208,6 +224,8 @@ void RuvSipTrunkSetConfigDlg::getSipTrunkEventProc(const OAM_EVT_DATA *evtData)
             table_->item(r, 1)->setText(used ? fromConsoleField(item.Mask, sizeof(item.Mask)) : QString());
             table_->item(r, 2)->setText(used ? QString::number(item.TotalChans) : QString());
         }
+        filling_ = false;
+        savedEdits_ = edits_;
     }
     setRead(true);
     setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
@@ -218,6 +236,12 @@ void RuvSipTrunkSetConfigDlg::setButtonProc()
 {
     if (!read_)
         return;
+    // The cell being typed is sent as it shows, or nothing is.
+    if (!RuvLineEditDelegate::commitEditing(table_)) {
+        errorMsgBoxText(tr("Error: row %1's total channels must be a number from 0 to %2 !")
+                            .arg(QString::number(table_->currentRow() + 1), QString::number(kMaxChans)));
+        return;
+    }
     SIP_TRUNK_GRP next{};
     for (int r = 0; r < kRows; ++r) {
         SIP_TRUNK_ITEM &item = next.items[r];
@@ -244,6 +268,7 @@ void RuvSipTrunkSetConfigDlg::setButtonProc()
         return;
     }
     answers_->await(EVT_COM_SETTRUNKGRP_CFG, nodeNo_, brdNo_, brdType_);
+    sentEdits_ = edits_;
     setTimer_.start();
 }
 
@@ -253,13 +278,17 @@ void RuvSipTrunkSetConfigDlg::setSipTrunkEventProc(const OAM_EVT_DATA *evtData)
     if (!isOwnEvent(evtData) || !answers_->take(EVT_COM_SETTRUNKGRP_CFG, evtData))
         return;
     // The time-out runs on for a later Set still unanswered.
-    if (answers_->awaiting(EVT_COM_SETTRUNKGRP_CFG) == 0)
+    const bool last = answers_->awaiting(EVT_COM_SETTRUNKGRP_CFG) == 0;
+    if (last)
         setTimer_.stop();
     if (evtData->result != 0) {
         postMsgBoxText(MsgBoxKind::Error,
                        failureText(QT_TR_NOOP("Error:Set sip[%1.%2] trunk config failed!"), evtData->result));
         return;
     }
+    // With a later Set still out, what it sent is not known to be saved.
+    if (last)
+        savedEdits_ = sentEdits_;
     postMsgBoxText(MsgBoxKind::Info, boardText(QT_TR_NOOP("Info:Set sip[%1.%2] trunk config success!")));
     emit setSipTrunkCfgSuccess();
 }

@@ -6,11 +6,13 @@
 // that was not read shows nothing and cannot be written: Set would replace
 // the board's whole list. Each SIP trunk statistics tab makes one and opens it;
 // it lives under the invisible parent window, so it outlives the tab.
+// Rows the operator typed and did not set are not dropped by Escape or the
+// close button without asking; "Close All" drops them (the table was read
+// of a network that a link loss leaves behind).
 #ifndef KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
 #define KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
 
 #include "widgets/ruvdialog.h"
-#include <QDialog>
 #include <QList>
 #include <QTimer>
 
@@ -21,6 +23,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class OamEventProcessor;
 class RuvAwaitedAnswers;
+class RuvSetGate;
 
 class RuvSipTrunkSetConfigDlg : public RuvDialog {
     Q_OBJECT
@@ -65,6 +68,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A cell edited by the operator since the last read or successful Set.
+    bool holdsUnsaved() const override { return edits_ != savedEdits_; }
 
 private:
     bool isOwnEvent(const OAM_EVT_DATA *evtData) const;
@@ -83,6 +88,12 @@ private:
     SIP_TRUNK_GRP record_{};
     bool shown_ = false;
     bool read_ = false;
+    // The operator's cell edits, counted; as many as at the last read or
+    // successful Set, and at the last Set sent.
+    quint64 edits_ = 0;
+    quint64 savedEdits_ = 0;
+    quint64 sentEdits_ = 0;
+    bool filling_ = false;  // the window itself writes the cells
     QTimer timer_;
     QTimer setTimer_;  // runs from a Set's request to its answer
     // The read and the Sets out, whose answers the window still waits for.
@@ -92,6 +103,7 @@ private:
     QList<QTableWidgetItem *> headerItems_;
     QPushButton *deleteButton_;
     QPushButton *setButton_;
+    RuvSetGate *setGate_ = nullptr;
 };
 
 #endif

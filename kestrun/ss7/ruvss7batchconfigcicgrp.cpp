@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTextBrowser>
@@ -132,16 +131,17 @@ bool RuvSS7BatchConfigCicGrp::holdsUnsaved() const
     return editor_->document()->isModified() || !results_->document()->isEmpty();
 }
 
+QString RuvSS7BatchConfigCicGrp::unsavedQuestion() const
+{
+    return tr("Warning: the batch text is not saved or its results are shown. Close the window and discard them?");
+}
+
 void RuvSS7BatchConfigCicGrp::closeEvent(QCloseEvent *event)
 {
     // The window goes with its text and results: not without asking while
     // the text is unsaved or results are shown (Escape, Cancel, Close All).
-    if (holdsUnsaved() &&
-        warningMsgBoxText(tr("Warning: the batch text is not saved or its results are shown. Close the window and "
-                             "discard them?")) != QMessageBox::Ok) {
-        event->ignore();
+    if (!closeConfirmed(event))
         return;
-    }
     QDialog::closeEvent(event);
     if (event->isAccepted())
         emit destroyMyself(this);

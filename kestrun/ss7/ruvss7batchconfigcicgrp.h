@@ -62,6 +62,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Text changed since the last load or save, or results shown.
+    bool holdsUnsaved() const override;
+    QString unsavedQuestion() const override;
     void changeEvent(QEvent *event) override;
     // The file the operator picks (empty: none); save picks a name to write.
     virtual QString chooseFile(bool save, const QString &start);
@@ -72,8 +75,6 @@ private:
     // One run line's outcome after its head.
     QString runEntry(const BATCH_CIC_FILE_ENTRY &entry) const;
     void appendResult(const QString &line);
-    // Text changed since the last load or save, or results shown.
-    bool holdsUnsaved() const;
 
     unsigned char node_ = 0;
     int runs_ = 0;

@@ -1,10 +1,13 @@
 #include "ruvdialog.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 
+#include "base/ruv.h"
 #include "base/ruvconsolehost.h"
 
 RuvDialog::RuvDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
@@ -58,4 +61,30 @@ void RuvDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+QString RuvDialog::unsavedQuestion() const
+{
+    return tr("Warning: the window holds input that is not saved. Close the window and discard it?");
+}
+
+bool RuvDialog::closeConfirmed(QCloseEvent *event)
+{
+    if (discarding_ || !holdsUnsaved() || warningMsgBoxText(unsavedQuestion()) == QMessageBox::Ok)
+        return true;
+    event->ignore();
+    return false;
+}
+
+void RuvDialog::closeEvent(QCloseEvent *event)
+{
+    if (closeConfirmed(event))
+        QDialog::closeEvent(event);
+}
+
+void RuvDialog::closeDiscarding()
+{
+    discarding_ = true;
+    close();
+    discarding_ = false;
 }

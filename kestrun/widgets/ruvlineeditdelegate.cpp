@@ -1,5 +1,6 @@
 #include "ruvlineeditdelegate.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 RuvLineEditDelegate::RuvLineEditDelegate(Shape shape, QObject *parent)
@@ -11,7 +12,42 @@ QWidget *RuvLineEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
                                            const QModelIndex &index) const
 {
     QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto *line = qobject_cast<QLineEdit *>(editor); line && shape_)
-        shape_(line);
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        if (shape_)
+            shape_(line);
+        auto *self = const_cast<RuvLineEditDelegate *>(this);
+        connect(line, &QLineEdit::textChanged, self, &RuvLineEditDelegate::editingChanged);
+        // Told once the view has it or has let it go (never from inside a
+        // window being taken down).
+        connect(line, &QObject::destroyed, self, &RuvLineEditDelegate::editingChanged, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(self, &RuvLineEditDelegate::editingChanged, Qt::QueuedConnection);
+    }
     return editor;
+}
+
+QLineEdit *RuvLineEditDelegate::openEditor(const QAbstractItemView *view)
+{
+    const QModelIndex index = view->currentIndex();
+    if (!index.isValid() || !qobject_cast<RuvLineEditDelegate *>(view->itemDelegate(index)))
+        return nullptr;
+    return qobject_cast<QLineEdit *>(view->indexWidget(index));
+}
+
+bool RuvLineEditDelegate::editingAcceptable(const QAbstractItemView *view)
+{
+    const QLineEdit *editor = openEditor(view);
+    return !editor || editor->hasAcceptableInput();
+}
+
+bool RuvLineEditDelegate::commitEditing(QAbstractItemView *view)
+{
+    QLineEdit *editor = openEditor(view);
+    if (!editor)
+        return true;
+    if (!editor->hasAcceptableInput())
+        return false;
+    auto *delegate = qobject_cast<RuvLineEditDelegate *>(view->itemDelegate(view->currentIndex()));
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }

@@ -1,6 +1,8 @@
 // Item delegate that shapes each line editor it opens (a length limit, a
 // number range), for table cells that end up in fixed record fields or are
-// sent as numbers: what a cell shows is what is kept.
+// sent as numbers: what a cell shows is what is kept. A cell being typed
+// counts with what its editor shows: a Set commits it first, and waits
+// while it is not a whole value in range.
 #ifndef KESTRUN_RUVLINEEDITDELEGATE_H
 #define KESTRUN_RUVLINEEDITDELEGATE_H
 
@@ -8,6 +10,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QLineEdit;
 
 class RuvLineEditDelegate : public QStyledItemDelegate {
@@ -20,6 +23,19 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
+
+    // The line editor of this kind open in view's current cell, or null.
+    static QLineEdit *openEditor(const QAbstractItemView *view);
+    // No such editor is open, or its text is acceptable (in range, whole).
+    static bool editingAcceptable(const QAbstractItemView *view);
+    // Puts the open editor's text into its cell and closes the editor;
+    // false, the editor left open and nothing committed, when the text
+    // is not acceptable.
+    static bool commitEditing(QAbstractItemView *view);
+
+signals:
+    // One of its editors opened, changed its text or closed.
+    void editingChanged();
 
 private:
     Shape shape_;

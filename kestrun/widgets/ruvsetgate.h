@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QWidget;
 class RuvCodeCombo;
 
@@ -21,6 +22,9 @@ public:
 
     void setCondition(std::function<bool()> condition);
     void addBox(RuvCodeCombo *box);
+    // Shut while a cell of view is typed with a text that is not a whole
+    // value in its range (its line edit delegates' editors).
+    void addTable(QAbstractItemView *view);
     bool open() const;
 
 public slots:
@@ -29,6 +33,7 @@ public slots:
 private:
     QPointer<QWidget> button_;
     QVector<QPointer<RuvCodeCombo>> boxes_;
+    QVector<QPointer<QAbstractItemView>> tables_;
     std::function<bool()> condition_;
 };
 

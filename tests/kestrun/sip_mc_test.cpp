@@ -7,6 +7,8 @@
 #include <QTabWidget>
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
+#include "cell_rig.h"
 #include "families.h"
 #include "mc_rig.h"
 #include "oameventprocessor.h"
@@ -38,6 +41,7 @@
 #include "signalling/ruvsipstacktransferoptionstabpage.h"
 #include "signalling/ruvsiptrunksetconfigdlg.h"
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
+#include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvpixmap.h"
 
@@ -738,6 +742,113 @@ TEST_F(SipMcTest, DeletedRowEndsTheListThatSetSends)
     EXPECT_EQ(dialog->record().nNum, 0);
     EXPECT_TRUE(krig::waitFor([&] { return boxes.count(success) == 3; }, krig::kDeadlineMs));
     EXPECT_EQ(mcTrunks(), 0u);
+}
+
+// A row the operator typed is not dropped by Escape without asking: Cancel
+// keeps the window and the row, OK closes it. What a read filled in, or a
+// successful Set wrote, closes at once; "Close All" closes without asking.
+TEST_F(SipMcTest, EscapeAsksBeforeItDropsATypedTrunkRow)
+{
+    setTrunks(1);
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    const auto open = [&] {
+        dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+        ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
+        ASSERT_EQ(dialog.table()->item(0, 0)->text(), QStringLiteral("10.7.0.1"));
+        boxes.shown.clear();
+    };
+    QTableWidget *table = dialog.table();
+    const QStringList row = {QStringLiteral("10.9.2.7"), QStringLiteral("255.255.255.0"), QStringLiteral("32")};
+    const auto typeRow = [&] {
+        for (int c = 0; c < RuvSipTrunkSetConfigDlg::kColumns; ++c) {
+            table->setCurrentCell(1, c);
+            table->editItem(table->item(1, c));
+            QLineEdit *editor = RuvLineEditDelegate::openEditor(table);
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, row.at(c));
+            QTest::keyClick(editor, Qt::Key_Return);  // commits once back in the event loop
+            ASSERT_TRUE(krig::waitFor([&] { return table->item(1, c)->text() == row.at(c); }, krig::kDeadlineMs));
+        }
+    };
+    const auto escape = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &key);
+    };
+    const QString question =
+        QStringLiteral("Warning: the window holds input that is not saved. Close the window and discard it?");
+
+    // Only what the read filled in: no question.
+    ASSERT_NO_FATAL_FAILURE(open());
+    escape();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isShown());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(typeRow());
+    boxes.answer = QMessageBox::Cancel;
+    escape();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+    EXPECT_EQ(boxes.shown[0].text, question);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.isShown());
+    for (int c = 0; c < RuvSipTrunkSetConfigDlg::kColumns; ++c)
+        EXPECT_EQ(table->item(1, c)->text(), row.at(c));
+    boxes.answer = QMessageBox::Ok;
+    escape();
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isShown());
+
+    // Set and its success: nothing unsaved is left.
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(typeRow());
+    dialog.setButton()->click();
+    const QString success = QStringLiteral("Info:Set sip[0.2] trunk config success!");
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.count(success) == 1; }, krig::kDeadlineMs));
+    EXPECT_EQ(mcTrunks(), 2u);
+    escape();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(boxes.count(question), 0);
+
+    // Close All (the link loss's too) goes without a question.
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_NO_FATAL_FAILURE(typeRow());
+    dialog.closeDiscarding();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A channels cell being typed counts as it shows: emptied, Set stays shut
+// and sends nothing (not the count the cell held); a whole new count is
+// what Set sends.
+TEST_F(SipMcTest, SetSendsTheTrunkChannelsBeingTypedOrNothing)
+{
+    setTrunks(1);
+    RuvSipTrunkSetConfigDlg dialog(nullptr);
+    dialog.loadSipTrunkConfig(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    ASSERT_TRUE(krig::waitFor([&] { return dialog.isShown(); }, krig::kDeadlineMs));
+    QTableWidget *table = dialog.table();
+    ASSERT_EQ(table->item(0, 2)->text(), QStringLiteral("30"));
+    QLineEdit *editor = krig::emptiedCellEditor(table, 0, 2);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(dialog.setButton()->isEnabled());
+    dialog.setButton()->click();
+    dialog.setButtonProc();  // however it is reached
+    queryConfig();
+    EXPECT_EQ(received(mcsim::kMtSetTrunkGrp), 0u);
+    EXPECT_EQ(boxes.count(QStringLiteral("Error: row 1's total channels must be a number from 0 to 4294967295 !")), 1);
+
+    QTest::keyClicks(editor, QStringLiteral("45"));
+    EXPECT_TRUE(dialog.setButton()->isEnabled());
+    dialog.setButton()->click();
+    EXPECT_EQ(dialog.record().nNum, 1);
+    const uint32_t chans = dialog.record().items[0].TotalChans;  // a packed record's field
+    EXPECT_EQ(chans, 45u);
+    ASSERT_TRUE(krig::waitFor([&] { return boxes.count(QStringLiteral("Info:Set sip[0.2] trunk config success!")) == 1; },
+                              krig::kDeadlineMs));
+    EXPECT_EQ(rig.mc.network().node(krig::kDemoNode)->net.boards.at(kSipBoard).trunks.at(0).totalChans, 45u);
 }
 
 // A trunk group write the MC refuses, with a negative code, -1 or a

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTranslator>
 
 #include <optional>
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "chassis_rig.h"
+#include "cell_rig.h"
 #include "families.h"
 #include "maintenance/ruvtemperaturedlg.h"
+#include "widgets/ruvlineeditdelegate.h"
 
 namespace {
 
@@ -158,6 +162,40 @@ TEST_F(TemperatureDlgTest, SetWritesOnlyTheCellsThatHoldANumberToTheRowsOwnNode)
     // The reload shows what the MC holds.
     EXPECT_EQ(rows(table), (std::vector<std::string>{"1|70|78|78|78", "4|-5|66|85|90"}));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A threshold being typed counts as the cell shows it: emptied, Set stays
+// shut and writes nothing (not the value the cell held before); a whole
+// new value is what Set writes.
+TEST_F(TemperatureDlgTest, SetWritesTheThresholdBeingTypedOrNothing)
+{
+    prepareNodes();
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    TempalarmcfgItemWidget *table = dlg->table();
+    ASSERT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|-5|80|85|90"}));
+    QLineEdit *editor = krig::emptiedCellEditor(table, 1, 2);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->text().isEmpty());
+
+    const size_t sets = received(mcsim::kMtSetTempCfg);
+    EXPECT_FALSE(dlg->setButton()->isEnabled());
+    dlg->setButton()->click();
+    dlg->SetBntProc();  // however it is reached
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets);
+    EXPECT_EQ(detector(4, 1).alarmAt, 80);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: the over-heat value typed is not a whole number from "
+                                                  "-2147483647 to 2147483647; nothing is set."));
+    EXPECT_EQ(RuvLineEditDelegate::openEditor(table), editor);
+
+    QTest::keyClicks(editor, QStringLiteral("66"));
+    EXPECT_TRUE(dlg->setButton()->isEnabled());
+    dlg->setButton()->click();
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 2);
+    EXPECT_EQ(detector(4, 1).alarmAt, 66);
+    EXPECT_EQ(detector(4, 1).normalAt, 65);
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|-5|66|85|90"}));
+    EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 // Each row belongs to its node: a node whose read is refused loses its row

@@ -178,19 +178,18 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
             return OAM_ss7_getstack(ss7Brd_.value(), id, &read.opc, &read.dpcLen, &read.ssf, &read.moduleNum,
                                     read.moduleTypes, static_cast<uint8_t>(log2FileFlag));
         }));
+        SS7_STACK_INFO *s =
+            Ss7Find(stackList_, [&](const SS7_STACK_INFO &r) { return r.ss7Brd == ss7Brd_ && r.stackId == id; });
         unsigned char state = 255;
         RuvSS7StateRule::Look look;
         if (!RuvSS7StateRule::usable(err) || !readState(ss7Brd_, SS7_ENTITY_STACK, Ss7Entity(id), &state) ||
             !RuvSS7StateRule::apply(RuvSS7StateRule::Stack, state, err, true, &look)) {
-            markUnread(Ss7Find(stackList_,
-                               [&](const SS7_STACK_INFO &r) { return r.ss7Brd == ss7Brd_ && r.stackId == id; }));
+            markUnread(s);
             continue;
         }
         read.moduleNum = std::clamp<int32_t>(read.moduleNum, 0, OAM_SS7_MODULE_MAX);
         read.activeState = look.stored;
 
-        SS7_STACK_INFO *s =
-            Ss7Find(stackList_, [&](const SS7_STACK_INFO &r) { return r.ss7Brd == ss7Brd_ && r.stackId == id; });
         if (!s) {
             stackList_.push_back(std::make_unique<SS7_STACK_INFO>());
             s = stackList_.back().get();

@@ -28,15 +28,15 @@ bool RuvSS7BrdSignalStackCfgTabPage::loadMembers(const MemberKind<Record, Read> 
             progressStep();
         Read read{};
         const RuvSS7StateRule::Read err = readOutcome(pass_.call([&] { return kind.read(id, &read); }));
+        Record *r = Ss7Find(list, [&](const Record &m) { return m.ss7Brd == kind.brd && kind.key(m) == id; });
         unsigned char state = 255;
         RuvSS7StateRule::Look look;
         if (!RuvSS7StateRule::usable(err) || !readState(kind.brd, kind.entityType, kind.entity(id), &state) ||
             !RuvSS7StateRule::apply(RuvSS7StateRule::Member, state, err, kind.available(read), &look)) {
             unreadKinds_ |= 1u << kind.entityType;
-            markUnread(Ss7Find(list, [&](const Record &m) { return m.ss7Brd == kind.brd && kind.key(m) == id; }));
+            markUnread(r);
             continue;
         }
-        Record *r = Ss7Find(list, [&](const Record &m) { return m.ss7Brd == kind.brd && kind.key(m) == id; });
         if (!r) {
             list.push_back(std::make_unique<Record>());
             r = list.back().get();

@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "base/ruv.h"

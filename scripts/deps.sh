@@ -10,6 +10,8 @@ PKGS=(
   gcab
   clang-14 libclang-rt-14-dev
   qtbase5-dev qttools5-dev qttools5-dev-tools
+  # QtCore's signal watch: the MC gate tells which window a call belongs to.
+  qtbase5-private-dev
   # Qt's own Chinese texts (qtbase_zh_CN.qm): the file dialog in the Chinese console.
   qttranslations5-l10n
   xvfb xauth

@@ -2,6 +2,7 @@
 #include "ruv.h"
 #include "errorreason.h"
 #include "ruvconsolehost.h"
+#include "ruvnetworkchanges.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -263,7 +264,15 @@ const QString &errorText(int code)
 {
     // Per thread, so worker threads never see another caller's text.
     thread_local QString text;
-    if (const ReasonRow *row = RowOf(code)) {
+    if (code == RuvNetworkChanges::kChangedSinceRead) {
+        text = QCoreApplication::translate("QObject",
+                                           "Reason: %1 changed since this window read it (removed, replaced, a board "
+                                           "gone or added, or the link lost); nothing was sent. Read it again first")
+                   .arg(RuvNetworkChanges::refused().text());
+    } else if (code == RuvNetworkChanges::kGone) {
+        text = QCoreApplication::translate("QObject", "Reason: %1 is no longer in the MC's list; nothing was sent")
+                   .arg(RuvNetworkChanges::refused().text());
+    } else if (const ReasonRow *row = RowOf(code)) {
         text = QCoreApplication::translate("QObject", row->text);
     } else if (IsMcResult(code)) {
         text = QCoreApplication::translate("QObject", kMcRefused)
@@ -305,8 +314,9 @@ const QString &transferEndText(int result, bool cancelled)
 QString bareErrorText(int code)
 {
     const QString &text = errorText(code);
-    const ReasonRow *row = RowOf(code);
-    const char *source = row ? row->text : IsMcResult(code) ? kMcRefused : nullptr;
+    const bool own = code == RuvNetworkChanges::kChangedSinceRead || code == RuvNetworkChanges::kGone;
+    const ReasonRow *row = own ? nullptr : RowOf(code);
+    const char *source = own ? "Reason:" : row ? row->text : IsMcResult(code) ? kMcRefused : nullptr;
     // The operators' leads, odd spellings too ("eason:", "Reasonv:").
     static const QRegularExpression lead(QStringLiteral("^\\s*R?easonv?:"));
     if (!source || !lead.match(QLatin1String(source)).hasMatch())

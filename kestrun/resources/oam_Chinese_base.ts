@@ -847,5 +847,25 @@
         <source>Reason: Node %1 is no longer in the MC&apos;s node list: it was removed</source>
         <translation>原因：节点%1已不在MC的节点列表中：已被删除</translation>
     </message>
+    <message>
+        <source>Reason: %1 changed since this window read it (removed, replaced, a board gone or added, or the link lost); nothing was sent. Read it again first</source>
+        <translation>原因：自本窗口读取以来%1已改变（被删除、被替换、板卡增减或链路中断），未发送任何内容。请先重新读取</translation>
+    </message>
+    <message>
+        <source>Reason: %1 is no longer in the MC&apos;s list; nothing was sent</source>
+        <translation>原因：%1已不在MC的列表中，未发送任何内容</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>节点%1</translation>
+    </message>
+    <message>
+        <source>PRD %1</source>
+        <translation>PRD %1</translation>
+    </message>
+    <message>
+        <source>M3GC %1</source>
+        <translation>M3GC %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1 is no longer at the MC</source>
+        <translation>%1已不在MC中</translation>
+    </message>
+    <message>
+        <source>%1 changed: read it again</source>
+        <translation>%1已改变：请重新读取</translation>
+    </message>
+</context>
+<context>
     <name>RuvDialog</name>
     <message>
         <source>Warning: the window holds input that is not saved. Close the window and discard it?</source>

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "ruv.h"
+#include "ruvnetworkchanges.h"
 
 namespace {
 
@@ -76,6 +77,21 @@ void copyAddress(char (&dst)[N], const char *src, std::size_t width)
     const std::size_t n = std::min({width, N - 1, strnlen(src, width)});
     std::memset(dst, 0, N);
     std::memcpy(dst, src, n);
+}
+
+// A unit the MC's list now holds as `fresh`, where `known` held it before:
+// tells a change (left, entered, another model) and what the list says.
+void noteListed(RuvUnit unit, bool &known, unsigned char &knownExist, unsigned char &knownType,
+                const MODULE_INFO &fresh)
+{
+    // The console's own add arriving is no change of anything it read.
+    const bool ownArrival = !knownExist && fresh.exist && RuvNetworkChanges::arrivalExpected(unit);
+    if (known && !ownArrival && (knownExist != fresh.exist || (fresh.exist && knownType != fresh.type)))
+        RuvNetworkChanges::changed(unit);
+    known = true;
+    knownExist = fresh.exist;
+    knownType = fresh.type;
+    RuvNetworkChanges::setListed(unit, fresh.exist != 0);
 }
 
 int nodeIndex(unsigned char node)
@@ -278,6 +294,8 @@ void CRuvBoardInfo::refreshNodeBoards(unsigned char node, unsigned char nodeType
     t.tNode = node;
     std::memcpy(t.tSlotType, tt, sizeof tt);
     t.slot2Type = slot2;
+    if (generation == resetGeneration_.load())
+        noteSlots(node, t);
 
     // A failed status query leaves the slot's previous status.
     struct Group {
@@ -299,6 +317,20 @@ void CRuvBoardInfo::refreshNodeBoards(unsigned char node, unsigned char nodeType
         }
     }
     publish();
+}
+
+void CRuvBoardInfo::noteSlots(unsigned char node, const NODE_BOARD_INFO &t)
+{
+    KnownSlots &k = knownSlots_[node];
+    const bool same = std::memcmp(k.c, t.cSlotType, sizeof k.c) == 0 && std::memcmp(k.r, t.rSlotType, sizeof k.r) == 0 &&
+                      std::memcmp(k.t, t.tSlotType, sizeof k.t) == 0 && k.slot2 == t.slot2Type;
+    if (k.known && !same)
+        RuvNetworkChanges::changed({RuvUnit::Node, node});
+    k.known = true;
+    std::memcpy(k.c, t.cSlotType, sizeof k.c);
+    std::memcpy(k.r, t.rSlotType, sizeof k.r);
+    std::memcpy(k.t, t.tSlotType, sizeof k.t);
+    k.slot2 = t.slot2Type;
 }
 
 void CRuvBoardInfo::run()
@@ -481,6 +513,12 @@ void CRuvNodeInfo::refreshNodes()
         for (int n = 0; n < kMaxNodes; ++n)
             publishModule(nodes[n], fresh[n]);
     }
+    // Only an answered list says what left or came: a failed one is no news.
+    if (rc == 0 && linkUp.load())
+        for (int n = 0; n < kMaxNodes; ++n) {
+            KnownUnit &k = knownNodes_[n];
+            noteListed({RuvUnit::Node, n}, k.known, k.exist, k.type, fresh[n]);
+        }
     // Taken before the read, so a request made during it is not lost.
     if (tempRefreshRequested.exchange(0))
         GetCurrtempdetvalue();
@@ -512,10 +550,17 @@ void CRuvNodeInfo::refreshUnits(bool prd)
             break;
         }
     }
-    QMutexLocker lock(&recordsMutex);
-    MODULE_INFO *table = prd ? prds : m3gcs;
+    {
+        QMutexLocker lock(&recordsMutex);
+        MODULE_INFO *table = prd ? prds : m3gcs;
+        for (int u = 0; u < kMaxUnits; ++u)
+            publishModule(table[u], fresh[u]);
+    }
+    if (!linkUp.load())
+        return;
+    KnownUnit *known = prd ? knownPrds_ : knownM3gcs_;
     for (int u = 0; u < kMaxUnits; ++u)
-        publishModule(table[u], fresh[u]);
+        noteListed({prd ? RuvUnit::Prd : RuvUnit::M3gc, u}, known[u].known, known[u].exist, known[u].type, fresh[u]);
 }
 
 void CRuvNodeInfo::refreshPrds()
@@ -649,12 +694,23 @@ int CRuvDevManager::disconnectFromMc()
     apiInitialised.store(0);
     mcConnected.store(0);
     nodeInfo->resetAllRecords();
+    // Another MC's units share no history with this one's.
+    RuvNetworkChanges::forgetListed();
+    RuvNetworkChanges::allChanged();
     return rc;
 }
 
 void CRuvDevManager::SetMcConnectFlg(bool bFlg)
 {
-    mcConnected.store(bFlg ? 1 : 0);
+    // The link lost: every unit may change before it is back, and nothing
+    // is known of the lists until they are read again. What a window read
+    // before the loss counts as old whatever the new link brings; a read
+    // that works after it was made on the new link.
+    const unsigned char was = mcConnected.exchange(bFlg ? 1 : 0);
+    if (was != (bFlg ? 1 : 0))
+        RuvNetworkChanges::forgetListed();
+    if (was && !bFlg)
+        RuvNetworkChanges::allChanged();
     nodeInfo->linkUp.store(bFlg && apiInitialised.load() ? 1 : 0);
 }
 

@@ -129,6 +129,14 @@ private:
     // Counts resets, so a refresh that raced a reset does not publish.
     std::atomic<unsigned> resetGeneration_{0};
     CRuvNodeInfo *owner_ = nullptr;
+    // The boards each node's last answered slot query listed (this thread
+    // only): a board leaving or arriving is a change of the node.
+    struct KnownSlots {
+        bool known = false;
+        unsigned char c[16], r[4], t[8], slot2;
+    };
+    KnownSlots knownSlots_[8];
+    void noteSlots(unsigned char node, const NODE_BOARD_INFO &t);
 };
 
 // The node thread: nodes, PRD and M3GC units once a period.
@@ -197,6 +205,15 @@ protected:
 
 private:
     void refreshUnits(bool prd);
+    // What the last answered lists held (this thread only): a unit leaving
+    // or entering a list, or a node changing model, is a change of it.
+    struct KnownUnit {
+        bool known = false;
+        unsigned char exist = 0, type = 0;
+    };
+    KnownUnit knownNodes_[8];
+    KnownUnit knownPrds_[32];
+    KnownUnit knownM3gcs_[32];
     // A record copied under recordsMutex.
     template <class Record>
     Record lockedCopy(const Record &record) const

@@ -17,18 +17,89 @@
 // first time-out, as a GUI-thread pass does, and asks nothing more once
 // its owner abandons it (the window that started the worker closed or
 // hid). A worker's pass asks even while the GUI counts the MC silent.
+//
+// A write is held to the network's changes (base/ruvnetworkchanges.h): it
+// is not sent to a unit that left the MC's list, nor to one that changed
+// since the window that writes last read it, nor to one that changed since
+// the operator's action (or the worker's run) that writes began. The
+// window a call belongs to is the window of the innermost event receiver
+// or signal sender being handled on the GUI thread (a menu's or a box's
+// own window stands for the window that opened it), or the owner a
+// worker's pass names. A window's reads are the calls that read a unit and
+// were answered 0; a window first shown inside an operator's action takes
+// the reads that action made (its constructor's), and counts as read, for
+// every unit, from the action's start.
 #ifndef KESTRUN_RUVMCGATE_H
 #define KESTRUN_RUVMCGATE_H
 
 #include <QEvent>
+#include <QList>
 
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <type_traits>
+
+#include "base/ruvnetworkchanges.h"
+#include "telvord.h"
+
+class QObject;
+class QWidget;
+
+// What an operation does at the MC: reads, writes (changes what a unit or
+// the MC holds), or creates the unit it names (nothing of it can be stale).
+enum class RuvMcRole : unsigned char { Read, Write, Create };
+
+// One operation of the gate's table (made with it from the public header).
+struct RuvMcOpName {
+    const void *op;
+    const char *name;
+    RuvMcRole role;
+};
 
 class RuvMcGate {
 public:
     enum class Kind { Operator, Periodic };
+
+    // The console's own refusals of a write (lastError() after one): the
+    // unit changed since it was read, or it left the MC's list. Outside the
+    // MC's 16-bit results.
+    static constexpr int kUnitChanged = RuvNetworkChanges::kChangedSinceRead;
+    static constexpr int kUnitGone = RuvNetworkChanges::kGone;
+
+    // Before a write to unit: false (and lastError() set) when it must not
+    // be sent.
+    static bool mayWrite(RuvUnit unit);
+    // After a read of unit begun at sequence `at` (RuvNetworkChanges::now()).
+    static void readMade(RuvUnit unit, quint64 at, int result);
+    // After an add of unit: answered 0, the unit is the caller's own (its
+    // window may go on to set it up) and its arrival in the list no change.
+    static void createMade(RuvUnit unit, int result);
+    // A window that shows what the device model holds of unit (the node
+    // list, the board table) tells that it refreshed from it now.
+    static void markRead(const QWidget *window, RuvUnit unit);
+    // The units window read that changed since (removed, replaced, a board
+    // gone or come, the link lost), or that left the MC's list.
+    static QList<RuvUnit> unitsChangedSinceRead(const QWidget *window);
+
+    // The operations of the gate's table (every int export of the public
+    // header but the library's own bookkeeping), and one of them by address.
+    static QList<RuvMcOpName> ops();
+    static const RuvMcOpName *opNamed(const void *op);
+
+    // Which window a call made now belongs to (null: none known).
+    static const QWidget *callWindow();
+    // Event and signal bookkeeping (RuvApplication): the object an event
+    // is sent to, or the sender of a signal being emitted, on the GUI thread.
+    static void contextBegins(QObject *receiverOrSender);
+    static void contextEnds();
+    // Starts following the GUI thread's signals (once, at start).
+    static void watchSignals();
+    // A top-level window was shown.
+    static void windowShown(QWidget *window);
+    // Brings the marks of the windows' titles up to date soon (a language
+    // change or a title set anew drops them).
+    static void postMarks();
 
     // False when the call must not be made (the caller returns -1 and
     // lastError() reads -4096).
@@ -74,7 +145,9 @@ public:
     // pass of its own; an explicit pass inside an open one joins it (an
     // operator's Refresh that runs the periodic refresh still asks).
     // abandoned (workers): true once the pass is to ask nothing more.
-    static void beginPass(Kind kind, bool joinOpenPass, std::function<bool()> abandoned = {});
+    // owner (workers): the window the worker's calls belong to.
+    static void beginPass(Kind kind, bool joinOpenPass, std::function<bool()> abandoned = {},
+                          const QWidget *owner = nullptr);
     static void endPass();
 
     // Calls made outside every dispatched event (start-up, tests) form one
@@ -126,6 +199,8 @@ private:
     {
         if constexpr (std::is_integral_v<First>)
             return static_cast<int>(first);
+        else if constexpr (std::is_same_v<First, BRD_VALUE>)
+            return first.nodeno;
         else
             return -1;
     }
@@ -135,26 +210,57 @@ private:
     int node_ = -1;
 };
 
+// The unit an operation's first argument names: a node number, the node
+// of a board value, a PRD or M3GC number; none for the MC's own settings.
+template <RuvUnit::Kind Kind, class... P>
+RuvUnit ruvUnitOf(const P &...params)
+{
+    if constexpr (Kind == RuvUnit::None || sizeof...(P) == 0) {
+        return {};
+    } else {
+        const auto &first = std::get<0>(std::forward_as_tuple(params...));
+        using First = std::decay_t<decltype(first)>;
+        if constexpr (std::is_integral_v<First>)
+            return {Kind, static_cast<int>(first)};
+        else if constexpr (std::is_same_v<First, BRD_VALUE>)
+            return {Kind, first.nodeno};
+        else
+            return {};
+    }
+}
+
 // An operation name seen by the console: callable like the function,
 // convertible to a function pointer that calls the same way. Operations
 // that ask the MC go through the gate; the board-status cache readers ask
 // the MC nothing and are never held back, but they are the thread's last
 // call for OAM_sr_lasterr. MayQueue marks the operations that can be made
-// asynchronous (their success may mean "sent", not "answered").
-template <auto Fn, bool AsksMc, bool MayQueue = false>
+// asynchronous (their success may mean "sent", not "answered"). Role and
+// Unit: what it does, and the kind of unit its first argument names.
+template <auto Fn, bool AsksMc, bool MayQueue = false, RuvMcRole Role = RuvMcRole::Read,
+          RuvUnit::Kind Unit = RuvUnit::Node>
 struct RuvMcCall;
 
-template <class... P, int (*Fn)(P...), bool AsksMc, bool MayQueue>
-struct RuvMcCall<Fn, AsksMc, MayQueue> {
+template <class... P, int (*Fn)(P...), bool AsksMc, bool MayQueue, RuvMcRole Role, RuvUnit::Kind Unit>
+struct RuvMcCall<Fn, AsksMc, MayQueue, Role, Unit> {
     using Pointer = int (*)(P...);
     static int call(P... params)
     {
         const RuvMcCallWatched watched(reinterpret_cast<const void *>(Fn), params...);
         if constexpr (AsksMc) {
+            const RuvUnit unit = ruvUnitOf<Unit>(params...);
+            if constexpr (Role == RuvMcRole::Write) {
+                if (!RuvMcGate::mayWrite(unit))
+                    return -1;
+            }
             if (!RuvMcGate::admit())
                 return -1;
+            const quint64 at = RuvNetworkChanges::now();
             const int result = Fn(params...);
             RuvMcGate::settle(result, MayQueue);
+            if constexpr (Role == RuvMcRole::Read)
+                RuvMcGate::readMade(unit, at, result);
+            if constexpr (Role == RuvMcRole::Create)
+                RuvMcGate::createMade(unit, result);
             return result;
         } else {
             RuvMcGate::madeWithoutGate();
@@ -165,10 +271,10 @@ struct RuvMcCall<Fn, AsksMc, MayQueue> {
     constexpr operator Pointer() const { return &call; }
 };
 
-template <auto Fn>
-using RuvMcGated = RuvMcCall<Fn, true>;
-template <auto Fn>
-using RuvMcGatedMayQueue = RuvMcCall<Fn, true, true>;
+template <auto Fn, RuvMcRole Role = RuvMcRole::Read, RuvUnit::Kind Unit = RuvUnit::Node>
+using RuvMcGated = RuvMcCall<Fn, true, false, Role, Unit>;
+template <auto Fn, RuvMcRole Role = RuvMcRole::Read, RuvUnit::Kind Unit = RuvUnit::Node>
+using RuvMcGatedMayQueue = RuvMcCall<Fn, true, true, Role, Unit>;
 template <auto Fn>
 using RuvMcCacheRead = RuvMcCall<Fn, false>;
 

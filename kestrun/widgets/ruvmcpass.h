@@ -16,9 +16,11 @@ public:
     explicit RuvMcPass(RuvMcGate::Kind kind) { RuvMcGate::beginPass(kind, true); }
     // A worker's pass: it ends at its first time-out, and asks nothing once
     // abandoned() says so.
-    RuvMcPass(RuvMcGate::Kind kind, std::function<bool()> abandoned)
+    // owner: the window the worker reads and writes for (its reads count
+    // as that window's, its writes are held to them).
+    RuvMcPass(RuvMcGate::Kind kind, std::function<bool()> abandoned, const QWidget *owner = nullptr)
     {
-        RuvMcGate::beginPass(kind, true, std::move(abandoned));
+        RuvMcGate::beginPass(kind, true, std::move(abandoned), owner);
     }
     ~RuvMcPass() { RuvMcGate::endPass(); }
     RuvMcPass(const RuvMcPass &) = delete;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "picture_rig.h"
 #include "boards/ruv1000commonbrdcfgdialog.h"
 #include "boards/ruvboardstatustable.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
@@ -62,10 +63,9 @@ QStringList treeTexts(const QTreeWidget *tree)
     return texts;
 }
 
-QImage image(const QPixmap &p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
 bool showsPicture(const QTreeWidgetItem *item, const QPixmap &picture)
 {
-    return image(item->icon(0).pixmap(picture.size())) == image(picture);
+    return krig::argbImage(item->icon(0).pixmap(picture.size())) == krig::argbImage(picture);
 }
 
 const QStringList kRuv1000DspTabs{"General", "IP Route Info", "Statistical Info", "Ping"};

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_rig.h"
 #include "language_rig.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruv4000signalbrdcfgdlg.h"
@@ -60,11 +61,7 @@ namespace {
 using krig::waitFor;
 
 
-QImage image(const QIcon &icon)
-{
-    return icon.pixmap(icon.availableSizes().value(0, QSize(16, 16))).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-QImage image(const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+using krig::argbImage;
 
 class SignalBoardTest : public ::testing::Test {
 protected:
@@ -445,7 +442,7 @@ TEST_F(SignalBoardTest, TreeTextsAndIconsFollowTypeAndStatus)
         EXPECT_EQ(item->text(0), c.text);
         const QPixmap expected = c.picture ? QPixmap(c.picture)
                                            : RuvPixmap::whiteMasked(QStringLiteral(":/images/Null.bmp"));
-        EXPECT_EQ(image(item->icon(0)), image(expected));
+        EXPECT_EQ(argbImage(item->icon(0)), argbImage(expected));
         EXPECT_EQ(item->brdInfo.brdStatus, c.status);
     }
     ASSERT_EQ(dlg->tree()->topLevelItemCount(), 4);
@@ -498,7 +495,7 @@ TEST_F(SignalBoardTest, StatusChangesUpdateOnlyTheirOwnBoardWhileShown)
         EXPECT_EQ(node0.rSlots[1].brdStatus, a.status);
         EXPECT_EQ(ss7->brdInfo.brdStatus, a.status);
         EXPECT_EQ(ss7->text(0), "[1]SS7 Board");
-        EXPECT_EQ(image(ss7->icon(0)), image(a.picture));
+        EXPECT_EQ(argbImage(ss7->icon(0)), argbImage(a.picture));
         dlg->clickedSignalBoardProc(ss7);
         EXPECT_EQ(dlg->statusLabel()->text(), a.line);
         dlg->clickedSignalBoardProc(dlg->boardItem(0));
@@ -759,12 +756,12 @@ TEST_F(SignalBoardTest, ThePriSpanTreeShowsTheVirtualTrunkBoardsOfTheFibres)
     for (int t = 0; t < 8; ++t)
         allSlots << QStringLiteral("[%1] Trunk interface board").arg(t);
     EXPECT_EQ(topLevelTexts(tree), allSlots + kFirstFibre + kSecondFibre);
-    const QImage normal = image(RuvPixmap::whiteMasked(":/images/trunk_brd_normal.bmp"));
+    const QImage normal = argbImage(RuvPixmap::whiteMasked(":/images/trunk_brd_normal.bmp"));
     for (int t = 0; t < 8; ++t) {
         auto *item = static_cast<RuvPriD_ChannelTreeWidgetItem *>(tree->topLevelItem(t));
         EXPECT_EQ(item->info()->spanBrd.brdType, BRD_TYPE_TRUNK);
         EXPECT_EQ(item->info()->spanBrd.brdNo, t);
-        EXPECT_EQ(image(item->icon(0)), normal);
+        EXPECT_EQ(argbImage(item->icon(0)), normal);
         EXPECT_EQ(item->childCount(), 8);  // the spans are read for every slot
     }
 }
@@ -798,7 +795,7 @@ TEST_F(SignalBoardTest, TrunkSpansShowLineTypeAliasAndStateForThePriBoard)
     EXPECT_EQ(rec.spanBrd.brdNo, 0);
     EXPECT_EQ(rec.priBrd.brdNo, 0);
     EXPECT_EQ(rec.priBrd.brdType, BRD_TYPE_PRI);
-    EXPECT_EQ(image(three->icon(0)), image(RuvPixmap::whiteMasked(":/images/pri_d_channel.bmp")));
+    EXPECT_EQ(argbImage(three->icon(0)), argbImage(RuvPixmap::whiteMasked(":/images/pri_d_channel.bmp")));
     // A resetting span is not read: no icon, zeros.
     auto *six = static_cast<RuvPriD_ChannelTreeWidgetItem *>(trunk->child(6));
     EXPECT_TRUE(six->icon(0).isNull());
@@ -827,7 +824,7 @@ TEST_F(SignalBoardTest, AnEmptiedTrunkSlotLosesItsSpansAndTheTableForgetsThem)
     dlg->refreshButton()->click();
     EXPECT_EQ(trunk->childCount(), 8);
     EXPECT_EQ(trunk->text(0), "[0] Trunk interface board");
-    EXPECT_EQ(image(trunk->icon(0)), image(RuvPixmap::whiteMasked(":/images/trunk_brd_mix.bmp")));
+    EXPECT_EQ(argbImage(trunk->icon(0)), argbImage(RuvPixmap::whiteMasked(":/images/trunk_brd_mix.bmp")));
 }
 
 TEST_F(SignalBoardTest, ASilentSpanReadCostsOneTimeOutPerRefresh)

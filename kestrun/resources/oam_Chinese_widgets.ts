@@ -66,4 +66,27 @@
         <translation>信息：修改RUV节点IP成功！</translation>
     </message>
 </context>
+<context>
+    <name>RuvWriteReport</name>
+    <message>
+        <source>Written: %1</source>
+        <translation>已写入：%1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Not tried: %1</source>
+        <translation>未尝试：%1</translation>
+    </message>
+    <message>
+        <source>Nothing to write: nothing was sent.</source>
+        <translation>没有要写入的内容：未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>未写入任何内容。</translation>
+    </message>
+</context>
 </TS>

@@ -465,6 +465,10 @@ void RuvMcGate::madeWithoutGate() { ownError_ = 0; }
 
 int RuvMcGate::lastError() { return ownError_ != 0 ? ownError_ : OAM_sr_lasterr(); }
 
+bool RuvMcGate::lastCallLeftOut() { return ownError_ == OAM_ERR_TIMEOUT; }
+
+bool RuvMcGate::lastCallRefused() { return ownError_ == kUnitChanged || ownError_ == kUnitGone; }
+
 bool RuvMcGate::mcSilent() { return mcSilent_.load(); }
 
 bool RuvMcGate::periodicSkipped() { return onGuiThread() && current()->kind == Kind::Periodic && mcSilent_.load(); }

@@ -110,6 +110,10 @@ public:
     static void settle(int result, bool mayQueue = false);
     // OAM_sr_lasterr for the console: -4096 after a call the gate left out.
     static int lastError();
+    // The thread's last call was not sent: the gate left it out (the MC
+    // silent earlier in the pass), or refused it (its unit changed or gone).
+    static bool lastCallLeftOut();
+    static bool lastCallRefused();
     // Did the MC answer a call that gave result with last error `error`? A
     // refusal is an answer; what the library decided on its own (time-out,
     // lost link, bad arguments, ...) is not.

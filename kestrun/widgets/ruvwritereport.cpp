@@ -1,0 +1,81 @@
+#include "ruvwritereport.h"
+
+#include <QCoreApplication>
+
+#include "ruv.h"
+#include "widgets/ruvmcgate.h"
+
+RuvWriteReport::RuvWriteReport(OnFailure onFailure) : onFailure_(onFailure) {}
+
+bool RuvWriteReport::stopped() const { return stop_; }
+
+bool RuvWriteReport::attempt(const QString &item, const std::function<int()> &write)
+{
+    if (stop_) {
+        notTried_ << item;
+        return false;
+    }
+    return made(item, write());
+}
+
+bool RuvWriteReport::made(const QString &item, int result)
+{
+    if (result == 0) {
+        written_ << item;
+        return true;
+    }
+    const int reason = RuvMcGate::lastError();
+    // Left out by the gate: the MC was silent earlier in this action, and
+    // nothing after is asked either.
+    if (RuvMcGate::lastCallLeftOut()) {
+        notTried_ << item;
+        stop_ = true;
+        return false;
+    }
+    if (!RuvMcGate::lastCallRefused())
+        ++sentAndFailed_;
+    failures_ << QStringLiteral("%1 (%2)").arg(item, errorText(reason));
+    // A time-out: the MC is silent, the rest would wait for it again.
+    if (onFailure_ == OnFailure::Stop || reason == -4096)
+        stop_ = true;
+    return false;
+}
+
+void RuvWriteReport::failed(const QString &item, const QString &reason)
+{
+    failures_ << QStringLiteral("%1 (%2)").arg(item, reason);
+    if (onFailure_ == OnFailure::Stop)
+        stop_ = true;
+}
+
+void RuvWriteReport::notTried(const QString &item) { notTried_ << item; }
+
+void RuvWriteReport::notTried(const QStringList &items) { notTried_ << items; }
+
+QString RuvWriteReport::summary() const
+{
+    QStringList lines;
+    if (!written_.isEmpty())
+        lines << QCoreApplication::translate("RuvWriteReport", "Written: %1").arg(written_.join(QStringLiteral(", ")));
+    if (!failures_.isEmpty())
+        lines << QCoreApplication::translate("RuvWriteReport", "Failed: %1").arg(failures_.join(QStringLiteral("; ")));
+    if (!notTried_.isEmpty())
+        lines << QCoreApplication::translate("RuvWriteReport", "Not tried: %1").arg(notTried_.join(QStringLiteral(", ")));
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool RuvWriteReport::tell(const QString &success, const QString &failure) const
+{
+    if (succeeded()) {
+        infoMsgBoxText(success);
+        return true;
+    }
+    if (written_.isEmpty() && failures_.isEmpty()) {
+        // Nothing was sent: no success to tell, nothing failed either.
+        warningMsgBoxText(notTried_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Nothing to write: nothing was sent.")
+                                              : QCoreApplication::translate("RuvWriteReport", "Nothing was written.") + QLatin1Char('\n') + summary());
+        return false;
+    }
+    reportFailureText(failure + QLatin1Char('\n') + summary());
+    return false;
+}

@@ -1,0 +1,63 @@
+// How every Set tells its outcome: the writes one operator action made, each
+// by the item the window names it by, and one box at the end.
+// - Success only when at least one write was sent and every write sent was
+//   answered 0 (the MC refuses with positive codes and with -1 alike).
+// - Nothing sent and nothing failed: "nothing to write", never a success.
+// - Otherwise one error box (and a red message-log line): the window's
+//   failure text, then what was written, what failed with its reason, and
+//   what was not tried.
+// A write the MC gate left out (the MC silent earlier in the action) counts
+// as not tried; one the gate refused (its unit changed or gone) as failed,
+// with the gate's reason.
+#ifndef KESTRUN_RUVWRITEREPORT_H
+#define KESTRUN_RUVWRITEREPORT_H
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class RuvWriteReport {
+public:
+    enum class OnFailure {
+        Stop,   // the writes after a failure are not tried
+        GoOn,   // each write is tried, whatever the ones before did
+    };
+    explicit RuvWriteReport(OnFailure onFailure = OnFailure::Stop);
+
+    // Makes write() for item unless the report stops (an earlier failure
+    // with OnFailure::Stop, or the MC silent): then item is not tried.
+    // write returns the export's result; the reason is read right after it.
+    // True when the write was sent and answered 0.
+    bool attempt(const QString &item, const std::function<int()> &write);
+    // A write made elsewhere: its result, the reason read now.
+    bool made(const QString &item, int result);
+    // A failure without a call (a value the MC would refuse, a record not read).
+    void failed(const QString &item, const QString &reason);
+    void notTried(const QString &item);
+    // Items of a list left once the report stopped.
+    void notTried(const QStringList &items);
+
+    // No more writes are tried.
+    bool stopped() const;
+    bool anySent() const { return !written_.isEmpty() || sentAndFailed_ > 0; }
+    bool succeeded() const { return !written_.isEmpty() && failures_.isEmpty() && notTried_.isEmpty(); }
+    const QStringList &written() const { return written_; }
+    const QStringList &failures() const { return failures_; }
+    const QStringList &notTriedItems() const { return notTried_; }
+
+    // What was written, failed and not tried, a line each.
+    QString summary() const;
+    // Tells it: success (an information box with success), nothing to
+    // write, or failure (failure's text, then the summary). True for
+    // success. Both texts are finished.
+    bool tell(const QString &success, const QString &failure) const;
+
+private:
+    OnFailure onFailure_;
+    bool stop_ = false;
+    int sentAndFailed_ = 0;
+    QStringList written_, failures_, notTried_;
+};
+
+#endif

@@ -1,0 +1,146 @@
+// How a Set tells its outcome (RuvWriteReport): success only after writes
+// that were all sent and answered 0; nothing sent is never a success; a
+// failure names what was written, what failed with the MC's reason, and
+// what was not tried, in one box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mc_rig.h"
+#include "telvord.h"
+#include "widgets/ruvmcgate.h"
+#include "widgets/ruvmcpass.h"
+#include "widgets/ruvwritereport.h"
+
+namespace {
+
+using SetSpanCfg = RuvMcGated<&OAM_mb_setspancfg, RuvMcRole::Write>;
+
+class WriteReportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RuvMcGate::reset();
+        krig::McRig::useFreshLogDir("writereport");
+        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
+        ASSERT_TRUE(krig::waitLinkOk());
+    }
+    void TearDown() override
+    {
+        OAM_sr_settimeout(22000);
+        OAM_Api_Uninit();
+        RuvMcGate::reset();
+    }
+
+    // Span s of node 0's first trunk board set, as a window's Set writes it.
+    static std::function<int()> span(int s)
+    {
+        return [s] { return SetSpanCfg::call(0, 0, s, SPAN_CFG{}); };
+    }
+
+    void control(const std::string &line) { ASSERT_EQ(rig.control(line).rfind("ok", 0), 0u) << line; }
+
+    // The MC refuses the n-th span write from now (0 the next) with code.
+    void refuseWrite(uint32_t n, int16_t code)
+    {
+        mcsim::Script script;
+        script.mt = mcsim::kMtMbSetSpanCfg;
+        script.skip = n;
+        script.times = 1;
+        script.ret = code;
+        rig.mc.script(script);
+    }
+
+    krig::McRig rig;
+    krig::BoxRecorder boxes;
+};
+
+// Three spans written, the MC answering each as the case says.
+TEST_F(WriteReportTest, TellsWhatWasWrittenWhatFailedWhyAndWhatWasNotTried)
+{
+    struct Case {
+        const char *name;
+        int refused;                       // which write the MC refuses (-1: none)
+        int16_t code;
+        RuvWriteReport::OnFailure onFailure;
+        MsgBoxKind box;
+        std::vector<QString> says;         // in the box, in this order
+        std::vector<QString> saysNot;
+        size_t sent;                       // span writes the MC received
+    };
+    const QString refused7 = errorText(7);
+    const Case cases[] = {
+        {"all answered 0", -1, 0, RuvWriteReport::OnFailure::Stop, MsgBoxKind::Info, {"Done"}, {"Written", "Failed"}, 3},
+        {"the second refused with 7, stop", 1, 7, RuvWriteReport::OnFailure::Stop,
+         MsgBoxKind::Error, {"Not done", "Written: span 0", "Failed: span 1 (" + refused7 + ")", "Not tried: span 2"},
+         {"Done"}, 2},
+        {"the second refused with -1, go on", 1, -1, RuvWriteReport::OnFailure::GoOn, MsgBoxKind::Error,
+         {"Not done", "Written: span 0, span 2", "Failed: span 1 (" + errorText(-1) + ")"}, {"Not tried"}, 3},
+        {"a positive refusal of the first", 0, 3, RuvWriteReport::OnFailure::Stop, MsgBoxKind::Error,
+         {"Not done", "Failed: span 0 (" + errorText(3) + ")", "Not tried: span 1, span 2"}, {"Written"}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        control("unscript");
+        if (c.refused >= 0)
+            refuseWrite(static_cast<uint32_t>(c.refused), c.code);
+        const size_t before = rig.received(mcsim::kMtMbSetSpanCfg);
+        boxes.shown.clear();
+        RuvWriteReport report(c.onFailure);
+        {
+            RuvMcPass pass(RuvMcGate::Kind::Operator);
+            for (int s = 0; s < 3; ++s)
+                report.attempt(QStringLiteral("span %1").arg(s), span(s));
+        }
+        EXPECT_EQ(report.tell(QStringLiteral("Done"), QStringLiteral("Not done")), c.box == MsgBoxKind::Info);
+        EXPECT_EQ(rig.received(mcsim::kMtMbSetSpanCfg) - before, c.sent);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, c.box);
+        const QString text = boxes.shown[0].text;
+        int at = 0;
+        for (const QString &part : c.says) {
+            const int found = text.indexOf(part, at);
+            EXPECT_GE(found, 0) << part.toStdString() << " in " << text.toStdString();
+            at = std::max(at, found);
+        }
+        for (const QString &part : c.saysNot)
+            EXPECT_FALSE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+    }
+}
+
+// The MC silent: the first write waits out its time-out and fails with it;
+// the rest of the action is not tried (one time-out, one box).
+TEST_F(WriteReportTest, ASilentMcCostsOneTimeOutAndTheRestIsNotTried)
+{
+    OAM_sr_settimeout(300);
+    control("silence all");
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    {
+        RuvMcPass pass(RuvMcGate::Kind::Operator);
+        for (int s = 0; s < 8; ++s)
+            report.attempt(QStringLiteral("span %1").arg(s), span(s));
+    }
+    EXPECT_EQ(rig.received(mcsim::kMtMbSetSpanCfg), 1u);
+    EXPECT_FALSE(report.tell(QStringLiteral("Done"), QStringLiteral("Not done")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Failed: span 0 (") + errorText(-4096)))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Not tried: span 1, span 2, span 3, span 4, span 5, span 6, span 7")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(boxes.shown[0].text.contains(QStringLiteral("Written")));
+}
+
+// Nothing sent is never a success: a Set with nothing to write says so in
+// a warning, not in an information box.
+TEST_F(WriteReportTest, NothingSentIsNoSuccess)
+{
+    RuvWriteReport report;
+    EXPECT_FALSE(report.tell(QStringLiteral("Done"), QStringLiteral("Not done")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+    EXPECT_FALSE(boxes.shown[0].text.contains(QStringLiteral("Done")));
+}
+
+}  // namespace

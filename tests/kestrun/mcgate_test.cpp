@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "families.h"
+#include "gate_rig.h"
 #include "mc_rig.h"
 #include "telvord.h"
 #include "widgets/ruvmcgate.h"
@@ -18,21 +19,9 @@ namespace {
 
 using Kind = RuvMcGate::Kind;
 
-class McGateTest : public ::testing::Test {
+class McGateTest : public krig::GateTest {
 protected:
-    void SetUp() override
-    {
-        RuvMcGate::reset();
-        krig::McRig::useFreshLogDir("mcgate");
-        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
-        ASSERT_TRUE(krig::waitLinkOk());
-    }
-    void TearDown() override
-    {
-        OAM_sr_settimeout(22000);
-        OAM_Api_Uninit();
-        RuvMcGate::reset();
-    }
+    McGateTest() : krig::GateTest("mcgate") {}
 
     // One span status read through the gate, as console code makes it.
     static int read()
@@ -51,7 +40,6 @@ protected:
     }
     void answerAgain() { ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u); }
 
-    krig::McRig rig;
 };
 
 TEST_F(McGateTest, SilentMcCostsOneTimeOutPerPassAndMutesPeriodicPasses)

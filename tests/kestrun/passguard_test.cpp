@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "families.h"
+#include "gate_rig.h"
 #include "mc_rig.h"
 #include "telvord.h"
 #include "widgets/ruvmcgate.h"
@@ -13,21 +14,9 @@ namespace {
 
 using Kind = RuvMcGate::Kind;
 
-class PassGuardTest : public ::testing::Test {
+class PassGuardTest : public krig::GateTest {
 protected:
-    void SetUp() override
-    {
-        RuvMcGate::reset();
-        krig::McRig::useFreshLogDir("passguard");
-        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
-        ASSERT_TRUE(krig::waitLinkOk());
-    }
-    void TearDown() override
-    {
-        OAM_sr_settimeout(22000);
-        OAM_Api_Uninit();
-        RuvMcGate::reset();
-    }
+    PassGuardTest() : krig::GateTest("passguard") {}
 
     size_t asked() const { return rig.received(mcsim::kMtMbGetSpanStatus); }
 
@@ -47,7 +36,6 @@ protected:
         return failed;
     }
 
-    krig::McRig rig;
 };
 
 TEST_F(PassGuardTest, SilentMcIsAskedOncePerPass)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gate_rig.h"
 #include "mc_rig.h"
 #include "telvord.h"
 #include "widgets/ruvmcgate.h"
@@ -17,21 +18,9 @@ namespace {
 
 using SetSpanCfg = RuvMcGated<&OAM_mb_setspancfg, RuvMcRole::Write>;
 
-class WriteReportTest : public ::testing::Test {
+class WriteReportTest : public krig::GateTest {
 protected:
-    void SetUp() override
-    {
-        RuvMcGate::reset();
-        krig::McRig::useFreshLogDir("writereport");
-        ASSERT_EQ(OAM_Api_Init(rig.host(), rig.port(), 1), 0);
-        ASSERT_TRUE(krig::waitLinkOk());
-    }
-    void TearDown() override
-    {
-        OAM_sr_settimeout(22000);
-        OAM_Api_Uninit();
-        RuvMcGate::reset();
-    }
+    WriteReportTest() : krig::GateTest("writereport") {}
 
     // Span s of node 0's first trunk board set, as a window's Set writes it.
     static std::function<int()> span(int s)
@@ -52,7 +41,6 @@ protected:
         rig.mc.script(script);
     }
 
-    krig::McRig rig;
     krig::BoxRecorder boxes;
 };
 

@@ -2,10 +2,21 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
+
+namespace {
+
+// The cell an editor was opened for.
+constexpr const char *kEditedCell = "ruvEditedCell";
+
+}  // namespace
 
 RuvLineEditDelegate::RuvLineEditDelegate(Shape shape, QObject *parent)
     : QStyledItemDelegate(parent), shape_(std::move(shape))
 {
+    // Made before any view connects to the signal: it runs while the view
+    // still holds the editor.
+    connect(this, &QAbstractItemDelegate::closeEditor, this, &RuvLineEditDelegate::editorClosing);
 }
 
 QWidget *RuvLineEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -15,6 +26,7 @@ QWidget *RuvLineEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         if (shape_)
             shape_(line);
+        line->setProperty(kEditedCell, QVariant::fromValue(QPersistentModelIndex(index)));
         auto *self = const_cast<RuvLineEditDelegate *>(this);
         connect(line, &QLineEdit::textChanged, self, &RuvLineEditDelegate::editingChanged);
         // Told once the view has it or has let it go (never from inside a
@@ -23,6 +35,27 @@ QWidget *RuvLineEditDelegate::createEditor(QWidget *parent, const QStyleOptionVi
         QMetaObject::invokeMethod(self, &RuvLineEditDelegate::editingChanged, Qt::QueuedConnection);
     }
     return editor;
+}
+
+void RuvLineEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    // A text that is no whole value (emptied, a lone '-') is no value.
+    const auto *line = qobject_cast<QLineEdit *>(editor);
+    if (line && !line->hasAcceptableInput()) {
+        model->setData(index, QString(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+void RuvLineEditDelegate::editorClosing(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line || hint == QAbstractItemDelegate::RevertModelCache || line->hasAcceptableInput())
+        return;
+    const QPersistentModelIndex cell = line->property(kEditedCell).value<QPersistentModelIndex>();
+    if (cell.isValid())
+        const_cast<QAbstractItemModel *>(cell.model())->setData(cell, QString(), Qt::EditRole);
 }
 
 QLineEdit *RuvLineEditDelegate::openEditor(const QAbstractItemView *view)

@@ -2,7 +2,10 @@
 // number range), for table cells that end up in fixed record fields or are
 // sent as numbers: what a cell shows is what is kept. A cell being typed
 // counts with what its editor shows: a Set commits it first, and waits
-// while it is not a whole value in range.
+// while it is not a whole value in range. An editor left (another cell
+// chosen, the focus gone) with a text that is no whole value leaves its
+// cell empty, never the value it held before nor a half-typed one; only
+// Escape gives the cell back its value.
 #ifndef KESTRUN_RUVLINEEDITDELEGATE_H
 #define KESTRUN_RUVLINEEDITDELEGATE_H
 
@@ -23,6 +26,7 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
     // The line editor of this kind open in view's current cell, or null.
     static QLineEdit *openEditor(const QAbstractItemView *view);
@@ -38,6 +42,10 @@ signals:
     void editingChanged();
 
 private:
+    // Before the view lets an editor go: one closed without committing a
+    // whole value (the focus left it) empties its cell.
+    void editorClosing(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
+
     Shape shape_;
 };
 

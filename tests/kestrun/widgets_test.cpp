@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -23,8 +24,10 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "widgets/ruvkeyboardmenu.h"
+#include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvnumberedit.h"
 #include "widgets/ruvtableheaderview.h"
 #include "probe_rig.h"
 
@@ -274,4 +277,56 @@ TEST(ModifyNodeIpDlgTest, ChecksThenAsksTheMc)
         EXPECT_EQ(rig.mc.network().node(static_cast<uint8_t>(node))->ip, c.changes ? "10.9.8.7" : oldIp);
     }
     manager.disconnectFromMc();
+}
+
+// A number cell left while its editor holds no whole value is empty: never
+// the value it held before, never a half-typed one. Escape alone gives the
+// old value back.
+TEST(LineEditDelegateTest, ACellLeftWithoutAWholeValueIsEmpty)
+{
+    struct Case {
+        const char *how;
+        const char *typed;
+        std::function<void(QTableWidget &, QLineEdit &, QLineEdit &elsewhere)> leave;
+        const char *cell;
+    };
+    const Case cases[] = {
+        {"focus elsewhere, emptied", "", [](QTableWidget &, QLineEdit &, QLineEdit &e) { e.setFocus(); }, ""},
+        {"focus elsewhere, a lone minus", "-", [](QTableWidget &, QLineEdit &, QLineEdit &e) { e.setFocus(); }, ""},
+        {"another cell, a lone minus", "-", [](QTableWidget &t, QLineEdit &, QLineEdit &) { t.setCurrentCell(1, 0); },
+         ""},
+        {"focus elsewhere, a whole value", "-3", [](QTableWidget &, QLineEdit &, QLineEdit &e) { e.setFocus(); }, "-3"},
+        {"escape", "", [](QTableWidget &, QLineEdit &editor, QLineEdit &) { QTest::keyClick(&editor, Qt::Key_Escape); },
+         "4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        QWidget window;
+        auto *table = new QTableWidget(2, 1, &window);
+        auto *elsewhere = new QLineEdit(&window);
+        elsewhere->move(0, 200);
+        table->setItemDelegateForColumn(
+            0, new RuvLineEditDelegate([](QLineEdit *e) { RuvNumberEdit::limit(e, -5, 5); }, table));
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("4")));
+        table->setItem(1, 0, new QTableWidgetItem(QStringLiteral("1")));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        table->setCurrentCell(0, 0);
+        table->editItem(table->item(0, 0));
+        QLineEdit *editor = RuvLineEditDelegate::openEditor(table);
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        // Enter keeps an editor whose text is no whole value open.
+        if (!editor->hasAcceptableInput()) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            ASSERT_EQ(RuvLineEditDelegate::openEditor(table), editor);
+        }
+        c.leave(*table, *editor, *elsewhere);
+        ASSERT_TRUE(krig::waitFor([&] { return RuvLineEditDelegate::openEditor(table) == nullptr; }));
+        EXPECT_EQ(table->item(0, 0)->text(), QString::fromLatin1(c.cell));
+        EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("1"));
+    }
 }

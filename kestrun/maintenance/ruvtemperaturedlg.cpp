@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <telvord.h>
@@ -24,7 +25,10 @@
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvtablefill.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -130,14 +134,26 @@ int RuvNodeDetectorTable::showNode(int node)
         insertRow(row);
         for (int c = 0; c <= kDetectors; ++c)
             setItem(row, c, new QTableWidgetItem);
-        // The node is the row's, as read: Set writes to the node shown,
-        // never to one typed over it.
-        QTableWidgetItem *nodeItem = item(row, 0);
-        nodeItem->setFlags(nodeItem->flags() & ~Qt::ItemIsEditable);
-        nodeItem->setData(Qt::UserRole, node);
     }
-    item(row, 0)->setText(QString::number(node));
+    setNodeCell(item(row, 0), node);
     return row;
+}
+
+void RuvNodeDetectorTable::setNodeCell(QTableWidgetItem *cell, int node)
+{
+    // The node is the row's, as read: Set writes to the node shown, never
+    // to one typed over it.
+    cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+    cell->setData(Qt::UserRole, node);
+    cell->setText(QString::number(node));
+}
+
+void RuvNodeDetectorTable::giveEveryCellAnItem()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c <= kDetectors; ++c)
+            if (!item(r, c))
+                setItem(r, c, new QTableWidgetItem);
 }
 
 void RuvNodeDetectorTable::dropNode(int node)
@@ -165,7 +181,9 @@ RuvTemperatureTableWidget::RuvTemperatureTableWidget(QWidget *parent)
 {
 }
 
-void RuvTemperatureTableWidget::GetCurrtempdetvalue()
+void RuvTemperatureTableWidget::GetCurrtempdetvalue() { showReadings(true); }
+
+void RuvTemperatureTableWidget::showReadings(bool current)
 {
     CRuvDevManager *m = devModel();
     if (!m)
@@ -188,7 +206,10 @@ void RuvTemperatureTableWidget::GetCurrtempdetvalue()
                 continue;
             }
             item->setText(QString::number(t.values[k].CurrTemp));
-            item->setBackground(QBrush(t.values[k].OverHeatAlarm ? QColor(255, 0, 0) : QColor(0, 255, 0)));
+            if (current)
+                item->setBackground(QBrush(t.values[k].OverHeatAlarm ? QColor(255, 0, 0) : QColor(0, 255, 0)));
+            else
+                item->setData(Qt::BackgroundRole, QVariant());
         }
     }
 }
@@ -276,22 +297,31 @@ QString RuvTempalarmcfgDlg::loadTable()
         return QString();
     m->refreshTempAlarmCfgs();
     QStringList failures;
+    std::vector<std::pair<int, NODE_TEMP_ALARM_CFG>> read;
     for (int n = 0; n < RuvNodeDetectorTable::kMaxRows; ++n) {
         const auto node = static_cast<unsigned char>(n);
         const NODE_TEMP_ALARM_CFG c = m->nodeInfo->tempAlarmCfgSnapshot(node);
-        if (c.valid != 1) {
-            // Nothing of a node not read stays to be written.
-            table_->dropNode(n);
-            if (const int error = m->nodeInfo->tempAlarmCfgError(node); error != 0)
-                failures << tr("Error: failed to get node[%1]'s over-heat values [%2]!")
-                                .arg(QString::number(n), errorText(error));
+        if (c.valid == 1) {
+            read.emplace_back(n, c);
             continue;
         }
-        const int row = table_->showNode(n);
-        const int shown = std::min<int>(c.count, kDetectorsOf);
-        for (int k = 0; k < shown; ++k)
-            table_->cell(row, k + 1)->setText(QString::number(c.cfgs[k].OverHeat));
+        if (const int error = m->nodeInfo->tempAlarmCfgError(node); error != 0)
+            failures << tr("Error: failed to get node[%1]'s over-heat values [%2]!")
+                            .arg(QString::number(n), errorText(error));
     }
+    {
+        // A row per node read; a threshold the answer does not give shows
+        // nothing (a node replaced since may have none).
+        RuvTableFill fill(table_, static_cast<int>(read.size()));
+        for (int row = 0; row < static_cast<int>(read.size()); ++row) {
+            const auto &[node, c] = read[static_cast<size_t>(row)];
+            RuvNodeDetectorTable::setNodeCell(fill.set(row, 0, QString()), node);
+            const int shown = std::min<int>(c.count, kDetectorsOf);
+            for (int k = 0; k < shown; ++k)
+                fill.set(row, k + 1, QString::number(c.cfgs[k].OverHeat));
+        }
+    }
+    table_->giveEveryCellAnItem();
     setGate_->update();
     return failures.join(QLatin1Char('\n'));
 }
@@ -306,7 +336,8 @@ void RuvTempalarmcfgDlg::SetBntProc()
     }
     if (!setGate_->open())
         return;
-    QStringList refused;
+    // Each node on its own: a refusal of one does not keep the others.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     for (int r = 0; r < table_->filledRows(); ++r) {
         const std::optional<int> node = table_->nodeOf(r);
         if (!node)
@@ -324,18 +355,19 @@ void RuvTempalarmcfgDlg::SetBntProc()
             entry.NormalTemp = *overHeat - 1;
             entries.push_back(entry);
         }
-        if (!entries.empty() &&
-            OAM_mb_settempalarmcfg(*node, static_cast<uint8_t>(entries.size()), entries.data()) != 0)
-            refused << tr("Error: failed to set node[%1]'s over-heat values [%2]!")
-                           .arg(QString::number(*node), errorText(OAM_sr_lasterr()));
+        if (entries.empty())
+            continue;
+        report.attempt(tr("node[%1]").arg(*node), [&] {
+            return OAM_mb_settempalarmcfg(*node, static_cast<uint8_t>(entries.size()), entries.data());
+        });
     }
-    // The reload's failures join the refusals: one report for all nodes,
-    // with the MC's reasons.
-    const QString reload = loadTable();
-    if (!reload.isEmpty())
-        refused << reload;
-    if (!refused.isEmpty())
-        reportFailureText(refused.join(QLatin1Char('\n')));
+    // The table shows what the MC holds now; after a time-out nothing more
+    // is asked in this action, and the table keeps what it shows.
+    if (!RuvMcGate::passTimedOut()) {
+        if (const QString reload = loadTable(); !reload.isEmpty())
+            logFailureText(reload);
+    }
+    report.tell(tr("Info: set over-heat values success !"), tr("Error: failed to set the over-heat values!"));
 }
 
 void RuvTempalarmcfgDlg::applyDefaults(const Defaults &defaults, bool selectedRowsOnly)
@@ -409,7 +441,6 @@ int RuvTemperatureDlg::show()
 {
     RuvConsoleWindow::showAt(this, QPoint(200, 120));
     RefreshBntProc();
-    fillTable();
     fillTimer_.start(kFillMs);
     return 0;
 }
@@ -426,9 +457,12 @@ void RuvTemperatureDlg::requestRead()
 
 void RuvTemperatureDlg::fillTable()
 {
-    table_->GetCurrtempdetvalue();
     CRuvDevManager *m = devModel();
-    if (!m || awaitedRead_ == 0 || m->nodeInfo->temperatureReadsEnded.load() < awaitedRead_)
+    // Taken before the readings: a read that ends meanwhile shows as
+    // current at the next fill.
+    const bool waiting = m && awaitedRead_ != 0 && m->nodeInfo->temperatureReadsEnded.load() < awaitedRead_;
+    table_->showReadings(!waiting);
+    if (!m || awaitedRead_ == 0 || waiting)
         return;
     awaitedRead_ = 0;
     // The read asked for is done: its failures say so, once, with the reasons.
@@ -450,7 +484,12 @@ void RuvTemperatureDlg::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
 }
 
-void RuvTemperatureDlg::RefreshBntProc() { requestRead(); }
+void RuvTemperatureDlg::RefreshBntProc()
+{
+    requestRead();
+    // What was read before is no reading of now from here on.
+    fillTable();
+}
 
 void RuvTemperatureDlg::SetBntProc()
 {

@@ -36,6 +36,12 @@ public:
     // The node's row, made in its place when it has none (nodes 0 to 7);
     // -1 for another number.
     int showNode(int node);
+    // Makes cell the node cell of its row: it shows node, and the row
+    // belongs to it (nothing typed over it moves the row elsewhere).
+    static void setNodeCell(QTableWidgetItem *cell, int node);
+    // Every cell of the rows holds an item (a fill leaves out those it
+    // does not cover).
+    void giveEveryCellAnItem();
     // The node's row goes (nothing of it can be written).
     void dropNode(int node);
     // The node's row, or -1.
@@ -65,6 +71,11 @@ class RuvTemperatureTableWidget : public RuvNodeDetectorTable {
 public:
     explicit RuvTemperatureTableWidget(QWidget *parent = nullptr);
 
+    // The same; current false while a refresh asked for is not done: the
+    // readings shown are of before and get no colour (none passes for a
+    // state of now).
+    void showReadings(bool current);
+
 public slots:
     // The device model's temperatures: a row per node of the model, red
     // where the detector is over heat, green otherwise; a node whose
@@ -88,8 +99,9 @@ public:
     QPushButton *default2UButton() const { return default2U_; }
     QPushButton *setButton() const { return setButton_; }
 
-    // The thresholds the MC holds for every node whose mother board works;
-    // a node whose read failed keeps no row. The failures' text, "" for none.
+    // The thresholds the MC holds for every node whose mother board works,
+    // a row per node read, nothing kept of an earlier read; a node whose
+    // read failed has no row. The failures' text, "" for none.
     QString loadTable();
 
 public slots:

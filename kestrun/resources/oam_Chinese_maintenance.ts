@@ -703,6 +703,34 @@
         <source>Error: %1 stopped as its window closed</source>
         <translation>错误：%1 因窗口关闭而停止</translation>
     </message>
+    <message>
+        <source>Net2</source>
+        <translation>Net2</translation>
+    </message>
+    <message>
+        <source>SNTP</source>
+        <translation>SNTP</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>not asked: the MC did not answer a read before</source>
+        <translation>未读取：MC未应答之前的读取</translation>
+    </message>
+    <message>
+        <source>[%1:N=%2:B=%3] %4 [%5]</source>
+        <translation>[%1:N=%2:B=%3] %4 [%5]</translation>
+    </message>
+    <message>
+        <source>Error: these values could not be read; their cells stay empty:</source>
+        <translation>错误：以下参数无法读取，其单元格保持为空：</translation>
+    </message>
+    <message>
+        <source>Error: the SNTP interval typed is no whole number of 0 to %1: nothing is set!</source>
+        <translation>错误：输入的SNTP间隔不是0到%1之间的整数：未设置任何内容！</translation>
+    </message>
 </context>
 <context>
     <name>RuvSntpSecondipManageModifyParameter</name>
@@ -970,16 +998,24 @@
         <translation>设置</translation>
     </message>
     <message>
-        <source>Error: failed to set node[%1]&apos;s over-heat values [%2]!</source>
-        <translation>错误：设置节点[%1]的过热值失败 [%2]！</translation>
-    </message>
-    <message>
         <source>Error: failed to get node[%1]&apos;s over-heat values [%2]!</source>
         <translation>错误：获取节点[%1]的过热值失败 [%2]！</translation>
     </message>
     <message>
         <source>Error: the over-heat value typed is not a whole number from %1 to %2; nothing is set.</source>
         <translation>错误：输入的过热值不是 %1 到 %2 之间的整数；未做任何设置。</translation>
+    </message>
+    <message>
+        <source>node[%1]</source>
+        <translation>节点[%1]</translation>
+    </message>
+    <message>
+        <source>Info: set over-heat values success !</source>
+        <translation>信息：设置过热值成功！</translation>
+    </message>
+    <message>
+        <source>Error: failed to set the over-heat values!</source>
+        <translation>错误：设置过热值失败！</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 
 #include "ruv.h"
 #include "ruvnetworkchanges.h"
+#include "widgets/ruvmcpass.h"
 
 namespace {
 
@@ -582,6 +583,9 @@ void CRuvNodeInfo::refreshAll()
 
 void CRuvNodeInfo::GetCurrtempdetvalue()
 {
+    // One pass for all nodes: a silent MC costs one time-out, the nodes
+    // after it are not asked (their readings fail with the time-out).
+    const RuvMcPass pass(RuvMcGate::Kind::Periodic, [this] { return stopRequested.load() != 0; });
     ++temperatureReadsBegun;
     for (unsigned char n = 0; n < kMaxNodes; ++n) {
         NODE_TEMP_INFO t = temperatureSnapshot(n);

@@ -17,6 +17,7 @@
 #include "cell_rig.h"
 #include "families.h"
 #include "maintenance/ruvtemperaturedlg.h"
+#include "ruv.h"
 #include "widgets/ruvlineeditdelegate.h"
 
 namespace {
@@ -91,7 +92,7 @@ protected:
     }
 };
 
-TEST_F(TemperatureDlgTest, TheAlarmTableHasARowPerNodeReadAndKeepsCellsBeyondACount)
+TEST_F(TemperatureDlgTest, TheAlarmTableHasARowPerNodeReadAndEmptiesCellsBeyondACount)
 {
     prepareNodes();
     RuvTempalarmcfgDlg *dlg = openAlarmTable();
@@ -102,13 +103,14 @@ TEST_F(TemperatureDlgTest, TheAlarmTableHasARowPerNodeReadAndKeepsCellsBeyondACo
     EXPECT_EQ(rows(dlg->table()), (std::vector<std::string>{"1|78|78|78|78", "4|-5|80|85|90"}));
     EXPECT_EQ(dlg->table()->horizontalHeaderItem(3)->text(), QStringLiteral("OverHeat3"));
 
-    // Node 4 now reports two detectors: OverHeat3 and 4 stay as they were.
+    // Node 4 now reports two detectors: OverHeat3 and 4 hold nothing of
+    // the read before.
     rig.mc.network().updateNode(4, [](mcsim::Node &n) {
         n.tempDets = {{0, 70, 69, 0, 40}, {1, 71, 70, 0, 40}};
     });
     openAlarmTable();
     EXPECT_EQ(window->temperatureDlg->alarmCfgDlg(), dlg);  // kept
-    EXPECT_EQ(rows(dlg->table()), (std::vector<std::string>{"1|78|78|78|78", "4|70|71|85|90"}));
+    EXPECT_EQ(rows(dlg->table()), (std::vector<std::string>{"1|78|78|78|78", "4|70|71||"}));
 }
 
 TEST_F(TemperatureDlgTest, DefaultsFollowTheNodesChassisAndTheSelection)
@@ -161,7 +163,9 @@ TEST_F(TemperatureDlgTest, SetWritesOnlyTheCellsThatHoldANumberToTheRowsOwnNode)
     }
     // The reload shows what the MC holds.
     EXPECT_EQ(rows(table), (std::vector<std::string>{"1|70|78|78|78", "4|-5|66|85|90"}));
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: set over-heat values success !"));
 }
 
 // A threshold being typed counts as the cell shows it: emptied, Set stays
@@ -195,7 +199,7 @@ TEST_F(TemperatureDlgTest, SetWritesTheThresholdBeingTypedOrNothing)
     EXPECT_EQ(detector(4, 1).alarmAt, 66);
     EXPECT_EQ(detector(4, 1).normalAt, 65);
     EXPECT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|-5|66|85|90"}));
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
 // Each row belongs to its node: a node whose read is refused loses its row
@@ -249,6 +253,60 @@ TEST_F(TemperatureDlgTest, SetIsShutWhileNoNodesThresholdsAreRead)
     EXPECT_TRUE(dlg->setButton()->isEnabled());
 }
 
+// A node replaced by one whose thresholds the MC does not give (none
+// configured): its row shows no value of the node read before, and Set
+// writes nothing of them.
+TEST_F(TemperatureDlgTest, AReplacedNodeWithoutThresholdsShowsAndWritesNoneOfTheOldOnes)
+{
+    prepareNodes();
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    TempalarmcfgItemWidget *table = dlg->table();
+    ASSERT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|-5|80|85|90"}));
+    dlg->close();
+
+    ASSERT_EQ(rig.control("node remove 4").rfind("ok", 0), 0u);
+    ASSERT_EQ(rig.control("node add 4 RUV300 192.168.10.24").rfind("ok", 0), 0u);
+    ASSERT_TRUE(krig::waitFor([&] {
+        return window->devManager->nodeInfo->nodeSnapshot(4).type == mcsim::kRuv300 && boards(4).exist &&
+               boards(4).mbStatus == mcsim::kBrdWorking;
+    }));
+    ASSERT_TRUE(rig.mc.network().node(4)->tempDets.empty());
+    openAlarmTable();
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4||||"}));
+
+    const size_t sets = received(mcsim::kMtSetTempCfg);
+    dlg->setButton()->click();
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 1);  // node 1's only
+    EXPECT_TRUE(rig.mc.network().node(4)->tempDets.empty());
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4||||"}));
+}
+
+// Set against an MC that leaves the writes unanswered: the first node's
+// write costs one time-out, the other node's is named as not tried (never
+// as failed), and the table keeps what it shows (nothing is read after).
+TEST_F(TemperatureDlgTest, ASilentSetCostsOneTimeOutAndNamesWhatWasNotTried)
+{
+    prepareNodes();
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    TempalarmcfgItemWidget *table = dlg->table();
+    const std::vector<std::string> shown = {"1|78|78|78|78", "4|-5|80|85|90"};
+    ASSERT_EQ(rows(table), shown);
+    OAM_sr_settimeout(300);
+    ASSERT_EQ(rig.control("silence 1540 always").rfind("ok", 0), 0u);
+    const size_t sets = received(mcsim::kMtSetTempCfg);
+    const size_t gets = received(mcsim::kMtGetTempCfg);
+    boxes.shown.clear();
+    dlg->setButton()->click();
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 1);
+    EXPECT_EQ(received(mcsim::kMtGetTempCfg), gets);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: failed to set the over-heat values!\nFailed: node[1] (%1)\n"
+                                                  "Not tried: node[4]")
+                                       .arg(errorText(-4096)));
+    EXPECT_EQ(rows(table), shown);
+}
+
 TEST_F(TemperatureDlgTest, TheTemperatureTableShowsTheModelsTemperaturesWhileShown)
 {
     prepareNodes();
@@ -265,8 +323,11 @@ TEST_F(TemperatureDlgTest, TheTemperatureTableShowsTheModelsTemperaturesWhileSho
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Temperature Manage..."));
     EXPECT_TRUE(dlg->fillTimer().isActive());
     RuvTemperatureTableWidget *table = dlg->table();
-    ASSERT_TRUE(krig::waitFor([&] { return rows(table) == std::vector<std::string>{"1|50|51|52|53", "4|95|40|41|42"}; }))
-        << (rows(table).empty() ? std::string("no rows") : rows(table).back());
+    // The readings come, then (once the read asked for is done) their colours.
+    ASSERT_TRUE(krig::waitFor([&] {
+        return rows(table) == std::vector<std::string>{"1|50|51|52|53", "4|95|40|41|42"} &&
+               table->cell(1, 1)->background().style() != Qt::NoBrush;
+    })) << (rows(table).empty() ? std::string("no rows") : rows(table).back());
     EXPECT_EQ(table->cell(1, 1)->background().color(), QColor(255, 0, 0));  // over heat
     EXPECT_EQ(table->cell(1, 2)->background().color(), QColor(0, 255, 0));
     EXPECT_EQ(table->cell(0, 4)->background().color(), QColor(0, 255, 0));
@@ -311,9 +372,42 @@ TEST_F(TemperatureDlgTest, ATemperatureNotReadShowsNoValueAndTheLogSaysWhy)
     // The MC answers again: Refresh shows the values.
     ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
     dlg->refreshButton()->click();
-    ASSERT_TRUE(krig::waitFor([&] { return rows(table) == read; }));
+    const auto readAndCurrent = [&] {
+        return rows(table) == read && table->cell(1, 2)->background().style() != Qt::NoBrush;
+    };
+    ASSERT_TRUE(krig::waitFor(readAndCurrent));
     EXPECT_EQ(table->cell(1, 2)->background().color(), QColor(0, 255, 0));
     EXPECT_EQ(failureLines(1), 1);
+}
+
+// Refresh against an MC that leaves the temperature reads unanswered: one
+// time-out for the whole refresh (not one per node), and while it runs the
+// readings of before are not shown as current (no green, no red).
+TEST_F(TemperatureDlgTest, ASilentRefreshCostsOneTimeOutAndShowsNoOldReadingAsCurrent)
+{
+    prepareNodes();
+    window->temperatureDlg->show();
+    RuvTemperatureDlg *dlg = window->temperatureDlg;
+    RuvTemperatureTableWidget *table = dlg->table();
+    const std::vector<std::string> read = {"1|50|51|52|53", "4|95|40|41|42"};
+    const auto readAndCurrent = [&] {
+        return rows(table) == read && table->cell(1, 2)->background().style() != Qt::NoBrush;
+    };
+    ASSERT_TRUE(krig::waitFor(readAndCurrent));
+    ASSERT_EQ(table->cell(1, 2)->background().color(), QColor(0, 255, 0));
+
+    OAM_sr_settimeout(1000);
+    ASSERT_EQ(rig.control("silence 1542 always").rfind("ok", 0), 0u);
+    const unsigned ended = window->devManager->nodeInfo->temperatureReadsEnded.load();
+    const size_t asked = received(mcsim::kMtGetTempValue);
+    dlg->refreshButton()->click();
+    for (int row : {0, 1})
+        for (int k = 1; k <= RuvNodeDetectorTable::kDetectors; ++k)
+            EXPECT_EQ(table->cell(row, k)->background().style(), Qt::NoBrush) << row << ":" << k;
+    ASSERT_TRUE(krig::waitFor([&] { return window->devManager->nodeInfo->temperatureReadsEnded.load() > ended; }));
+    EXPECT_EQ(received(mcsim::kMtGetTempValue), asked + 1);
+    ASSERT_TRUE(krig::waitFor([&] { return rows(table) == std::vector<std::string>{"1||||", "4||||"}; }))
+        << rows(table).back();
 }
 
 TEST_F(TemperatureDlgTest, ALanguageChangeKeepsWhatTheOperatorTyped)

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvmcgate.h"
 
 namespace {
 
@@ -75,10 +77,21 @@ RuvSntpSecondipManageTableWidget::RuvSntpSecondipManageTableWidget(QWidget *pare
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     // An interval typed into its cell is a whole number of seconds the
-    // record holds (as in the parameter dialog), never "6o".
+    // record holds (as in the parameter dialog), never "6o"; an address
+    // no longer than its field.
     setItemDelegateForColumn(ColSntpInterval, new RuvLineEditDelegate(
                                                   [](QLineEdit *edit) { RuvNumberEdit::limit(edit, 0, kMaxSntpInterval); },
                                                   this));
+    const struct {
+        int column;
+        int maxLength;
+    } texts[] = {{ColNet2Ip, OAM_BRD_TEXT_SIZE - 1},
+                 {ColNet2Netmask, OAM_BRD_TEXT_SIZE - 1},
+                 {ColGateway, OAM_XOIP_GW_SIZE - 1},
+                 {ColSntpIp, OAM_BRD_TEXT_SIZE}};
+    for (const auto &t : texts)
+        setItemDelegateForColumn(t.column, new RuvLineEditDelegate(
+                                               [n = t.maxLength](QLineEdit *edit) { edit->setMaxLength(n); }, this));
 
     contextMenu_ = new QMenu(this);
     net2Action_ = contextMenu_->addAction(QString());
@@ -332,8 +345,12 @@ void RuvSntpSecondipManageDlg::closeEvent(QCloseEvent *event)
 int RuvSntpSecondipManageDlg::show()
 {
     closePending_ = false;  // opened again before a late close was told
-    updateAllNodeInfo();
+    {
+        const QScopedValueRollback<bool> later(tellLater_, true);
+        updateAllNodeInfo();
+    }
     RuvConsoleWindow::showAt(this, QPoint(200, 100));
+    tellReadFailures();
     return 0;
 }
 
@@ -386,6 +403,8 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
             row->net2IpItem->setText(fromConsoleField(ip, sizeof ip));
             row->net2NetmaskItem->setText(fromConsoleField(mask, sizeof mask));
             row->net2Read = true;
+        } else {
+            readFailed(*row, QT_TR_NOOP("Net2"));
         }
         closeUnread(row->net2Read, {row->net2IpItem, row->net2NetmaskItem});
     } else {
@@ -398,6 +417,8 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
         row->sntpIpItem->setText(fromConsoleField(server, sizeof server));
         row->sntpIntervalItem->setText(QString::number(static_cast<uint32_t>(interval)));
         row->sntpRead = true;
+    } else {
+        readFailed(*row, QT_TR_NOOP("SNTP"));
     }
     closeUnread(row->sntpRead, {row->sntpIpItem, row->sntpIntervalItem});
     if (hasGateway(board.brdType)) {
@@ -410,6 +431,8 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
         if (rc == 0) {
             row->gatewayItem->setText(fromConsoleField(gateway, sizeof gateway));
             row->gatewayRead = true;
+        } else {
+            readFailed(*row, QT_TR_NOOP("Gateway"));
         }
         closeUnread(row->gatewayRead, {row->gatewayItem});
     } else {
@@ -430,12 +453,45 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
     rowList_.append(row);
 }
 
+void RuvSntpSecondipManageDlg::readFailed(const SNTP_TABLE_ROW &row, const char *what)
+{
+    const QString reason = RuvMcGate::lastCallLeftOut() ? tr("not asked: the MC did not answer a read before")
+                                                        : errorText(OAM_sr_lasterr());
+    readFailures_ << tr("[%1:N=%2:B=%3] %4 [%5]")
+                         .arg(row.typeLabel->text(), QString::number(row.nodeNo), QString::number(row.brdNo), tr(what),
+                              reason);
+}
+
+void RuvSntpSecondipManageDlg::tellReadFailures()
+{
+    if (readFailures_.isEmpty())
+        return;
+    const QString text = tr("Error: these values could not be read; their cells stay empty:") + QLatin1Char('\n') +
+                         readFailures_.join(QLatin1Char('\n'));
+    readFailures_.clear();
+    const Busy busy(this);
+    reportFailureText(text);
+}
+
 void RuvSntpSecondipManageDlg::showCurrentNodoInfo()
 {
     clearRows();
+    readFailures_.clear();
     for (const auto &[node, board] : ruvboardlist::pick(nodeList_, currentNodeNo_ == kAllNodes, currentNodeNo_))
         addRow(node, board);
     updateActions();
+    if (!tellLater_)
+        tellReadFailures();
+}
+
+bool RuvSntpSecondipManageDlg::takeTyped()
+{
+    if (RuvLineEditDelegate::commitEditing(table_))
+        return true;
+    // Only a number cell can hold a text that is no value.
+    errorMsgBoxText(tr("Error: the SNTP interval typed is no whole number of 0 to %1: nothing is set!")
+                        .arg(kMaxSntpInterval));
+    return false;
 }
 
 // ---- bulk edits -------------------------------------------------------------------
@@ -525,6 +581,9 @@ void RuvSntpSecondipManageDlg::modifyNet2Parameter(const QString &ipStr, const Q
 
 void RuvSntpSecondipManageDlg::runWorker(RuvSntpSecondipManageThread::Mode mode, bool forced, const QString &title)
 {
+    // The rows go as they show, the cell being typed included.
+    if (!takeTyped())
+        return;
     // Everything the worker needs, taken here: it never reads a widget.
     QList<RuvSntpWorkRow> rows;
     for (int r : table_->selectedRows()) {
@@ -575,6 +634,9 @@ void RuvSntpSecondipManageDlg::runWorker(RuvSntpSecondipManageThread::Mode mode,
 
 void RuvSntpSecondipManageDlg::setNet2()
 {
+    // Before the question: the box would end the typing on its own.
+    if (!takeTyped())
+        return;
     const Busy busy(this);
     // Ok skips the in-use check; Cancel keeps it (it does not cancel).
     const bool forced =

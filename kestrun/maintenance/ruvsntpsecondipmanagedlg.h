@@ -2,11 +2,14 @@
 // of all nodes, the second port's (Net2) address and netmask, the XOIP and
 // M3G gateway and the SNTP server and interval. Cells are edited in place or
 // in bulk (Net2 addresses numbered); a Set hands the selected rows to a
-// worker with a progress window and reads the table again after it.
+// worker with a progress window and reads the table again after it. A
+// cell being typed when a Set comes is taken as it shows, or the Set waits;
+// a read that fails leaves its cells empty, and the window says why.
 #ifndef KESTRUN_RUVSNTPSECONDIPMANAGEDLG_H
 #define KESTRUN_RUVSNTPSECONDIPMANAGEDLG_H
 
 #include <QList>
+#include <QStringList>
 #include <QTableWidget>
 
 #include <functional>
@@ -174,6 +177,13 @@ private:
     // Each write action open only while a selected row had its values read.
     void updateActions();
     void addRow(unsigned char node, const RuvListedBoard &board);
+    // A read of a row failed: what, and why (the MC's reason, or not asked).
+    void readFailed(const SNTP_TABLE_ROW &row, const char *what);
+    // Tells the failures of the last read, once.
+    void tellReadFailures();
+    // Puts the cell being typed into the table; false (and said why) when
+    // it holds no whole value.
+    bool takeTyped();
     void runWorker(RuvSntpSecondipManageThread::Mode mode, bool forced, const QString &title);
     // Held while a box, the parameter dialog or a run's progress window
     // loops inside one of this window's slots: a close meanwhile (Close
@@ -189,6 +199,9 @@ private:
     unsigned char currentNodeNo_ = kAllNodes;
     QList<RuvListedNode> nodeList_;
     QList<SNTP_TABLE_ROW *> rowList_;
+    QStringList readFailures_;
+    // Set while show() reads: its failures are told once the window shows.
+    bool tellLater_ = false;
     RunShow runShow_;
     RunWatch runWatch_;
     int busy_ = 0;

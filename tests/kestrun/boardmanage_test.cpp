@@ -25,6 +25,7 @@
 
 #include "board_model.h"
 #include "box_rig.h"
+#include "cell_rig.h"
 #include "chassis_rig.h"
 #include "families.h"
 #include "language_rig.h"
@@ -34,8 +35,11 @@
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
+#include "ruv.h"
 #include "widgets/pinghost.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvmcgate.h"
 
 namespace {
 
@@ -680,6 +684,117 @@ TEST_F(BoardManageTest, ARowWhoseReadWasRefusedSendsNothingOfThatRead)
     }
     mcsim::Node n = mcNode(0);
     EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).sntpServer, "192.0.2.123");
+    dlg.close();
+}
+
+// A cell being typed when Set comes is sent as it shows or not at all: an
+// interval emptied and left is empty (its run sends nothing, never the old
+// 60); one still typed keeps the run from starting until it is whole; a
+// server address being typed is what goes.
+TEST_F(BoardManageTest, AnSntpCellBeingTypedIsSentAsItShowsOrNotAtAll)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvSntpSecondipManageDlg dlg;
+    dlg.updateBoardInfo(0);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    int runs = 0;
+    QStringList lines;
+    dlg.setRunShow([&](RuvProgressWarnDlg *progress, const QString &) {
+        ++runs;
+        EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }, krig::kDeadlineMs));
+        lines = progress->messageView()->toPlainText().split(QLatin1Char('\n'));
+        return 0;
+    });
+    using Col = RuvSntpSecondipManageTableWidget;
+    RuvSntpSecondipManageTableWidget *table = dlg.table();
+    ASSERT_EQ(dlg.rowList().at(1)->typeLabel->text(), QStringLiteral("DSP"));
+    ASSERT_EQ(dlg.rowList().at(1)->sntpIntervalItem->text(), QStringLiteral("60"));
+
+    // Emptied, then left for the table: the cell is empty and the run
+    // over it sends nothing.
+    ASSERT_NE(krig::emptiedCellEditor(table, 1, Col::ColSntpInterval), nullptr);
+    table->setFocus();
+    ASSERT_TRUE(krig::waitFor([&] { return RuvLineEditDelegate::openEditor(table) == nullptr; }));
+    EXPECT_EQ(dlg.rowList().at(1)->sntpIntervalItem->text(), QString());
+    selectRows(table, {1});
+    dlg.setSntp();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 0u);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("the SNTP interval is no whole number"))) << qPrintable(lines[0]);
+
+    // Still being typed: no run starts, and the box says why.
+    QLineEdit *interval = krig::emptiedCellEditor(table, 1, Col::ColSntpInterval);
+    ASSERT_NE(interval, nullptr);
+    boxes.shown.clear();
+    dlg.setSntp();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 0u);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Error: the SNTP interval typed is no whole number of 0 to 4294967295: nothing is set!"));
+    QTest::keyClicks(interval, QStringLiteral("90"));
+    dlg.setSntp();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(received(mcsim::kMtSetSntp), 1u);
+    mcsim::Node n = mcNode(0);
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).sntpInterval, 90u);
+
+    // A server address being typed goes as typed.
+    QLineEdit *server = krig::emptiedCellEditor(table, 1, Col::ColSntpIp);
+    ASSERT_NE(server, nullptr);
+    QTest::keyClicks(server, QStringLiteral("198.51.100.9"));
+    dlg.setSntp();
+    EXPECT_EQ(runs, 3);
+    n = mcNode(0);
+    EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).sntpServer, "198.51.100.9");
+    dlg.close();
+}
+
+// Each read that fails leaves its cells empty and the window says why: the
+// MC's reason for a refusal; against a silent MC one time-out, and the
+// reads not asked after it named as such.
+TEST_F(BoardManageTest, EachReadThatFailsLeavesItsCellsEmptyAndTheWindowSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    ASSERT_EQ(rig.control("refuse 1404 -301 always").rfind("ok", 0), 0u);
+    RuvSntpSecondipManageDlg dlg;
+    dlg.updateBoardInfo(0);
+    dlg.show();
+    ASSERT_EQ(dlg.rowList().size(), 7);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    QStringList lines = boxes.shown[0].text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 8) << qPrintable(boxes.shown[0].text);
+    EXPECT_EQ(lines[0], QStringLiteral("Error: these values could not be read; their cells stay empty:"));
+    for (const SNTP_TABLE_ROW *r : dlg.rowList())
+        EXPECT_TRUE(r->sntpIpItem->text().isEmpty() && r->sntpIntervalItem->text().isEmpty());
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("[DSP:N=0:B=0] SNTP ["))) << qPrintable(lines[2]);
+    EXPECT_FALSE(lines[2].endsWith(QStringLiteral("[]")));
+    EXPECT_EQ(redLines(QStringLiteral("[DSP:N=0:B=0] SNTP [")), 1);
+
+    // Silent: the first read costs the one time-out; nothing after it is
+    // asked, and each row says so.
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    OAM_sr_settimeout(300);
+    ASSERT_EQ(rig.control("silence 1421 always").rfind("ok", 0), 0u);
+    boxes.shown.clear();
+    const RuvMcGate::GuiCalls before = RuvMcGate::guiCalls();
+    const size_t sntpReads = received(mcsim::kMtGetSntp);
+    dlg.refreshButton()->click();
+    EXPECT_EQ(RuvMcGate::guiCalls().timedOut, before.timedOut + 1);
+    EXPECT_EQ(received(mcsim::kMtGetSntp), sntpReads);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    lines = boxes.shown[0].text.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], QStringLiteral("[MB:N=0:B=0] Net2 [%1]").arg(errorText(-4096)));
+    EXPECT_EQ(lines[2], QStringLiteral("[MB:N=0:B=0] SNTP [not asked: the MC did not answer a read before]"));
+    for (const SNTP_TABLE_ROW *r : dlg.rowList())
+        EXPECT_TRUE(r->net2IpItem->text().isEmpty() && r->sntpIntervalItem->text().isEmpty() &&
+                    r->gatewayItem->text().isEmpty());
     dlg.close();
 }
 

@@ -7,15 +7,20 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <cstring>
 
 #include "mother/ruvmotherboarduserinformationtablewidget.h"
 #include "ruv.h"
+#include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -25,6 +30,12 @@ constexpr Qt::ItemFlags kEditable = kReadOnly | Qt::ItemIsEditable;
 QString userFieldText(const char *field, size_t size)
 {
     return QString::fromLatin1(field, static_cast<int>(strnlen(field, size)));
+}
+
+// A user's password as the MC gave it, to compare with a cell's.
+QByteArray passwordOf(const USER_TEXT &user)
+{
+    return QByteArray(user.password, static_cast<int>(strnlen(user.password, sizeof user.password)));
 }
 
 }  // namespace
@@ -90,6 +101,11 @@ MotherMbUserTab::MotherMbUserTab(QWidget *parent) : QWidget(parent)
     connect(deleteButton, &QPushButton::clicked, this, &MotherMbUserTab::deleteBntProc);
     connect(saveButton, &QPushButton::clicked, this, &MotherMbUserTab::saveSettingBntProc);
     connect(userTable, &QTableWidget::cellPressed, this, &MotherMbUserTab::cellPressedProc);
+    // Save waits for a read, and for a whole priority in every new user's
+    // row, the one being typed included.
+    saveGate_ = new RuvSetGate(saveButton, {}, this);
+    saveGate_->setCondition([this] { return read_ && prioritiesWhole(); });
+    saveGate_->addTable(userTable);
     connect(userTable, &QTableWidget::itemChanged, this, &MotherMbUserTab::updateButtons);
     updateButtons();
     retranslateUi();
@@ -165,7 +181,7 @@ bool MotherMbUserTab::prioritiesWhole() const
 void MotherMbUserTab::updateButtons()
 {
     deleteButton->setEnabled(read_);
-    saveButton->setEnabled(read_ && prioritiesWhole());
+    saveGate_->update();
 }
 
 void MotherMbUserTab::updateMbUser(unsigned char node)
@@ -273,9 +289,16 @@ void MotherMbUserTab::deleteBntProc(bool)
 
 void MotherMbUserTab::saveSettingBntProc(bool)
 {
+    // The priority being typed is saved as it shows, or nothing is.
+    if (!RuvLineEditDelegate::commitEditing(userTable)) {
+        errorMsgBoxText(tr("Error: the priority typed is not a whole number from 0 to %1; nothing is saved.")
+                            .arg(RuvMotherBoardUserInformationTableWidget::kMaxPriority));
+        return;
+    }
     if (!read_ || !prioritiesWhole())
         return;
-    QString summary;
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    QStringList done;
     const int count = qMin(userTable->rowCount(), kPoolRows);
     for (int row = 0; row < count; ++row) {
         const TABLE_MB_USER_INFO *record = rows.at(row);
@@ -283,32 +306,38 @@ void MotherMbUserTab::saveSettingBntProc(bool)
         const QByteArray name8 = toConsole(name);
         QByteArray password = toConsole(record->passwordItem->text());
         if (record->isUser == 1) {
+            // A password as the list read it was not changed here: nothing
+            // of it is written (never a value changed elsewhere since).
+            if (row < static_cast<int>(userList->userNum) && password == passwordOf(userList->users[row])) {
+                password.fill('\0');
+                continue;
+            }
+            const QString item = tr("modify MB user(%1)").arg(name);
             USER_TEXT present{};
             if (OAM_mb_getuserinfo(nodeno, name8.constData(), &present, 0, static_cast<unsigned char>(log2FileFlag)) !=
-                0)
-                continue;
-            const bool same = password == QByteArray(present.password,
-                                                     static_cast<int>(strnlen(present.password, sizeof present.password)));
-            std::memset(&present, 0, sizeof present);
-            if (!same) {
-                if (OAM_mb_changeuserpwd(nodeno, name8.constData(), password.constData()) == 0)
-                    summary += tr("Info: modify MB user(%1)success !").arg(name) + QLatin1Char('\n');
+                0) {
+                // Not known to differ: not written, and said why.
+                if (RuvMcGate::lastCallLeftOut())
+                    report.notTried(item);
                 else
-                    summary += tr("Error: modify MB user(%1) failure [%2]!").arg(name, errorText(OAM_sr_lasterr())) +
-                               QLatin1Char('\n');
+                    report.failed(item, tr("its password could not be checked: %1").arg(errorText(OAM_sr_lasterr())));
+                password.fill('\0');
+                continue;
             }
+            const bool same = password == passwordOf(present);
+            std::memset(&present, 0, sizeof present);
+            const auto change = [&] { return OAM_mb_changeuserpwd(nodeno, name8.constData(), password.constData()); };
+            if (!same && report.attempt(item, change))
+                done << tr("Info: modify MB user(%1)success !").arg(name);
         } else if (!name.isEmpty()) {
             const uint8_t priority = priorityOf(*record).value_or(0);  // whole: Save waited for it
-            if (OAM_mb_adduser(nodeno, name8.constData(), password.constData(), priority) == 0)
-                summary += tr("Info: add MB user(%1)success !").arg(name) + QLatin1Char('\n');
-            else
-                summary += tr("Error: add MB (%1) failure [%2]!").arg(name, errorText(OAM_sr_lasterr())) +
-                           QLatin1Char('\n');
+            const auto add = [&] { return OAM_mb_adduser(nodeno, name8.constData(), password.constData(), priority); };
+            if (report.attempt(tr("add MB user(%1)").arg(name), add))
+                done << tr("Info: add MB user(%1)success !").arg(name);
         }
         password.fill('\0');
     }
-    if (!summary.isEmpty())
-        infoMsgBoxText(summary);
+    report.tell(done.join(QLatin1Char('\n')) + QLatin1Char('\n'), tr("Error: some MB user changes were not saved!"));
     updateMbUser(nodeno);
 }
 

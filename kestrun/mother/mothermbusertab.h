@@ -3,7 +3,8 @@
 // new passwords in place and deleted by selection; every action ends with a
 // summary box and a fresh read. A list that was not read shows no row and
 // Delete and Save stay shut; Save waits for a whole priority in every new
-// user's row.
+// user's row, the one being typed included. Save writes only what the
+// operator changed since the read: a password as read is left alone.
 #ifndef KESTRUN_MOTHERMBUSERTAB_H
 #define KESTRUN_MOTHERMBUSERTAB_H
 
@@ -19,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RuvMotherBoardUserInformationTableWidget;
+class RuvSetGate;
 class RuvSquarePanelForDisplayText;
 
 // One table row. The record owns its panel and items; destroying it takes
@@ -84,6 +86,7 @@ private:
     void updateButtons();
 
     bool read_ = false;
+    RuvSetGate *saveGate_ = nullptr;
 
     QLabel *userNumberLabel_ = nullptr;
     QTableWidgetItem *headerItems_[4] = {};

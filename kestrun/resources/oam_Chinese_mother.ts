@@ -174,16 +174,28 @@
         <translation>提示：修改母板用户(%1)成功！</translation>
     </message>
     <message>
-        <source>Error: modify MB user(%1) failure [%2]!</source>
-        <translation>错误：修改母板用户(%1)失败 [%2]！</translation>
-    </message>
-    <message>
         <source>Info: add MB user(%1)success !</source>
         <translation>提示：添加母板用户(%1)成功！</translation>
     </message>
     <message>
-        <source>Error: add MB (%1) failure [%2]!</source>
-        <translation>错误：添加母板用户(%1)失败 [%2]！</translation>
+        <source>Error: the priority typed is not a whole number from 0 to %1; nothing is saved.</source>
+        <translation>错误：输入的优先级不是 0 到 %1 之间的整数；未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>modify MB user(%1)</source>
+        <translation>修改母板用户(%1)</translation>
+    </message>
+    <message>
+        <source>its password could not be checked: %1</source>
+        <translation>无法核对其密码：%1</translation>
+    </message>
+    <message>
+        <source>add MB user(%1)</source>
+        <translation>添加母板用户(%1)</translation>
+    </message>
+    <message>
+        <source>Error: some MB user changes were not saved!</source>
+        <translation>错误：部分母板用户修改未保存！</translation>
     </message>
 </context>
 <context>

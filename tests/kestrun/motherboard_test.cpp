@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "cell_rig.h"
 #include "language_rig.h"
 #include "board_model.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
@@ -531,7 +532,10 @@ TEST_F(MotherBoardTest, UsersAreAddedGivenNewPasswordsAndDeletedWithOneSummary)
     boxes.shown.clear();
     tab.saveButton->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: add MB (dave) failure ["));
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: some MB user changes were not saved!\nFailed: add MB "
+                                               "user(dave) ("))
+        << boxes.shown[0].text.toStdString();
     for (const auto &box : boxes.shown)
         for (const char *pwd : {"toolong8", "newpw", "secret7", "a1"})
             EXPECT_FALSE(box.text.contains(pwd)) << pwd;
@@ -627,6 +631,73 @@ TEST_F(MotherBoardTest, AUserListThatWasNotReadShowsNoRowAndWritesNothing)
     EXPECT_EQ(received(mcsim::kMtDelUser), 0u);
     EXPECT_EQ(received(mcsim::kMtAddUser), 0u);
     EXPECT_EQ(userNames(), (std::vector<std::string>{"alice", "bob"}));
+}
+
+// A priority being typed is saved as it shows or not at all: emptied, Save
+// waits and sends nothing (never the 0 the cell held); a whole one is sent.
+TEST_F(MotherBoardTest, APriorityBeingTypedIsSavedAsItShowsOrNotAtAll)
+{
+    setUsers({{"alice", "a1"}});
+    MotherMbUserTab tab;
+    tab.updateMbUser(krig::kDemoNode);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    QTableWidget *table = tab.userTable;
+    ASSERT_EQ(table->rowCount(), 2);
+    table->item(1, 1)->setText("carol");
+    table->item(1, 2)->setText("c1");
+    ASSERT_EQ(table->item(1, 3)->text(), "0");
+    QLineEdit *editor = krig::emptiedCellEditor(table, 1, RuvMotherBoardUserInformationTableWidget::kPriorityColumn);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(tab.saveButton->isEnabled());
+    krig::BoxRecorder boxes;
+    tab.saveButton->click();
+    tab.saveSettingBntProc();  // however it is reached
+    EXPECT_EQ(received(mcsim::kMtAddUser), 0u);
+    EXPECT_EQ(userNames(), (std::vector<std::string>{"alice"}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[0].text, "Error: the priority typed is not a whole number from 0 to 255; nothing is saved.");
+
+    QTest::keyClicks(editor, "7");
+    ASSERT_TRUE(tab.saveButton->isEnabled());
+    tab.saveButton->click();
+    EXPECT_EQ(userNames(), (std::vector<std::string>{"alice", "carol"}));
+    USER_TEXT carol{};
+    ASSERT_EQ(OAM_mb_getuserinfo(krig::kDemoNode, "carol", &carol, 0, 0), 0);
+    EXPECT_EQ(carol.priority, 7);
+}
+
+// A new password whose check read is refused is not sent, and Save says
+// why (the MC's reason) instead of nothing; an unchanged password asks
+// the MC nothing.
+TEST_F(MotherBoardTest, APasswordWhoseCheckIsRefusedIsNotSentAndSaveSaysWhy)
+{
+    setUsers({{"alice", "a1"}, {"bob", "b1"}});
+    MotherMbUserTab tab;
+    tab.updateMbUser(krig::kDemoNode);
+    QTableWidget *table = tab.userTable;
+    ASSERT_EQ(table->rowCount(), 3);
+    table->item(1, 2)->setText("newpw");
+    ASSERT_EQ(rig.control("refuse 1441 -301 always").rfind("ok", 0), 0u);
+    const size_t reads = received(mcsim::kMtGetUser);
+    krig::BoxRecorder boxes;
+    ASSERT_TRUE(tab.saveButton->isEnabled());
+    tab.saveButton->click();
+    EXPECT_EQ(received(mcsim::kMtChangeUserPwd), 0u);
+    EXPECT_EQ(received(mcsim::kMtGetUser), reads + 2);  // bob's check, then the list again
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    const QString text = boxes.shown[0].text;
+    EXPECT_TRUE(text.startsWith("Error: some MB user changes were not saved!\nFailed: modify MB user(bob) (its "
+                                "password could not be checked: "))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("alice"));
+    EXPECT_FALSE(text.contains("newpw"));
+    USER_TEXT bob{};
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    ASSERT_EQ(OAM_mb_getuserinfo(krig::kDemoNode, "bob", &bob, 0, 0), 0);
+    EXPECT_STREQ(bob.password, "b1");
 }
 
 // ---- clock priority ---------------------------------------------------------------------

@@ -118,6 +118,14 @@ RuvFiberBrdMappingConfigureTableWidget::RuvFiberBrdMappingConfigureTableWidget(Q
 
 RuvFiberBrdMappingConfigureTableWidget::~RuvFiberBrdMappingConfigureTableWidget() = default;
 
+RuvFiberBrdMappingConfigureTableWidget::Range RuvFiberBrdMappingConfigureTableWidget::columnRange(int column)
+{
+    for (const MapColumnRange &r : kMapRanges)
+        if (r.column == column)
+            return {r.low, r.high};
+    return {0, 0};
+}
+
 QString RuvFiberBrdMappingConfigureTableWidget::directionText(int code)
 {
     for (const RuvCodeCombo::SourceItem &d : kDirections)

@@ -43,6 +43,12 @@ public:
 
     // The shown text of a StreamDir code; empty for a code without one.
     static QString directionText(int code);
+    // The numbers a typed column takes (0 to 0 for another column).
+    struct Range {
+        int low;
+        int high;
+    };
+    static Range columnRange(int column);
 
     // Empties columns 1 to 6 of every row.
     void clearRows();

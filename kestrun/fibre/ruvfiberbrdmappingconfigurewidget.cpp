@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -17,6 +18,8 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvfiberbrdmappingconfiguretablewidget.h"
+#include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace {
@@ -176,7 +179,11 @@ RuvFiberBrdMappingConfigureWidget::RuvFiberBrdMappingConfigureWidget(QWidget *pa
     connect(clearButton_, &QPushButton::clicked, this, &RuvFiberBrdMappingConfigureWidget::clearBntProc);
     connect(setButton_, &QPushButton::clicked, this, &RuvFiberBrdMappingConfigureWidget::setBntProc);
     connect(refreshButton_, &QPushButton::clicked, this, &RuvFiberBrdMappingConfigureWidget::refreshBntProc);
-    setButton_->setEnabled(false);
+    // Set waits for a read or a preset, and for a whole number in a cell
+    // being typed.
+    setGate_ = new RuvSetGate(setButton_, {}, this);
+    setGate_->setCondition([this] { return filled_; });
+    setGate_->addTable(mappingTable_);
     retranslateUi();
 }
 
@@ -232,7 +239,7 @@ void RuvFiberBrdMappingConfigureWidget::refreshBntProc(bool)
     // A failed read shows nothing (the table may hold another node's map)
     // and shuts Set until a read or a preset fills the table.
     filled_ = OAM_opt_getfibermapconfig(nodeNo, kReadDirection, &map, static_cast<unsigned char>(log2FileFlag)) == 0;
-    setButton_->setEnabled(filled_);
+    setGate_->update();
     if (!filled_) {
         mappingTable_->clearRows();
         return;
@@ -242,6 +249,17 @@ void RuvFiberBrdMappingConfigureWidget::refreshBntProc(bool)
 
 void RuvFiberBrdMappingConfigureWidget::setBntProc(bool)
 {
+    // The cell being typed goes as it shows, or nothing does (the question
+    // would end the typing on its own).
+    if (!RuvLineEditDelegate::commitEditing(mappingTable_)) {
+        const int column = mappingTable_->currentColumn();
+        const QTableWidgetItem *head = mappingTable_->horizontalHeaderItem(column);
+        const Table::Range range = Table::columnRange(column);
+        errorMsgBoxText(tr("Error: row %1's %2 typed is no whole number of %3 to %4: nothing is set!")
+                            .arg(QString::number(mappingTable_->currentRow()), head ? head->text() : QString(),
+                                 QString::number(range.low), QString::number(range.high)));
+        return;
+    }
     if (!filled_)
         return;
     if (warningMsgBoxText(tr("Warning: when doing this all the configured data will be reset! do you confirm to do "
@@ -261,8 +279,10 @@ void RuvFiberBrdMappingConfigureWidget::clearBntProc(bool)
     std::memset(&map, 0, sizeof map);
     const int rc = OAM_opt_setfibermapconfig(nodeNo, &map);
     showCallResult(rc, tr("Error: clear fiber map config failure [%1]!"), tr("Info: clear fiber map success !"));
-    // Emptied either way, once the box is closed.
-    mappingTable_->clearRows();
+    // Emptied once the MC cleared its map; refused, the table stays as the
+    // map the MC still holds.
+    if (rc == 0)
+        mappingTable_->clearRows();
 }
 
 // Fills the table only; Set writes it.
@@ -273,5 +293,5 @@ void RuvFiberBrdMappingConfigureWidget::applyPreset(int preset)
     for (int r = 0; r < rows.size(); ++r)
         mappingTable_->setRow(r, rows.at(r));
     filled_ = true;
-    setButton_->setEnabled(true);
+    setGate_->update();
 }

@@ -3,7 +3,9 @@
 // writes ("Set", every complete row) or clears on the MC. A preset only
 // fills the table. The board view page owns one and brings it forward with
 // fresh contents at each "Detail>>>"; closing it only hides it. Set stays
-// shut until a read or a preset filled the table; a failed read empties it.
+// shut until a read or a preset filled the table, and while a cell being
+// typed holds no whole number; a failed read empties it, a refused Clear
+// leaves it as it was.
 #ifndef KESTRUN_RUVFIBERBRDMAPPINGCONFIGUREWIDGET_H
 #define KESTRUN_RUVFIBERBRDMAPPINGCONFIGUREWIDGET_H
 
@@ -15,6 +17,7 @@ class QEvent;
 class QGroupBox;
 class QPushButton;
 class RuvFiberBrdMappingConfigureTableWidget;
+class RuvSetGate;
 class RuvSquarePanelForDisplayText;
 
 class RuvFiberBrdMappingConfigureWidget : public RuvDialog {
@@ -75,6 +78,7 @@ private:
     QPushButton *refreshButton_ = nullptr;
     // The table holds the node's map as read, or a preset.
     bool filled_ = false;
+    RuvSetGate *setGate_ = nullptr;
 };
 
 #endif

@@ -617,6 +617,10 @@
         <source>Info: clear fiber map success !</source>
         <translation>信息：清除光纤映射成功！</translation>
     </message>
+    <message>
+        <source>Error: row %1&apos;s %2 typed is no whole number of %3 to %4: nothing is set!</source>
+        <translation>错误：第%1行输入的%2不是%3到%4之间的整数：未设置任何内容！</translation>
+    </message>
 </context>
 <context>
     <name>RuvFiberBrdViewPage</name>

@@ -4,6 +4,8 @@
 // change, and the view page's "Detail>>>".
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QMouseEvent>
@@ -22,9 +24,11 @@
 #include "fibre/ruvfiberbrdmappingconfigurewidget.h"
 #include "fibre/ruvfiberbrdviewpage.h"
 #include "box_rig.h"
+#include "cell_rig.h"
 #include "fibre_rig.h"
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvlineeditdelegate.h"
 
 namespace mcsim {
 
@@ -229,7 +233,7 @@ TEST_F(FibreMapTest, CancelInTheQuestionSendsAndChangesNothing)
                                                   "you confirm to do this ?"));
 }
 
-TEST_F(FibreMapTest, AFailedSetKeepsTheTableAndAClearEmptiesItWhateverTheMcSays)
+TEST_F(FibreMapTest, AFailedSetOrClearKeepsTheTableAndAClearDoneEmptiesIt)
 {
     press(Editor::DefaultFiber0);
     editor->setButton()->click();
@@ -244,19 +248,61 @@ TEST_F(FibreMapTest, AFailedSetKeepsTheTableAndAClearEmptiesItWhateverTheMcSays)
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Error: set fiber map config failure [%1]!").arg(errorText(error)));
     EXPECT_EQ(rows(), shown);
 
+    // A refused Clear leaves the table as read: Set writes nothing new.
     mc("refuse 14FF -543");
     editor->clearButton()->click();
     error = OAM_sr_lasterr();
     EXPECT_EQ(boxes.shown.back().text,
               QStringLiteral("Error: clear fiber map config failure [%1]!").arg(errorText(error)));
-    EXPECT_EQ(rows(), std::vector<QStringList>(MapTable::kRows, kEmptyRow));
+    EXPECT_EQ(rows(), shown);
     EXPECT_EQ(mapOnMc().size(), 64u);
+    const std::vector<mcsim::OptMapItem> held = mapOnMc();
+    editor->setButton()->click();
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: set fiber map success !"));
+    EXPECT_EQ(mapOnMc(), held);
 
     press(Editor::DefaultFiber1);
     editor->clearButton()->click();
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: clear fiber map success !"));
     EXPECT_TRUE(mapOnMc().empty());
     EXPECT_EQ(rows(), std::vector<QStringList>(MapTable::kRows, kEmptyRow));
+}
+
+// A number cell being typed is taken as it shows: while it holds no whole
+// number Set waits and sends nothing (the question is not even asked); left
+// emptied, the cell is empty (never its old 0 again), and its row, no
+// longer complete, is not written.
+TEST_F(FibreMapTest, ANumberCellBeingTypedIsTakenAsItShows)
+{
+    press(Editor::DefaultFiber0);
+    editor->setButton()->click();
+    ASSERT_EQ(mapOnMc().size(), 64u);
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    ASSERT_EQ(table->cellText(0, MapTable::ColSpan), QStringLiteral("0"));
+    QLineEdit *typed = krig::emptiedCellEditor(table, 0, MapTable::ColSpan);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_FALSE(editor->setButton()->isEnabled());
+    boxes.shown.clear();
+    const size_t sets = received(mcsim::kMtOptSetMap);
+    editor->setBntProc();  // however it is reached
+    EXPECT_EQ(received(mcsim::kMtOptSetMap), sets);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: row 0's Span# typed is no whole number of 0 to 255: "
+                                                  "nothing is set!"));
+
+    table->setFocus();
+    ASSERT_TRUE(krig::waitFor([&] { return RuvLineEditDelegate::openEditor(table) == nullptr; }));
+    EXPECT_EQ(table->cellText(0, MapTable::ColSpan), QString());
+    ASSERT_TRUE(krig::waitFor([&] { return editor->setButton()->isEnabled(); }));
+    editor->setButton()->click();
+    EXPECT_EQ(received(mcsim::kMtOptSetMap), sets + 1);
+    const std::vector<mcsim::OptMapItem> map = mapOnMc();
+    ASSERT_EQ(map.size(), 63u);
+    EXPECT_EQ(map.front().loPathNo, 1);
+    editor->hide();
 }
 
 TEST_F(FibreMapTest, RefreshShowsTheMapAnUnknownDirectionAsNoneAndAFailedReadChangesNothing)

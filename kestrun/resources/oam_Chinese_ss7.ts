@@ -478,6 +478,10 @@
         <source>Some sites need 0 and 32</source>
         <translation>个别局点需设为0和32</translation>
     </message>
+    <message>
+        <source>Error: a cell typed holds no whole number of its field: nothing was saved!</source>
+        <translation>错误：输入的单元格不是其字段范围内的整数：未保存任何内容！</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackCICGroupAddWidget</name>

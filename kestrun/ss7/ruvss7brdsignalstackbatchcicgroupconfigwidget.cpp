@@ -149,6 +149,8 @@ RuvSS7BrdSignalStackBatchCICGroupConfigWidget::RuvSS7BrdSignalStackBatchCICGroup
     // The save sends the two time-slot values with every new group: it waits for whole ones.
     saveGate_ = new RuvSetGate(save_, {}, this);
     RuvNumberEdit::requireComplete(saveGate_, {startEdit_, numberEdit_});
+    // A cell opened in place is saved as it shows: the save waits for a whole number in it.
+    saveGate_->addTable(table_);
     connect(this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::propagateStackConfigWidget, table_, &Table::stackConfigureWidgetProc);
     connect(save_, &QPushButton::clicked, this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc);
     connect(showAll_, &QCheckBox::stateChanged, this, &RuvSS7BrdSignalStackBatchCICGroupConfigWidget::showAllSpanStateChangedSlots);
@@ -444,7 +446,13 @@ std::optional<QSet<int>> RuvSS7BrdSignalStackBatchCICGroupConfigWidget::stackGro
 
 void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
 {
-    if (!currentStack() || !saveGate_->open())
+    if (!currentStack())
+        return;
+    if (!RuvLineEditDelegate::commitEditing(table_)) {
+        errorMsgBoxText(tr("Error: a cell typed holds no whole number of its field: nothing was saved!"));
+        return;
+    }
+    if (!saveGate_->open())
         return;
     const std::optional<qint64> startSlot = RuvNumberEdit::value(startEdit_);
     const std::optional<qint64> slotCount = RuvNumberEdit::value(numberEdit_);

@@ -661,6 +661,44 @@ TEST_F(CicBatchConfigTest, TypedNumbersStayWithinTheirFields)
     }
 }
 
+// A cell opened in place is taken as it shows: while it holds no whole
+// number the save waits and sends nothing (not the base CIC the row held);
+// a whole one is what the save writes.
+TEST_F(CicBatchConfigTest, ACellBeingTypedIsSavedAsItShowsOrNotAtAll)
+{
+    ASSERT_TRUE(open());
+    dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
+    fill({{3, 0, 3}}, 40, "200");
+    const int row = rowOf({3, 0, 3});
+    ASSERT_EQ(cells({3, 0, 3}).at(Row::kBaseCic), "200");
+    const QModelIndex index = table->model()->index(row, Row::kBaseCic);
+    table->setCurrentIndex(index);
+    table->edit(index);
+    auto *line = qobject_cast<QLineEdit *>(table->indexWidget(index));
+    ASSERT_NE(line, nullptr);
+    line->clear();
+    EXPECT_FALSE(dlg->saveButton()->isEnabled());
+    boxes.shown.clear();
+    std::size_t from = mark();
+    dlg->saveSettingBntProc();
+    EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
+    EXPECT_FALSE(mcStack(0, krig::kDemoSs7Board, 0).cicGrps.count(40));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[0].text, "Error: a cell typed holds no whole number of its field: nothing was saved!");
+
+    QTest::keyClicks(line, QStringLiteral("300"));
+    EXPECT_TRUE(dlg->saveButton()->isEnabled());
+    from = mark();
+    dlg->saveSettingBntProc();
+    EXPECT_EQ(requests(krig::kMtSetCic, from).size(), 1u);
+    const mcsim::Ss7Stack s = mcStack(0, krig::kDemoSs7Board, 0);
+    ASSERT_TRUE(s.cicGrps.count(40));
+    EXPECT_EQ(s.cicGrps.at(40).basecic, 300);
+    dlg->hide();
+}
+
 TEST_F(CicBatchConfigTest, OneBoxListsEveryFailedOrRefusedRow)
 {
     ASSERT_TRUE(open());

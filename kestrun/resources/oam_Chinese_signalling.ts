@@ -639,6 +639,10 @@
         <source>Error: row %1&apos;s total channels must be a number from 0 to %2 !</source>
         <translation>错误: 第%1行的总通道数必须是0到%2之间的数字 !</translation>
     </message>
+    <message>
+        <source>Warning: the window holds input that is not saved. Read the board&apos;s list again and discard it?</source>
+        <translation>警告：窗口中有未保存的输入。重新读取单板列表并放弃这些输入吗？</translation>
+    </message>
 </context>
 <context>
     <name>RuvSipTrunkStatinfoTabpage</name>

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -136,6 +137,13 @@ void RuvSipTrunkSetConfigDlg::forgetRows()
 
 void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdType)
 {
+    if (shown_ && holdsUnsaved() &&
+        warningMsgBoxText(tr("Warning: the window holds input that is not saved. Read the board's list again and "
+                             "discard it?")) != QMessageBox::Ok) {
+        raise();
+        activateWindow();
+        return;
+    }
     nodeNo_ = nodeNo;
     brdNo_ = brdNo;
     brdType_ = brdType;
@@ -169,8 +177,11 @@ int RuvSipTrunkSetConfigDlg::show()
 
 void RuvSipTrunkSetConfigDlg::MyTimerOutProc()
 {
-    if (shown_)
+    // The read was answered meanwhile (the window shows it), or given up.
+    if (answers_->awaiting(EVT_COM_GETTRUNKGRP_CFG) == 0) {
+        timer_.stop();
         return;
+    }
     // Told now: the answer that may still come (LinkLost at a link loss
     // among others) shows nothing.
     answers_->giveUp(EVT_COM_GETTRUNKGRP_CFG);

@@ -6,9 +6,9 @@
 // that was not read shows nothing and cannot be written: Set would replace
 // the board's whole list. Each SIP trunk statistics tab makes one and opens it;
 // it lives under the invisible parent window, so it outlives the tab.
-// Rows the operator typed and did not set are not dropped by Escape or the
-// close button without asking; "Close All" drops them (the table was read
-// of a network that a link loss leaves behind).
+// Rows the operator typed and did not set are not dropped by Escape, the
+// close button or a new read without asking; "Close All" drops them (the
+// table was read of a network that a link loss leaves behind).
 #ifndef KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
 #define KESTRUN_RUVSIPTRUNKSETCONFIGDLG_H
 
@@ -37,7 +37,8 @@ public:
 
     // Asks for the board's table; the window opens with the answer or
     // after the time-out (at once, with an error box, when the request
-    // cannot go out).
+    // cannot go out). Rows typed and not set are dropped only after the
+    // operator agrees; otherwise the window comes forward as it is.
     void loadSipTrunkConfig(int nodeNo, int brdNo, int brdType);
 
     int nodeNo() const { return nodeNo_; }

@@ -969,6 +969,52 @@ TEST_F(SipMcTest, ARefusedTrunkListReadShowsNothingAndWritesNothing)
     dialog->close();
 }
 
+// "Set Sip Trunk Config" pressed again while the window holds a typed row
+// asks before the read drops it (Cancel keeps the row and reads nothing);
+// a read that gets no answer then says so once its time is up, also with
+// the window already open.
+TEST_F(SipMcTest, TheConfigButtonAgainAsksBeforeDroppingTypedRowsAndTellsAnUnansweredRead)
+{
+    setTrunks(1);
+    RuvSipTrunkStatinfoTabpage tab;
+    tab.updateBrdInfo(krig::kDemoNode, kSipBoard, BRD_TYPE_SIP);
+    RuvSipTrunkSetConfigDlg *dialog = tab.trunkConfigDialog();
+    tab.trunkConfigButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return dialog->isShown(); }, krig::kDeadlineMs));
+    QTableWidget *table = dialog->table();
+    ASSERT_EQ(table->item(0, 0)->text(), QStringLiteral("10.7.0.1"));
+    const QStringList row = {QStringLiteral("10.9.2.7"), QStringLiteral("255.255.255.0"), QStringLiteral("32")};
+    for (int c = 0; c < RuvSipTrunkSetConfigDlg::kColumns; ++c)
+        table->item(1, c)->setText(row.at(c));
+    const QString question = QStringLiteral(
+        "Warning: the window holds input that is not saved. Read the board's list again and discard it?");
+
+    boxes.shown.clear();
+    boxes.answer = QMessageBox::Cancel;
+    const size_t reads = received(mcsim::kMtGetTrunkGrp);
+    tab.trunkConfigButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+    EXPECT_EQ(boxes.shown[0].text, question);
+    queryConfig();
+    EXPECT_EQ(received(mcsim::kMtGetTrunkGrp), reads);
+    for (int c = 0; c < RuvSipTrunkSetConfigDlg::kColumns; ++c)
+        EXPECT_EQ(table->item(1, c)->text(), row.at(c));
+    EXPECT_TRUE(dialog->setButton()->isEnabled());
+
+    boxes.answer = QMessageBox::Ok;
+    ASSERT_EQ(rig.control("silence 141D 1").rfind("ok", 0), 0u);
+    tab.trunkConfigButton()->click();
+    EXPECT_EQ(boxes.count(question), 2);
+    EXPECT_TRUE(table->item(1, 0)->text().isEmpty());
+    EXPECT_FALSE(dialog->setButton()->isEnabled());
+    const QString failure = QStringLiteral("Error:Get sip[0.2] trunk config failed!\n") + errorText(OAM_ERR_TIMEOUT);
+    ASSERT_TRUE(
+        krig::waitFor([&] { return boxes.count(failure) == 1; }, 3 * RuvSipTrunkSetConfigDlg::kAnswerTimeoutMs));
+    EXPECT_FALSE(dialog->answerTimer()->isActive());
+    dialog->close();
+}
+
 TEST_F(SipMcTest, OtherBoardsEventsAndEventsBeforeTheFirstReadAreIgnored)
 {
     RuvSipTrunkSetConfigDlg dialog(nullptr);

@@ -491,7 +491,8 @@ void RuvSpanSubBoardPropertiesCfgDlg::selectBoard(int brdNo)
         showTabs({configPage_, loopPage_, channelLoopPage_, mixPage_, statPage_});
         statPage_->restartRefreshTimer();
     }
-    nodeEdit_->setText(QString::number(b.nodeNo));
+    // The window's own node: a board record the MC has not filled yet names none.
+    nodeEdit_->setText(QString::number(context_ ? context_->nodeNo() : b.nodeNo));
     emit clickedBoard(current_);
 }
 

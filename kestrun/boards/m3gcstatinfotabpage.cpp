@@ -14,15 +14,9 @@ M3gcStatinfoTabPage::M3gcStatinfoTabPage(QWidget *parent) : StatinfoTabPage(pare
     connect(eventProcessor(), &OamEventProcessor::RUV_EVT_GETDEVSTATINFO_M3GC, this,
             &M3gcStatinfoTabPage::updateM3gcStatinfo, Qt::BlockingQueuedConnection);
     rows().retranslate("M3gcStatinfoTabPage");
-    resetM3gcStainfo();
 }
 
-void M3gcStatinfoTabPage::updateM3gcBrdInfo(int nodeNo, int brdNo, int brdType)
-{
-    updateBrdInfo(nodeNo, brdNo, brdType);
-    generalView()->resetGeneralStatInfo();
-    resetM3gcStainfo();
-}
+void M3gcStatinfoTabPage::updateM3gcBrdInfo(int nodeNo, int brdNo, int brdType) { updateBrdInfo(nodeNo, brdNo, brdType); }
 
 void M3gcStatinfoTabPage::updateM3gcStatinfo(const RUVDEV_STATINFO *statinfo)
 {

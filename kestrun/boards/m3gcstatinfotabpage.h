@@ -12,7 +12,7 @@ public:
     explicit M3gcStatinfoTabPage(QWidget *parent = nullptr);
 
 public slots:
-    // Points the page at a unit and clears all twelve values.
+    // Points the page at a unit; another unit's values go.
     void updateM3gcBrdInfo(int nodeNo, int brdNo, int brdType);
     void updateM3gcStatinfo(const RUVDEV_STATINFO *statinfo);
     void resetM3gcStainfo();

@@ -94,23 +94,35 @@ void Ruv4000ResourceBrdGatewayTabPage::updateBrdInfo(int nodeNo, int brdNo, int 
     setGate_->update();
 }
 
+QString Ruv4000ResourceBrdGatewayTabPage::statusFailedText(int reason) const
+{
+    char symbol[16] = {};
+    getBoardTypeSymbol(board_.brdType, symbol);
+    return tr("Error: %1[%2.%3] Get gateway status info failed!")
+               .arg(QString::fromLatin1(symbol), QString::number(board_.nodeNo), QString::number(board_.brdNo)) +
+           QLatin1Char('\n') + errorText(reason);
+}
+
 void Ruv4000ResourceBrdGatewayTabPage::GetGatewayInfoSlot(bool)
 {
     std::memset(&statusInfo_, 0, sizeof statusInfo_);
     statusBrowser_->clear();
     if (OAM_com_getgatewaystatus(board_.nodeNo, board_.brdNo, board_.brdType, &statusInfo_, 0x8000, 0,
-                                 static_cast<unsigned char>(log2FileFlag)) != 0) {
-        char symbol[16] = {};
-        getBoardTypeSymbol(board_.brdType, symbol);
-        errorMsgBoxText(tr("Error: %1[%2.%3] Get gateway status info failed!")
-                            .arg(QString::fromLatin1(symbol), QString::number(board_.nodeNo),
-                                 QString::number(board_.brdNo)));
-    }
+                                 static_cast<unsigned char>(log2FileFlag)) != 0)
+        errorMsgBoxText(statusFailedText(OAM_sr_lasterr()));
 }
 
 void Ruv4000ResourceBrdGatewayTabPage::ProcGetGatewayInfoResultSlot(const OAM_EVT_DATA *pEvtData)
 {
-    if (!board_.owns(pEvtData) || !pEvtData->payload)
+    if (!board_.owns(pEvtData))
+        return;
+    if (pEvtData->result != 0) {
+        statusBrowser_->clear();
+        // The event thread waits for this slot: the box comes after it.
+        postMsgBoxText(MsgBoxKind::Error, statusFailedText(pEvtData->result));
+        return;
+    }
+    if (!pEvtData->payload)
         return;
     const auto *info = static_cast<const GW_STATUS_INFO *>(pEvtData->payload);
     for (int i = 0; i < info->Num; ++i) {

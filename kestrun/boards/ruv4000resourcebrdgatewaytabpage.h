@@ -44,6 +44,8 @@ protected:
 
 private:
     void setGatewayRowVisible(bool visible);
+    // The failed status read of the board shown, with its reason.
+    QString statusFailedText(int reason) const;
 
     RuvBoardAddress board_;
     GW_STATUS_INFO statusInfo_{};

@@ -169,21 +169,16 @@ bool RuvPingTabPage::switchPing(bool run)
     options.Interval = parameters_.Interval;
     options.Timeout = parameters_.Timeout;
     if (OAM_com_ping(board_.nodeNo, board_.brdNo, board_.brdType, networkNo_, destination_, &options, mode, 0) != 0) {
-        // The two texts name the board differently. One arg() call: a "%"
-        // in the destination is never substituted into.
-        const QString node = QString::number(board_.nodeNo);
-        const QString brd = QString::number(board_.brdNo);
-        const QString destination = fromConsole(destination_);
-        const QString modeText = QString::number(mode);
-        if (run) {
-            char symbol[16] = {};
-            getBoardTypeSymbol(board_.brdType, symbol);
-            errorMsgBoxText(tr("Error: %1[%2.%3] Start Ping IP:%4 mode=%5 failed!")
-                                .arg(QString::fromLatin1(symbol), node, brd, destination, modeText));
-        } else {
-            errorMsgBoxText(tr("Error: %1[%2.%3] Stop Ping IP:%4 mode=%5 failed!")
-                                .arg(node, brd, QString::number(board_.brdType), destination, modeText));
-        }
+        // Both name the board alike. One arg() call: a "%" in the
+        // destination is never substituted into.
+        const QString reason = errorText(OAM_sr_lasterr());
+        char symbol[16] = {};
+        getBoardTypeSymbol(board_.brdType, symbol);
+        const QString text = run ? tr("Error: %1[%2.%3] Start Ping IP:%4 mode=%5 failed!")
+                                 : tr("Error: %1[%2.%3] Stop Ping IP:%4 mode=%5 failed!");
+        errorMsgBoxText(text.arg(QString::fromLatin1(symbol), QString::number(board_.nodeNo),
+                                 QString::number(board_.brdNo), fromConsole(destination_), QString::number(mode)) +
+                        QLatin1Char('\n') + reason);
         return false;
     }
     running_ = run;
@@ -274,10 +269,12 @@ void RuvPingTabPage::ProcPingStatinfoSlot(const OAM_EVT_DATA *pEvtData)
         return;
     if (const auto *stat = static_cast<const NET_PING_STATINFO *>(pEvtData->payload)) {
         appendLine(tr("%1 Ping statistics:").arg(eventText(stat->DestIP, sizeof stat->DestIP)));
+        // The text writes its percent sign doubled, as a format would.
         appendLine(tr("    %1 packets transmitted, %2 received, %3%% packet loss.")
                        .arg(stat->Sent)
                        .arg(stat->Received)
-                       .arg(stat->Lost));
+                       .arg(stat->Lost)
+                       .replace(QLatin1String("%%"), QLatin1String("%")));
         appendLine(tr("Round Trip Time(ms):"));
         appendLine(tr("    Min = %1ms, Max = %2ms, Avage = %3ms").arg(stat->Min).arg(stat->Max).arg(stat->Avage));
     }

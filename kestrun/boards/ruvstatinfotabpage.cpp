@@ -162,8 +162,7 @@ void RuvStatinfoTabPage::updateBrdInfo(int nodeNo, int brdNo, int statType, int 
     } else {
         StatinfoTabPage::updateBrdInfo(nodeNo, brdNo, statType);
     }
-    resetSubStatinfo();
-    generalView()->resetGeneralStatInfo();
+    showNoCounters();
 }
 
 void RuvStatinfoTabPage::buildView(View view)
@@ -219,6 +218,17 @@ void RuvStatinfoTabPage::changeEvent(QEvent *event)
 void RuvStatinfoTabPage::resetSubStatinfo()
 {
     rows().reset();
+    forgetChannels();
+}
+
+void RuvStatinfoTabPage::showNoCounters()
+{
+    StatinfoTabPage::showNoCounters();
+    forgetChannels();
+}
+
+void RuvStatinfoTabPage::forgetChannels()
+{
     if (combo_) {
         const QSignalBlocker quiet(combo_);
         combo_->clear();

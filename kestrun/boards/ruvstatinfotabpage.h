@@ -45,7 +45,7 @@ signals:
 
 public slots:
     // Re-targets the page: the same target changes nothing; another board of
-    // the same type keeps the view and clears it; another type rebuilds the
+    // the same type keeps the view and empties it; another type rebuilds the
     // view (subType is the board kind for type 21). Sends no request.
     void updateBrdInfo(int nodeNo, int brdNo, int statType, int subType);
     void updateDspStatinfo(const RUVDEV_STATINFO *statinfo);
@@ -65,6 +65,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showNoCounters() override;
 
 private:
     enum View { NoView, DspView, CapView, ChipView, AlarmView, PriView, Ss7View, SipView };
@@ -87,6 +88,8 @@ private:
                           SS7_LINK_STATISTICS (Part::*items)[Capacity],
                           void (RuvStatinfoTabPage::*sent)(int, int, const Part *));
     void showLink(int index, int count, const SS7_LINK_STATISTICS *items);
+    // The channel drop-down and the records kept for it emptied.
+    void forgetChannels();
 
     int boardKind_ = -1;
     View view_ = NoView;

@@ -47,6 +47,12 @@ void StatinfoGeneralView::resetGeneralStatInfo()
         edit->setText(QStringLiteral("0"));
 }
 
+void StatinfoGeneralView::clearGeneralStatInfo()
+{
+    for (QLineEdit *edit : edits_)
+        edit->clear();
+}
+
 void StatinfoGeneralView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

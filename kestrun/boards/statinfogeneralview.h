@@ -21,7 +21,10 @@ public:
     QLineEdit *edit(int row) const { return edits_[row]; }
 
 public slots:
+    // "0" in every counter: what the MC holds after a reset.
     void resetGeneralStatInfo();
+    // No counter shown: none read for the device, or the last read failed.
+    void clearGeneralStatInfo();
 
 protected:
     void changeEvent(QEvent *event) override;

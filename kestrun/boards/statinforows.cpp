@@ -72,11 +72,15 @@ void StatinfoRows::setValues(int first, const void *words, int n)
     }
 }
 
-void StatinfoRows::reset()
+void StatinfoRows::reset() { setAll(QStringLiteral("0")); }
+
+void StatinfoRows::empty() { setAll(QString()); }
+
+void StatinfoRows::setAll(const QString &text)
 {
     for (QLineEdit *e : edits_)
         if (e)
-            e->setText(QStringLiteral("0"));
+            e->setText(text);
 }
 
 QLabel *StatinfoRows::label(int row) const { return row >= 0 && row < labels_.size() ? labels_[row] : nullptr; }

@@ -5,6 +5,7 @@
 #ifndef KESTRUN_STATINFOROWS_H
 #define KESTRUN_STATINFOROWS_H
 
+#include <QString>
 #include <QVector>
 
 class QGridLayout;
@@ -32,12 +33,16 @@ public:
     void setValues(int first, const void *words, int n);
     // "0" into every edit.
     void reset();
+    // Every edit emptied.
+    void empty();
 
     int size() const { return labels_.size(); }
     QLabel *label(int row) const;
     QLineEdit *edit(int row) const;  // null at the selector row
 
 private:
+    void setAll(const QString &text);
+
     QGroupBox *box_;
     QGridLayout *grid_;
     QVector<const char *> texts_;

@@ -68,6 +68,8 @@ StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTime
     RuvNumberEdit::limit(intervalEdit_, 0, kMaxRefreshIntervalSec);
     RuvNumberEdit::requireComplete(new RuvSetGate(setButton_, {}, this), {intervalEdit_});
     connect(manualRefreshButton_, &QPushButton::clicked, this, &StatinfoTabPage::getStatisticalInfoProc);
+    connect(eventProcessor(), &OamEventProcessor::RUV_EVT_DATA_ERROR, this, &StatinfoTabPage::statinfoFailed,
+            Qt::BlockingQueuedConnection);
     retranslateUi();
 }
 
@@ -87,8 +89,12 @@ OamEventProcessor *StatinfoTabPage::eventProcessor()
 
 void StatinfoTabPage::updateBrdInfo(int nodeNo, int brdNo, int brdType)
 {
-    if (nodeNo != nodeNo_ || brdNo != brdNo_ || brdType != statType_)
+    // Another device: nothing of the one before shows as its counters.
+    if (nodeNo != nodeNo_ || brdNo != brdNo_ || brdType != statType_) {
         setRead(false);
+        askedByHand_ = false;
+        showNoCounters();
+    }
     nodeNo_ = nodeNo;
     brdNo_ = brdNo;
     statType_ = brdType;
@@ -118,13 +124,47 @@ void StatinfoTabPage::watchWindow()
         watchedWindow_->installEventFilter(this);
 }
 
-void StatinfoTabPage::requestStatinfo()
+bool StatinfoTabPage::requestStatinfo()
 {
     if (nodeNo_ < 0 || brdNo_ < 0 || statType_ < 0)
+        return false;
+    if (OAM_com_getdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                               static_cast<DEV_TYPE>(statType_), nullptr, 0x8000, 0,
+                               static_cast<unsigned char>(log2FileFlag)) == 0)
+        return true;
+    readFailed(OAM_sr_lasterr());
+    return false;
+}
+
+void StatinfoTabPage::showNoCounters()
+{
+    generalView_->clearGeneralStatInfo();
+    rows_->empty();
+}
+
+void StatinfoTabPage::statinfoFailed(const OAM_EVT_DATA *data)
+{
+    const auto *what = data ? static_cast<const EVT_DATA_ERROR_INFO *>(data->payload) : nullptr;
+    if (!what || what->evtType != EVT_GETRUVDEV_STATINFO || what->devType != statType_ || data->nodeNo != nodeNo_ ||
+        data->brdNo != brdNo_)
         return;
-    OAM_com_getdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
-                           static_cast<DEV_TYPE>(statType_), nullptr, 0x8000, 0,
-                           static_cast<unsigned char>(log2FileFlag));
+    readFailed(data->result);
+}
+
+void StatinfoTabPage::readFailed(int reason)
+{
+    const bool byHand = askedByHand_;
+    const bool shown = read_;
+    askedByHand_ = false;
+    setRead(false);
+    showNoCounters();
+    if (!byHand && !shown)
+        return;  // a periodic read failing again: told once already
+    const QString text = tr("Error: get statistics failure [%1]!").arg(errorText(reason));
+    // Event slots hold up the event thread: the box comes after they return.
+    if (byHand)
+        postMsgBoxText(MsgBoxKind::Error, text);
+    logFailureText(text);
 }
 
 bool StatinfoTabPage::isOwnRecord(const RUVDEV_STATINFO *statinfo) const
@@ -134,6 +174,7 @@ bool StatinfoTabPage::isOwnRecord(const RUVDEV_STATINFO *statinfo) const
 
 void StatinfoTabPage::showGeneral(const RUVDEV_STATINFO *statinfo)
 {
+    askedByHand_ = false;
     generalView_->updateGeneralStatInfo(&statinfo->Statistics.General);
     watchWindow();  // the window it sits in now (pages are moved into tabs)
     setRead(true);
@@ -147,7 +188,11 @@ void StatinfoTabPage::timerByUpdateStatinfo()
     requestStatinfo();
 }
 
-void StatinfoTabPage::getStatisticalInfoProc() { requestStatinfo(); }
+void StatinfoTabPage::getStatisticalInfoProc()
+{
+    askedByHand_ = true;
+    requestStatinfo();
+}
 
 void StatinfoTabPage::resetStatinfo()
 {

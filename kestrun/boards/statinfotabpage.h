@@ -2,7 +2,9 @@
 // board, DEV_TYPE; -1 for none), asks Telvord for its statistics
 // asynchronously (by hand, or every N seconds while shown) and resets them. The answer
 // comes back as event 12 through OamEventProcessor; the subclass that shows
-// the type takes it and fills "Private Info" and the general view.
+// the type takes it and fills "Private Info" and the general view. Counters
+// show only as read for the device: none before its first answer, none
+// after a read that failed (a refused "Manually Refresh" says why).
 #ifndef KESTRUN_STATINFOTABPAGE_H
 #define KESTRUN_STATINFOTABPAGE_H
 
@@ -38,8 +40,9 @@ public:
     const QTimer *refreshTimer() const { return &refreshTimer_; }
 
     // Sends one statistics request when node, board and type are all 0 or
-    // more; the answer arrives later as event 12.
-    void requestStatinfo();
+    // more; the answer arrives later as event 12. False when the request
+    // could not be sent (the page then shows no counters).
+    bool requestStatinfo();
     void stopRefreshTimer();
     // Stops the timer, then runs it every refresh interval (clamped to
     // kMaxRefreshIntervalSec) when the interval is above 0.
@@ -71,6 +74,9 @@ public slots:
     // Applies the typed interval (not a whole number: 0); "Manually Refresh"
     // is enabled exactly when the interval is below 1.
     void settingRefreshInterval();
+    // A statistics answer that could not be delivered (event 65535): for
+    // the device shown, its counters go and an operator's refresh says why.
+    void statinfoFailed(const OAM_EVT_DATA *data);
 
 protected:
     // Counters shown when the window closed are not current when it opens
@@ -82,6 +88,9 @@ protected:
     bool isOwnRecord(const RUVDEV_STATINFO *statinfo) const;
     // Shows the record's general counters.
     void showGeneral(const RUVDEV_STATINFO *statinfo);
+    // Shows no counter of any device (general, private and what the
+    // subclass keeps besides).
+    virtual void showNoCounters();
     // The rows of "Private Info" that the subclass builds.
     StatinfoRows &rows() { return *rows_; }
     const StatinfoRows &rows() const { return *rows_; }
@@ -93,9 +102,13 @@ private:
     void retranslateUi();
     void setRead(bool read);
     void watchWindow();
+    // The device's counters could not be read: none shows; told in a box
+    // when the operator asked, as a red line when the page showed counters.
+    void readFailed(int reason);
 
     OamEventProcessor *events_ = nullptr;
     bool read_ = false;  // the device's counters were shown since it was chosen
+    bool askedByHand_ = false;  // a "Manually Refresh" waits for its answer
     QPointer<QWidget> watchedWindow_;
 
     StatinfoGeneralView *generalView_;

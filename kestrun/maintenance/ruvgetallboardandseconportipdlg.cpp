@@ -67,45 +67,82 @@ void RuvGetAllBoardAndSecondPortIpThread::startRun()
     start(QThread::InheritPriority);
 }
 
+QString RuvGetAllBoardAndSecondPortIpThread::headLine(int node, int board, int boardType)
+{
+    const char *head = headFormat(boardType);
+    if (boardType == 0)
+        return reportText(head).arg(node);
+    return head ? reportText(head).arg(node).arg(board) : QString();
+}
+
+// Each value on its own, so nothing in a value is taken for a marker.
+QString RuvGetAllBoardAndSecondPortIpThread::valueLines(const std::vector<std::pair<const char *, QString>> &lines)
+{
+    QString text;
+    for (const auto &[format, value] : lines)
+        text += reportText(format).arg(value);
+    return text;
+}
+
+QString RuvGetAllBoardAndSecondPortIpThread::versionLines(const QString &hardware, const QString &branch,
+                                                          const QString &firmware, const QString &serial)
+{
+    return valueLines({
+        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Hardware Version: %1\n"), hardware},
+        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Branch Version: %1\n"), branch},
+        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Firmware Version: %1\n"), firmware},
+        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Serial Number: %1\n"), serial},
+    });
+}
+
+QString RuvGetAllBoardAndSecondPortIpThread::secondPortLines(const QString &ip, const QString &netmask)
+{
+    return valueLines({
+        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Second Port IP: %1\n"), ip},
+        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Second Port Netmask: %1\n"), netmask},
+    });
+}
+
 QString RuvGetAllBoardAndSecondPortIpThread::boardBlock(int node, int board, int boardType, const QString &hardware,
                                                         const QString &branch, const QString &firmware,
                                                         const QString &serial, const QString &ip,
                                                         const QString &netmask)
 {
-    const char *head = headFormat(boardType);
-    QString block;
-    if (boardType == 0)
-        block = reportText(head).arg(node);
-    else if (head)
-        block = reportText(head).arg(node).arg(board);
-    // Each value on its own, so nothing in a value is taken for a marker.
-    const std::pair<const char *, const QString *> lines[] = {
-        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Hardware Version: %1\n"), &hardware},
-        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Branch Version: %1\n"), &branch},
-        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Firmware Version: %1\n"), &firmware},
-        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Serial Number: %1\n"), &serial},
-        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Second Port IP: %1\n"), &ip},
-        {QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread", "Second Port Netmask: %1\n"), &netmask},
-    };
-    for (const auto &[format, value] : lines)
-        block += reportText(format).arg(*value);
-    return block;
+    return headLine(node, board, boardType) + versionLines(hardware, branch, firmware, serial) +
+           secondPortLines(ip, netmask);
 }
 
 void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int boardType)
 {
-    // Each board asks both while the run's pass lasts: a failed read (or
-    // one the pass leaves out) leaves its values empty.
+    // Each board asks both while the run's pass lasts; a read that fails
+    // (or that the pass leaves out) shows its reason, not empty values.
     RuvRefreshPassGuard guard;
+    QString block = headLine(node, board, boardType);
     COM_BOARD_INFO info{};
-    RuvBoardReader::readVersions(guard, node & 0xFF, board & 0xFF, boardType & 0xFF, &info);
-    QString ip;
-    QString netmask;
-    RuvBoardReader::readSecondPort(guard, node & 0xFF, board & 0xFF, boardType & 0xFF, &ip, &netmask);
-    const auto field = [](const char *text, size_t size) { return RuvBoardReader::fieldText(text, size); };
-    emit sendCurrentMessage(boardBlock(node, board, boardType, field(info.HDVer, sizeof info.HDVer),
-                                       field(info.BRVer, sizeof info.BRVer), field(info.FWVer, sizeof info.FWVer),
-                                       field(info.SerialNo, sizeof info.SerialNo), ip, netmask));
+    if (RuvBoardReader::readVersions(guard, node & 0xFF, board & 0xFF, boardType & 0xFF, &info)) {
+        const auto field = [](const char *text, size_t size) { return RuvBoardReader::fieldText(text, size); };
+        block += versionLines(field(info.HDVer, sizeof info.HDVer), field(info.BRVer, sizeof info.BRVer),
+                              field(info.FWVer, sizeof info.FWVer), field(info.SerialNo, sizeof info.SerialNo));
+    } else {
+        // errorText's text belongs to this thread.
+        block += reportText(QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread",
+                                              "Error: get board information failure [%1]!\n"))
+                     .arg(errorText(guard.lastError()));
+    }
+    // A closed window asks nothing more: the board is told as far as read.
+    if (!stop_.load()) {
+        QString ip;
+        QString netmask;
+        // A board the library serves no second port for shows it empty.
+        if (RuvBoardReader::readSecondPort(guard, node & 0xFF, board & 0xFF, boardType & 0xFF, &ip, &netmask) ||
+            OAM_sr_lasterr() == OAM_ERR_NOTSUPPORT)
+            block += secondPortLines(ip, netmask);
+        else
+            block += reportText(QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread",
+                                                  "Error: get second port failure [%1]!\n"))
+                         .arg(errorText(guard.lastError()));
+    }
+    emit sendCurrentMessage(block);
 }
 
 void RuvGetAllBoardAndSecondPortIpThread::run()
@@ -206,8 +243,11 @@ void RuvGetAllBoardAndSeconPortIpDlg::changeEvent(QEvent *event)
 
 void RuvGetAllBoardAndSeconPortIpDlg::show()
 {
-    if (!thread_->isRunning() && !open_)
+    // A new run is a new report: nothing of the network before stays above it.
+    if (!thread_->isRunning() && !open_) {
+        textView_->clear();
         thread_->startRun();
+    }
     open_ = true;
     RuvConsoleWindow::showAt(this, QPoint(200, 125));
 }

@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "widgets/ruvdialog.h"
 
@@ -38,6 +40,11 @@ public:
     static QString boardBlock(int node, int board, int boardType, const QString &hardware, const QString &branch,
                               const QString &firmware, const QString &serial, const QString &ip,
                               const QString &netmask);
+    // Its parts: the head, the four version lines, the two second-port lines.
+    static QString headLine(int node, int board, int boardType);
+    static QString versionLines(const QString &hardware, const QString &branch, const QString &firmware,
+                                const QString &serial);
+    static QString secondPortLines(const QString &ip, const QString &netmask);
 
 signals:
     void stopMyself();
@@ -47,6 +54,8 @@ protected:
     void run() override;
 
 private:
+    static QString valueLines(const std::vector<std::pair<const char *, QString>> &lines);
+
     std::atomic<bool> stop_{false};
     unsigned char logFlag_ = 0;
 };
@@ -70,8 +79,8 @@ public:
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
 public slots:
-    // Raises the window at (200, 125); a new run starts only when the window
-    // was closed and no run is going.
+    // Raises the window at (200, 125); a new run, in an emptied view, starts
+    // only when the window was closed and no run is going.
     void show();
     bool isShow() const { return open_; }
     void saveButtonSlot();

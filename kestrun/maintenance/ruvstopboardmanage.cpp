@@ -22,6 +22,7 @@
 #include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -180,20 +181,28 @@ QList<TABLE_STOP_BRD_INFO *> RuvStopBoardManageTableWidget::selectedRecords() co
     return out;
 }
 
+QString RuvStopBoardManageTableWidget::rowName(const TABLE_STOP_BRD_INFO &row)
+{
+    return QStringLiteral("[%1:N=%2:B=%3]").arg(row.typeLabel->text()).arg(row.nodeNo).arg(row.brdNo);
+}
+
 void RuvStopBoardManageTableWidget::stopActionProc(bool)
 {
     if (warningMsgBoxText(tr("Warning: Stop this module, all functions with it will be disabled. You must reset it "
                              "to enable it.Do you continue ?")) != QMessageBox::Ok)
         return;
+    // Each board on its own: a refusal stops none of the others.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    report.setDoneText(tr("Stopped: %1"));
     for (const TABLE_STOP_BRD_INFO *row : selectedRecords()) {
         if (row->brdStatus == kUninstall || row->brdStatus == kStopped)
             continue;
-        if (OAM_com_stopbrd(row->nodeNo, row->brdNo, row->brdType) != 0)
-            logFailureText(tr("Error:[%1:N=%2:B=%3] failed to stop the board [%4]!")
-                               .arg(row->typeLabel->text(), QString::number(row->nodeNo),
-                                    QString::number(row->brdNo), errorText(OAM_sr_lasterr())));
+        report.attempt(rowName(*row), [row] { return OAM_com_stopbrd(row->nodeNo, row->brdNo, row->brdType); });
     }
     updateBoardStatus();
+    // The states column shows a stop done; a failure is told.
+    if (!report.succeeded())
+        report.tell(QString(), tr("Error: not every board was stopped!"));
 }
 
 void RuvStopBoardManageTableWidget::resetActionProc(bool)
@@ -201,16 +210,17 @@ void RuvStopBoardManageTableWidget::resetActionProc(bool)
     if (warningMsgBoxText(tr("Warning: Reset this module, all operation with it will be reset. Do you continue ?")) !=
         QMessageBox::Ok)
         return;
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    report.setDoneText(tr("Reset: %1"));
     for (const TABLE_STOP_BRD_INFO *row : selectedRecords()) {
         const int component = nodeBoardResetComponent(row->nodeNo, row->brdType, row->brdNo);
         if (component < 0)
             continue;
-        if (resetAndRegisterComponent(row->nodeNo, component) != 0)
-            logFailureText(tr("Error:[%1:N=%2:B=%3] failed to reset the board [%4]!")
-                               .arg(row->typeLabel->text(), QString::number(row->nodeNo),
-                                    QString::number(row->brdNo), errorText(OAM_sr_lasterr())));
+        report.attempt(rowName(*row), [row, component] { return resetAndRegisterComponent(row->nodeNo, component); });
     }
     updateBoardStatus();
+    if (!report.succeeded())
+        report.tell(QString(), tr("Error: not every board was reset!"));
 }
 
 void RuvStopBoardManageTableWidget::mouseReleaseEvent(QMouseEvent *event)

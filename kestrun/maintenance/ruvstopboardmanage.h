@@ -64,6 +64,8 @@ private:
     void clearRows();
     // The selected rows' records, in row order.
     QList<TABLE_STOP_BRD_INFO *> selectedRecords() const;
+    // "[type:N=node:B=board]", as the outcome names the row.
+    static QString rowName(const TABLE_STOP_BRD_INFO &row);
 
     QMenu *contextMenu_ = nullptr;
     QAction *stopAction_ = nullptr;

@@ -16,6 +16,7 @@
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "widgets/ruvkeyboardmenu.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -164,22 +165,34 @@ void RuvResetComponentTreeView::mouseReleaseEvent(QMouseEvent *event)
 
 void RuvResetComponentTreeView::popupContextMenu(const QPoint &globalPos) { menu_->popup(globalPos); }
 
-void RuvResetComponentTreeView::registerReset(int component) const { registerComponentReset(nodeNo_, component); }
+QString RuvResetComponentTreeView::componentName(int component) const
+{
+    for (int row = 0; row < kRows; ++row)
+        if (componentOfRow(row) == component)
+            return model_->index(row, 1).data().toString();
+    return QString::number(component);
+}
 
 void RuvResetComponentTreeView::resetActionProc(bool)
 {
+    const QList<int> chosen = selected_;
+    if (chosen.isEmpty()) {
+        warningMsgBoxText(tr("Nothing to reset: no component is selected."));
+        return;
+    }
     if (warningMsgBoxText(tr("Warning: Reset this module, all operation with it will be reset. Do you continue ?")) !=
         QMessageBox::Ok)
         return;
-    for (int component : QList<int>(selected_)) {
-        if (OAM_mb_resetcomponent(nodeNo_, component) != 0) {
-            errorMsgBoxText(tr("Error: Reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
-            return;
-        }
-        registerReset(component);
+    // A refusal ends the run: the components after it are not tried.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    report.setDoneText(tr("Reset: %1"));
+    QString reason;
+    for (int component : chosen) {
+        if (!report.attempt(componentName(component), [&] { return resetAndRegisterComponent(nodeNo_, component); }) &&
+            reason.isEmpty())
+            reason = errorText(OAM_sr_lasterr());
     }
-    // Also with nothing selected, as the operator confirmed.
-    infoMsgBoxText(tr("Info: Reset success !"));
+    report.tell(tr("Info: Reset success !"), tr("Error: Reset failure [%1]!").arg(reason));
 }
 
 void RuvResetComponentTreeView::resetAllActionProc(bool)

@@ -43,8 +43,8 @@ private:
     void retranslateUi();
     void rebuildSelected();
     void fitColumns();
-    // Enters a component reset in the registry where the views show it.
-    void registerReset(int component) const;
+    // The component's name as its row shows it.
+    QString componentName(int component) const;
 
     unsigned char nodeNo_ = 255;
     QList<int> selected_;

@@ -1235,5 +1235,9 @@ you  must reset the board to enable it . are you sure continue !</source>
         <source>A refresh interval of 0 stops the automatic refresh; one above 0 starts it</source>
         <translation>设置刷新间隔为0时，停止自动刷新，设置刷新间隔为&gt;0时，启动自动刷新</translation>
     </message>
+    <message>
+        <source>Error: get statistics failure [%1]!</source>
+        <translation>错误：获取统计信息失败 [%1]！</translation>
+    </message>
 </context>
 </TS>

@@ -535,6 +535,18 @@
         <source>Error: get node information failure [%1]!</source>
         <translation>错误: 获取节点信息失败 [%1]!</translation>
     </message>
+    <message>
+        <source>Error: get board information failure [%1]!
+</source>
+        <translation>错误: 获取单板信息失败 [%1]!
+</translation>
+    </message>
+    <message>
+        <source>Error: get second port failure [%1]!
+</source>
+        <translation>错误: 获取第二网口失败 [%1]!
+</translation>
+    </message>
 </context>
 <context>
     <name>RuvNodeBoardList</name>
@@ -955,16 +967,24 @@
         <translation>警告：停止此模块后，其所有功能将被禁用，必须复位才能重新启用。是否继续？</translation>
     </message>
     <message>
-        <source>Error:[%1:N=%2:B=%3] failed to stop the board [%4]!</source>
-        <translation>错误：[%1:N=%2:B=%3] 停止单板失败 [%4]！</translation>
-    </message>
-    <message>
         <source>Warning: Reset this module, all operation with it will be reset. Do you continue ?</source>
         <translation>警告：复位此模块，其所有操作都将被复位。是否继续？</translation>
     </message>
     <message>
-        <source>Error:[%1:N=%2:B=%3] failed to reset the board [%4]!</source>
-        <translation>错误：[%1:N=%2:B=%3] 复位单板失败 [%4]！</translation>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
+    </message>
+    <message>
+        <source>Error: not every board was stopped!</source>
+        <translation>错误：并非所有单板都已停止！</translation>
+    </message>
+    <message>
+        <source>Reset: %1</source>
+        <translation>已复位：%1</translation>
+    </message>
+    <message>
+        <source>Error: not every board was reset!</source>
+        <translation>错误：并非所有单板都已复位！</translation>
     </message>
 </context>
 <context>

@@ -521,5 +521,13 @@
         <source>Warning: Reset this RUV Node, all connections with MC and PRD will be lost and all commans to this RUV Node will fail. The mother board, expand board and all Daughter boards will be reset! Do you continue ?</source>
         <translation>警告：复位此RUV节点，与MC和PRD的所有连接都将断开，发往此RUV节点的所有命令都将失败。母板、扩展板及所有子板都将复位！是否继续？</translation>
     </message>
+    <message>
+        <source>Nothing to reset: no component is selected.</source>
+        <translation>没有要复位的部件：未选择任何部件。</translation>
+    </message>
+    <message>
+        <source>Reset: %1</source>
+        <translation>已复位：%1</translation>
+    </message>
 </context>
 </TS>

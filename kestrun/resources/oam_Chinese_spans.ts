@@ -123,10 +123,6 @@
         <translation>错误：设置失败</translation>
     </message>
     <message>
-        <source>span channel loopback [%1]!</source>
-        <translation>中继时隙环回 [%1]!</translation>
-    </message>
-    <message>
         <source>Info: successful setting</source>
         <translation>信息：设置成功</translation>
     </message>
@@ -282,18 +278,6 @@
         <translation>无</translation>
     </message>
     <message>
-        <source>Error: setting span channel</source>
-        <translation>错误：设置中继</translation>
-    </message>
-    <message>
-        <source>configure failure [%1]!</source>
-        <translation>配置失败 [%1]!</translation>
-    </message>
-    <message>
-        <source>Error: setting span configure failure [%1]!</source>
-        <translation>错误：中继配置设置失败 [%1]!</translation>
-    </message>
-    <message>
         <source>Error: setting span configure failure because of bad input parameters !</source>
         <translation>错误：输入参数有误，中继配置设置失败 !</translation>
     </message>
@@ -360,6 +344,10 @@
     <message>
         <source>Save setting</source>
         <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>Error: setting span configure failure !</source>
+        <translation>错误：中继配置设置失败 !</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,7 @@ const RouteRow kRoutes[] = {
     {EVT_COM_PING_STATINFO, kAnyDev, {K::Data, &P::Ruv_EVT_COM_PING_STATINFO, nullptr}},
     {EVT_COM_GETGATEWAYSTATUS, kAnyDev, {K::Data, &P::Ruv_EVT_COM_GETGATEWAYSTATUS, nullptr}},
     {EVT_COM_GATEWAYSTATUS, kAnyDev, {K::Data, &P::Ruv_EVT_COM_GATEWAYSTATUS, nullptr}},
+    {EVT_DATA_ERROR, kAnyDev, {K::Data, &P::RUV_EVT_DATA_ERROR, nullptr}},
 };
 
 // DEV_TYPE of an event 12: the 16-bit word at byte 2 of its data; -1 when

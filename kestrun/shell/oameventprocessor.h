@@ -166,6 +166,9 @@ signals:
     void Ruv_EVT_COM_GATEWAYSTATUS(const OAM_EVT_DATA *data);
     void Ruv_EVT_TEMPDET_ALARM(const OAM_EVT_DATA *data);
     void Ruv_EVT_MOB_SQ_IND(const OAM_EVT_DATA *data);
+    // An answer that could not be delivered: the payload's EVT_DATA_ERROR_INFO
+    // names its event and device types, result the MC's or the library's reason.
+    void RUV_EVT_DATA_ERROR(const OAM_EVT_DATA *data);
 
 protected:
     void run() override;

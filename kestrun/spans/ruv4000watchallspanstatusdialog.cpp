@@ -19,7 +19,9 @@
 #include "spans/ruvspanstatelegend.h"
 #include "spans/ruvspanstatusreader.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvrefreshpassguard.h"
+#include "widgets/ruvshowntimer.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvviewwidth.h"
 
@@ -30,6 +32,9 @@ using R = RuvSpanStatusReader;
 const char *const kNullIcon = ":/images/Null.bmp";
 const char *const kTrunkBoardIcon = ":/images/trunk_brd_normal.bmp";
 const char *const kVirtualBoardIcon = ":/images/RIO_BRD-4000.bmp";
+constexpr uint8_t kNoBoard = 255;
+// How often the window looks at the device model's boards (no MC call).
+constexpr int kBoardWatchMs = 1000;
 
 // Where each counter sits in the top grid (row, column of its label).
 struct CounterPlace {
@@ -107,6 +112,10 @@ Ruv4000WatchAllSpanStatusDialog::Ruv4000WatchAllSpanStatusDialog(QWidget *parent
     connect(table_, &QTableWidget::cellClicked, this, &Ruv4000WatchAllSpanStatusDialog::cellClickedProc);
     connect(refresh_, &QPushButton::clicked, this, &Ruv4000WatchAllSpanStatusDialog::refreshBtnProc);
     connect(showAll_, &QCheckBox::stateChanged, this, &Ruv4000WatchAllSpanStatusDialog::showAllSpanStateChangedSlots);
+    shownSlots_.fill(kNoBoard);
+    boardWatch_ = new RuvShownTimer(this);
+    connect(boardWatch_, &QTimer::timeout, this, &Ruv4000WatchAllSpanStatusDialog::followBoards);
+    boardWatch_->start(kBoardWatchMs);
     retranslateUi();
 }
 
@@ -176,25 +185,51 @@ void Ruv4000WatchAllSpanStatusDialog::showNoPath(int row, int span)
         board->removeChild(item);
 }
 
-void Ruv4000WatchAllSpanStatusDialog::refreshTrunkRows(RuvSpanStatusReader &reader)
+std::array<uint8_t, 8> Ruv4000WatchAllSpanStatusDialog::modelTrunkSlots() const
 {
+    std::array<uint8_t, 8> types;
+    types.fill(kNoBoard);
     CRuvDevManager *manager = devManager();
     if (!manager || !manager->nodeInfo || !manager->nodeInfo->nodeSnapshot(node_).exist)
-        return;
+        return types;
     const NODE_BOARD_INFO boards = manager->nodeInfo->boardSnapshot(node_);
+    for (int row = 0; row < kTrunkRows; ++row)
+        types[row] = boards.tSlotType[row];
+    return types;
+}
+
+void Ruv4000WatchAllSpanStatusDialog::followBoards()
+{
+    if (modelTrunkSlots() == shownSlots_)
+        return;
+    RuvMcPass pass(RuvMcGate::Kind::Periodic);
+    if (pass.skipped())
+        return;  // the MC is silent: read once it answers again
+    updateTreeWidget();
+}
+
+void Ruv4000WatchAllSpanStatusDialog::refreshTrunkRows(RuvSpanStatusReader &reader)
+{
+    // A node the model no longer holds has no board to show.
+    shownSlots_ = modelTrunkSlots();
     for (int row = 0; row < kTrunkRows; ++row) {
         Ruv4000WatchAllSpanStatusTreeWidgetItem *board = boardItems_.at(row);
-        if (boards.tSlotType[row] == 255) {
+        if (shownSlots_[row] == kNoBoard) {
             board->takeChildren();  // the span items stay ours
             for (int s = 0; s < kSpans; ++s)
                 table_->spanCell(row, s)->setIcon(R::icon(kNullIcon));
+            board->setIcon(0, R::icon(kNullIcon));
             board->setText(0, R::uninstalledBoardText(row));
         } else {
             for (int s = 0; s < kSpans; ++s) {
                 uint8_t type = 0;
-                if (!reader.readSpanType(row, s, &type))
-                    continue;
                 Ruv4000WatchAllSpanStatusTreeWidgetItem *item = spanItem(row, s);
+                if (!reader.readSpanType(row, s, &type)) {
+                    // Not read: nothing of a read before shows or counts.
+                    table_->spanCell(row, s)->setIcon(QIcon());
+                    board->removeChild(item);
+                    continue;
+                }
                 item->setText(0, R::spanText(type, s));
                 RuvTrunkSpanStatus status;
                 if (!reader.spanResetting(row, s))

@@ -1,6 +1,8 @@
 // The state of every trunk and virtual trunk span of one node at once: a
 // tree of boards and spans, a 24 x 8 grid of state icons, counters per
-// state, and the alarm lamps of the span clicked last.
+// state, and the alarm lamps of the span clicked last. While shown it
+// follows the node's trunk boards as the device model learns them: a board
+// gone or come is read again without Refresh.
 #ifndef KESTRUN_RUV4000WATCHALLSPANSTATUSDIALOG_H
 #define KESTRUN_RUV4000WATCHALLSPANSTATUSDIALOG_H
 
@@ -8,6 +10,9 @@
 #include <QDialog>
 #include <QStringList>
 #include <QVector>
+
+#include <array>
+#include <cstdint>
 
 #include "spans/ruvspanstate.h"
 
@@ -24,6 +29,7 @@ class Ruv4000WatchAllSpanStatusTreeWidget;
 class Ruv4000WatchAllSpanStatusTreeWidgetItem;
 class RuvAllTrunkBrdSpanStatusWidget;
 class RuvAllVirtualTrunkBrdSpanStatusWidget;
+class RuvShownTimer;
 class RuvSpanStateLegend;
 
 class Ruv4000WatchAllSpanStatusDialog : public RuvDialog {
@@ -68,6 +74,8 @@ public slots:
     void cellClickedProc(int row, int column);
     void refreshBtnProc(bool checked = false);
     void showAllSpanStateChangedSlots(int state);
+    // Reads again when the node's trunk boards differ from those shown.
+    void followBoards();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -80,11 +88,16 @@ private:
     // One span's cell, item icon and count.
     void showSpanState(int row, int span, RuvSpanState::State state);
     void showNoPath(int row, int span);
+    // The node's T-slot board types as the device model holds them (all
+    // empty for a node it does not hold).
+    std::array<uint8_t, 8> modelTrunkSlots() const;
     void refreshTrunkRows(class RuvSpanStatusReader &reader);
     void refreshVirtualRows(class RuvSpanStatusReader &reader);
 
     unsigned char node_ = 0;
     CRuvDevManager *devManager_ = nullptr;
+    std::array<uint8_t, 8> shownSlots_{};  // the T-slots the rows were last read for
+    RuvShownTimer *boardWatch_ = nullptr;
     QVector<Ruv4000WatchAllSpanStatusTreeWidgetItem *> spanItems_;   // row x 8 + span
     QVector<Ruv4000WatchAllSpanStatusTreeWidgetItem *> boardItems_;  // by row
     int counters_[RuvSpanState::kCountedStates] = {};

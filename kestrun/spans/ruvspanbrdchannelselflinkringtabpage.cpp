@@ -25,6 +25,7 @@ RuvSpanBrdChannelSelfLinkRingTabPage::RuvSpanBrdChannelSelfLinkRingTabPage(QWidg
         boxes_[c] = new QCheckBox(box_);
         grid->addWidget(labels_[c], c % 8, 2 * (c / 8));
         grid->addWidget(boxes_[c], c % 8, 2 * (c / 8) + 1);
+        connect(boxes_[c], &QCheckBox::clicked, this, &RuvSpanBrdChannelSelfLinkRingTabPage::chosen);
     }
     outer->addWidget(box_);
     auto *buttons = new QHBoxLayout;
@@ -43,54 +44,68 @@ RuvSpanBrdChannelSelfLinkRingTabPage::RuvSpanBrdChannelSelfLinkRingTabPage(QWidg
     retranslateUi();
 }
 
+void RuvSpanBrdChannelSelfLinkRingTabPage::updateSave() { saveButton_->setEnabled(read_ && shown_ && clicked_); }
+
+void RuvSpanBrdChannelSelfLinkRingTabPage::chosen()
+{
+    shown_ = true;
+    updateSave();
+}
+
 void RuvSpanBrdChannelSelfLinkRingTabPage::storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item)
 {
     clicked_ = item;
-    uint8_t flags[OAM_MB_CHLB_SIZE] = {};
-    read_ = RuvSpanLoopbackWriter::read(item, [&flags](int n, int b, int s) {
-        return OAM_mb_getspanchlb(n, b, s, flags, static_cast<unsigned char>(log2FileFlag));
-    });
-    if (item && item->isSpan)
-        for (int c = 0; c < kChannels; ++c)
-            boxes_[c]->setChecked(read_ && flags[c] != 0);
-    saveButton_->setEnabled(read_);
+    QByteArray held;
+    const RuvSpanLoopbackWriter::Held state = RuvSpanLoopbackWriter::read(
+        item,
+        [](int n, int b, int s, QByteArray *channels) {
+            uint8_t flags[OAM_MB_CHLB_SIZE] = {};
+            const int rc = OAM_mb_getspanchlb(n, b, s, flags, static_cast<unsigned char>(log2FileFlag));
+            *channels = QByteArray(reinterpret_cast<const char *>(flags), kChannels);
+            return rc;
+        },
+        &held);
+    read_ = state != RuvSpanLoopbackWriter::Held::Unread;
+    shown_ = state == RuvSpanLoopbackWriter::Held::Same;
+    for (int c = 0; c < kChannels; ++c)
+        boxes_[c]->setChecked(shown_ && held.at(c) != 0);
+    updateSave();
 }
 
 void RuvSpanBrdChannelSelfLinkRingTabPage::forgetItems(const QList<QTreeWidgetItem *> &gone)
 {
     RuvSpanItemHolder::forgetItems(gone);
     read_ = read_ && clicked_;
-    saveButton_->setEnabled(read_);
+    updateSave();
 }
 
 void RuvSpanBrdChannelSelfLinkRingTabPage::selectAllProc(bool)
 {
     for (QCheckBox *box : boxes_)
         box->setChecked(true);
+    chosen();
 }
 
 void RuvSpanBrdChannelSelfLinkRingTabPage::cancelSelectAllProc(bool)
 {
     for (QCheckBox *box : boxes_)
         box->setChecked(false);
+    chosen();
 }
 
 void RuvSpanBrdChannelSelfLinkRingTabPage::saveSettingProc(bool)
 {
-    if (!read_)
+    if (!read_ || !shown_)
         return;
     uint8_t flags[kChannels];
     for (int c = 0; c < kChannels; ++c)
         flags[c] = boxes_[c]->isChecked() ? 1 : 0;
     RuvSpanLoopbackWriter::save(
         clicked_, [&flags](int n, int b, int s) { return OAM_mb_setspanchlb(n, b, s, flags); },
-        {[this](int s, const QString &reason) {
-             return tr("Error: failed to set") + QStringLiteral(" [No:%1] ").arg(s) +
-                    tr("span channel loopback [%1]!").arg(reason);
-         },
-         [this](int s) {
+        {[this](int s) {
              return tr("Info: successful setting") + QStringLiteral(" [No:%1] ").arg(s) + tr("span channel loopback !");
          },
+         tr("Error: failed to set") + QLatin1Char(' ') + tr("span channel loopback !"),
          tr("Warning: not all span board channel loopback setting successful !"),
          tr("Info: successful setting span board channel loopback !")});
 }

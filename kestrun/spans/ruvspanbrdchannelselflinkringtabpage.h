@@ -26,8 +26,9 @@ public:
     QPushButton *saveButton() const { return saveButton_; }
 
 public slots:
-    // Reads the item's loop-back state: a span's shows in the boxes; a
-    // board's boxes stay the operator's. Save opens once every span read.
+    // Reads the item's loop-back state and shows it: a board's when all its
+    // spans hold the same channels, else no tick until the operator chooses.
+    // Save opens once every span was read and the boxes show what to write.
     void storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item);
     void saveSettingProc(bool checked = false);
     void selectAllProc(bool checked = false);
@@ -41,6 +42,9 @@ protected:
 
 private:
     void retranslateUi();
+    // The operator chose what the boxes show.
+    void chosen();
+    void updateSave();
 
     QGroupBox *box_;
     std::array<QLabel *, kChannels> labels_{};
@@ -48,7 +52,8 @@ private:
     QPushButton *selectAllButton_;
     QPushButton *deselectAllButton_;
     QPushButton *saveButton_;
-    bool read_ = false;  // every span of the clicked item read
+    bool read_ = false;   // every span of the clicked item read
+    bool shown_ = false;  // the boxes show what the item holds, or the operator's choice
 };
 
 #endif

@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "ruv.h"
 #include "ruvspanchanneltreewidgetitem.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -63,7 +66,8 @@ RuvSpanBrdConfigureTabPage::RuvSpanBrdConfigureTabPage(QWidget *parent) : QWidge
 
 bool RuvSpanBrdConfigureTabPage::saveOpen() const
 {
-    if (!formRead_)
+    // Nothing selected (the spans chosen went with their board): nothing to write.
+    if (!formRead_ || selection_.isEmpty())
         return false;
     // A span whose state was not read is not written (it may be busy).
     for (const QTreeWidgetItem *entry : selection_) {
@@ -211,6 +215,11 @@ void RuvSpanBrdConfigureTabPage::storeSelectedItemList(const QList<QTreeWidgetIt
 
 void RuvSpanBrdConfigureTabPage::forgetItems(const QList<QTreeWidgetItem *> &gone)
 {
+    // The span the form shows is going: nothing of it stays to be written.
+    if (clicked_ && gone.contains(const_cast<RuvSpanChannelTreeWidgetItem *>(clicked_))) {
+        formRead_ = false;
+        showNothing();
+    }
     RuvSpanItemHolder::forgetItems(gone);
     for (QTreeWidgetItem *item : gone) {
         selection_.removeAll(item);
@@ -320,57 +329,48 @@ bool RuvSpanBrdConfigureTabPage::formToRecord(SPAN_CFG_INFO &r) const
     return code(CheckingRow, r.t1.frametype) && code(LineRow, r.t1.ll) && cas(r.t1.cv) && code(LawRow, r.law);
 }
 
-bool RuvSpanBrdConfigureTabPage::writeSpan(const SPAN_ITEM_INFO &info, int span, bool ofBoard) const
-{
-    if (OAM_mb_setspancfg(info.board.nodeNo, info.board.brdNo, span, record_) == 0)
-        return true;
-    const QString reason = errorText(OAM_sr_lasterr());
-    if (ofBoard)
-        errorMsgBoxText(tr("Error: setting span channel") + QStringLiteral(" [NO:%1] ").arg(span) +
-                        tr("configure failure [%1]!").arg(reason));
-    else
-        errorMsgBoxText(tr("Error: setting span configure failure [%1]!").arg(reason));
-    return false;
-}
-
 void RuvSpanBrdConfigureTabPage::saveSpanBoardConfigureSetting(bool)
 {
     if (!saveOpen())
         return;
-    const QList<QTreeWidgetItem *> items = selection_;
     SPAN_CFG_INFO record{};
     if (!formToRecord(record)) {
         // The form stays as the operator left it: the defaults are theirs to choose.
         errorMsgBoxText(tr("Error: setting span configure failure because of bad input parameters !"));
         return;
     }
-    record_ = record;
-    const QString busy = tr("Error: setting span configure failure because of device is busy now !");
-    for (QTreeWidgetItem *entry : items) {
+    // Every span to write, all checked for being busy before any is written.
+    QList<std::pair<const RuvSpanChannelTreeWidgetItem *, int>> spans;
+    for (QTreeWidgetItem *entry : std::as_const(selection_)) {
         const auto *item = dynamic_cast<const RuvSpanChannelTreeWidgetItem *>(entry);
         if (!item)
             return;
         if (item->isSpan) {
-            if (item->info->active == 2) {
-                errorMsgBoxText(busy);
-                return;
-            }
-            if (!writeSpan(*item->info, item->info->spanNo, false))
-                return;
+            spans.append({item, item->info->spanNo});
             continue;
         }
         for (int s = 0; s < kSpansPerBoard; ++s) {
             const RuvSpanChannelTreeWidgetItem *span = item->spanItem(s);
-            if (span && span->info->active == 2) {
-                errorMsgBoxText(busy);
-                return;
-            }
+            if (!span)
+                return;  // Save opens only with every span of a board read
+            spans.append({span, s});
         }
-        for (int s = 0; s < kSpansPerBoard; ++s)
-            if (!writeSpan(*item->info, s, true))
-                return;
     }
-    infoMsgBoxText(tr("Info: setting span configure successful !"));
+    for (const auto &[span, number] : std::as_const(spans)) {
+        if (span->info->active == 2) {
+            errorMsgBoxText(tr("Error: setting span configure failure because of device is busy now !"));
+            return;
+        }
+    }
+    record_ = record;
+    RuvWriteReport report;
+    for (const auto &[span, number] : std::as_const(spans)) {
+        const RUVBOARD &board = span->info->board;
+        const int s = number;
+        report.attempt(QStringLiteral("[%1.%2]").arg(board.brdNo).arg(s),
+                       [&] { return OAM_mb_setspancfg(board.nodeNo, board.brdNo, s, record_); });
+    }
+    report.tell(tr("Info: setting span configure successful !"), tr("Error: setting span configure failure !"));
 }
 
 void RuvSpanBrdConfigureTabPage::retranslateUi()

@@ -75,8 +75,6 @@ private:
     // Save may write: the form shows a span read or a board's fresh form,
     // and no span selected failed its read.
     bool saveOpen() const;
-    // Writes one span; false (after its box) on failure.
-    bool writeSpan(const SPAN_ITEM_INFO &info, int span, bool ofBoard) const;
     void retranslateUi();
 
     std::array<QLabel *, kRows> labels_{};

@@ -1,6 +1,7 @@
-// "Span loop back" tab: sets one line loop-back mode (the first ticked of
-// FLB, PLB, RLB, LLB, or none) on the clicked span, or on all eight spans
-// of the clicked board, whose state it reads first.
+// "Span loop back" tab: sets one line loop-back mode (FLB, PLB, RLB, LLB,
+// or none) on the clicked span, or on all eight spans of the clicked board,
+// whose state it reads first. A span has one mode: the boxes hold one at a
+// time, so what they show is what Save writes.
 #ifndef KESTRUN_RUVSPANBRDRELAYSELFLINKRINGTABPAGE_H
 #define KESTRUN_RUVSPANBRDRELAYSELFLINKRINGTABPAGE_H
 
@@ -25,8 +26,9 @@ public:
     QPushButton *saveButton() const { return saveButton_; }
 
 public slots:
-    // Reads the item's loop-back state: a span's shows in the boxes; a
-    // board's boxes stay the operator's. Save opens once every span read.
+    // Reads the item's loop-back state and shows it: a board's when all its
+    // spans hold the same mode, else no mode until the operator chooses one.
+    // Save opens once every span was read and the boxes show a mode to write.
     void storeClickedBoard(const RuvSpanChannelTreeWidgetItem *item);
     void saveSettingProc(bool checked = false);
 
@@ -38,12 +40,17 @@ protected:
 
 private:
     void retranslateUi();
+    // A box ticked: the others are cleared.
+    void keepOneMode(int ticked);
+    void updateSave();
 
     QGroupBox *box_;
-    std::array<QLabel *, 4> labels_{};
-    std::array<QCheckBox *, 4> boxes_{};
+    static constexpr int kModes = 4;
+    std::array<QLabel *, kModes> labels_{};
+    std::array<QCheckBox *, kModes> boxes_{};
     QPushButton *saveButton_;
-    bool read_ = false;  // every span of the clicked item read
+    bool read_ = false;   // every span of the clicked item read
+    bool shown_ = false;  // the boxes show what the item holds, or the operator's choice
 };
 
 #endif

@@ -1,22 +1,43 @@
 #include "ruvspanloopbackwriter.h"
 
-#include "ruv.h"
-#include "ruvspanchanneltreewidgetitem.h"
-#include "telvord.h"
+#include <QStringList>
 
-bool RuvSpanLoopbackWriter::read(const RuvSpanChannelTreeWidgetItem *item,
-                                 const std::function<int(int, int, int)> &read)
+#include "ruvspanchanneltreewidgetitem.h"
+#include "widgets/ruvmcgate.h"
+#include "widgets/ruvwritereport.h"
+
+namespace {
+
+constexpr int kSpans = 8;
+
+QString spanName(int span) { return QStringLiteral("[No:%1]").arg(span); }
+
+}  // namespace
+
+RuvSpanLoopbackWriter::Held RuvSpanLoopbackWriter::read(const RuvSpanChannelTreeWidgetItem *item,
+                                                        const std::function<int(int, int, int, QByteArray *)> &read,
+                                                        QByteArray *state)
 {
     if (!item || item->info->board.brdType == 255)
-        return false;
+        return Held::Unread;
     const int n = item->info->board.nodeNo;
     const int b = item->info->board.brdNo;
     if (item->isSpan)
-        return read(n, b, item->info->spanNo) == 0;
-    for (int s = 0; s < 8; ++s)
-        if (read(n, b, s) != 0)
-            return false;
-    return true;
+        return read(n, b, item->info->spanNo, state) == 0 ? Held::Same : Held::Unread;
+    bool same = true;
+    QByteArray first;
+    for (int s = 0; s < kSpans; ++s) {
+        QByteArray held;
+        if (read(n, b, s, &held) != 0)
+            return Held::Unread;
+        if (s == 0)
+            first = held;
+        same = same && held == first;
+    }
+    if (!same)
+        return Held::Differ;
+    *state = first;
+    return Held::Same;
 }
 
 void RuvSpanLoopbackWriter::save(const RuvSpanChannelTreeWidgetItem *item,
@@ -26,23 +47,18 @@ void RuvSpanLoopbackWriter::save(const RuvSpanChannelTreeWidgetItem *item,
         return;
     const int n = item->info->board.nodeNo;
     const int b = item->info->board.brdNo;
-    if (item->isSpan) {
-        const int s = item->info->spanNo;
-        if (write(n, b, s) != 0)
-            errorMsgBoxText(texts.spanFailed(s, errorText(OAM_sr_lasterr())));
-        else
-            infoMsgBoxText(texts.spanDone(s));
-        return;
+    // A board's spans are written one by one whatever the one before did.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    const int first = item->isSpan ? item->info->spanNo : 0;
+    const int last = item->isSpan ? first : kSpans - 1;
+    for (int s = first; s <= last; ++s) {
+        if (report.attempt(spanName(s), [&] { return write(n, b, s); }) || !RuvMcGate::lastCallRefused())
+            continue;
+        // The gate refused the node: it refuses the spans after alike.
+        for (int rest = s + 1; rest <= last; ++rest)
+            report.notTried(spanName(rest));
+        break;
     }
-    bool failed = false;
-    for (int s = 0; s < 8; ++s) {
-        if (write(n, b, s) != 0) {
-            failed = true;
-            errorMsgBoxText(texts.spanFailed(s, errorText(OAM_sr_lasterr())));
-        }
-    }
-    if (failed)
-        warningMsgBoxText(texts.boardIncomplete);
-    else
-        infoMsgBoxText(texts.boardDone);
+    const QString success = item->isSpan ? texts.spanDone(first) : texts.boardDone;
+    report.tell(success, report.written().isEmpty() ? texts.failed : texts.boardIncomplete);
 }

@@ -56,7 +56,8 @@ QString RuvWriteReport::summary() const
 {
     QStringList lines;
     if (!written_.isEmpty())
-        lines << QCoreApplication::translate("RuvWriteReport", "Written: %1").arg(written_.join(QStringLiteral(", ")));
+        lines << (doneText_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Written: %1") : doneText_)
+                     .arg(written_.join(QStringLiteral(", ")));
     if (!failures_.isEmpty())
         lines << QCoreApplication::translate("RuvWriteReport", "Failed: %1").arg(failures_.join(QStringLiteral("; ")));
     if (!notTried_.isEmpty())

@@ -38,6 +38,10 @@ public:
     // Items of a list left once the report stopped.
     void notTried(const QStringList &items);
 
+    // The line naming what was done, "%1" the items (finished, translated):
+    // "Reset: %1" for a window whose writes are resets. "Written: %1" unset.
+    void setDoneText(const QString &text) { doneText_ = text; }
+
     // No more writes are tried.
     bool stopped() const;
     bool anySent() const { return !written_.isEmpty() || sentAndFailed_ > 0; }
@@ -58,6 +62,7 @@ private:
     bool stop_ = false;
     int sentAndFailed_ = 0;
     QStringList written_, failures_, notTried_;
+    QString doneText_;
 };
 
 #endif

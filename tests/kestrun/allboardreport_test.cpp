@@ -179,11 +179,8 @@ TEST_F(AllBoardReportTest, ClosingAbandonsTheRunBeforeItsNextCallAndNoRunOverlap
     dlg.show();
     EXPECT_TRUE(dlg.isVisible());
     ASSERT_NO_FATAL_FAILURE(finish(dlg));
-    EXPECT_EQ(dlg.textView()->toPlainText(), block(QStringLiteral("[0:*:BT_MB]"), 0, 0, 0)
-                                                  .replace(QStringLiteral("HD1.0"), QString())
-                                                  .replace(QStringLiteral("BR2.0"), QString())
-                                                  .replace(QStringLiteral("FW3.4.0"), QString())
-                                                  .replace(QStringLiteral("TV0-0-0-0001"), QString()));
+    EXPECT_EQ(dlg.textView()->toPlainText(),
+              QStringLiteral("[0:*:BT_MB]\nError: get board information failure [%1]!\n").arg(errorText(-4096)));
     EXPECT_EQ(received(mcsim::kMtGetBrdInfo), 1u);
     EXPECT_EQ(received(mcsim::kMtGetNet2Cfg), 0u);
 
@@ -193,14 +190,48 @@ TEST_F(AllBoardReportTest, ClosingAbandonsTheRunBeforeItsNextCallAndNoRunOverlap
     EXPECT_FALSE(dlg.reportThread()->isRunning());
     EXPECT_EQ(heads(dlg), 1);
 
-    // Closed and opened once the run ended: a new report below the first.
+    // Closed and opened once the run ended: a new report in place of the first.
     dlg.close();
     dlg.show();
     dlg.show();
     ASSERT_NO_FATAL_FAILURE(finish(dlg));
-    EXPECT_EQ(heads(dlg), 2);
-    EXPECT_TRUE(dlg.textView()->toPlainText().endsWith(expectedOneNode()));
+    EXPECT_EQ(heads(dlg), 1);
+    EXPECT_EQ(dlg.textView()->toPlainText(), expectedOneNode());
     EXPECT_EQ(received(mcsim::kMtGetBrdInfo), 4u);
+}
+
+// A refused read shows its reason in the board's block, not empty values;
+// a report opened again shows the new run alone, without a node removed
+// since.
+TEST_F(AllBoardReportTest, ARefusedReadShowsItsReasonAndAReopenedReportOnlyTheNewRun)
+{
+    prepareOneNode();
+    link();
+    rig.mc.script(krig::refusal(mcsim::kMtGetBrdInfo, 7, 1));  // the DSP board's
+    RuvGetAllBoardAndSeconPortIpDlg dlg(owner.get());
+    dlg.show();
+    ASSERT_NO_FATAL_FAILURE(finish(dlg));
+    const QString text = dlg.textView()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("[0:3:BT_DSP]\nError: get board information failure [%1]!\n"
+                                             "Second Port IP: 192.0.2.3\n")
+                                  .arg(errorText(7))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Hardware Version: \n"))) << text.toStdString();
+
+    // Node 0 replaced by node 1 alone: the new run shows node 1 only.
+    mcsim::Node one = *rig.mc.network().node(0);
+    one.number = 1;
+    one.boards = {};
+    one.boardCtl = {};
+    ASSERT_TRUE(rig.mc.network().replaceAll({one}, {}, {}));
+    ASSERT_TRUE(krig::waitFor(
+        [&] { return !window->devManager->nodeInfo->nodeSnapshot(0).exist && boards(1).exist; }, krig::kDeadlineMs));
+    dlg.close();
+    dlg.show();
+    ASSERT_NO_FATAL_FAILURE(finish(dlg));
+    const QString again = dlg.textView()->toPlainText();
+    EXPECT_FALSE(again.contains(QStringLiteral("[0:"))) << again.toStdString();
+    EXPECT_TRUE(again.startsWith(QStringLiteral("[1:*:BT_MB]\n"))) << again.toStdString();
 }
 
 TEST_F(AllBoardReportTest, SaveWritesTheViewAsShownInUtf8AndAFailedWriteLeavesARedLine)
@@ -276,13 +307,13 @@ TEST_F(AllBoardReportTest, CtrlGAsksOnlyWhileTheViewsReportIsClosed)
     EXPECT_EQ(report->pos(), QPoint(200, 125));
     EXPECT_EQ(reportWindows().size(), 1);
 
-    // Closed: asked again; the same window shows a second report.
+    // Closed: asked again; the same window shows a new report in place of the first.
     report->close();
     pressCtrlG();
     EXPECT_EQ(boxes.count(question), 3);
     EXPECT_EQ(reportWindows().size(), 1);
     ASSERT_NO_FATAL_FAILURE(finish(*report));
-    EXPECT_EQ(heads(*report), 2);
+    EXPECT_EQ(heads(*report), 1);
 }
 
 TEST_F(AllBoardReportTest, EachNodeMenuKeepsOneReportWindowOfItsOwn)

@@ -422,27 +422,43 @@ TEST_F(BoardManageTest, OnRuv1000AndRuv300SignallingBoardsResetAsTheirCSlots)
     EXPECT_EQ(redLines(QStringLiteral("failed to reset")), 0);
 }
 
-TEST_F(BoardManageTest, ARefusedStopAndARefusedResetEachLeaveOneRedLine)
+// A refused stop or reset is told in a box with the MC's reason (and the
+// same red line), naming what was done; the other boards chosen are still
+// tried.
+TEST_F(BoardManageTest, ARefusedStopOrResetIsToldInABoxWithItsReason)
 {
     ASSERT_NO_FATAL_FAILURE(linkAll());
     RuvStopBoardManage dlg;
     dlg.load(0);
     boxes.answer = QMessageBox::Ok;
-    for (uint16_t mt : {mcsim::kMtStopHd, mcsim::kMtMbResetHd}) {
-        mcsim::Script refuse;
-        refuse.mt = mt;
-        refuse.ret = -1;
-        refuse.times = 1;
-        rig.mc.script(refuse);
+    const struct {
+        const char *name;
+        uint16_t mt;
+        std::function<void()> act;
+        const char *done;
+    } cases[] = {
+        {"&Stop", mcsim::kMtStopHd, [&] { dlg.boardTable()->stopActionProc(); }, "Stopped: [XOIP:N=0:B=1]"},
+        {"&Reset", mcsim::kMtMbResetHd, [&] { dlg.boardTable()->resetActionProc(); }, "Reset: [XOIP:N=0:B=1]"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.mc.script(krig::refusal(c.mt, 7));
+        selectRows(dlg.boardTable(), {1, 2});
+        boxes.shown.clear();
+        const size_t before = received(c.mt);
+        const QString failed = QStringLiteral("Failed: [DSP:N=0:B=0] (") + errorText(7) + QLatin1Char(')');
+        const int redBefore = redLines(failed);
+        c.act();
+        EXPECT_EQ(received(c.mt), before + 2);
+        ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then the outcome
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+        const QString text = boxes.shown[1].text;
+        EXPECT_TRUE(text.contains(failed)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.done))) << text.toStdString();
+        EXPECT_EQ(redLines(failed), redBefore + 1);
     }
-    selectRows(dlg.boardTable(), {1});
-    dlg.boardTable()->stopActionProc();
-    EXPECT_EQ(redLines(QStringLiteral("Error:[DSP:N=0:B=0] failed to stop the board [")), 1);
-    dlg.boardTable()->resetActionProc();
-    EXPECT_EQ(redLines(QStringLiteral("Error:[DSP:N=0:B=0] failed to reset the board [")), 1);
     EXPECT_FALSE(cslotBoardResetting(0, 0));
-    // Only the lines; no box beyond the two questions.
-    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(cslotBoardResetting(0, 1));
 }
 
 // Return in the question before a stop or a reset declines it (Cancel is

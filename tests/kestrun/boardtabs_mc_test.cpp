@@ -466,6 +466,26 @@ TEST_F(GatewayTabTest, StatusLinesComeOnlyFromThePagesOwnBoard)
     EXPECT_TRUE(lines(page.statusBrowser()).isEmpty());
 }
 
+// The MC refuses the status list: the page says so with the MC's reason,
+// and no list of before stays shown as the board's.
+TEST_F(GatewayTabTest, ARefusedStatusListSaysWhy)
+{
+    change(0, [](mcsim::Node &n) { mcsim::NetBoardOf(n.net, 0, 1).gateways = {{"198.51.100.7", 1}}; });
+    page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
+    ASSERT_TRUE(krig::waitFor([&] { return !lines(page.statusBrowser()).isEmpty(); }, krig::kDeadlineMs));
+
+    rig.mc.script(krig::refusal(mcsim::kMtGetGwStatus, 7));
+    krig::BoxRecorder boxes;
+    page.statusButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return !boxes.shown.empty(); }, krig::kDeadlineMs));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: BT_XOIP[0.1] Get gateway status info failed!")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(errorText(7))) << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(lines(page.statusBrowser()).contains(QStringLiteral("198.51.100.7")));
+}
+
 // ---- Route table tab ---------------------------------------------------------
 
 std::vector<ROUTE_ITEM> routeRecords(const std::vector<int> &used)
@@ -1026,7 +1046,7 @@ TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
         "from 127.0.0.1: bytes=64 ttl=200 time=2ms\n"
         "from 127.0.0.1: bytes=64 ttl=200 time=4ms\n"
         "127.0.0.1 Ping statistics:\n"
-        "    2 packets transmitted, 2 received, 0%% packet loss.\n"
+        "    2 packets transmitted, 2 received, 0% packet loss.\n"
         "Round Trip Time(ms):\n"
         "    Min = 2ms, Max = 4ms, Avage = 3ms");
     ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, krig::kDeadlineMs));
@@ -1052,6 +1072,37 @@ TEST_F(PingTabTest, SendsWhatWasTypedAndPrintsTheRunUntilItsOwnStop)
     ASSERT_TRUE(krig::waitFor([&] { return !page.isRunning(); }, krig::kDeadlineMs));
     ASSERT_EQ(netBoard(0, 1).pings.size(), 2u);
     EXPECT_EQ(netBoard(0, 1).pings[1].network, 1);
+}
+
+// A refused start and a refused stop each say why; the stop names the board
+// as the start does (type, node, board), and the loss reads "0%".
+TEST_F(PingTabTest, ARefusedStartOrStopSaysWhyAndNamesTheBoardInItsPlaces)
+{
+    RuvPingTabPage page;
+    page.updateBrdInfo(0, 1, BRD_TYPE_XOIP);
+    krig::BoxRecorder boxes;
+    rig.mc.script(krig::refusal(mcsim::kMtPingStart, 7));
+    page.operButton()->click();
+    EXPECT_FALSE(page.isRunning());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: BT_XOIP[0.1] Start Ping IP:127.0.0.1 mode=0 failed!")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(errorText(7))) << boxes.shown[0].text.toStdString();
+
+    // The run ends by itself; the page's own stop is refused.
+    rig.mc.script(krig::refusal(mcsim::kMtPingStop, 7));
+    boxes.shown.clear();
+    page.operButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return !boxes.shown.empty(); }, krig::kDeadlineMs));
+    EXPECT_TRUE(page.isRunning());
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: BT_XOIP[0.1] Stop Ping IP:127.0.0.1 mode=1 failed!")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(errorText(7))) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(lines(page.output()).contains(QStringLiteral(" 0% packet loss."))) << lines(page.output()).toStdString();
+    EXPECT_FALSE(lines(page.output()).contains(QStringLiteral("%%"))) << lines(page.output()).toStdString();
+    page.operButton()->click();
+    EXPECT_FALSE(page.isRunning());
 }
 
 // A parameter outside its field is refused as it is typed, and one that is
@@ -1185,7 +1236,8 @@ TEST_F(PingTabTest, AFailedStartOrStopShowsItsBoxAndKeepsTheState)
     ASSERT_TRUE(page.startPing());
     EXPECT_FALSE(page.stopPing());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: 0[1.2] Stop Ping IP:127.0.0.1 mode=1 failed!"));
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Error: BT_XOIP[0.1] Stop Ping IP:127.0.0.1 mode=1 failed!\n") + errorText(-1));
     EXPECT_TRUE(page.isRunning());
     EXPECT_EQ(page.operButton()->text(), QStringLiteral("Stop"));
     // The run's end asks for the stop again, which fails again.
@@ -1200,7 +1252,8 @@ TEST_F(PingTabTest, AFailedStartOrStopShowsItsBoxAndKeepsTheState)
     boxes.shown.clear();
     EXPECT_FALSE(page.startPing());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: [0.1] Start Ping IP:127.0.0.1 mode=0 failed!"));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: [0.1] Start Ping IP:127.0.0.1 mode=0 failed!\n")))
+        << boxes.shown[0].text.toStdString();
     EXPECT_FALSE(page.isRunning());
 }
 
@@ -1263,7 +1316,7 @@ TEST_F(PingTabTest, EventSlotsReturnBeforeTheirBoxes)
              EXPECT_EQ(received(mcsim::kMtPingStop), stops);
              EXPECT_TRUE(ping.isRunning());
          },
-         "Error: 0[1.2] Stop Ping IP:127.0.0.1 mode=1 failed!"},
+         QStringLiteral("Error: BT_XOIP[0.1] Stop Ping IP:127.0.0.1 mode=1 failed!\n") + errorText(-1)},
     };
     for (const Slot &s : eventSlots) {
         SCOPED_TRACE(s.name);

@@ -76,6 +76,7 @@ const RouteCase kRouteCases[] = {
     {EVT_COM_PING_STATINFO, -1, "Ruv_EVT_COM_PING_STATINFO"},
     {EVT_COM_GETGATEWAYSTATUS, -1, "Ruv_EVT_COM_GETGATEWAYSTATUS"},
     {EVT_COM_GATEWAYSTATUS, -1, "Ruv_EVT_COM_GATEWAYSTATUS"},
+    {EVT_DATA_ERROR, -1, "RUV_EVT_DATA_ERROR"},
     // The device type matters for event 12 only.
     {EVT_SPAN_ALARM, 3, "RUV_EVT_SPAN_ALARM"},
     {EVT_GETLOG_COM, 8, "RUV_EVT_GETLOG_COM"},
@@ -90,7 +91,6 @@ const RouteCase kRouteCases[] = {
     {EVT_COM_GETBRDSTATUS, -1, ""},
     {EVT_COM_GETMOBILEMODS, -1, ""},
     {EVT_COM_GETCPUUSAGE, -1, ""},
-    {EVT_DATA_ERROR, -1, ""},
     {-1, -1, ""},
     // ... and statistics of device types without a receiver (-1: data too short).
     {EVT_GETRUVDEV_STATINFO, 0, ""},

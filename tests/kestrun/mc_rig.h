@@ -69,6 +69,18 @@ inline bool waitRefreshing(const std::function<void()> &refresh, const std::func
     }
 }
 
+// A script that lets `skip` requests of type mt pass, then answers the
+// next one with ret, applying nothing.
+inline mcsim::Script refusal(uint16_t mt, int16_t ret, uint32_t skip = 0)
+{
+    mcsim::Script script;
+    script.mt = mt;
+    script.skip = skip;
+    script.times = 1;
+    script.ret = ret;
+    return script;
+}
+
 // Records every message box instead of showing it and gives answer as its
 // result; onBox runs inside the "box", as a timer firing in a modal loop would.
 class BoxRecorder {

@@ -315,16 +315,13 @@ TEST_F(ResetComponentTest, ResetsTheSelectionInOrderAndRegistersIt)
     EXPECT_EQ(resetSpanInfoList()[0]->span, 0);
     EXPECT_TRUE(resetCslotBoardInfoList().isEmpty());
 
-    // Cancel sends nothing; nothing selected still reports success.
+    // Cancel sends nothing.
     boxes.shown.clear();
     boxes.answer = QMessageBox::Cancel;
     dialog->resetButton()->click();
     boxes.answer = QMessageBox::Ok;
-    selectRows({96});
-    dialog->resetButton()->click();
     EXPECT_EQ(resets().size(), 4u);
-    ASSERT_EQ(boxes.shown.size(), 3u);
-    EXPECT_EQ(boxes.shown[2].text, "Info: Reset success !");
+    ASSERT_EQ(boxes.shown.size(), 1u);
 }
 
 // The reset goes to what the selection shows, also when the keyboard moved it
@@ -364,7 +361,8 @@ TEST_F(ResetComponentTest, ARefusalStopsTheRunAndResetAllSends255)
     EXPECT_EQ(resets(), (std::vector<uint8_t>{32}));
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
-    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Error: Reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error: Reset failure [%1]!").arg(errorText(-1))))
+        << boxes.shown[1].text.toStdString();
     ASSERT_EQ(resetCslotBoardInfoList().size(), 1);
     EXPECT_EQ(resetCslotBoardInfoList()[0]->slot, 0);
     EXPECT_TRUE(resetSpanInfoList().isEmpty());
@@ -376,6 +374,34 @@ TEST_F(ResetComponentTest, ARefusalStopsTheRunAndResetAllSends255)
     EXPECT_EQ(boxes.shown[1].text, "Info: Reset success !");
     EXPECT_EQ(resetMotherBoardInfoList().size(), 1);
     EXPECT_TRUE(resetSpanInfoList().isEmpty());
+}
+
+// Nothing selected: nothing to reset, no question and no success. Three
+// selected with the second refused: one box names the first as reset, the
+// second as failed with the MC's reason, the third as not tried.
+TEST_F(ResetComponentTest, OneBoxTellsWhatWasResetWhatFailedAndWhatWasNotTried)
+{
+    krig::BoxRecorder boxes;
+    selectRows({96});
+    dialog->resetButton()->click();
+    EXPECT_TRUE(resets().empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+    EXPECT_FALSE(boxes.shown[0].text.contains(QStringLiteral("success"))) << boxes.shown[0].text.toStdString();
+
+    rig.mc.script(krig::refusal(mcsim::kMtMbResetHd, 7, 1));
+    selectRows({14, 22, 30});
+    boxes.shown.clear();
+    dialog->resetButton()->click();
+    EXPECT_EQ(resets(), (std::vector<uint8_t>{32}));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+    const QString text = boxes.shown[1].text;
+    for (const QString &part : {QStringLiteral("Reset: MB DSP/XOIP Daughter Board0"),
+                                QStringLiteral("Failed: EB DSP/XOIP Daughter Board0 (") + errorText(7) + QLatin1Char(')'),
+                                QStringLiteral("Not tried: SPAN[0.0]")})
+        EXPECT_TRUE(text.contains(part)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("success"))) << text.toStdString();
 }
 
 // Stops the reader for the rest of the process, as the exit does.

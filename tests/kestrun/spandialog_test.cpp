@@ -12,12 +12,15 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/ruvnetworkchanges.h"
 #include "boards/ruvstatinfotabpage.h"
 #include "oammainwindow.h"
 #include "ruvdevmanager.h"
 #include "topology/ruvresworkview.h"
+#include "chassis_rig.h"
 #include "window_rig.h"
 #include "ruvresetboardcontext.h"
 #include "span_dialog_rig.h"
@@ -316,6 +319,31 @@ TEST_F(SpanDialogTest, ARemovedBoardTakesItsSpansFromEveryPage)
     EXPECT_EQ(rig.mc.recorder().count({}), writes);
 }
 
+// A span read into the form, its board removed and the tree refreshed: the
+// form shows nothing of the span gone, Save is shut, and pressed anyway it
+// sends nothing and claims no success.
+TEST_F(SpanDialogTest, AfterTheChosenSpansBoardWentSaveSendsNothingAndClaimsNothing)
+{
+    RuvSpanSubBoardPropertiesCfgDlg *dialog = open(0);
+    RuvSpanBrdConfigureTabPage *config = dialog->configPage();
+    RuvSpanChannelTreeWidgetItem *span = dialog->boardItem(0)->spanItem(2);
+    const QList<QTreeWidgetItem *> selected{span};
+    config->storeSelectedItemList(&selected);
+    dialog->storeSelectedBoard(span);
+    ASSERT_FALSE(config->combo(RuvSpanBrdConfigureTabPage::TypeRow)->currentText().isEmpty());
+    ASSERT_TRUE(config->saveButton()->isEnabled());
+
+    mc("board remove 1 T0");
+    context.tSlots[0].brdType = 255;
+    dialog->refreshBntProc();
+    for (int r = 0; r < RuvSpanBrdConfigureTabPage::kRows; ++r)
+        EXPECT_TRUE(config->combo(r)->currentText().isEmpty()) << r;
+    EXPECT_FALSE(config->saveButton()->isEnabled());
+    config->saveSpanBoardConfigureSetting();
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), 0u);
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: setting span configure successful !")), 0);
+}
+
 TEST_F(SpanDialogTest, Ruv6000ClickRebuildsTheTreeWithoutKeepingADeletedSpan)
 {
     auto *dialog = open<Ruv6000SpanSubBoardPropertiesCfgDlg>(0);
@@ -573,6 +601,19 @@ protected:
     SpanDialogWindowTest() : krig::WindowTest("span_window") {}
 };
 
+// The dialog of node 1's stand-in node dialog, its T-slots `trunks` holding
+// trunk boards, shown on `board`.
+std::unique_ptr<RuvSpanSubBoardPropertiesCfgDlg> showSpanDialog(krig::FakeNodeContext &context,
+                                                                std::initializer_list<int> trunks, int board)
+{
+    for (int t : trunks)
+        context.tSlots[t].brdType = BRD_TYPE_TRUNK;
+    auto dialog = std::make_unique<RuvSpanSubBoardPropertiesCfgDlg>(&context);
+    dialog->selectBoard(board);
+    dialog->execute();
+    return dialog;
+}
+
 TEST_F(SpanDialogWindowTest, ASpanAlarmFromTheMcUpdatesItsIcon)
 {
     initSpanImages();
@@ -584,10 +625,8 @@ TEST_F(SpanDialogWindowTest, ASpanAlarmFromTheMcUpdatesItsIcon)
     ASSERT_TRUE(krig::waitFor([&] { return window->workView->mcConnected(); }));
 
     krig::FakeNodeContext context(1);
-    context.tSlots[0].brdType = BRD_TYPE_TRUNK;
-    RuvSpanSubBoardPropertiesCfgDlg dialog(&context);
-    dialog.selectBoard(0);
-    dialog.execute();
+    const auto shown = showSpanDialog(context, {0}, 0);
+    RuvSpanSubBoardPropertiesCfgDlg &dialog = *shown;
     RuvSpanChannelTreeWidgetItem *span = dialog.boardItem(0)->spanItem(4);
     ASSERT_NE(span, nullptr);
     const QImage alarmed = SpanTest::image(RuvSpanState::icon(RuvSpanState::ActiveWithAlarm));
@@ -598,6 +637,53 @@ TEST_F(SpanDialogWindowTest, ASpanAlarmFromTheMcUpdatesItsIcon)
     ASSERT_EQ(control.execute("span 1 0 4 16").rfind("ok", 0), 0u);
     EXPECT_TRUE(krig::waitFor([&] { return SpanTest::image(span->icon(0)) == alarmed; }));
     EXPECT_EQ(span->info->alarm, 16);
+    dialog.close();
+}
+
+// ---- the MC gate: a network changed under the open window -----------------------------------
+
+class SpanDialogGateTest : public krig::ChassisWindowTest {
+protected:
+    SpanDialogGateTest() : krig::ChassisWindowTest("span_gate") {}
+
+    void control(const std::string &line) { ASSERT_EQ(rig.control(line).rfind("ok", 0), 0u) << line; }
+};
+
+// A span of board 1 read into the form; board 0 of the same node leaves
+// the MC with the link up. Save, before the window read the node again,
+// sends nothing and tells why in one box, never "successful".
+TEST_F(SpanDialogGateTest, ASaveAfterTheNodeChangedSendsNothingAndSaysWhy)
+{
+    initSpanImages();
+    ASSERT_NO_FATAL_FAILURE(control("board add 1 T1 TRUNK"));
+    ASSERT_NO_FATAL_FAILURE(link());
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).tSlotType[1] == BRD_TYPE_TRUNK; }, krig::kDeadlineMs));
+    krig::FakeNodeContext context(1);
+    const auto shown = showSpanDialog(context, {0, 1}, 1);
+    RuvSpanSubBoardPropertiesCfgDlg &dialog = *shown;
+    RuvSpanChannelTreeWidgetItem *span = dialog.boardItem(1)->spanItem(2);
+    ASSERT_NE(span, nullptr);
+    RuvSpanSubBoardTreeWidget *tree = dialog.tree();
+    tree->scrollToItem(span);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(span).center());
+    RuvSpanBrdConfigureTabPage *config = dialog.configPage();
+    ASSERT_EQ(config->storedSelection(), QList<QTreeWidgetItem *>{span});
+    ASSERT_TRUE(config->saveButton()->isEnabled());
+
+    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+    ASSERT_NO_FATAL_FAILURE(control("board remove 1 T0"));
+    ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before; }));
+    const size_t sets = received(mcsim::kMtMbSetSpanCfg);
+    boxes.shown.clear();
+    dialog.tabWidget()->setCurrentWidget(config);
+    QTest::mouseClick(config->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), sets);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString text = boxes.shown[0].text;
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Error: setting span configure failure !"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Failed: [1.2] (Reason: node 1 changed"))) << text.toStdString();
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: setting span configure successful !")), 0);
     dialog.close();
 }
 

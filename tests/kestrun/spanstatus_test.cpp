@@ -10,10 +10,12 @@
 #include <QPushButton>
 
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "opt_model.h"
 #include "ruvresetboardcontext.h"
+#include "chassis_rig.h"
 #include "span_rig.h"
 #include "spans/ruv4000watchallspanstatusdialog.h"
 #include "spans/ruv4000watchallspanstatustablewidget.h"
@@ -310,6 +312,45 @@ TEST_F(SpanStatusTest, ClickedSpanPaintsItsLampPanel)
     dlg->cellClickedProc(0, 5);
     EXPECT_EQ(lampColor(trunk, 4), RuvSpanAlarmLampPanel::kAlarmClear);
     EXPECT_EQ(trunk->txSlipEdit()->text(), QStringLiteral("0"));
+}
+
+// ---- with the console's device model following the MC -----------------------------------
+
+class SpanWatchFollowTest : public krig::ChassisWindowTest {
+protected:
+    SpanWatchFollowTest() : krig::ChassisWindowTest("spanwatchfollow") {}
+
+    void control(const std::string &line) { ASSERT_EQ(rig.control(line).rfind("ok", 0), 0u) << line; }
+};
+
+// The open window follows the node's boards as the device model learns
+// them, without Refresh: a board added is read and counted; a board removed
+// leaves the tree and its spans are counted no more.
+TEST_F(SpanWatchFollowTest, ABoardAddedIsReadAndABoardRemovedLeavesTheCount)
+{
+    ASSERT_NO_FATAL_FAILURE(link());
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).tSlotType[0] == BRD_TYPE_TRUNK; }, krig::kDeadlineMs));
+    WatchDlg dlg;
+    dlg.updateNodeNo(1);
+    dlg.show();
+    const auto deactive = [&dlg] { return dlg.counterEdit(RuvSpanState::Deactive)->text(); };
+    EXPECT_EQ(deactive(), QStringLiteral("8"));
+    EXPECT_EQ(dlg.boardItem(0)->text(0), QStringLiteral("[0]Trunk Interface Board"));
+    EXPECT_EQ(dlg.boardItem(2)->text(0), QStringLiteral("[2]Uninstall"));
+
+    ASSERT_NO_FATAL_FAILURE(control("board add 1 T2 TRUNK"));
+    EXPECT_TRUE(krig::waitFor([&] { return deactive() == QStringLiteral("16"); }, krig::kDeadlineMs))
+        << deactive().toStdString();
+    EXPECT_EQ(dlg.boardItem(2)->text(0), QStringLiteral("[2]Trunk Interface Board"));
+    EXPECT_EQ(dlg.boardItem(2)->childCount(), WatchDlg::kSpans);
+
+    ASSERT_NO_FATAL_FAILURE(control("board remove 1 T0"));
+    EXPECT_TRUE(krig::waitFor([&] { return deactive() == QStringLiteral("8"); }, krig::kDeadlineMs))
+        << deactive().toStdString();
+    EXPECT_EQ(dlg.boardItem(0)->text(0), QStringLiteral("[0]Uninstall"));
+    EXPECT_EQ(dlg.boardItem(0)->childCount(), 0);
+    EXPECT_EQ(dlg.boardItem(2)->childCount(), WatchDlg::kSpans);
+    dlg.close();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "widgets/ruvcodecombo.h"
@@ -23,6 +24,8 @@
 #include "spans/ruvspanbrdmixturevoicecfgtabpage.h"
 #include "spans/ruvspanbrdrelayselflinkringtabpage.h"
 #include "spans/ruvspanbrdwarningmsgtabpage.h"
+#include "widgets/ruvmcgate.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace {
@@ -251,40 +254,165 @@ TEST_F(SpanTabsTest, ABoardIsWrittenSpanBySpanAndAFailureNamesTheSpan)
     for (int s = 0; s < 8; ++s)
         EXPECT_EQ(readBack(0, s).t1.cn, 24) << s;
 
+    // The third refused: one box names the two written, the third with the
+    // MC's reason and the five not tried.
     config.setSpanBoardConfigureToDefaultE1();
-    mc("refuse 1435 -1");
+    rig.mc.script(krig::refusal(mcsim::kMtMbSetSpanCfg, -1, 2));
+    boxes.shown.clear();
     config.saveSpanBoardConfigureSetting();
-    const QString text = boxes.shown.back().text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Error: setting span channel [NO:0] configure failure ["))) << text.toStdString();
-    EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), 9u);
-    EXPECT_EQ(readBack(0, 0).spantype, ST_T1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString text = boxes.shown[0].text;
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    for (const QString &part :
+         {QStringLiteral("Error: setting span configure failure !"), QStringLiteral("Written: [0.0], [0.1]"),
+          QStringLiteral("Failed: [0.2] (") + errorText(-1) + QLatin1Char(')'),
+          QStringLiteral("Not tried: [0.3], [0.4], [0.5], [0.6], [0.7]")})
+        EXPECT_TRUE(text.contains(part)) << text.toStdString();
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanCfg), 11u);
+    EXPECT_EQ(readBack(0, 0).spantype, ST_E1);
+    EXPECT_EQ(readBack(0, 2).spantype, ST_T1);
 }
 
-TEST_F(SpanTabsTest, LoopBackSendsTheFirstTickedModeAndBoardsGoOnAfterFailures)
+// A span has one loop-back mode: ticking a box clears the others, so Save
+// writes the mode shown. A board entry shows a mode only when its eight
+// spans all hold it; else nothing is ticked and Save waits for the
+// operator's choice, which it writes to every span, in one box.
+TEST_F(SpanTabsTest, LoopBackShowsOneModeAndABoardWritesWhatItShows)
 {
     RuvSpanBrdRelaySelfLinkRingTabPage page;
+    const auto ticked = [&page] {
+        std::array<bool, 4> t{};
+        for (int i = 0; i < 4; ++i)
+            t[i] = page.modeBox(i)->isChecked();
+        return t;
+    };
+    using Ticks = std::array<bool, 4>;
+    using Modes = std::array<uint8_t, 4>;
     page.saveSettingProc();
     EXPECT_TRUE(boxes.shown.empty());
 
     page.storeClickedBoard(board->spanItem(3));
-    page.modeBox(1)->setChecked(true);
-    page.modeBox(3)->setChecked(true);
+    page.modeBox(1)->click();
+    page.modeBox(3)->click();
+    EXPECT_EQ(ticked(), (Ticks{false, false, false, true}));
     page.saveSettingProc();
-    EXPECT_EQ(span(0, 3).loopback, (std::array<uint8_t, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(span(0, 3).loopback, (Modes{0, 0, 0, 1}));
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: successful setting span loop back [No:3] !"));
+    page.modeBox(3)->click();
+    EXPECT_EQ(ticked(), (Ticks{}));
 
-    page.modeBox(1)->setChecked(false);
+    // Span 3 holds LLB, the others none: nothing of span 3 shows, and
+    // nothing is written until the operator chooses.
     page.storeClickedBoard(board.get());
-    mc("refuse 1437 -1 2");
+    EXPECT_EQ(ticked(), (Ticks{}));
+    EXPECT_FALSE(page.saveButton()->isEnabled());
+    const size_t writes = received(mcsim::kMtMbSetSpanLoop);
     page.saveSettingProc();
-    ASSERT_GE(boxes.shown.size(), 3u);
-    const size_t n = boxes.shown.size();
-    EXPECT_TRUE(boxes.shown[n - 3].text.startsWith(QStringLiteral("Error: failed to setting span loopback[No:0] [")));
-    EXPECT_TRUE(boxes.shown[n - 2].text.startsWith(QStringLiteral("Error: failed to setting span loopback[No:1] [")));
-    EXPECT_EQ(boxes.shown[n - 1].text, QStringLiteral("Warning: span board not all span loopback setting successful!"));
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanLoop), writes);
+
+    page.modeBox(2)->click();
+    EXPECT_TRUE(page.saveButton()->isEnabled());
+    mc("refuse 1437 -1 2");
+    boxes.shown.clear();
+    page.saveSettingProc();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString text = boxes.shown[0].text;
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    for (const QString &part : {QStringLiteral("Written: [No:2], [No:3], [No:4], [No:5], [No:6], [No:7]"),
+                                QStringLiteral("Failed: [No:0] (") + errorText(-1) + QStringLiteral("); [No:1] (")})
+        EXPECT_TRUE(text.contains(part)) << text.toStdString();
     for (int s = 2; s < 8; ++s)
-        EXPECT_EQ(span(0, s).loopback, (std::array<uint8_t, 4>{0, 0, 0, 1})) << s;
-    EXPECT_EQ(span(0, 1).loopback, (std::array<uint8_t, 4>{}));
+        EXPECT_EQ(span(0, s).loopback, (Modes{0, 0, 1, 0})) << s;
+    EXPECT_EQ(span(0, 1).loopback, (Modes{}));
+
+    page.saveSettingProc();
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: Set span board loop back successful !"));
+    // The eight spans agree now: the board shows their mode, ready to write.
+    page.storeClickedBoard(board->spanItem(0));
+    page.storeClickedBoard(board.get());
+    EXPECT_EQ(ticked(), (Ticks{false, false, true, false}));
+    EXPECT_TRUE(page.saveButton()->isEnabled());
+}
+
+// The channel tab alike: a board shows the channels its eight spans loop
+// back alike; when they differ nothing is ticked and Save waits for a choice.
+TEST_F(SpanTabsTest, ChannelLoopBackOfABoardShowsOnlyWhatItsSpansAgreeOn)
+{
+    rig.mc.network().updateNode(kNode, [](mcsim::Node &n) {
+        mcsim::MbSpan &s = n.mb.spans[{0, 2}];
+        s.chLoop.fill(0);
+        s.chLoop[7] = 1;
+    });
+    RuvSpanBrdChannelSelfLinkRingTabPage page;
+    const auto tickedChannels = [&page] {
+        QList<int> on;
+        for (int c = 0; c < RuvSpanBrdChannelSelfLinkRingTabPage::kChannels; ++c)
+            if (page.channelBox(c)->isChecked())
+                on << c;
+        return on;
+    };
+    page.storeClickedBoard(board->spanItem(2));
+    EXPECT_EQ(tickedChannels(), QList<int>{7});
+    page.storeClickedBoard(board.get());
+    EXPECT_TRUE(tickedChannels().isEmpty());
+    EXPECT_FALSE(page.saveButton()->isEnabled());
+    page.saveSettingProc();
+    EXPECT_EQ(received(mcsim::kMtMbSetChLoop), 0u);
+
+    page.channelBox(9)->click();
+    EXPECT_TRUE(page.saveButton()->isEnabled());
+    page.saveSettingProc();
+    std::array<uint8_t, 32> expected{};
+    expected[9] = 1;
+    for (int s = 0; s < 8; ++s)
+        EXPECT_EQ(span(0, s).chLoop, expected) << s;
+    page.storeClickedBoard(board->spanItem(2));
+    page.storeClickedBoard(board.get());
+    EXPECT_EQ(tickedChannels(), QList<int>{9});
+    EXPECT_TRUE(page.saveButton()->isEnabled());
+}
+
+// A board's Save on a silent MC: one time-out, then one box that names the
+// span that failed and the seven not tried, and claims no partial success.
+TEST_F(SpanTabsTest, ABoardLoopBackSaveOnASilentMcCostsOneTimeOutAndOneBox)
+{
+    RuvSpanBrdRelaySelfLinkRingTabPage relay;
+    RuvSpanBrdChannelSelfLinkRingTabPage channels;
+    relay.storeClickedBoard(board.get());
+    channels.storeClickedBoard(board.get());
+    relay.modeBox(0)->click();
+    channels.selectAllProc();
+    OAM_sr_settimeout(300);
+    const struct {
+        const char *name;
+        uint16_t mt;
+        std::function<void()> save;
+    } pages[] = {
+        {"span loop back", mcsim::kMtMbSetSpanLoop, [&] { relay.saveSettingProc(); }},
+        {"span channel loop back", mcsim::kMtMbSetChLoop, [&] { channels.saveSettingProc(); }},
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.name);
+        RuvMcGate::reset();
+        mc("silence " + QString::number(p.mt, 16).toStdString());
+        const size_t before = received(p.mt);
+        boxes.shown.clear();
+        {
+            RuvMcPass pass(RuvMcGate::Kind::Operator);
+            p.save();
+        }
+        EXPECT_EQ(received(p.mt), before + 1);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const QString text = boxes.shown[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Failed: [No:0] (") + errorText(-4096))) << text.toStdString();
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("Not tried: [No:1], [No:2], [No:3], [No:4], [No:5], [No:6], [No:7]")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Written"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("not all"))) << text.toStdString();
+    }
+    OAM_sr_settimeout(22000);
+    RuvMcGate::reset();
 }
 
 // Both loop-back tabs show a span's state as read and write only spans whose

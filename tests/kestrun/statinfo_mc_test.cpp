@@ -120,6 +120,61 @@ TEST_F(StatinfoMcTest, ManualRefreshFillsEveryKindOfPage)
     }
 }
 
+// Before its first answer a page shows no counter (no 0 nobody read); a
+// refused Manually Refresh says why and leaves none of the counters before.
+TEST_F(StatinfoMcTest, NoCounterShowsBeforeAReadNorAfterARefusedOne)
+{
+    const std::vector<std::pair<const char *, std::function<StatinfoTabPage *()>>> cases = {
+        {"trunk", [] { return BoardPage(0, 0, DEV_TYPE_TRUNK); }},
+        {"PRI", [] { return BoardPage(0, 0, DEV_TYPE_PRI); }},
+        {"M3GC",
+         [] {
+             auto *p = new M3gcStatinfoTabPage;
+             p->updateM3gcBrdInfo(1, 0, DEV_TYPE_M3GC);
+             return p;
+         }},
+        {"RUV4000 mother board",
+         [] {
+             auto *p = new RuvMbStatinfoPage;
+             p->updateNodeNo(1, DEV_TYPE_RUV4000);
+             return p;
+         }},
+    };
+    const auto fields = [](StatinfoTabPage *page) {
+        QList<QLineEdit *> edits;
+        for (int row = 0; row < 5; ++row)
+            edits << page->generalView()->edit(row);
+        for (int row = 0; row < 32; ++row)
+            if (QLineEdit *edit = page->valueEdit(row))
+                edits << edit;
+        return edits;
+    };
+    const auto shownTexts = [&](StatinfoTabPage *page) {
+        QStringList texts;
+        for (QLineEdit *edit : fields(page))
+            if (!edit->text().isEmpty())
+                texts << edit->text();
+        return texts.join(QLatin1Char(' ')).toStdString();
+    };
+    for (const auto &[what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::unique_ptr<StatinfoTabPage> page(make());
+        EXPECT_EQ(shownTexts(page.get()), "");
+        page->manualRefreshButton()->click();
+        ASSERT_TRUE(krig::waitFor([&] { return shows(page->generalView()->edit(0), "64"); }, krig::kDeadlineMs));
+        EXPECT_TRUE(page->resetButton()->isEnabled());
+
+        rig.mc.script(krig::refusal(mcsim::kMtDevStatInfo, 7));
+        krig::BoxRecorder boxes;
+        page->manualRefreshButton()->click();
+        ASSERT_TRUE(krig::waitFor([&] { return !boxes.shown.empty(); }, krig::kDeadlineMs));
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[0].text.contains(errorText(7))) << boxes.shown[0].text.toStdString();
+        EXPECT_EQ(shownTexts(page.get()), "");
+        EXPECT_FALSE(page->resetButton()->isEnabled());
+    }
+}
+
 TEST_F(StatinfoMcTest, TimerRefreshesUntilTheIntervalIsZero)
 {
     std::unique_ptr<RuvStatinfoTabPage> page(BoardPage(1, 0, DEV_TYPE_DSP));

@@ -136,15 +136,16 @@ TEST_F(StatinfoTest, BoardPageTakesOnlyItsOwnNodeBoardAndType)
         SCOPED_TRACE(c.what);
         RuvStatinfoTabPage page;
         page.updateBrdInfo(2, 5, c.statType, c.kind);
-        ASSERT_EQ(Text(page.valueEdit(c.row)), QStringLiteral("0"));
+        // Nothing read yet: no counter shows.
+        ASSERT_EQ(Text(page.valueEdit(c.row)), QString());
         // Wrong node, board or device type (also a type the page does not show): nothing changes.
         for (auto [node, board, type] : {std::tuple{3, 5, c.statType}, std::tuple{2, 4, c.statType},
                                          std::tuple{2, 5, c.statType == DEV_TYPE_SIP ? DEV_TYPE_PRI : DEV_TYPE_SIP}}) {
             auto r = Record(node, board, type);
             c.fill(*r);
             c.feed(page, r.get());
-            EXPECT_EQ(Text(page.valueEdit(c.row)), QStringLiteral("0")) << node << "/" << board << "/" << type;
-            EXPECT_EQ(Text(page.generalView()->edit(0)), QStringLiteral("0"));
+            EXPECT_EQ(Text(page.valueEdit(c.row)), QString()) << node << "/" << board << "/" << type;
+            EXPECT_EQ(Text(page.generalView()->edit(0)), QString());
         }
         auto own = Record(2, 5, c.statType);
         c.fill(*own);
@@ -181,13 +182,13 @@ TEST_F(StatinfoTest, RetargetingKeepsClearsOrRebuildsTheView)
     EXPECT_EQ(Text(page.valueEdit(0)), QStringLiteral("1"));
     EXPECT_EQ(Text(page.generalView()->edit(0)), QStringLiteral("10"));
 
-    // Another PRI board: the same view, cleared.
+    // Another PRI board: the same view, emptied.
     page.updateBrdInfo(1, 1, DEV_TYPE_PRI, 0);
     EXPECT_EQ(page.valueEdit(0), firstEdit);
     for (int row : {0, 6, 8, 9, 10})
-        EXPECT_EQ(Text(page.valueEdit(row)), QStringLiteral("0")) << row;
+        EXPECT_EQ(Text(page.valueEdit(row)), QString()) << row;
     EXPECT_EQ(page.channelCombo()->count(), 0);
-    EXPECT_EQ(Text(page.generalView()->edit(0)), QStringLiteral("0"));
+    EXPECT_EQ(Text(page.generalView()->edit(0)), QString());
     EXPECT_EQ(page.brdNo(), 1);
 
     // An SS7 board: another view.
@@ -240,7 +241,7 @@ TEST_F(StatinfoTest, CaptureRecordOnADspViewSwitchesToTheCaptureView)
     odd->Statistics.General.TotalNum = 99;
     page.updateDspStatinfo(odd.get());
     EXPECT_EQ(page.viewRows(), 0);
-    EXPECT_EQ(Text(page.generalView()->edit(0)), QStringLiteral("0"));
+    EXPECT_EQ(Text(page.generalView()->edit(0)), QString());
 }
 
 TEST_F(StatinfoTest, DropDownsFollowTheSelectedChannelByIdentifier)
@@ -431,21 +432,21 @@ TEST_F(StatinfoTest, HintTellsWhatZeroAndAboveZeroDo)
 TEST_F(StatinfoTest, M3gcPageShowsItsUnitOnly)
 {
     M3gcStatinfoTabPage page;
-    const auto allZero = [&] {
+    const auto allEmpty = [&] {
         for (int row = 0; row < 7; ++row)
-            EXPECT_EQ(Text(page.valueEdit(row)), QStringLiteral("0")) << row;
+            EXPECT_EQ(Text(page.valueEdit(row)), QString()) << row;
         for (int row = 0; row < 5; ++row)
-            EXPECT_EQ(Text(page.generalView()->edit(row)), QStringLiteral("0")) << row;
+            EXPECT_EQ(Text(page.generalView()->edit(row)), QString()) << row;
     };
-    EXPECT_EQ(Text(page.valueEdit(0)), QStringLiteral("0"));
+    EXPECT_EQ(Text(page.valueEdit(0)), QString());
     EXPECT_EQ(page.rowLabel(4)->text(), QStringLiteral("H324M Number  "));
     page.updateM3gcBrdInfo(2, 0, DEV_TYPE_M3GC);
-    EXPECT_EQ(Text(page.generalView()->edit(0)), QStringLiteral("0"));
+    EXPECT_EQ(Text(page.generalView()->edit(0)), QString());
 
     auto other = Record(3, 0, DEV_TYPE_M3GC);
     other->Statistics.Private.M3gc.VoiceNum = 5;
     page.updateM3gcStatinfo(other.get());
-    EXPECT_EQ(Text(page.valueEdit(0)), QStringLiteral("0"));
+    EXPECT_EQ(Text(page.valueEdit(0)), QString());
 
     auto own = Record(2, 0, DEV_TYPE_M3GC);
     own->Statistics.Private.M3gc = {1, 2, 3, 4, 5, 6, -1};
@@ -465,10 +466,10 @@ TEST_F(StatinfoTest, M3gcPageShowsItsUnitOnly)
     }
     EXPECT_EQ(Text(page.valueEdit(0)), QStringLiteral("1"));
 
-    // Pointed at another unit: all twelve read "0".
+    // Pointed at another unit: none of the twelve shows until it is read.
     page.updateM3gcStatinfo(own.get());
     page.updateM3gcBrdInfo(4, 0, DEV_TYPE_M3GC);
-    allZero();
+    allEmpty();
 }
 
 TEST_F(StatinfoTest, MotherBoardAndAnalogPagesTakeBoardZeroOfTheirType)
@@ -494,9 +495,9 @@ TEST_F(StatinfoTest, MotherBoardAndAnalogPagesTakeBoardZeroOfTheirType)
             << c.node << "/" << c.board << "/" << c.type;
     }
     EXPECT_EQ(mb.rowLabel(0)->text(), QStringLiteral("SyncClkSwitchCount "));
-    // Another node keeps the values until the next own record.
+    // Another node shows nothing of the one before.
     mb.updateNodeNo(2, DEV_TYPE_RUV4000);
-    EXPECT_EQ(mb.valueEdit(0)->text(), QStringLiteral("4294967295"));
+    EXPECT_EQ(mb.valueEdit(0)->text(), QString());
     emit mb.resetStatinfoSignal();
     EXPECT_EQ(mb.valueEdit(0)->text(), QStringLiteral("0"));
 
@@ -514,9 +515,11 @@ TEST_F(StatinfoTest, MotherBoardAndAnalogPagesTakeBoardZeroOfTheirType)
     EXPECT_EQ(ag.valueEdit(2)->text(), QStringLiteral("6"));
     ag.updateNodeNo(2, DEV_TYPE_RUV1000);  // neither: labels stay, records are not shown
     EXPECT_EQ(ag.rowLabel(2)->text(), QStringLiteral("O-Pick Down Number "));
+    EXPECT_EQ(ag.valueEdit(2)->text(), QString());
     auto other = Record(2, 0, DEV_TYPE_RUV1000);
+    other->Statistics.Private.Fx = {4, 5, 6};
     ag.updateStatinfo(other.get());
-    EXPECT_EQ(ag.valueEdit(2)->text(), QStringLiteral("6"));
+    EXPECT_EQ(ag.valueEdit(2)->text(), QString());
 }
 
 }  // namespace

@@ -124,13 +124,14 @@ const QWidget *windowOf(const QObject *o)
 }
 
 // The pass whose start a write is held to: the innermost one that is not
-// joined (the operator's action, the tick, the worker's run).
+// joined (the operator's action, the tick, the worker's run). Calls made
+// outside every event (start-up, tests) belong to no action.
 const Pass *actionPass()
 {
     for (auto it = passes_.rbegin(); it != passes_.rend(); ++it)
         if (!it->joined)
             return &*it;
-    return onGuiThread() ? &outside_ : nullptr;
+    return nullptr;
 }
 
 void refuse(int code, RuvUnit unit)
@@ -551,7 +552,6 @@ void RuvMcGate::endOutsidePass()
 {
     if (onGuiThread()) {
         outside_.timedOut = false;
-        outside_.startedAt = RuvNetworkChanges::now();
         outside_.reads.clear();
     }
 }
@@ -561,7 +561,6 @@ void RuvMcGate::reset()
     mcSilent_.store(false);
     passes_.clear();
     outside_ = Pass(Kind::Operator, false, false, {});
-    outside_.startedAt = RuvNetworkChanges::now();
     ownError_ = 0;
     RuvNetworkChanges::setRefused({});
     contexts_.clear();

@@ -28,7 +28,8 @@
 // worker's pass names. A window's reads are the calls that read a unit and
 // were answered 0; a window first shown inside an operator's action takes
 // the reads that action made (its constructor's), and counts as read, for
-// every unit, from the action's start.
+// every unit, from the action's start (shown outside every event, from
+// then).
 #ifndef KESTRUN_RUVMCGATE_H
 #define KESTRUN_RUVMCGATE_H
 

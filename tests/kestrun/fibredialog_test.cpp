@@ -507,7 +507,7 @@ TEST_F(FibreOpenersTest, TheFibrePlateAndTheNodeMenusOpenTheNodeDialogsOwnWindow
 
     // The menus' entry: the current node's dialog keeps the window.
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    ASSERT_TRUE(waitForWorkingNodes({0, 1}));
     const auto itemOf = [&](int node) -> RuvResourceModule * {
         for (RuvResourceModule *item : view->moduleList())
             if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))

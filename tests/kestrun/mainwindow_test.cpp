@@ -77,6 +77,9 @@ protected:
         setMainWindow(nullptr);
         delete mainWindowParent();  // takes the main window along
         setMainWindowParent(nullptr);
+        // Telvord outlives the window (its destructor stopped the threads):
+        // the next test links to a stand-in MC of its own, not to this one's.
+        OAM_Api_Uninit();
         if (QTranslator *t = translator())
             QCoreApplication::removeTranslator(t);
         delete translator();

@@ -384,7 +384,7 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
     seedNodes();
     link();
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    ASSERT_TRUE(waitForWorkingNodes({kNode1000, kNode300}));
     struct Family {
         Ruv1000ContextMenu *menu, *other;
         int node;

@@ -172,6 +172,21 @@ inline QStringList englishLeft(const QWidget *top, const TranslatedSources &sour
 
 inline QRect shownRect(const QWidget *w, const QWidget *top);
 
+// The tabs of a tab bar that do not show whole: beyond its edge, where the
+// bar scrolls.
+inline QStringList cutTabs(const QTabBar *bar)
+{
+    QStringList out;
+    for (int i = 0; i < bar->count(); ++i)
+        if (!bar->rect().contains(bar->tabRect(i)))
+            out << QStringLiteral("tab \"%1\": %2..%3 of %4")
+                       .arg(bar->tabText(i))
+                       .arg(bar->tabRect(i).left())
+                       .arg(bar->tabRect(i).right())
+                       .arg(bar->width());
+    return out;
+}
+
 // Texts under top (a window or a part of one) that their widgets, as they
 // are now laid out, cut: only widgets visible now count (choose the tab
 // first); inSightOnly: only those of which some part shows in the window

@@ -83,9 +83,9 @@ void Ruv1000CommonBrdCfgDialog::build()
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(makeBar(350, 60));
 
+    // As large as its panes need: the dialog's own least size keeps it wide,
+    // and a page that needs more height (the SIP stack) grows the dialog.
     auto *splitter = new QSplitter(Qt::Horizontal, this);
-    // As wide as its panes need (the dialog's own least size keeps it wide).
-    splitter->setMinimumHeight(620);
     outer->addWidget(splitter);
 
     tree_ = new RuvSubResourceBoardTreeWidget;

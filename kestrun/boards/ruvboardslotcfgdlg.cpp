@@ -103,8 +103,9 @@ QGraphicsView *RuvBoardSlotCfgDlg::makeResourcePanes(QSplitter *splitter, QTreeW
 
     rightPane = new QWidget(splitter);
     rightPane->setBackgroundRole(QPalette::Window);
-    // As wide as its pages need: the splitter never squeezes their texts.
-    rightPane->setMinimumHeight(500);
+    // As large as its pages need (no least size of its own, which would cap
+    // that): the splitter never squeezes their texts, and a page taller than
+    // the window grows it. The legend keeps the splitter 500 high.
     auto *rightLayout = new QVBoxLayout(rightPane);
     rightLayout->addWidget(makeStatusBox(rightPane));
     QFont font(QStringLiteral("Times"), 10);

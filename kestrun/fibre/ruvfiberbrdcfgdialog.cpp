@@ -1,12 +1,14 @@
 #include "ruvfiberbrdcfgdialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -87,6 +89,19 @@ void RuvFiberBrdCfgDialog::retranslateUi()
         title(highOrderTabs_.at(i), tr("Line Multiplex/High Order Path Multilex-%1").arg(i));
     for (int i = 0; i < lowOrderTabs_.size(); ++i)
         title(lowOrderTabs_.at(i), tr("Low Order Path Multiplex/Mapping Configure-%1").arg(i));
+    fitTabs();
+}
+
+void RuvFiberBrdCfgDialog::fitTabs()
+{
+    if (!isVisible())
+        return;
+    // The tab widget places its bar for the texts of now first.
+    QCoreApplication::sendPostedEvents(tabs_, QEvent::LayoutRequest);
+    const QTabBar *bar = tabs_->tabBar();
+    const int missing = bar->sizeHint().width() - bar->width();
+    if (missing > 0 && width() + missing <= kMaxFitWidth)
+        resize(width() + missing, height());
 }
 
 void RuvFiberBrdCfgDialog::changeEvent(QEvent *event)
@@ -133,6 +148,7 @@ void RuvFiberBrdCfgDialog::execute()
     setWindowState(Qt::WindowNoState);
     move(200, 125);
     show();
+    fitTabs();
 }
 
 // The fibre pages leave the tabs but stay in their lists until the next

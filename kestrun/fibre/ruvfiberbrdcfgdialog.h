@@ -28,6 +28,9 @@ class RuvFiberBrdCfgDialog : public RuvDialog {
 public:
     // The fibre board code of the board-status cache for an SDH fibre board.
     static constexpr unsigned char kFiberTrunk = 7;
+    // The widest the window grows to show every tab whole; a wider tab bar
+    // (the English tabs of two fibres) scrolls instead.
+    static constexpr int kMaxFitWidth = 1024;
 
     ~RuvFiberBrdCfgDialog() override;
 
@@ -74,6 +77,9 @@ private:
     void deletePages();
     void refreshCurrentTabPage();
     bool shownAsTab(QWidget *page) const;
+    // A shown window grows (up to kMaxFitWidth) until its tab bar holds
+    // every tab; it never shrinks what the operator sized.
+    void fitTabs();
 
     const RuvFiberModel model_;
     unsigned char nodeNo_ = 255;

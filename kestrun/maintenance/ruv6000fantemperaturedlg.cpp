@@ -339,6 +339,10 @@ void Ruv6000FanTemperatureDlg::setModelName(const QString &model)
     retranslateUi();
 }
 
+void Ruv6000FanTemperatureDlg::setBoardPicture(const QPixmap &picture) { board_->setPixmap(picture); }
+
+QPixmap Ruv6000FanTemperatureDlg::boardPicture() const { return board_->pixmap(Qt::ReturnByValue); }
+
 void Ruv6000FanTemperatureDlg::setExtendBoard(int extend)
 {
     if (!sensors_.isEmpty())

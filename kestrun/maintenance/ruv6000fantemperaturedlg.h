@@ -194,6 +194,10 @@ public:
     void setModelName(const QString &model);
     void setExtendBoard(int extend);
     bool isExtendBoard() const { return extend_; }
+    // The board drawn under the icons: the card of the icon that opens the
+    // view (an RUV6000 mother board until set).
+    void setBoardPicture(const QPixmap &picture);
+    QPixmap boardPicture() const;
     // The node of every icon; reads the thresholds the MC holds.
     void updateNodeNo(int node);
     int nodeNo() const { return node_; }

@@ -26,7 +26,7 @@ RuvGetNet1ConfigThread::~RuvGetNet1ConfigThread() = default;
 void RuvGetNet1ConfigThread::appendRequest(int nodeNo, int brdNo, int brdType)
 {
     QMutexLocker lock(&mutex_);
-    queue_.append({nodeNo, brdNo, brdType, static_cast<unsigned char>(log2FileFlag)});
+    queue_.append({nodeNo, brdNo, brdType, static_cast<unsigned char>(log2FileFlag), stops_});
     newWork_ = true;
 }
 
@@ -34,7 +34,7 @@ void RuvGetNet1ConfigThread::startIfIdle()
 {
     {
         QMutexLocker lock(&mutex_);
-        if (passActive_ || stopping_)
+        if (passActive_)
             return;
         passActive_ = true;
     }
@@ -54,7 +54,7 @@ bool RuvGetNet1ConfigThread::stopInstance(int boundMs)
 {
     if (!theReader)
         return true;
-    theReader->stopping_ = true;
+    ++theReader->stops_;
     return theReader->wait(static_cast<unsigned long>(boundMs < 0 ? 0 : boundMs));
 }
 
@@ -65,7 +65,7 @@ void RuvGetNet1ConfigThread::run()
         QList<Request> sweep;
         {
             QMutexLocker lock(&mutex_);
-            if (!newWork_ || stopping_) {
+            if (!newWork_) {
                 // Everything up to here was read: the pass ends.
                 queue_.clear();
                 newWork_ = false;
@@ -77,13 +77,13 @@ void RuvGetNet1ConfigThread::run()
             read = queue_.size();
         }
         for (const Request &r : sweep) {
-            if (stopping_)
-                break;
+            if (r.stops != stops_)
+                continue;  // queued before a stop
             char address[32] = {};
             int32_t port = 0;
             if (OAM_mc_getnet1conncfg(r.nodeNo & 0xFF, r.brdNo & 0xFF, r.brdType & 0xFF, address, &port, r.logFlag) !=
                     0 ||
-                stopping_)
+                r.stops != stops_)
                 continue;
             const QString ip = QString::fromLatin1(address, static_cast<int>(strnlen(address, sizeof address)));
             const auto portValue = static_cast<ulong>(static_cast<uint32_t>(port));

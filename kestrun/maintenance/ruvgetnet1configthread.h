@@ -29,9 +29,12 @@ public:
     // appendRequest, then startIfIdle: what every caller does.
     static void request(int nodeNo, int brdNo, int brdType);
 
-    // At exit: the pass stops after the read under way (nothing more is read
-    // or emitted) and is waited for up to boundMs. A reader still blocked in
-    // Telvord then is left to end by itself. Nothing when no reader was made.
+    // At a main window's end: nothing queued so far is read any more (the
+    // read under way is not reported) and the pass is waited for up to
+    // boundMs; a reader still blocked in Telvord then is left to end by
+    // itself. A later request is read as usual: the stop belongs to the
+    // window that made it, not to the process. Nothing when no reader was
+    // made.
     static bool stopInstance(int boundMs);
 
 signals:
@@ -49,13 +52,14 @@ private:
         int brdNo;
         int brdType;
         unsigned char logFlag;  // taken on the GUI thread at queuing
+        unsigned stops;         // stops_ at queuing: a later stop drops it
     };
 
     QMutex mutex_;
     QList<Request> queue_;    // guarded by mutex_
     bool newWork_ = false;    // guarded by mutex_
     bool passActive_ = false; // guarded by mutex_: a pass owns the queue
-    std::atomic<bool> stopping_{false};
+    std::atomic<unsigned> stops_{0};
 };
 
 #endif

@@ -214,9 +214,16 @@ void Ruv1000NodePropertyDlg::retranslateUi()
     topRow_->retranslateUi();
     ledTestButton_->setText(tr("LED Test"));
     setWindowTitle(nodeType_ == kRuv300 ? tr("RUV300 Node property") : tr("RUV1000 Node property"));
-    if (absentShown_)
-        topRow_->statusEdit->setText(tr("Not present"));
+    if (statusShown_)
+        topRow_->statusEdit->setText(statusText());
     fitWidth();
+}
+
+QString Ruv1000NodePropertyDlg::statusText() const
+{
+    if (absentShown_)
+        return tr("Not present");
+    return nodeActive() ? tr("Active ") : tr("deactive ");
 }
 
 void Ruv1000NodePropertyDlg::fitWidth()
@@ -225,7 +232,7 @@ void Ruv1000NodePropertyDlg::fitWidth()
     // its top row needs, and never narrower than the chassis picture's room.
     const RuvNodeTopRow &row = *topRow_;
     const QString widestAddress = QStringLiteral("255.255.255.255");
-    RuvNumberEdit::fitTexts(row.statusEdit, {QStringLiteral("Active "), QStringLiteral("deactive "), tr("Not present")});
+    RuvNumberEdit::fitTexts(row.statusEdit, {tr("Active "), tr("deactive "), tr("Not present")});
     RuvNumberEdit::fitTexts(row.ipEdit, {widestAddress});
     RuvNumberEdit::fitTexts(row.netmaskEdit, {widestAddress});
     setFixedSize(std::max(kSize[0], layout()->totalMinimumSize().width()), kSize[1]);
@@ -551,13 +558,10 @@ void Ruv1000NodePropertyDlg::showNodeInfo(bool present)
     // The node the dialog is for, also while it is gone.
     row.nodeNoEdit->setText(QStringLiteral("%1").arg(nodeNo_));
     absentShown_ = !present;
-    if (present) {
-        // As the node reports it, in every language.
-        row.statusEdit->setText(nodeActive() ? QStringLiteral("Active ") : QStringLiteral("deactive "));
-    } else {
-        row.statusEdit->setText(tr("Not present"));
+    statusShown_ = true;
+    row.statusEdit->setText(statusText());
+    if (!present)
         row.netmaskEdit->clear();
-    }
     row.ipEdit->setText(QString::fromLatin1(nodeInfo_.ip));
     // The row is narrow beside "LED Test": a text too long for its box
     // shows its beginning, not its end.

@@ -155,6 +155,8 @@ private:
     void paintLights(int paintValue);
     // present: the device model holds the node's record.
     void showNodeInfo(bool present);
+    // The status field's text in the language of the moment.
+    QString statusText() const;
     // The node's board dialog of a role, made on first use.
     RuvBoardDialog *boardDialog(BoardRole role);
 
@@ -172,6 +174,7 @@ private:
     bool subBoardWaitSpent_ = false;
     // The top row says the node is not present (retranslated).
     bool absentShown_ = false;
+    bool statusShown_ = false;  // a refresh has filled the status field
     MyThread *myThread_ = nullptr;
     OamEventProcessor *events_ = nullptr;
 

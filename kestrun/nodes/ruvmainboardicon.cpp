@@ -110,6 +110,8 @@ void RuvMainBoardIcon::showFanAndTemperatureActionProc(bool)
         fanDlg_ = new Ruv6000FanTemperatureDlg(this);
         fanDlg_->setModelName(QString::fromLatin1(texts_.model));
         fanDlg_->setExtendBoard(boardKind_);
+        // The card's own board: each model and board has a picture of its own.
+        fanDlg_->setBoardPicture(pixmap(Qt::ReturnByValue));
     }
     fanDlg_->updateNodeNo(nodeNo_);
     fanDlg_->execute();

@@ -948,7 +948,7 @@
     </message>
     <message>
         <source>Working</source>
-        <translation>工作中</translation>
+        <translation>工作</translation>
     </message>
     <message>
         <source>TFFS Error</source>

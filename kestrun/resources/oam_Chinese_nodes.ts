@@ -127,6 +127,14 @@
         <source>Not present</source>
         <translation>不存在</translation>
     </message>
+    <message>
+        <source>Active </source>
+        <translation>激活 </translation>
+    </message>
+    <message>
+        <source>deactive </source>
+        <translation>去激活 </translation>
+    </message>
 </context>
 <context>
     <name>Ruv300MainBoardDialog</name>

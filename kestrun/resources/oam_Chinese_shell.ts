@@ -534,6 +534,14 @@
         <source>Info: succeed to modify user password !</source>
         <translation>信息：修改用户密码成功！</translation>
     </message>
+    <message>
+        <source>Not Accepted By MC!</source>
+        <translation>未被MC接受！</translation>
+    </message>
+    <message>
+        <source>Error: the MC [%1:%2] did not accept the console: it refused it or left its registration unanswered. A refusing MC is not asked again until MC IP Config&apos;s OK or the next start.</source>
+        <translation>错误：MC [%1:%2] 未接受本控制台：它拒绝了本控制台，或未应答其注册。拒绝本控制台的MC在“MC IP 配置”点击确定或下次启动之前不会再被连接。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>RYEL(Receive Yellow Alarm)</source>
-        <translation>RYEL(接收黄告警)</translation>
+        <translation>RYEL(接收黄色告警)</translation>
     </message>
     <message>
         <source>Slip Counter(TX)</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>RYEL(Receive yellow alarm)</source>
-        <translation>RYEL(接收黄告警)</translation>
+        <translation>RYEL(接收黄色告警)</translation>
     </message>
     <message>
         <source>Slip counter(TX)</source>

@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Batch Config</source>
-        <translation>批量配置</translation>
+        <translation>批量操作</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>Batch Config CiC Groups</source>
-        <translation>批量配置CIC群</translation>
+        <translation>批量操作CIC群</translation>
     </message>
     <message>
         <source>Warning: the batch text is not saved or its results are shown. Close the window and discard them?</source>
-        <translation>警告：批量配置文本尚未保存或显示着执行结果。关闭窗口并丢弃它们吗？</translation>
+        <translation>警告：批量操作文本尚未保存或显示着执行结果。关闭窗口并丢弃它们吗？</translation>
     </message>
     <message>
         <source>BatchCic.ini</source>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>&amp;Batch Circuit Group Config...</source>
-        <translation>批量配置CIC群(&amp;B)...</translation>
+        <translation>批量操作CIC群(&amp;B)...</translation>
     </message>
     <message>
         <source>GetTing ALL Borad Info</source>

@@ -10,19 +10,19 @@
     <message>
         <source>Error:failed to M3GC[%1] get board[%2:%3] connection status![%4]
 </source>
-        <translation>错误：获取M3GC[%1]的板卡[%2:%3]连接状态失败！[%4]
+        <translation>错误：获取M3GC[%1]的板[%2:%3]连接状态失败！[%4]
 </translation>
     </message>
     <message>
         <source>Error:failed to M3GC[%1] add board[%2:%3]![%4]
 </source>
-        <translation>错误：向M3GC[%1]添加板卡[%2:%3]失败！[%4]
+        <translation>错误：向M3GC[%1]添加板[%2:%3]失败！[%4]
 </translation>
     </message>
     <message>
         <source>Error:failed to M3GC[%1] delete board[%2,%3]![%4]
 </source>
-        <translation>错误：从M3GC[%1]删除板卡[%2,%3]失败！[%4]
+        <translation>错误：从M3GC[%1]删除板[%2,%3]失败！[%4]
 </translation>
     </message>
 </context>
@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>B</source>
-        <translation>板卡</translation>
+        <translation>板</translation>
     </message>
     <message>
         <source>Cnt</source>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source> B:   Board#</source>
-        <translation> 板卡：板号</translation>
+        <translation> 板：板号</translation>
     </message>
     <message>
         <source> Cnt: StatusCnt</source>
@@ -58,11 +58,11 @@
     </message>
     <message>
         <source>Active But Link Fail</source>
-        <translation>已激活但链路失败</translation>
+        <translation>已激活，链路故障</translation>
     </message>
     <message>
         <source>Active And Link Success</source>
-        <translation>已激活且链路成功</translation>
+        <translation>已激活，链路正常</translation>
     </message>
     <message>
         <source>Refresh</source>

@@ -1,5 +1,7 @@
 #include "configfile.h"
 
+#include "configdocument.h"
+
 #include "ruv.h"
 
 #include <QFile>
@@ -57,26 +59,27 @@ using ValueSink = std::function<void(size_t index, const char *value)>;
 
 // Common steps of the readers: 1 when the values were read (each handed to
 // `sink` as it is found), 0 when a default file was written instead, -1 on
-// failure.
-int readSectionValues(const char *section, std::span<const char *const> keys, const ValueSink &sink)
+// failure (with the reason in `problem` when given).
+int readSectionValues(const char *section, std::span<const char *const> keys, const ValueSink &sink,
+                      QString *problem = nullptr)
 {
-    FilePtr file = openConfig(configFilePath, "r");
-    if (file && getFileSize(file.get(), nullptr) >= 100) {
-        CONFIG_SECTION sec;
-        if (readConfigSection(file.get(), openTagOf(section).c_str(), closeTagOf(section).c_str(), &sec) != 0)
+    ConfigDocument doc = ConfigDocument::fromFile(configFilePath);
+    if (doc.exists() && doc.size() >= 100) {
+        QStringList values;
+        if (!doc.values(section, keys, &values)) {
+            if (problem)
+                *problem = doc.problem();
             return -1;
-        size_t index = 0;
-        for (const char *key : keys) {
-            char value[kConfigValueSize];
-            if (readConfigValue(&sec, openTagOf(key).c_str(), closeTagOf(key).c_str(), value, sizeof value) != 0)
-                return -1;
-            sink(index++, value);
         }
+        for (int i = 0; i < values.size(); ++i)
+            sink(size_t(i), values.at(i).toLocal8Bit().constData());
         return 1;
     }
-    file.reset();
-    if (writeDefaultConfigFile(configFilePath, QStringLiteral("127.0.0.1"), 9001) != 0)
+    if (writeDefaultConfigFile(configFilePath, QStringLiteral("127.0.0.1"), 9001) != 0) {
+        if (problem)
+            *problem = QStringLiteral("the default file cannot be written");
         return -1;
+    }
     return openConfig(configFilePath, "r") ? 0 : -1;
 }
 
@@ -87,10 +90,11 @@ const char *const kLogKeys[] = {"Log2File",     "OutputErrLogOnly", "OutputErrLo
 std::string decimal(long v) { return std::to_string(v); }
 }  // namespace
 
-int readLogConfig(unsigned char *filter)
+int readLogConfig(unsigned char *filter, QString *problem)
 {
-    const int r = readSectionValues("LOG", kLogKeys,
-                                    [&](size_t i, const char *v) { filter[i] = static_cast<unsigned char>(std::atoi(v)); });
+    const int r = readSectionValues(
+        "LOG", kLogKeys, [&](size_t i, const char *v) { filter[i] = static_cast<unsigned char>(std::atoi(v)); },
+        problem);
     if (r == 1) {
         filter[15] = 1;
         log2FileFlag = filter[0];
@@ -139,21 +143,12 @@ int readCicConfig(int *timeSlot, int *tsNum)
 FIRMWARE_ACCOUNT readFirmwareAccountConfig()
 {
     FIRMWARE_ACCOUNT account{QStringLiteral("varko"), QStringLiteral("wrenx")};
-    FilePtr file = openConfig(configFilePath, "r");
-    CONFIG_SECTION sec;
-    if (!file || readConfigSection(file.get(), "<FIRMWARE>", "</FIRMWARE>", &sec) != 0)
-        return account;
-    // Each key is looked for from the section's start, so their order is free.
-    const struct {
-        const char *open, *close;
-        QString *dest;
-    } keys[] = {{"<USER>", "</USER>", &account.user}, {"<PASSWORD>", "</PASSWORD>", &account.password}};
-    for (const auto &k : keys) {
-        sec.cursor = sec.begin;
-        char value[kConfigValueSize];
-        if (readConfigValue(&sec, k.open, k.close, value, sizeof value) == 0)
-            *k.dest = QString::fromLocal8Bit(value);
-    }
+    ConfigDocument doc = ConfigDocument::fromFile(configFilePath);
+    // Each key on its own: either may be missing.
+    if (const auto user = doc.value("FIRMWARE", "USER"))
+        account.user = *user;
+    if (const auto password = doc.value("FIRMWARE", "PASSWORD"))
+        account.password = *password;
     return account;
 }
 
@@ -210,13 +205,17 @@ int replaceConfigValues(const QString &path, const QList<CONFIG_REPLACEMENT> &it
         ssize_t len;
         while ((len = ::getline(&line, &cap, in.get())) >= 0) {
             std::string text(line, static_cast<size_t>(len));
-            for (const CONFIG_REPLACEMENT &item : items) {
-                const size_t at = text.find(item.openTag);
-                if (at != std::string::npos && text.find(item.closeTag) != std::string::npos) {
-                    text.replace(at, std::string::npos, item.openTag + item.value + item.closeTag + "\n");
-                    break;
+            // Every element of an item on the line, which may hold the whole
+            // file: only its value changes.
+            for (const CONFIG_REPLACEMENT &item : items)
+                for (size_t at = text.find(item.openTag); at != std::string::npos;
+                     at = text.find(item.openTag, at + item.openTag.size())) {
+                    const size_t from = at + item.openTag.size();
+                    const size_t to = text.find(item.closeTag, from);
+                    if (to == std::string::npos)
+                        break;
+                    text.replace(from, to - from, item.value);
                 }
-            }
             out += text;
         }
         std::free(line);

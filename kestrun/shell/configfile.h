@@ -1,4 +1,5 @@
-// Kestrun.xml: a line-based tag file (looks like XML, never parsed as XML).
+// Kestrun.xml: its readers (through ConfigDocument: XML, or one element per
+// line for a file that is not well-formed XML) and its writers.
 #ifndef KESTRUN_CONFIGFILE_H
 #define KESTRUN_CONFIGFILE_H
 
@@ -10,7 +11,8 @@
 
 #include "configsection.h"
 
-// One in-place edit: the line holding both tags gets the new value.
+// One in-place edit: between the two tags, on a line holding both, goes the
+// new value; the rest of the line stays.
 struct CONFIG_REPLACEMENT {
     std::string openTag;
     std::string closeTag;
@@ -19,7 +21,8 @@ struct CONFIG_REPLACEMENT {
 
 constexpr size_t kConfigCodecSize = 32;  // a codec name at most 31 characters
 
-int readLogConfig(unsigned char *filter);
+// 0, or -1 with the reason in `problem` (when given).
+int readLogConfig(unsigned char *filter, QString *problem = nullptr);
 int readFontConfig(int *size, int *type, char *code);
 int readUserLoginConfig();
 int readAutoConnectConfig();

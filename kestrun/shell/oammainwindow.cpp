@@ -7,6 +7,7 @@
 #include "maintenance/ruvtemperaturedlg.h"
 #include "maintenance/ruvupdatefirmwartedlg.h"
 
+#include "configdocument.h"
 #include "configfile.h"
 #include "eventlines.h"
 #include "mcipsetdlg.h"
@@ -507,32 +508,23 @@ void OamMainWindow::readMcAddress(char *ip, unsigned short *port)
     std::snprintf(ip, 32, "%s", kDefaultIp);
     *port = kDefaultPort;
 
-    const QByteArray path = QFile::encodeName(configFilePath);
-    FILE *file = std::fopen(path.constData(), "r");
-    long long size = 0;
-    if (file)
-        getFileSize(file, &size);
-    if (file && size >= 100) {
-        CONFIG_SECTION section;
-        char ipValue[kConfigValueSize] = "";
-        char portValue[kConfigValueSize] = "";
+    ConfigDocument doc = ConfigDocument::fromFile(configFilePath);
+    if (doc.exists() && doc.size() >= 100) {
+        static const char *const kKeys[] = {"IP", "PORT"};
+        QStringList values;
         // A file without the entries keeps the defaults in memory and is
         // left as the operator wrote it.
-        if (readConfigSection(file, "<MC>", "</MC>", &section) == 0 &&
-            readConfigValue(&section, "<IP>", "</IP>", ipValue) == 0 &&
-            readConfigValue(&section, "<PORT>", "</PORT>", portValue) == 0) {
+        if (doc.values("MC", kKeys, &values)) {
             // At most 31 characters: the rest of a longer value is cut off.
-            const size_t length = strnlen(ipValue, 31);
-            std::memcpy(ip, ipValue, length);
-            ip[length] = '\0';
-            const long value = std::strtol(portValue, nullptr, 10) % 65536;
+            const QByteArray ipValue = values.at(0).toLocal8Bit().left(31);
+            std::memcpy(ip, ipValue.constData(), size_t(ipValue.size()));
+            ip[ipValue.size()] = '\0';
+            const long value = std::strtol(values.at(1).toLocal8Bit().constData(), nullptr, 10) % 65536;
             *port = static_cast<unsigned short>(value < 0 ? value + 65536 : value);
         }
     } else {
         writeDefaultConfigFile(configFilePath, QString::fromLatin1(kDefaultIp), kDefaultPort);
     }
-    if (file)
-        std::fclose(file);
     trimChar(ip, ' ');
     trimChar(ip, '\t');
 }

@@ -285,6 +285,10 @@ private:
     // Bumped by every link failure handled, so a login dialog that was open
     // across a loss does not mark the new state connected.
     unsigned linkGeneration = 0;
+    // The MC has accepted the console since the last connect or link
+    // failure: a failure without it is a refusal (or an unanswered
+    // registration), not a lost link.
+    bool linkAccepted_ = false;
     bool loginOpen = false;
 
     // What the status bar and the title say, by its tr() source and the

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <string.h>
 
 #include "configfile.h"
@@ -76,6 +77,7 @@ void OamMainWindow::setMcIp()
     devManager->setMcAddress(address, port);
     std::memset(lastBoardStatus, 255, sizeof lastBoardStatus);
 
+    linkAccepted_ = false;
     const int connected = devManager->connectToMc(1);
     events->resume();
     OamEventProcessor::releaseInstance();
@@ -93,6 +95,7 @@ void OamMainWindow::setMcIp()
 
 void OamMainWindow::sarnik_mc_link_ok()
 {
+    linkAccepted_ = true;
     // The view may run the login dialog; a link failure handled meanwhile
     // makes this link-up stale.
     const unsigned generation = linkGeneration;
@@ -109,7 +112,17 @@ void OamMainWindow::sarnik_mc_link_failure()
     ++linkGeneration;
     workView->sarnik_mc_link_failure();
     devManager->SetMcConnectFlg(false);
-    showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("MC DisConnected!"));
+    // Telvord reports a link that never came up, an MC that refused the
+    // console or left its registration unanswered, as it reports a lost one.
+    const bool accepted = std::exchange(linkAccepted_, false);
+    if (accepted) {
+        showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("MC DisConnected!"));
+    } else {
+        showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("Not Accepted By MC!"));
+        logFailureText(tr("Error: the MC [%1:%2] did not accept the console: it refused it or left its registration "
+                          "unanswered. A refusing MC is not asked again until MC IP Config's OK or the next start.")
+                           .arg(mcAddress().at(0), mcAddress().at(1)));
+    }
     showStatus(apiStateLabel, apiStateText_, QT_TR_NOOP("OAM  API  UnInitialize!"));
 }
 

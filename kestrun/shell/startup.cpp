@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "configdocument.h"
 #include "configfile.h"
 #include "oammainwindow.h"
 #include "ruv.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 int fontWeightForType(int type)
 {
@@ -48,15 +50,9 @@ void applyFontAndCodec()
 
 bool configAsksForChinese()
 {
-    FILE *file = std::fopen(QFile::encodeName(configFilePath).constData(), "r");
-    if (!file)
-        return false;
-    CONFIG_SECTION section;
-    char value[kConfigValueSize] = "";
-    const bool found = readConfigSection(file, "<MC>", "</MC>", &section) == 0 &&
-                       readConfigValue(&section, "<LANGUAGE>", "</LANGUAGE>", value) == 0;
-    std::fclose(file);
-    return found && std::atoi(value) == 1;
+    ConfigDocument doc = ConfigDocument::fromFile(configFilePath);
+    const std::optional<QString> language = doc.value("MC", "LANGUAGE");
+    return language && std::atoi(language->toLocal8Bit().constData()) == 1;
 }
 }  // namespace
 
@@ -66,9 +62,16 @@ int prepareConsole(bool *chinese, const QString &appDir)
 
     LOG_FILTER filter;
     std::memset(&filter, 0, sizeof filter);
-    if (readLogConfig(filter.sw) < 0 || OAM_sr_SetLogDir(QFile::encodeName(logDirPath).constData()) != 0 ||
-        OAM_sr_SetLogFilter(&filter) != 0) {
-        std::fprintf(stderr, "kestrun: cannot set up the log from %s\n", QFile::encodeName(configFilePath).constData());
+    QString problem;
+    if (readLogConfig(filter.sw, &problem) < 0)
+        problem = problem.isEmpty() ? QStringLiteral("its <LOG> section cannot be read") : problem;
+    else if (OAM_sr_SetLogDir(QFile::encodeName(logDirPath).constData()) != 0)
+        problem = QStringLiteral("the library refuses the log folder %1").arg(logDirPath);
+    else if (OAM_sr_SetLogFilter(&filter) != 0)
+        problem = QStringLiteral("the library refuses the log switches");
+    if (!problem.isEmpty()) {
+        std::fprintf(stderr, "kestrun: cannot set up the log from %s: %s\n",
+                     QFile::encodeName(configFilePath).constData(), problem.toLocal8Bit().constData());
         return 1;
     }
 

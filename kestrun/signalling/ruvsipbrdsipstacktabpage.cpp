@@ -50,10 +50,11 @@ RuvSIPBrdSIPstackTabPage::RuvSIPBrdSIPstackTabPage(QWidget *parent) : QWidget(pa
     statusRow->addWidget(activeButton_);
     statusRow->addStretch();
 
-    // A view used only as a framed container for the sub-tabs.
+    // A view used only as a framed container for the sub-tabs, at least as
+    // large as they need: a fixed least size below that let the window's
+    // layout squeeze the frame and draw Set and Default across its edge.
     auto *frame = new QGraphicsView(this);
     frame->setBackgroundRole(QPalette::Window);
-    frame->setMinimumSize(600, 430);
     tabs_ = new QTabWidget(frame);
     transport_ = new RuvSIPstackTransferOptionsTabPage(this);
     dnsProxy_ = new RuvSIPstack_DNS_Proxy_OptionsTabPage(this);
@@ -64,6 +65,7 @@ RuvSIPBrdSIPstackTabPage::RuvSIPBrdSIPstackTabPage(QWidget *parent) : QWidget(pa
     tabs_->addTab(timer_, QString());
     tabs_->addTab(extConfig_, QString());
     auto *frameLayout = new QHBoxLayout(frame);
+    frameLayout->setSizeConstraint(QLayout::SetMinimumSize);
     frameLayout->addWidget(tabs_);
 
     setButton_ = new QPushButton(this);

@@ -180,6 +180,7 @@ void Ruv4000WatchAllSpanStatusDialog::showNoPath(int row, int span)
     cell->setIcon(QIcon());
     cell->setTextAlignment(Qt::AlignCenter);
     cell->setText(R::noPathText());
+    table_->fitSpanColumns();
     Ruv4000WatchAllSpanStatusTreeWidgetItem *item = spanItem(row, span);
     if (QTreeWidgetItem *board = item->parent())
         board->removeChild(item);
@@ -351,6 +352,7 @@ void Ruv4000WatchAllSpanStatusDialog::retranslateUi()
         for (int s = 0; s < kSpans; ++s)
             if (!R::hasLowPath(row, s) && !table_->spanCell(row, s)->text().isEmpty())
                 table_->spanCell(row, s)->setText(R::noPathText());
+    table_->fitSpanColumns();
     e1AlarmNames_ = RuvAllTrunkBrdSpanStatusWidget::alarmNames();
     lowOrderAlarmNames_ = RuvAllVirtualTrunkBrdSpanStatusWidget::alarmNames();
 }

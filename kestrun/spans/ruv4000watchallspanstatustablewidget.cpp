@@ -1,7 +1,11 @@
 #include "ruv4000watchallspanstatustablewidget.h"
 
 #include <QEvent>
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
+
+#include <algorithm>
+#include <utility>
 
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
@@ -15,13 +19,13 @@ Ruv4000WatchAllSpanStatusTableWidget::Ruv4000WatchAllSpanStatusTableWidget(QWidg
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMinimumSize(400, 300);
     for (int c = 0; c <= kSpans; ++c) {
-        setColumnWidth(c, c == 0 ? 60 : 50);
+        setColumnWidth(c, c == 0 ? kHeaderWidth : kSpanWidth);
         setHorizontalHeaderItem(c, new QTableWidgetItem);
     }
     for (int r = 0; r < kRows; ++r) {
         setRowHeight(r, 20);
         auto *head = new RuvSquarePanelForDisplayText;
-        head->setMinimumWidth(60);
+        head->setMinimumWidth(kHeaderWidth);
         setCellWidget(r, 0, head);
         rowHeaders_.append(head);
         for (int s = 0; s < kSpans; ++s) {
@@ -38,6 +42,22 @@ void Ruv4000WatchAllSpanStatusTableWidget::retranslateUi()
     horizontalHeaderItem(0)->setText(tr("T/S"));
     for (int s = 0; s < kSpans; ++s)
         horizontalHeaderItem(s + 1)->setText(tr("%1").arg(s));
+}
+
+void Ruv4000WatchAllSpanStatusTableWidget::fitSpanColumns()
+{
+    int width = kSpanWidth;
+    const QStyleOptionViewItem options = viewOptions();
+    // A cell shows its column's width less the grid line.
+    const int grid = showGrid() ? 1 : 0;
+    for (QTableWidgetItem *cell : std::as_const(cells_)) {
+        if (cell->text().isEmpty())
+            continue;
+        const QModelIndex at = indexFromItem(cell);
+        width = std::max(width, itemDelegate(at)->sizeHint(options, at).width() + grid);
+    }
+    for (int s = 1; s <= kSpans; ++s)
+        setColumnWidth(s, width);
 }
 
 void Ruv4000WatchAllSpanStatusTableWidget::changeEvent(QEvent *event)

@@ -20,11 +20,17 @@ public:
     // Cell of span `span` (0-7) of row `row`.
     QTableWidgetItem *spanCell(int row, int span) const { return cells_.value(row * kSpans + span); }
     RuvSquarePanelForDisplayText *rowHeader(int row) const { return rowHeaders_.value(row); }
+    // Widens the span columns, all alike and never below their first width,
+    // until each holds what its cells say ("No path") whole.
+    void fitSpanColumns();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    static constexpr int kHeaderWidth = 60;
+    static constexpr int kSpanWidth = 50;
+
     void retranslateUi();
 
     QVector<QTableWidgetItem *> cells_;

@@ -431,9 +431,11 @@ OAM_STATIC_ASSERT(sizeof(BRD_VALUE) == 4, "BRD_VALUE travels as one 32-bit argum
 
 /* mode: only the low 16 bits count. Bit 15 asks for an asynchronous call:
  * the export returns 0 once the request is queued and the answer comes as
- * one event whose tag is the caller's oi (a 32-bit value the library never
- * reads). Other bits mean what the export says. A call whose request could
- * not be sent returns -1 with the reason in the last error. */
+ * one event. oi, the caller's 32-bit tag, is at most printed in the call's
+ * log lines: the event does not carry it (OAM_EVT_DATA has no field for
+ * it) and no export returns it. Other bits mean what the export says. A
+ * call whose request could not be sent returns -1 with the reason in the
+ * last error. */
 #define OAM_MODE_SYNC             0x0000
 #define OAM_MODE_ASYNC            0x8000
 
@@ -1014,9 +1016,9 @@ OAM_EXPORT int OAM_com_hdlcstat(int n, int b, int bt, uint16_t ch, HM_HDLC_STAT 
 OAM_EXPORT int OAM_com_getspeccap(int n, int b, int bt, SPEC_CAP *pSpecCap, unsigned char logflag, int32_t timeout);
 /* Mixing parameters. Board types 9, 12, 13 and 15 are handled as 5. A NULL
  * pMixParam sets MixType 1 (trunk) or 3 and no unmixed time slots. Mode bit
- * 0x8000: event EVT_COM_SETMIXPARM (no payload) with oi. */
+ * 0x8000: event EVT_COM_SETMIXPARM (no payload). */
 OAM_EXPORT int OAM_com_setmixparm(int n, int b, int bt, const MIX_PARAM *pMixParam, int mode, uint32_t oi);
-/* Mode bit 0x8000: event EVT_COM_GETMIXPARM with oi and the MIX_PARAM as
+/* Mode bit 0x8000: event EVT_COM_GETMIXPARM with the MIX_PARAM as
  * payload (pMixParam is cleared, and must not be NULL either way). */
 OAM_EXPORT int OAM_com_getmixparm(int n, int b, int bt, MIX_PARAM *pMixParam, unsigned char logflag, int mode,
                                   uint32_t oi);
@@ -1888,8 +1890,8 @@ OAM_EXPORT int OAM_com_stopbrd(int n, int b, int bt);
 /* The board status code (0 "Uninstall" .. 9, 255 none). Asynchronous while
  * switch 2 of OAM_sr_SetFuncAsyncExt is on: statusp may then be null, the
  * call returns 0 once the request is queued and the status comes as event
- * EVT_COM_GETBRDSTATUS (tag: the switch's oi) in the first byte of the
- * payload field; a request that could not be queued gives -1. */
+ * EVT_COM_GETBRDSTATUS in the first byte of the payload field (without the
+ * switch's tag oi); a request that could not be queued gives -1. */
 OAM_EXPORT int OAM_com_getbrdstatus(int n, int b, int bt, uint8_t *statusp, unsigned char logflag);
 /* The SNTP server (at most OAM_BRD_TEXT_SIZE characters are sent; a longer
  * text is cut) and the interval. */
@@ -2040,8 +2042,9 @@ OAM_EXPORT int OAM_com_settrunkgrp(int n, int b, int bt, SIP_TRUNK_GRP *pTrunkGr
 OAM_EXPORT int OAM_com_gettrunkgrp(int n, int b, int bt, SIP_TRUNK_GRP *pTrunkGrp, int mode, uint32_t oi,
                                    unsigned char logflag);
 /* Reads the first network port. Asynchronous when switch 3 of
- * OAM_sr_SetFuncAsyncExt is on (its tag is oi; pConfig may then be NULL):
- * EVT_COM_GETNET1_CFG with a NET1_CONFIG as payload. */
+ * OAM_sr_SetFuncAsyncExt is on (pConfig may then be NULL):
+ * EVT_COM_GETNET1_CFG with a NET1_CONFIG as payload, without the switch's
+ * tag. */
 OAM_EXPORT int OAM_com_getnet1cfg(int n, int b, int bt, NET1_CONFIG *pConfig, unsigned char logflag);
 /* Starts a ping from the board to destination (bit 0 of mode clear) or stops
  * it (bit 0 set). A destination of more than 32 characters is cut to 30; the

@@ -1,4 +1,5 @@
-// Kestrun.xml through the section and value readers, as the console's
+// Kestrun.xml through the document (read as XML, or line by line where it
+// is not well-formed) and through the section and value readers, as the console's
 // readers use them: the section, then its keys one after the other (the
 // log, font, auto-connect and CIC readers) and each from the section's
 // start (the firmware account). Buffers are exactly the size the call is
@@ -7,7 +8,10 @@
 //
 // Input: a first line of names, the section's then its keys' (separated by
 // blanks), then the file.
+#include "configdocument.h"
 #include "configsection.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
@@ -137,6 +141,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (names.empty())
         return 0;
+
+    // The document, XML or line by line: every value it gives is within
+    // its bound, and the same key read alone gives the same value.
+    {
+        ConfigDocument doc{QByteArray::fromStdString(file)};
+        std::vector<const char *> keys;
+        for (size_t k = 1; k < names.size(); ++k)
+            keys.push_back(names[k].c_str());
+        QStringList values;
+        if (doc.values(names[0].c_str(), keys, &values)) {
+            if (size_t(values.size()) != keys.size())
+                std::abort();
+            for (int k = 0; k < values.size(); ++k)
+                if (values.at(k).size() > ConfigDocument::kMaxValueLength ||
+                    (doc.isXml() && doc.value(names[0].c_str(), keys[size_t(k)]) != values.at(k)))
+                    std::abort();
+        }
+    }
 
     CONFIG_SECTION section;
     if (!readSection(file, names[0], &section))

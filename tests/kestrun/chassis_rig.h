@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "families.h"
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
@@ -50,6 +53,19 @@ protected:
         manager->setMcAddress(rig.host(), rig.port());
         ASSERT_EQ(manager->connectToMc(1), 1);
         ASSERT_TRUE(waitFor([&] { return boards(0).exist && boards(0).mbStatus == mcsim::kBrdWorking; }));
+    }
+
+    // Waits until the view shows each node's item as working: the node
+    // menus' board entries follow that state, which the view's one-second
+    // tick sets some time after the item has appeared.
+    bool waitForWorkingNodes(std::initializer_list<int> nodes) const
+    {
+        return waitFor([&] {
+            return std::all_of(nodes.begin(), nodes.end(), [&](int n) {
+                const RuvResourceModule *item = nodeItem(n);
+                return item && item->isWorking();
+            });
+        });
     }
 
     // The view's item of a node (not a unit of the same number), or null.

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <string>
+
 #include "fibre/ruvfiberbrdloworderpathmultiplexmappinggeneraltabpage.h"
 #include "language_rig.h"
 #include "widgets/ruvcodecombo.h"
@@ -30,19 +32,24 @@ const OneTerm kOneTerms[] = {
     {"\\bMB\\b", "母板", "主板"},
     // The path's signal label mismatch, not a multiframe indicator one.
     {"\\bHigh Order Path LIM\\b", "高阶通道信号标记失配(LIM)", "复帧指示"},
-    // A circuit group is the CIC group of the menus and forms, and the batch
-    // windows are named alike, whichever opens them.
+    // A circuit group is the CIC group of the menus and forms.
     {"\\bcircuit\\s*groups?\\b", "CIC群", "电路群"},
-    {"\\bbatch\\b.*\\b(circuit|cic)\\s*groups?\\b", "批量配置CIC群", "批量CIC群配置"},
     {"\\breset\\s+circuit\\s+group", "复原", "复位"},
     // The state and the action share one word.
     {"\\bdeactiv", "去激活", "未激活"},
     {"\\bdactive\\b", "去激活", "未激活"},
+    {"\\b(board|brd)\\b", "板", "板卡"},
     {"\\b(board|brd)\\s*(#|no\\b|num)", "板号", "板卡号"},
     {"\\b(board|brd)\\s*(#|no\\b|num)", "板号", "单板号"},
     {"\\bload\\s*app\\b", "加载应用程序", "加载应用错误"},
     // The field is an interval, not a frequency.
     {"\\brefresh\\s+interval\\b", "刷新间隔", "刷新频率"},
+    // The link states of the Device List, the D-channels and the M3GC units.
+    {"\\bactive\\s+but\\s+link\\s+fail", "已激活，链路故障", "链路失败"},
+    {"\\bactive\\s+and\\s+link\\s+success", "已激活，链路正常", "链路成功"},
+    // A board's state "Working", wherever a legend or status field names it.
+    {"^(status>\\s*)?working$", "工作", "工作中"},
+    {"\\bRYELC?\\b", "接收黄色告警", "接收黄告警"},
 };
 
 TEST(ChineseTerms, EachThingHasOneWordInEveryCatalogue)
@@ -70,6 +77,30 @@ TEST(ChineseTerms, EachThingHasOneWordInEveryCatalogue)
     // Each pattern found its texts: a renamed source would leave the check empty.
     for (std::size_t t = 0; t < std::size(kOneTerms); ++t)
         EXPECT_GT(seen[t], 0) << kOneTerms[t].english;
+}
+
+// Two batch tools, two names: the node menu's runs block, unblock and
+// reset lines from a file, the stack menu's writes new CIC groups. Each menu
+// entry reads as the title of the window it opens.
+TEST(ChineseTerms, TheTwoBatchCicGroupToolsHaveNamesOfTheirOwn)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    // A text without its mnemonic and ellipsis.
+    const auto name = [](const char *context, const char *source) {
+        return krig::Chinese::text(context, source)
+            .remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.$")))
+            .trimmed()
+            .toStdString();
+    };
+    const std::string fileTool = name("RuvSS7BatchConfigCicGrp", "Batch Config CiC Groups");
+    const std::string stackTool = name("RuvSS7BrdSignalStackBatchCICGroupConfigWidget", "Batch Circuit Group Config");
+    EXPECT_EQ(name("RuvNodeContextMenu", "&Batch Circuit Group Config..."), fileTool);
+    EXPECT_EQ(name("RuvSS7BrdSignalStackTreeWidget", "&Batch Circuit Group Config"), stackTool);
+    EXPECT_NE(fileTool, stackTool);
+    for (const std::string &tool : {fileTool, stackTool})
+        EXPECT_NE(tool.find("CIC群"), std::string::npos) << tool;
 }
 
 // The caption left of a field in its group's grid.

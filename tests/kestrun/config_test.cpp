@@ -1,16 +1,21 @@
 #include "configfile.h"
 #include "ruv.h"
+#include "startup.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QWidget>
 
 #include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -162,15 +167,22 @@ TEST_F(ConfigFile, Readers)
         {"blank hash is a comment", "", padded("  #<AUTOCONNECT>\n<Valid>3</Valid>\n</AUTOCONNECT>\n"), AutoConnect,
          -1, "", false},
         {"blanks inside the tags", "", padded("<FONT>\n<SIZE> 12 </SIZE>\n<TYPE>4</TYPE>\n<CODE> GBK </CODE>\n</FONT>\n"),
-         Font, 0, "12/4/GBK ", false},
-        // Pieces are joined without line feeds; one-character pieces are skipped.
+         Font, 0, "12/4/GBK", false},
+        // Each line of a value trimmed, the lines joined.
         {"value over several lines", "",
-         padded("<FONT>\n<SIZE>1\n  2</SIZE>\n<TYPE>\n3\n</TYPE>\n<CODE>Bi\ng5</CODE>\n</FONT>\n"), Font, 0, "2/0/Big5",
+         padded("<FONT>\n<SIZE>1\n  2</SIZE>\n<TYPE>\n3\n</TYPE>\n<CODE>Bi\ng5</CODE>\n</FONT>\n"), Font, 0, "12/3/Big5",
          false},
-        {"keys out of order", "", padded("<CIC>\n<TSNum>9</TSNum>\n<TimeSlot>2</TimeSlot>\n</CIC>\n"), Cic, -1,
-         "2/-7", false},
-        {"last value on the close line", "", padded("<CIC>\n<TimeSlot>2</TimeSlot>\n<TSNum>9</TSNum></CIC>\n"), Cic, -1,
-         "2/-7", false},
+        {"keys out of order", "", padded("<CIC>\n<TSNum>9</TSNum>\n<TimeSlot>2</TimeSlot>\n</CIC>\n"), Cic, 0, "2/9",
+         false},
+        {"last value on the close line", "", padded("<CIC>\n<TimeSlot>2</TimeSlot>\n<TSNum>9</TSNum></CIC>\n"), Cic, 0,
+         "2/9", false},
+        // Not well-formed XML (a stray end tag): read one element per line,
+        // in the keys' order, as the console always read its file.
+        {"line by line, keys in order", "",
+         padded("<CIC>\n<TimeSlot>2</TimeSlot>\n<TSNum>9</TSNum>\n</CIC>\n</parameters>\n"), Cic, 0, "2/9", false},
+        // A reader that fails sets none of its values.
+        {"line by line, keys out of order", "",
+         padded("<CIC>\n<TSNum>9</TSNum>\n<TimeSlot>2</TimeSlot>\n</CIC>\n</parameters>\n"), Cic, -1, "-7/-7", false},
         {"section missing", "", padded("<MC>\n<IP>1.2.3.4</IP>\n</MC>\n"), UserLogin, -1, "", false},
         {"value not closed", "", padded("<AUTOCONNECT>\n<UserLogin>4\n</AUTOCONNECT>\n"), UserLogin, -1, "", false},
     };
@@ -265,13 +277,13 @@ TEST_F(ConfigFile, WritersChangeExactlyTheirValues)
     }
 }
 
-TEST_F(ConfigFile, EditKeepsIndentDropsTrailAndIgnoresMissingKeys)
+TEST_F(ConfigFile, EditChangesOnlyTheValuesAndIgnoresMissingKeys)
 {
     const std::string longLine = "# " + std::string(6000, 'z') + "\n";
     put("  <TSNum>31</TSNum> # note\n" + longLine + "<TimeSlot>1</TimeSlot><TSNum>2</TSNum>\nno newline <TSNum>x</TSNum>");
     EXPECT_EQ(writeCicConfig(7, 9), 0);
-    // The first matching item rewrites a line; a line without a newline gets one.
-    EXPECT_EQ(content(), "  <TSNum>9</TSNum>\n" + longLine + "<TimeSlot>7</TimeSlot>\nno newline <TSNum>9</TSNum>\n");
+    // Every element of an item, several on a line too; the rest of each line stays.
+    EXPECT_EQ(content(), "  <TSNum>9</TSNum> # note\n" + longLine + "<TimeSlot>7</TimeSlot><TSNum>9</TSNum>\nno newline <TSNum>9</TSNum>");
 
     put(kDefault);
     const std::string before = replaced(kDefault, "\t\t\t<Valid>1</Valid>\n", "");
@@ -335,6 +347,105 @@ TEST_F(ConfigFile, FirmwareAccountFromTheFileElseTheFactoryAccount)
         EXPECT_EQ(account.password, QString::fromLatin1(c.password));
         EXPECT_EQ(content(), c.file ? c.text : std::string("<missing>"));
     }
+}
+
+// The whole default file on one line, as another program may write it.
+std::string oneLine(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\t'; });
+    return text;
+}
+
+// A well-formed file is read as XML wherever its elements stand: every
+// reader finds its values in the default file put on one line, and the
+// writers keep it one well-formed line with their new values.
+TEST_F(ConfigFile, AFileWithItsElementsOnOneLineIsReadAndWritten)
+{
+    const std::string firmware = "<FIRMWARE><PASSWORD> s3cr3t </PASSWORD><USER>ops</USER></FIRMWARE>";
+    std::string text = oneLine(kDefault);
+    text.insert(text.find("</parameters>"), firmware);
+    put(text);
+
+    unsigned char filter[16];
+    std::memset(filter, 0xAA, sizeof filter);
+    EXPECT_EQ(readLogConfig(filter), 0);
+    const unsigned char logBytes[16] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1};
+    EXPECT_EQ(std::string(filter, filter + 16), std::string(logBytes, logBytes + 16));
+    int size = -7, type = -7;
+    char code[kConfigCodecSize] = "keep";
+    EXPECT_EQ(readFontConfig(&size, &type, code), 0);
+    EXPECT_EQ(std::to_string(size) + "/" + std::to_string(type) + "/" + code, "10/0/NULL");
+    EXPECT_EQ(readAutoConnectConfig(), 1);
+    EXPECT_EQ(readUserLoginConfig(), 0);
+    int slot = -7, num = -7;
+    EXPECT_EQ(readCicConfig(&slot, &num), 0);
+    EXPECT_EQ(std::to_string(slot) + "/" + std::to_string(num), "1/31");
+    const FIRMWARE_ACCOUNT account = readFirmwareAccountConfig();
+    EXPECT_EQ(account.user.toStdString(), "ops");
+    EXPECT_EQ(account.password.toStdString(), "s3cr3t");
+    EXPECT_EQ(content(), text);  // reading never writes
+
+    EXPECT_EQ(writeCicConfig(5, 20), 0);
+    EXPECT_EQ(writeMcAddressConfig("192.168.5.6", 9100), 0);
+    EXPECT_EQ(content(), replaced(replaced(replaced(replaced(text, "<TimeSlot>1<", "<TimeSlot>5<"), "<TSNum>31<", "<TSNum>20<"),
+                                  "<IP>127.0.0.1<", "<IP>192.168.5.6<"),
+                         "<PORT>9001<", "<PORT>9100<"));
+    EXPECT_EQ(readCicConfig(&slot, &num), 0);
+    EXPECT_EQ(std::to_string(slot) + "/" + std::to_string(num), "5/20");
+}
+
+// Start-up reads the log switches of a one-line file; a file it cannot read
+// stops it with a line that says what it lacks.
+TEST(ConfigStartup, TheLogIsSetUpFromAOneLineFileAndAFailureSaysWhy)
+{
+    const QString savedApp = appDirPath;
+    const struct {
+        const char *name;
+        std::string file;
+        int result;
+        std::vector<const char *> says;  // in the line on standard error (%1: the file)
+    } cases[] = {
+        {"one line", oneLine(kDefault), 0, {}},
+        {"one line without a key", replaced(oneLine(kDefault), "<OutputSIPLog>1</OutputSIPLog>", ""), 1,
+         {"kestrun: cannot set up the log from %1: <LOG> has no <OutputSIPLog>\n"}},
+        {"not XML, a key missing", replaced(kDefault, "\t\t\t<OutputSIPLog>1</OutputSIPLog>\n", "") + "</parameters>\n", 1,
+         {"kestrun: cannot set up the log from %1: it is not well-formed XML (line ",
+          "), and read one element per line, <LOG> has no <OutputSIPLog> on its own lines after the keys before it\n"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        {
+            QFile f(dir.filePath(QStringLiteral("Kestrun.xml")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.file.data(), qint64(c.file.size()));
+        }
+        bool chinese = false;
+        testing::internal::CaptureStderr();
+        const int result = prepareConsole(&chinese, dir.path());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.result) << said;
+        if (c.says.empty()) {
+            EXPECT_EQ(said.find("cannot set up the log"), std::string::npos) << said;
+        }
+        for (const char *part : c.says)
+            EXPECT_NE(said.find(QString::fromLatin1(part).arg(dir.filePath(QStringLiteral("Kestrun.xml"))).toStdString()),
+                      std::string::npos)
+                << said;
+        if (result == 0) {
+            EXPECT_TRUE(chinese);  // <LANGUAGE>1</LANGUAGE>
+            for (QTranslator *t : {translator(), qtTranslator()}) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            setTranslator(nullptr);
+            setQtTranslator(nullptr);
+            delete mainWindowParent();
+            setMainWindowParent(nullptr);
+        }
+    }
+    setAppPaths(savedApp);
 }
 
 // A buffer of no bytes (the size given as 0, or below) gets nothing written;

@@ -466,7 +466,8 @@ TEST_F(FanTemperatureTest, OneIconOrAllEightSetTheirOwnDetectorsAndTakeTheNewThr
     EXPECT_EQ(sensor->overHeat(), 90);
 }
 
-// Each view is titled by its own node's model and board.
+// Each view is titled by its own node's model and board, and draws that
+// board as its card does.
 TEST_F(FanTemperatureTest, TheMotherBoardIconsListTheViewAndKeepOnePerIconForBothModels)
 {
     prepareDetectors();
@@ -480,10 +481,14 @@ TEST_F(FanTemperatureTest, TheMotherBoardIconsListTheViewAndKeepOnePerIconForBot
         int node;
         bool extend;
         const char *title;
+        const char *picture;
     } cards[] = {
-        {ruv6000.mainBoardLight()->mainBoardCard(), 0, false, "RUV6000 Main Board"},
-        {ruv6000.extendBoardLight()->extendBoardCard(), 0, true, "RUV6000 Extend Board"},
-        {ruv4000.mainBoardLight()->mainBoardCard(), 1, false, "RUV4000 Main Board"},
+        {ruv6000.mainBoardLight()->mainBoardCard(), 0, false, "RUV6000 Main Board",
+         ":/images/ruv6000_main_board_card.bmp"},
+        {ruv6000.extendBoardLight()->extendBoardCard(), 0, true, "RUV6000 Extend Board",
+         ":/images/RUV6000_EXTEND_BRD.bmp"},
+        {ruv4000.mainBoardLight()->mainBoardCard(), 1, false, "RUV4000 Main Board",
+         ":/images/ruv4000_main_board_card.bmp"},
     };
     for (const auto &c : cards) {
         RuvMainBoardIcon *icon = c.card->mainBoardIcon();
@@ -497,6 +502,9 @@ TEST_F(FanTemperatureTest, TheMotherBoardIconsListTheViewAndKeepOnePerIconForBot
         EXPECT_EQ(view->nodeNo(), c.node);
         EXPECT_EQ(view->isExtendBoard(), c.extend);
         EXPECT_EQ(view->windowTitle().toStdString(), c.title);
+        const QImage picture(QString::fromLatin1(c.picture));
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(view->boardPicture().toImage().convertToFormat(picture.format()) == picture) << c.picture;
         EXPECT_EQ(view->sensors().at(0)->number(), c.extend ? 8 : 0);
         view->close();
         icon->fanAction()->trigger();

@@ -36,6 +36,7 @@
 #include "nodes/ruv4000nodepropertydlg.h"
 #include "nodes/ruv6000nodepropertydlg.h"
 #include "nodes/ruvboardtagicon.h"
+#include "text_rig.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
 #include "widgets/ruvcodecombo.h"
@@ -472,6 +473,31 @@ TEST_F(FibreDialogTest, ALanguageChangeRelabelsTheWindowAndItsTabsKeepingTheFibr
     EXPECT_TRUE(dialogTabTexts(*dlg).at(3).endsWith(QLatin1Char('1')));
 }
 
+// Both models' windows with two fibres, opened in Chinese or switched to it
+// while open: the tab bar shows every tab whole at the window's default
+// size. (The English tabs of two fibres are wider than a window may open;
+// there the bar scrolls.)
+TEST_F(FibreDialogTest, InChineseEveryTabShowsWholeAtTheDefaultSize)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (const Model &m : kModels)
+        for (const bool switched : {false, true}) {
+            SCOPED_TRACE(testing::Message() << m.name << (switched ? ", switched" : ", opened in Chinese"));
+            chinese.set(!switched);
+            PageLog *log = nullptr;
+            auto dlg = open(m, &log);
+            chinese.on();
+            krig::settle();
+            const QTabBar *bar = dlg->findChild<QTabWidget *>()->tabBar();
+            ASSERT_EQ(bar->count(), 5);
+            EXPECT_EQ(krig::cutTabs(bar).join(QLatin1Char('\n')).toStdString(), "");
+            EXPECT_GE(dlg->width(), 800);
+            EXPECT_EQ(dlg->height(), 700);
+            chinese.off();
+        }
+}
+
 // ---- the openers ------------------------------------------------------------------------------
 
 class FibreOpenersTest : public krig::ChassisWindowTest {
@@ -507,7 +533,7 @@ TEST_F(FibreOpenersTest, TheFibrePlateAndTheNodeMenusOpenTheNodeDialogsOwnWindow
 
     // The menus' entry: the current node's dialog keeps the window.
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    ASSERT_TRUE(waitForWorkingNodes({0, 1}));
     const auto itemOf = [&](int node) -> RuvResourceModule * {
         for (RuvResourceModule *item : view->moduleList())
             if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))

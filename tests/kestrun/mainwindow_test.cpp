@@ -7,6 +7,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "startup.h"
+#include "text_rig.h"
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
 
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
@@ -77,6 +79,9 @@ protected:
         setMainWindow(nullptr);
         delete mainWindowParent();  // takes the main window along
         setMainWindowParent(nullptr);
+        // Telvord outlives the window (its destructor stopped the threads):
+        // the next test links to a stand-in MC of its own, not to this one's.
+        OAM_Api_Uninit();
         if (QTranslator *t = translator())
             QCoreApplication::removeTranslator(t);
         delete translator();
@@ -237,6 +242,37 @@ TEST_F(MainWindowTest, TitleAfterConnection)
     // The link comes up later; without a login the title says so.
     EXPECT_TRUE(krig::waitFor([&] { return window->mcStateLabel->text() == QStringLiteral("MC Connected!"); }));
     EXPECT_EQ(window->windowTitle(), title + QStringLiteral("(unknow)"));
+}
+
+// An MC that answers but refuses the console is not a lost link: the
+// status bar and a red message-log line naming the MC say so.
+TEST_F(MainWindowTest, ARefusingMcIsToldApartFromALostLink)
+{
+    krig::McRig rig;
+    ASSERT_EQ(rig.control("register refuse").rfind("ok", 0), 0u);
+    writeConfigFor(rig);
+    window = open();
+    EXPECT_TRUE(krig::waitFor([&] { return window->mcStateLabel->text() == QStringLiteral("Not Accepted By MC!"); }))
+        << window->mcStateLabel->text().toStdString();
+    EXPECT_EQ(window->apiStateLabel->text(), QStringLiteral("OAM  API  UnInitialize!"));
+    EXPECT_EQ(krig::cutTexts(window->statusBar()).join(QLatin1Char('\n')).toStdString(), "");
+    const QStringList lines = window->moduleStateMsgList.filter(QStringLiteral("did not accept the console"));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("[%1:%2]").arg(QString::fromLatin1(rig.host())).arg(rig.port())))
+        << lines.first().toStdString();
+}
+
+// A link lost after the MC accepted the console is only lost.
+TEST_F(MainWindowTest, ALinkLostAfterTheMcAcceptedTheConsoleIsOnlyLost)
+{
+    krig::McRig rig;
+    writeConfigFor(rig);
+    window = open();
+    ASSERT_TRUE(krig::waitFor([&] { return window->mcStateLabel->text() == QStringLiteral("MC Connected!"); }));
+    ASSERT_EQ(rig.control("drop").rfind("ok", 0), 0u);
+    EXPECT_TRUE(krig::waitFor([&] { return window->mcStateLabel->text() == QStringLiteral("MC DisConnected!"); }))
+        << window->mcStateLabel->text().toStdString();
+    EXPECT_TRUE(window->moduleStateMsgList.filter(QStringLiteral("did not accept the console")).isEmpty());
 }
 
 TEST_F(MainWindowTest, FailingInitShowsTheErrorAndSetsNoTitle)

@@ -35,6 +35,10 @@ class Net1Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The reader is the process's: answers an earlier test's pass left
+        // queued are delivered now, not to this test's spies.
+        ASSERT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }, krig::kDeadlineMs));
+        QCoreApplication::sendPostedEvents(RuvGetNet1ConfigThread::instance(), QEvent::MetaCall);
         ASSERT_NO_FATAL_FAILURE(console.start(rig, "net1reset", &hiddenParent));
         setNet1(0, 0, 0, "10.0.0.1", 5000);
         setNet1(0, 1, 2, "10.0.0.2", 5001);
@@ -404,13 +408,15 @@ TEST_F(ResetComponentTest, OneBoxTellsWhatWasResetWhatFailedAndWhatWasNotTried)
     EXPECT_FALSE(text.contains(QStringLiteral("success"))) << text.toStdString();
 }
 
-// Stops the reader for the rest of the process, as the exit does.
-TEST_F(Net1Test, ExitDuringAPassOnASilentMcIsClean)
+// A main window's end stops the pass under way on a silent MC; what was
+// queued then is dropped, and what comes later (the next window) is read.
+TEST_F(Net1Test, AStopEndsThePassOnASilentMcAndLaterRequestsAreReadAgain)
 {
     RuvGetNet1ConfigThread *reader = RuvGetNet1ConfigThread::instance();
     QSignalSpy answers(reader, &RuvGetNet1ConfigThread::sendCetNet1ConfigData);
     mcsim::Script silent;
     silent.mt = mcsim::kMtGetNet1Conn;
+    silent.times = 1;
     silent.silent = true;
     rig.mc.script(silent);
     RuvGetNet1ConfigThread::request(0, 0, 0);
@@ -424,8 +430,12 @@ TEST_F(Net1Test, ExitDuringAPassOnASilentMcIsClean)
     EXPECT_EQ(reads(), 1u);
     QCoreApplication::processEvents();
     EXPECT_EQ(answers.count(), 0);
-    RuvGetNet1ConfigThread::request(0, 0, 0);
-    EXPECT_FALSE(reader->isRunning());
+
+    ASSERT_NO_FATAL_FAILURE(console.start(rig, "net1reset", &hiddenParent));
+    RuvGetNet1ConfigThread::request(0, 1, 2);
+    ASSERT_TRUE(krig::waitFor([&] { return answers.count() == 1; }, krig::kDeadlineMs));
+    EXPECT_EQ(answersOf(answers), (std::vector<Answer>{{0, 1, 2, "10.0.0.2", 5001}}));
+    EXPECT_EQ(reads(), 2u);
 }
 
 }  // namespace

@@ -530,7 +530,7 @@ TEST_F(NodeDialogTest, NodeMenusKeepOneDialogPerNodeAndStopItsTickThread)
 {
     link();
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    ASSERT_TRUE(waitForWorkingNodes({0, 1}));
     const auto itemOf = [&](int node) -> RuvResourceModule * {
         for (RuvResourceModule *item : view->moduleList())
             if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))
@@ -614,7 +614,7 @@ TEST_F(NodeDialogTest, ADialogFirstMadeByABoardEntryActsOnItsOwnNode)
 {
     link();
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    ASSERT_TRUE(waitForWorkingNodes({1}));
     const auto itemOf = [&](int node) -> RuvResourceModule * {
         for (RuvResourceModule *item : view->moduleList())
             if (item->nodeNo() == node && isNodeModuleType(item->moduleType()))

@@ -811,7 +811,7 @@ TEST_F(ResourceBoardWindowTest, NodeMenusAndSlotIconsOpenTheDialogOnTheirBoard)
 {
     link();
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    ASSERT_TRUE(waitForWorkingNodes({0, 1}));
     const struct {
         RuvChassisNodeContextMenu *menu;
         int node;

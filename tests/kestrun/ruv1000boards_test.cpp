@@ -36,6 +36,7 @@
 #include "ruv1000_rig.h"
 #include "signalling/ruvprid_channeltreewidgetitem.h"
 #include "signalling/ruvsignalbrdprispantree.h"
+#include "signalling/ruvsipbrdsipstacktabpage.h"
 #include "spans/ruv1000spanbrdcfgdialog.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "spans/ruvspanbrdconfiguretabpage.h"
@@ -319,6 +320,34 @@ TEST_F(Ruv1000BoardsTest, TheStackPaneHoldsItsTextsAtTheDefaultSize)
     }
     chinese.off();
     common->close();
+}
+
+// The SIP stack tab of both models' common board dialog at its default
+// size, in both languages: Set and Default below the framed sub-tabs,
+// nothing across a frame's edge.
+TEST_F(Ruv1000BoardsTest, TheSipStackTabHoldsSetAndDefaultBelowItsFrame)
+{
+    seedAndLink();
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (const int model : {Ruv1000NodePropertyDlg::kRuv1000, Ruv1000NodePropertyDlg::kRuv300}) {
+        Ruv1000NodePropertyDlg *dlg = nodeDialog(model);
+        const int sipBoard = model == Ruv1000NodePropertyDlg::kRuv300 ? 1 : kSip;
+        for (const bool inChinese : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "model " << model << (inChinese ? " in Chinese" : ""));
+            chinese.set(inChinese);
+            dlg->executeCommonBrdDialog(sipBoard);
+            Ruv1000CommonBrdCfgDialog *common = dlg->commonBoardDialog();
+            common->tabWidget()->setCurrentWidget(common->sipStackPage());
+            krig::settle();
+            EXPECT_EQ(common->width(), 1010);
+            EXPECT_GE(common->height(), 700);
+            EXPECT_EQ(krig::acrossFrames(common->sipStackPage()).join(QLatin1Char('\n')).toStdString(), "");
+            EXPECT_EQ(krig::clippedWidgets(common->sipStackPage()).join(QLatin1Char('\n')).toStdString(), "");
+            common->close();
+        }
+    }
+    chinese.off();
 }
 
 TEST_F(Ruv1000BoardsTest, StatisticsOfADspBoardFollowItsSerialPrefix)

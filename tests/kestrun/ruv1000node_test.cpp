@@ -384,7 +384,7 @@ TEST_F(Ruv1000NodeTest, BothMenusKeepOneDialogPerNodeAndStopItsTickThread)
     seedNodes();
     link();
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return view->moduleList().size() >= 4; }));
+    ASSERT_TRUE(waitForWorkingNodes({kNode1000, kNode300}));
     struct Family {
         Ruv1000ContextMenu *menu, *other;
         int node;
@@ -624,12 +624,13 @@ TEST_F(Ruv1000NodeTest, ANodeThatIsGoneIsNamedAndSaidNotPresentUntilItComesBack)
     EXPECT_TRUE(refreshUntil(dlg, [&] { return row.ipEdit->text() == QStringLiteral("192.168.10.22"); }));
     EXPECT_EQ(row.nodeNoEdit->text(), QStringLiteral("2"));
     EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Active "));
-    // A language change leaves the node's own words alone.
+    // The state follows the language as "Not present" does.
     QApplication::installTranslator(&chinese);
     QCoreApplication::processEvents();
-    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Active "));
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("激活 "));
     QApplication::removeTranslator(&chinese);
     QCoreApplication::processEvents();
+    EXPECT_EQ(row.statusEdit->text(), QStringLiteral("Active "));
 }
 
 // While its node is out of the MC's list the dialog asks the MC nothing
@@ -729,7 +730,9 @@ TEST_F(Ruv1000NodeTest, WithoutTheNodesRecordActivationIsShut)
     EXPECT_EQ(received(mcsim::kMtActiveNode), 0u);
 }
 
-TEST_F(Ruv1000NodeTest, ALanguageChangeRetitlesAndKeepsTheNodesWords)
+// Both models, both states: the status field speaks the console's
+// language, switched under the open dialog or read in it.
+TEST_F(Ruv1000NodeTest, ALanguageChangeRetitlesAndTranslatesTheNodesState)
 {
     linkSeeded();
     Ruv1000NodePropertyDlg dlg(5);
@@ -744,11 +747,28 @@ TEST_F(Ruv1000NodeTest, ALanguageChangeRetitlesAndKeepsTheNodesWords)
     EXPECT_EQ(dlg.ledTestButton()->text(), QStringLiteral("LED测试"));
     EXPECT_EQ(dlg.topRow()->nodeNoLabel->text(), QStringLiteral("RUV 节点号"));
     EXPECT_EQ(dlg.mainBoardView()->windowTitle(), QStringLiteral("RUV300 母板"));
+    EXPECT_EQ(dlg.topRow()->statusEdit->text(), QStringLiteral("激活 "));
     dlg.updateRuvNodeStateInformation();
-    EXPECT_EQ(dlg.topRow()->statusEdit->text(), QStringLiteral("Active "));  // as the node reports it
+    EXPECT_EQ(dlg.topRow()->statusEdit->text(), QStringLiteral("激活 "));
     QApplication::removeTranslator(&chinese);
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("RUV300 Node property"));
+    EXPECT_EQ(dlg.topRow()->statusEdit->text(), QStringLiteral("Active "));
+
+    // A deactivated RUV1000 node, read while the console is in Chinese.
+    ASSERT_TRUE(rig.mc.network().setNodeState(kNode1000, mcsim::kNodeDeactivated));
+    Ruv1000NodePropertyDlg ruv1000(Ruv1000NodePropertyDlg::kRuv1000);
+    ruv1000.setNodeNo(kNode1000);
+    ruv1000.show();
+    QApplication::installTranslator(&chinese);
+    QCoreApplication::processEvents();
+    const QLineEdit *state = ruv1000.topRow()->statusEdit;
+    EXPECT_TRUE(refreshUntil(ruv1000, [&] { return state->text() == QStringLiteral("去激活 "); }))
+        << state->text().toStdString();
+    EXPECT_EQ(krig::cutTexts(&ruv1000).join(QLatin1Char('\n')).toStdString(), "");
+    QApplication::removeTranslator(&chinese);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state->text(), QStringLiteral("deactive "));
 }
 
 }  // namespace

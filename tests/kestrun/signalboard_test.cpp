@@ -48,10 +48,12 @@
 #include "signalling/ruvprid_channeltreewidgetitem.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvsignalbrdprispantree.h"
+#include "signalling/ruvsipbrdsipstacktabpage.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "widgets/ruvpixmap.h"
 #include "wire_rig.h"
 #include "probe_rig.h"
+#include "text_rig.h"
 
 // The pictures live in the console's static library.
 static void initImages() { Q_INIT_RESOURCE(images); }
@@ -221,6 +223,27 @@ TEST_F(SignalBoardTest, SelectingABoardShowsTheTabsOfItsType)
                 EXPECT_EQ(dlg->ss7Page()->boardItem(), dlg->boardItem(c.slot));
             }
         }
+}
+
+// The SIP stack tab at the window's default size, both models, both
+// languages: Set and Default below the framed sub-tabs, nothing across a
+// frame's edge.
+TEST_F(SignalBoardTest, TheSipStackTabHoldsSetAndDefaultBelowItsFrame)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (const bool ruv6000 : {false, true})
+        for (const bool inChinese : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "RUV" << (ruv6000 ? 6000 : 4000) << (inChinese ? " in Chinese" : ""));
+            chinese.set(inChinese);
+            RuvSignalBrdCfgDlg *dlg = open(node0, 2, ruv6000);
+            dlg->tabWidget()->setCurrentWidget(dlg->sipPage());
+            krig::settle();
+            EXPECT_EQ(krig::acrossFrames(dlg->sipPage()).join(QLatin1Char('\n')).toStdString(), "");
+            EXPECT_EQ(krig::clippedWidgets(dlg->sipPage()).join(QLatin1Char('\n')).toStdString(), "");
+            dlg->close();
+        }
+    chinese.off();
 }
 
 TEST_F(SignalBoardTest, AnotherBoardKeepsTheCurrentTabIndexAndTheSameBoardIsOnlyRebuiltByRefresh)

@@ -37,7 +37,7 @@ TEST_F(SignalBoardNodeTest, MenuEntryRSlotIconsAndSpanDialogOpenTheSignalBoardDi
     });
     link();
     RuvResWorkView *view = window->workView;
-    ASSERT_TRUE(krig::waitFor([&] { return nodeItem(0) && nodeItem(1); }));
+    ASSERT_TRUE(waitForWorkingNodes({0, 1}));
     struct Family {
         RuvChassisNodeContextMenu *menu;
         int node;

@@ -17,6 +17,7 @@
 #include "ruvresetboardcontext.h"
 #include "chassis_rig.h"
 #include "span_rig.h"
+#include "text_rig.h"
 #include "spans/ruv4000watchallspanstatusdialog.h"
 #include "spans/ruv4000watchallspanstatustablewidget.h"
 #include "spans/ruv4000watchallspanstatustreewidget.h"
@@ -152,6 +153,19 @@ TEST_F(SpanStatusTest, GridCountersAndTreeFollowTheMc)
         EXPECT_EQ(dlg->boardItem(row)->childCount(), 7);
         EXPECT_TRUE(dlg->table()->spanCell(row, 6)->text().isEmpty());
     }
+    // Its cell holds the words whole, in either language.
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (const bool inChinese : {false, true}) {
+        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+        chinese.set(inChinese);
+        krig::settle();
+        dlg->table()->scrollToItem(dlg->table()->spanCell(15, 7));
+        krig::settle();
+        EXPECT_EQ(dlg->table()->spanCell(15, 7)->text(), RuvSpanStatusReader::noPathText());
+        EXPECT_EQ(krig::cutTexts(dlg.get()).join(QLatin1Char('\n')).toStdString(), "");
+    }
+    chinese.off();
 
     // Board 0: 1 of each counted state but Deactive (2); board 1: 7 read
     // spans, deactive; 126 virtual spans less the 3 above.

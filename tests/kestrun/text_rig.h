@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -171,6 +172,21 @@ inline QStringList englishLeft(const QWidget *top, const TranslatedSources &sour
 }
 
 inline QRect shownRect(const QWidget *w, const QWidget *top);
+
+// The tabs of a tab bar that do not show whole: beyond its edge, where the
+// bar scrolls.
+inline QStringList cutTabs(const QTabBar *bar)
+{
+    QStringList out;
+    for (int i = 0; i < bar->count(); ++i)
+        if (!bar->rect().contains(bar->tabRect(i)))
+            out << QStringLiteral("tab \"%1\": %2..%3 of %4")
+                       .arg(bar->tabText(i))
+                       .arg(bar->tabRect(i).left())
+                       .arg(bar->tabRect(i).right())
+                       .arg(bar->width());
+    return out;
+}
 
 // Texts under top (a window or a part of one) that their widgets, as they
 // are now laid out, cut: only widgets visible now count (choose the tab
@@ -412,6 +428,33 @@ inline QStringList overlappingWidgets(const QWidget *top)
             if (!common.isEmpty())
                 out << QStringLiteral("%1 over %2").arg(widgetName(a), widgetName(b));
         }
+    return out;
+}
+
+// Widgets under top that sit across the edge of a drawn frame (a framed
+// pane or a group box) they are not inside: a layout squeezed below its
+// minimum draws them over that frame's border.
+inline QStringList acrossFrames(const QWidget *top)
+{
+    QStringList out;
+    const QWidget *window = top->window();
+    const auto rectOf = [window](const QWidget *w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+    for (const QWidget *f : top->findChildren<QWidget *>()) {
+        const auto *frame = qobject_cast<const QFrame *>(f);
+        const bool drawn = (frame && frame->frameShape() != QFrame::NoFrame && frame->frameWidth() > 0) ||
+                           qobject_cast<const QGroupBox *>(f);
+        if (!drawn || !f->isVisible() || f->window() != window)
+            continue;
+        const QRect border = rectOf(f);
+        for (const QWidget *w : readableWidgets(top)) {
+            if (w == f || f->isAncestorOf(w) || w->isAncestorOf(f))
+                continue;
+            const QRect r = rectOf(w);
+            if (r.intersects(border) && !border.contains(r))
+                out << QStringLiteral("%1 across %2").arg(widgetName(w), widgetName(f));
+        }
+    }
+    out.removeDuplicates();
     return out;
 }
 

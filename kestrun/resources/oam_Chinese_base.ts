@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Reason: %1 changed since this window read it (removed, replaced, a board gone or added, or the link lost); nothing was sent. Read it again first</source>
-        <translation>原因：自本窗口读取以来%1已改变（被删除、被替换、板卡增减或链路中断），未发送任何内容。请先重新读取</translation>
+        <translation>原因：自本窗口读取以来%1已改变（被删除、被替换、板增减或链路中断），未发送任何内容。请先重新读取</translation>
     </message>
     <message>
         <source>Reason: %1 is no longer in the MC&apos;s list; nothing was sent</source>

@@ -9,6 +9,7 @@
 
 #include "gate_rig.h"
 #include "mc_rig.h"
+#include "report_rig.h"
 #include "telvord.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvmcpass.h"
@@ -86,12 +87,7 @@ TEST_F(WriteReportTest, TellsWhatWasWrittenWhatFailedWhyAndWhatWasNotTried)
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, c.box);
         const QString text = boxes.shown[0].text;
-        int at = 0;
-        for (const QString &part : c.says) {
-            const int found = text.indexOf(part, at);
-            EXPECT_GE(found, 0) << part.toStdString() << " in " << text.toStdString();
-            at = std::max(at, found);
-        }
+        EXPECT_TRUE(krig::saysInOrder(text, c.says));
         for (const QString &part : c.saysNot)
             EXPECT_FALSE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
     }

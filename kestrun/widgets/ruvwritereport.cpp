@@ -52,15 +52,21 @@ void RuvWriteReport::notTried(const QString &item) { notTried_ << item; }
 
 void RuvWriteReport::notTried(const QStringList &items) { notTried_ << items; }
 
-QString RuvWriteReport::summary() const
+QString RuvWriteReport::summaryOf(int most) const
 {
+    const auto listed = [most](const QStringList &items, const QString &separator) {
+        if (most <= 0 || items.size() <= most)
+            return items.join(separator);
+        return items.mid(0, most).join(separator) + separator +
+               QCoreApplication::translate("RuvWriteReport", "… (%1 more)").arg(items.size() - most);
+    };
     QStringList lines;
     if (!written_.isEmpty())
-        lines << QCoreApplication::translate("RuvWriteReport", "Written: %1").arg(written_.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("RuvWriteReport", "Written: %1").arg(listed(written_, QStringLiteral(", ")));
     if (!failures_.isEmpty())
-        lines << QCoreApplication::translate("RuvWriteReport", "Failed: %1").arg(failures_.join(QStringLiteral("; ")));
+        lines << QCoreApplication::translate("RuvWriteReport", "Failed: %1").arg(listed(failures_, QStringLiteral("; ")));
     if (!notTried_.isEmpty())
-        lines << QCoreApplication::translate("RuvWriteReport", "Not tried: %1").arg(notTried_.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("RuvWriteReport", "Not tried: %1").arg(listed(notTried_, QStringLiteral(", ")));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -73,9 +79,10 @@ bool RuvWriteReport::tell(const QString &success, const QString &failure) const
     if (written_.isEmpty() && failures_.isEmpty()) {
         // Nothing was sent: no success to tell, nothing failed either.
         warningMsgBoxText(notTried_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Nothing to write: nothing was sent.")
-                                              : QCoreApplication::translate("RuvWriteReport", "Nothing was written.") + QLatin1Char('\n') + summary());
+                                              : QCoreApplication::translate("RuvWriteReport", "Nothing was written.") + QLatin1Char('\n') + summaryOf(boxItems_));
         return false;
     }
-    reportFailureText(failure + QLatin1Char('\n') + summary());
+    logFailureText(failure + QLatin1Char('\n') + summary());
+    errorMsgBoxText(failure + QLatin1Char('\n') + summaryOf(boxItems_));
     return false;
 }

@@ -1,12 +1,16 @@
-// How a test reads the box a write report showed: its parts, in order.
+// How a test reads what a write report told: the box's parts in order,
+// and the message log's red lines.
 #ifndef KESTRUN_TESTS_REPORT_RIG_H
 #define KESTRUN_TESTS_REPORT_RIG_H
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
+
+#include "base/ruvconsolehost.h"
 
 namespace krig {
 
@@ -23,6 +27,17 @@ inline ::testing::AssertionResult saysInOrder(const QString &text, const std::ve
     }
     return ::testing::AssertionSuccess();
 }
+
+// The red lines of the message log while it lives.
+class FailureLines : public RuvConsoleHost {
+public:
+    FailureLines() { setConsoleHost(this); }
+    ~FailureLines() override { setConsoleHost(nullptr); }
+    void logFailureLine(const QString &text) override { lines << text; }
+    int lookupBoardStatus(unsigned char, unsigned char, signed char, unsigned char *) const override { return -1; }
+    bool nodeRemoved(unsigned char) const override { return false; }
+    QStringList lines;
+};
 
 }  // namespace krig
 

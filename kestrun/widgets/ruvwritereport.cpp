@@ -70,19 +70,34 @@ QString RuvWriteReport::summaryOf(int most) const
     return lines.join(QLatin1Char('\n'));
 }
 
-bool RuvWriteReport::tell(const QString &success, const QString &failure) const
+RuvWriteReport::Outcome RuvWriteReport::outcome(const QString &success, const QString &failure) const
 {
-    if (succeeded()) {
-        infoMsgBoxText(success);
-        return true;
-    }
+    if (succeeded())
+        return {MsgBoxKind::Info, success};
     if (written_.isEmpty() && failures_.isEmpty()) {
         // Nothing was sent: no success to tell, nothing failed either.
-        warningMsgBoxText(notTried_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Nothing to write: nothing was sent.")
-                                              : QCoreApplication::translate("RuvWriteReport", "Nothing was written.") + QLatin1Char('\n') + summaryOf(boxItems_));
+        return {MsgBoxKind::Warning,
+                notTried_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Nothing to write: nothing was sent.")
+                                    : QCoreApplication::translate("RuvWriteReport", "Nothing was written.") +
+                                          QLatin1Char('\n') + summaryOf(boxItems_)};
+    }
+    return {MsgBoxKind::Error, failure + QLatin1Char('\n') + summaryOf(boxItems_)};
+}
+
+bool RuvWriteReport::tell(const QString &success, const QString &failure) const
+{
+    const Outcome told = outcome(success, failure);
+    switch (told.kind) {
+    case MsgBoxKind::Info:
+        infoMsgBoxText(told.text);
+        return true;
+    case MsgBoxKind::Warning:
+        warningMsgBoxText(told.text);
+        return false;
+    default:
+        // The message log keeps every item, however many the box names.
+        logFailureText(failure + QLatin1Char('\n') + summary());
+        errorMsgBoxText(told.text);
         return false;
     }
-    logFailureText(failure + QLatin1Char('\n') + summary());
-    errorMsgBoxText(failure + QLatin1Char('\n') + summaryOf(boxItems_));
-    return false;
 }

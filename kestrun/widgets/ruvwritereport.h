@@ -17,6 +17,8 @@
 
 #include <functional>
 
+enum class MsgBoxKind;
+
 class RuvWriteReport {
 public:
     enum class OnFailure {
@@ -57,6 +59,14 @@ public:
     // write, or failure (failure's text, then the summary). True for
     // success. Both texts are finished.
     bool tell(const QString &success, const QString &failure) const;
+    // What tell() would show, for a window that shows it in a view of its
+    // own (a worker's progress lines): the box's kind and text. Nothing is
+    // shown or logged.
+    struct Outcome {
+        MsgBoxKind kind;
+        QString text;
+    };
+    Outcome outcome(const QString &success, const QString &failure) const;
 
 private:
     QString summaryOf(int most) const;

@@ -16,6 +16,7 @@
 
 #include "ruv.h"
 #include "widgets/pinghost.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvnumberedit.h"
 
@@ -35,58 +36,96 @@ void RuvSntpSecondipManageThread::setParameters(const QList<RuvSntpWorkRow> &row
     workMode_ = workMode;
     forced_ = forcedFlg;
     logFlag_ = static_cast<unsigned char>(log2FileFlag);
+    report_ = RuvWriteReport(RuvWriteReport::OnFailure::GoOn);
 }
 
-void RuvSntpSecondipManageThread::report(bool ok, const char *success, const char *failure,
+namespace {
+
+// A board as the lines name it.
+QString boardItem(const RuvSntpWorkRow &row)
+{
+    return QStringLiteral("[%1:N=%2:B=%3]").arg(row.typeName, QString::number(row.nodeNo), QString::number(row.brdNo));
+}
+
+}  // namespace
+
+bool RuvSntpSecondipManageThread::takes(const RuvSntpWorkRow &row) const
+{
+    switch (workMode_) {
+    case Net2: return row.brdType != BRD_TYPE_PRI && row.brdType != BRD_TYPE_SS7;
+    case Gateway: return row.brdType == BRD_TYPE_M3G || row.brdType == BRD_TYPE_XOIP;
+    default: return true;
+    }
+}
+
+void RuvSntpSecondipManageThread::report(int rc, const char *success, const char *failure,
                                          const RuvSntpWorkRow &row)
 {
     const QString node = QString::number(row.nodeNo);
     const QString board = QString::number(row.brdNo);
-    if (ok) {
+    if (report_.made(boardItem(row), rc)) {
         emit sendCurrentMessage(tr(success).arg(row.typeName, node, board), Succeeded);
         return;
     }
+    if (RuvMcGate::lastCallLeftOut())
+        return;
     // The reason is this thread's last error, its text this thread's own.
     const int error = OAM_sr_lasterr();
     lastError_.store(error);
     emit sendCurrentMessage(tr(failure).arg(row.typeName, node, board, errorText(error)), Failed);
 }
 
+void RuvSntpSecondipManageThread::refuse(const RuvSntpWorkRow &row, const QString &line, const QString &reason)
+{
+    report_.failed(boardItem(row), reason);
+    emit sendCurrentMessage(line, Failed);
+}
+
 bool RuvSntpSecondipManageThread::wasRead(const RuvSntpWorkRow &row)
 {
     if (row.read)
         return true;
-    emit sendCurrentMessage(tr("Error:[%1:N=%2:B=%3] its values could not be read: nothing is set!")
-                                .arg(row.typeName, QString::number(row.nodeNo), QString::number(row.brdNo)),
-                            Failed);
+    refuse(row,
+           tr("Error:[%1:N=%2:B=%3] its values could not be read: nothing is set!")
+               .arg(row.typeName, QString::number(row.nodeNo), QString::number(row.brdNo)),
+           tr("its values could not be read"));
     return false;
+}
+
+bool RuvSntpSecondipManageThread::leftOut(const RuvSntpWorkRow &row)
+{
+    if (!report_.stopped())
+        return false;
+    report_.notTried(boardItem(row));
+    return true;
 }
 
 void RuvSntpSecondipManageThread::setSntp(const RuvSntpWorkRow &row)
 {
-    if (!wasRead(row))
+    if (leftOut(row) || !wasRead(row))
         return;
     // Only an interval the row shows whole is sent: an empty cell (its read
     // failed) or one that is no number goes nowhere.
     QString text = row.sntpInterval;
     int at = 0;
     if (RuvRangeValidator(0, kMaxSntpInterval).validate(text, at) != QValidator::Acceptable) {
-        emit sendCurrentMessage(tr("Error:[%1:N=%2:B=%3] the SNTP interval is no whole number of 0 to %4!")
-                                    .arg(row.typeName, QString::number(row.nodeNo), QString::number(row.brdNo),
-                                         QString::number(kMaxSntpInterval)),
-                                Failed);
+        refuse(row,
+               tr("Error:[%1:N=%2:B=%3] the SNTP interval is no whole number of 0 to %4!")
+                   .arg(row.typeName, QString::number(row.nodeNo), QString::number(row.brdNo),
+                        QString::number(kMaxSntpInterval)),
+               tr("the SNTP interval is no whole number of 0 to %1").arg(kMaxSntpInterval));
         return;
     }
     const auto interval = static_cast<uint>(text.toULongLong());
     const int rc = OAM_com_setsntpparm(row.nodeNo, row.brdNo, row.brdType, toConsole(row.sntpIp).constData(),
                                        interval);
-    report(rc == 0, QT_TR_NOOP("Info:[%1:N=%2:B=%3] success to setting sntp parameters!"),
+    report(rc, QT_TR_NOOP("Info:[%1:N=%2:B=%3] success to setting sntp parameters!"),
            QT_TR_NOOP("Error:[%1:N=%2:B=%3] failed to setting sntp parameters. [%4]!"), row);
 }
 
 void RuvSntpSecondipManageThread::setNet2(const RuvSntpWorkRow &row)
 {
-    if (row.brdType == BRD_TYPE_PRI || row.brdType == BRD_TYPE_SS7 || !wasRead(row))
+    if (!takes(row) || leftOut(row) || !wasRead(row))
         return;
     char wanted[32] = {};
     char current[32] = {};
@@ -101,34 +140,29 @@ void RuvSntpSecondipManageThread::setNet2(const RuvSntpWorkRow &row)
         trimChar(current, ch);
     }
     if (!forced_ && pingWithPinger(wanted) == 0 && std::strcmp(wanted, current) != 0) {
-        emit sendCurrentMessage(
-            tr("Error:[%1:N=%2:B=%3] set second net interface failure, ip address has exist!")
-                .arg(row.typeName, QString::number(row.nodeNo), QString::number(row.brdNo)),
-            Failed);
+        refuse(row,
+               tr("Error:[%1:N=%2:B=%3] set second net interface failure, ip address has exist!")
+                   .arg(row.typeName, QString::number(row.nodeNo), QString::number(row.brdNo)),
+               tr("the address answers a ping: it is in use"));
         return;
     }
     const int rc = OAM_com_setnet2cfg(row.nodeNo, row.brdNo, row.brdType, toConsole(row.net2Ip).constData(),
                                       toConsole(row.net2Netmask).constData());
-    report(rc == 0, QT_TR_NOOP("Info:[%1:N=%2:B=%3] success to setting second net interface parameters!"),
+    report(rc, QT_TR_NOOP("Info:[%1:N=%2:B=%3] success to setting second net interface parameters!"),
            QT_TR_NOOP("Error:[%1:N=%2:B=%3] failed to setting second net interface parameters [%4]!"), row);
 }
 
 void RuvSntpSecondipManageThread::setGateway(const RuvSntpWorkRow &row)
 {
+    if (!takes(row) || leftOut(row) || !wasRead(row))
+        return;
     BRD_VALUE board{};
     board.nodeno = row.nodeNo;
     board.brdno = row.brdNo;
-    if ((row.brdType == BRD_TYPE_M3G || row.brdType == BRD_TYPE_XOIP) && !wasRead(row))
-        return;
     const QByteArray gateway = toConsole(row.gateway);
-    int rc = 0;
-    if (row.brdType == BRD_TYPE_M3G)
-        rc = OAM_m3g_setgw(board, gateway.constData());
-    else if (row.brdType == BRD_TYPE_XOIP)
-        rc = OAM_xoip_setgw(board, gateway.constData());
-    else
-        return;
-    report(rc == 0, QT_TR_NOOP("Info:[%1:N=%2:B=%3] success set gateway !"),
+    const int rc = row.brdType == BRD_TYPE_M3G ? OAM_m3g_setgw(board, gateway.constData())
+                                               : OAM_xoip_setgw(board, gateway.constData());
+    report(rc, QT_TR_NOOP("Info:[%1:N=%2:B=%3] success set gateway !"),
            QT_TR_NOOP("Error:[%1:N=%2:B=%3] failed set gateway [%4]!"), row);
 }
 
@@ -153,16 +187,22 @@ void RuvSntpSecondipManageThread::run()
     }
     {
         // One pass: a silent MC costs the run one time-out; the rows after
-        // it read as timed out. A stop takes effect between rows.
+        // it are not tried. A stop takes effect between rows.
         RuvMcPass pass(RuvMcGate::Kind::Operator);
         for (const RuvSntpWorkRow &row : std::as_const(rows_)) {
             if (stop_.load()) {
                 cut_.store(true);
-                break;
+                if (takes(row))
+                    report_.notTried(boardItem(row));
+                continue;
             }
             (this->*work)(row);
         }
     }
+    // Each board said how it went; a run that was no whole success ends
+    // with what was set, what failed and what was not tried.
+    if (!report_.succeeded())
+        emit sendCurrentMessage(report_.outcome(QString(), tr("Error: not every board was set!")).text, Told);
     emit sendCurrentMessage(tr(end), End);
 }
 
@@ -227,11 +267,14 @@ void RuvProgressWarnDlg::updateWarnInfo(const QString &msg, int msgFlg)
     std::strftime(stamp, sizeof stamp, "[%m/%d/%Y &nbsp;&nbsp;&nbsp; %H:%M:%S]  ", &local);
     const char *font = msgFlg >= 1 ? "<font color=blue>" : msgFlg < 0 ? "<font color=red>" : "<font>";
     // The line may carry an MC's reason: shown as text, never as markup.
-    const QString line = QLatin1String(font) + QLatin1String(stamp) + msg.toHtmlEscaped() + QLatin1String("</font>");
-    if (msgFlg != 0) {
+    const QString line = QLatin1String(font) + QLatin1String(stamp) +
+                         msg.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+                         QLatin1String("</font>");
+    // Board lines are counted; the end line and the run's outcome are not.
+    if (msgFlg == RuvSntpSecondipManageThread::Succeeded || msgFlg == RuvSntpSecondipManageThread::Failed) {
         ++progressCount_;
         bar_->setValue(progressCount_);
-    } else {
+    } else if (msgFlg == RuvSntpSecondipManageThread::End) {
         finishedFlg_ = true;
         retranslateUi();
     }

@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvwritereport.h"
 
 class QCloseEvent;
 class QEvent;
@@ -42,8 +43,9 @@ class RuvSntpSecondipManageThread : public QThread {
     Q_OBJECT
 public:
     enum Mode { Net2 = 0, Gateway = 1, Sntp = 2 };
-    // Flags of sendCurrentMessage.
-    enum Flag { Failed = -1, End = 0, Succeeded = 1 };
+    // Flags of sendCurrentMessage: a board's line, the run's outcome when
+    // it was no whole success (not counted as a board), the end line.
+    enum Flag { Told = -2, Failed = -1, End = 0, Succeeded = 1 };
 
     explicit RuvSntpSecondipManageThread(QObject *parent = nullptr);
     ~RuvSntpSecondipManageThread() override;
@@ -70,12 +72,20 @@ protected:
     void run() override;
 
 private:
+    // The mode sends something for the row's board (a board type it takes).
+    bool takes(const RuvSntpWorkRow &row) const;
     void setSntp(const RuvSntpWorkRow &row);
     void setNet2(const RuvSntpWorkRow &row);
     void setGateway(const RuvSntpWorkRow &row);
-    void report(bool ok, const char *success, const char *failure, const RuvSntpWorkRow &row);
+    // A call's result: its line (none for a call the MC gate left out,
+    // which the run's outcome names as not tried).
+    void report(int rc, const char *success, const char *failure, const RuvSntpWorkRow &row);
+    // A board refused before anything was sent: its line and its reason.
+    void refuse(const RuvSntpWorkRow &row, const QString &line, const QString &reason);
     // False, after its line, for a row whose values were not read.
     bool wasRead(const RuvSntpWorkRow &row);
+    // True for a row left untried: the MC went silent earlier in the run.
+    bool leftOut(const RuvSntpWorkRow &row);
 
     std::atomic<bool> stop_{false};
     std::atomic<int> lastError_{0};
@@ -84,6 +94,8 @@ private:
     int workMode_ = Net2;
     unsigned char logFlag_ = 0;
     QList<RuvSntpWorkRow> rows_;
+    // Worker thread only, during the run.
+    RuvWriteReport report_{RuvWriteReport::OnFailure::GoOn};
 };
 
 class RuvProgressWarnDlg : public RuvDialog {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <utility>
 
 #include "mother/ruvmotherboarduserinformationtablewidget.h"
 #include "ruv.h"
@@ -267,23 +268,27 @@ void MotherMbUserTab::deleteBntProc(bool)
 {
     if (!read_)
         return;
-    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
-        return;
-    QString summary;
+    // The users chosen, taken before the question lets a refresh rebuild
+    // the rows. A new user's row is no user at the MC: its typed name is
+    // never deleted (it may name another row's user).
+    QStringList names;
     for (int row : QList<int>(userTable->selectedRows)) {
-        if (row < 0 || row >= userTable->rowCount())
+        if (row < 0 || row >= userTable->rowCount() || rows.at(row)->isUser != 1)
             continue;
         const QString name = rows.at(row)->nameItem->text();
-        if (name.isEmpty())
-            continue;
-        if (OAM_mb_deluser(nodeno, toConsole(name).constData()) == 0)
-            summary += tr("Info: delete MB user(%1)success !").arg(name) + QLatin1Char('\n');
-        else
-            summary += tr("Error: delete MB (%1) failure [%2]!").arg(name, errorText(OAM_sr_lasterr())) +
-                       QLatin1Char('\n');
+        if (!name.isEmpty())
+            names << name;
     }
-    if (!summary.isEmpty())
-        infoMsgBoxText(summary);
+    if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
+        return;
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    QString done;
+    for (const QString &name : std::as_const(names)) {
+        const auto remove = [&] { return OAM_mb_deluser(nodeno, toConsole(name).constData()); };
+        if (report.attempt(tr("delete MB user(%1)").arg(name), remove))
+            done += tr("Info: delete MB user(%1)success !").arg(name) + QLatin1Char('\n');
+    }
+    report.tell(done, tr("Error: some MB users were not deleted!"));
     updateMbUser(nodeno);
 }
 

@@ -884,6 +884,22 @@
         <source>Error:[%1:N=%2:B=%3] its values could not be read: nothing is set!</source>
         <translation>错误：[%1:N=%2:B=%3] 无法读取其参数：未设置任何内容！</translation>
     </message>
+    <message>
+        <source>its values could not be read</source>
+        <translation>无法读取其参数</translation>
+    </message>
+    <message>
+        <source>the SNTP interval is no whole number of 0 to %1</source>
+        <translation>SNTP间隔不是0到%1之间的整数</translation>
+    </message>
+    <message>
+        <source>the address answers a ping: it is in use</source>
+        <translation>该地址能ping通：已被使用</translation>
+    </message>
+    <message>
+        <source>Error: not every board was set!</source>
+        <translation>错误：并非所有单板都已设置！</translation>
+    </message>
 </context>
 <context>
     <name>RuvStopBoardManage</name>

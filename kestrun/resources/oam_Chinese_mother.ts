@@ -166,10 +166,6 @@
         <translation>提示：删除母板用户(%1)成功！</translation>
     </message>
     <message>
-        <source>Error: delete MB (%1) failure [%2]!</source>
-        <translation>错误：删除母板用户(%1)失败 [%2]！</translation>
-    </message>
-    <message>
         <source>Info: modify MB user(%1)success !</source>
         <translation>提示：修改母板用户(%1)成功！</translation>
     </message>
@@ -196,6 +192,14 @@
     <message>
         <source>Error: some MB user changes were not saved!</source>
         <translation>错误：部分母板用户修改未保存！</translation>
+    </message>
+    <message>
+        <source>delete MB user(%1)</source>
+        <translation>删除母板用户(%1)</translation>
+    </message>
+    <message>
+        <source>Error: some MB users were not deleted!</source>
+        <translation>错误：部分母板用户未删除！</translation>
     </message>
 </context>
 <context>

@@ -415,60 +415,12 @@
         <translation>警告: 确认执行此操作 ?</translation>
     </message>
     <message>
-        <source>Error: delete CIC group [%1.%2] refused: it belongs to another stack or SS7 board !
-</source>
-        <translation>错误: 删除CIC群 [%1.%2] 被拒绝：它属于另一个栈或SS7板 !
-</translation>
-    </message>
-    <message>
-        <source>Error: delete CIC group [%1.%2] failure [%3]!
-</source>
-        <translation>错误: 删除CIC群 [%1.%2] 失败 [%3]!
-</translation>
-    </message>
-    <message>
-        <source>Error: set CIC group [%1.%2] refused: it names another stack !
-</source>
-        <translation>错误: 设置CIC群 [%1.%2] 被拒绝：它指定了另一个栈 !
-</translation>
-    </message>
-    <message>
-        <source>Error: set CIC group [%1.%2] refused: another row holds its id !
-</source>
-        <translation>错误: 设置CIC群 [%1.%2] 被拒绝：另一行已使用该组号 !
-</translation>
-    </message>
-    <message>
-        <source>Error: set CIC group [%1.%2] failure [%3]!
-</source>
-        <translation>错误: 设置CIC群 [%1.%2] 失败 [%3]!
-</translation>
-    </message>
-    <message>
         <source>Info: successful !</source>
         <translation>信息: 成功 !</translation>
     </message>
     <message>
         <source>Error: Start Timeslot %1 + Timeslot Number %2 &gt; %3: nothing was saved!</source>
         <translation>错误: 起始时隙 %1 + 时隙数 %2 &gt; %3: 未保存任何内容!</translation>
-    </message>
-    <message>
-        <source>Error: set CIC group [%1.%2] refused: the stack&apos;s CIC groups could not be read [%3]!
-</source>
-        <translation>错误: 拒绝设置CIC群 [%1.%2]: 无法读取该栈的CIC群 [%3]!
-</translation>
-    </message>
-    <message>
-        <source>Error: set CIC group [%1.%2] refused: the stack already has a CIC group with this id !
-</source>
-        <translation>错误: 拒绝设置CIC群 [%1.%2]: 该栈已有此ID的CIC群 !
-</translation>
-    </message>
-    <message>
-        <source>Error: set CIC group [%1.%2] refused: its DPC is no point code of the stack !
-</source>
-        <translation>错误: 拒绝设置CIC群 [%1.%2]: 其DPC不是该栈的信令点编码 !
-</translation>
     </message>
     <message>
         <source>Default: 1 and 31</source>
@@ -481,6 +433,42 @@
     <message>
         <source>Error: a cell typed holds no whole number of its field: nothing was saved!</source>
         <translation>错误：输入的单元格不是其字段范围内的整数：未保存任何内容！</translation>
+    </message>
+    <message>
+        <source>delete CIC group [%1.%2]</source>
+        <translation>删除CIC群 [%1.%2]</translation>
+    </message>
+    <message>
+        <source>it belongs to another stack or SS7 board</source>
+        <translation>它属于另一个栈或SS7板</translation>
+    </message>
+    <message>
+        <source>set CIC group [%1.%2]</source>
+        <translation>设置CIC群 [%1.%2]</translation>
+    </message>
+    <message>
+        <source>it names another stack</source>
+        <translation>它指定了另一个栈</translation>
+    </message>
+    <message>
+        <source>another row holds its id</source>
+        <translation>另一行已使用该组号</translation>
+    </message>
+    <message>
+        <source>the stack&apos;s CIC groups could not be read [%1]</source>
+        <translation>无法读取该栈的CIC群 [%1]</translation>
+    </message>
+    <message>
+        <source>the stack already has a CIC group with this id</source>
+        <translation>该栈已有此ID的CIC群</translation>
+    </message>
+    <message>
+        <source>its DPC is no point code of the stack</source>
+        <translation>其DPC不是该栈的信令点编码</translation>
+    </message>
+    <message>
+        <source>Error: some CIC group changes were not saved!</source>
+        <translation>错误: 部分CIC群修改未保存!</translation>
     </message>
 </context>
 <context>

@@ -88,5 +88,9 @@
         <source>Nothing was written.</source>
         <translation>未写入任何内容。</translation>
     </message>
+    <message>
+        <source>… (%1 more)</source>
+        <translation>…（另有 %1 项）</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,7 @@
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvviewwidth.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -413,20 +414,6 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::updateBatchCICGroupConfigTab
 
 // ---- Save -----------------------------------------------------------------------------------
 
-QString RuvSS7BrdSignalStackBatchCICGroupConfigWidget::cutText(const QString &text, int limit)
-{
-    if (text.size() <= limit)
-        return text;
-    int end = text.lastIndexOf(QLatin1Char('\n'), limit - 1) + 1;
-    if (end <= 0) {
-        end = limit;
-        // Never half of a surrogate pair.
-        if (text.at(end - 1).isHighSurrogate())
-            --end;
-    }
-    return text.left(end) + QStringLiteral("…");
-}
-
 std::optional<QSet<int>> RuvSS7BrdSignalStackBatchCICGroupConfigWidget::stackGroupIds(const SS7_STACK_INFO &stack,
                                                                                      int *error)
 {
@@ -475,7 +462,9 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
         return;
     progressValue_ = 0;
     progressTimer_->start();
-    QString failures;
+    // Each changed row is tried, whatever the rows before did.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    report.setBoxItems(kBoxItems);
 
     const auto timeSlot = static_cast<int>(*startSlot);
     const auto tsNum = static_cast<int>(*slotCount);
@@ -503,17 +492,14 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
             continue;
         }
         if (row.configured) {
+            const QString item = tr("delete CIC group [%1.%2]").arg(number(row.owner.stackId), number(row.owner.cicGrpId));
             // Only a group of this stack is deleted here.
             if (row.owner.stackId != stackId || row.owner.ss7Brd != stack->ss7Brd) {
-                failures += tr("Error: delete CIC group [%1.%2] refused: it belongs to another stack or SS7 board !\n")
-                                .arg(number(row.owner.stackId), number(row.owner.cicGrpId));
+                report.failed(item, tr("it belongs to another stack or SS7 board"));
                 continue;
             }
-            if (OAM_ss7_delcicgrp(brd, stackId, row.owner.cicGrpId) != 0) {
-                failures += tr("Error: delete CIC group [%1.%2] failure [%3]!\n")
-                                .arg(number(stackId), number(row.owner.cicGrpId), errorText(OAM_sr_lasterr()));
+            if (!report.attempt(item, [&] { return OAM_ss7_delcicgrp(brd, stackId, row.owner.cicGrpId); }))
                 continue;
-            }
             if (held)
                 held->remove(row.owner.cicGrpId);
             row.configured = 0;
@@ -527,23 +513,21 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
         // The row names the stack it is for: a group for another stack is
         // not written into this one.
         if (cell(Row::kSid) != stackId) {
-            failures += tr("Error: set CIC group [%1.%2] refused: it names another stack !\n")
-                            .arg(row.cells[Row::kSid]->text(), number(cicGrpId));
+            report.failed(tr("set CIC group [%1.%2]").arg(row.cells[Row::kSid]->text(), number(cicGrpId)),
+                          tr("it names another stack"));
             continue;
         }
+        const QString item = tr("set CIC group [%1.%2]").arg(number(stackId), number(cicGrpId));
         if (shown.value(row.cells[Row::kCid]->text()) > 1) {
-            failures += tr("Error: set CIC group [%1.%2] refused: another row holds its id !\n")
-                            .arg(number(stackId), number(cicGrpId));
+            report.failed(item, tr("another row holds its id"));
             continue;
         }
         if (!held) {
-            failures += tr("Error: set CIC group [%1.%2] refused: the stack's CIC groups could not be read [%3]!\n")
-                            .arg(number(stackId), number(cicGrpId), errorText(listError));
+            report.failed(item, tr("the stack's CIC groups could not be read [%1]").arg(errorText(listError)));
             continue;
         }
         if (held->contains(cicGrpId)) {
-            failures += tr("Error: set CIC group [%1.%2] refused: the stack already has a CIC group with this id !\n")
-                            .arg(number(stackId), number(cicGrpId));
+            report.failed(item, tr("the stack already has a CIC group with this id"));
             continue;
         }
         QString dpcText[3];
@@ -551,18 +535,18 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
             dpcText[f] = row.cells[Row::kDpc1 + f]->text();
         const int dpc = pointCodeFromText(dpcText, stack->dpcLen, nullptr);
         if (dpc < 0) {
-            failures += tr("Error: set CIC group [%1.%2] refused: its DPC is no point code of the stack !\n")
-                            .arg(number(stackId), number(cicGrpId));
+            report.failed(item, tr("its DPC is no point code of the stack"));
             continue;
         }
-        if (OAM_ss7_setcicgrp(brd, stackId, cicGrpId, dpc, static_cast<uint16_t>(cell(Row::kBaseCic)), row.node,
-                              row.board, row.span, static_cast<uint8_t>(timeSlot), static_cast<uint8_t>(tsNum),
-                              static_cast<uint8_t>(cell(Row::kUserPart)), static_cast<uint8_t>(cell(Row::kTypeControl)),
-                              static_cast<uint8_t>(cell(Row::kContCheck))) != 0) {
-            failures += tr("Error: set CIC group [%1.%2] failure [%3]!\n")
-                            .arg(number(stackId), number(cicGrpId), errorText(OAM_sr_lasterr()));
+        const auto set = [&] {
+            return OAM_ss7_setcicgrp(brd, stackId, cicGrpId, dpc, static_cast<uint16_t>(cell(Row::kBaseCic)), row.node,
+                                     row.board, row.span, static_cast<uint8_t>(timeSlot), static_cast<uint8_t>(tsNum),
+                                     static_cast<uint8_t>(cell(Row::kUserPart)),
+                                     static_cast<uint8_t>(cell(Row::kTypeControl)),
+                                     static_cast<uint8_t>(cell(Row::kContCheck)));
+        };
+        if (!report.attempt(item, set))
             continue;
-        }
         row.cells[Row::kMark]->setText(QStringLiteral("√"));
         row.configured = 1;
         row.marked = 0;
@@ -572,8 +556,5 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
     }
     progress_->setValue(100);
     progressTimer_->stop();
-    if (!failures.isEmpty())
-        errorMsgBoxText(cutText(failures, kMaxBoxText));
-    else
-        infoMsgBoxText(tr("Info: successful !"));
+    report.tell(tr("Info: successful !"), tr("Error: some CIC group changes were not saved!"));
 }

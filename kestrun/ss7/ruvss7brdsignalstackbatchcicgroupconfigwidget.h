@@ -34,8 +34,9 @@ struct SS7_CICGRP_STATUS;
 class RuvSS7BrdSignalStackBatchCICGroupConfigWidget : public RuvDialog {
     Q_OBJECT
 public:
-    // Most characters of the failure box; a longer text is cut at a line end.
-    static constexpr int kMaxBoxText = 4096;
+    // Most rows the outcome box names in each of its lists; the message
+    // log names them all.
+    static constexpr int kBoxItems = 20;
 
     explicit RuvSS7BrdSignalStackBatchCICGroupConfigWidget(QWidget *parent);
     ~RuvSS7BrdSignalStackBatchCICGroupConfigWidget() override;
@@ -58,9 +59,6 @@ public:
     QLabel *noteLabel() const { return note_; }
     QLabel *legendLabel() const { return legend_; }
 
-    // Text cut to at most `limit` characters at a line end (at a character
-    // boundary when a line alone is longer), with "…" when cut.
-    static QString cutText(const QString &text, int limit);
     // The ids of every CIC group the MC lists for the stack, also those no
     // row shows (a trunk board not listed, a second group on a span);
     // nothing when the list cannot be read (*error then its code).

@@ -52,31 +52,53 @@ void RuvWriteReport::notTried(const QString &item) { notTried_ << item; }
 
 void RuvWriteReport::notTried(const QStringList &items) { notTried_ << items; }
 
-QString RuvWriteReport::summary() const
+QString RuvWriteReport::summaryOf(int most) const
 {
+    const auto listed = [most](const QStringList &items, const QString &separator) {
+        if (most <= 0 || items.size() <= most)
+            return items.join(separator);
+        return items.mid(0, most).join(separator) + separator +
+               QCoreApplication::translate("RuvWriteReport", "… (%1 more)").arg(items.size() - most);
+    };
     QStringList lines;
     if (!written_.isEmpty())
         lines << (doneText_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Written: %1") : doneText_)
-                     .arg(written_.join(QStringLiteral(", ")));
+                     .arg(listed(written_, QStringLiteral(", ")));
     if (!failures_.isEmpty())
-        lines << QCoreApplication::translate("RuvWriteReport", "Failed: %1").arg(failures_.join(QStringLiteral("; ")));
+        lines << QCoreApplication::translate("RuvWriteReport", "Failed: %1").arg(listed(failures_, QStringLiteral("; ")));
     if (!notTried_.isEmpty())
-        lines << QCoreApplication::translate("RuvWriteReport", "Not tried: %1").arg(notTried_.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("RuvWriteReport", "Not tried: %1").arg(listed(notTried_, QStringLiteral(", ")));
     return lines.join(QLatin1Char('\n'));
+}
+
+RuvWriteReport::Outcome RuvWriteReport::outcome(const QString &success, const QString &failure) const
+{
+    if (succeeded())
+        return {MsgBoxKind::Info, success};
+    if (written_.isEmpty() && failures_.isEmpty()) {
+        // Nothing was sent: no success to tell, nothing failed either.
+        return {MsgBoxKind::Warning,
+                notTried_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Nothing to write: nothing was sent.")
+                                    : QCoreApplication::translate("RuvWriteReport", "Nothing was written.") +
+                                          QLatin1Char('\n') + summaryOf(boxItems_)};
+    }
+    return {MsgBoxKind::Error, failure + QLatin1Char('\n') + summaryOf(boxItems_)};
 }
 
 bool RuvWriteReport::tell(const QString &success, const QString &failure) const
 {
-    if (succeeded()) {
-        infoMsgBoxText(success);
+    const Outcome told = outcome(success, failure);
+    switch (told.kind) {
+    case MsgBoxKind::Info:
+        infoMsgBoxText(told.text);
         return true;
-    }
-    if (written_.isEmpty() && failures_.isEmpty()) {
-        // Nothing was sent: no success to tell, nothing failed either.
-        warningMsgBoxText(notTried_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Nothing to write: nothing was sent.")
-                                              : QCoreApplication::translate("RuvWriteReport", "Nothing was written.") + QLatin1Char('\n') + summary());
+    case MsgBoxKind::Warning:
+        warningMsgBoxText(told.text);
+        return false;
+    default:
+        // The message log keeps every item, however many the box names.
+        logFailureText(failure + QLatin1Char('\n') + summary());
+        errorMsgBoxText(told.text);
         return false;
     }
-    reportFailureText(failure + QLatin1Char('\n') + summary());
-    return false;
 }

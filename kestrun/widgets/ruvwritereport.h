@@ -17,6 +17,8 @@
 
 #include <functional>
 
+enum class MsgBoxKind;
+
 class RuvWriteReport {
 public:
     enum class OnFailure {
@@ -50,15 +52,31 @@ public:
     const QStringList &failures() const { return failures_; }
     const QStringList &notTriedItems() const { return notTried_; }
 
+    // The box names at most `most` items of each list, then how many more
+    // (a long batch would make a box taller than the screen); the
+    // message-log line names every one. 0, the default: the box names all.
+    void setBoxItems(int most) { boxItems_ = most; }
+
     // What was written, failed and not tried, a line each.
-    QString summary() const;
+    QString summary() const { return summaryOf(0); }
     // Tells it: success (an information box with success), nothing to
     // write, or failure (failure's text, then the summary). True for
     // success. Both texts are finished.
     bool tell(const QString &success, const QString &failure) const;
+    // What tell() would show, for a window that shows it in a view of its
+    // own (a worker's progress lines): the box's kind and text. Nothing is
+    // shown or logged.
+    struct Outcome {
+        MsgBoxKind kind;
+        QString text;
+    };
+    Outcome outcome(const QString &success, const QString &failure) const;
 
 private:
+    QString summaryOf(int most) const;
+
     OnFailure onFailure_;
+    int boxItems_ = 0;
     bool stop_ = false;
     int sentAndFailed_ = 0;
     QStringList written_, failures_, notTried_;

@@ -641,10 +641,14 @@ TEST_F(BoardManageTest, AnSntpIntervalThatIsNoWholeNumberIsNeitherTypedNorSent)
     const size_t sets = received(mcsim::kMtSetSntp);
     dlg.setSntp();
     EXPECT_EQ(received(mcsim::kMtSetSntp), sets);
-    ASSERT_EQ(lines.size(), 3);
+    // Two refusals, then the run's outcome naming both, then the end line.
+    ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[0].endsWith(
         QStringLiteral("Error:[DSP:N=0:B=0] the SNTP interval is no whole number of 0 to 4294967295!")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("the SNTP interval is no whole number")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("Error: not every board was set!")));
+    EXPECT_TRUE(lines[3].startsWith(
+        QStringLiteral("Failed: [DSP:N=0:B=0] (the SNTP interval is no whole number of 0 to 4294967295); [")));
     mcsim::Node n = mcNode(0);
     EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).sntpInterval, 60u);
     dlg.close();
@@ -695,8 +699,9 @@ TEST_F(BoardManageTest, ARowWhoseReadWasRefusedSendsNothingOfThatRead)
         selectRows(dlg.table(), {1});
         (dlg.*run.set)();
         EXPECT_EQ(received(run.mt), 0u);
-        ASSERT_EQ(lines.size(), 2);
+        ASSERT_EQ(lines.size(), 4);
         EXPECT_TRUE(lines[0].endsWith(notRead)) << qPrintable(lines[0]);
+        EXPECT_EQ(lines[2], QStringLiteral("Failed: [DSP:N=0:B=0] (its values could not be read)"));
     }
     mcsim::Node n = mcNode(0);
     EXPECT_EQ(mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdDsp, 0).sntpServer, "192.0.2.123");
@@ -1037,12 +1042,70 @@ TEST_F(BoardWorkerTest, OneLinePerBoardOfTheModeThenTheEndLine)
     refuse.times = 1;
     rig.mc.script(refuse);
     auto lines = run(demoRows().mid(2, 1), Thread::Sntp, false);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);  // the board, the run's outcome, the end
     EXPECT_TRUE(lines[0].first.startsWith(QStringLiteral("Error:[DSP:N=0:B=0] failed to setting sntp parameters. [")));
     EXPECT_EQ(lines[0].second, -1);
     lines = run(demoRows(), 3, false);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], std::make_pair(QStringLiteral("Error: Stop!"), 0));
+}
+
+// A run ends with what it set, what failed with the reason and what it
+// did not try, unless every board it sent to was set; a run that sent
+// nothing says so. A board the MC was not asked about (silent before it)
+// is not tried, never failed.
+TEST_F(BoardWorkerTest, ARunThatIsNoWholeSuccessNamesWhatWasSetFailedAndNotTried)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    setPinger([](const char *) { return -1; });
+    const QString notAll = QStringLiteral("Error: not every board was set!");
+    struct Case {
+        const char *name;
+        QList<RuvSntpWorkRow> rows;
+        int mode;
+        std::optional<mcsim::Script> script;
+        std::vector<int> flags;  // of the lines before the end line
+        QString told;            // the last line before the end line ("": none)
+        size_t sent;
+    };
+    const QList<RuvSntpWorkRow> rows = demoRows();
+    mcsim::Script silent;
+    silent.mt = mcsim::kMtSetSntp;
+    silent.skip = 1;
+    silent.silent = true;
+    const Case cases[] = {
+        {"three boards set", rows.mid(0, 3), Thread::Sntp, {}, {1, 1, 1}, {}, 3},
+        {"the second refused with 7", rows.mid(0, 3), Thread::Sntp,
+         mcsim::Script{.mt = mcsim::kMtSetSntp, .skip = 1, .times = 1, .ret = 7}, {1, -1, 1, Thread::Told},
+         notAll + "\nWritten: [XOIP:N=0:B=1], [DSP:N=0:B=0]\nFailed: [SS7:N=0:B=1] (" + errorText(7) + ")", 3},
+        {"no board of the mode", {rows[2], rows[3]}, Thread::Gateway, {}, {Thread::Told},
+         "Nothing to write: nothing was sent.", 0},
+        {"the MC silent from the second board", rows.mid(0, 4), Thread::Sntp, silent, {1, -1, Thread::Told},
+         notAll + "\nWritten: [XOIP:N=0:B=1]\nFailed: [SS7:N=0:B=1] (" + errorText(OAM_ERR_TIMEOUT) +
+             ")\nNot tried: [DSP:N=0:B=0], [SIP:N=0:B=2]",
+         2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.mc.clearScripts();
+        if (c.script)
+            rig.mc.script(*c.script);
+        OAM_sr_settimeout(c.script && c.script->silent ? 300 : 22000);
+        const size_t before = received(mcsim::kMtSetSntp);
+        const auto lines = run(c.rows, c.mode, false);
+        EXPECT_EQ(received(mcsim::kMtSetSntp) - before, c.sent);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().second, int(Thread::End));
+        std::vector<int> flags;
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            flags.push_back(lines[i].second);
+        EXPECT_EQ(flags, c.flags);
+        if (!c.told.isEmpty() && lines.size() >= 2) {
+            EXPECT_EQ(lines[lines.size() - 2].first.toStdString(), c.told.toStdString());
+        }
+    }
+    rig.mc.clearScripts();
+    OAM_sr_settimeout(22000);
 }
 
 TEST_F(BoardWorkerTest, TheInUseCheckRefusesOnlyAnAnsweringAddressThatDiffers)
@@ -1067,7 +1130,8 @@ TEST_F(BoardWorkerTest, TheInUseCheckRefusesOnlyAnAnsweringAddressThatDiffers)
         row.net2Netmask = QStringLiteral("255.255.255.0");
         const size_t sets = received(mcsim::kMtSetNet2Cfg);
         const auto lines = run({row}, Thread::Net2, c.forced);
-        ASSERT_EQ(lines.size(), 2u) << c.wanted;
+        // A refusal adds the run's outcome before the end line.
+        ASSERT_EQ(lines.size(), c.set ? 2u : 3u) << c.wanted;
         EXPECT_EQ(asked, c.pinged ? QString::fromLatin1(c.wanted).trimmed().toStdString() : std::string()) << c.wanted;
         EXPECT_EQ(received(mcsim::kMtSetNet2Cfg), sets + (c.set ? 1 : 0)) << c.wanted;
         EXPECT_EQ(lines[0].first,
@@ -1123,9 +1187,13 @@ TEST_F(BoardWorkerTest, StopDuringTheThirdOfFiveRowsEndsAfterItAndTheWindowClose
     EXPECT_EQ(received(mcsim::kMtSetSntp), 3u);
     QStringList lines = progress.messageView()->toPlainText().split(QLatin1Char('\n'));
     lines.removeAll(QStringLiteral("Window Closing..."));
-    ASSERT_EQ(lines.size(), 4);
+    // Then what was set and what was not tried, then the end line.
+    ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("Info:[DSP:N=0:B=0] success to setting sntp parameters!")));
-    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("Setting SNTP Stop!")));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("Error: not every board was set!")));
+    EXPECT_EQ(lines[4], QStringLiteral("Written: [XOIP:N=0:B=1], [SS7:N=0:B=1], [DSP:N=0:B=0]"));
+    EXPECT_EQ(lines[5], QStringLiteral("Not tried: [SIP:N=0:B=2], [M3G:N=0:B=2]"));
+    EXPECT_TRUE(lines[6].endsWith(QStringLiteral("Setting SNTP Stop!")));
     EXPECT_EQ(progress.progressBar()->value(), 3);
     EXPECT_EQ(progress.progressBar()->maximum(), 5);
     EXPECT_EQ(progress.button()->text(), QStringLiteral("Close"));

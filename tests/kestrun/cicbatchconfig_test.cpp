@@ -26,6 +26,7 @@
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "cic_rig.h"
 #include "language_rig.h"
+#include "report_rig.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigtablewidget.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
@@ -117,7 +118,7 @@ protected:
             out << c->text();
         return out;
     }
-    void select(std::initializer_list<Key> keys)
+    void select(const std::vector<Key> &keys)
     {
         table->clearSelection();
         for (const Key &k : keys)
@@ -127,7 +128,7 @@ protected:
     }
     // The editor preset from the first key's row, the id and base CIC
     // chosen (and whatever choose() changes), OK.
-    void fill(std::initializer_list<Key> keys, int cid, const char *baseCic,
+    void fill(const std::vector<Key> &keys, int cid, const char *baseCic,
               const std::function<void()> &choose = {})
     {
         select(keys);
@@ -354,7 +355,9 @@ TEST_F(CicBatchConfigTest, TheSaveRefusesANewRowWhoseIdAnotherRowShows)
     const mcsim::Ss7CicGrp before = mcStack(0, krig::kDemoSs7Board, 0).cicGrps.at(1);
     const std::size_t from = mark();
     dlg->saveSettingBntProc();
-    EXPECT_EQ(boxes.count("Error: set CIC group [0.1] refused: another row holds its id !\n"), 1);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(krig::saysInOrder(boxes.shown.back().text, {"Written: set CIC group [0.41]",
+                                                           "Failed: set CIC group [0.1] (another row holds its id)"}));
     EXPECT_EQ(requests(krig::kMtSetCic, from).size(), 1u);  // group 41 only
     const mcsim::Ss7Stack s = mcStack(0, krig::kDemoSs7Board, 0);
     EXPECT_TRUE(s.cicGrps.count(41));
@@ -393,9 +396,10 @@ TEST_F(CicBatchConfigTest, IdsOfGroupsNoRowShowsAreNeitherOfferedNorOverwritten)
     rec({1, 0, 6}).cells[Row::kCid]->setText(QStringLiteral("3"));
     const std::size_t from = mark();
     dlg->saveSettingBntProc();
-    EXPECT_EQ(boxes.count("Error: set CIC group [0.2] refused: the stack already has a CIC group with this id !\n"
-                          "Error: set CIC group [0.3] refused: the stack already has a CIC group with this id !\n"),
-              1);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().text, "Error: some CIC group changes were not saved!\n"
+                                       "Failed: set CIC group [0.2] (the stack already has a CIC group with this id); "
+                                       "set CIC group [0.3] (the stack already has a CIC group with this id)");
     EXPECT_EQ(boxes.count("Info: successful !"), 0);
     EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
     const mcsim::Ss7Stack s = mcStack(0, krig::kDemoSs7Board, 0);
@@ -414,8 +418,9 @@ TEST_F(CicBatchConfigTest, IdsOfGroupsNoRowShowsAreNeitherOfferedNorOverwritten)
     rig.mc.clearScripts();
     EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
     ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then the refusals
-    EXPECT_TRUE(boxes.shown.back().text.startsWith("Error: set CIC group [0.40] refused: the stack's CIC groups could not be read ["))
-        << boxes.shown.back().text.toStdString();
+    EXPECT_TRUE(krig::saysInOrder(boxes.shown.back().text,
+                                  {"Failed: set CIC group [0.40] (the stack's CIC groups could not be read [" +
+                                   errorText(-301) + "])"}));
 }
 
 // The editor's OK and Default wait for a whole base CIC and DPC: an empty
@@ -719,12 +724,11 @@ TEST_F(CicBatchConfigTest, OneBoxListsEveryFailedOrRefusedRow)
     dlg->saveSettingBntProc();
 
     const QString reason = errorText(-527);
-    const QString text = QString("Error: delete CIC group [1.500] refused: it belongs to another stack or SS7 board !\n"
-                                 "Error: set CIC group [0.60] failure [%1]!\n"
-                                 "Error: set CIC group [0.61] failure [%1]!\n"
-                                 "Error: set CIC group [0.62] failure [%1]!\n"
-                                 "Error: delete CIC group [3.1] refused: it belongs to another stack or SS7 board !\n"
-                                 "Error: set CIC group [1.70] refused: it names another stack !\n")
+    const QString text = QString("Error: some CIC group changes were not saved!\n"
+                                 "Failed: delete CIC group [1.500] (it belongs to another stack or SS7 board); "
+                                 "set CIC group [0.60] (%1); set CIC group [0.61] (%1); set CIC group [0.62] (%1); "
+                                 "delete CIC group [3.1] (it belongs to another stack or SS7 board); "
+                                 "set CIC group [1.70] (it names another stack)")
                              .arg(reason);
     ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then the failures
     EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
@@ -745,6 +749,84 @@ TEST_F(CicBatchConfigTest, OneBoxListsEveryFailedOrRefusedRow)
     EXPECT_TRUE(mcStack(0, krig::kDemoSs7Board, 0).cicGrps.count(62));
 }
 
+// The save tells its outcome in one box: success only when every changed
+// row was written and answered 0; nothing changed is no success; a refusal
+// (a positive code or -1, or the console's own) names what was written and
+// what failed with its reason; a long list is cut in the box, never in the
+// message log.
+TEST_F(CicBatchConfigTest, TheSaveSaysSuccessOnlyWhenEveryChangedRowWasWritten)
+{
+    std::vector<Key> many;
+    for (int b : {8, 9, 10})
+        for (int sp = 0; sp < 8; ++sp)
+            many.emplace_back(0, b, sp);
+    many.emplace_back(0, 11, 0);
+    const QString notSaved = "Error: some CIC group changes were not saved!";
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        std::optional<mcsim::Script> refusal;
+        MsgBoxKind box;
+        std::vector<QString> says;  // in the box, in this order
+        std::size_t sent;
+        QString logged;             // in the message log's red line
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, {}, MsgBoxKind::Warning, {"Nothing to write"}, 0, {}},
+        {"two new groups answered 0", [&] { fill({{2, 0, 0}, {2, 0, 1}}, 80, "1"); }, {}, MsgBoxKind::Info,
+         {"Info: successful !"}, 2, {}},
+        {"the second of three refused with 7", [&] { fill({{2, 0, 2}, {2, 0, 3}, {2, 0, 4}}, 90, "1"); },
+         mcsim::Script{.mt = krig::kMtSetCic, .skip = 1, .times = 1, .ret = 7}, MsgBoxKind::Error,
+         {notSaved, "Written: set CIC group [0.90], set CIC group [0.92]",
+          "Failed: set CIC group [0.91] (" + errorText(7) + ")"},
+         3, "Failed: set CIC group [0.91] ("},
+        {"a delete refused with -1",
+         [&] {
+             select({{0, 1, 0}});
+             table->editorButton(Table::kClear)->click();
+         },
+         mcsim::Script{.mt = krig::kMtSetCic, .times = 1, .ret = -1}, MsgBoxKind::Error,
+         {notSaved, "Failed: delete CIC group [0.300] (" + errorText(-1) + ")"}, 1, {}},
+        {"a row naming another stack, refused here",
+         [&] {
+             select({{2, 0, 5}});
+             table->presetEditor(rowOf({2, 0, 5}));
+             table->sidCombo()->selectCode(1);
+             table->cidCombo()->selectCode(70);
+             table->editorButton(Table::kOk)->click();
+         },
+         {}, MsgBoxKind::Error, {notSaved, "Failed: set CIC group [1.70] (it names another stack)"}, 0, {}},
+        {"more refused rows than the box names", [&] { fill(many, 100, "1"); },
+         mcsim::Script{.mt = krig::kMtSetCic, .times = -1, .ret = 7}, MsgBoxKind::Error,
+         {notSaved, "Failed: set CIC group [0.100] (", "set CIC group [0.119] (", "… (5 more)"}, 25,
+         "set CIC group [0.124] ("},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.mc.clearScripts();
+        ASSERT_TRUE(open());
+        c.change();
+        if (c.refusal)
+            rig.mc.script(*c.refusal);
+        krig::FailureLines log;
+        boxes.shown.clear();
+        const std::size_t from = mark();
+        dlg->saveSettingBntProc();
+        EXPECT_EQ(requests(krig::kMtSetCic, from).size(), c.sent);
+        ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then the outcome
+        EXPECT_EQ(boxes.shown[1].kind, c.box);
+        EXPECT_TRUE(krig::saysInOrder(boxes.shown[1].text, c.says));
+        if (c.box != MsgBoxKind::Info) {
+            EXPECT_FALSE(boxes.shown[1].text.contains("successful")) << boxes.shown[1].text.toStdString();
+        }
+        if (c.box == MsgBoxKind::Error) {
+            EXPECT_EQ(log.lines.size(), 1);
+            EXPECT_TRUE(log.lines.join('\n').contains(c.logged)) << log.lines.join('\n').toStdString();
+        }
+    }
+    rig.mc.clearScripts();
+}
+
 TEST_F(CicBatchConfigTest, WithoutAStackTheSaveDoesNothing)
 {
     dlg->updateBatchCICGroupConfigTableWidget(page);
@@ -754,25 +836,6 @@ TEST_F(CicBatchConfigTest, WithoutAStackTheSaveDoesNothing)
     dlg->saveSettingBntProc();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(requests(krig::kMtSetCic, from).empty());
-}
-
-TEST(CicBatchConfigText, LongTextsAreCutAtALineEndOrACharacter)
-{
-    struct Case {
-        QString text;
-        int limit;
-        QString cut;
-    };
-    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
-    const Case cases[] = {
-        {"short\n", 10, "short\n"},
-        {"line one\nline two\n", 12, "line one\n…"},
-        {"abcdefgh", 4, "abcd…"},
-        {"abc" + pair + "de", 4, "abc…"},
-        {"abc" + pair + "de", 5, "abc" + pair + "…"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(Dlg::cutText(c.text, c.limit), c.cut) << c.text.toStdString();
 }
 
 // The legend explains the letters the headers and the editor's captions

@@ -43,6 +43,7 @@
 #include "oammainwindow.h"
 #include "params_model.h"
 #include "ruv.h"
+#include "report_rig.h"
 #include "ruvresetboardcontext.h"
 #include "runtime/scramble.h"
 #include "widgets/pinghost.h"
@@ -587,6 +588,69 @@ TEST_F(MotherBoardTest, DeleteActsOnTheUsersTheKeysSelected)
         boxes.shown.clear();
         tab.deleteButton->click();
         EXPECT_EQ(userNames(), c.left);
+    }
+}
+
+// Delete tells what it did through one box: success only when every user
+// chosen was deleted; a refusal (a positive code or -1) names what was
+// deleted and what failed with the MC's reason; nothing chosen, or only a
+// new row whose name was typed, sends nothing and is no success.
+TEST_F(MotherBoardTest, DeleteSaysWhatWasDeletedAndWhatFailedAndNeverSuccessWithoutADelete)
+{
+    struct Case {
+        const char *name;
+        QList<int> rows;          // selected; row 3 is the new user's row
+        int refused;              // which delete the MC refuses (-1: none)
+        int16_t code;
+        MsgBoxKind box;
+        std::vector<QString> says;  // in the box, in this order
+        size_t sent;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {"every delete answered 0", {0, 2}, -1, 0, MsgBoxKind::Info,
+         {"Info: delete MB user(alice)success !\nInfo: delete MB user(carol)success !\n"}, 2, {"bob"}},
+        {"the second refused with 7", {0, 1, 2}, 1, 7, MsgBoxKind::Error,
+         {"Error: some MB users were not deleted!", "Written: delete MB user(alice), delete MB user(carol)",
+          "Failed: delete MB user(bob) (" + errorText(7) + ")"},
+         3, {"bob"}},
+        {"the only one refused with -1", {1}, 0, -1, MsgBoxKind::Error,
+         {"Error: some MB users were not deleted!", "Failed: delete MB user(bob) (" + errorText(-1) + ")"}, 1,
+         {"alice", "bob", "carol"}},
+        {"nothing selected", {}, -1, 0, MsgBoxKind::Warning, {"Nothing to write"}, 0, {"alice", "bob", "carol"}},
+        {"a new row named as a user", {3}, -1, 0, MsgBoxKind::Warning, {"Nothing to write"}, 0,
+         {"alice", "bob", "carol"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+        setUsers({{"alice", "a1"}, {"bob", "b1"}, {"carol", "c1"}});
+        MotherMbUserTab tab;
+        tab.updateMbUser(krig::kDemoNode);
+        ASSERT_EQ(tab.userTable->rowCount(), 4);
+        tab.userTable->item(3, 1)->setText("alice");
+        if (c.refused >= 0) {
+            mcsim::Script s;
+            s.mt = mcsim::kMtDelUser;
+            s.skip = static_cast<uint32_t>(c.refused);
+            s.times = 1;
+            s.ret = c.code;
+            rig.mc.script(s);
+        }
+        tab.userTable->selectedRows = c.rows;
+        const size_t before = received(mcsim::kMtDelUser);
+        krig::BoxRecorder boxes;
+        tab.deleteBntProc();
+        EXPECT_EQ(received(mcsim::kMtDelUser) - before, c.sent);
+        EXPECT_EQ(userNames(), c.left);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].text, "Warning: confirm to do this ?");
+        EXPECT_EQ(boxes.shown[1].kind, c.box);
+        const QString text = boxes.shown[1].text;
+        EXPECT_TRUE(krig::saysInOrder(text, c.says));
+        if (c.box != MsgBoxKind::Info) {
+            EXPECT_FALSE(text.contains("success")) << text.toStdString();
+        }
     }
 }
 

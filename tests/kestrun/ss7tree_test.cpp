@@ -31,6 +31,7 @@
 #include "base/ruvconsolehost.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "span_rig.h"
+#include "report_rig.h"
 #include "ss7/ruvhdlc_statedlg.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
@@ -603,16 +604,6 @@ TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
     ASSERT_TRUE(load());
 }
 
-// The message log as the page sees it: the red lines only.
-class FailureLog : public RuvConsoleHost {
-public:
-    FailureLog() { setConsoleHost(this); }
-    ~FailureLog() override { setConsoleHost(nullptr); }
-    void logFailureLine(const QString &text) override { lines << text; }
-    int lookupBoardStatus(unsigned char, unsigned char, signed char, unsigned char *) const override { return -1; }
-    bool nodeRemoved(unsigned char) const override { return false; }
-    QStringList lines;
-};
 
 // A Refresh whose read of an entity fails keeps the entity in the tree, but
 // unread: its pane closes and no Modify writes what the read before held
@@ -649,7 +640,7 @@ TEST_F(Ss7TreeTest, AnEntityWhoseReadFailsAtARefreshShowsAndWritesNothing)
         ASSERT_TRUE(load());
         press(c.item());
         ASSERT_TRUE(c.pane->isVisible());
-        FailureLog log;
+        krig::FailureLines log;
         rig.mc.script(c.refusal);
         ASSERT_TRUE(load());
         rig.mc.clearScripts();

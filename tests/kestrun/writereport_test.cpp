@@ -9,6 +9,7 @@
 
 #include "gate_rig.h"
 #include "mc_rig.h"
+#include "report_rig.h"
 #include "telvord.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvmcpass.h"
@@ -86,12 +87,7 @@ TEST_F(WriteReportTest, TellsWhatWasWrittenWhatFailedWhyAndWhatWasNotTried)
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, c.box);
         const QString text = boxes.shown[0].text;
-        int at = 0;
-        for (const QString &part : c.says) {
-            const int found = text.indexOf(part, at);
-            EXPECT_GE(found, 0) << part.toStdString() << " in " << text.toStdString();
-            at = std::max(at, found);
-        }
+        EXPECT_TRUE(krig::saysInOrder(text, c.says));
         for (const QString &part : c.saysNot)
             EXPECT_FALSE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
     }
@@ -118,6 +114,48 @@ TEST_F(WriteReportTest, ASilentMcCostsOneTimeOutAndTheRestIsNotTried)
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Not tried: span 1, span 2, span 3, span 4, span 5, span 6, span 7")))
         << boxes.shown[0].text.toStdString();
     EXPECT_FALSE(boxes.shown[0].text.contains(QStringLiteral("Written")));
+}
+
+// A long batch: the box names the first items of each list and how many
+// more, the message log's red line names every one.
+TEST_F(WriteReportTest, ABoxNamesTheFirstItemsOfALongListAndTheLogNamesAll)
+{
+    struct Case {
+        const char *name;
+        int boxItems;
+        int written, failed, notTried;
+        QString box;  // after the failure text
+    };
+    const Case cases[] = {
+        {"no limit", 0, 2, 3, 1,
+         "Written: w0, w1\nFailed: f0 (no); f1 (no); f2 (no)\nNot tried: n0"},
+        {"three at most", 3, 5, 3, 4,
+         "Written: w0, w1, w2, … (2 more)\nFailed: f0 (no); f1 (no); f2 (no)\nNot tried: n0, n1, n2, … (1 more)"},
+        {"one at most", 1, 0, 8, 0, "Failed: f0 (no); … (7 more)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        krig::FailureLines log;
+        boxes.shown.clear();
+        RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+        report.setBoxItems(c.boxItems);
+        for (int i = 0; i < c.written; ++i)
+            report.made(QStringLiteral("w%1").arg(i), 0);
+        for (int i = 0; i < c.failed; ++i)
+            report.failed(QStringLiteral("f%1").arg(i), QStringLiteral("no"));
+        for (int i = 0; i < c.notTried; ++i)
+            report.notTried(QStringLiteral("n%1").arg(i));
+        EXPECT_FALSE(report.tell(QStringLiteral("Done"), QStringLiteral("Not done")));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_EQ(boxes.shown[0].text, "Not done\n" + c.box);
+        ASSERT_EQ(log.lines.size(), 1);
+        EXPECT_EQ(log.lines[0], "Not done\n" + report.summary());
+        for (int i = 0; i < c.failed; ++i)
+            EXPECT_TRUE(log.lines[0].contains(QStringLiteral("f%1 (no)").arg(i))) << i;
+        for (int i = 0; i < c.notTried; ++i)
+            EXPECT_TRUE(log.lines[0].contains(QStringLiteral("n%1").arg(i))) << i;
+    }
 }
 
 // Nothing sent is never a success: a Set with nothing to write says so in

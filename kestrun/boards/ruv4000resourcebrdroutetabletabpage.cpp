@@ -145,20 +145,27 @@ void Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath(bool)
     // Each route by its own index on the board, not by its row.
     const QList<int> indexes = info.routeTable->selectedRouteIndexes();
     QString summary;
+    bool failed = false;
     // From the highest index down, so the routes still to go keep theirs.
     for (auto it = indexes.crbegin(); it != indexes.crend(); ++it) {
         selectedRouteIndex_ = static_cast<unsigned char>(*it);
         const int index = selectedRouteIndex_;
         if (OAM_com_delroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF, selectedRouteIndex_,
-                             selectedRouteIndex_) != 0)
+                             selectedRouteIndex_) != 0) {
+            failed = true;
             summary += tr("Error:[Board# %1]failed to delete route[%2]!%3\n")
                            .arg(info.brdNo)
                            .arg(index)
                            .arg(errorText(OAM_sr_lasterr()));
-        else
+        } else {
             summary += tr("Info:[Board# %1]successful to delete route[%2]!\n").arg(info.brdNo).arg(index);
+        }
     }
-    infoMsgBoxText(summary);
+    // Each route's line says how it went; a refusal makes the box an error.
+    if (failed)
+        reportFailureText(summary);
+    else
+        infoMsgBoxText(summary);
     storeClickedRoutePathIndex(-1);
     info.routeTable->clearRouteTable();
 }

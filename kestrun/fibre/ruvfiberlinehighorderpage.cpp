@@ -14,7 +14,6 @@
 
 #include <telvord.h>
 
-#include "boards/ruvcallresult.h"
 #include "ruv.h"
 #include "ruvfiberbrdaboutalarminformationwidget.h"
 #include "ruvfiberbrdalarmtabpages.h"
@@ -27,6 +26,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -402,12 +402,13 @@ void RuvFiberLineHighOrderPage::setBntProc(bool)
         config.HoPath[i] = pathOf(pathForms_.at(i)->controls());
     const uint8_t loopback = bitsOf(l.loopbackChecks);
 
-    // The loop-back goes only after the configuration was taken.
-    int rc = OAM_opt_sethighorderconfig(nodeNo_, fiberNo, config);
-    if (rc == 0)
-        rc = OAM_opt_sethighorderloopback(nodeNo_, fiberNo, loopback);
-    showCallResult(rc, tr("Error: set line multiplex/high order path multiplex failure [%1] !"),
-                   tr("Info: set line multiplex/high order path multiplex success !"));
+    // The loop-back goes only after the configuration was taken; the box
+    // names what the MC took and what it refused.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    report.attempt(tr("configuration"), [&] { return OAM_opt_sethighorderconfig(nodeNo_, fiberNo, config); });
+    report.attempt(tr("loop-back"), [&] { return OAM_opt_sethighorderloopback(nodeNo_, fiberNo, loopback); });
+    report.tell(tr("Info: set line multiplex/high order path multiplex success !"),
+                tr("Error: set line multiplex/high order path multiplex failure !"));
 }
 
 // Fills the forms with the defaults; Set writes them.

@@ -30,6 +30,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -526,61 +527,56 @@ bool RuvFiberLowOrderMappingPage::readPath(int path)
 
 // ---- Set and Default -----------------------------------------------------------------------
 
-bool RuvFiberLowOrderMappingPage::writePath(int path, int *error)
+bool RuvFiberLowOrderMappingPage::writePath(int path, RuvWriteReport *report)
 {
+    const QString name = tr("path %1").arg(path);
+    if (report->stopped()) {
+        report->notTried(name);
+        return false;
+    }
     const auto p = static_cast<uint16_t>(path);
     const General &g = generalPage_->controls();
     // The loop-back goes only after the configuration was taken.
-    int rc = OAM_opt_setlowpathconfig(nodeNo_, fiberNo, p, configOf(g));
-    if (rc == 0)
-        rc = OAM_opt_setlowpathloopback(nodeNo_, fiberNo, p, bitsOf(g.loopbackChecks));
-    *error = rc == 0 ? 0 : OAM_sr_lasterr();
-    return rc == 0;
+    const int rc = OAM_opt_setlowpathconfig(nodeNo_, fiberNo, p, configOf(g));
+    if (rc != 0)
+        return report->made(name, rc);
+    const int loopback = OAM_opt_setlowpathloopback(nodeNo_, fiberNo, p, bitsOf(g.loopbackChecks));
+    if (loopback == 0)
+        return report->made(name, 0);
+    // Half of the path was taken: the box says which half.
+    report->made(tr("path %1 configuration").arg(path), 0);
+    report->made(tr("path %1 loop-back").arg(path), loopback);
+    return false;
 }
 
 void RuvFiberLowOrderMappingPage::setBntProc(bool)
 {
     if (!setGate_->open() || !takeNode())
         return;
-    const QList<QTreeWidgetItem *> selected = tree_->selectedItems();
-    // Only a lone entry says how it went.
-    const bool alone = selected.size() == 1;
-    // After the pass's first time-out the gate asks nothing more: the paths
-    // it skips share that one box.
-    bool timeOutShown = false;
-    const auto failed = [&](int error) {
-        if (!alone || (error == RuvRefreshPassGuard::kTimeoutError && timeOutShown))
-            return;
-        timeOutShown = timeOutShown || error == RuvRefreshPassGuard::kTimeoutError;
-        reportFailureText(tr("Error: set low path multiplex/mapping configure failure [%1] !").arg(errorText(error)));
-    };
-    for (QTreeWidgetItem *selectedItem : selected) {
+    // Every path of the selection is tried, whatever the others did (after
+    // a time-out the rest is not asked); one box names each path's outcome.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    for (QTreeWidgetItem *selectedItem : tree_->selectedItems()) {
         const TrunkItem *item = dynamic_cast<TrunkItem *>(selectedItem);
         if (!item)
             continue;
         const uchar board = item->brdno;
-        int error = 0;
         if (item->isSpanItem) {
             const int path = item->LoPath;
-            if (writePath(path, &error)) {
-                if (alone)
-                    infoMsgBoxText(tr("Info: set low path multiplex/mapping configure success !"));
-            } else {
-                failed(error);
-            }
+            writePath(path, &report);
             spanStatusChangSlot(nodeNo_, board, uchar(path % TrunkItem::kSpansPerBoard), fiberNo, uint(path));
             continue;
         }
         // A board stands for its paths: seven on the last board, never path 63.
         for (int span = 0; span < TrunkItem::spanCount(board); ++span) {
             const int path = TrunkItem::kSpansPerBoard * board + span;
-            const bool written = writePath(path, &error);
-            if (!written)
-                failed(error);
+            const bool written = writePath(path, &report);
             if (written || refreshFailedPaths_)
                 spanStatusChangSlot(nodeNo_, board, uchar(span), fiberNo, uint(path));
         }
     }
+    report.tell(tr("Info: set low path multiplex/mapping configure success !"),
+                tr("Error: set low path multiplex/mapping configure failure !"));
 }
 
 // Fills the general form with the defaults; Set writes them.

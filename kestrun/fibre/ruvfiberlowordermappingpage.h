@@ -34,6 +34,7 @@ class RuvFiberBrdVirtualTrunkTreeWidget;
 class RuvFiberBrdVirtualTrunkTreeWidgetItem;
 class RuvSetGate;
 class RuvSpanStateLegend;
+class RuvWriteReport;
 class QTreeWidgetItem;
 
 class RuvFiberLowOrderMappingPage : public RuvFiberLowOrderPage {
@@ -98,9 +99,9 @@ private:
     // Both forms from the path's reads; true when what Set writes (the
     // configuration and the loop-back) was read.
     bool readPath(int path);
-    // The configuration and then, once it was taken, the loop-back; false
-    // with the reason in *error.
-    bool writePath(int path, int *error);
+    // The configuration and then, once it was taken, the loop-back, told
+    // to report (not tried once it stopped); true when both were taken.
+    bool writePath(int path, RuvWriteReport *report);
     // Every selected entry was read into the form since it was selected,
     // and its read worked.
     bool selectionShown() const;

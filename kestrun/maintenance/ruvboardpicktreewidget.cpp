@@ -15,21 +15,24 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "maintenance/ruvnodeboardlist.h"
+#include "signallingboards.h"
 #include "telvord.h"
 #include "widgets/ruvtreeitems.h"
 
 namespace {
 
-// The node's one mother board is listed first; a C-slot never adds another.
-bool offeredInCSlot(unsigned char type)
-{
-    return ruvboardlist::listedInCSlot(type) && (type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP ||
-                                                 type == BRD_TYPE_SIP || type == BRD_TYPE_M3G);
-}
-
-bool offeredInRSlot(unsigned char type)
+bool isSignallingType(unsigned char type)
 {
     return type == BRD_TYPE_PRI || type == BRD_TYPE_SS7 || type == BRD_TYPE_SIP;
+}
+
+// The node's one mother board is listed first; a C-slot never adds another.
+// An RUV1000 or RUV300 keeps its PRI and SS7 boards in C-slots too.
+bool offeredInCSlot(unsigned char type, bool signallingInC)
+{
+    return ruvboardlist::listedInCSlot(type) &&
+           (type == BRD_TYPE_DSP || type == BRD_TYPE_XOIP || type == BRD_TYPE_SIP || type == BRD_TYPE_M3G ||
+            (signallingInC && isSignallingType(type)));
 }
 
 BRD_INFO boardOf(unsigned char node, unsigned char board, unsigned char type)
@@ -43,16 +46,17 @@ BRD_INFO boardOf(unsigned char node, unsigned char board, unsigned char type)
 
 }  // namespace
 
-NODE_BRD_LIST upgradableBoards(unsigned char node, const NODE_BOARD_INFO &model)
+NODE_BRD_LIST upgradableBoards(unsigned char node, unsigned char nodeType, const NODE_BOARD_INFO &model)
 {
     NODE_BRD_LIST list;
     list.nodeNo = node;
     list.boards.append(boardOf(node, 0, BRD_TYPE_MB));
+    const bool signallingInC = signallingInCSlots(nodeType);
     for (unsigned char slot = 0; slot < 16; ++slot)
-        if (offeredInCSlot(model.cSlotType[slot]))
+        if (offeredInCSlot(model.cSlotType[slot], signallingInC))
             list.boards.append(boardOf(node, slot, model.cSlotType[slot]));
     for (unsigned char slot = 0; slot < 4; ++slot)
-        if (offeredInRSlot(model.rSlotType[slot]))
+        if (!signallingInC && isSignallingType(model.rSlotType[slot]))
             list.boards.append(boardOf(node, slot, model.rSlotType[slot]));
     return list;
 }

@@ -33,10 +33,12 @@ struct NODE_BRD_LIST {
 };
 
 // The boards a node of the device model offers: the mother board always,
-// then its C-slot boards of types 0, 1, 2, 6, 14, then its R-slot boards of
-// types 3, 4, 6, each in slot order.
+// then its C-slot boards of types 0, 1, 2, 6, 14 (and 3, 4 on a node type
+// that keeps its signalling boards in C-slots, as the RUV1000 and RUV300
+// do), then on other nodes its R-slot boards of types 3, 4, 6, each in
+// slot order.
 struct NODE_BOARD_INFO;
-NODE_BRD_LIST upgradableBoards(unsigned char node, const NODE_BOARD_INFO &model);
+NODE_BRD_LIST upgradableBoards(unsigned char node, unsigned char nodeType, const NODE_BOARD_INFO &model);
 
 // The tree text of a board ("[2]SIP Board"), in the console's language;
 // M3G boards by their sub-type.

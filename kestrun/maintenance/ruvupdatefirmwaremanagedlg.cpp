@@ -206,10 +206,11 @@ int RuvUpdateFirmwareManageDlg::updateAllNodeInfo()
     CRuvDevManager *model = RuvConsoleWindow::devManager(devManager_);
     if (model && model->nodeInfo) {
         for (unsigned char node = 0; node < 8; ++node) {
-            if (!model->nodeInfo->nodeSnapshot(node).exist)
+            const MODULE_INFO record = model->nodeInfo->nodeSnapshot(node);
+            if (!record.exist)
                 continue;
             presentNodes_.append(node);
-            nodeLists_.append(upgradableBoards(node, model->nodeInfo->boardSnapshot(node)));
+            nodeLists_.append(upgradableBoards(node, record.type, model->nodeInfo->boardSnapshot(node)));
         }
     }
     fillNodeCombo();

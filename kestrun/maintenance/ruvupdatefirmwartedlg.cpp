@@ -252,6 +252,16 @@ void RuvUpdateFirmwarteDlg::prepare()
     boardTypeComboCurrentIndexChanged();
     if (!boardNoCombo_->selectCode(rec.brdNo))
         boardNoCombo_->selectNone();
+    // An image is proposed only to boards of the type it was named for: a
+    // board of another type gets the name last given for its own type, or
+    // none.
+    const int type = boardTypeCombo_->codeOr(-1);
+    if (preparedType_ != type) {
+        if (preparedType_ >= 0)
+            imageByType_[preparedType_] = imageEdit_->text();
+        imageEdit_->setText(imageByType_.value(type));
+        preparedType_ = type;
+    }
     active_ = true;
     startGate_->update();
 }

@@ -15,6 +15,7 @@
 #ifndef KESTRUN_RUVUPDATEFIRMWARTEDLG_H
 #define KESTRUN_RUVUPDATEFIRMWARTEDLG_H
 
+#include <QHash>
 #include <QList>
 #include <QPixmap>
 #include <QString>
@@ -142,6 +143,10 @@ private:
 
     // Slot numbers per board type of the node shown.
     QVector<int> slotsByType_[15];
+    // The board type the dialog was last prepared for (-1: none yet), and
+    // the image name last given for each other type.
+    int preparedType_ = -1;
+    QHash<int, QString> imageByType_;
 
     RuvCodeCombo *nodeCombo_ = nullptr;
     RuvCodeCombo *boardTypeCombo_ = nullptr;

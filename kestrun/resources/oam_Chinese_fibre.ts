@@ -887,12 +887,20 @@
         <translation>默认</translation>
     </message>
     <message>
-        <source>Error: set line multiplex/high order path multiplex failure [%1] !</source>
-        <translation>错误：设置线路复用/高阶通道复用失败 [%1]！</translation>
-    </message>
-    <message>
         <source>Info: set line multiplex/high order path multiplex success !</source>
         <translation>信息：设置线路复用/高阶通道复用成功！</translation>
+    </message>
+    <message>
+        <source>configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>loop-back</source>
+        <translation>环回</translation>
+    </message>
+    <message>
+        <source>Error: set line multiplex/high order path multiplex failure !</source>
+        <translation>错误：设置线路复用/高阶通道复用失败！</translation>
     </message>
 </context>
 <context>
@@ -974,12 +982,24 @@
         <translation>状态&gt; %1</translation>
     </message>
     <message>
-        <source>Error: set low path multiplex/mapping configure failure [%1] !</source>
-        <translation>错误：设置低阶通道复用/映射配置失败 [%1] !</translation>
-    </message>
-    <message>
         <source>Info: set low path multiplex/mapping configure success !</source>
         <translation>信息：设置低阶通道复用/映射配置成功！</translation>
+    </message>
+    <message>
+        <source>path %1</source>
+        <translation>通道%1</translation>
+    </message>
+    <message>
+        <source>path %1 configuration</source>
+        <translation>通道%1配置</translation>
+    </message>
+    <message>
+        <source>path %1 loop-back</source>
+        <translation>通道%1环回</translation>
+    </message>
+    <message>
+        <source>Error: set low path multiplex/mapping configure failure !</source>
+        <translation>错误：设置低阶通道复用/映射配置失败！</translation>
     </message>
 </context>
 </TS>

@@ -406,6 +406,78 @@
         <source>Error: read node[%1] fibre board information failure [%2]!</source>
         <translation>错误: 读取节点[%1]光纤板信息失败 [%2]!</translation>
     </message>
+    <message>
+        <source>Error: not every step of the scheme was done!</source>
+        <translation>错误：方案的步骤未全部完成！</translation>
+    </message>
+    <message>
+        <source>node[%1] fibre board information</source>
+        <translation>节点[%1]光纤板信息</translation>
+    </message>
+    <message>
+        <source>fibre interface[%1]</source>
+        <translation>光纤接口[%1]</translation>
+    </message>
+    <message>
+        <source>the fibre board has no such fibre interface</source>
+        <translation>光纤板没有该光纤接口</translation>
+    </message>
+    <message>
+        <source>span(%1.%2.%3) deactivation</source>
+        <translation>中继(%1.%2.%3)去激活</translation>
+    </message>
+    <message>
+        <source>span(%1.%2.%3) E1 configuration</source>
+        <translation>中继(%1.%2.%3)E1配置</translation>
+    </message>
+    <message>
+        <source>span(%1.%2.%3) activation</source>
+        <translation>中继(%1.%2.%3)激活</translation>
+    </message>
+    <message>
+        <source>low path(%1.%2.%3) deactivation</source>
+        <translation>低阶通道(%1.%2.%3)去激活</translation>
+    </message>
+    <message>
+        <source>low path(%1.%2.%3) activation</source>
+        <translation>低阶通道(%1.%2.%3)激活</translation>
+    </message>
+    <message>
+        <source>SS7[%1:%2] stack[%3]</source>
+        <translation>SS7[%1:%2]协议栈[%3]</translation>
+    </message>
+    <message>
+        <source>SS7[%1:%2] link set[%3.%4]</source>
+        <translation>SS7[%1:%2]链路集[%3.%4]</translation>
+    </message>
+    <message>
+        <source>SS7[%1:%2] link[%3.%4.%5]</source>
+        <translation>SS7[%1:%2]链路[%3.%4.%5]</translation>
+    </message>
+    <message>
+        <source>SS7[%1:%2] route set[%3.%4]</source>
+        <translation>SS7[%1:%2]路由集[%3.%4]</translation>
+    </message>
+    <message>
+        <source>SS7[%1:%2] route[%3.%4.%5]</source>
+        <translation>SS7[%1:%2]路由[%3.%4.%5]</translation>
+    </message>
+    <message>
+        <source>SS7[%1:%2] cic group[%3.%4]</source>
+        <translation>SS7[%1:%2]CIC群[%3.%4]</translation>
+    </message>
+    <message>
+        <source>SS7[%1:%2] stack[%3] activation</source>
+        <translation>SS7[%1:%2]协议栈[%3]激活</translation>
+    </message>
+    <message>
+        <source>PRI[%1:%2] D-Channel(%3.%4.%5)</source>
+        <translation>PRI[%1:%2]D通道(%3.%4.%5)</translation>
+    </message>
+    <message>
+        <source>PRI[%1:%2] D-Channel(%3.%4.%5) activation</source>
+        <translation>PRI[%1:%2]D通道(%3.%4.%5)激活</translation>
+    </message>
 </context>
 <context>
     <name>RuvSchemeWidgets</name>

@@ -173,10 +173,6 @@
         <translation>信令信道HDLC状态 @PRI(%1.%2.%3)</translation>
     </message>
     <message>
-        <source>Error: span not configure !</source>
-        <translation>错误：该中继未配置！</translation>
-    </message>
-    <message>
         <source>Error: [Board#%1] add D-Channel(%2.%3.%4)failure! for [%5] !
 </source>
         <translation>错误：[板号%1] 添加D通道(%2.%3.%4)失败！原因：[%5]！
@@ -193,6 +189,14 @@
 </source>
         <translation>错误：中继(%1.%2.%3)状态未读到！原因：[%4]！
 </translation>
+    </message>
+    <message>
+        <source>[Board#%1] D-Channel(%2.%3.%4)</source>
+        <translation>[板号%1] D通道(%2.%3.%4)</translation>
+    </message>
+    <message>
+        <source>it is active now</source>
+        <translation>该D通道正处于激活状态</translation>
     </message>
 </context>
 <context>
@@ -216,10 +220,6 @@
     <message>
         <source>Error:failed to set SIP board[%1]&apos;s stack, device may be active now !</source>
         <translation>错误：设置SIP板[%1]的协议栈失败，设备可能正处于激活状态！</translation>
-    </message>
-    <message>
-        <source>Warning!: failed to set SIP board[%1]&apos;s stack extconfig !</source>
-        <translation>警告！：设置SIP板[%1]的协议栈扩展配置失败！</translation>
     </message>
     <message>
         <source>Info:successful setting SIP board[%1]&apos;s stack !</source>
@@ -260,6 +260,18 @@
     <message>
         <source>Error: the state of SIP board[%1]&apos;s stack could not be read: nothing was changed !</source>
         <translation>错误：无法读取SIP板[%1]的协议栈状态，未做任何更改！</translation>
+    </message>
+    <message>
+        <source>Warning: write the default configuration to SIP board[%1]&apos;s stack? The configuration it holds now is overwritten.</source>
+        <translation>警告：将默认配置写入SIP板[%1]的协议栈？其现有配置将被覆盖。</translation>
+    </message>
+    <message>
+        <source>stack extconfig</source>
+        <translation>协议栈扩展配置</translation>
+    </message>
+    <message>
+        <source>stack configuration</source>
+        <translation>协议栈配置</translation>
     </message>
 </context>
 <context>
@@ -563,6 +575,10 @@
     <message>
         <source>Save Setting</source>
         <translation>保存设置</translation>
+    </message>
+    <message>
+        <source>[Board#%1] D-Channel(%2.%3.%4)</source>
+        <translation>[板号%1] D通道(%2.%3.%4)</translation>
     </message>
 </context>
 <context>

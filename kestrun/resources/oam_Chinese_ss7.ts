@@ -1023,6 +1023,30 @@
         <source>Error: SS7 board[%1:%2]: not every entity could be read [%3]; those not read show no values and are not written!</source>
         <translation>错误：SS7板[%1:%2]：部分实体未能读到[%3]；未读到的实体不显示数值，也不会写入！</translation>
     </message>
+    <message>
+        <source>Stack ID=%1 (not read)</source>
+        <translation>协议栈ID=%1 (未读到)</translation>
+    </message>
+    <message>
+        <source>Link Set ID=%1 (not read)</source>
+        <translation>链路集ID=%1 (未读到)</translation>
+    </message>
+    <message>
+        <source>Link ID=%1 (not read)</source>
+        <translation>链路ID=%1 (未读到)</translation>
+    </message>
+    <message>
+        <source>Signaling Route Set ID=%1 (not read)</source>
+        <translation>信令路由集ID=%1 (未读到)</translation>
+    </message>
+    <message>
+        <source>Signaling Route ID=%1 (not read)</source>
+        <translation>信令路由ID=%1 (未读到)</translation>
+    </message>
+    <message>
+        <source>CIC Group ID=%1 (not read)</source>
+        <translation>CIC群ID=%1 (未读到)</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackLinkAddWidget</name>
@@ -1953,10 +1977,6 @@
 </translation>
     </message>
     <message>
-        <source>Warning: Confirm to do this ?</source>
-        <translation>警告：确认执行此操作？</translation>
-    </message>
-    <message>
         <source>Info: block cic group successful !
 </source>
         <translation>提示：闭塞CIC群成功！
@@ -2027,6 +2047,66 @@
 </source>
         <translation>错误：复原CIC群[%1.%2]失败 [%3]！
 </translation>
+    </message>
+    <message>
+        <source>link set</source>
+        <translation>链路集</translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation>链路</translation>
+    </message>
+    <message>
+        <source>route set</source>
+        <translation>路由集</translation>
+    </message>
+    <message>
+        <source>route</source>
+        <translation>路由</translation>
+    </message>
+    <message>
+        <source>cic group</source>
+        <translation>CIC群</translation>
+    </message>
+    <message>
+        <source>Error: %1 could not be read: refresh the tree, then add again!</source>
+        <translation>错误：%1未能读到：请刷新树后再添加！</translation>
+    </message>
+    <message>
+        <source>Error: not every %1 of SS7 board[%2:%3] could be read: refresh the tree, then add again!</source>
+        <translation>错误：SS7板[%2:%3]的%1未能全部读到：请刷新树后再添加！</translation>
+    </message>
+    <message>
+        <source>Error: failed to read the HDLC state @SS7(%1.%2.%3) [%4]!</source>
+        <translation>错误：读取HDLC状态@SS7(%1.%2.%3)失败 [%4]！</translation>
+    </message>
+    <message>
+        <source>stack[%1]</source>
+        <translation>协议栈[%1]</translation>
+    </message>
+    <message>
+        <source>link set [%1.%2]</source>
+        <translation>链路集 [%1.%2]</translation>
+    </message>
+    <message>
+        <source>link [%1.%2.%3]</source>
+        <translation>链路 [%1.%2.%3]</translation>
+    </message>
+    <message>
+        <source>route set [%1.%2]</source>
+        <translation>路由集 [%1.%2]</translation>
+    </message>
+    <message>
+        <source>route [%1.%2.%3]</source>
+        <translation>路由 [%1.%2.%3]</translation>
+    </message>
+    <message>
+        <source>cic group [%1.%2]</source>
+        <translation>CIC群 [%1.%2]</translation>
+    </message>
+    <message>
+        <source>Warning: Confirm to delete %1 ?</source>
+        <translation>警告：确认删除%1？</translation>
     </message>
 </context>
 <context>
@@ -2228,6 +2308,10 @@
     <message>
         <source>Error: failed to save the time slot range into %1!</source>
         <translation>错误：保存时隙范围到%1失败！</translation>
+    </message>
+    <message>
+        <source>Error: the circuit states of span(%1.%2.%3) could not be read [%4]!</source>
+        <translation>错误：未能读到中继(%1.%2.%3)的电路状态 [%4]！</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,46 @@ constexpr const char *kSpanActiveText =
 constexpr const char *kLowPathText =
     QT_TRANSLATE_NOOP("RuvSchemeSteps", "Error: configure node[%1] virtual trunk board[%2] low path[%3] failure [%4]!");
 
+// What the closing box names each step by.
+constexpr const char *kSpanOffItem =
+    QT_TRANSLATE_NOOP("RuvSchemeSteps", "span(%1.%2.%3) deactivation");
+constexpr const char *kSpanCfgItem =
+    QT_TRANSLATE_NOOP("RuvSchemeSteps", "span(%1.%2.%3) E1 configuration");
+constexpr const char *kSpanOnItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "span(%1.%2.%3) activation");
+constexpr const char *kLowPathOffItem =
+    QT_TRANSLATE_NOOP("RuvSchemeSteps", "low path(%1.%2.%3) deactivation");
+constexpr const char *kLowPathOnItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "low path(%1.%2.%3) activation");
+constexpr const char *kFiberInfoItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "node[%1] fibre board information");
+constexpr const char *kFiberItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "fibre interface[%1]");
+constexpr const char *kNoFiber = QT_TRANSLATE_NOOP("RuvSchemeSteps", "the fibre board has no such fibre interface");
+constexpr const char *kStackItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "SS7[%1:%2] stack[%3]");
+constexpr const char *kLinkSetItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "SS7[%1:%2] link set[%3.%4]");
+constexpr const char *kLinkItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "SS7[%1:%2] link[%3.%4.%5]");
+constexpr const char *kRouteSetItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "SS7[%1:%2] route set[%3.%4]");
+constexpr const char *kRouteItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "SS7[%1:%2] route[%3.%4.%5]");
+constexpr const char *kCicItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "SS7[%1:%2] cic group[%3.%4]");
+constexpr const char *kActivateItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "SS7[%1:%2] stack[%3] activation");
+constexpr const char *kDchItem = QT_TRANSLATE_NOOP("RuvSchemeSteps", "PRI[%1:%2] D-Channel(%3.%4.%5)");
+constexpr const char *kDchOnItem =
+    QT_TRANSLATE_NOOP("RuvSchemeSteps", "PRI[%1:%2] D-Channel(%3.%4.%5) activation");
+
 QString tr(const char *text) { return QCoreApplication::translate(kContext, text); }
+
+// A step's name in the box, its numbers filled in.
+QString named(const char *text, std::initializer_list<int> values)
+{
+    QString out = tr(text);
+    for (int v : values)
+        out = out.arg(v);
+    return out;
+}
+
+// The step, named.
+SchemeStep withItem(SchemeStep s, const QString &item)
+{
+    s.item = item;
+    return s;
+}
 
 uint8_t u8(int value) { return static_cast<uint8_t>(value); }
 
@@ -83,10 +122,13 @@ SPAN_CFG e1Config(uint8_t cv)
 void addSpan(QVector<SchemeStep> &steps, int node, int board, int span, const SPAN_CFG &cfg, Check check,
              const QString &configText, const QString &activeText, const QStringList &values)
 {
-    steps << step([=] { return OAM_mb_deactivespan(node, board, span); }, Check::Silent, tr(kDeactivateSpanText),
-                  numbers({node, board, span}))
-          << step([=] { return OAM_mb_setspancfg(node, board, span, cfg); }, check, configText, values)
-          << step([=] { return OAM_mb_activespan(node, board, span); }, check, activeText, values);
+    steps << withItem(step([=] { return OAM_mb_deactivespan(node, board, span); }, Check::Silent,
+                           tr(kDeactivateSpanText), numbers({node, board, span})),
+                      named(kSpanOffItem, {node, board, span}))
+          << withItem(step([=] { return OAM_mb_setspancfg(node, board, span, cfg); }, check, configText, values),
+                      named(kSpanCfgItem, {node, board, span}))
+          << withItem(step([=] { return OAM_mb_activespan(node, board, span); }, check, activeText, values),
+                      named(kSpanOnItem, {node, board, span}));
 }
 
 void addLowPath(QVector<SchemeStep> &steps, int node, int fiber, int path, Check check, const QString &text,
@@ -95,15 +137,17 @@ void addLowPath(QVector<SchemeStep> &steps, int node, int fiber, int path, Check
     const auto n = u8(node);
     const auto f = u8(fiber);
     const auto p = static_cast<uint16_t>(path);
-    steps << step([=] { return OAM_opt_deactivelowpath(n, f, p); }, Check::Silent, tr(kDeactivateLowPathText),
-                  numbers({node, fiber, path}))
-          << step([=] { return OAM_opt_activelowpath(n, f, p); }, check, text, values);
+    steps << withItem(step([=] { return OAM_opt_deactivelowpath(n, f, p); }, Check::Silent,
+                           tr(kDeactivateLowPathText), numbers({node, fiber, path})),
+                      named(kLowPathOffItem, {node, fiber, path}))
+          << withItem(step([=] { return OAM_opt_activelowpath(n, f, p); }, check, text, values),
+                      named(kLowPathOnItem, {node, fiber, path}));
 }
 
 SchemeStep fiberInfoStep(int node, std::shared_ptr<FIBER_BRD_INFO> info, Check check,
                          std::function<bool(const FIBER_BRD_INFO &)> accept, const QString &text)
 {
-    return step(
+    SchemeStep s = step(
         [=] {
             *info = FIBER_BRD_INFO{};
             const int rc = OAM_opt_getfiberbrdinfo(u8(node), info.get(), static_cast<unsigned char>(log2FileFlag));
@@ -112,11 +156,18 @@ SchemeStep fiberInfoStep(int node, std::shared_ptr<FIBER_BRD_INFO> info, Check c
             return !accept || accept(*info) ? 0 : -1;
         },
         check, text.isEmpty() ? tr(kFiberInfoText) : text, text.isEmpty() ? numbers({node}) : QStringList());
+    s.item = named(kFiberInfoItem, {node});
+    s.read = true;
+    return s;
 }
 
 SchemeStep fiberCountGuard(std::shared_ptr<const FIBER_BRD_INFO> info, int fibres)
 {
-    return step([=] { return info->FiberNum >= fibres ? 0 : -1; }, Check::Guard);
+    SchemeStep s = step([=] { return info->FiberNum >= fibres ? 0 : -1; }, Check::Guard);
+    s.item = named(kFiberItem, {fibres - 1});
+    s.read = true;
+    s.refusal = tr(kNoFiber);
+    return s;
 }
 
 // ---- SS7 ---------------------------------------------------------------------------------
@@ -149,20 +200,24 @@ SS7_LINK schemeLink(uint8_t linkId, const std::array<int, 4> &channel)
 
 SchemeStep stackStep(const Ss7Side &side, uint8_t dpcLength)
 {
-    return step(
-        [=] {
-            return OAM_ss7_setstack(side.brd, side.stack, side.opc, dpcLength, kNationalNetwork,
-                                    uint32_t(kModules.size()), kModules.data());
-        },
-        Check::Checked, tr(kStackText), numbers({side.stack}));
+    return withItem(step(
+                        [=] {
+                            return OAM_ss7_setstack(side.brd, side.stack, side.opc, dpcLength, kNationalNetwork,
+                                                    uint32_t(kModules.size()), kModules.data());
+                        },
+                        Check::Checked, tr(kStackText), numbers({side.stack})),
+                    named(kStackItem, {side.brd.nodeno, side.brd.brdno, side.stack}));
 }
 
 void addLinkSet(QVector<SchemeStep> &steps, const Ss7Side &side)
 {
-    steps << step([=] { return OAM_ss7_setlinkset(side.brd, side.stack, 0, side.apc); }, Check::Checked,
-                  tr(kLinkSetText), numbers({side.stack, 0}))
-          << step([=] { return OAM_ss7_setlink(side.brd, side.stack, 0, side.link); }, Check::Checked, tr(kLinkText),
-                  numbers({side.stack, 0, side.link.LinkId}));
+    const int n = side.brd.nodeno, b = side.brd.brdno;
+    steps << withItem(step([=] { return OAM_ss7_setlinkset(side.brd, side.stack, 0, side.apc); }, Check::Checked,
+                           tr(kLinkSetText), numbers({side.stack, 0})),
+                      named(kLinkSetItem, {n, b, side.stack, 0}))
+          << withItem(step([=] { return OAM_ss7_setlink(side.brd, side.stack, 0, side.link); }, Check::Checked,
+                           tr(kLinkText), numbers({side.stack, 0, side.link.LinkId})),
+                      named(kLinkItem, {n, b, side.stack, 0, side.link.LinkId}));
 }
 
 void addRouteSet(QVector<SchemeStep> &steps, const Ss7Side &side)
@@ -172,31 +227,37 @@ void addRouteSet(QVector<SchemeStep> &steps, const Ss7Side &side)
     routeSet.dpc = side.dpc;
     routeSet.rta = side.rta;
     SS7_ROUTE_CFG route{};  // route 0 over link set 0, priority 0
-    steps << step([=] { return OAM_ss7_setrouteset(side.brd, side.stack, routeSet); }, Check::Checked,
-                  tr(kRouteSetText), numbers({side.stack, 0}))
-          << step([=] { return OAM_ss7_setroute(side.brd, side.stack, 0, route); }, Check::Checked, tr(kRouteText),
-                  numbers({side.stack, 0, 0}));
+    const int n = side.brd.nodeno, b = side.brd.brdno;
+    steps << withItem(step([=] { return OAM_ss7_setrouteset(side.brd, side.stack, routeSet); }, Check::Checked,
+                           tr(kRouteSetText), numbers({side.stack, 0})),
+                      named(kRouteSetItem, {n, b, side.stack, 0}))
+          << withItem(step([=] { return OAM_ss7_setroute(side.brd, side.stack, 0, route); }, Check::Checked,
+                           tr(kRouteText), numbers({side.stack, 0, 0})),
+                      named(kRouteItem, {n, b, side.stack, 0, 0}));
 }
 
 SchemeStep cicStep(const Ss7Side &side, int id, uint16_t baseCic, int trunkNode, int board, int span, Check check)
 {
     const auto cic = static_cast<uint16_t>(id);
-    return step(
-        [=] {
-            const int result = OAM_ss7_setcicgrp(side.brd, side.stack, cic, side.dpc, baseCic, u8(trunkNode), u8(board),
-                                                 u8(span), 1, 31, 0, 2, 0);
-            RuvCicGroupPollThread::groupsChanged();  // the CIC watches ask the span again
-            return result;
-        },
-        check, tr(kCicText), numbers({side.stack, board, id}));
+    return withItem(step(
+                        [=] {
+                            const int result =
+                                OAM_ss7_setcicgrp(side.brd, side.stack, cic, side.dpc, baseCic, u8(trunkNode),
+                                                  u8(board), u8(span), 1, 31, 0, 2, 0);
+                            RuvCicGroupPollThread::groupsChanged();  // the CIC watches ask the span again
+                            return result;
+                        },
+                        check, tr(kCicText), numbers({side.stack, board, id})),
+                    named(kCicItem, {side.brd.nodeno, side.brd.brdno, side.stack, id}));
 }
 
 SchemeStep activateStep(const Ss7Side &side)
 {
     SS7_ENTITY_ID stack{};
     stack.stackid = side.stack;
-    return step([=] { return OAM_ss7_activeentity(side.brd, 0, stack); }, Check::Checked, tr(kActivateText),
-                numbers({side.stack}));
+    return withItem(step([=] { return OAM_ss7_activeentity(side.brd, 0, stack); }, Check::Checked, tr(kActivateText),
+                         numbers({side.stack})),
+                    named(kActivateItem, {side.brd.nodeno, side.brd.brdno, side.stack}));
 }
 
 void addCicGroups(QVector<SchemeStep> &steps, const Ss7Side &side, int trunkNode, const QVector<int> &boards,
@@ -240,8 +301,10 @@ void addDch(QVector<SchemeStep> &steps, BRD_VALUE pri, int node, int board, int 
     dch.nodeno = u8(node);
     dch.brdno = u8(board);
     dch.spanno = u8(span);
-    steps << step([=] { return OAM_pri_adddch(pri, cfg); }, Check::Checked, addText, values)
-          << step([=] { return OAM_pri_activedch(pri, dch); }, Check::Checked, activeText, values);
+    steps << withItem(step([=] { return OAM_pri_adddch(pri, cfg); }, Check::Checked, addText, values),
+                      named(kDchItem, {pri.nodeno, pri.brdno, node, board, span}))
+          << withItem(step([=] { return OAM_pri_activedch(pri, dch); }, Check::Checked, activeText, values),
+                      named(kDchOnItem, {pri.nodeno, pri.brdno, node, board, span}));
 }
 
 }  // namespace schemesteps

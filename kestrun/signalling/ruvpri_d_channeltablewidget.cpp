@@ -1,6 +1,7 @@
 #include "ruvpri_d_channeltablewidget.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,6 +26,7 @@
 #include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -64,6 +66,16 @@ QString WithNumbers(QString text, std::initializer_list<int> numbers, const QStr
         text.replace(at, 2, QString::number(n));
     }
     return reason.isNull() ? text : text.arg(reason);
+}
+
+// A D-channel as a write's outcome names it: its PRI board and its span.
+QString DchName(const PRI_SPAN_D_CHANNEL_CFG_INFO &info)
+{
+    return QCoreApplication::translate("RuvPri_D_ChannelTableWidget", "[Board#%1] D-Channel(%2.%3.%4)")
+        .arg(info.priBrdNo)
+        .arg(info.cfg.ch.nodeno)
+        .arg(info.cfg.ch.brdno)
+        .arg(info.cfg.ch.spanno);
 }
 
 // The reason of the last failed request to node (that the node was removed, when it was).
@@ -493,35 +505,50 @@ void RuvPri_D_ChannelTableWidget::defaultActionProc(bool)
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     unsigned char lastBoard = board_.brdNo;
+    // The first failure stops the run; the box names what was reset before it.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    QString stoppedBy;
     for (int r : chosen) {
         TABLE_D_CHANNEL_INFO *row = rows_[r];
         const PRI_SPAN_D_CHANNEL_CFG_INFO &info = row->info;
+        const QString name = DchName(info);
+        if (report.stopped()) {
+            report.notTried(name);
+            continue;
+        }
         lastBoard = info.priBrdNo;
         const BRD_VALUE pri = priBrdOf(info);
         const DCH_VALUE dch = DchOf(info.cfg);
         const auto failed = [&] {
-            errorMsgBoxText(WithNumbers(tr("Error:[Board#%d] default D-Channel(%d.%d.%d) failure [%1]!"),
-                                        {info.priBrdNo, info.cfg.ch.nodeno, info.cfg.ch.brdno, info.cfg.ch.spanno},
-                                        LastErrorText(info.priNodeNo)));
+            stoppedBy = WithNumbers(tr("Error:[Board#%d] default D-Channel(%d.%d.%d) failure [%1]!"),
+                                    {info.priBrdNo, info.cfg.ch.nodeno, info.cfg.ch.brdno, info.cfg.ch.spanno},
+                                    LastErrorText(info.priNodeNo));
         };
         // A read that fails stops the run with its reason: no success for a
         // D-channel that was not written.
         uint8_t state = 0;
         int32_t counter = 0;
-        if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0 ||
-            state != 0) {
+        const auto reason = [&info](int code) { return nodeErrorText(info.priNodeNo, code); };
+        const int read = OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag));
+        if (read != 0 || state != 0) {
             failed();
-            return;
+            if (read != 0)
+                report.made(name, read, reason);
+            else
+                report.failed(name, tr("it is active now"));
+            continue;
         }
         DCH_CFG_ITEM defaults{};
-        if (OAM_pri_getdchcfg(pri, dch, 1, &defaults, static_cast<unsigned char>(log2FileFlag)) != 0 ||
-            OAM_pri_modifydch(pri, defaults) != 0) {
+        int rc = OAM_pri_getdchcfg(pri, dch, 1, &defaults, static_cast<unsigned char>(log2FileFlag));
+        if (rc == 0)
+            rc = OAM_pri_modifydch(pri, defaults);
+        if (!report.made(name, rc, reason)) {
             failed();
-            return;
+            continue;
         }
         row->info.cfg = defaults;
     }
-    infoMsgBoxText(WithNumbers(tr("Info:[Board#%d] default D-Channel success !"), {lastBoard}));
+    report.tell(WithNumbers(tr("Info:[Board#%d] default D-Channel success !"), {lastBoard}), stoppedBy);
 }
 
 void RuvPri_D_ChannelTableWidget::ok_HDLC_StateActionProc(bool)
@@ -602,7 +629,6 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
     };
     QList<SpanKey> checked;
     QList<RuvPriD_ChannelTreeWidgetItem *> checkedItems;
-    QString refusal;
     QString leftOut;  // each span left out, named, with its reason
     {
         // After a first time-out the other spans are left out unasked.
@@ -617,7 +643,6 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
                                                        &rslip, static_cast<unsigned char>(log2FileFlag)) == 0;
                 if (!read || active > 2) {
                     const QString reason = read ? QString() : LastErrorText(trunk.nodeNo);
-                    refusal = read ? tr("Error: span not configure !") : reason;
                     leftOut += read ? tr("Error: span(%1.%2.%3) not configure !\n")
                                           .arg(trunk.nodeNo)
                                           .arg(trunk.brdNo)
@@ -636,16 +661,17 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
             checkedItems.append(d.item);
         }
     }
-    // Nothing left to add: the parameters would be asked for nothing.
-    if (checked.isEmpty() && !refusal.isEmpty()) {
-        errorMsgBoxText(refusal);
+    // Nothing left to add: the parameters would be asked for nothing. The
+    // box names each span left out, with its reason.
+    if (checked.isEmpty() && !leftOut.isEmpty()) {
+        errorMsgBoxText(leftOut.trimmed());
         return;
     }
     // The rest go on; the operator learns first which spans get no D-channel.
     if (!leftOut.isEmpty())
         errorMsgBoxText(leftOut);
     // Items whose spans were all left out are taken off the list (the arrow offers the rest again).
-    if (!refusal.isEmpty())
+    if (!leftOut.isEmpty())
         dragged_.erase(std::remove_if(dragged_.begin(), dragged_.end(),
                                       [&](RuvPriD_ChannelTreeWidgetItem *item) {
                                           if (!item)

@@ -23,6 +23,7 @@
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvplacedroom.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 #include "widgets/ruvviewwidth.h"
 
 namespace {
@@ -251,7 +252,19 @@ void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
         return;
     }
     const DCH_PARAM chosen = fields_.values();
+    // The first failure stops the run; the box names what was written before it.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    QString stoppedBy;
     for (PRI_SPAN_D_CHANNEL_CFG_INFO &record : records) {
+        const QString name = tr("[Board#%1] D-Channel(%2.%3.%4)")
+                                 .arg(record.priBrdNo)
+                                 .arg(record.cfg.ch.nodeno)
+                                 .arg(record.cfg.ch.brdno)
+                                 .arg(record.cfg.ch.spanno);
+        if (report.stopped()) {
+            report.notTried(name);
+            continue;
+        }
         BRD_VALUE pri{};
         pri.nodeno = record.priNodeNo;
         pri.brdno = record.priBrdNo;
@@ -259,30 +272,34 @@ void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
         dch.nodeno = record.cfg.ch.nodeno;
         dch.brdno = record.cfg.ch.brdno;
         dch.spanno = record.cfg.ch.spanno;
+        const auto failure = [&] {
+            return WithBoard(tr("Error: [Board#%d] Modify D-Channel is failure [%1]!"), record.priBrdNo)
+                .arg(nodeErrorText(record.priNodeNo, OAM_sr_lasterr()));
+        };
+        const auto reason = [&record](int code) { return nodeErrorText(record.priNodeNo, code); };
         uint8_t state = 0;
         int32_t counter = 0;
-        if (OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) != 0) {
+        const int read = OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag));
+        if (read != 0) {
             // Not written: the read's reason, never a success.
-            errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel is failure [%1]!"), record.priBrdNo)
-                                .arg(nodeErrorText(record.priNodeNo, OAM_sr_lasterr())));
-            return;
+            stoppedBy = failure();
+            report.made(name, read, reason);
+            continue;
         }
         if (state != 0) {
-            errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel failure, for D-Channel is active now !"),
-                                      record.priBrdNo));
-            return;
+            stoppedBy = WithBoard(tr("Error: [Board#%d] Modify D-Channel failure, for D-Channel is active now !"),
+                                  record.priBrdNo);
+            report.failed(name, stoppedBy);
+            continue;
         }
         record.cfg.ts = chosen.ts;
         record.cfg.l2 = chosen.l2;
         record.cfg.nf = chosen.nf;
         record.cfg.swt = chosen.swt;
-        if (OAM_pri_modifydch(pri, record.cfg) != 0) {
-            errorMsgBoxText(WithBoard(tr("Error: [Board#%d] Modify D-Channel is failure [%1]!"), record.priBrdNo)
-                                .arg(nodeErrorText(record.priNodeNo, OAM_sr_lasterr())));
-            return;
-        }
+        if (!report.made(name, OAM_pri_modifydch(pri, record.cfg), reason))
+            stoppedBy = failure();
     }
-    infoMsgBoxText(WithBoard(tr("Info: [Board#%d] Modify D-Channel Success !"), records.first().priBrdNo));
+    report.tell(WithBoard(tr("Info: [Board#%d] Modify D-Channel Success !"), records.first().priBrdNo), stoppedBy);
 }
 
 void RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSlots(int)

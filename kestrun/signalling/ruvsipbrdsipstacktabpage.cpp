@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -22,6 +23,7 @@
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 #include "ruvsipconfigmap.h"
 #include "ruvsipformfields.h"
 #include "ruvsipstack_dns_proxy_optionstabpage.h"
@@ -357,12 +359,17 @@ void RuvSIPBrdSIPstackTabPage::writeConfiguration(WriteSource source)
         errorMsgBoxText(tr("Error:failed to set SIP board[%1]'s stack, device may be active now !").arg(board));
         return;
     }
+    // The defaults replace the whole stack configuration: only when the
+    // operator says so.
+    if (!forms && warningMsgBoxText(tr("Warning: write the default configuration to SIP board[%1]'s stack? "
+                                       "The configuration it holds now is overwritten.")
+                                        .arg(board)) != QMessageBox::Ok)
+        return;
 
+    // Both records are tried, whatever the first did; the box names each.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     extRecord_ = forms ? *extConfig_->getSipExtConfigInfo() : RuvSipConfigMap::defaultExtConfig();
-    const bool extWritten = OAM_sip_config_ex(sipBoard(), extRecord_) == 0;
-    if (!extWritten)
-        errorMsgBoxText(tr("Warning!: failed to set SIP board[%1]'s stack extconfig !").arg(board) +
-                        QLatin1Char('\n') + errorText(OAM_sr_lasterr()));
+    report.attempt(tr("stack extconfig"), [&] { return OAM_sip_config_ex(sipBoard(), extRecord_); });
 
     if (forms) {
         RuvSipConfigMap::Parts parts;
@@ -375,16 +382,12 @@ void RuvSIPBrdSIPstackTabPage::writeConfiguration(WriteSource source)
         RuvSIPstackTimerConfigTabPage::getDefaultTimerConfig(&timers);
         config_ = RuvSipConfigMap::defaultConfig(timers);
     }
-    if (OAM_sip_config(sipBoard(), config_) == 0) {
-        // Success only when the MC took both records.
-        if (extWritten)
-            infoMsgBoxText(tr("Info:successful setting SIP board[%1]'s stack !").arg(board));
-        activeButton_->setEnabled(true);
-    } else {
-        errorMsgBoxText(tr("Error:failed to set SIP board[%1]'s stack !").arg(board) + QLatin1Char('\n') +
-                        errorText(OAM_sr_lasterr()));
-        activeButton_->setEnabled(false);
-    }
+    const bool configWritten =
+        report.attempt(tr("stack configuration"), [&] { return OAM_sip_config(sipBoard(), config_); });
+    activeButton_->setEnabled(configWritten);
+    // Success only when the MC took both records.
+    report.tell(tr("Info:successful setting SIP board[%1]'s stack !").arg(board),
+                tr("Error:failed to set SIP board[%1]'s stack !").arg(board));
     updateSipStackStatusProc(item_, true);
 }
 

@@ -29,9 +29,12 @@ bool stopAsked()
 
 }  // namespace
 
-CIC_WATCH_SPAN::CIC_WATCH_SPAN()
+CIC_WATCH_SPAN::CIC_WATCH_SPAN() { forgetStates(); }
+
+void CIC_WATCH_SPAN::forgetStates()
 {
-    // Nothing known yet: every circuit shows as not set up.
+    localValid = 0;
+    remoteFailed = 0;
     std::memset(local, kCicNotSetUp, sizeof local);
     std::memset(remote, kCicNotSetUp, sizeof remote);
 }
@@ -120,19 +123,29 @@ void pollCicGroupStatus(void *arg)
             std::memset(&reply, 0, sizeof reply);
             const int local = pass.call([&] { return OAM_ss7_get_local_cicgrp(&range, &reply, log); });
             if (local != 0) {
-                // The MC's refusal says the span has no group; a call it did
-                // not answer says nothing.
-                if (RuvMcGate::answered(local, pass.lastError()))
+                // What was read before no longer holds. Only the MC's "no
+                // group" marks the span so; another refusal, or a call it
+                // did not answer, says nothing of its groups.
+                span.forgetStates();
+                const int error = pass.lastError();
+                if (error == CIC_WATCH_SPAN::kNoGroupRefusal && RuvMcGate::answered(local, error)) {
                     span.noGroup = 1;
+                    span.readError = 0;
+                } else {
+                    span.readError = error != 0 ? error : -1;
+                }
                 continue;
             }
             span.spanNo = static_cast<unsigned char>(s);
             span.localValid = 1;
+            span.readError = 0;
             storeCicStates(span.local, reply.cic_status, timeSlot, tsNum);
             std::memset(&reply, 0, sizeof reply);
             if (stopAsked())
                 return;
             if (pass.call([&] { return OAM_ss7_get_remote_cicgrp(&range, &reply, log); }) != 0) {
+                // No remote state read: none from before is counted.
+                std::memset(span.remote, kCicNotSetUp, sizeof span.remote);
                 span.remoteFailed = 1;
                 continue;
             }
@@ -199,16 +212,24 @@ void RuvCicGroupPollThread::runPass()
     bool relearnAll = groups != groupsSeen_ || ++passesSinceLearning_ >= relearnPasses_.load();
     {
         QMutexLocker lock(&requestMutex_);
-        relearnAll = relearnAll || relearnAsked_ || table_.node != request_.node;
+        const bool nodeChanged = table_.node != request_.node;
+        relearnAll = relearnAll || relearnAsked_ || nodeChanged;
         relearnAsked_ = false;
         table_.node = request_.node;
         table_.timeSlot = request_.timeSlot;
         table_.tsNum = request_.tsNum;
         for (int k = 0; k < CIC_WATCH_INFO::kEntries; ++k) {
             CIC_WATCH_BOARD &board = table_.boards[k];
-            if (relearnAll || board.brdNo != request_.boards[k].brdNo)
-                for (CIC_WATCH_SPAN &span : board.spans)
+            const bool otherBoard = board.brdNo != request_.boards[k].brdNo || nodeChanged;
+            if (relearnAll || otherBoard)
+                for (CIC_WATCH_SPAN &span : board.spans) {
                     span.noGroup = 0;
+                    // Another board's (or node's) states are not this one's.
+                    if (otherBoard) {
+                        span.forgetStates();
+                        span.readError = 0;
+                    }
+                }
             board.brdNo = request_.boards[k].brdNo;
         }
     }

@@ -34,15 +34,28 @@ enum CicStateBits : unsigned char {
 };
 
 struct CIC_WATCH_SPAN {
+    // The MC's answer to the local query of a span no CIC group covers.
+    static constexpr int kNoGroupRefusal = -1;
+
     unsigned char spanNo = 0;
-    unsigned char localValid = 0;    // a local query of this span has succeeded
+    unsigned char localValid = 0;    // the last local query of this span succeeded
     unsigned char remoteFailed = 0;  // the last remote query failed
-    // The MC refused the local query: no CIC group covers the span. It is
-    // not asked again until the poll learns the groups anew.
+    // The MC answered the local query that no CIC group covers the span. It
+    // is not asked again until the poll learns the groups anew.
     unsigned char noGroup = 0;
+    // Why the last local query failed otherwise (another refusal, no
+    // answer); 0 when it did not. Such a span shows no states and is asked
+    // again at the next pass.
+    int readError = 0;
     unsigned char local[32];
     unsigned char remote[32];
     CIC_WATCH_SPAN();
+
+    // Nothing of the span is known: its states as before any query.
+    void forgetStates();
+    // Its states come from a query that succeeded, or from the MC's word
+    // that no group covers it.
+    bool read() const { return localValid || noGroup; }
 };
 
 struct CIC_WATCH_BOARD {
@@ -83,10 +96,11 @@ void storeCicStates(unsigned char states[32], const unsigned char reply[32], uns
 void countCicWatch(CIC_WATCH_INFO *info);
 
 // One poll pass over the CIC_WATCH_INFO at arg: fetch every listed span's
-// local and remote states, then count. A span whose local query the MC
-// refuses is marked as having no group and left out of later passes. After
-// the first time-out the rest of the pass asks nothing; a stop or pause (the
-// watch closed or hid) ends it before its next call.
+// local and remote states, then count. A span the MC says no group covers
+// is marked so and left out of later passes; one whose query failed
+// otherwise keeps no states and is asked again. After the first time-out
+// the rest of the pass asks nothing; a stop or pause (the watch closed or
+// hid) ends it before its next call.
 void pollCicGroupStatus(void *arg);
 
 // The grid's picture of a circuit from its local and remote state bytes.

@@ -117,14 +117,20 @@ private:
     // A read that failed: the first failure's code is kept for the line
     // that tells it; a record already shown stays, unread (r may be null).
     void noteUnread();
+    // Its item keeps only the id: the values read before may no longer hold.
     template <class Record>
     void markUnread(Record *r)
     {
         noteUnread();
-        if (r)
+        if (r) {
             r->unread = true;
+            showUnread(r->item, unreadLabel(*r));
+        }
     }
     void markUnreadCicGroup(SS7_STACK_INFO *s, uint16_t id);
+    // A stack not read: what hangs below it is not asked (its point codes
+    // would be shown and written in a format not known) and is unread too.
+    void markBelowUnread(SS7_STACK_INFO *s, unsigned char entityType);
     // The message-log line of the unread entities, if any.
     void tellUnread();
     // A single re-read of r failed: r stays, unread, its pane goes, and the log says so.
@@ -192,6 +198,13 @@ private:
     QString routeLabel(unsigned char routeId, const SS7_ROUTE_ITEM &info, const QString &state) const;
     QString cicGroupSetLabel(const SS7_CICGRPSET_INFO &set, unsigned char trunkNode) const;
     QString cicGroupLabel(const SS7_CICGRP_INFO &group, const QString &state) const;
+    QString unreadLabel(const SS7_STACK_INFO &r) const;
+    QString unreadLabel(const SS7_LINKSET_INFO &r) const;
+    QString unreadLabel(const SS7_LINK_INFO &r) const;
+    QString unreadLabel(const SS7_ROUTESET_INFO &r) const;
+    QString unreadLabel(const SS7_ROUTE_INFO &r) const;
+    QString unreadLabel(const SS7_CICGRP_INFO &r) const;
+    static void showUnread(QTreeWidgetItem *item, const QString &label);
 
     SS7_STACK_INFO *findStack(int stackId) const;
 

@@ -19,6 +19,7 @@
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ruvss7staterule.h"
+#include "widgets/ruvitemfill.h"
 #include "widgets/ruvmcpass.h"
 
 // ---- Calls -----------------------------------------------------------------------
@@ -128,6 +129,46 @@ QString RuvSS7BrdSignalStackCfgTabPage::cicGroupLabel(const SS7_CICGRP_INFO &gro
     return tr("CIC Group ID=%1 %2 (DPC=%3-%4-%5 BaseCIC=%6 Span=%7-%8-%9)")
         .arg(QString::number(group.cicGrpId), state, dpc.f[0], dpc.f[1], dpc.f[2], QString::number(group.baseCic),
              QString::number(group.trunkNodeNo), QString::number(group.trunkBrdNo), QString::number(group.spanNo));
+}
+
+QString RuvSS7BrdSignalStackCfgTabPage::unreadLabel(const SS7_STACK_INFO &r) const
+{
+    return tr("Stack ID=%1 (not read)").arg(r.stackId);
+}
+
+QString RuvSS7BrdSignalStackCfgTabPage::unreadLabel(const SS7_LINKSET_INFO &r) const
+{
+    return tr("Link Set ID=%1 (not read)").arg(r.linkSetId);
+}
+
+QString RuvSS7BrdSignalStackCfgTabPage::unreadLabel(const SS7_LINK_INFO &r) const
+{
+    return tr("Link ID=%1 (not read)").arg(r.linkId);
+}
+
+QString RuvSS7BrdSignalStackCfgTabPage::unreadLabel(const SS7_ROUTESET_INFO &r) const
+{
+    return tr("Signaling Route Set ID=%1 (not read)").arg(r.routeSetId);
+}
+
+QString RuvSS7BrdSignalStackCfgTabPage::unreadLabel(const SS7_ROUTE_INFO &r) const
+{
+    return tr("Signaling Route ID=%1 (not read)").arg(r.routeId);
+}
+
+QString RuvSS7BrdSignalStackCfgTabPage::unreadLabel(const SS7_CICGRP_INFO &r) const
+{
+    return tr("CIC Group ID=%1 (not read)").arg(r.cicGrpId);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::showUnread(QTreeWidgetItem *item, const QString &label)
+{
+    if (!item)
+        return;
+    RuvItemFill fill(item);
+    fill.setText(0, label);
+    // No state was read either.
+    item->setIcon(0, QIcon());
 }
 
 // ---- Full load ------------------------------------------------------------------------
@@ -258,6 +299,10 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroups()
 
 void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
 {
+    if (s->unread) {
+        markBelowUnread(s, SS7_ENTITY_CICGRP);
+        return;
+    }
     IdList ids;
     if (!readIds(s->ss7Brd, SS7_ENTITY_CICGRP, Ss7Entity(s->stackId), &ids, 1)) {
         // The MC refused the query: the stack has no groups to show. Without
@@ -265,9 +310,10 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
         noteUnread();
         if (!mcUnanswered())
             syncCicGroupSetItems(s, {});
+        unreadKinds_ |= 1u << SS7_ENTITY_CICGRP;
         for (const auto &set : s->cicGroupSets)
             for (const auto &g : set->cicGroups)
-                g->unread = true;
+                markUnread(g.get());
         return;
     }
     std::vector<unsigned char> used;  // set indices that received a group in this load
@@ -363,7 +409,38 @@ void RuvSS7BrdSignalStackCfgTabPage::loadCicGroupsOf(SS7_STACK_INFO *s)
 void RuvSS7BrdSignalStackCfgTabPage::markUnreadCicGroup(SS7_STACK_INFO *s, uint16_t id)
 {
     noteUnread();
+    unreadKinds_ |= 1u << SS7_ENTITY_CICGRP;
     for (const auto &set : s->cicGroupSets)
         if (SS7_CICGRP_INFO *g = Ss7Find(set->cicGroups, [&](const SS7_CICGRP_INFO &r) { return r.cicGrpId == id; }))
-            g->unread = true;
+            markUnread(g);
+}
+
+void RuvSS7BrdSignalStackCfgTabPage::markBelowUnread(SS7_STACK_INFO *s, unsigned char entityType)
+{
+    unreadKinds_ |= 1u << entityType;
+    switch (entityType) {
+    case SS7_ENTITY_LINKSET:
+        unreadKinds_ |= 1u << SS7_ENTITY_LINK;
+        for (const auto &ls : s->linkSets) {
+            markUnread(ls.get());
+            for (const auto &l : ls->links)
+                markUnread(l.get());
+        }
+        break;
+    case SS7_ENTITY_ROUTESET:
+        unreadKinds_ |= 1u << SS7_ENTITY_ROUTE;
+        for (const auto &rs : s->routeSets) {
+            markUnread(rs.get());
+            for (const auto &r : rs->routes)
+                markUnread(r.get());
+        }
+        break;
+    case SS7_ENTITY_CICGRP:
+        for (const auto &set : s->cicGroupSets)
+            for (const auto &g : set->cicGroups)
+                markUnread(g.get());
+        break;
+    default:
+        break;
+    }
 }

@@ -17,7 +17,7 @@ bool RuvSS7BrdSignalStackCfgTabPage::loadMembers(const MemberKind<Record, Read> 
         // What the owner has stays in the tree, unread.
         noteUnread();
         for (const auto &r : list)
-            r->unread = true;
+            markUnread(r.get());
         return false;
     }
     for (unsigned k = 0; k < ids->count; ++k) {
@@ -206,9 +206,15 @@ void RuvSS7BrdSignalStackCfgTabPage::loadLinkSets()
 {
     for (const auto &stack : stackList_) {
         SS7_STACK_INFO *s = stack.get();
-        IdList ids;
-        if (!loadMembers(linkSetKind(*s, s->dpcLen), s->linkSets, s->item, &ids))
+        if (s->unread) {
+            markBelowUnread(s, SS7_ENTITY_LINKSET);
             continue;
+        }
+        IdList ids;
+        if (!loadMembers(linkSetKind(*s, s->dpcLen), s->linkSets, s->item, &ids)) {
+            markBelowUnread(s, SS7_ENTITY_LINKSET);  // their members too: none of them was asked
+            continue;
+        }
         syncLinkSetItems(s, ids);
         for (const auto &ls : s->linkSets) {
             IdList linkIds;
@@ -222,9 +228,15 @@ void RuvSS7BrdSignalStackCfgTabPage::loadRouteSets()
 {
     for (const auto &stack : stackList_) {
         SS7_STACK_INFO *s = stack.get();
-        IdList ids;
-        if (!loadMembers(routeSetKind(*s, s->dpcLen), s->routeSets, s->item, &ids))
+        if (s->unread) {
+            markBelowUnread(s, SS7_ENTITY_ROUTESET);
             continue;
+        }
+        IdList ids;
+        if (!loadMembers(routeSetKind(*s, s->dpcLen), s->routeSets, s->item, &ids)) {
+            markBelowUnread(s, SS7_ENTITY_ROUTESET);  // their members too: none of them was asked
+            continue;
+        }
         syncRouteSetItems(s, ids);
         for (const auto &rs : s->routeSets) {
             IdList routeIds;

@@ -319,13 +319,16 @@ void RuvSS7BrdSignalStackCfgTabPage::clickedSS7BrdSignalStackItemProc(const RuvS
     // lines the tree up with the panes when it is done.
     if (treeQuiet_ || !item)
         return;
-    for (int i = splitter_->count() - 1; i >= 1; --i)
-        splitter_->widget(i)->hide();
     const Ss7ItemPath p = Ss7FindItem(stackList_, item, item->itemType);
     // A CIC group set has no pane: none shows while it is current.
     shown_ = entityOf(item->itemType, p);
-    QWidget *pane = paneOf(item->itemType);
-    if (!Ss7PathRead(p) || !pane) {
+    QWidget *pane = Ss7PathRead(p) ? paneOf(item->itemType) : nullptr;
+    // The pane that stays is not taken out and put back: the tree keeps
+    // its size and its rows where they are.
+    for (int i = splitter_->count() - 1; i >= 1; --i)
+        if (splitter_->widget(i) != pane)
+            splitter_->widget(i)->hide();
+    if (!pane) {
         shown_ = ShownEntity{};
         return;
     }

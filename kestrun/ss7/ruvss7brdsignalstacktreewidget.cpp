@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ss7/ruvhdlc_statedlg.h"
@@ -122,10 +123,15 @@ RuvSS7BrdSignalStackTreeWidget::RuvSS7BrdSignalStackTreeWidget(QWidget *parent)
       cicGroupAddDlg_(new RuvSS7BrdSignalStackCICGroupAddWidget(this))
 {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Whatever moves the current item (a press, the arrow keys, a re-layout),
-    // the page's pane follows it.
+    // Whatever moves the current item (a click, the arrow keys, a re-layout),
+    // the page's pane follows it; under a held mouse button it follows at
+    // the release, so that no pane swapped in or out moves the rows while
+    // the button is down.
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
-        if (auto *item = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(current))
+        auto *item = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(current);
+        if (mouseHeld_)
+            paneDue_ = item != nullptr;
+        else if (item)
             emit clickedSS7BrdSignalStackItem(item);
     });
     connect(linkAddDlg_, &RuvSS7BrdSignalStackLinkAddWidget::isChangeChannelSig, this, &Tree::removeAddLinkChannelNo);
@@ -229,25 +235,52 @@ void RuvSS7BrdSignalStackTreeWidget::mousePressEvent(QMouseEvent *event)
         if (pressedStack_)
             emit propagateCurrentStackID(pressedStack_->stackId);
     }
-    // The item is told by the current-item change the press makes, so that
-    // the pane shows the item the tree highlights, wherever the press lands
-    // after a re-layout. A press on the current item changes nothing: its
-    // pane shows again, as when it was chosen.
+    // The item is told by the current-item change the press makes, at the
+    // release, so that the pane shows the item the tree highlights. A press
+    // on the current item changes nothing: its pane shows again, as when it
+    // was chosen.
     QTreeWidgetItem *const before = currentItem();
+    mouseHeld_ = true;
+    paneDue_ = false;
     QTreeWidget::mousePressEvent(event);
     if (pressedItem_ && currentItem() == before && before == pressedItem_)
-        emit clickedSS7BrdSignalStackItem(pressedItem_);
+        paneDue_ = true;
 }
 
 void RuvSS7BrdSignalStackTreeWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->buttons() == Qt::NoButton)
+        mouseLetGo();
     if (event->button() == Qt::RightButton) {
         if (!pressedItem_)
             popupMenu(RootMenu);
         else if (pressedItem_->itemType >= kSs7ItemStack && pressedItem_->itemType <= kSs7ItemCicGroup)
             popupMenu(static_cast<Menu>(std::min<int>(pressedItem_->itemType, CicGroupMenu)));
     }
-    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void RuvSS7BrdSignalStackTreeWidget::mouseLetGo()
+{
+    mouseHeld_ = false;
+    // The highlighted item, wherever a move with the button down took it.
+    auto *current = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(currentItem());
+    if (std::exchange(paneDue_, false) && current)
+        emit clickedSS7BrdSignalStackItem(current);
+}
+
+void RuvSS7BrdSignalStackTreeWidget::focusOutEvent(QFocusEvent *event)
+{
+    if (mouseHeld_)
+        mouseLetGo();
+    QTreeWidget::focusOutEvent(event);
+}
+
+void RuvSS7BrdSignalStackTreeWidget::hideEvent(QHideEvent *event)
+{
+    if (mouseHeld_)
+        mouseLetGo();
+    QTreeWidget::hideEvent(event);
 }
 
 void RuvSS7BrdSignalStackTreeWidget::popupMenu(Menu menu)

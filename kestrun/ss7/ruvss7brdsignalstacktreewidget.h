@@ -10,6 +10,7 @@
 
 #include <QTreeWidget>
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     // the stacks of a board as the MC answered them.
     void setWritesOpen(bool open);
     bool writesOpen() const { return writesOpen_; }
+
+    // An entity as the boxes name it: "stack[0]", "link set [0.1]", ...
+    // (ids in the order of the records' own ids).
+    static QString entityName(int itemType, const std::vector<int> &ids);
 
     // The menu of an itemType (0: empty space); null for another kind.
     QMenu *contextMenu(int itemType) const;
@@ -105,6 +110,8 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -112,6 +119,9 @@ private:
     void buildContextMenus();
     void retranslateMenus();
     void popupMenu(Menu menu);
+    // The mouse button is up again (or its release will not come): the
+    // current item's pane shows, when a change of it waited for this.
+    void mouseLetGo();
     void setTreeExpanded(bool expanded);
 
     // Activate, deactivate, delete (one row of the state table) over the selection.
@@ -120,6 +130,11 @@ private:
     void runCircuitAction(int action);
     // Runs an add dialog at its place; true when it was accepted with "Refresh" ticked.
     bool runAddDialog(QDialog *dialog, const QCheckBox *refresh);
+    // An add presets its dialog from what the last load read: true when it
+    // read all of it (unreadOwner empty, every entity of kinds read); else
+    // the operator is told what was not read, and nothing opens.
+    bool readForAdd(const QString &unreadOwner, std::initializer_list<unsigned char> kinds);
+
     void reload();
     // Makes the batch CIC group dialog and connects the stack menu's entry.
     void attachBatchDialog();
@@ -129,6 +144,8 @@ private:
     RuvSS7BrdSignalStackTreeWidgetItem *pressedItem_ = nullptr;
     CRuvDevManager *devManager_ = nullptr;
     bool treeExpanded_ = false;
+    bool mouseHeld_ = false;  // a mouse button is down in the tree
+    bool paneDue_ = false;    // the current item's pane shows at the release
 
     RuvSS7BrdSignalStackAddWidget *stackAddDlg_;
     RuvSS7BrdSignalStackLinkSetAddWidget *linkSetAddDlg_;

@@ -87,7 +87,41 @@ const SS7_STACK_INFO *PresetSetIds(const RuvSS7BrdSignalStackTreeWidget *tree, u
     return p.stack;
 }
 
+// The name of an unread stack, for the box that tells why an add waits.
+QString UnreadStack(const SS7_STACK_INFO *s)
+{
+    return s && s->unread ? RuvSS7BrdSignalStackTreeWidget::entityName(kSs7ItemStack, {s->stackId}) : QString();
+}
+
+const char *const kKindNames[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "link set"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "link"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "route set"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "route"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "cic group"),
+};
+
 }  // namespace
+
+bool RuvSS7BrdSignalStackTreeWidget::readForAdd(const QString &unreadOwner, std::initializer_list<unsigned char> kinds)
+{
+    if (!writesOpen_ || !stackPage_)
+        return false;
+    if (!unreadOwner.isEmpty()) {
+        errorMsgBoxText(tr("Error: %1 could not be read: refresh the tree, then add again!").arg(unreadOwner));
+        return false;
+    }
+    for (const unsigned char kind : kinds) {
+        if (stackPage_->allRead(kind))
+            continue;
+        const SS7_BRD brd = stackPage_->ss7Brd();
+        errorMsgBoxText(tr("Error: not every %1 of SS7 board[%2:%3] could be read: refresh the tree, then add again!")
+                            .arg(tr(kKindNames[kind]), QString::number(brd.nodeNo), QString::number(brd.brdNo)));
+        return false;
+    }
+    return true;
+}
 
 bool RuvSS7BrdSignalStackTreeWidget::runAddDialog(QDialog *dialog, const QCheckBox *refresh)
 {
@@ -117,6 +151,10 @@ void RuvSS7BrdSignalStackTreeWidget::addStackActionProc(bool)
 
 void RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc(bool)
 {
+    // The point code typed goes out in the stack's format.
+    const Ss7ItemPath p = Pressed(this, kSs7ItemStack);
+    if (!p.found || !readForAdd(UnreadStack(p.stack), {}))
+        return;
     RuvSS7BrdSignalStackLinkSetAddWidget *d = linkSetAddDlg_;
     const SS7_STACK_INFO *s = PresetSetIds(this, SS7_ENTITY_LINKSET, d->form);
     if (!s)
@@ -130,6 +168,10 @@ void RuvSS7BrdSignalStackTreeWidget::addLinkSetActionProc(bool)
 
 void RuvSS7BrdSignalStackTreeWidget::addRouteSetActionProc(bool)
 {
+    // The stack's format, and its link sets' adjacent point codes.
+    const Ss7ItemPath p = Pressed(this, kSs7ItemStack);
+    if (!p.found || !readForAdd(UnreadStack(p.stack), {SS7_ENTITY_LINKSET}))
+        return;
     RuvSS7BrdSignalStackRouteSetAddWidget *d = routeSetAddDlg_;
     const SS7_STACK_INFO *s = PresetSetIds(this, SS7_ENTITY_ROUTESET, d->form);
     if (!s)
@@ -144,7 +186,7 @@ void RuvSS7BrdSignalStackTreeWidget::addLinkActionProc(bool)
     const Ss7ItemPath p = Pressed(this, kSs7ItemLinkSet);
     // A link the MC listed but whose read failed may hold any id, SLC or
     // channel: none is offered as free then.
-    if (!p.found || !stackPage_->allRead(SS7_ENTITY_LINK))
+    if (!p.found || !readForAdd(QString(), {SS7_ENTITY_LINK}))
         return;
     const SS7_LINKSET_INFO &ls = *p.linkSet;
     RuvSS7BrdSignalStackLinkAddWidget *d = linkAddDlg_;
@@ -190,7 +232,8 @@ void RuvSS7BrdSignalStackTreeWidget::removeModifyLinkSS7LinkId()
 void RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc(bool)
 {
     const Ss7ItemPath p = Pressed(this, kSs7ItemRouteSet);
-    if (!p.found)
+    // The route ids and link sets in use, and the link sets to offer.
+    if (!p.found || !readForAdd(QString(), {SS7_ENTITY_ROUTE, SS7_ENTITY_LINKSET}))
         return;
     const SS7_ROUTESET_INFO &rs = *p.routeSet;
     RuvSS7BrdSignalStackRouteAddWidget *d = routeAddDlg_;
@@ -220,7 +263,8 @@ void RuvSS7BrdSignalStackTreeWidget::addSignalRouteActionProc(bool)
 void RuvSS7BrdSignalStackTreeWidget::addCICGroupActionProc(bool)
 {
     const Ss7ItemPath p = Pressed(this, kSs7ItemStack);
-    if (!p.found)
+    // The stack's format; the ids and spans the groups of the board hold.
+    if (!p.found || !readForAdd(UnreadStack(p.stack), {SS7_ENTITY_CICGRP}))
         return;
     const SS7_STACK_INFO &s = *p.stack;
     RuvSS7BrdSignalStackCICGroupAddWidget *d = cicGroupAddDlg_;
@@ -289,6 +333,12 @@ void RuvSS7BrdSignalStackTreeWidget::okHDLCStatusActionProc(bool)
 {
     if (!stackPage_)
         return;
+    // The links whose counters could not be read, each with the MC's reason.
+    QStringList failures;
+    const auto tellFailures = [&failures] {
+        if (!failures.isEmpty())
+            errorMsgBoxText(failures.join(QLatin1Char('\n')));
+    };
     for (QTreeWidgetItem *selected : selectedItems()) {
         pressedItem_ = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(selected);
         const Ss7ItemPath p = Ss7FindItem(stackPage_->stackList(), pressedItem_, kSs7ItemLink);
@@ -296,17 +346,22 @@ void RuvSS7BrdSignalStackTreeWidget::okHDLCStatusActionProc(bool)
         if (!p.found || RuvSS7LinkChoices::isHost(p.link->linkInfo.link))
             continue;
         const SS7_LINK_INFO &l = *p.link;
+        const QString node = QString::number(l.ss7Brd.nodeNo), board = QString::number(l.ss7Brd.brdNo),
+                      link = QString::number(l.linkId);
         HM_HDLC_STAT stat;
         std::memset(&stat, 0, sizeof stat);
         if (OAM_com_hdlcstat(l.ss7Brd.nodeNo, l.ss7Brd.brdNo, BRD_TYPE_SS7, l.linkInfo.link.SignalCh[2], &stat,
-                             static_cast<uint8_t>(log2FileFlag)) != 0)
+                             static_cast<uint8_t>(log2FileFlag)) != 0) {
+            failures << tr("Error: failed to read the HDLC state @SS7(%1.%2.%3) [%4]!")
+                            .arg(node, board, link, errorText(OAM_sr_lasterr()));
             continue;
-        hdlcStateDlg_->showCounters(
-            tr("Signal Channel HDLC State @SS7(%1.%2.%3)")
-                .arg(QString::number(l.ss7Brd.nodeNo), QString::number(l.ss7Brd.brdNo), QString::number(l.linkId)),
-            stat);
+        }
+        // Those not read are told before the one shown.
+        tellFailures();
+        hdlcStateDlg_->showCounters(tr("Signal Channel HDLC State @SS7(%1.%2.%3)").arg(node, board, link), stat);
         hdlcStateDlg_->move(kDialogX, kDialogY);
         hdlcStateDlg_->exec();
         return;
     }
+    tellFailures();
 }

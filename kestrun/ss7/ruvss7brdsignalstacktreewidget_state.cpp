@@ -8,6 +8,8 @@
 #include <QMessageBox>
 
 #include <functional>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include <telvord.h>
@@ -17,6 +19,7 @@
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7/ss7entityeditor.h"
 #include "ss7/ss7itempath.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -258,45 +261,93 @@ QString WithReason(const char *text, const std::vector<int> &ids)
 
 }  // namespace
 
+QString RuvSS7BrdSignalStackTreeWidget::entityName(int itemType, const std::vector<int> &ids)
+{
+    static const char *const kNames[] = {
+        nullptr,
+        QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "stack[%1]"),
+        QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "link set [%1.%2]"),
+        QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "link [%1.%2.%3]"),
+        QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "route set [%1.%2]"),
+        QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "route [%1.%2.%3]"),
+        nullptr,
+        QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackTreeWidget", "cic group [%1.%2]"),
+    };
+    if (itemType < 0 || itemType >= int(std::size(kNames)) || !kNames[itemType])
+        return QString();
+    return Filled(kNames[itemType], ids);
+}
+
 void RuvSS7BrdSignalStackTreeWidget::runStateAction(int index)
 {
     const StateAction &a = kStateActions[index];
     if (!writesOpen_ || !stackPage_)
         return;
-    if (a.op == Delete && warningMsgBoxText(tr("Warning: Confirm to do this ?")) != QMessageBox::Ok)
-        return;
-    const bool summaryOnly = a.kind == kSs7ItemStack;
-    QString summary;
-    bool failed = false;
+    // What the run acts on, found before anything is asked: a CIC group
+    // set's row stands for each of its groups, and a delete names them all.
+    std::vector<Target> targets;
     for (QTreeWidgetItem *selected : selectedItems()) {
         pressedItem_ = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(selected);
         if (!pressedItem_)
             continue;
-        for (const Target &t : TargetsOf(stackPage_->stackList(), pressedItem_, a.kind)) {
-            // A stack's request goes out whatever its last known state, so
-            // the MC's answer alone says whether it failed.
-            if (!summaryOnly && Warns(a.op, t.state)) {
-                errorMsgBoxText(Filled(a.warning, t.ids));
-                return;
-            }
-            const int result = a.op == Delete     ? t.remove()
-                               : a.op == Activate ? OAM_ss7_activeentity(t.brd.value(), t.entityType, t.entity)
-                                                  : OAM_ss7_deactiveentity(t.brd.value(), t.entityType, t.entity);
-            if (result == 0) {
-                summary += Filled(a.success, t.ids);
-                continue;
-            }
-            if (!summaryOnly) {
-                errorMsgBoxText(WithReason(a.failure, t.ids));
-                return;
-            }
-            summary += WithReason(a.failure, t.ids);
-            failed = true;
-        }
+        for (Target &t : TargetsOf(stackPage_->stackList(), pressedItem_, a.kind))
+            targets.push_back(std::move(t));
     }
-    // Nothing chosen, nothing sent: nothing to tell.
-    if (summary.isEmpty())
+    // Nothing chosen, nothing sent: nothing to ask or tell.
+    if (targets.empty())
         return;
+    if (a.op == Delete) {
+        QStringList names;
+        for (const Target &t : targets)
+            names << entityName(a.kind, t.ids);
+        if (warningMsgBoxText(tr("Warning: Confirm to delete %1 ?").arg(names.join(QStringLiteral(", ")))) !=
+            QMessageBox::Ok)
+            return;
+    }
+    const bool summaryOnly = a.kind == kSs7ItemStack;
+    QString summary;
+    bool failed = false;
+    // The other kinds stop at their first failure: the box then names what
+    // the run wrote before it and what it left.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    QString stoppedBy;
+    for (const Target &t : targets) {
+        const QString name = entityName(a.kind, t.ids);
+        if (!summaryOnly && report.stopped()) {
+            report.notTried(name);
+            continue;
+        }
+        // A stack's request goes out whatever its last known state, so
+        // the MC's answer alone says whether it failed.
+        if (!summaryOnly && Warns(a.op, t.state)) {
+            stoppedBy = Filled(a.warning, t.ids);
+            report.failed(name, stoppedBy);
+            failed = true;
+            continue;
+        }
+        const int result = a.op == Delete     ? t.remove()
+                           : a.op == Activate ? OAM_ss7_activeentity(t.brd.value(), t.entityType, t.entity)
+                                              : OAM_ss7_deactiveentity(t.brd.value(), t.entityType, t.entity);
+        if (result == 0) {
+            report.made(name, result);
+            summary += Filled(a.success, t.ids);
+            continue;
+        }
+        const QString failure = WithReason(a.failure, t.ids);
+        if (!summaryOnly) {
+            report.made(name, result);
+            stoppedBy = failure.trimmed();
+            failed = true;
+            continue;
+        }
+        summary += failure;
+        failed = true;
+    }
+    // A run of another kind that failed stays as it is until the next load.
+    if (failed && !summaryOnly) {
+        report.tell(summary, stoppedBy);
+        return;
+    }
     if (failed)
         errorMsgBoxText(summary);
     else

@@ -37,7 +37,7 @@ RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::RuvSS7BrdSignalStackWatchAllCIC
             item->info.timeSlot = static_cast<unsigned char>(t);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(s + 1, t + 1, item);
-            setPicture(item, QStringLiteral(":/images/Null.bmp"));
+            setPicture(item, QString());  // nothing read yet
             cells_[s * kSlots + t] = item;
         }
     }

@@ -16,6 +16,7 @@ struct CIC_CELL_INFO {
     unsigned char span = 0;
     unsigned char timeSlot = 0;
     unsigned char state = 0;
+    bool read = false;  // the state was read: without it there is none to tell
 };
 
 class RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem : public QTableWidgetItem {

@@ -420,11 +420,26 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::showCounts()
 
 void RuvSS7BrdSignalStackWatchAllCICGroupWidget::takePass(const CIC_WATCH_INFO &result)
 {
+    // A span whose states could not be read is told once, when it begins
+    // to fail (or fails for another reason); the passes go on asking it.
+    QStringList failures;
+    for (int k = 0; k < CIC_WATCH_INFO::kEntries; ++k) {
+        const CIC_WATCH_BOARD &board = result.boards[k];
+        for (int s = 0; s < RuvSS7BrdSignalStackWatchAllCICGroupTableWidget::kSpans; ++s) {
+            const int error = board.spans[s].readError;
+            if (error != 0 && error != info_.boards[k].spans[s].readError && board.brdNo != CIC_WATCH_BOARD::kFree)
+                failures << tr("Error: the circuit states of span(%1.%2.%3) could not be read [%4]!")
+                                .arg(QString::number(result.node), QString::number(board.brdNo), QString::number(s),
+                                     errorText(error));
+        }
+    }
     std::copy(std::begin(result.counts), std::end(result.counts), std::begin(info_.counts));
     for (int k = 0; k < CIC_WATCH_INFO::kEntries; ++k)
         std::copy(std::begin(result.boards[k].spans), std::end(result.boards[k].spans),
                   std::begin(info_.boards[k].spans));
     redraw();
+    if (!failures.isEmpty())
+        logFailureText(failures.join(QLatin1Char('\n')));
 }
 
 void RuvSS7BrdSignalStackWatchAllCICGroupWidget::currentPressedTreeWidgetItemProc(TreeItem *item)
@@ -440,9 +455,16 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::currentPressedTreeWidgetItemPro
             RuvSS7BrdSignalStackWatchAllCICGroupTableWidgetItem *cell = grid_->cell(s, t);
             cell->info.node = item->node;
             cell->info.brdNo = item->brdNo;
-            const unsigned char l = span ? span->local[t] : static_cast<unsigned char>(kCicNotSetUp);
-            const unsigned char r = span ? span->remote[t] : static_cast<unsigned char>(kCicNotSetUp);
-            const bool remoteFailed = span && span->remoteFailed;
+            // A span not read shows no state at all, not even "not set up".
+            cell->info.read = span && span->read();
+            if (!cell->info.read) {
+                cell->info.state = 0;
+                grid_->setPicture(cell, QString());
+                continue;
+            }
+            const unsigned char l = span->local[t];
+            const unsigned char r = span->remote[t];
+            const bool remoteFailed = span->remoteFailed;
             cell->info.state = cicCellState(l, r, remoteFailed);
             grid_->setPicture(cell, cicCellPicture(l, r, remoteFailed));
         }
@@ -472,7 +494,14 @@ void RuvSS7BrdSignalStackWatchAllCICGroupWidget::showPressedTableWidgetItemInfo(
     const int values[4] = {c.node, c.brdNo, c.span, c.timeSlot};
     for (int f = 0; f < 4; ++f)
         cellEdits_[f]->setText(QString::number(values[f]));
-    showState(c.state);
+    if (c.read) {
+        showState(c.state);
+        return;
+    }
+    // Nothing read of the circuit: no state is spelled out.
+    shownState_.reset();
+    for (int r = 1; r < kStatusRows; ++r)
+        statusTable_->item(r, 1)->setText(QString());
 }
 
 void RuvSS7BrdSignalStackWatchAllCICGroupWidget::showState(unsigned char state)

@@ -20,6 +20,11 @@ bool RuvWriteReport::attempt(const QString &item, const std::function<int()> &wr
 
 bool RuvWriteReport::made(const QString &item, int result)
 {
+    return made(item, result, [](int code) { return errorText(code); });
+}
+
+bool RuvWriteReport::made(const QString &item, int result, const std::function<QString(int code)> &reasonText)
+{
     if (result == 0) {
         written_ << item;
         return true;
@@ -34,7 +39,7 @@ bool RuvWriteReport::made(const QString &item, int result)
     }
     if (!RuvMcGate::lastCallRefused())
         ++sentAndFailed_;
-    failures_ << QStringLiteral("%1 (%2)").arg(item, errorText(reason));
+    failures_ << QStringLiteral("%1 (%2)").arg(item, reasonText(reason));
     // A time-out: the MC is silent, the rest would wait for it again.
     if (onFailure_ == OnFailure::Stop || reason == -4096)
         stop_ = true;

@@ -34,6 +34,9 @@ public:
     bool attempt(const QString &item, const std::function<int()> &write);
     // A write made elsewhere: its result, the reason read now.
     bool made(const QString &item, int result);
+    // The same, the reason told in the window's words for the code (say,
+    // that the node it went to was removed).
+    bool made(const QString &item, int result, const std::function<QString(int code)> &reasonText);
     // A failure without a call (a value the MC would refuse, a record not read).
     void failed(const QString &item, const QString &reason);
     void notTried(const QString &item);

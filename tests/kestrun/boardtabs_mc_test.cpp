@@ -607,7 +607,7 @@ TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
     EXPECT_FALSE(page.deleteButton()->isEnabled());
     EXPECT_EQ(page.selectedRouteIndex(), 255);
 
-    // A failed delete carries its reason and the loop goes on.
+    // A failed delete carries its reason and the loop goes on; the box is an error.
     loadRoutes();
     clickRow(0, Qt::LeftButton, Qt::NoModifier);
     clickRow(2);
@@ -619,6 +619,7 @@ TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
     boxes.shown.clear();
     page.deleteButton()->click();
     ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
     EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error:[Board# 1]failed to delete route[2]!")));
     EXPECT_TRUE(boxes.shown[1].text.endsWith(QStringLiteral("\nInfo:[Board# 1]successful to delete route[0]!\n")));
 }

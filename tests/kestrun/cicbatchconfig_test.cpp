@@ -808,7 +808,7 @@ TEST_F(CicBatchConfigTest, TheSaveSaysSuccessOnlyWhenEveryChangedRowWasWritten)
         c.change();
         if (c.refusal)
             rig.mc.script(*c.refusal);
-        krig::FailureLines log;
+        krig::FailureLog log;
         boxes.shown.clear();
         const std::size_t from = mark();
         dlg->saveSettingBntProc();

@@ -25,6 +25,7 @@
 
 #include "cic_rig.h"
 #include "configfile.h"
+#include "failurelog_rig.h"
 #include "ss7/ruvcicwatchinfo.h"
 #include "ss7/ruvss7batchconfigcicgrp.h"
 #include "ss7/ruvss7cicgroupform.h"
@@ -376,6 +377,74 @@ TEST_F(CicWatchTest, SpansWithoutAGroupAreAskedOnceUntilTheGroupsChange)
     ASSERT_TRUE(nextPass(*w));
     ASSERT_TRUE(nextPass(*w));
     EXPECT_EQ(askedFrom(from).size(), kListedSpans);
+}
+
+// Only the MC's "no group" answer marks a span as having none. A local
+// read refused otherwise (7) shows no states for the span, none kept from
+// the pass before, is told once in a red line, and is asked again at the
+// next pass and after the watch is opened again: the grid then shows what
+// the MC holds now.
+TEST_F(CicWatchTest, ARefusedReadIsToldShowsNoOldStatesAndIsAskedAgain)
+{
+    krig::FailureLog log;
+    rig.control("cic 0 0 0 1 0x10 0x00");  // circuit 1 locally blocked, circuit 2 idle
+    auto w = makeWatch();
+    // Only the covered spans are asked after the first pass.
+    w->pollThread()->setRelearnPasses(1 << 30);
+    w->show();
+    auto *grid = w->grid();
+    ASSERT_TRUE(krig::waitFor(
+        [&] {
+            return grid->cell(0, 1)->picture == Picture("b_mblock") &&
+                   grid->cell(0, 2)->picture == Picture("active_connect-ok_");
+        },
+        krig::kDeadlineMs));
+
+    // The MC turns the two round; this console's reads of both covered
+    // spans (0-0 and 1-0) are refused once each.
+    rig.control("cic 0 0 0 1 0x00 0x00");
+    rig.control("cic 0 0 0 2 0x10 0x00");
+    mcsim::Script refused;
+    refused.mt = krig::kMtLocalCic;
+    refused.times = 2;
+    refused.ret = 7;
+    rig.mc.script(refused);
+    const QString told = QStringLiteral("Error: the circuit states of span(0.0.0) could not be read [%1]!")
+                             .arg(errorText(7));
+    ASSERT_TRUE(krig::waitFor([&] { return log.count(told) == 1; }, krig::kDeadlineMs)) << log.lines.join("\n").toStdString();
+    for (int slot : {0, 1, 2, 31})
+        EXPECT_TRUE(grid->cell(0, slot)->picture.isEmpty()) << slot;
+    EXPECT_EQ(w->info().boards[0].spans[0].readError, 7);
+    EXPECT_FALSE(w->info().boards[0].spans[0].noGroup);
+    // A circuit not read spells out no state.
+    w->showPressedTableWidgetItemInfo(grid->cell(0, 1));
+    for (int row = 1; row < Watch::kStatusRows; ++row)
+        EXPECT_TRUE(w->statusText(row).isEmpty()) << row;
+
+    // Asked again: the grid shows what the MC holds now, and the refusal
+    // was told once.
+    ASSERT_TRUE(krig::waitFor(
+        [&] {
+            return grid->cell(0, 1)->picture == Picture("active_connect-ok_") &&
+                   grid->cell(0, 2)->picture == Picture("b_mblock");
+        },
+        krig::kDeadlineMs));
+    EXPECT_EQ(log.count(told), 1);
+
+    // Refused again, the watch closed and opened: asked again all the same.
+    rig.mc.script(refused);
+    ASSERT_TRUE(krig::waitFor([&] { return log.count(told) == 2; }, krig::kDeadlineMs));
+    w->close();
+    ASSERT_TRUE(krig::waitFor([&] { return w->pollThread()->isParked(); }, krig::kDeadlineMs));
+    rig.control("cic 0 0 0 2 0x00 0x00");
+    const std::size_t from = mark();
+    w->show();
+    ASSERT_TRUE(krig::waitFor([&] { return grid->cell(0, 2)->picture == Picture("active_connect-ok_"); },
+                              krig::kDeadlineMs));
+    bool asked = false;
+    for (const mcsim::Record &r : requests(krig::kMtLocalCic, from))
+        asked = asked || (r.bytes[krig::kHeader + 1] == 0 && r.bytes[krig::kHeader + 2] == 0);
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(CicWatchTest, TheFibreBoardDecidesTheVirtualBoards)

@@ -385,9 +385,12 @@ TEST_F(FibreHighOrderTest, SetSendsTheFormsBitsAndTracesAsTheRecordLaysThemOut)
     }
 }
 
+// The loop-back is sent only after the configuration was taken; a refusal
+// of either is told with what was written before it and what was not
+// tried.
 TEST_F(FibreHighOrderTest, TheLoopBackFollowsAnAcceptedConfigurationOnly)
 {
-    const QString failure = QStringLiteral("Error: set line multiplex/high order path multiplex failure [%1] !");
+    const QString failure = QStringLiteral("Error: set line multiplex/high order path multiplex failure !");
     const struct {
         const char *name;
         unsigned checks;
@@ -395,12 +398,15 @@ TEST_F(FibreHighOrderTest, TheLoopBackFollowsAnAcceptedConfigurationOnly)
         bool configTaken;
         bool loopSent;
         uint8_t loopAfter;
+        QString told;  // after the failure's line; %1 the reason
     } cases[] = {
-        {"all three", 7, nullptr, true, true, 7},
-        {"none", 0, nullptr, true, true, 0},
-        {"one", 2, nullptr, true, true, 2},
-        {"configuration refused", 7, "refuse 14E3 -543", false, false, 0},
-        {"loop-back refused", 4, "refuse 14E9 -543", true, true, 0},
+        {"all three", 7, nullptr, true, true, 7, {}},
+        {"none", 0, nullptr, true, true, 0, {}},
+        {"one", 2, nullptr, true, true, 2, {}},
+        {"configuration refused", 7, "refuse 14E3 -543", false, false, 0,
+         "Failed: configuration (%1)\nNot tried: loop-back"},
+        {"loop-back refused", 4, "refuse 14E9 -543", true, true, 0,
+         "Written: configuration\nFailed: loop-back (%1)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -423,7 +429,7 @@ TEST_F(FibreHighOrderTest, TheLoopBackFollowsAnAcceptedConfigurationOnly)
         if (c.refuse) {
             ASSERT_NE(error, 0);
             EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
-            EXPECT_EQ(boxes.shown.back().text, failure.arg(errorText(error)));
+            EXPECT_EQ(boxes.shown.back().text, failure + "\n" + c.told.arg(errorText(error)));
         } else {
             EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);
         }

@@ -661,23 +661,26 @@ TEST_F(FibreLowOrderTest, SetSendsTheGeneralFormAsTheRecordLaysItOut)
     }
 }
 
-TEST_F(FibreLowOrderTest, SetOnSpansSaysHowItWentOnlyForALoneSpanAndSendsTheLoopBackAfterAnAcceptedConfiguration)
+// One box tells how a Set went, for one span or several: each path
+// written, each failed with its reason (a path whose configuration was
+// taken and whose loop-back was refused says so).
+TEST_F(FibreLowOrderTest, SetOnSpansSaysHowEachWentInOneBoxAndSendsTheLoopBackAfterAnAcceptedConfiguration)
 {
-    const QString failure = QStringLiteral("Error: set low path multiplex/mapping configure failure [%1] !");
+    const QString failure = QStringLiteral("Error: set low path multiplex/mapping configure failure !\n");
     const struct {
         const char *name;
         std::vector<int> spans;
         const char *refuse;
         int loopBacks;
-        bool errorBox;
-        bool infoBox;
+        QString told;  // empty: success; else after the failure's line, %1 the reason
     } cases[] = {
-        {"one span", {9}, nullptr, 1, false, true},
-        {"one span, configuration refused", {9}, "refuse 14E5 -543", 0, true, false},
-        {"one span, loop-back refused", {9}, "refuse 14EB -543", 1, true, false},
-        {"two spans", {9, 30}, nullptr, 2, false, false},
-        {"two spans, the first configuration refused", {9, 30}, "refuse 14E5 -543", 1, false, false},
-        {"nothing selected", {}, nullptr, 0, false, false},
+        {"one span", {9}, nullptr, 1, {}},
+        {"one span, configuration refused", {9}, "refuse 14E5 -543", 0, "Failed: path 9 (%1)"},
+        {"one span, loop-back refused", {9}, "refuse 14EB -543", 1,
+         "Written: path 9 configuration\nFailed: path 9 loop-back (%1)"},
+        {"two spans", {9, 30}, nullptr, 2, {}},
+        {"two spans, the first configuration refused", {9, 30}, "refuse 14E5 -543", 1,
+         "Written: path 30\nFailed: path 9 (%1)"},
     };
     // What Telvord makes of the MC's refusal.
     mc("refuse 14E6 -543");
@@ -704,67 +707,93 @@ TEST_F(FibreLowOrderTest, SetOnSpansSaysHowItWentOnlyForALoneSpanAndSendsTheLoop
             const auto a = asked(from);
             EXPECT_NE(std::find(a.begin(), a.end(), Asked{mcsim::kMtOptGetLoActive, p}), a.end()) << p;
         }
-        if (c.spans.empty()) {
-            EXPECT_TRUE(asked(from).empty());
-        }
-        ASSERT_EQ(boxes.shown.size(), c.errorBox || c.infoBox ? 1u : 0u);
-        if (c.errorBox) {
-            EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
-            EXPECT_EQ(boxes.shown.back().text, failure.arg(errorText(refused)));
-        }
-        if (c.infoBox) {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        if (c.told.isEmpty()) {
             EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);
+        } else {
+            EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+            EXPECT_EQ(boxes.shown.back().text, failure + c.told.arg(errorText(refused)));
         }
         boxes.shown.clear();
         mc("unscript");
     }
+    // Nothing selected: nothing is sent, and no success is told.
+    page->virtualTrunkTree()->clearSelection();
+    const size_t from = mark();
+    page->setButton()->click();
+    EXPECT_TRUE(asked(from).empty());
+    for (const auto &box : boxes.shown)
+        EXPECT_NE(box.kind, MsgBoxKind::Info) << box.text.toStdString();
 }
 
+// A board stands for its paths: each is written (configuration, then
+// loop-back) and read back, and one box names the paths written and the
+// one refused, with its reason.
 TEST_F(FibreLowOrderTest, SetOnABoardWritesEachOfItsPathsConfigurationFirstAndReadsItBack)
 {
     const struct {
         const char *name;
         RuvFiberModel model;
         int board;
-        bool refuseFirst;   // the board's first configuration refused
+        int refused;          // the path whose configuration is refused (-1: none)
         bool failedReadBack;  // that path is still read back
     } cases[] = {
-        {"RUV4000 board 0", RuvFiberModel::Ruv4000, 0, false, true},
-        {"RUV6000 board 0", RuvFiberModel::Ruv6000, 0, false, true},
-        {"RUV4000 board 7", RuvFiberModel::Ruv4000, 7, false, true},
-        {"RUV6000 board 7", RuvFiberModel::Ruv6000, 7, false, true},
-        {"RUV4000 board 0, first path refused", RuvFiberModel::Ruv4000, 0, true, true},
-        {"RUV6000 board 0, first path refused", RuvFiberModel::Ruv6000, 0, true, false},
+        {"RUV4000 board 0", RuvFiberModel::Ruv4000, 0, -1, true},
+        {"RUV6000 board 0", RuvFiberModel::Ruv6000, 0, -1, true},
+        {"RUV4000 board 7", RuvFiberModel::Ruv4000, 7, -1, true},
+        {"RUV6000 board 7", RuvFiberModel::Ruv6000, 7, -1, true},
+        {"RUV4000 board 0, first path refused", RuvFiberModel::Ruv4000, 0, 0, true},
+        {"RUV6000 board 0, first path refused", RuvFiberModel::Ruv6000, 0, 0, false},
+        {"RUV4000 board 0, path 1 refused", RuvFiberModel::Ruv4000, 0, 1, true},
     };
+    // What Telvord makes of the MC's refusal.
+    mc("refuse 14E6 -543");
+    OPT_LO_PATH_CONFIG scratch;
+    ASSERT_NE(OAM_opt_getlowpathconfig(kNode, 1, 0, &scratch, 0), 0);
+    const QString refusal = errorText(OAM_sr_lasterr());
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         open(c.model);
         select({board(c.board)});
-        if (c.refuseFirst)
-            mc("refuse 14E5 -543");
+        const int first = 8 * c.board, count = c.board == 7 ? 7 : 8;
+        if (c.refused >= 0) {
+            mcsim::Script script;
+            script.mt = mcsim::kMtOptSetLoConfig;
+            script.skip = uint32_t(c.refused - first);
+            script.times = 1;
+            script.ret = -543;
+            rig.mc.script(script);
+        }
         const size_t from = mark();
         page->setButton()->click();
-        const int first = 8 * c.board, count = c.board == 7 ? 7 : 8;
         // Per path: its configuration, its loop-back, then its state read back.
         std::vector<Asked> want;
+        QStringList written;
         for (int p = first; p < first + count; ++p) {
-            const bool refused = c.refuseFirst && p == first;
+            const bool refused = p == c.refused;
             want.push_back({mcsim::kMtOptSetLoConfig, p});
-            if (!refused)
+            if (!refused) {
                 want.push_back({mcsim::kMtOptSetLoLoop, p});
+                written << QStringLiteral("path %1").arg(p);
+            }
             if (!refused || c.failedReadBack) {
                 want.push_back({mcsim::kMtOptGetLoActive, p});
                 want.push_back({mcsim::kMtOptGetLoAlarm, p});
             }
         }
         EXPECT_EQ(asked(from), want);
-        // One box per failed path, none for success.
-        ASSERT_EQ(boxes.shown.size(), c.refuseFirst ? 1u : 0u);
-        if (c.refuseFirst) {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        if (c.refused < 0) {
+            EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);
+        } else {
             EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+            EXPECT_EQ(boxes.shown.back().text.split(QLatin1Char('\n')),
+                      QStringList({"Error: set low path multiplex/mapping configure failure !",
+                                   "Written: " + written.join(QStringLiteral(", ")),
+                                   QStringLiteral("Failed: path %1 (%2)").arg(c.refused).arg(refusal)}));
         }
         boxes.shown.clear();
-        mc("unscript");
+        rig.mc.clearScripts();
     }
 }
 

@@ -523,6 +523,45 @@ TEST_F(FirmwareTest, StartWaitsForABoardAndTheBoxesCarryCodes)
     EXPECT_EQ(dlg->passwordEdit()->echoMode(), QLineEdit::Password);
 }
 
+// The image named for a board of one type is proposed again only to
+// boards of that type: a board of another type gets the name last given
+// for its own type, or none (and Start waits for one).
+TEST_F(FirmwareTest, AnImageNameIsProposedOnlyToBoardsOfItsType)
+{
+    const auto prepareFor = [&](unsigned char type, unsigned char board) {
+        RUVBOARD rec;
+        rec.nodeNo = 0;
+        rec.brdNo = board;
+        rec.brdType = type;
+        dlg->updateBoardInfo(&rec);
+        dlg->prepare();
+        dlg->show();
+    };
+    struct Step {
+        const char *name;
+        unsigned char type, board;
+        QString proposed;
+        QString typed;  // empty: none
+    };
+    const Step steps[] = {
+        {"a DSP board, first", BRD_TYPE_DSP, 3, "", "dsp.out"},
+        {"the mother board", BRD_TYPE_MB, 0, "", ""},
+        {"the mother board again", BRD_TYPE_MB, 0, "", "mb.out"},
+        {"another DSP board", BRD_TYPE_DSP, 5, "dsp.out", ""},
+        {"the mother board, once more", BRD_TYPE_MB, 0, "mb.out", ""},
+    };
+    for (const Step &st : steps) {
+        SCOPED_TRACE(st.name);
+        prepareFor(st.type, st.board);
+        EXPECT_EQ(dlg->imageEdit()->text(), st.proposed);
+        EXPECT_EQ(dlg->startButton()->isEnabled(), !st.proposed.isEmpty());
+        if (!st.typed.isEmpty()) {
+            dlg->imageEdit()->setText(st.typed);
+            EXPECT_TRUE(dlg->startButton()->isEnabled());
+        }
+    }
+}
+
 // An RUV1000 or RUV300 keeps its PRI, SS7 and SIP boards in C-slots: the
 // dialog lists them by their C-slot, as the node's other windows do, and
 // upgrades them there.

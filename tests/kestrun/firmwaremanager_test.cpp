@@ -31,6 +31,7 @@
 #include "maintenance/ruvupdatefirmwaremanagetablewidget.h"
 #include "maintenance/ruvupdatefirmwarewarndlg.h"
 #include "ruvresetboardcontext.h"
+#include "signallingboards.h"
 #include "topology/ruvresworkview.h"
 #include "scenario.h"
 #include "topology/ruvnodecontextmenu.h"
@@ -39,6 +40,9 @@
 #include "wire_rig.h"
 
 namespace {
+
+// The node type of an RUV4000 in the device model.
+constexpr unsigned char kPickRuv4000 = 1;
 
 
 BRD_INFO board(unsigned char node, unsigned char type, unsigned char number)
@@ -246,6 +250,9 @@ TEST(FirmwareManageTable, ModifyPathSetsTheSelectedRowsAndDeletedTakesThemOut)
 
 // ---- The tree alone -------------------------------------------------------------------
 
+// What a node offers follows where its model keeps the signalling boards:
+// an RUV4000 or RUV6000 in R-slots, an RUV1000 or RUV300 in C-slots, as
+// the single-board dialog finds them.
 TEST(FirmwareBoardTree, EachSlotOffersTheTypesItsBoardsCanBeUpgradedAs)
 {
     NODE_BOARD_INFO model{};
@@ -259,28 +266,41 @@ TEST(FirmwareBoardTree, EachSlotOffersTheTypesItsBoardsCanBeUpgradedAs)
     const unsigned char rTypes[] = {BRD_TYPE_DSP, BRD_TYPE_PRI, BRD_TYPE_SS7, BRD_TYPE_SIP};
     std::copy(std::begin(rTypes), std::end(rTypes), model.rSlotType);
 
-    const NODE_BRD_LIST list = upgradableBoards(4, model);
-    std::vector<std::pair<int, int>> got;  // type, board
-    for (const BRD_INFO &b : list.boards) {
-        EXPECT_EQ(b.nodeNo, 4);
-        EXPECT_EQ(b.reserved, 255);
-        got.emplace_back(b.brdType, b.brdNo);
+    using Boards = std::vector<std::pair<int, int>>;  // type, board
+    struct Case {
+        const char *name;
+        unsigned char nodeType;
+        Boards offered;
+    };
+    const Case cases[] = {
+        // C-slot 0's mother-board type is the node's mother board: listed once.
+        {"RUV4000: signalling boards in R-slots", kPickRuv4000,
+         {{BRD_TYPE_MB, 0}, {BRD_TYPE_DSP, 1}, {BRD_TYPE_XOIP, 2}, {BRD_TYPE_SIP, 5}, {BRD_TYPE_M3G, 7},
+          {BRD_TYPE_PRI, 1}, {BRD_TYPE_SS7, 2}, {BRD_TYPE_SIP, 3}}},
+        {"RUV1000: signalling boards in C-slots", kNodeTypeRuv1000,
+         {{BRD_TYPE_MB, 0}, {BRD_TYPE_DSP, 1}, {BRD_TYPE_XOIP, 2}, {BRD_TYPE_PRI, 3}, {BRD_TYPE_SS7, 4},
+          {BRD_TYPE_SIP, 5}, {BRD_TYPE_M3G, 7}}},
+        {"RUV300: signalling boards in C-slots", kNodeTypeRuv300,
+         {{BRD_TYPE_MB, 0}, {BRD_TYPE_DSP, 1}, {BRD_TYPE_XOIP, 2}, {BRD_TYPE_PRI, 3}, {BRD_TYPE_SS7, 4},
+          {BRD_TYPE_SIP, 5}, {BRD_TYPE_M3G, 7}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const NODE_BRD_LIST list = upgradableBoards(4, c.nodeType, model);
+        Boards got;
+        for (const BRD_INFO &b : list.boards) {
+            EXPECT_EQ(b.nodeNo, 4);
+            EXPECT_EQ(b.reserved, 255);
+            got.emplace_back(b.brdType, b.brdNo);
+        }
+        EXPECT_EQ(got, c.offered);
     }
-    // C-slot 0's mother-board type is the node's mother board: listed once.
-    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{BRD_TYPE_MB, 0},
-                                                    {BRD_TYPE_DSP, 1},
-                                                    {BRD_TYPE_XOIP, 2},
-                                                    {BRD_TYPE_SIP, 5},
-                                                    {BRD_TYPE_M3G, 7},
-                                                    {BRD_TYPE_PRI, 1},
-                                                    {BRD_TYPE_SS7, 2},
-                                                    {BRD_TYPE_SIP, 3}}));
     // An empty node: its mother board alone.
     NODE_BOARD_INFO empty{};
     std::fill(std::begin(empty.cSlotType), std::end(empty.cSlotType), 255);
     std::fill(std::begin(empty.rSlotType), std::end(empty.rSlotType), 255);
-    ASSERT_EQ(upgradableBoards(2, empty).boards.size(), 1);
-    EXPECT_EQ(boardPickText(upgradableBoards(2, empty).boards.first()), "[0]Mother Board");
+    ASSERT_EQ(upgradableBoards(2, kPickRuv4000, empty).boards.size(), 1);
+    EXPECT_EQ(boardPickText(upgradableBoards(2, kPickRuv4000, empty).boards.first()), "[0]Mother Board");
 }
 
 // The tree speaks the console's language, as every other window names the
@@ -606,7 +626,7 @@ TEST_F(FirmwareManagerTest, ACslotOfTheMotherBoardsTypeResetsTheNodeOnce)
     }));
     ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[4] == BRD_TYPE_MB; }));
     QList<BRD_INFO> motherBoards;
-    for (const BRD_INFO &b : upgradableBoards(0, boards(0)).boards)
+    for (const BRD_INFO &b : upgradableBoards(0, kPickRuv4000, boards(0)).boards)
         if (b.brdType == BRD_TYPE_MB)
             motherBoards.append(b);
     begin(motherBoards);
@@ -941,6 +961,42 @@ TEST_F(FirmwareManagerTest, TheDemoNodeRunsItsBoardsMotherBoardLast)
     std::sort(made.begin(), made.end());
     EXPECT_EQ(made, (std::vector<uint8_t>{0, 16 + 2, 32 + 0, 32 + 2}));
     EXPECT_EQ(getStatusPollCounter(), 10);
+}
+
+// An RUV1000 or RUV300 of the demo keeps its PRI and SS7 boards in C-slots:
+// the manager offers them there, as the single-board dialog upgrades them.
+TEST_F(FirmwareManagerTest, TheCslotSignallingBoardsOfTheDemosSmallNodesAreOffered)
+{
+    const auto demo = mcsim::FindDemoScenario(QCoreApplication::applicationDirPath().toStdString());
+    ASSERT_TRUE(demo);
+    mcsim::LoadScenario(*demo, rig.mc.network());
+    ASSERT_TRUE(krig::waitFor([&] {
+        return boards(2).cSlotType[4] == BRD_TYPE_PRI && boards(2).cSlotType[5] == BRD_TYPE_SS7 &&
+               boards(3).cSlotType[5] == BRD_TYPE_PRI && boards(3).cSlotType[6] == BRD_TYPE_SS7;
+    }));
+
+    manager = new RuvUpdateFirmwareManageDlg;
+    const struct {
+        unsigned char node;
+        std::vector<std::pair<int, int>> signalling;  // type, C-slot
+    } cases[] = {
+        {2, {{BRD_TYPE_PRI, 4}, {BRD_TYPE_SS7, 5}}},
+        {3, {{BRD_TYPE_PRI, 5}, {BRD_TYPE_SS7, 6}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.node));
+        manager->updateBoardInfo(c.node);
+        manager->show();
+        RuvBoardPickTreeWidget *tree = manager->boardTree();
+        std::vector<std::pair<int, int>> offered;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const BRD_INFO &b = static_cast<RuvBoardPickTreeWidgetItem *>(tree->topLevelItem(i))->info;
+            EXPECT_EQ(b.nodeNo, c.node);
+            if (b.brdType == BRD_TYPE_PRI || b.brdType == BRD_TYPE_SS7)
+                offered.emplace_back(b.brdType, b.brdNo);
+        }
+        EXPECT_EQ(offered, c.signalling);
+    }
 }
 
 // ---- The node menus ------------------------------------------------------------------------

@@ -266,16 +266,22 @@ TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
         QStringList leftOut;
     };
     const Case cases[] = {
-        {"unconfigured alone", {spanOf(t0, 5)}, "Error: span not configure !", {}, {}},
-        {"unreadable alone", {spanOf(lost, 1)}, "*", {}, {}},
+        {"unconfigured alone", {spanOf(t0, 5)}, "Error: span(0.0.5) not configure !", {}, {}},
+        {"unreadable alone", {spanOf(lost, 1)}, "*", {}, {"Error: span(6.0.1) state not read! for ["}},
         {"left out among several", {spanOf(t0, 5), spanOf(t0, 4), spanOf(lost, 1)}, "", {{0, 4}},
          {"Error: span(0.0.5) not configure !", "Error: span(6.0.1) state not read! for ["}},
-        // None left: no parameters are asked for nothing; the box says why.
-        {"every one left out", {spanOf(lost, 1), spanOf(t0, 5)}, "*", {}, {}},
+        // None left: no parameters are asked for nothing; the box names each
+        // span left out, with its reason.
+        {"every one left out", {spanOf(lost, 1), spanOf(t0, 5)}, "*", {},
+         {"Error: span(6.0.1) state not read! for [", "Error: span(0.0.5) not configure !"}},
         // A dropped board's spans are each checked as a span dropped alone.
         {"a board with one unconfigured span", {t0}, "", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {0, 7}},
          {"Error: span(0.0.5) not configure !"}},
-        {"a board of a node that does not answer", {lost}, "*", {}, {}},
+        {"a board of a node that does not answer", {lost}, "*", {},
+         {"Error: span(6.0.0) state not read! for [", "Error: span(6.0.1) state not read! for [",
+          "Error: span(6.0.2) state not read! for [", "Error: span(6.0.3) state not read! for [",
+          "Error: span(6.0.4) state not read! for [", "Error: span(6.0.5) state not read! for [",
+          "Error: span(6.0.6) state not read! for [", "Error: span(6.0.7) state not read! for ["}},
         {"a board and its unconfigured span", {spanOf(t0, 5), t0}, "",
          {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 6}, {0, 7}}, {"Error: span(0.0.5) not configure !"}},
     };
@@ -287,8 +293,9 @@ TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
         EXPECT_EQ(drop(), c.box.isEmpty());
         if (c.box.isEmpty() && c.leftOut.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());
-        } else if (c.box.isEmpty()) {
-            // One box before the parameters, a line for each span left out.
+        } else if (c.box.isEmpty() || c.box == "*") {
+            // One box (before the parameters, when some span is left), a
+            // line for each span left out.
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
             const QStringList lines = boxes.shown[0].text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -299,9 +306,7 @@ TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
-            if (c.box != "*") {
-                EXPECT_EQ(boxes.shown[0].text, c.box);
-            }
+            EXPECT_EQ(boxes.shown[0].text, c.box);
         }
         EXPECT_EQ(modelSpans(), c.added);
     }

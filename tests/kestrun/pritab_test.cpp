@@ -388,6 +388,51 @@ TEST_F(PriTabTest, DefaultAndSaveStopAtTheFirstActiveDChannel)
     }
 }
 
+// A Default or Save Setting the MC refuses half way names, after the
+// refused D-channel's text, the D-channels written before it, the refused
+// one with its reason, and those not tried.
+TEST_F(PriTabTest, APartialDefaultOrSaveNamesWhatWasWrittenFailedAndNotTried)
+{
+    const struct {
+        const char *what;
+        bool save;
+        QString heading;
+    } runs[] = {
+        {"default", false, "Error:[Board#0] default D-Channel(0.0.1) failure [%1]!"},
+        {"save", true, "Error: [Board#0] Modify D-Channel is failure [%1]!"},
+    };
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.what);
+        threeDchs(0, 0, 0);
+        select({0, 1, 2});
+        page.timeSlotCombo()->setCurrentText("23");
+        page.layerCombo()->setCurrentText("Physical layer access");
+        page.networkFlagCombo()->setCurrentText("Network side");
+        page.fillSwitchTypeCombo(23);
+        mcsim::Script refused;
+        refused.mt = mcsim::kMtModifyDch;
+        refused.skip = 1;
+        refused.times = 1;
+        refused.ret = 7;
+        rig.mc.script(refused);
+        krig::BoxRecorder boxes;
+        if (run.save)
+            page.saveSpan_D_Channel_CfgInfo(false);
+        else
+            table()->defaultActionProc(false);
+        rig.mc.clearScripts();
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+        EXPECT_EQ(boxes.shown[1].text.split(QLatin1Char('\n')),
+                  QStringList({run.heading.arg(errorText(7)), "Written: [Board#0] D-Channel(0.0.0)",
+                               "Failed: [Board#0] D-Channel(0.0.1) (" + errorText(7) + ")",
+                               "Not tried: [Board#0] D-Channel(0.0.2)"}));
+        EXPECT_NE(modelDch(0)->ts, 5);
+        EXPECT_EQ(modelDch(1)->ts, 6);
+        EXPECT_EQ(modelDch(2)->ts, 7);
+    }
+}
+
 TEST_F(PriTabTest, SaveWithoutSelectionCallsNothing)
 {
     threeDchs(0, 0, 0);

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "base/ruvconsolehost.h"
+#include "failurelog_rig.h"
 
 namespace krig {
 
@@ -27,17 +27,6 @@ inline ::testing::AssertionResult saysInOrder(const QString &text, const std::ve
     }
     return ::testing::AssertionSuccess();
 }
-
-// The red lines of the message log while it lives.
-class FailureLines : public RuvConsoleHost {
-public:
-    FailureLines() { setConsoleHost(this); }
-    ~FailureLines() override { setConsoleHost(nullptr); }
-    void logFailureLine(const QString &text) override { lines << text; }
-    int lookupBoardStatus(unsigned char, unsigned char, signed char, unsigned char *) const override { return -1; }
-    bool nodeRemoved(unsigned char) const override { return false; }
-    QStringList lines;
-};
 
 }  // namespace krig
 

@@ -164,6 +164,8 @@ public:
     }
 
     QString lastBox() const { return boxes.shown.empty() ? QString() : boxes.shown.back().text; }
+    // The failing step's text: the first line of the box that ends a run.
+    QString lastHeading() const { return lastBox().section(QLatin1Char('\n'), 0, 0); }
 };
 
 // Boxes of a row as text: '.' enabled, 'x' ticked, '-' disabled, '#' ticked and disabled.
@@ -305,6 +307,39 @@ TEST_F(Schemes, Ss7SchemeLeavesStackZeroActiveWithTheTickedBoardsGroups)
     EXPECT_EQ(ts, 1);
     EXPECT_EQ(slot, 1);
     EXPECT_EQ(num, 31);
+}
+
+// A scheme the MC stops half way (the link refused): one error box names,
+// after the refused step's text, what was written (the spans taken out of
+// service, configured and put back, the stack, the link set), what failed
+// with its reason, and what was not tried. The window went at OK.
+TEST_F(Schemes, AHalfAppliedSchemeNamesWhatItWroteWhatFailedAndWhatItLeft)
+{
+    auto d = open<Ss7Scheme>();  // trunk board 0 preselected
+    refuse(krig::kMtLink, 0);
+    d->setResult(-1);
+    d->okBntProc();
+    const QString reason = errorText(OAM_sr_lasterr());
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+    QStringList written, notTried;
+    for (int s = 0; s < 8; ++s)
+        for (const char *step : {"deactivation", "E1 configuration", "activation"})
+            written << QStringLiteral("span(0.0.%1) %2").arg(s).arg(QLatin1String(step));
+    written << "SS7[0:1] stack[0]"
+            << "SS7[0:1] link set[0.0]";
+    notTried << "SS7[0:1] route set[0.0]"
+             << "SS7[0:1] route[0.0.0]";
+    for (int s = 0; s < 8; ++s)
+        notTried << QStringLiteral("SS7[0:1] cic group[0.%1]").arg(s);
+    notTried << "SS7[0:1] stack[0] activation";
+    EXPECT_EQ(lastBox().split(QLatin1Char('\n')),
+              QStringList({"Error: set link[0.0.0] failure [" + reason + "]!",
+                           "Written: " + written.join(QStringLiteral(", ")),
+                           "Failed: SS7[0:1] link[0.0.0] (" + reason + ")",
+                           "Not tried: " + notTried.join(QStringLiteral(", "))}));
+    EXPECT_EQ(d->result(), int(QDialog::Rejected));
+    EXPECT_FALSE(d->isVisible());
 }
 
 // The order of ticking decides the order of writing and the CIC numbering;
@@ -626,7 +661,7 @@ TEST_F(Schemes, OnRuv1000AndRuv300NodesEverySchemeUsesTheCSlotBoards)
 }
 
 // With no box ticked the SS7 schemes still write and activate their stacks;
-// the PRI schemes only read the fibre board.
+// the PRI schemes only read the fibre board, and say nothing was written.
 TEST_F(Schemes, NoBoxTicked)
 {
     auto ss7 = open<Ss7Scheme>();
@@ -647,14 +682,15 @@ TEST_F(Schemes, NoBoxTicked)
     set(pri->box(RuvPRI_Scheme::TrunkGroup, 0), false);
     pri->okBntProc();
     EXPECT_EQ(requests(), Strings{"fiber-info 0"});
-    EXPECT_EQ(lastBox(), QStringLiteral("Info: Success !"));
+    EXPECT_EQ(lastBox(), QStringLiteral("Nothing to write: nothing was sent."));
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Warning);
 
     auto priLoop = open<PriLoop>();
     set(priLoop->box(kNet, Loop::Trunk, 0), false);
     set(priLoop->box(kUser, Loop::Trunk, 1), false);
     priLoop->okBntProc();
     EXPECT_EQ(requests(), Strings{"fiber-info 0"});
-    EXPECT_EQ(lastBox(), QStringLiteral("Info: Success !"));
+    EXPECT_EQ(lastBox(), QStringLiteral("Nothing to write: nothing was sent."));
 }
 
 // ---- Failures ------------------------------------------------------------------------------------------
@@ -692,7 +728,10 @@ protected:
                 refuse(row.mt, row.skip);
             d->setResult(-1);
             QMetaObject::invokeMethod(d.get(), "okBntProc", Q_ARG(bool, false));
-            EXPECT_EQ(lastBox(), withReason(row.text)) << row.name;
+            EXPECT_EQ(lastHeading(), withReason(row.text)) << row.name;
+            // Then what it wrote before, and the refused write with its reason.
+            EXPECT_TRUE(lastBox().contains(QStringLiteral("\nFailed: "))) << row.name;
+            EXPECT_TRUE(lastBox().contains(errorText(OAM_sr_lasterr()) + QStringLiteral(")"))) << row.name;
             EXPECT_EQ(boxes.shown.empty() ? -1 : int(boxes.shown.back().kind), int(MsgBoxKind::Error)) << row.name;
             const Strings sent = requests();
             EXPECT_EQ(sent.empty() ? std::string() : sent.back(), row.last) << row.name;
@@ -884,7 +923,7 @@ TEST_F(Schemes, Ss7LoopBackStopsWithoutFibreInformation)
         EXPECT_EQ(Strings(sent.begin(), sent.begin() + std::ptrdiff_t(spans.size())), spans);
         if (virtualTicked) {
             EXPECT_EQ(sent, spans + Strings{"fiber-info 0"});
-            EXPECT_EQ(lastBox(), withReason("Error: Failed to get fiber interface information [%R]"));
+            EXPECT_EQ(lastHeading(), withReason("Error: Failed to get fiber interface information [%R]"));
         } else {
             EXPECT_EQ(std::count(sent.begin(), sent.end(), "fiber-info 0"), 0);
             EXPECT_EQ(lastBox(), QStringLiteral("Info: successful !"));
@@ -893,17 +932,18 @@ TEST_F(Schemes, Ss7LoopBackStopsWithoutFibreInformation)
     }
 }
 
-// A write whose result the chain does not wait for leaves one red line in
-// the message log when it fails, and the chain goes on to its success box;
-// a failed deactivation stays silent.
-TEST_F(Schemes, AFailedUncheckedWriteLogsOneRedLineAndTheChainGoesOn)
+// A write whose result the chain does not wait for lets the chain go on to
+// its end; then one error box (and its red line) starts with the failed
+// write's text and names it with its reason: never a success box. A
+// refused deactivation is no failure.
+TEST_F(Schemes, AFailedUncheckedWriteLetsTheChainGoOnAndIsToldAtTheEnd)
 {
     struct Case {
         const char *name;
         std::function<std::unique_ptr<QDialog>(Schemes &)> run;
         uint16_t mt;
         uint32_t skip;
-        const char *line;  // null: no line
+        const char *line;  // null: no failure
         const char *success;
         const char *last;
     };
@@ -964,10 +1004,14 @@ TEST_F(Schemes, AFailedUncheckedWriteLogsOneRedLineAndTheChainGoesOn)
             ASSERT_EQ(after.size(), before.size() + 1) << c.name;
             const QString line = QString::fromUtf8(c.line).replace(QStringLiteral("%R"), reason);
             EXPECT_TRUE(after.first().contains(line.toHtmlEscaped())) << c.name << ": " << after.first().toStdString();
+            EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error) << c.name;
+            EXPECT_EQ(lastHeading(), line) << c.name;
+            EXPECT_EQ(lastBox().count(QStringLiteral("\nFailed: ")), 1) << c.name;
+            EXPECT_FALSE(lastBox().contains(QStringLiteral("Not tried"))) << c.name;
         } else {
             EXPECT_EQ(after.size(), before.size()) << c.name;
+            EXPECT_EQ(lastBox(), QString::fromLatin1(c.success)) << c.name;
         }
-        EXPECT_EQ(lastBox(), QString::fromLatin1(c.success)) << c.name;
         const Strings sent = requests();
         EXPECT_EQ(sent.empty() ? std::string() : sent.back(), c.last) << c.name;
         rig.mc.clearScripts();
@@ -975,10 +1019,10 @@ TEST_F(Schemes, AFailedUncheckedWriteLogsOneRedLineAndTheChainGoesOn)
     }
 }
 
-// A time-out ends what the chain may ask: nothing more is sent, a write that
-// timed out leaves its line when it is one that logs, and the box that ends
-// the chain names the call that timed out, never a later one that was not
-// sent (the next checked step).
+// A time-out ends what the chain may ask: nothing more is sent, and the one
+// box that ends the chain (with its red line) names the call that timed
+// out, never a later one that was not sent (the next checked step); what
+// came after it is named as not tried.
 TEST_F(Schemes, ATimeOutEndsTheChainInTheNameOfTheCallThatTimedOut)
 {
     const QString timeOut = errorText(-4096);
@@ -986,14 +1030,17 @@ TEST_F(Schemes, ATimeOutEndsTheChainInTheNameOfTheCallThatTimedOut)
         const char *what;
         uint16_t mt;
         Strings sent;
-        QString box;
-        bool line;  // the timed-out write left a red line
+        QString heading;
+        QString written;  // empty: nothing
+        QString failed;
     };
     const Case cases[] = {
         {"an unreported span deactivation", krig::kMtSpanActive, {"span-off 0.0.0"},
-         "Error: deactivate node[0] trunk board[0] span[0] failure [" + timeOut + "]!", false},
+         "Error: deactivate node[0] trunk board[0] span[0] failure [" + timeOut + "]!", "",
+         "span(0.0.0) deactivation (" + timeOut + ")"},
         {"a logged span configuration", krig::kMtSpanCfg, {"span-off 0.0.0", "span-cfg 0.0.0 cv1"},
-         "Error: Configure node[0] trunk board[0] span[0] E1 failure [" + timeOut + "]!", true},
+         "Error: Configure node[0] trunk board[0] span[0] E1 failure [" + timeOut + "]!", "span(0.0.0) deactivation",
+         "span(0.0.0) E1 configuration (" + timeOut + ")"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1010,9 +1057,17 @@ TEST_F(Schemes, ATimeOutEndsTheChainInTheNameOfTheCallThatTimedOut)
         d->okBntProc();
         OAM_sr_settimeout(22000);
         EXPECT_EQ(requests(), c.sent);
-        EXPECT_EQ(redLines().size(), linesBefore.size() + (c.line ? 1 : 0));
+        EXPECT_EQ(redLines().size(), linesBefore.size() + 1);
         ASSERT_EQ(boxes.shown.size(), boxesBefore + 1);
-        EXPECT_EQ(lastBox(), c.box);
+        const QStringList lines = lastBox().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), c.written.isEmpty() ? 3 : 4) << lastBox().toStdString();
+        EXPECT_EQ(lines[0], c.heading);
+        if (!c.written.isEmpty()) {
+            EXPECT_EQ(lines[1], "Written: " + c.written);
+        }
+        EXPECT_EQ(lines[lines.size() - 2], "Failed: " + c.failed);
+        EXPECT_TRUE(lines.back().startsWith("Not tried: span(0.0.")) << lines.back().toStdString();
+        EXPECT_TRUE(lines.back().endsWith("SS7[0:1] stack[1] activation")) << lines.back().toStdString();
         rig.mc.clearScripts();
         RuvMcGate::reset();
     }
@@ -1035,9 +1090,9 @@ TEST_F(Schemes, ATimeOutOnALoggedCicGroupIsNamedNotTheGroupAfterIt)
     OAM_sr_settimeout(22000);
     const QStringList lines = redLines();
     ASSERT_EQ(lines.size(), linesBefore.size() + 1);
-    EXPECT_TRUE(lastBox().startsWith(QStringLiteral("Error: set cic group[0.")));
-    EXPECT_TRUE(lastBox().endsWith(QStringLiteral(" failure [") + errorText(-4096) + QStringLiteral("]!")));
-    EXPECT_TRUE(lines.first().contains(lastBox().toHtmlEscaped())) << lines.first().toStdString();
+    EXPECT_TRUE(lastHeading().startsWith(QStringLiteral("Error: set cic group[0.")));
+    EXPECT_TRUE(lastHeading().endsWith(QStringLiteral(" failure [") + errorText(-4096) + QStringLiteral("]!")));
+    EXPECT_TRUE(lines.first().contains(lastHeading().toHtmlEscaped())) << lines.first().toStdString();
 }
 
 // ---- Language change -------------------------------------------------------------------------------

@@ -217,6 +217,8 @@ TEST_F(SipMcTest, SetIsRefusedWhileTheStackIsConnectedOnly)
     EXPECT_EQ(received(mcsim::kMtSipSetConfigEx), 1u);
 }
 
+// Default replaces the whole stack configuration: it asks first, Cancel
+// its default, and a Cancel writes nothing; OK writes the defaults.
 TEST_F(SipMcTest, DefaultWritesTheDefaultsAndTheRefreshShowsThem)
 {
     ASSERT_EQ(OAM_sip_config(SipBoard(), FormStableConfig()), 0);
@@ -224,7 +226,21 @@ TEST_F(SipMcTest, DefaultWritesTheDefaultsAndTheRefreshShowsThem)
     page.updateSipStackStatusProc(&item);
     ASSERT_EQ(page.transportTab()->udpPortEdit()->text(), QStringLiteral("5070"));
 
+    const QString question = QStringLiteral(
+        "Warning: write the default configuration to SIP board[2]'s stack? The configuration it holds now is "
+        "overwritten.");
+    const size_t writes = received(mcsim::kMtSipSetConfig) + received(mcsim::kMtSipSetConfigEx);
+    boxes.answer = QMessageBox::Cancel;
     page.defaultButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+    EXPECT_EQ(boxes.shown[0].text, question);
+    EXPECT_EQ(received(mcsim::kMtSipSetConfig) + received(mcsim::kMtSipSetConfigEx), writes);
+    EXPECT_EQ(page.transportTab()->udpPortEdit()->text(), QStringLiteral("5070"));
+
+    boxes.answer = QMessageBox::Ok;
+    page.defaultButton()->click();
+    EXPECT_EQ(boxes.count(question), 2);
     EXPECT_EQ(boxes.count(QStringLiteral("Info:successful setting SIP board[2]'s stack !")), 1);
     RuvSIPstackTransferOptionsTabPage *t = page.transportTab();
     EXPECT_EQ(t->udpPortEdit()->text(), QStringLiteral("5060"));
@@ -520,7 +536,8 @@ TEST_F(SipMcTest, NumberFieldsTakeTheirRangeAndSetWaitsForWholeValues)
 }
 
 // A stack write the MC refuses or leaves unanswered says so with its
-// reason, and success is shown only when both records were taken.
+// reason, and success is shown only when both records were taken; the box
+// names the record that was written and the one that failed.
 TEST_F(SipMcTest, ARefusedOrUnansweredStackWriteSaysWhyAndNeverSuccess)
 {
     RuvSIPBrdSIPstackTabPage page;
@@ -533,11 +550,15 @@ TEST_F(SipMcTest, ARefusedOrUnansweredStackWriteSaysWhyAndNeverSuccess)
         QString box;
     } const cases[] = {
         {"the stack record refused", mcsim::kMtSipSetConfig, false,
-         QStringLiteral("Error:failed to set SIP board[2]'s stack !\nReason: Device busy")},
+         QStringLiteral("Error:failed to set SIP board[2]'s stack !\nWritten: stack extconfig\n"
+                        "Failed: stack configuration (Reason: Device busy)")},
         {"the stack record unanswered", mcsim::kMtSipSetConfig, true,
-         QStringLiteral("Error:failed to set SIP board[2]'s stack !\n") + errorText(OAM_ERR_TIMEOUT)},
+         QStringLiteral("Error:failed to set SIP board[2]'s stack !\nWritten: stack extconfig\n"
+                        "Failed: stack configuration (") + errorText(OAM_ERR_TIMEOUT) + ")"},
+        // The stack record is written all the same.
         {"the extended record refused", mcsim::kMtSipSetConfigEx, false,
-         QStringLiteral("Warning!: failed to set SIP board[2]'s stack extconfig !\nReason: Device busy")},
+         QStringLiteral("Error:failed to set SIP board[2]'s stack !\nWritten: stack configuration\n"
+                        "Failed: stack extconfig (Reason: Device busy)")},
         // Set first reads the stack's state: without it nothing is written.
         {"the state read refused", mcsim::kMtSipGetStackStatus, false,
          QStringLiteral("Error:failed to set SIP board[2]'s stack !\nReason: Device busy")},

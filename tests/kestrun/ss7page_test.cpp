@@ -518,7 +518,8 @@ TEST_F(Ss7PageTest, StateDisplayRuleForEveryKindStateAndError)
 
 // A configuration read the MC refuses with -1 or a positive code is no read:
 // the entity is not shown, its pane never opens for it, and a re-read so
-// refused after a Modify keeps what was read before.
+// refused after a Modify leaves the entity showing its id only, none of the
+// values read before.
 TEST_F(Ss7PageTest, ARefusedReadWithMinusOneOrAPositiveCodeShowsNothing)
 {
     const auto full = [](mcsim::Ss7Board &b) {
@@ -537,24 +538,29 @@ TEST_F(Ss7PageTest, ARefusedReadWithMinusOneOrAPositiveCodeShowsNothing)
         QWidget *pane;
         std::function<QTreeWidgetItem *()> item;  // the entity's item after a clean load
         std::function<void()> reread;
+        QString unread;  // its label after a refused re-read
     };
     const std::vector<Case> cases = {
         {"stack", krig::kMtGetStack, {}, page->stackPane(), [&] { return stack().item; },
-         [&] { emit page->stackPane()->sendModifyStackSucceed(0); }},
+         [&] { emit page->stackPane()->sendModifyStackSucceed(0); }, "Stack ID=0 (not read)"},
         {"link set", krig::kMtGetLinkSet, {"S0", "  RS0", "    R0", "  CS0:0", "    C1"}, page->linkSetPane(),
-         [&] { return stack().linkSets.at(0)->item; }, [&] { emit page->linkSetPane()->sendModifyLinkSetSucceed(0, 0); }},
+         [&] { return stack().linkSets.at(0)->item; }, [&] { emit page->linkSetPane()->sendModifyLinkSetSucceed(0, 0); },
+         "Link Set ID=0 (not read)"},
         {"link", krig::kMtGetLink, {"S0", "  LS0", "  RS0", "    R0", "  CS0:0", "    C1"}, page->linkPane(),
          [&] { return stack().linkSets.at(0)->links.at(0)->item; },
-         [&] { emit page->linkPane()->generalTab()->sendModifyLinkSucceed(0, 0, 0); }},
+         [&] { emit page->linkPane()->generalTab()->sendModifyLinkSucceed(0, 0, 0); }, "Link ID=0 (not read)"},
         {"route set", krig::kMtGetRouteSet, {"S0", "  LS0", "    L0", "  CS0:0", "    C1"}, page->routeSetPane(),
          [&] { return stack().routeSets.at(0)->item; },
-         [&] { emit page->routeSetPane()->sendModifyStackRouteSetSucceed(0, 0); }},
+         [&] { emit page->routeSetPane()->sendModifyStackRouteSetSucceed(0, 0); },
+         "Signaling Route Set ID=0 (not read)"},
         {"route", krig::kMtGetRoute, {"S0", "  LS0", "    L0", "  RS0", "  CS0:0", "    C1"}, page->routePane(),
          [&] { return stack().routeSets.at(0)->routes.at(0)->item; },
-         [&] { emit page->routePane()->sendModifyStackRouteSucceed(0, 0, 0); }},
+         [&] { emit page->routePane()->sendModifyStackRouteSucceed(0, 0, 0); },
+         "Signaling Route ID=0 (not read)"},
         {"CIC group", krig::kMtGetCic, {"S0", "  LS0", "    L0", "  RS0", "    R0"}, page->cicGroupPane(),
          [&] { return stack().cicGroupSets.at(0)->cicGroups.at(0)->item; },
-         [&] { emit page->cicGroupPane()->generalTab()->sendModifySatckCicGroupSucceed(0, 1); }},
+         [&] { emit page->cicGroupPane()->generalTab()->sendModifySatckCicGroupSucceed(0, 1); },
+         "CIC Group ID=1 (not read)"},
     };
     for (const Case &c : cases) {
         for (const int16_t code : {int16_t(-1), int16_t(7)}) {
@@ -579,12 +585,12 @@ TEST_F(Ss7PageTest, ARefusedReadWithMinusOneOrAPositiveCodeShowsNothing)
             rig.mc.clearScripts();
 
             ASSERT_TRUE(load());
-            QTreeWidgetItem *item = c.item();
-            const QString label = item->text(0);
+            EXPECT_FALSE(c.item()->text(0).contains("not read"));
             rig.mc.script({.mt = c.mt, .ret = code});
             c.reread();
             rig.mc.clearScripts();
-            EXPECT_EQ(c.item()->text(0).toStdString(), label.toStdString());
+            EXPECT_EQ(c.item()->text(0).toStdString(), c.unread.toStdString());
+            EXPECT_TRUE(c.item()->icon(0).isNull());
         }
     }
 }
@@ -727,8 +733,9 @@ TEST_F(Ss7PageTest, PaneSignalsReReadTheirEntityAlone)
     EXPECT_EQ(last->bytes[16], 0x2C);
 }
 
-// An entity the MC dropped meanwhile: its re-read fails and the record and
-// item stay as they were. One the page does not hold: nothing is asked.
+// An entity the MC dropped meanwhile: its re-read fails, the record and
+// item stay, unread, the item showing its id only. One the page does not
+// hold: nothing is asked.
 TEST_F(Ss7PageTest, AFailedReReadLeavesTheRecordAndAnUnknownOneAsksNothing)
 {
     seed([](mcsim::Ss7Board &b) {
@@ -740,7 +747,6 @@ TEST_F(Ss7PageTest, AFailedReReadLeavesTheRecordAndAnUnknownOneAsksNothing)
     });
     ASSERT_TRUE(load());
     SS7_STACK_INFO &s = stack();
-    const QString linkSetLabel = s.linkSets[0]->item->text(0);
     const int32_t apc = s.linkSets[0]->linkSetInfo.apc;
     const uint16_t baseCic = s.cicGroupSets[0]->cicGroups[0]->baseCic;
     seed([](mcsim::Ss7Board &b) {
@@ -749,7 +755,9 @@ TEST_F(Ss7PageTest, AFailedReReadLeavesTheRecordAndAnUnknownOneAsksNothing)
     });
     emit page->linkSetPane()->sendModifyLinkSetSucceed(0, 0);
     emit page->cicGroupPane()->generalTab()->sendModifySatckCicGroupSucceed(0, 7);
-    EXPECT_EQ(s.linkSets[0]->item->text(0), linkSetLabel);
+    EXPECT_EQ(s.linkSets[0]->item->text(0), "Link Set ID=0 (not read)");
+    EXPECT_TRUE(s.linkSets[0]->unread);
+    EXPECT_TRUE(s.cicGroupSets[0]->cicGroups[0]->unread);
     EXPECT_EQ(+s.linkSets[0]->linkSetInfo.apc, apc);
     EXPECT_EQ(s.linkSets[0]->activeState, mcsim::kSs7Active);
     EXPECT_EQ(s.cicGroupSets[0]->cicGroups[0]->baseCic, baseCic);

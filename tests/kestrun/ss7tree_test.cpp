@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidgetItem>
 #include <QTest>
@@ -31,7 +32,6 @@
 #include "base/ruvconsolehost.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "span_rig.h"
-#include "report_rig.h"
 #include "ss7/ruvhdlc_statedlg.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
@@ -50,6 +50,7 @@
 #include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
+#include "failurelog_rig.h"
 #include "ss7_rig.h"
 #include "wire_rig.h"
 #include "probe_rig.h"
@@ -116,6 +117,21 @@ protected:
         mcNode(krig::kDemoNode, [&](mcsim::Node &n) { change(n.ss7.boards[krig::kDemoSs7Board]); });
     }
     mcsim::Ss7Board mcBoard() { return rig.mc.network().node(krig::kDemoNode)->ss7.boards.at(krig::kDemoSs7Board); }
+    // Stack 0 alone, with one of each kind below it: link set 0 with link 0
+    // on span slot `slot` of trunk board 1, route set 0 with route 0, and
+    // CIC group `cic` on trunk board 1.
+    void seedOneOfEach(uint8_t slot, uint16_t cic)
+    {
+        seed([&](mcsim::Ss7Board &b) {
+            b.stacks.clear();
+            b.stacks[0] = Stack();
+            b.stacks[0].linkSets[0] = LinkSet();
+            b.stacks[0].linkSets[0].links[0] = Link(0, 0, {0, 1, slot, 16});
+            b.stacks[0].routeSets[0] = RouteSet();
+            b.stacks[0].routeSets[0].routes[0] = Route(0);
+            b.stacks[0].cicGrps[cic] = Cic(1);
+        });
+    }
 
     bool load()
     {
@@ -166,9 +182,14 @@ protected:
         tree->scrollToItem(item);
         return tree->visualItemRect(item).center();
     }
+    // A left press is a click, its release at the same place (the pane of
+    // the item shows at the release); another button's press stays down.
     void press(QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(tree->viewport(), button, {}, at(item));
+        const QPoint where = at(item);
+        QTest::mousePress(tree->viewport(), button, {}, where);
+        if (button == Qt::LeftButton)
+            QTest::mouseRelease(tree->viewport(), button, {}, where);
     }
     void release(QTreeWidgetItem *item, Qt::MouseButton button)
     {
@@ -276,6 +297,77 @@ TEST_F(Ss7TreeTest, ThePaneFollowsTheHighlightedItem)
     ASSERT_TRUE(load());
     EXPECT_EQ(tree->currentItem(), stackRec(0)->item);
     EXPECT_EQ(shown(), std::vector<QWidget *>{page->stackPane()});
+}
+
+// A click never moves the rows under the mouse while its button is down:
+// the pane of the item the tree highlights swaps in at the release, so a
+// hand that moves a little does not drag the selection over rows that slid
+// under it. After the re-layout the highlighted item and the pane agree,
+// and a right click acts on the row it lands on, here a CIC group set's,
+// whose Delete names each of its groups.
+TEST_F(Ss7TreeTest, TheRowsStayUnderAHeldButtonAndThePaneFollowsTheHighlight)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack();
+        for (uint8_t s = 0; s < 3; ++s) {
+            b.stacks[0].linkSets[s] = LinkSet(582 + s);
+            for (uint8_t l = 0; l < 3; ++l)
+                b.stacks[0].linkSets[s].links[uint8_t(3 * s + l)] =
+                    Link(uint8_t(3 * s + l), l, {0, 1, s, uint8_t(16 + l)});
+            b.stacks[0].routeSets[s] = RouteSet(582 + s);
+        }
+        for (uint16_t id = 0; id < 9; ++id)
+            b.stacks[0].cicGrps[id] = Cic(id < 3 ? 1 : 3, 1, uint8_t(id % 8));
+    });
+    host.resize(820, 700);
+    ASSERT_TRUE(load());
+    QCoreApplication::processEvents();
+    tree->scrollToBottom();
+    QCoreApplication::processEvents();
+
+    // The last CIC group, at the bottom: its pane is taller than the stack's.
+    QTreeWidgetItem *last = cicRec(0, 8)->item;
+    const QPoint at = tree->visualItemRect(last).center();
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(tree->itemAt(at), last);
+    QTest::mouseMove(tree->viewport(), at + QPoint(0, 1));
+    EXPECT_EQ(tree->itemAt(at), last);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at + QPoint(0, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree->currentItem(), last);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem *>{last});
+    EXPECT_TRUE(page->cicGroupPane()->isVisible());
+    EXPECT_EQ(page->cicGroupPane()->generalTab()->entityInfo.cicGrpId, 8);
+
+    // Pressed again, the current item's pane stays where it is.
+    const QRect placed = tree->visualItemRect(last);
+    const QPoint again = placed.center();
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, again);
+    EXPECT_EQ(tree->visualItemRect(last), placed);
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, again);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree->visualItemRect(last), placed);
+
+    // A right click on the set of trunk board 3: no pane shows for it.
+    QTreeWidgetItem *set = cicSetRec(0, 3)->item;
+    tree->scrollToItem(set);
+    const QPoint onSet = tree->visualItemRect(set).center();
+    QTest::mousePress(tree->viewport(), Qt::RightButton, {}, onSet);
+    EXPECT_EQ(tree->itemAt(onSet), set);
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, {}, onSet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openMenu(), tree->contextMenu(kSs7ItemCicGroup));
+    EXPECT_EQ(tree->currentItem(), set);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem *>{set});
+    for (int i = 1; i < page->splitter()->count(); ++i)
+        EXPECT_FALSE(page->splitter()->widget(i)->isVisible()) << i;
+    tree->contextMenu(kSs7ItemCicGroup)->hide();
+    boxes.answer = QMessageBox::Cancel;
+    boxes.shown.clear();
+    tree->deleteCICGroupActionProc(false);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Warning: Confirm to delete cic group [0.3], cic group [0.4], cic group [0.5], "
+                                   "cic group [0.6], cic group [0.7], cic group [0.8] ?");
 }
 
 TEST_F(Ss7TreeTest, AClickShowsAndFillsTheEntitysPane)
@@ -604,6 +696,7 @@ TEST_F(Ss7TreeTest, APaneWhoseEntityLeavesTheModelHidesAndSendsNothing)
     ASSERT_TRUE(load());
 }
 
+using krig::FailureLog;
 
 // A Refresh whose read of an entity fails keeps the entity in the tree, but
 // unread: its pane closes and no Modify writes what the read before held
@@ -640,7 +733,7 @@ TEST_F(Ss7TreeTest, AnEntityWhoseReadFailsAtARefreshShowsAndWritesNothing)
         ASSERT_TRUE(load());
         press(c.item());
         ASSERT_TRUE(c.pane->isVisible());
-        krig::FailureLines log;
+        FailureLog log;
         rig.mc.script(c.refusal);
         ASSERT_TRUE(load());
         rig.mc.clearScripts();
@@ -871,14 +964,7 @@ TEST_F(Ss7TreeTest, AnotherAddCicGroupAsksEachSpanOnceAndStartsWithoutClli)
 
 TEST_F(Ss7TreeTest, ARightReleaseOpensTheMenuOfThePressedKind)
 {
-    seed([](mcsim::Ss7Board &b) {
-        b.stacks[0] = Stack();
-        b.stacks[0].linkSets[0] = LinkSet();
-        b.stacks[0].linkSets[0].links[0] = Link(0, 0, {0, 1, 0, 16});
-        b.stacks[0].routeSets[0] = RouteSet();
-        b.stacks[0].routeSets[0].routes[0] = Route(0);
-        b.stacks[0].cicGrps[1] = Cic(1);
-    });
+    seedOneOfEach(0, 1);
     ASSERT_TRUE(load());
     struct Case {
         QTreeWidgetItem *item;
@@ -1161,6 +1247,131 @@ TEST_F(Ss7TreeTest, AddLinkWaitsForEveryLinkOfTheBoardToBeRead)
     }
 }
 
+// An add presets its dialog from what the last load read: the stack's
+// point-code format, its link sets' point codes, the ids, links, routes and
+// spans in use. Where the read of what it needs failed (another console may
+// have changed it since: here stack 0 went from 24-bit to 14-bit point
+// codes), the add opens nothing, sends nothing and says what was not read;
+// a load that reads it opens the add again, in the format the MC now holds.
+TEST_F(Ss7TreeTest, AnAddWaitsForTheReadOfWhatItPresetsFrom)
+{
+    using Tree = RuvSS7BrdSignalStackTreeWidget;
+    const QString board = QStringLiteral("SS7 board[%1:%2]").arg(krig::kDemoNode).arg(krig::kDemoSs7Board);
+    const QString stackUnread = QStringLiteral("Error: stack[0] could not be read: refresh the tree, then add again!");
+    const auto notEvery = [&](const char *kind) {
+        return QStringLiteral("Error: not every %1 of %2 could be read: refresh the tree, then add again!")
+            .arg(QLatin1String(kind), board);
+    };
+    struct Case {
+        const char *name;
+        mcsim::Script refusal;  // of the load before the add
+        std::function<QTreeWidgetItem *()> pressed;
+        void (Tree::*add)(bool);
+        QString says;
+    };
+    const Case cases[] = {
+        {"Add Link Set, the stack not read", {.mt = krig::kMtGetStack, .ret = -1}, [&] { return stackRec(0)->item; },
+         &Tree::addLinkSetActionProc, stackUnread},
+        {"Add Route Set, the stack not read", {.mt = krig::kMtGetStack, .ret = 7}, [&] { return stackRec(0)->item; },
+         &Tree::addRouteSetActionProc, stackUnread},
+        {"Add CIC Group, the stack not read", {.mt = krig::kMtGetStack, .ret = -1}, [&] { return stackRec(0)->item; },
+         &Tree::addCICGroupActionProc, stackUnread},
+        {"Add Route Set, a link set not read", {.mt = krig::kMtGetLinkSet, .times = 1, .ret = 7},
+         [&] { return stackRec(0)->item; }, &Tree::addRouteSetActionProc, notEvery("link set")},
+        {"Add CIC Group, a group not read", {.mt = krig::kMtGetCic, .times = 1, .ret = 7},
+         [&] { return stackRec(0)->item; }, &Tree::addCICGroupActionProc, notEvery("cic group")},
+        {"Add Link, a link not read", {.mt = krig::kMtGetLink, .times = 1, .ret = 7},
+         [&] { return linkSetRec(0, 0)->item; }, &Tree::addLinkActionProc, notEvery("link")},
+        {"Add Signal Route, a route not read", {.mt = krig::kMtGetRoute, .times = 1, .ret = -1},
+         [&] { return routeSetRec(0, 0)->item; }, &Tree::addSignalRouteActionProc, notEvery("route")},
+    };
+    const uint16_t writes[] = {krig::kMtSetStack,    krig::kMtSetLinkSet, krig::kMtSetLink, krig::kMtSetRouteSet,
+                               krig::kMtSetRoute,    krig::kMtSetCic};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        seedOneOfEach(2, 7);
+        seed([](mcsim::Ss7Board &b) { b.stacks[0].dpclen = 2; });  // 24-bit
+        ASSERT_TRUE(load());
+        // Another console makes the stack 14-bit; this one's read fails.
+        seed([](mcsim::Ss7Board &b) { b.stacks[0].dpclen = 0; });
+        rig.mc.script(c.refusal);
+        ASSERT_TRUE(load());
+        rig.mc.clearScripts();
+        press(c.pressed());
+        boxes.shown.clear();
+        const std::size_t from = mark();
+        {
+            ModalCatcher catcher([](QDialog *) { return int(QDialog::Rejected); });
+            std::invoke(c.add, tree, false);
+            EXPECT_EQ(catcher.seen, 0);
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_EQ(boxes.shown[0].text, c.says);
+        for (const uint16_t mt : writes)
+            EXPECT_TRUE(requests(mt, from).empty()) << std::hex << mt;
+
+        // Read whole: the add opens, in the format the MC holds now.
+        ASSERT_TRUE(load());
+        press(c.pressed());
+        ModalCatcher catcher([](QDialog *) { return int(QDialog::Rejected); });
+        std::invoke(c.add, tree, false);
+        EXPECT_EQ(catcher.seen, 1);
+        EXPECT_EQ(stackRec(0)->dpcLen, 0);
+    }
+}
+
+// An entity whose read failed keeps its place in the tree but shows only
+// its id: no value, state or icon of an earlier read. A stack not read
+// leaves what hangs below it unread too (its point codes' format is not
+// known); the next read that works shows them all again.
+TEST_F(Ss7TreeTest, UnreadEntriesShowTheirIdOnly)
+{
+    seedOneOfEach(2, 7);
+    ASSERT_TRUE(load());
+    const auto items = [&] {
+        return std::vector<QTreeWidgetItem *>{stackRec(0)->item,       linkSetRec(0, 0)->item, linkRec(0, 0, 0)->item,
+                                              routeSetRec(0, 0)->item, routeRec(0, 0, 0)->item, cicRec(0, 7)->item};
+    };
+    std::vector<QString> read;
+    for (QTreeWidgetItem *item : items()) {
+        read.push_back(item->text(0));
+        ASSERT_FALSE(item->icon(0).isNull());
+    }
+    const QString unread[] = {"Stack ID=0 (not read)",
+                              "Link Set ID=0 (not read)",
+                              "Link ID=0 (not read)",
+                              "Signaling Route Set ID=0 (not read)",
+                              "Signaling Route ID=0 (not read)",
+                              "CIC Group ID=7 (not read)"};
+    struct Case {
+        const char *name;
+        mcsim::Script refusal;
+        std::vector<int> unread;  // positions in items()
+    };
+    const Case cases[] = {
+        {"the link refused with 7", {.mt = krig::kMtGetLink, .ret = 7}, {2}},
+        {"the route set refused with -1", {.mt = krig::kMtGetRouteSet, .ret = -1}, {3}},
+        {"the link set's id query refused", {.mt = krig::kMtGetIds, .skip = 1, .times = 1, .ret = -1}, {1, 2}},
+        {"the stack refused", {.mt = krig::kMtGetStack, .ret = -1}, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.mc.script(c.refusal);
+        ASSERT_TRUE(load());
+        rig.mc.clearScripts();
+        const std::vector<QTreeWidgetItem *> now = items();
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const bool isUnread = std::find(c.unread.begin(), c.unread.end(), int(i)) != c.unread.end();
+            EXPECT_EQ(now[i]->text(0), isUnread ? unread[i] : read[i]) << i;
+            EXPECT_EQ(now[i]->icon(0).isNull(), isUnread) << i;
+        }
+        ASSERT_TRUE(load());
+        for (std::size_t i = 0; i < now.size(); ++i)
+            EXPECT_EQ(items()[i]->text(0), read[i]) << i;
+    }
+}
+
 TEST_F(Ss7TreeTest, AnAddDialogReloadsOnlyWhenAcceptedWithRefresh)
 {
     seed([](mcsim::Ss7Board &b) {
@@ -1219,6 +1430,8 @@ TEST_F(Ss7TreeTest, ACicGroupIsPresetOnTheFirstBoardWithAFreeSpan)
     }
 }
 
+// The counters of the first selected link whose read works show; each
+// link whose read the MC refused is told with its reason.
 TEST_F(Ss7TreeTest, HdlcCountersShowTheFirstReadableSelectedLink)
 {
     seed([](mcsim::Ss7Board &b) {
@@ -1228,18 +1441,26 @@ TEST_F(Ss7TreeTest, HdlcCountersShowTheFirstReadableSelectedLink)
         b.stacks[0].linkSets[0].links[1] = Link(1, 1, {0, 1, 3, 16});
     });
     ASSERT_TRUE(load());
+    const QString refused = "Error: failed to read the HDLC state @SS7(0.1.%1) [" + errorText(-1) + "]!";
     struct Case {
         std::vector<QTreeWidgetItem *> selected;
+        int refusals;  // reads the MC refuses, from the first
         int seen;
         QString heading;
+        std::vector<QString> told;
     };
     for (const Case &c :
-         {Case{{linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item}, 1, "Signal Channel HDLC State @SS7(0.1.1)"},
-          Case{{linkSetRec(0, 0)->item}, 0, ""}, Case{{}, 0, ""}}) {
+         {Case{{linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item}, 1, 1, "Signal Channel HDLC State @SS7(0.1.1)",
+               {refused.arg(0)}},
+          Case{{linkRec(0, 0, 0)->item, linkRec(0, 0, 1)->item}, 2, 0, "", {refused.arg(0) + "\n" + refused.arg(1)}},
+          Case{{linkRec(0, 0, 1)->item}, 0, 1, "Signal Channel HDLC State @SS7(0.1.1)", {}},
+          Case{{linkSetRec(0, 0)->item}, 1, 0, "", {}}, Case{{}, 1, 0, "", {}}}) {
         tree->clearSelection();
         for (QTreeWidgetItem *i : c.selected)
             i->setSelected(true);
-        rig.mc.script({.mt = krig::kMtTransX, .times = 1, .ret = -1});  // the first read fails
+        if (c.refusals)
+            rig.mc.script({.mt = krig::kMtTransX, .times = c.refusals, .ret = -1});
+        boxes.shown.clear();
         QString heading, first;
         ModalCatcher catcher([&](QDialog *d) {
             EXPECT_EQ(d, tree->hdlcStateDlg());
@@ -1251,10 +1472,14 @@ TEST_F(Ss7TreeTest, HdlcCountersShowTheFirstReadableSelectedLink)
         rig.mc.clearScripts();
         EXPECT_EQ(catcher.seen, c.seen);
         EXPECT_EQ(heading, c.heading);
-        if (c.seen) {
+        if (c.seen && c.refusals) {
             EXPECT_EQ(first, "4");  // first read of span 3's channel: 1 + 3
         }
-        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(boxes.shown.size(), c.told.size());
+        for (std::size_t i = 0; i < c.told.size(); ++i) {
+            EXPECT_EQ(boxes.shown[i].kind, MsgBoxKind::Error);
+            EXPECT_EQ(boxes.shown[i].text, c.told[i]);
+        }
     }
 }
 
@@ -1424,6 +1649,89 @@ TEST_F(Ss7TreeTest, OtherKindsStopAtTheFirstRefusal)
     tree->deleteLinkActionProc(false);
     EXPECT_EQ(mcBoard().stacks.at(0).linkSets.at(0).links.count(0), 0u);
     EXPECT_EQ(boxes.shown.back().text, "Info: delete link [0.0.0] successful !\n");
+}
+
+// A delete asks once, naming every entity it deletes: a CIC group set's
+// row stands for each of its groups. Cancel sends nothing; a refusal in the
+// middle tells what was deleted before it and what was not tried.
+TEST_F(Ss7TreeTest, EachDeleteQuestionNamesWhatItDeletes)
+{
+    seed([](mcsim::Ss7Board &b) {
+        b.stacks[0] = Stack(582, mcsim::kSs7Deactive);
+        auto &ls = b.stacks[0].linkSets[1] = LinkSet();
+        ls.active = mcsim::kSs7Deactive;
+        ls.links[4] = Link(4, 0, {0, 1, 0, 16});
+        ls.links[4].active = mcsim::kSs7Deactive;
+        auto &rs = b.stacks[0].routeSets[2] = RouteSet();
+        rs.active = mcsim::kSs7Deactive;
+        rs.routes[5] = Route(1);
+        rs.routes[5].active = mcsim::kSs7Deactive;
+        for (uint16_t id : {10, 11, 12}) {
+            b.stacks[0].cicGrps[id] = Cic(3, 1, static_cast<uint8_t>(id - 10));
+            b.stacks[0].cicGrps[id].active = mcsim::kSs7Deactive;
+        }
+    });
+    ASSERT_TRUE(load());
+    using Tree = RuvSS7BrdSignalStackTreeWidget;
+    struct Case {
+        const char *name;
+        std::function<std::vector<QTreeWidgetItem *>()> selected;
+        void (Tree::*remove)(bool);
+        QString question;
+    };
+    const Case cases[] = {
+        {"a stack", [&] { return std::vector<QTreeWidgetItem *>{stackRec(0)->item}; }, &Tree::deleteStackActionProc,
+         "Warning: Confirm to delete stack[0] ?"},
+        {"a link set", [&] { return std::vector<QTreeWidgetItem *>{linkSetRec(0, 1)->item}; },
+         &Tree::deleteLinkSetActionProc, "Warning: Confirm to delete link set [0.1] ?"},
+        {"a link", [&] { return std::vector<QTreeWidgetItem *>{linkRec(0, 1, 4)->item}; }, &Tree::deleteLinkActionProc,
+         "Warning: Confirm to delete link [0.1.4] ?"},
+        {"a route set and a route", [&] {
+             return std::vector<QTreeWidgetItem *>{routeSetRec(0, 2)->item, routeRec(0, 2, 5)->item};
+         },
+         &Tree::deleteSignalRouteSetActionProc, "Warning: Confirm to delete route set [0.2] ?"},
+        {"a route", [&] { return std::vector<QTreeWidgetItem *>{routeRec(0, 2, 5)->item}; },
+         &Tree::deleteSignalRouteActionProc, "Warning: Confirm to delete route [0.2.5] ?"},
+        {"a CIC group set's row",
+         [&] { return std::vector<QTreeWidgetItem *>{cicSetRec(0, 3)->item}; }, &Tree::deleteCICGroupActionProc,
+         "Warning: Confirm to delete cic group [0.10], cic group [0.11], cic group [0.12] ?"},
+    };
+    const uint16_t deletes[] = {krig::kMtSetStack, 0x14A2, 0x14A4, 0x14B2, 0x14B4, krig::kMtSetCic};
+    boxes.answer = QMessageBox::Cancel;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        tree->clearSelection();
+        for (QTreeWidgetItem *i : c.selected())
+            i->setSelected(true);
+        boxes.shown.clear();
+        const std::size_t from = mark();
+        std::invoke(c.remove, tree, false);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+        EXPECT_EQ(boxes.shown[0].text, c.question);
+        for (const uint16_t mt : deletes)
+            EXPECT_TRUE(requests(mt, from).empty()) << std::hex << mt;
+    }
+
+    // The set's second group refused: the first is gone, the third not tried.
+    boxes.answer = QMessageBox::Ok;
+    select({cicSetRec(0, 3)->item});
+    rig.mc.script({.mt = krig::kMtSetCic, .skip = 1, .times = 1, .ret = 7});
+    boxes.shown.clear();
+    tree->deleteCICGroupActionProc(false);
+    rig.mc.clearScripts();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    const QString told = boxes.shown[1].text;
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(told.startsWith("Error: delete cic group [0.11] failure [" + errorText(7) + "]!\n"))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("Written: cic group [0.10]\n")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Failed: cic group [0.11] (" + errorText(7) + ")")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("Not tried: cic group [0.12]")) << told.toStdString();
+    const mcsim::Ss7Board b = mcBoard();
+    EXPECT_EQ(b.stacks.at(0).cicGrps.count(10), 0u);
+    EXPECT_EQ(b.stacks.at(0).cicGrps.count(11), 1u);
+    EXPECT_EQ(b.stacks.at(0).cicGrps.count(12), 1u);
 }
 
 TEST_F(Ss7TreeTest, CicGroup300IsActivatedAndDeletedByItsWholeId)

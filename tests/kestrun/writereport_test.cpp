@@ -135,7 +135,7 @@ TEST_F(WriteReportTest, ABoxNamesTheFirstItemsOfALongListAndTheLogNamesAll)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        krig::FailureLines log;
+        krig::FailureLog log;
         boxes.shown.clear();
         RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
         report.setBoxItems(c.boxItems);

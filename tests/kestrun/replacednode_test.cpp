@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,13 +26,33 @@
 #include <vector>
 
 #include "base/ruvnetworkchanges.h"
+#include "board_model.h"
+#include "boards/ruv4000resourcebrdroutetabletabpage.h"
+#include "boards/ruvsignalbrdcfgdlg.h"
+#include "boards/ruvsubboardroutepathtablewidget.h"
+#include "boards/ruvsubresourceboardcfgdlg.h"
 #include "chassis_rig.h"
 #include "maintenance/ruvsetnet1configdlg.h"
 #include "m3g_model.h"
 #include "mc_model.h"
 #include "nodes/ruv1000ledtestdlg.h"
 #include "nodes/ruv1000nodepropertydlg.h"
+#include "nodes/ruvchassisnodedialog.h"
 #include "params_model.h"
+#include "signalling/ruvpri_d_channeltablewidget.h"
+#include "signalling/ruvprid_channeltreewidget.h"
+#include "signalling/ruvprid_channeltreewidgetitem.h"
+#include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
+#include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
+#include "spans/ruvspanbrdrelayselflinkringtabpage.h"
+#include "spans/ruvspanchanneltreewidgetitem.h"
+#include "spans/ruvspansubboardpropertiescfgdlg.h"
+#include "spans/ruvspansubboardtreewidget.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ruvss7brdsignalstackmodifywidget.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
+#include "ss7_rig.h"
+#include "voip_model.h"
 #include "topology/ruvdevicelistdialog.h"
 #include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresworkview.h"
@@ -44,6 +66,9 @@
 namespace {
 
 using M = RuvNodeContextMenu;
+
+// The SS7 stack's write (the SS7 family's first request type).
+constexpr uint16_t kMtSs7SetStack = 0x14A0;
 
 const char kChangedMark[] = "changed: read it again";
 const char kGoneMark[] = "is no longer at the MC";
@@ -110,13 +135,14 @@ protected:
         return w->windowTitle().contains(QStringLiteral("[node %1 %2]").arg(n).arg(QLatin1String(mark)));
     }
 
-    // The boxes shown since `from` that name node n's change as their reason.
-    int refusalsTold(size_t from, int n) const
+    // The boxes shown since `from` that name node n's change as their reason
+    // (error boxes, or of any kind).
+    int refusalsTold(size_t from, int n, bool errorsOnly = true) const
     {
         int told = 0;
         for (size_t i = from; i < boxes.shown.size(); ++i) {
             const QString &text = boxes.shown[i].text;
-            if (boxes.shown[i].kind == MsgBoxKind::Error &&
+            if ((!errorsOnly || boxes.shown[i].kind == MsgBoxKind::Error) &&
                 (text.contains(QStringLiteral("node %1 changed since this window read it").arg(n)) ||
                  text.contains(QStringLiteral("node %1 is no longer in the MC's list").arg(n))))
                 ++told;
@@ -171,6 +197,28 @@ protected:
         QTest::mousePress(t->viewport(), Qt::RightButton, Qt::NoModifier, at);
         list->contextMenu()->hide();
         return list;
+    }
+
+    // Node 1's (RUV4000) board dialog that the node menu's entry opens.
+    template <class Dialog>
+    Dialog *node1Dialog(M::Entry entry, RuvBoardDialog *(RuvChassisNodeDialog::*which)())
+    {
+        Ruv4000ContextMenu *menu = window->workView->ruv4000Menu();
+        window->workView->setCurrentModule(nodeItem(1));
+        menu->applyPopupStates();
+        EXPECT_TRUE(menu->action(entry)->isEnabled());
+        menu->action(entry)->trigger();
+        RuvChassisNodeDialog *node = menu->nodePropertyDlg(1);
+        return node ? dynamic_cast<Dialog *>((node->*which)()) : nullptr;
+    }
+
+    // Clicks a tree's item as the operator does (its parent expanded).
+    static void clickItem(QTreeWidget *tree, QTreeWidgetItem *item, Qt::MouseButton button = Qt::LeftButton)
+    {
+        if (item->parent())
+            item->parent()->setExpanded(true);
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), button, {}, tree->visualItemRect(item).center());
     }
 
     // Opens node n's menu entry as the operator does; inside() runs in the
@@ -430,6 +478,197 @@ TEST_F(ReplacedNodeTest, M3gcAdvancedAddsNoBoardOfTheReplacedNode)
     dropOnTable(boardCard(1, 2));
     EXPECT_EQ(received(mcsim::kMtM3gcAddBrd), adds + 1);
     dlg->close();
+}
+
+// IP Route of node 1's DSP board shows the board's route; the MC replaces
+// node 1 by an RUV6000 whose DSP board has a route of its own. Add sends
+// no route to the new board, and Delete of the row still showing the old
+// route removes none of the new board's.
+TEST_F(ReplacedNodeTest, IpRouteAddsAndDeletesNothingOnTheReplacedNode)
+{
+    const auto setRoutes = [&](const std::vector<mcsim::Route> &routes) {
+        rig.mc.network().updateNode(1, [&](mcsim::Node &n) {
+            mcsim::BoardSettingsOf(n.boardCtl, 1, mcsim::kBrdDsp, 0).routes = routes;
+        });
+    };
+    const auto mcRoutes = [&] {
+        std::vector<std::string> out;
+        rig.mc.network().updateNode(1, [&](mcsim::Node &n) {
+            for (const mcsim::Route &r : mcsim::BoardSettingsOf(n.boardCtl, 1, mcsim::kBrdDsp, 0).routes)
+                out.push_back(r.to);
+        });
+        return out;
+    };
+    setRoutes({{"198.51.100.0", "192.168.10.1"}});
+    auto *dlg = node1Dialog<RuvSubResourceBoardCfgDlg>(M::EntryDspXoipConfig,
+                                                       &RuvChassisNodeDialog::subResourceBoardDialog);
+    ASSERT_NE(dlg, nullptr);
+    Ruv4000ResourceBrdRouteTableTabPage *page = dlg->routePage();
+    const ROUTE_PAGE_INFO &routes = *page->routePageInfo;
+    ASSERT_TRUE(krig::waitFor([&] { return routes.routeTable->rowCount() == 1; }));
+
+    // In one step: the node list shows another model, its DSP board holds
+    // another route, and no poll sees the slot empty meanwhile.
+    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+    rig.mc.network().updateNode(1, [](mcsim::Node &n) {
+        n.type = mcsim::kRuv6000;
+        n.ip = "192.168.10.41";
+        mcsim::BoardSettingsOf(n.boardCtl, 1, mcsim::kBrdDsp, 0).routes = {{"203.0.113.0", "192.168.10.2"}};
+    });
+    ASSERT_TRUE(krig::waitFor([&] {
+        return RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before && node(1).type == mcsim::kRuv6000;
+    }));
+    EXPECT_TRUE(krig::waitFor([&] { return marked(dlg, kChangedMark, 1); })) << dlg->windowTitle().toStdString();
+    const size_t adds = received(mcsim::kMtAddRoute), deletes = received(mcsim::kMtDelRoute);
+    size_t shown = boxes.shown.size();
+    dlg->tabWidget()->setCurrentWidget(page);
+    routes.destinationEdit->setText(QStringLiteral("198.51.100.128"));
+    routes.gatewayEdit->setText(QStringLiteral("192.168.10.1"));
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtAddRoute), adds);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+
+    shown = boxes.shown.size();
+    ASSERT_EQ(routes.routeTable->rowCount(), 1);
+    QTest::mouseClick(routes.routeTable->viewport(), Qt::LeftButton, {},
+                      routes.routeTable->visualRect(routes.routeTable->model()->index(0, 1)).center());
+    ASSERT_TRUE(page->deleteButton()->isEnabled());
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtDelRoute), deletes);
+    EXPECT_EQ(mcRoutes(), std::vector<std::string>{"203.0.113.0"});
+    EXPECT_EQ(refusalsTold(shown, 1, false), 1);
+    dlg->close();
+}
+
+// The span loop-back of node 1's span 0; the MC replaces node 1: Save sends
+// no loop-back to the new node's span.
+TEST_F(ReplacedNodeTest, SpanLoopBackSendsNothingToTheReplacedNode)
+{
+    auto *dlg = node1Dialog<RuvSpanSubBoardPropertiesCfgDlg>(M::EntryTrunkConfig,
+                                                             &RuvChassisNodeDialog::spanSubBoardDialog);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(krig::waitFor([&] { return dlg->boardItem(0) && dlg->boardItem(0)->spanItem(0); }));
+    clickItem(dlg->tree(), dlg->boardItem(0)->spanItem(0));
+    RuvSpanBrdRelaySelfLinkRingTabPage *loop = dlg->loopPage();
+    dlg->tabWidget()->setCurrentWidget(loop);
+    ASSERT_TRUE(krig::waitFor([&] { return loop->saveButton()->isEnabled(); }));
+
+    ASSERT_NO_FATAL_FAILURE(replaceNode(1, "RUV6000", mcsim::kRuv6000, "192.168.10.41", {"T0 TRUNK"}));
+    const size_t writes = received(mcsim::kMtMbSetSpanLoop);
+    const size_t shown = boxes.shown.size();
+    loop->modeBox(1)->setChecked(true);
+    ASSERT_TRUE(loop->saveButton()->isEnabled());
+    QTest::mouseClick(loop->saveButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanLoop), writes);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+    EXPECT_TRUE(marked(dlg, kChangedMark, 1)) << dlg->windowTitle().toStdString();
+    dlg->close();
+}
+
+// The PRI board's D-channels of node 1, its span tree showing node 1's
+// trunk spans; the MC replaces node 1 by an RUV6000 with a PRI and a trunk
+// board: the old span taken to the table adds no D-channel to the new node.
+TEST_F(ReplacedNodeTest, DChannelAddSendsNothingForTheReplacedNodesSpan)
+{
+    auto *dlg = node1Dialog<RuvSignalBrdCfgDlg>(M::EntrySignalingConfig, &RuvChassisNodeDialog::signalBoardDialog);
+    ASSERT_NE(dlg, nullptr);
+    RuvSignalBrdPriDChannelCfgTabPage *pri = dlg->priPage();
+    dlg->tabWidget()->setCurrentWidget(pri);
+    const auto spanItem = [&]() -> RuvPriD_ChannelTreeWidgetItem * {
+        for (QTreeWidgetItemIterator it(pri->spanTreeWidget()); *it; ++it) {
+            auto *item = dynamic_cast<RuvPriD_ChannelTreeWidgetItem *>(*it);
+            if (item && item->kind() == RuvPriD_ChannelTreeWidgetItem::SpanItem && item->info()->spanBrd.nodeNo == 1 &&
+                item->info()->spanBrd.brdNo == 0 && item->info()->span == 0)
+                return item;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(krig::waitFor([&] { return spanItem() != nullptr; }));
+
+    ASSERT_NO_FATAL_FAILURE(replaceNode(1, "RUV6000", mcsim::kRuv6000, "192.168.10.41", {"R0 PRI", "T0 TRUNK"}));
+    const size_t adds = received(mcsim::kMtAddDch);
+    const size_t shown = boxes.shown.size();
+    RuvPriD_ChannelTreeWidgetItem *span = spanItem();
+    ASSERT_NE(span, nullptr);
+    pri->spanTreeWidget()->clearSelection();
+    span->setSelected(true);
+    emit pri->spanTreeWidget()->draged_D_ChannelItem({span});
+    RuvSpan_D_Channel_ConfigureInfoLoadDlg *params = pri->dChannelTableWidget()->paramDialog();
+    QTimer accept;
+    QObject::connect(&accept, &QTimer::timeout, [&] {
+        if (params->isVisible())
+            params->okButton()->click();
+    });
+    accept.start(10);
+    QTest::mouseClick(pri->arrowButton(), Qt::LeftButton);
+    accept.stop();
+    EXPECT_EQ(received(mcsim::kMtAddDch), adds);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+    dlg->close();
+}
+
+// Node 1 with an SS7 board and a stack; its node dialog, span dialog and
+// SS7 page open, a span shown active; the MC removes node 1. Each window
+// says its node left; the node dialog offers neither Deactivate nor Modify
+// any more; the span's Deactive and the stack's Modify send nothing and
+// say the node is gone.
+TEST_F(ReplacedNodeTest, OpenWindowsOfARemovedNodeSendNothingToIt)
+{
+    ASSERT_NO_FATAL_FAILURE(control("board add 1 R1 SS7"));
+    ASSERT_NO_FATAL_FAILURE(control("span active 1 0 0 2"));
+    ASSERT_TRUE(rig.mc.network().updateNode(1, [](mcsim::Node &n) { n.ss7.boards[1].stacks[0] = ks7::Stack(582, mcsim::kSs7Deactive); }));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).rSlotType[1] == mcsim::kBrdSs7; }));
+    Ruv4000ContextMenu *menu = window->workView->ruv4000Menu();
+    window->workView->setCurrentModule(nodeItem(1));
+    menu->applyPopupStates();
+    menu->action(M::EntryProperty)->trigger();
+    RuvChassisNodeDialog *node = menu->nodePropertyDlg(1);
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(krig::waitFor([&] { return node->modifyButton()->isEnabled(); }));
+
+    auto *spans = node1Dialog<RuvSpanSubBoardPropertiesCfgDlg>(M::EntryTrunkConfig,
+                                                               &RuvChassisNodeDialog::spanSubBoardDialog);
+    ASSERT_NE(spans, nullptr);
+    ASSERT_TRUE(krig::waitFor([&] { return spans->boardItem(0) && spans->boardItem(0)->spanItem(0); }));
+    RuvSpanChannelTreeWidgetItem *span = spans->boardItem(0)->spanItem(0);
+    clickItem(spans->tree(), span);
+    ASSERT_TRUE(krig::waitFor([&] { return span->info->stateRead(); }));
+    clickItem(spans->tree(), span, Qt::RightButton);
+    spans->tree()->menu()->hide();
+    ASSERT_TRUE(krig::waitFor([&] { return spans->tree()->deactiveAction()->isEnabled(); }));
+
+    auto *signal = node1Dialog<RuvSignalBrdCfgDlg>(M::EntrySignalingConfig, &RuvChassisNodeDialog::signalBoardDialog);
+    ASSERT_NE(signal, nullptr);
+    signal->selectBoard(1);
+    RuvSS7BrdSignalStackCfgTabPage *ss7 = signal->ss7Page();
+    signal->tabWidget()->setCurrentWidget(ss7);
+    ASSERT_TRUE(krig::waitFor([&] { return ss7->treeWidget()->topLevelItemCount() > 0; }));
+    clickItem(ss7->treeWidget(), ss7->treeWidget()->topLevelItem(0));
+    RuvSS7BrdSignalStackModifyWidget *stack = ss7->stackPane();
+    ASSERT_TRUE(krig::waitFor([&] { return stack->isVisible(); }));
+
+    ASSERT_NO_FATAL_FAILURE(removeNode(1));
+    for (QWidget *w : std::initializer_list<QWidget *>{node, spans, signal})
+        EXPECT_TRUE(krig::waitFor([&] { return marked(w, kGoneMark, 1); })) << w->windowTitle().toStdString();
+    // The node dialog follows the node list: nothing of the node is offered.
+    EXPECT_TRUE(krig::waitFor([&] { return !node->modifyButton()->isEnabled(); }));
+    EXPECT_FALSE(node->deactiveAction()->isEnabled());
+
+    const size_t spanWrites = received(mcsim::kMtMbActiveSpan), stackWrites = received(kMtSs7SetStack);
+    size_t shown = boxes.shown.size();
+    spans->tree()->pressedItem = span;
+    operatorInput(spans->tree(), [&] { spans->tree()->deactiveAction()->trigger(); });
+    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), spanWrites);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+
+    shown = boxes.shown.size();
+    ASSERT_TRUE(stack->isVisible());
+    QTest::mouseClick(stack->modifyBnt, Qt::LeftButton);
+    EXPECT_EQ(received(kMtSs7SetStack), stackWrites);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+    EXPECT_FALSE(successTold(shown));
+    for (QWidget *w : std::initializer_list<QWidget *>{node, spans, signal})
+        w->close();
 }
 
 }  // namespace

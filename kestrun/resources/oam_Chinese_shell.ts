@@ -534,6 +534,10 @@
         <source>Info: succeed to modify user password !</source>
         <translation>信息：修改用户密码成功！</translation>
     </message>
+    <message>
+        <source>Warning: delete all %1 units (%2 RUV Nodes, %3 PRD, %4 M3GC), all the config data on them will be lost forever! Do you continue?</source>
+        <translation>警告：删除全部 %1 个单元（%2 个RUV节点、%3 个PRD、%4 个M3GC），其上全部配置数据将永久丢失！是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -508,6 +508,10 @@
         <source>Error:RUV Node# %1 is already in use!</source>
         <translation>错误：RUV节点号 %1 已被使用！</translation>
     </message>
+    <message>
+        <source>Error:IP address %1 is already in use by RUV Node# %2!</source>
+        <translation>错误：IP地址 %1 已被RUV节点号 %2 使用！</translation>
+    </message>
 </context>
 <context>
     <name>RuvPrdContextMenu</name>

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QList>
+#include <QMap>
 #include <QPointF>
 #include <QString>
 
@@ -268,6 +269,7 @@ private:
     std::array<int, 8> warnedNodeType_{-1, -1, -1, -1, -1, -1, -1, -1};
     int pendingBadTypeWarnings_ = 0;
     QList<int> usedNodeNumbers_;
+    QMap<int, QString> usedNodeAddresses_;  // of the nodes listed, by number
     QList<int> usedPrdNumbers_;
     QList<int> usedM3gcNumbers_;
     CRuvDevManager *devManager_ = nullptr;

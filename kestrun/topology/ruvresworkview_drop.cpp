@@ -57,8 +57,10 @@ void RuvResWorkView::deleteUnitDialogs()
 
 void RuvResWorkView::feedUnitDialogs()
 {
-    if (nodeInfoDlg_)
+    if (nodeInfoDlg_) {
         nodeInfoDlg_->setUsedNumbers(usedNodeNumbers_);
+        nodeInfoDlg_->setUsedAddresses(usedNodeAddresses_);
+    }
     if (prdInfoDlg_)
         prdInfoDlg_->setUsedNumbers(usedPrdNumbers_);
     if (m3gcInfoDlg_)

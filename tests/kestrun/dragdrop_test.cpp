@@ -16,10 +16,13 @@
 #include <QMimeData>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "configfile.h"
 #include "mc_rig.h"
@@ -479,6 +482,74 @@ TEST_F(DragDropTest, ANodeNumberInUseOrMissingAddsNothing)
     EXPECT_EQ(received(krig::kMtAddNode), 0u);
     EXPECT_EQ(rig.mc.network().node(3)->type, node3->type);
     EXPECT_EQ(rig.mc.network().node(0)->ip, node0->ip);
+}
+
+// The node dialog proposes no address, not even the one the last drop
+// added; an address a node has (as the network is now, after it changed)
+// is refused before anything is sent.
+TEST_F(DragDropTest, ANodeDropProposesNoAddressAndRefusesOneInUse)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> change;  // made at the MC first
+        const char *ip;                    // typed, then Enter
+        const char *box;                   // null: added
+    };
+    const Case cases[] = {
+        {"a new address", {}, "10.9.9.4", nullptr},
+        {"nothing typed", {}, "", "Error:Invalid IP address!"},
+        {"node 1's", {}, "192.168.10.11", "Error:IP address 192.168.10.11 is already in use by RUV Node# 1!"},
+        {"the node the last drop added", {}, "10.9.9.4",
+         "Error:IP address 10.9.9.4 is already in use by RUV Node# 4!"},
+        {"node 2's, changed since", {"node remove 2", "node add 2 RUV1000 10.7.7.7"}, "10.7.7.7",
+         "Error:IP address 10.7.7.7 is already in use by RUV Node# 2!"},
+        {"node 2's old one, free now", {}, "192.168.10.12", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.change.empty()) {
+            for (const std::string &line : c.change)
+                ASSERT_EQ(rig.control(line).rfind("ok", 0), 0u) << line;
+            ASSERT_TRUE(syncUntil([&] {
+                return QString::fromLatin1(manager.nodeInfo->nodeSnapshot(2).ip) == QLatin1String("10.7.7.7") &&
+                       unit(RUV_MODULE_RUV1000, 2);
+            }));
+        } else {
+            view.updateRuvModuleState();
+        }
+        boxes.shown.clear();
+        const std::size_t adds = received(krig::kMtAddNode);
+        QString proposed = QStringLiteral("(not opened)");
+        bool leftOpen = false;
+        onModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<RuvNodeInfoLoadDlg *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            proposed = field(dialog, "ipEdit")->text();
+            field(dialog, "ipEdit")->setText(QString::fromLatin1(c.ip));
+            QTest::keyClick(dialog, Qt::Key_Return);
+            leftOpen = dialog->isVisible();
+            if (leftOpen)
+                dialog->reject();
+        });
+        dragAndDrop(kIcon6000);
+        ASSERT_TRUE(modalSeen);
+        EXPECT_EQ(proposed, QString());
+        EXPECT_EQ(leftOpen, c.box != nullptr);
+        if (c.box) {
+            EXPECT_EQ(boxes.count(QString::fromLatin1(c.box)), 1);
+            EXPECT_EQ(received(krig::kMtAddNode), adds);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(received(krig::kMtAddNode), adds + 1);
+            ASSERT_TRUE(syncUntil([&] {
+                for (RuvResourceModule *item : view.moduleList())
+                    if (item->ipAddress() == QLatin1String(c.ip) && manager.nodeInfo->nodeSnapshot(
+                                                                       static_cast<unsigned char>(item->nodeNo())).exist)
+                        return true;
+                return false;
+            }));
+        }
+    }
 }
 
 TEST_F(DragDropTest, PrdAndM3gcUnitsAddedThroughThePaletteReachTheMc)

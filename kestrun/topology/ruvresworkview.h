@@ -157,6 +157,9 @@ public:
     // Tells the MC about one unit (the item's type picks the call); false,
     // after the error box, when the MC refuses it.
     bool addModuleToMc(RuvResourceModule *item, const QString &ip, int number, int port);
+    // After a node's add with a connect port: its board debug flag and its
+    // mother board's Net1 connection; a refusal is told, the node stays.
+    void setUpAddedNode(int number, const QString &ip, int port);
     // The palette's icons follow the link.
     void setPaletteEnabled(bool enabled);
     // The unit dialogs a drop opens; the view owns them.

@@ -552,6 +552,59 @@ TEST_F(DragDropTest, ANodeDropProposesNoAddressAndRefusesOneInUse)
     }
 }
 
+// A node dropped with a connect port: its board debug flag and its Net1
+// connection follow the add. Each refusal is told with its reason, what
+// went through too; the node stays added.
+TEST_F(DragDropTest, RefusedConnectPortSettingsOfANewNodeAreTold)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> refusals;
+        QStringList told;  // lines the box holds; empty: no box
+    };
+    const Case cases[] = {
+        {"both taken", {}, {}},
+        {"the flag's item refused", {"params refuse node 0:7"},
+         {"Error: RUV Node# 5 was added at 10.9.9.5; not all of its connect port settings were made.",
+          "Written: Net1 connect IP 10.9.9.5, port 9000", "Failed: board debug flag (Reason:"}},
+        {"the Net1 setting refused", {"refuse 1419 -1"},
+         {"Error: RUV Node# 6 was added at 10.9.9.6; not all of its connect port settings were made.",
+          "Written: board debug flag", "Failed: Net1 connect IP 10.9.9.6, port 9000 (Reason:"}},
+        {"both refused", {"refuse 1485 7", "refuse 1419 -1"},
+         {"Failed: board debug flag (Reason:", "; Net1 connect IP 10.9.9.7, port 9000 (Reason:"}},
+    };
+    int number = 3;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++number;
+        const QString ip = QStringLiteral("10.9.9.%1").arg(number);
+        for (const std::string &line : c.refusals)
+            ASSERT_EQ(rig.control(line).rfind("ok", 0), 0u) << line;
+        boxes.shown.clear();
+        onModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<RuvNodeInfoLoadDlg *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            field(dialog, "numberEdit")->setText(QString::number(number));
+            field(dialog, "ipEdit")->setText(ip);
+            dialog->connectIpBtnProc();
+            dialog->okBtnProc();
+        });
+        dragAndDrop(kIcon4000);
+        ASSERT_TRUE(modalSeen);
+        ASSERT_TRUE(rig.mc.network().node(static_cast<uint8_t>(number)).has_value()) << "the node stays added";
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(boxes.shown.empty());
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+            for (const QString &line : c.told)
+                EXPECT_TRUE(boxes.shown[0].text.contains(line)) << boxes.shown[0].text.toStdString();
+        }
+        rig.control("unscript");
+        ASSERT_TRUE(syncUntil([&] { return manager.nodeInfo->nodeSnapshot(static_cast<unsigned char>(number)).exist; }));
+    }
+}
+
 TEST_F(DragDropTest, PrdAndM3gcUnitsAddedThroughThePaletteReachTheMc)
 {
     struct Case {

@@ -243,6 +243,24 @@ TEST_F(DeviceListMcTest, ActionFollowsTheUnitNotTheRow)
                              "MC's list; nothing was sent]!\n"));
 }
 
+// A node the MC holds deactivated while its mother board still works shows
+// deactivated, and Activate there activates it.
+TEST_F(DeviceListMcTest, ADeactivatedNodeWithAWorkingMotherBoardCanBeActivated)
+{
+    rig.mc.network().setNodeState(2, mcsim::kNodeDeactivated);
+    setUnit(Kind::NodeKind, 2, true, 0, "192.168.10.12", 0, 4);
+    dialog->updateDeviceListInfo();
+    EXPECT_TRUE(showsIcon(Kind::NodeKind, 0, 0));  // the deactivated icon
+    rightClickRows(Kind::NodeKind, {0});
+    ASSERT_TRUE(dialog->activateAction()->isEnabled());
+    EXPECT_FALSE(dialog->deactivateAction()->isEnabled());
+    boxes.shown.clear();
+    dialog->activateAction()->trigger();
+    EXPECT_EQ(nodeState(2), mcsim::kNodeActive);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: active node:[2] ip:[192.168.10.12] success!\n"));
+}
+
 TEST_F(DeviceListMcTest, FailuresAreListedPerUnit)
 {
     // PRD 30 is unknown to the MC, so its line is an error; the other succeeds.

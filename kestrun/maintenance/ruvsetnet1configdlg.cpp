@@ -17,6 +17,8 @@
 #include "maintenance/ruvgetnet1configthread.h"
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
+#include "ruvnetworkchanges.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 
@@ -122,6 +124,7 @@ void RuvSetNet1ConfigDlg::load(int nodeNo, int brdNo, int brdType)
     RuvGetNet1ConfigThread *reader = RuvGetNet1ConfigThread::instance();
     connect(reader, &RuvGetNet1ConfigThread::sendCetNet1ConfigData, this,
             &RuvSetNet1ConfigDlg::updateCurrentNet1ConfigData, Qt::UniqueConnection);
+    requestedAt_ = RuvNetworkChanges::now();
     RuvGetNet1ConfigThread::request(nodeNo, brdNo, brdType);
 }
 
@@ -135,8 +138,15 @@ void RuvSetNet1ConfigDlg::updateCurrentNet1ConfigData(int nodeno, int brdno, int
 {
     if (nodeno != nodeNo_ || brdno != brdNo_ || brdtype != brdType_)
         return;
+    // Read for a node that changed since it was asked: it may be the old
+    // node's setting.
+    const RuvUnit node{RuvUnit::Node, nodeNo_};
+    if (RuvNetworkChanges::changedAt(node) > requestedAt_)
+        return;
     ipEdit_->setText(ip);
     portEdit_->setText(QString::number(port));
+    // The reader reads for no window: what the form shows now is this read.
+    RuvMcGate::markRead(this, node);
 }
 
 void RuvSetNet1ConfigDlg::okBtnProc()
@@ -151,7 +161,15 @@ void RuvSetNet1ConfigDlg::okBtnProc()
         return;  // OK waits for a whole port
     if (OAM_mc_setnet1conncfg(nodeNo_ & 0xFF, brdNo_ & 0xFF, brdType_ & 0xFF, ip.toLatin1().constData(),
                               static_cast<int32_t>(*port)) != 0) {
+        const bool nodeChanged = RuvMcGate::lastCallRefused();
         errorMsgBoxText(tr("Error:failed to set Net1 connect ip.[%1]").arg(telvordFailureText()));
+        if (nodeChanged) {
+            // What the form shows is the old node's: it goes, and the node
+            // there now is read.
+            ipEdit_->clear();
+            portEdit_->clear();
+            load(nodeNo_, brdNo_, brdType_);
+        }
         return;
     }
     RuvGetNet1ConfigThread::request(nodeNo_, brdNo_, brdType_);

@@ -49,6 +49,8 @@ private:
     int nodeNo_ = -1;
     int brdNo_ = -1;
     int brdType_ = -1;
+    // Where the network's changes stood at the last request for the setting.
+    quint64 requestedAt_ = 0;
     QLabel *labels_[5] = {};
     QLineEdit *nodeEdit_ = nullptr;
     QLineEdit *boardEdit_ = nullptr;

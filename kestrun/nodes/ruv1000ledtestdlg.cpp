@@ -14,6 +14,7 @@
 
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 
@@ -93,6 +94,14 @@ int Ruv1000LedTestDlg::exec(uint nodeno)
 {
     nodeNo_ = static_cast<unsigned char>(nodeno);
     return QDialog::exec();
+}
+
+void Ruv1000LedTestDlg::showEvent(QShowEvent *event)
+{
+    // The form shows nothing of the node: opened for it, it counts as read
+    // now (the dialog is kept and opened again for later tests).
+    RuvMcGate::markRead(this, {RuvUnit::Node, nodeNo_});
+    QDialog::showEvent(event);
 }
 
 void Ruv1000LedTestDlg::StartBtnProc()

@@ -508,6 +508,10 @@
         <source>Error:RUV Node# %1 is already in use!</source>
         <translation>错误：RUV节点号 %1 已被使用！</translation>
     </message>
+    <message>
+        <source>Error:IP address %1 is already in use by RUV Node# %2!</source>
+        <translation>错误：IP地址 %1 已被RUV节点号 %2 使用！</translation>
+    </message>
 </context>
 <context>
     <name>RuvPrdContextMenu</name>
@@ -642,6 +646,18 @@
     <message>
         <source>Warning:  Getting all board info! Do you continue?</source>
         <translation>警告：将获取所有单板信息！是否继续？</translation>
+    </message>
+    <message>
+        <source>board debug flag</source>
+        <translation>板调试标志</translation>
+    </message>
+    <message>
+        <source>Net1 connect IP %1, port %2</source>
+        <translation>Net1连接IP %1，端口 %2</translation>
+    </message>
+    <message>
+        <source>Error: RUV Node# %1 was added at %2; not all of its connect port settings were made.</source>
+        <translation>错误：RUV节点号 %1 已添加于 %2；其连接端口的设置未全部完成。</translation>
     </message>
 </context>
 </TS>

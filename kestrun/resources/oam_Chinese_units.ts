@@ -479,6 +479,18 @@
         <source>Info: Setup success, but need to restart MC!</source>
         <translation>提示：设置成功，但需要重启MC！</translation>
     </message>
+    <message>
+        <source>Error: failed to set MC&apos;s Max Reconnect.[%1]
+</source>
+        <translation>错误：设置MC的最大重连次数失败。[%1]
+</translation>
+    </message>
+    <message>
+        <source>Error: failed to set MC&apos;s Log Statistic Period.[%1]
+</source>
+        <translation>错误：设置MC的统计日志周期失败。[%1]
+</translation>
+    </message>
 </context>
 <context>
     <name>McGeneralTab</name>

@@ -24,6 +24,7 @@
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
@@ -727,6 +728,18 @@ void OamMainWindow::deleteAllNodes()
     for (const RuvResourceModule *item : workView->moduleList())
         if (const DeleteKind *kind = deleteKindFor(item->moduleType()))
             units.emplace_back(kind, item->nodeNo());
+    if (units.empty())
+        return;
+    // One question for the whole walk, naming what it deletes.
+    const auto count = [&](const DeleteKind &kind) {
+        return QString::number(std::count_if(units.begin(), units.end(), [&](const auto &u) { return u.first == &kind; }));
+    };
+    const QString question = tr("Warning: delete all %1 units (%2 RUV Nodes, %3 PRD, %4 M3GC), all the config data on "
+                                "them will be lost forever! Do you continue?")
+                                 .arg(QString::number(units.size()), count(kDeleteNode), count(kDeletePrd),
+                                      count(kDeleteM3gc));
+    if (warningMsgBoxText(question) != QMessageBox::Ok)
+        return;
     for (const auto &[kind, number] : units) {
         if (kind->remove(static_cast<unsigned char>(number)) != 0) {
             reportDeleteFailure(*kind, number);

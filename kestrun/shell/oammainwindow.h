@@ -210,6 +210,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // "&Modeify User PassWord" beside "&User Login" for an administrator's
+    // login, nowhere otherwise.
+    void showPasswordEntry(bool admin);
     // Puts a finished line at the front of the log (GUI thread).
     void prependToModuleStateLog(const QString &line);
 

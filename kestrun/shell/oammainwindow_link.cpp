@@ -13,6 +13,7 @@
 #include <string.h>
 
 #include "configfile.h"
+#include "errorreason.h"
 #include "mcconfig/inputdialog.h"
 #include "mcconfig/mcmodifyuserdlg.h"
 #include "mcconfig/mcuserauthsetdlg.h"
@@ -130,6 +131,9 @@ void OamMainWindow::UserLogin(bool isMcConnect)
 {
     if (isMcConnect && autoUserLogin == 0) {
         showTitle(QT_TR_NOOP("OAM [%1:%2](unknow)"), false);
+        // A new link without a login: an earlier login's rights went with
+        // its link.
+        showPasswordEntry(false);
         return;
     }
     // The dialog is open already (a link came up again while it waits):
@@ -160,8 +164,8 @@ void OamMainWindow::UserLogin(bool isMcConnect)
 
         if (result != 0) {
             showTitle(QT_TR_NOOP("OAM [%1:%2](unknow)"), false);
-            errorMsgBoxText(tr("Error: failed to User Login with[userName:%1, password:%2]")
-                                .arg(userName, QString::fromLatin1(kShownPasswordMask)));
+            errorMsgBoxText(tr("Error: failed to User Login with[userName:%1, password:%2][%3]")
+                                .arg(userName, QString::fromLatin1(kShownPasswordMask), telvordFailureText()));
         } else if (admin) {
             showTitle(QT_TR_NOOP("OAM [%1:%2](admin)"), false);
         } else {
@@ -169,6 +173,11 @@ void OamMainWindow::UserLogin(bool isMcConnect)
         }
     }
 
+    showPasswordEntry(admin);
+}
+
+void OamMainWindow::showPasswordEntry(bool admin)
+{
     // "&User Login" directly followed by "&Modeify User PassWord" for the
     // administrator; the latter nowhere for anyone else.
     for (QWidget *holder : {static_cast<QWidget *>(mcMenu), static_cast<QWidget *>(toolBar)}) {
@@ -202,6 +211,9 @@ void OamMainWindow::modifyUserAuthActProc()
 
     if (rc != 0) {
         errorMsgBoxText(tr("Error: failed to modify user password ![%1]").arg(telvordFailureText()));
+    } else if (results[0] != 0) {
+        // The message was taken, the record refused: the MC keeps the old one.
+        errorMsgBoxText(tr("Error: failed to modify user password ![%1]").arg(bareErrorText(results[0])));
     } else {
         infoMsgBoxText(tr("Info: succeed to modify user password !"));
     }

@@ -639,7 +639,9 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
                 uint16_t alarm = 0;
                 uint8_t active = 0;
                 int32_t sslip = 0, rslip = 0;
-                const bool read = OAM_mb_getspanstatus(trunk.nodeNo, trunk.brdNo, d.span, &alarm, &active, &sslip,
+                // A span of a node changed since the tree showed it is not read here as if it were the same.
+                const bool read = RuvMcGate::mayWrite({RuvUnit::Node, trunk.nodeNo}) &&
+                                  OAM_mb_getspanstatus(trunk.nodeNo, trunk.brdNo, d.span, &alarm, &active, &sslip,
                                                        &rslip, static_cast<unsigned char>(log2FileFlag)) == 0;
                 if (!read || active > 2) {
                     const QString reason = read ? QString() : LastErrorText(trunk.nodeNo);

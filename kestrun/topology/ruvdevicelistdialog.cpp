@@ -27,6 +27,7 @@
 #include "ruvdevmanager.h"
 #include "telvord.h"
 #include "widgets/ruvkeyboardmenu.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
@@ -53,17 +54,23 @@ QPoint keptOnScreen(const QPoint &at, const QSize &size)
 const char *const kPixmapPaths[3] = {":/images/stop_.bmp", ":/images/active_link_error_.bmp",
                                      ":/images/active_connect-ok_.bmp"};
 
-// Nodes report their mother-board status, PRD and M3GC units their state.
-int statusIcon(RuvDeviceListDialog::MenuKind kind, int status)
+// A unit's state as its row keeps it: 0 deactivated, 2 active and linked,
+// any other value active but without link (PRD and M3GC units report it so).
+int statusIcon(int status)
 {
-    if (kind == RuvDeviceListDialog::NodeKind) {
-        if (status == 4)
-            return kIconLinkOk;
-        return status == 2 || status == 3 ? kIconDeactivated : kIconLinkFailed;
-    }
     if (status == 2)
         return kIconLinkOk;
     return status == 0 ? kIconDeactivated : kIconLinkFailed;
+}
+
+// A node's state in the same terms: its own activation from the node list,
+// its link from its mother board.
+int nodeStatus(const MODULE_INFO &node, const NODE_BOARD_INFO &boards)
+{
+    constexpr unsigned char kNodeActive = 2, kBoardWorking = 4;
+    if (node.st != kNodeActive)
+        return 0;
+    return boards.exist && boards.mbStatus == kBoardWorking ? 2 : 1;
 }
 
 // What Activate and Deactivate call and report, per table.
@@ -338,14 +345,19 @@ void RuvDeviceListDialog::updateDeviceListInfo()
     for (int n = 0; n < kNodeCount; ++n) {
         const auto u = static_cast<unsigned char>(n);
         const MODULE_INFO rec = info->nodeSnapshot(u);
-        const int status = rec.exist ? info->boardSnapshot(u).mbStatus : 0;
+        const int status = rec.exist ? nodeStatus(rec, info->boardSnapshot(u)) : 0;
         refreshUnit(NodeKind, n, rec.exist != 0, status, rec.ip, 0);
+        // The rows show the model as it is now: an action on them acts on that.
+        if (rec.exist)
+            RuvMcGate::markRead(this, {RuvUnit::Node, n});
     }
     for (MenuKind kind : {PrdKind, M3gcKind}) {
         for (int n = 0; n < kUnitCount; ++n) {
             const auto u = static_cast<unsigned char>(n);
             const MODULE_INFO rec = kind == PrdKind ? info->prdSnapshot(u) : info->m3gcSnapshot(u);
             refreshUnit(kind, n, rec.exist != 0, rec.st, rec.ip, rec.port);
+            if (rec.exist)
+                RuvMcGate::markRead(this, {kind == PrdKind ? RuvUnit::Prd : RuvUnit::M3gc, n});
         }
     }
 }
@@ -395,7 +407,7 @@ void RuvDeviceListDialog::refreshUnit(MenuKind kind, int unit, bool present, int
     row->ipItem->setData(Qt::DisplayRole, QString::fromLatin1(ip));
     if (row->portItem)
         row->portItem->setData(Qt::DisplayRole, tr("%1").arg(port));
-    row->statusCell->setPixmap(pixmaps[statusIcon(kind, status)]);
+    row->statusCell->setPixmap(pixmaps[statusIcon(status)]);
     row->statusCell->state = static_cast<unsigned char>(status);
 }
 
@@ -423,7 +435,7 @@ void RuvDeviceListDialog::showMenu(MenuKind kind)
     for (int p : table(kind)->selectedRows) {
         if (p < 0 || p > lastRow || p >= rows.size())
             continue;
-        savedUnits.append(SavedUnit{rows[p]->no});
+        savedUnits.append(SavedUnit{rows[p]->no, rows[p]->ipItem->text()});
         if (rows[p]->statusCell->state == 0)
             canActivate = true;
         else
@@ -459,15 +471,22 @@ void RuvDeviceListDialog::runStateAction(bool activate)
     const QVector<SavedUnit> units = savedUnits;
     QString result;
     bool failed = false;
+    const RuvUnit::Kind unitKind = kind == NodeKind ? RuvUnit::Node : kind == PrdKind ? RuvUnit::Prd : RuvUnit::M3gc;
     for (const SavedUnit &saved : units) {
         const TABLE_MODULELIST_INFO *row = rowOf(kind, saved.no);
-        if (!row)
-            continue;  // gone since the menu opened
         // One arg() call: the MC's address is never substituted into.
         const QString no = QString::number(saved.no);
-        const QString ip = row->ipItem->text();
-        if (texts.call(static_cast<unsigned char>(saved.no)) != 0) {
-            result += tr(texts.failure).arg(no, ip, errorText(OAM_sr_lasterr()));
+        const QString ip = row ? row->ipItem->text() : saved.ip;
+        int error = 0;
+        if (!row) {
+            // Gone from the list since the menu opened: nothing is sent, and
+            // the operator learns why.
+            error = RuvMcGate::refuseUnitLeft({unitKind, saved.no});
+        } else if (texts.call(static_cast<unsigned char>(saved.no)) != 0) {
+            error = OAM_sr_lasterr();
+        }
+        if (error != 0) {
+            result += tr(texts.failure).arg(no, ip, errorText(error));
             failed = true;
         } else
             result += tr(texts.success).arg(no, ip);

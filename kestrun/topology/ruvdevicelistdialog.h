@@ -107,6 +107,7 @@ private:
     // drop rows.
     struct SavedUnit {
         int no;
+        QString ip;  // as the row showed it, for the report once the row is gone
     };
 
     CRuvDevManager *deviceModel() const;

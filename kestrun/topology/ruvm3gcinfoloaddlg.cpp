@@ -15,6 +15,7 @@ const UnitInfoDlgLook kM3gcLook = {
     "9005",
     true,
     QT_TRANSLATE_NOOP("RuvM3gcInfoLoadDlg", "Error:M3GC# %1 is already in use!"),
+    nullptr,
 };
 // Shared texts, listed for the translation tools under this class.
 [[maybe_unused]] const char *const kM3gcSharedTexts[] = {

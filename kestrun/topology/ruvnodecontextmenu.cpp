@@ -17,6 +17,7 @@
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "ruvresworkview.h"
+#include "widgets/ruvmcgate.h"
 
 // One entry of a family's menu, in menu order.
 struct RuvNodeContextMenu::Row {
@@ -394,10 +395,15 @@ void RuvNodeContextMenu::deactivateNode(int target)
         return;
     // The item may have gone while the question was open (synchronisation
     // or link loss): then the answer no longer refers to a node on view.
-    if (!stillTarget(item, node, target < 0))
+    // Nothing is sent, and the operator learns why.
+    const char *failure = QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: deactive node:[%d] ip:[%s] failed [%1]!\n");
+    if (!stillTarget(item, node, target < 0)) {
+        RuvMcGate::refuseUnitLeft({RuvUnit::Node, node});
+        errorMsgBoxText(failureText(failure, node, ip));
         return;
+    }
     if (OAM_mc_deactivenode(static_cast<unsigned char>(node)) != 0) {
-        errorMsgBoxText(failureText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: deactive node:[%d] ip:[%s] failed [%1]!\n"), node, ip));
+        errorMsgBoxText(failureText(failure, node, ip));
         return;
     }
     for (RuvResLineItem *line : item->lines())

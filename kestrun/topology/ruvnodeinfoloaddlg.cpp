@@ -21,6 +21,7 @@ const UnitInfoDlgLook kNodeLook = {
     "9000",
     false,
     QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Error:RUV Node# %1 is already in use!"),
+    QT_TRANSLATE_NOOP("RuvNodeInfoLoadDlg", "Error:IP address %1 is already in use by RUV Node# %2!"),
 };
 // Shared texts, listed for the translation tools under this class.
 [[maybe_unused]] const char *const kNodeSharedTexts[] = {

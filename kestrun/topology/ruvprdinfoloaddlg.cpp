@@ -15,6 +15,7 @@ const UnitInfoDlgLook kPrdLook = {
     "9004",
     true,
     QT_TRANSLATE_NOOP("RuvPrdInfoLoadDlg", "Error:PRD# %1 is already in use!"),
+    nullptr,
 };
 // Shared texts, listed for the translation tools under this class.
 [[maybe_unused]] const char *const kPrdSharedTexts[] = {

@@ -601,6 +601,7 @@ void RuvResWorkView::syncNodes(CRuvDevManager *model)
     }
 
     usedNodeNumbers_.clear();
+    usedNodeAddresses_.clear();
     for (int i = 0; i < kNodes; ++i) {
         const MODULE_INFO &record = records[i];
         if (!record.exist) {
@@ -608,6 +609,7 @@ void RuvResWorkView::syncNodes(CRuvDevManager *model)
             continue;
         }
         usedNodeNumbers_.append(i);
+        usedNodeAddresses_.insert(i, recordIp(record));
         RuvResourceModule *item = nullptr;
         for (RuvResourceModule *candidate : qAsConst(moduleList_)) {
             if (isUnitOfKind(candidate, RUV_MODULE_RUV6000) && matches(candidate, i)) {

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QList>
+#include <QMap>
 #include <QPointF>
 #include <QString>
 
@@ -156,6 +157,9 @@ public:
     // Tells the MC about one unit (the item's type picks the call); false,
     // after the error box, when the MC refuses it.
     bool addModuleToMc(RuvResourceModule *item, const QString &ip, int number, int port);
+    // After a node's add with a connect port: its board debug flag and its
+    // mother board's Net1 connection; a refusal is told, the node stays.
+    void setUpAddedNode(int number, const QString &ip, int port);
     // The palette's icons follow the link.
     void setPaletteEnabled(bool enabled);
     // The unit dialogs a drop opens; the view owns them.
@@ -268,6 +272,7 @@ private:
     std::array<int, 8> warnedNodeType_{-1, -1, -1, -1, -1, -1, -1, -1};
     int pendingBadTypeWarnings_ = 0;
     QList<int> usedNodeNumbers_;
+    QMap<int, QString> usedNodeAddresses_;  // of the nodes listed, by number
     QList<int> usedPrdNumbers_;
     QList<int> usedM3gcNumbers_;
     CRuvDevManager *devManager_ = nullptr;

@@ -17,6 +17,7 @@
 #include "topology/ruvm3gcinfoloaddlg.h"
 #include "topology/ruvnodeinfoloaddlg.h"
 #include "topology/ruvprdinfoloaddlg.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -57,8 +58,10 @@ void RuvResWorkView::deleteUnitDialogs()
 
 void RuvResWorkView::feedUnitDialogs()
 {
-    if (nodeInfoDlg_)
+    if (nodeInfoDlg_) {
         nodeInfoDlg_->setUsedNumbers(usedNodeNumbers_);
+        nodeInfoDlg_->setUsedAddresses(usedNodeAddresses_);
+    }
     if (prdInfoDlg_)
         prdInfoDlg_->setUsedNumbers(usedPrdNumbers_);
     if (m3gcInfoDlg_)
@@ -211,6 +214,32 @@ void RuvResWorkView::dropEvent(QDropEvent *event)
     event->ignore();
 }
 
+void RuvResWorkView::setUpAddedNode(int number, const QString &ip, int port)
+{
+    // Board debug on, and the mother board's first network port at this
+    // address. The node stays added whatever they get; a refusal is told.
+    const auto n = static_cast<unsigned char>(number);
+    const QByteArray address = toConsole(ip);
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    RUVNODE_PARAM param{};
+    param.ParmId = 0;
+    param.Values.BrdsDbgFlag = 1;
+    // Cleared: a result Telvord leaves unwritten reads as accepted.
+    std::uint16_t result[1] = {0};
+    const QString debugFlag = tr("board debug flag");
+    const int sent = OAM_mc_setnodeparms(n, 1, &param, result);
+    if (sent == 0 && result[0] != 0)
+        report.failed(debugFlag, errorText(result[0]));  // the message answered 0, the item refused
+    else
+        report.made(debugFlag, sent);
+    report.made(tr("Net1 connect IP %1, port %2").arg(ip).arg(port),
+                OAM_mc_setnet1conncfg(number, 0, 0, address.constData(), port));
+    if (!report.succeeded())
+        report.tell(QString(), tr("Error: RUV Node# %1 was added at %2; not all of its connect port settings were made.")
+                                   .arg(number)
+                                   .arg(ip));
+}
+
 bool RuvResWorkView::addModuleToMc(RuvResourceModule *item, const QString &ip, int number, int port)
 {
     if (!item)
@@ -226,16 +255,8 @@ bool RuvResWorkView::addModuleToMc(RuvResourceModule *item, const QString &ip, i
     if (isNodeModuleType(type)) {
         const std::uint8_t extra[4] = {0, 0, 0, 0};
         ret = OAM_mc_addnode(n, address.constData(), static_cast<unsigned char>(mcNodeTypeOfModule(type)), extra);
-        if (ret == 0 && port >= 1) {
-            // Board debug on, and the mother board's first network port at
-            // this address; their failures are not reported.
-            RUVNODE_PARAM param{};
-            param.ParmId = 0;
-            param.Values.BrdsDbgFlag = 1;
-            std::uint16_t result[1] = {0};
-            OAM_mc_setnodeparms(n, 1, &param, result);
-            OAM_mc_setnet1conncfg(number, 0, 0, address.constData(), port);
-        }
+        if (ret == 0 && port >= 1)
+            setUpAddedNode(number, ip, port);
     } else if (type == RUV_MODULE_PRD) {
         ret = OAM_mc_addprd(n, address.constData(), port);
     } else {

@@ -11,6 +11,7 @@
 #include "ruv.h"
 #include "ruvresourcemodule.h"
 #include "ruvresworkview.h"
+#include "widgets/ruvmcgate.h"
 
 namespace {
 
@@ -183,8 +184,17 @@ void RuvUnitContextMenu::runStateAction(Action action)
                                                           : kind_.askDelete;
     if (warningMsgBox("%s", question) != QMessageBox::Ok)
         return;
-    if (!stillCurrent(unit))
+    const char *failure = action == Action::Activate     ? kind_.activateFailed
+                          : action == Action::Deactivate ? kind_.deactivateFailed
+                                                         : kind_.deleteFailed;
+    if (!stillCurrent(unit)) {
+        // The icon went while the question was open (synchronisation or a
+        // link lost and back): the answer no longer refers to what is on
+        // view. Nothing is sent, and the operator learns why.
+        const int error = RuvMcGate::refuseUnitLeft({kind_.unit, number});
+        errorMsgBoxText(fillFailureText(QCoreApplication::translate(kind_.context, failure), number, ip, errorText(error)));
         return;
+    }
     // The Delete entry is off for active units; the Delete key ends here too.
     if (action == Action::Delete && unit->isActive())
         return;
@@ -193,9 +203,6 @@ void RuvUnitContextMenu::runStateAction(Action action)
                                  : action == Action::Deactivate ? kind_.deactivate
                                                                 : kind_.remove;
     if (call(static_cast<unsigned char>(number)) != 0) {
-        const char *failure = action == Action::Activate     ? kind_.activateFailed
-                              : action == Action::Deactivate ? kind_.deactivateFailed
-                                                             : kind_.deleteFailed;
         const QString reason = errorText(OAM_sr_lasterr());
         errorMsgBoxText(fillFailureText(QCoreApplication::translate(kind_.context, failure), number, ip, reason));
         return;
@@ -245,7 +252,7 @@ void RuvUnitContextMenu::runStateAction(Action action)
 
 RuvPrdContextMenu::RuvPrdContextMenu(RuvResWorkView *parent)
     : RuvUnitContextMenu(parent,
-                         {"RuvPrdContextMenu", OAM_mc_activeprd, OAM_mc_deactiveprd, OAM_mc_delprd, false, false,
+                         {"RuvPrdContextMenu", RuvUnit::Prd, OAM_mc_activeprd, OAM_mc_deactiveprd, OAM_mc_delprd, false, false,
                           QT_TRANSLATE_NOOP("QObject", "Warning：Confirm to do this?"),
                           QT_TRANSLATE_NOOP("QObject", "Warning：Stop this PRD, all functions of this PRD will be disabled! Do you continue?"),
                           QT_TRANSLATE_NOOP("QObject", "Warning：Delete this PRD, all the config data with it will be "
@@ -265,7 +272,7 @@ RuvPrdContextMenu::RuvPrdContextMenu(RuvResWorkView *parent)
 RuvM3gcContextMenu::RuvM3gcContextMenu(RuvResWorkView *parent)
     : RuvUnitContextMenu(
           parent,
-          {"RuvM3gcContextMenu", OAM_mc_activem3gc, OAM_mc_deactivem3gc, OAM_mc_delm3gc, true, true,
+          {"RuvM3gcContextMenu", RuvUnit::M3gc, OAM_mc_activem3gc, OAM_mc_deactivem3gc, OAM_mc_delm3gc, true, true,
            QT_TRANSLATE_NOOP("QObject", "Warning: Confirm to do this?"),
            QT_TRANSLATE_NOOP("QObject", "Warning: Stop this M3GC, all of functions of this M3GC will be disabled! Do you continue?"),
            QT_TRANSLATE_NOOP("QObject", "Warning: Delete this M3GC, all of the config data with it will be lost forever! Do you continue?"),

@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include "base/ruvnetworkchanges.h"
+
 class M3gcPropertyDlg;
 class McPropertyDlg;
 class PrdPropertyDlg;
@@ -61,6 +63,7 @@ protected:
     // the context given; failure texts keep their %d, %s and %1.
     struct UnitKind {
         const char *context;
+        RuvUnit::Kind unit;
         int (*activate)(unsigned char);
         int (*deactivate)(unsigned char);
         int (*remove)(unsigned char);

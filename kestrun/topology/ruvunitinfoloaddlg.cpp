@@ -182,8 +182,8 @@ int RuvUnitInfoLoadDlg::readPort()
 int RuvUnitInfoLoadDlg::exec()
 {
     numberEdit->setText(QString::number(pool_.take()));
-    if (look_.ipFromHost)
-        ipEdit->setText(localIpAddress());
+    // An address typed for another unit is never proposed for this one.
+    ipEdit->setText(look_.ipFromHost ? localIpAddress() : QString());
     prepareToOpen();
     return QDialog::exec() == QDialog::Accepted ? 1 : 0;
 }
@@ -205,7 +205,16 @@ void RuvUnitInfoLoadDlg::okBtnProc()
         errorMsgBoxText(QCoreApplication::translate(look_.context, look_.numberInUse).arg(number));
         return;
     }
-    if (isValidIpAddress(ipEdit->text())) {
+    const QString ip = ipEdit->text();
+    if (look_.addressInUse) {
+        for (auto used = usedAddresses_.cbegin(); used != usedAddresses_.cend(); ++used)
+            if (used.value() == ip) {
+                errorMsgBoxText(QCoreApplication::translate(look_.context, look_.addressInUse)
+                                    .arg(ip, QString::number(used.key())));
+                return;
+            }
+    }
+    if (isValidIpAddress(ip)) {
         accept();
         return;
     }

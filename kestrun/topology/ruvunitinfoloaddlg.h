@@ -9,6 +9,7 @@
 #include "widgets/ruvdialog.h"
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <vector>
@@ -56,8 +57,11 @@ struct UnitInfoDlgLook {
     const char *portLabel;
     int poolSize;  // the numbers 0 .. poolSize - 1
     const char *initialPort;    // first text of the port field
-    bool ipFromHost;            // the IP field shows the host's address on every open
+    bool ipFromHost;            // the IP field shows the host's address on every open, else none
     const char *numberInUse;    // the refusal of a number in use, %1 the number
+    // The refusal of an address another unit of this kind has (%1 the
+    // address, %2 its number); null: addresses are not checked.
+    const char *addressInUse;
 };
 
 class RuvUnitInfoLoadDlg : public RuvDialog {
@@ -70,6 +74,9 @@ public:
     void setUsedNumbers(const int *numbers, int count);
     void setUsedNumbers(const QList<int> &numbers);
     const UnitNumberPool &numberPool() const { return pool_; }
+    // The addresses the units of this kind have now, by unit number; OK
+    // refuses them where the look names a refusal.
+    void setUsedAddresses(const QMap<int, QString> &addresses) { usedAddresses_ = addresses; }
 
     // Copies the IP field into the stored text; valid until the next call.
     const QString &getIp();
@@ -125,6 +132,7 @@ protected:
 private:
     UnitNumberPool pool_;
     std::vector<int> used_;
+    QMap<int, QString> usedAddresses_;
     RuvSetGate *okGate_;
 };
 

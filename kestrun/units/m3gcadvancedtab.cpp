@@ -19,6 +19,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvtreeitemdrag.h"
 
@@ -254,6 +255,8 @@ void M3gcAdvancedTab::rebuildTree()
                     node->cardKind = m.kind;
                 }
             node->nodeNo = n;
+            // The tree shows the node as the model holds it now.
+            RuvMcGate::markRead(window(), {RuvUnit::Node, n});
         }
         tree_->addTopLevelItem(node);
     }

@@ -17,6 +17,7 @@
 #include "m3gcadvancedtab.h"
 #include "ruv.h"
 #include "widgets/ruvkeyboardmenu.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
@@ -201,7 +202,10 @@ QString M3gTableWidget::updateTable()
 
 QString M3gTableWidget::addM3gBrd(int m3gcNo, const M3GBRD &brd)
 {
-    if (OAM_m3gc_addbrd(static_cast<unsigned char>(m3gcNo & 0xFF), brd) != 0)
+    // The board is the tree's, which showed its node as the model held it
+    // then: a node changed since gives nothing of the old one to the unit.
+    // The gate holds the call to the unit only.
+    if (!RuvMcGate::mayWrite({RuvUnit::Node, brd.nodeno}) || OAM_m3gc_addbrd(static_cast<unsigned char>(m3gcNo & 0xFF), brd) != 0)
         return tr("Error:failed to M3GC[%1] add board[%2:%3]![%4]\n")
             .arg(QString::number(m3gcNo), QString::number(brd.nodeno), QString::number(brd.brdno), failureReason());
     // Before the first row that sorts after it; rows a refresh appended

@@ -48,11 +48,13 @@ const char *const kImmediateCaptions[McExtendTab::kImmediateCount] = {
     QT_TRANSLATE_NOOP("McExtendTab", "Log Statistic Period"),
 };
 
-// Reports of refused immediate parameters, for the three choices.
-const char *const kRefusedChoices[McExtendTab::kChoiceCount] = {
+// Reports of refused immediate parameters, one per parameter.
+const char *const kRefusedParms[McExtendTab::kImmediateCount] = {
     QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's Auto Block CIC Group.[%1]\n"),
     QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's SS7 Stack Config Clean.[%1]\n"),
     QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's Sync Span Status To Signal Status.[%1]\n"),
+    QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's Max Reconnect.[%1]\n"),
+    QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's Log Statistic Period.[%1]\n"),
 };
 
 }  // namespace
@@ -209,11 +211,15 @@ void McExtendTab::applyImmediateCfg()
         errorMsgBoxText(tr("Error: failed to set MC's extend immediate configure![%1]").arg(telvordFailureText()));
         return;
     }
-    const QString report = refusalReport(results, kChoiceCount, [this](int entry, const QString &reason) {
-        return tr(kRefusedChoices[entry]).arg(reason);
+    // Every item's result counts: the MC keeps none it refused.
+    const QString report = refusalReport(results, kImmediateCount, [this](int entry, const QString &reason) {
+        return tr(kRefusedParms[entry]).arg(reason);
     });
-    if (!report.isEmpty())
-        errorMsgBoxText(report);
+    if (report.isEmpty())
+        return;
+    errorMsgBoxText(report);
+    // The page shows what the MC holds now, not what it refused.
+    loadImmediateCfg(0);
 }
 
 void McExtendTab::saveImmediateCfg()

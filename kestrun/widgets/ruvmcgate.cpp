@@ -348,6 +348,13 @@ bool RuvMcGate::mayWrite(RuvUnit unit)
     return true;
 }
 
+int RuvMcGate::refuseUnitLeft(RuvUnit unit)
+{
+    if (mayWrite(unit))
+        refuse(kUnitGone, unit);
+    return ownError_;
+}
+
 void RuvMcGate::readMade(RuvUnit unit, quint64 at, int result)
 {
     if (result != 0 || !unit.valid())
@@ -383,8 +390,13 @@ void RuvMcGate::markRead(const QWidget *window, RuvUnit unit)
     const quint64 at = RuvNetworkChanges::now();
     QMutexLocker lock(&windowsMutex_);
     WindowReads *record = recordOf(window);
-    if (!record)
+    if (!record) {
+        // Not shown yet: it takes the mark when the action shows it, as it
+        // takes the reads its constructor made.
+        if (onGuiThread())
+            (passes_.empty() ? outside_ : passes_.back()).reads.push_back({unit.index(), at});
         return;
+    }
     quint64 &last = record->units[unit.index()];
     if (RuvNetworkChanges::changedAt(unit) > last)
         postMarks();
@@ -499,6 +511,7 @@ std::optional<RuvMcGate::Kind> RuvMcGate::passKindOf(QEvent::Type type, bool spo
     case QEvent::Shortcut:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
+    case QEvent::Drop:
         return Kind::Operator;
     case QEvent::Close:
         // The window's close button; a close() from code joins its pass.

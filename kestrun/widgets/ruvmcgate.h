@@ -71,13 +71,20 @@ public:
     // Before a write to unit: false (and lastError() set) when it must not
     // be sent.
     static bool mayWrite(RuvUnit unit);
+    // A write to unit the window cannot make because the unit left what it
+    // shows (its row or icon went while a question was open): the gate's
+    // refusal when it has one, else that the unit is gone. Sets lastError()
+    // and returns it; nothing is sent.
+    static int refuseUnitLeft(RuvUnit unit);
     // After a read of unit begun at sequence `at` (RuvNetworkChanges::now()).
     static void readMade(RuvUnit unit, quint64 at, int result);
     // After an add of unit: answered 0, the unit is the caller's own (its
     // window may go on to set it up) and its arrival in the list no change.
     static void createMade(RuvUnit unit, int result);
     // A window that shows what the device model holds of unit (the node
-    // list, the board table) tells that it refreshed from it now.
+    // list, the board table) tells that it refreshed from it now. Before
+    // the window is first shown the mark counts as a read of the action
+    // under way (the window takes it when the action shows it).
     static void markRead(const QWidget *window, RuvUnit unit);
     // The units window read that changed since (removed, replaced, a board
     // gone or come, the link lost), or that left the MC's list.

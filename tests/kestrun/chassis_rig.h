@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "families.h"
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
+#include "widgets/ruvmcgate.h"
 #include "window_rig.h"
 
 namespace krig {
@@ -99,6 +101,34 @@ protected:
 
     uint32_t clockNow = 0;
     static inline int clockEpoch = 0;
+};
+
+// The window linked, the MC gate fresh: for what windows do through the
+// gate while the MC's network changes under them.
+class GatedChassisTest : public ChassisWindowTest {
+protected:
+    explicit GatedChassisTest(const char *tag) : ChassisWindowTest(tag) {}
+
+    void SetUp() override
+    {
+        ChassisWindowTest::SetUp();
+        RuvMcGate::reset();
+        ASSERT_NO_FATAL_FAILURE(link());
+        ASSERT_TRUE(waitFor([&] { return window->devManager->mcConnected.load() == 1; }));
+    }
+    void TearDown() override
+    {
+        rig.control("unscript");
+        RuvMcGate::reset();
+        ChassisWindowTest::TearDown();
+    }
+
+    // A control line for the stand-in MC that must be taken.
+    void control(const std::string &line)
+    {
+        const std::string reply = rig.control(line);
+        ASSERT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
+    }
 };
 
 // A board operation's end as the MC's event brings it (no span).

@@ -23,6 +23,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "topology/ruvdevicelistdialog.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvsquarepanel.h"
 
@@ -40,7 +41,10 @@ protected:
         dialog->setDevManager(&manager);
     }
 
-    void setUnit(Kind kind, int n, bool exist, unsigned char status, const char *ip = "10.0.0.1", int port = 0)
+    // A node's status is its own state (2 active, 0 deactivated) with its
+    // mother board's beside it; a PRD or M3GC unit's is its state.
+    void setUnit(Kind kind, int n, bool exist, unsigned char status, const char *ip = "10.0.0.1", int port = 0,
+                 unsigned char mbStatus = 4)
     {
         {
             QMutexLocker lock(&manager.nodeInfo->recordsMutex);
@@ -55,7 +59,7 @@ protected:
         if (kind == Kind::NodeKind) {
             QMutexLocker lock(&manager.nodeInfo->boardInfo->tablesMutex);
             manager.nodeInfo->boardInfo->tables[n].exist = exist ? 1 : 0;
-            manager.nodeInfo->boardInfo->tables[n].mbStatus = status;
+            manager.nodeInfo->boardInfo->tables[n].mbStatus = mbStatus;
         }
     }
 
@@ -127,19 +131,24 @@ TEST_F(DeviceListTest, StatusGivesIconAndMenuItems)
     struct Case {
         Kind kind;
         unsigned char status;
+        unsigned char mbStatus;  // nodes: their mother board's
         int icon;
         bool activate, deactivate, modify;
     };
+    // A node shows its own state: deactivated whatever its mother board
+    // says (and Activate is offered), active with or without link.
     const Case cases[] = {
-        {Kind::NodeKind, 4, Ok, false, true, true},     {Kind::NodeKind, 2, Off, false, true, true},
-        {Kind::NodeKind, 3, Off, false, true, true},    {Kind::NodeKind, 0, Failed, true, false, false},
-        {Kind::NodeKind, 255, Failed, false, true, true}, {Kind::PrdKind, 2, Ok, false, true, false},
-        {Kind::PrdKind, 0, Off, true, false, false},    {Kind::PrdKind, 1, Failed, false, true, false},
-        {Kind::M3gcKind, 0, Off, true, false, false},   {Kind::M3gcKind, 1, Failed, false, true, false},
+        {Kind::NodeKind, 2, 4, Ok, false, true, true},      {Kind::NodeKind, 2, 2, Failed, false, true, true},
+        {Kind::NodeKind, 2, 3, Failed, false, true, true},  {Kind::NodeKind, 2, 0, Failed, false, true, true},
+        {Kind::NodeKind, 2, 255, Failed, false, true, true}, {Kind::NodeKind, 0, 4, Off, true, false, false},
+        {Kind::NodeKind, 0, 2, Off, true, false, false},    {Kind::NodeKind, 0, 255, Off, true, false, false},
+        {Kind::PrdKind, 2, 0, Ok, false, true, false},      {Kind::PrdKind, 0, 0, Off, true, false, false},
+        {Kind::PrdKind, 1, 0, Failed, false, true, false},  {Kind::M3gcKind, 0, 0, Off, true, false, false},
+        {Kind::M3gcKind, 1, 0, Failed, false, true, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.kind) << " status " << int(c.status));
-        setUnit(c.kind, 1, true, c.status);
+        SCOPED_TRACE(testing::Message() << int(c.kind) << " status " << int(c.status) << "/" << int(c.mbStatus));
+        setUnit(c.kind, 1, true, c.status, "10.0.0.1", 0, c.mbStatus);
         dialog->updateDeviceListInfo();  // a changed status changes icon and menu
         EXPECT_TRUE(showsIcon(c.kind, 0, c.icon));
         rightClickRows(c.kind, {0});
@@ -159,7 +168,7 @@ TEST_F(DeviceListTest, MenuNeedsRowsAndSelection)
     rightClickRows(Kind::NodeKind, {});  // no rows at all
     EXPECT_EQ(pressed.count(), 0);
 
-    setUnit(Kind::NodeKind, 1, true, 4);
+    setUnit(Kind::NodeKind, 1, true, 2);
     setUnit(Kind::NodeKind, 2, true, 0);
     dialog->updateDeviceListInfo();
     dialog->table(Kind::NodeKind)->resize(260, 200);
@@ -186,6 +195,8 @@ protected:
         ASSERT_EQ(manager.connectToMc(1), 1);
         ASSERT_TRUE(krig::waitLinkOk());
         DeviceListTest::SetUp();
+        // The link an earlier test dropped is no change of this MC's units.
+        RuvMcGate::reset();
     }
     void TearDown() override { manager.disconnectFromMc(); }
 
@@ -196,13 +207,13 @@ protected:
 
 TEST_F(DeviceListMcTest, ActionFollowsTheUnitNotTheRow)
 {
-    setUnit(Kind::NodeKind, 2, true, 4, "192.168.10.12");
-    setUnit(Kind::NodeKind, 3, true, 4, "192.168.10.13");
+    setUnit(Kind::NodeKind, 2, true, 2, "192.168.10.12");
+    setUnit(Kind::NodeKind, 3, true, 2, "192.168.10.13");
     dialog->updateDeviceListInfo();
     rightClickRows(Kind::NodeKind, {1});  // node 3
 
     // A refresh before the choice puts node 1 above: node 3 is now row 2.
-    setUnit(Kind::NodeKind, 1, true, 4, "192.168.10.11");
+    setUnit(Kind::NodeKind, 1, true, 2, "192.168.10.11");
     dialog->updateDeviceListInfo();
     ASSERT_EQ(dialog->rowUnits(Kind::NodeKind), (QVector<int>{1, 2, 3}));
 
@@ -219,13 +230,35 @@ TEST_F(DeviceListMcTest, ActionFollowsTheUnitNotTheRow)
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: deactive node:[3] ip:[192.168.10.13] success!\n"));
 
-    // Once node 3 has gone from the model the action does nothing to it.
+    // Once node 3 has gone from the model the action sends nothing to it,
+    // and says so.
     rig.mc.network().setNodeState(3, mcsim::kNodeActive);
-    setUnit(Kind::NodeKind, 3, false, 4);
+    setUnit(Kind::NodeKind, 3, false, 2);
     dialog->updateDeviceListInfo();
     dialog->deactivateAction()->trigger();
     EXPECT_EQ(nodeState(3), mcsim::kNodeActive);
-    EXPECT_TRUE(boxes.shown.back().text.isEmpty());
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown.back().text,
+              QStringLiteral("Error: deactive node:[3] ip:[192.168.10.13] failed [Reason: node 3 is no longer in the "
+                             "MC's list; nothing was sent]!\n"));
+}
+
+// A node the MC holds deactivated while its mother board still works shows
+// deactivated, and Activate there activates it.
+TEST_F(DeviceListMcTest, ADeactivatedNodeWithAWorkingMotherBoardCanBeActivated)
+{
+    rig.mc.network().setNodeState(2, mcsim::kNodeDeactivated);
+    setUnit(Kind::NodeKind, 2, true, 0, "192.168.10.12", 0, 4);
+    dialog->updateDeviceListInfo();
+    EXPECT_TRUE(showsIcon(Kind::NodeKind, 0, 0));  // the deactivated icon
+    rightClickRows(Kind::NodeKind, {0});
+    ASSERT_TRUE(dialog->activateAction()->isEnabled());
+    EXPECT_FALSE(dialog->deactivateAction()->isEnabled());
+    boxes.shown.clear();
+    dialog->activateAction()->trigger();
+    EXPECT_EQ(nodeState(2), mcsim::kNodeActive);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: active node:[2] ip:[192.168.10.12] success!\n"));
 }
 
 TEST_F(DeviceListMcTest, FailuresAreListedPerUnit)
@@ -255,7 +288,7 @@ TEST_F(DeviceListMcTest, FailuresAreListedPerUnit)
 // The list reads no netmask: none is proposed, the operator types it.
 TEST_F(DeviceListTest, ModifyOpensTheAddressDialogWithoutANetmask)
 {
-    setUnit(Kind::NodeKind, 4, true, 4, "192.168.10.14");
+    setUnit(Kind::NodeKind, 4, true, 2, "192.168.10.14");
     dialog->updateDeviceListInfo();
     rightClickRows(Kind::NodeKind, {0});
     ASSERT_TRUE(dialog->modifyAction()->isEnabled());

@@ -16,10 +16,13 @@
 #include <QMimeData>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "configfile.h"
 #include "mc_rig.h"
@@ -479,6 +482,127 @@ TEST_F(DragDropTest, ANodeNumberInUseOrMissingAddsNothing)
     EXPECT_EQ(received(krig::kMtAddNode), 0u);
     EXPECT_EQ(rig.mc.network().node(3)->type, node3->type);
     EXPECT_EQ(rig.mc.network().node(0)->ip, node0->ip);
+}
+
+// The node dialog proposes no address, not even the one the last drop
+// added; an address a node has (as the network is now, after it changed)
+// is refused before anything is sent.
+TEST_F(DragDropTest, ANodeDropProposesNoAddressAndRefusesOneInUse)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> change;  // made at the MC first
+        const char *ip;                    // typed, then Enter
+        const char *box;                   // null: added
+    };
+    const Case cases[] = {
+        {"a new address", {}, "10.9.9.4", nullptr},
+        {"nothing typed", {}, "", "Error:Invalid IP address!"},
+        {"node 1's", {}, "192.168.10.11", "Error:IP address 192.168.10.11 is already in use by RUV Node# 1!"},
+        {"the node the last drop added", {}, "10.9.9.4",
+         "Error:IP address 10.9.9.4 is already in use by RUV Node# 4!"},
+        {"node 2's, changed since", {"node remove 2", "node add 2 RUV1000 10.7.7.7"}, "10.7.7.7",
+         "Error:IP address 10.7.7.7 is already in use by RUV Node# 2!"},
+        {"node 2's old one, free now", {}, "192.168.10.12", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.change.empty()) {
+            for (const std::string &line : c.change)
+                ASSERT_EQ(rig.control(line).rfind("ok", 0), 0u) << line;
+            ASSERT_TRUE(syncUntil([&] {
+                return QString::fromLatin1(manager.nodeInfo->nodeSnapshot(2).ip) == QLatin1String("10.7.7.7") &&
+                       unit(RUV_MODULE_RUV1000, 2);
+            }));
+        } else {
+            view.updateRuvModuleState();
+        }
+        boxes.shown.clear();
+        const std::size_t adds = received(krig::kMtAddNode);
+        QString proposed = QStringLiteral("(not opened)");
+        bool leftOpen = false;
+        onModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<RuvNodeInfoLoadDlg *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            proposed = field(dialog, "ipEdit")->text();
+            field(dialog, "ipEdit")->setText(QString::fromLatin1(c.ip));
+            QTest::keyClick(dialog, Qt::Key_Return);
+            leftOpen = dialog->isVisible();
+            if (leftOpen)
+                dialog->reject();
+        });
+        dragAndDrop(kIcon6000);
+        ASSERT_TRUE(modalSeen);
+        EXPECT_EQ(proposed, QString());
+        EXPECT_EQ(leftOpen, c.box != nullptr);
+        if (c.box) {
+            EXPECT_EQ(boxes.count(QString::fromLatin1(c.box)), 1);
+            EXPECT_EQ(received(krig::kMtAddNode), adds);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_EQ(received(krig::kMtAddNode), adds + 1);
+            ASSERT_TRUE(syncUntil([&] {
+                for (RuvResourceModule *item : view.moduleList())
+                    if (item->ipAddress() == QLatin1String(c.ip) && manager.nodeInfo->nodeSnapshot(
+                                                                       static_cast<unsigned char>(item->nodeNo())).exist)
+                        return true;
+                return false;
+            }));
+        }
+    }
+}
+
+// A node dropped with a connect port: its board debug flag and its Net1
+// connection follow the add. Each refusal is told with its reason, what
+// went through too; the node stays added.
+TEST_F(DragDropTest, RefusedConnectPortSettingsOfANewNodeAreTold)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> refusals;
+        QStringList told;  // lines the box holds; empty: no box
+    };
+    const Case cases[] = {
+        {"both taken", {}, {}},
+        {"the flag's item refused", {"params refuse node 0:7"},
+         {"Error: RUV Node# 5 was added at 10.9.9.5; not all of its connect port settings were made.",
+          "Written: Net1 connect IP 10.9.9.5, port 9000", "Failed: board debug flag (Reason:"}},
+        {"the Net1 setting refused", {"refuse 1419 -1"},
+         {"Error: RUV Node# 6 was added at 10.9.9.6; not all of its connect port settings were made.",
+          "Written: board debug flag", "Failed: Net1 connect IP 10.9.9.6, port 9000 (Reason:"}},
+        {"both refused", {"refuse 1485 7", "refuse 1419 -1"},
+         {"Failed: board debug flag (Reason:", "; Net1 connect IP 10.9.9.7, port 9000 (Reason:"}},
+    };
+    int number = 3;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ++number;
+        const QString ip = QStringLiteral("10.9.9.%1").arg(number);
+        for (const std::string &line : c.refusals)
+            ASSERT_EQ(rig.control(line).rfind("ok", 0), 0u) << line;
+        boxes.shown.clear();
+        onModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<RuvNodeInfoLoadDlg *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            field(dialog, "numberEdit")->setText(QString::number(number));
+            field(dialog, "ipEdit")->setText(ip);
+            dialog->connectIpBtnProc();
+            dialog->okBtnProc();
+        });
+        dragAndDrop(kIcon4000);
+        ASSERT_TRUE(modalSeen);
+        ASSERT_TRUE(rig.mc.network().node(static_cast<uint8_t>(number)).has_value()) << "the node stays added";
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(boxes.shown.empty());
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+            for (const QString &line : c.told)
+                EXPECT_TRUE(boxes.shown[0].text.contains(line)) << boxes.shown[0].text.toStdString();
+        }
+        rig.control("unscript");
+        ASSERT_TRUE(syncUntil([&] { return manager.nodeInfo->nodeSnapshot(static_cast<unsigned char>(number)).exist; }));
+    }
 }
 
 TEST_F(DragDropTest, PrdAndM3gcUnitsAddedThroughThePaletteReachTheMc)

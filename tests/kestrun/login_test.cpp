@@ -537,16 +537,17 @@ TEST_F(LoginWindow, LoginOutcomesSetTitleAndPasswordAction)
         const char *suffix;
         bool adminRights;
         bool refused;
+        const char *reason;
     };
     const Step steps[] = {
-        {"admin", 0, QStringLiteral("admin"), true, "(admin)", true, false},
-        {"admin again", 0, QStringLiteral("admin"), true, "(admin)", true, false},
-        {"guest", 1, QStringLiteral("guest"), true, "(guest)", false, false},
-        {"admin once more", 0, QStringLiteral("admin"), true, "(admin)", true, false},
-        {"wrong admin password", 0, QStringLiteral("nimda"), true, "(unknow)", false, true},
-        {"admin after a refusal", 0, QStringLiteral("admin"), true, "(admin)", true, false},
-        {"cancelled", 0, QStringLiteral("admin"), false, "(unknow)", false, false},
-        {"over-long password", 1, tooLong, true, "(unknow)", false, true},
+        {"admin", 0, QStringLiteral("admin"), true, "(admin)", true, false, ""},
+        {"admin again", 0, QStringLiteral("admin"), true, "(admin)", true, false, ""},
+        {"guest", 1, QStringLiteral("guest"), true, "(guest)", false, false, ""},
+        {"admin once more", 0, QStringLiteral("admin"), true, "(admin)", true, false, ""},
+        {"wrong admin password", 0, QStringLiteral("nimda"), true, "(unknow)", false, true, "Authorization fail"},
+        {"admin after a refusal", 0, QStringLiteral("admin"), true, "(admin)", true, false, ""},
+        {"cancelled", 0, QStringLiteral("admin"), false, "(unknow)", false, false, ""},
+        {"over-long password", 1, tooLong, true, "(unknow)", false, true, "Invalid other parameter"},
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.what);
@@ -555,11 +556,14 @@ TEST_F(LoginWindow, LoginOutcomesSetTitleAndPasswordAction)
         window->UserLogin();
         EXPECT_EQ(window->windowTitle(), QStringLiteral("OAM [%1]%2").arg(addressText(), QLatin1String(s.suffix)));
         if (s.refused) {
+            // The reason: the MC's for a wrong password, Telvord's for one
+            // it never sent.
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
-            EXPECT_EQ(boxes.shown[0].text,
-                      QStringLiteral("Error: failed to User Login with[userName:%1, password:******]")
-                          .arg(s.user == 0 ? QStringLiteral("admin") : QStringLiteral("guest")));
+            EXPECT_EQ(boxes.shown[0].text.toStdString(),
+                      QStringLiteral("Error: failed to User Login with[userName:%1, password:******][%2]")
+                          .arg(s.user == 0 ? QStringLiteral("admin") : QStringLiteral("guest"), QLatin1String(s.reason))
+                          .toStdString());
         } else {
             EXPECT_TRUE(boxes.shown.empty());
         }
@@ -717,6 +721,60 @@ TEST_F(LoginWindow, PasswordChangeReachesTheMc)
     onNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
     window->modifyUserAuthActProc();
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// An administrator's login brings "Modeify User PassWord"; the link lost and
+// back with User Login off, no one is logged in and the entry is gone.
+TEST_F(LoginWindow, ThePasswordEntryGoesWithTheLoginThatBroughtIt)
+{
+    connectThroughDialog(true, false);
+    ASSERT_TRUE(waitForState(QStringLiteral("MC Connected!")));
+    answerLogin(0, QStringLiteral("admin"), true);
+    window->UserLogin();
+    ASSERT_EQ(window->windowTitle(), QStringLiteral("OAM [%1](admin)").arg(addressText()));
+    for (const QList<QAction *> &actions : loginHolders())
+        ASSERT_TRUE(actions.contains(window->modifyUserAuthAction));
+
+    ASSERT_EQ(rig.control("drop").rfind("ok", 0), 0u);
+    ASSERT_TRUE(krig::waitFor([&] {
+        return window->windowTitle() == QStringLiteral("OAM [%1](unknow)").arg(addressText()) &&
+               window->mcStateLabel->text() == QStringLiteral("MC Connected!");
+    }));
+    const auto holders = loginHolders();
+    ASSERT_EQ(holders.size(), 2u);
+    for (const QList<QAction *> &actions : holders)
+        EXPECT_FALSE(actions.contains(window->modifyUserAuthAction));
+}
+
+// The MC takes the message and refuses the user record in it: a failure,
+// with the item's reason, and the MC keeps its record.
+TEST_F(LoginWindow, APasswordRecordTheMcRefusesIsAFailure)
+{
+    connectThroughDialog(true, false);
+    ASSERT_TRUE(waitForState(QStringLiteral("MC Connected!")));
+    const auto record = [this] {
+        std::vector<uint8_t> kept;
+        for (const auto &item : rig.mc.network().params().items(mcsim::ParamList::McImm, 0, false))
+            if (item.value.size() == sizeof(OAM_USER_AUTH))
+                kept = item.value;
+        return kept;
+    };
+    const std::vector<uint8_t> before = record();
+    ASSERT_EQ(rig.control("params refuse mc-immediate 6:7").rfind("ok", 0), 0u);
+    onNextModal([](QWidget *modal) {
+        child<QLineEdit>(modal, "adminNewEdit")->setText(QStringLiteral("n3w"));
+        child<QLineEdit>(modal, "adminConfirmEdit")->setText(QStringLiteral("n3w"));
+        child<QCheckBox>(modal, "guestEnabledBox")->setChecked(false);
+        static_cast<McModifyUserDlg *>(modal)->okBtnProc();
+        if (modal->isVisible())
+            static_cast<QDialog *>(modal)->reject();
+    });
+    window->modifyUserAuthActProc();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(),
+              "Error: failed to modify user password ![Refused by the MC with result 7 (0x7)]");
+    EXPECT_EQ(record(), before);
 }
 
 // The login dialog runs inside the link-OK handling; link events handled

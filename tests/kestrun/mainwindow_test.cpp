@@ -1,5 +1,6 @@
 // The main window's frame: start-up from Kestrun.xml, menus and tool bar,
 // the command slots, hover texts, and a clean end with the threads running.
+#include "box_rig.h"
 #include "configfile.h"
 #include "mc_rig.h"
 #include "mc_model.h"
@@ -538,17 +539,63 @@ TEST_F(MainWindowTest, DeleteAllStopsAtTheFirstRefusal)
     deleteAll->trigger();
 
     EXPECT_FALSE(deleteAll->isEnabled());
-    ASSERT_EQ(boxes.shown.size(), 1u);  // no question, one error
-    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the question, one error
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
     const QString head = QStringLiteral("Error: failed to delete RUV Node[%1] for [").arg(order[1]);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(head)) << boxes.shown[0].text.toStdString();
-    EXPECT_TRUE(boxes.shown[0].text.endsWith(QLatin1Char(']')));
-    EXPECT_GT(boxes.shown[0].text.size(), head.size() + 1);  // a reason is given
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(head)) << boxes.shown[1].text.toStdString();
+    EXPECT_TRUE(boxes.shown[1].text.endsWith(QLatin1Char(']')));
+    EXPECT_GT(boxes.shown[1].text.size(), head.size() + 1);  // a reason is given
     EXPECT_EQ(received(rig, mcsim::kMtDelNode), 2u);
     EXPECT_FALSE(rig.mc.network().node(static_cast<uint8_t>(order[0])).has_value());
     // The refused node's fate is the MC's; the walk stopped before the rest.
     for (size_t i = 2; i < order.size(); ++i)
         EXPECT_TRUE(rig.mc.network().node(static_cast<uint8_t>(order[i])).has_value()) << order[i];
+}
+
+// Delete All asks once, naming how many units of each kind it deletes;
+// Cancel is the question's default and its Escape: Enter or Escape deletes
+// nothing, OK deletes every unit shown.
+TEST_F(MainWindowTest, DeleteAllAsksOnceNamingTheUnits)
+{
+    krig::McRig rig;
+    ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::Prd, {.number = 5, .ip = "10.9.9.5", .port = 9004}));
+    const size_t nodes = rig.mc.network().nodes().size();
+    ASSERT_EQ(openConnected(rig, isNode, int(nodes)).size(), nodes);
+    ASSERT_TRUE(krig::waitFor([&] {
+        for (RuvResourceModule *item : window->workView->moduleList())
+            if (isPrd(item->moduleType()))
+                return true;
+        return false;
+    }));
+    const QString question = QStringLiteral("Warning: delete all %1 units (%2 RUV Nodes, 1 PRD, 0 M3GC), all the config "
+                                            "data on them will be lost forever! Do you continue?")
+                                 .arg(nodes + 1)
+                                 .arg(nodes);
+    QAction *deleteAll = actionTexted(QStringLiteral("Delete &All"));
+    const auto deletes = [&] { return received(rig, mcsim::kMtDelNode) + received(rig, mcsim::kMtDelPrd); };
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        actionTexted(QStringLiteral("&Select all"))->trigger();
+        ASSERT_TRUE(deleteAll->isEnabled());
+        {
+            krig::KeyInBoxes keys(key);
+            deleteAll->trigger();
+            ASSERT_EQ(keys.answered.size(), 1u);
+            EXPECT_EQ(keys.answered[0].text, question);
+            EXPECT_EQ(keys.answered[0].defaultButton, QStringLiteral("Cancel"));
+            EXPECT_FALSE(keys.answered[0].stayed);
+        }
+        EXPECT_EQ(deletes(), 0u);
+    }
+    krig::BoxRecorder ok;  // the keys took the recorder's place
+    actionTexted(QStringLiteral("&Select all"))->trigger();
+    deleteAll->trigger();
+    ASSERT_EQ(ok.shown.size(), 1u);
+    EXPECT_EQ(ok.shown[0].text, question);
+    EXPECT_EQ(received(rig, mcsim::kMtDelNode), nodes);
+    EXPECT_EQ(received(rig, mcsim::kMtDelPrd), 1u);
+    EXPECT_TRUE(rig.mc.network().nodes().empty());
+    EXPECT_TRUE(rig.mc.network().prds().empty());
 }
 
 TEST_F(MainWindowTest, HoverOverAUnitShowsItsAddress)

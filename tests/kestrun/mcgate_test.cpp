@@ -159,6 +159,7 @@ TEST_F(McGateTest, EventsOpenTheirPassesAndExplicitPassesJoin)
         {QEvent::MouseButtonRelease, true, Kind::Operator},
         {QEvent::KeyPress, true, Kind::Operator},
         {QEvent::Shortcut, false, Kind::Operator},
+        {QEvent::Drop, false, Kind::Operator},
         {QEvent::Close, true, Kind::Operator},
         {QEvent::Close, false, std::nullopt},
         {QEvent::Timer, false, Kind::Periodic},

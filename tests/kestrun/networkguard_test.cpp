@@ -65,29 +65,9 @@ private:
     SPAN_CFG cfg_{};
 };
 
-class NetworkGuardTest : public krig::ChassisWindowTest {
+class NetworkGuardTest : public krig::GatedChassisTest {
 public:
-    NetworkGuardTest() : krig::ChassisWindowTest("networkguard") {}
-
-    void SetUp() override
-    {
-        krig::ChassisWindowTest::SetUp();
-        RuvMcGate::reset();
-        ASSERT_NO_FATAL_FAILURE(link());
-        ASSERT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() == 1; }));
-    }
-    void TearDown() override
-    {
-        rig.control("unscript");
-        RuvMcGate::reset();
-        krig::ChassisWindowTest::TearDown();
-    }
-
-    void control(const std::string &line)
-    {
-        const std::string reply = rig.control(line);
-        ASSERT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
-    }
+    NetworkGuardTest() : krig::GatedChassisTest("networkguard") {}
 
     // Runs a change at the MC and waits until the console has seen unit change.
     void changeAndWait(const std::function<void()> &change, RuvUnit unit)

@@ -492,9 +492,18 @@ TEST_F(NodeMenuSyncTest, ItemRemovedBySynchronisationDuringTheQuestion)
             menuFor(type)->action(c.entry)->trigger();
             boxes.onBox = nullptr;
 
-            // Only the question: no call reached Telvord (which would fail here
-            // and say so), and the view has no dangling current item.
-            EXPECT_EQ(boxes.shown.size(), 1u) << c.name << " type " << type;
+            // No call reached Telvord (which would fail here with the link's
+            // reason), and the view has no dangling current item. A deactivate
+            // says why it sent nothing.
+            if (c.entry == M::EntryDeactivate) {
+                ASSERT_EQ(boxes.shown.size(), 2u) << c.name << " type " << type;
+                EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+                EXPECT_TRUE(boxes.shown.back().text.startsWith(
+                    QStringLiteral("Error: deactive node:[4] ip:[192.168.1.9] failed [Reason: node 4 ")))
+                    << boxes.shown.back().text.toStdString();
+            } else {
+                EXPECT_EQ(boxes.shown.size(), 1u) << c.name << " type " << type;
+            }
             EXPECT_EQ(nodeItem(n), nullptr) << c.name;
             EXPECT_EQ(view.currentModule(), nullptr) << c.name;
             EXPECT_EQ(view.currentLine(), nullptr) << c.name;

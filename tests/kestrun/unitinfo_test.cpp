@@ -419,7 +419,7 @@ TEST(UnitInfoDialogs, UnitValuesAndAddressOnOpen)
         EXPECT_EQ(port, -1);
     }
 
-    // The node dialog keeps the address typed last.
+    // The node dialog proposes no address, not the one typed last either.
     RuvNodeInfoLoadDlg node;
     QString ipOnOpen;
     runDialog(node, [&] {
@@ -430,7 +430,7 @@ TEST(UnitInfoDialogs, UnitValuesAndAddressOnOpen)
         ipOnOpen = field(node, "ipEdit")->text();
         node.reject();
     });
-    EXPECT_EQ(ipOnOpen, QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(ipOnOpen, QString());
 }
 
 // ---- Field filters --------------------------------------------------------------

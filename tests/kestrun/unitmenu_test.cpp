@@ -398,8 +398,13 @@ TEST_F(UnitMenuTest, DeleteOfAnActiveUnitCallsNothing)
     EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
-TEST_F(UnitMenuTest, UnitRemovedWhileTheQuestionWaitsIsLeftAlone)
+// The icon goes while the question waits (a synchronisation, a link lost
+// and back): OK sends nothing and says why.
+TEST_F(UnitMenuTest, UnitRemovedWhileTheQuestionWaitsSendsNothingAndSaysWhy)
 {
+    const char *const failures[3] = {"Error: active m3gc:[8] ip:[10.0.0.8] failed [",
+                                     "Error: deactive m3gc:[8] ip:[10.0.0.8] failed [",
+                                     "Error: delete m3gc:[8] ip:[10.0.0.8] failed ["};
     for (int which = 0; which < 3; ++which) {
         const bool stop = which == 1;
         RuvResourceModule *unit = placeUnit(false, 8, stop, true);
@@ -423,7 +428,11 @@ TEST_F(UnitMenuTest, UnitRemovedWhileTheQuestionWaitsIsLeftAlone)
         else
             m3gcMenu->deleteResourceModule();
         boxes.onBox = nullptr;
-        EXPECT_EQ(boxes.shown.size(), 1u);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[1].text.startsWith(QLatin1String(failures[which])) &&
+                    boxes.shown[1].text.contains(QLatin1String("nothing was sent")))
+            << boxes.shown[1].text.toStdString();
         const auto inMc = mcUnit(false, 8);
         ASSERT_TRUE(inMc) << "nothing was sent to the MC";
         EXPECT_EQ(inMc->state, stateBefore);

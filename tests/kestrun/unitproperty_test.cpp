@@ -729,10 +729,12 @@ TEST_F(UnitPropertyTest, RefusedParametersAreReportedInOneBox)
         std::function<bool()> acceptedKept;
     };
     const Case cases[] = {
-        // Results 7, 0, 3, 9, 9: the last two are not examined.
+        // Results 7, 0, 3, 9, 9: every refused one is named.
         {"params refuse mc-immediate 0:7 2:3 3:9 4:9", mcExt->immediateApplyButton(),
          {tr("McExtendTab", "Error: failed to set MC's Auto Block CIC Group.[%1]\n").arg(errorText(7)),
-          tr("McExtendTab", "Error: failed to set MC's Sync Span Status To Signal Status.[%1]\n").arg(errorText(3))},
+          tr("McExtendTab", "Error: failed to set MC's Sync Span Status To Signal Status.[%1]\n").arg(errorText(3)),
+          tr("McExtendTab", "Error: failed to set MC's Max Reconnect.[%1]\n").arg(errorText(9)),
+          tr("McExtendTab", "Error: failed to set MC's Log Statistic Period.[%1]\n").arg(errorText(9))},
          [&] { return param(ParamList::McImm, 0, 1) == std::vector<uint8_t>{0}; }},
         {"params refuse prd-deferred 1:5 3:7", prdExt->applyButton(),
          {tr("PrdExtendTab", "Error: failed set PRD[%1]'s play buffer size.[%2]\n").arg("0", errorText(5)),
@@ -753,6 +755,44 @@ TEST_F(UnitPropertyTest, RefusedParametersAreReportedInOneBox)
         EXPECT_EQ(texts(MsgBoxKind::Error), std::vector<QString>{report});
         EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{}) << "no success after a refusal";
         EXPECT_TRUE(c.acceptedKept());
+    }
+}
+
+// A number the MC refuses while it takes the rest of the page: the refusal
+// is told, and the field shows what the MC holds, not what was typed.
+TEST_F(UnitPropertyTest, ARefusedExtendNumberIsToldAndTheFieldShowsTheMcsValue)
+{
+    setParam(ParamList::McImm, 0, 3, {12});
+    setParam(ParamList::McImm, 0, 4, {60});
+    openMc();
+    ASSERT_EQ(mcExt->numberEdit(McExtendTab::MaxReConnectNum)->text(), "12");
+    struct Case {
+        const char *refuse;
+        int parm;
+        uint16_t result;
+        const char *line;
+        const char *typed;
+        const char *kept;
+    };
+    const Case cases[] = {
+        {"params refuse mc-immediate 3:-1", McExtendTab::MaxReConnectNum, 0xFFFF,
+         "Error: failed to set MC's Max Reconnect.[%1]\n", "33", "12"},
+        {"params refuse mc-immediate 4:7", McExtendTab::LogStatisticPeriod, 7,
+         "Error: failed to set MC's Log Statistic Period.[%1]\n", "90", "60"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.refuse);
+        ASSERT_EQ(rig.control(c.refuse).rfind("ok", 0), 0u);
+        mcExt->numberEdit(c.parm)->setText(QString::fromLatin1(c.typed));
+        boxes.shown.clear();
+        mcExt->immediateApplyButton()->click();
+        ASSERT_EQ(texts(MsgBoxKind::Error).size(), 1u);
+        EXPECT_EQ(texts(MsgBoxKind::Error)[0].toStdString(),
+                  tr("McExtendTab", c.line).arg(errorText(c.result)).toStdString());
+        EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{});
+        EXPECT_EQ(param(ParamList::McImm, 0, static_cast<uint16_t>(c.parm)),
+                  std::vector<uint8_t>{static_cast<uint8_t>(QByteArray(c.kept).toInt())});
+        EXPECT_EQ(mcExt->numberEdit(c.parm)->text(), QString::fromLatin1(c.kept));
     }
 }
 

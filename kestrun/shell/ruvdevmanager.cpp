@@ -423,6 +423,21 @@ MODULE_INFO CRuvNodeInfo::m3gcSnapshot(unsigned char m3gc) const
     return lockedCopy(m3gcs[unitIndex(m3gc)]);
 }
 
+std::array<MODULE_INFO, 8> CRuvNodeInfo::nodeSnapshots() const
+{
+    return lockedCopies(nodes);
+}
+
+std::array<MODULE_INFO, 32> CRuvNodeInfo::prdSnapshots() const
+{
+    return lockedCopies(prds);
+}
+
+std::array<MODULE_INFO, 32> CRuvNodeInfo::m3gcSnapshots() const
+{
+    return lockedCopies(m3gcs);
+}
+
 NODE_BOARD_INFO CRuvNodeInfo::boardSnapshot(unsigned char node) const
 {
     return boardInfo->tableSnapshot(node);

@@ -16,8 +16,11 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 
 #include "telvord.h"
 
@@ -178,6 +181,11 @@ public:
     MODULE_INFO nodeSnapshot(unsigned char node) const;
     MODULE_INFO prdSnapshot(unsigned char prd) const;
     MODULE_INFO m3gcSnapshot(unsigned char m3gc) const;
+    // Every record of a kind copied under one lock: the list one poll
+    // published, never part of it and part of the next.
+    std::array<MODULE_INFO, 8> nodeSnapshots() const;
+    std::array<MODULE_INFO, 32> prdSnapshots() const;
+    std::array<MODULE_INFO, 32> m3gcSnapshots() const;
     NODE_BOARD_INFO boardSnapshot(unsigned char node) const;
     NODE_TEMP_INFO temperatureSnapshot(unsigned char node) const;
     NODE_TEMP_ALARM_CFG tempAlarmCfgSnapshot(unsigned char node) const;
@@ -220,6 +228,14 @@ private:
     {
         QMutexLocker lock(&recordsMutex);
         return record;
+    }
+    template <std::size_t N>
+    std::array<MODULE_INFO, N> lockedCopies(const MODULE_INFO (&records)[N]) const
+    {
+        std::array<MODULE_INFO, N> copies;
+        QMutexLocker lock(&recordsMutex);
+        std::copy(std::begin(records), std::end(records), copies.begin());
+        return copies;
     }
 };
 

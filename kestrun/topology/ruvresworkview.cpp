@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -577,12 +578,12 @@ RuvResourceModule *RuvResWorkView::placeUnit(RUVMODULETYPE type, const QString &
 
 void RuvResWorkView::syncNodes(CRuvDevManager *model)
 {
-    MODULE_INFO records[kNodes];
+    // The whole list at once: node by node, a poll publishing in between
+    // would show the later nodes first and give them the first places.
+    const std::array<MODULE_INFO, kNodes> records = model->nodeInfo->nodeSnapshots();
     NODE_BOARD_INFO boards[kNodes];
-    for (int i = 0; i < kNodes; ++i) {
-        records[i] = model->nodeInfo->nodeSnapshot(static_cast<unsigned char>(i));
+    for (int i = 0; i < kNodes; ++i)
         boards[i] = model->nodeInfo->boardSnapshot(static_cast<unsigned char>(i));
-    }
     auto matches = [&](const RuvResourceModule *item, int i) {
         return records[i].exist && item->nodeNo() == i && item->ipAddress() == recordIp(records[i]) &&
                item->nodeType() == records[i].type;
@@ -647,11 +648,8 @@ void RuvResWorkView::syncNodes(CRuvDevManager *model)
 void RuvResWorkView::syncUnits(CRuvDevManager *model, RUVMODULETYPE type)
 {
     const bool prd = type == RUV_MODULE_PRD;
-    MODULE_INFO records[kUnits];
-    for (int i = 0; i < kUnits; ++i) {
-        const auto n = static_cast<unsigned char>(i);
-        records[i] = prd ? model->nodeInfo->prdSnapshot(n) : model->nodeInfo->m3gcSnapshot(n);
-    }
+    const std::array<MODULE_INFO, kUnits> records =
+        prd ? model->nodeInfo->prdSnapshots() : model->nodeInfo->m3gcSnapshots();
     auto matches = [&](const RuvResourceModule *item, int i) {
         return records[i].exist && item->nodeNo() == i && item->ipAddress() == recordIp(records[i]) &&
                item->port() == records[i].port;

@@ -57,15 +57,18 @@ protected:
         ASSERT_TRUE(waitFor([&] { return boards(0).exist && boards(0).mbStatus == mcsim::kBrdWorking; }));
     }
 
-    // Waits until the view shows each node's item as working: the node
-    // menus' board entries follow that state, which the view's one-second
-    // tick sets some time after the item has appeared.
+    // Waits until the view shows each node's item as working and the device
+    // model has read the node's slots. The node menus' board entries follow
+    // the item's state, which the view's one-second tick sets some time after
+    // the item has appeared. The node dialogs show the boards of the model's
+    // slot table, which an answer slower than Telvord's cache wait leaves
+    // unread while the mother board already works.
     bool waitForWorkingNodes(std::initializer_list<int> nodes) const
     {
         return waitFor([&] {
             return std::all_of(nodes.begin(), nodes.end(), [&](int n) {
                 const RuvResourceModule *item = nodeItem(n);
-                return item && item->isWorking();
+                return item && item->isWorking() && boards(n).cNode == n;
             });
         });
     }

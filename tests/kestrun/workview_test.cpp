@@ -14,11 +14,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <memory>
 #include <vector>
@@ -677,6 +679,79 @@ TEST_F(WorkViewModelTest, NodeIdentityIsNumberAddressAndType)
         EXPECT_EQ(now->ipAddress(), QString::fromLatin1(c.ip));
         // The stale icon freed its slot before the new one was placed.
         EXPECT_EQ(now->position(), firstPos);
+    }
+}
+
+// A poller publishes each list whole. However its publishing falls between
+// a pass's reads, the pass sees one list: all eight nodes or none, all four
+// PRD units or none, and the nodes come onto the slots in number order.
+TEST_F(WorkViewModelTest, PassSeesEachListAsOnePollPublishedIt)
+{
+    for (int n = 0; n < 8; ++n)
+        setNode(n, false);
+    auto publish = [this](bool shown) {
+        {
+            QMutexLocker lock(&manager.nodeInfo->recordsMutex);
+            for (MODULE_INFO &rec : manager.nodeInfo->nodes) {
+                rec.exist = shown ? 1 : 0;
+                rec.type = 2;
+                rec.st = 2;
+                std::snprintf(rec.ip, sizeof rec.ip, "192.168.1.1");
+            }
+        }
+        QMutexLocker lock(&manager.nodeInfo->recordsMutex);
+        for (int u = 0; u < 4; ++u) {
+            MODULE_INFO &rec = manager.nodeInfo->prds[u];
+            rec.exist = shown ? 1 : 0;
+            rec.st = 2;
+            rec.port = 7000;
+            std::snprintf(rec.ip, sizeof rec.ip, "10.0.0.1");
+        }
+    };
+    std::atomic<bool> stop{false};
+    std::atomic<int> published{0};
+    std::thread poller([&] {
+        for (bool shown = true; !stop.load(); shown = !shown) {
+            publish(shown);
+            ++published;
+        }
+    });
+    auto counts = [this] {
+        std::pair<int, int> nodesAndPrds{0, 0};
+        for (const RuvResourceModule *item : view.moduleList()) {
+            nodesAndPrds.first += isNodeModuleType(item->moduleType()) ? 1 : 0;
+            nodesAndPrds.second += item->moduleType() == RUV_MODULE_PRD ? 1 : 0;
+        }
+        return nodesAndPrds;
+    };
+    // Passes until many of them had the poller publish while they ran.
+    int torn = 0;
+    int overlapped = 0;
+    const bool enough = krig::waitFor([&] {
+        const int before = published.load();
+        sync();
+        overlapped += published.load() != before ? 1 : 0;
+        const auto [nodes, prds] = counts();
+        if ((nodes != 0 && nodes != 8) || (prds != 0 && prds != 4)) {
+            ++torn;
+            ADD_FAILURE() << "a pass showed " << nodes << " nodes and " << prds << " PRD units";
+        }
+        return torn > 0 || overlapped >= 50;
+    });
+    stop.store(true);
+    poller.join();
+    EXPECT_TRUE(enough);
+
+    // The PRD units may have come first; the nodes follow each other.
+    publish(true);
+    sync();
+    int lastSlot = -1;
+    for (int n = 0; n < 8; ++n) {
+        const RuvResourceModule *item = unitItem(view, true, 0, n);
+        ASSERT_NE(item, nullptr) << n;
+        const int slot = slotIndexOf(view, item->position());
+        EXPECT_GT(slot, lastSlot) << "node " << n;
+        lastSlot = slot;
     }
 }
 

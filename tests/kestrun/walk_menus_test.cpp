@@ -69,6 +69,7 @@ void openFibrePage(WindowWalk &t, const Body &body, const std::function<QWidget 
         auto *dlg = static_cast<RuvFiberBrdCfgDialog *>(w);
         QWidget *page = pageOf(dlg);
         if (!page) {
+            t.fellBack();
             body(dlg);
             return;
         }
@@ -220,7 +221,8 @@ const WalkedWindow kMenuWindows[] = {
      [](WindowWalk &t, const Body &body) {
          openFibre(t, [&](QWidget *w) { body(static_cast<RuvFiberBrdCfgDialog *>(w)->viewTab()); });
      },
-     {}, {}, {}, [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}},
+     {}, {}, {}, [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}, false, {}, {},
+     giveFibre<0>},
     {"UpgradeFirmwareManager", "node menu > Upgrade Firmware Manage...",
      fromNode<RuvUpdateFirmwareManageDlg, M::EntryUpgradeFirmware>,
      // The file server the boards fetch their images from: this computer's
@@ -322,7 +324,7 @@ const WalkedWindow kMenuWindows[] = {
      // Default fills the forms and sends nothing; Set writes them. The
      // traces (APIds) are texts.
      {"Seding APId", "Expectation APId"}, {}, {"Default"},
-     [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}},
+     [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}, false, {}, {}, giveFibre<0>},
     // The first fibre's low-order page: a path chosen in its tree is read
     // into the forms; Set writes them to the selected paths.
     {"FiberLowOrder", "node menu > Fiber Interface Board Config... > Low Order Path Multiplex/Mapping Configure-0",
@@ -345,7 +347,7 @@ const WalkedWindow kMenuWindows[] = {
          static_cast<RuvFiberBrdMappingConfigureWidget *>(w)->refreshButton()->click();
          return true;
      },
-     {}, {}},
+     {}, {}, false, {}, {}, giveFibre<0>},
     // ---- unit menus --------------------------------------------------------------------------------
     {"PrdProperty", "PRD icon menu > Property (every tab)",
      fromUnit<PrdPropertyDlg, RuvPrdContextMenu, RUV_MODULE_PRD>,

@@ -23,7 +23,7 @@
 namespace {
 
 // What an operation is given: every number one value, every text one
-// address (also a good user name and password), every buffer zeroed and
+// address (short enough for a user name and a password too), every buffer zeroed and
 // large enough for any answer, every structure zeroed.
 struct Given {
     int number;
@@ -119,7 +119,7 @@ TEST_F(GateRolesTest, WhatEachOperationSendsMatchesItsRole)
     ASSERT_EQ(rig.control("refuse all -11").rfind("ok", 0), 0u);
     OAM_sr_settimeout(3000);
     // Numbers 0 then 1 (a count, a size of 0 is refused before anything is sent).
-    const Given tries[] = {{0, "10.9.9.9"}, {1, "10.9.9.9"}};
+    const Given tries[] = {{0, "1.2.3.4"}, {1, "1.2.3.4"}};
     QStringList wrong, unjudged, stale;
     size_t judged = 0;
     for (const Op &op : kOps) {

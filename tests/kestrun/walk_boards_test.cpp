@@ -200,8 +200,8 @@ const WalkedWindow kBoardWindows[] = {
              t.runModal<Ruv1000LedTestDlg>([node] { node->ledTestButton()->click(); }, body);
          });
      },
-     // A lamp test's own settings, read from nowhere: Start changes nothing the node holds.
-     {}, {"Times-", "Continous time-", "Type-"}, {}, {}, {}, {}},
+     // A lamp test's own settings, read from nowhere: Start sends the test the operator set.
+     {}, {"Times-", "Continous time-", "Type-"}, {}, {}, {}, {}, false, {}, {"Start"}},
     {"MotherBoardConfig", "node menu > Mother Board Config...",
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvMotherBrdCfgDlg>(0, M::EntryMotherBoardConfig, body); },
      kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}},

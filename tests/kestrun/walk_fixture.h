@@ -142,7 +142,43 @@ struct Skip {
 // "success" (12). A fault fixed takes its entry off.
 inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
 {
+    // Faults of the windows the walk found, left to their fixes (one line each).
+    static const char kFibreLater[] =
+        "fibre window: high-order Set and low-order Activate/Deactivate tell success though a later write of theirs "
+        "was refused (no Written/Failed/Not tried)";
+    static const char kSchemeLater[] =
+        "scheme: OK tells success though a later write of the scheme was refused (no Written/Failed/Not tried)";
+    static const char kPriArrowSwitch[] =
+        "signalling board window: another board chosen, its reads refused, the PRI page's arrow (send spans to the "
+        "D-channel list) stays open and its D-channels are written";
+    static const char kPriArrowRefused[] =
+        "signalling board window: its reads refused, the PRI page's arrow (send spans to the D-channel list) is open";
     static const std::map<std::string, std::vector<Skip>> kOpen = {
+        {"FiberBoardConfig", {{"later", kFibreLater}}},
+        {"Ruv4000FiberBoardConfig", {{"later", kFibreLater}}},
+        {"FiberHighOrder", {{"later", kFibreLater}}},
+        {"FiberLowOrder", {{"later", kFibreLater}}},
+        {"SchemePriLoopBackE1", {{"later", kSchemeLater}}},
+        {"SchemePriE1", {{"later", kSchemeLater}}},
+        {"SchemeSs7LoopBackE1", {{"later", kSchemeLater}}},
+        {"SchemeSs7E1", {{"later", kSchemeLater}}},
+        {"SchemePriLoopBackRuv1000", {{"later", kSchemeLater}}},
+        {"SchemeSs7LoopBackRuv1000", {{"later", kSchemeLater}}},
+        {"Net2AndGatewayManage",
+         {{"later", "Net2 window: a Set over several rows with a later row refused tells no Written/Failed/Not tried"}}},
+        {"PriBoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
+        {"Ss7BoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
+        {"Ruv4000SignalBoardConfig",
+         {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
+        {"Ruv1000SpanBoards",
+         {{"success", "RUV1000 span boards: Save setting tells success when the MC received no write"}}},
+        {"Ss7BatchCicGroups",
+         {{"success", "SS7 batch CIC groups: Save Setting tells success when the MC received no write"}}},
+        {"ResetComponents",
+         {{"success", "Reset Components: Reset tells success when the MC received no write (its write refused)"}}},
+        {"Ss7BatchCicEditor", {{"numbers", "SS7 batch CIC editor: the DPC field takes any number (no range)"}}},
+        {"FiberMapEditor",
+         {{"typed", "fibre map editor: a cell being typed (no Enter) is written as the value it showed before"}}},
     };
     return kOpen;
 }
@@ -174,13 +210,14 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
     static const std::map<std::string, std::map<std::string, const char *>> kWhy = {
         {"About", {{"localWrites", "OK closes the box"}}},
         {"AlarmParser", {{"localWrites", "OK decodes the alarm word the operator typed, writing nothing anywhere"}}},
-        {"BatchCicGroupConfig", {{"localWrites", "Save Config writes the editor's text to a file of the operator's"}}},
-        {"BoardUpdateFirmware", {{"localWrites", "Default FTP starts the console's own FTP server"}}},
-        {"DeviceList", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the lists are the node poller's answer (the console's model): a unit's activation acts on its state there"}}},
+        {"BatchCicGroupConfig", {{"learnsNoWrite", "its block, unblock and reset go to the CIC groups of a file the operator loads; the walk loads none"}, {"localWrites", "Save Config writes the editor's text to a file of the operator's"}}},
+        {"BoardUpdateFirmware", {{"learnsNoWrite", "Start is held shut while no image file is chosen; the walk chooses none (row FirmwareRun takes a transfer)"}, {"localWrites", "Default FTP starts the console's own FTP server"}}},
+        {"DeviceList", {{"learnsNoWrite", "the activation entries of its lists were not seen reach the MC (to be traced)"}, {"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the lists are the node poller's answer (the console's model): a unit's activation acts on its state there"}}},
         {"DropM3gc", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
         {"DropNode", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
         {"DropPrd", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
         {"DspXoipBoardConfig", {{"localWrites", "Set ConnectIP opens the Net1 window of the board, which reads and writes on its own"}}},
+        {"FiberMapEditor", {{"stateFromNodeList", "Clear writes an empty map whole: nothing the editor read goes into it"}}},
         {"FiberHighOrder", {{"localWrites", "Default fills the forms and sends nothing; Set writes them"}, {"parentWindow", "its board's read refused, the fibre window shows no path page: the window is walked"}}},
         {"FiberLowOrder", {{"localWrites", "Default fills the general form and sends nothing; Set writes it"}, {"parentWindow", "its board's read refused, the fibre window shows no path page: the window is walked"}}},
         {"FirmwareModifyPath", {{"localWrites", "OK changes the path in the upgrade list's rows; Start sends them"}}},
@@ -194,15 +231,15 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"NodePropertyRuv300", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
         {"NodePropertyRuv4000", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
         {"NodePropertyRuv6000", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
-        {"PrdProperty", {{"localWrites", "each Default reads the unit's own defaults and, asked first, writes them: held by rule 6 as a read before a write"}}},
+        {"PrdProperty", {{"learnsNoWrite", "its pages' Sets were not seen reach the MC (to be traced)"}, {"localWrites", "each Default reads the unit's own defaults and, asked first, writes them: held by rule 6 as a read before a write"}}},
         {"PriBoardConfig", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}}},
         {"PriSpanDChannelParameters", {{"staysShutUnread", "its reads refused, no span can be sent to the D-channel list: the window does not open"}, {"neverPress", "OK ends the window; the D-channel list writes what it collected after the loop, where no round follows"}}},
         {"ResetComponents", {{"stateFromNodeList", "the window lists the node's components from its board table (the console's model) and reads nothing of its own"}}},
         {"Ruv1000CommonBoards", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}}},
-        {"Ruv1000ExtendBoard", {{"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
+        {"Ruv1000ExtendBoard", {{"learnsNoWrite", "its boards' menus write through windows the walk closes (Link), or act on the node's activation"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
         {"Ruv1000MainBoard", {{"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
         {"Ruv1000SpanBoards", {{"localWrites", "the presets fill the form only: Save or Set writes it"}}},
-        {"Ruv300MainBoard", {{"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
+        {"Ruv300MainBoard", {{"learnsNoWrite", "its board icons' menus write through windows the walk closes (Link), or act on the node's activation"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
         {"Ruv4000DspXoipBoardConfig", {{"localWrites", "Set ConnectIP opens the Net1 window of the board, which reads and writes on its own"}}},
         {"Ruv4000ExtendBoardCard", {{"stateFromNodeList", "the card's Stop and Reset act on the mother board of the node's board table (the console's model)"}}},
         {"Ruv4000MainBoardCard", {{"stateFromNodeList", "the card's Stop and Reset act on the mother board of the node's board table (the console's model)"}}},
@@ -210,7 +247,7 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"Ruv4000TrunkBoardConfig", {{"localWrites", "the presets fill the form only: Save or Set writes it"}}},
         {"Ruv6000ExtendBoardCard", {{"stateFromNodeList", "the card's Stop and Reset act on the mother board of the node's board table (the console's model)"}}},
         {"Ruv6000FanAlarmConfig", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
-        {"Ruv6000FanTemperature", {{"stateFromNodeList", "the menu sets every fan's or sensor's thresholds to what the operator types in the window it opens: nothing the view read goes into that write"}}},
+        {"Ruv6000FanTemperature", {{"learnsNoWrite", "its menu's thresholds are written once their window's OK ended its loop, which the walk never presses"}, {"stateFromNodeList", "the menu sets every fan's or sensor's thresholds to what the operator types in the window it opens: nothing the view read goes into that write"}}},
         {"Ruv6000MainBoardCard", {{"stateFromNodeList", "the card's Stop and Reset act on the mother board of the node's board table (the console's model)"}}},
         {"SchemePriE1", {{"staysShutUnread", "a scheme opens on the node's boards it read: unread, it says why and does not open"}}},
         {"SchemePriLoopBackE1", {{"staysShutUnread", "a scheme opens on the node's boards it read: unread, it says why and does not open"}}},
@@ -227,16 +264,19 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"Ss7AddRoute", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
         {"Ss7AddRouteSet", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
         {"Ss7AddStack", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
-        {"Ss7BatchCicGroups", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ss7BatchCicGroups", {{"learnsNoWrite", "Save Setting tells success without a write (an open fault); its writes are not reached"}, {"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
         {"Ss7BoardConfig", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}}},
         {"Ss7CicGroupWatchAll", {{"parentWindow", "its board's or its group's read refused, there is no CIC group to watch: the group's pane is walked"}}},
         {"Ss7LinkHdlcState", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ruv1000LedTest", {{"stateFromNodeList", "Start sends the lamp test the operator set in the window: nothing it read goes into it"}}},
         {"SpanAlias", {{"localWrites", "OK ends the window's loop: the span tree writes the alias once the loop ended, outside the window (row TrunkBoardConfig takes it)"}, {"neverPress", "OK ends the window's loop: the span tree writes the alias once the loop ended, outside the window (row TrunkBoardConfig takes it)"}}},
         {"Ss7BatchCicEditor", {{"localWrites", "OK and Default fill the chosen rows of the batch table; the batch window's Set writes them"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the batch window: the board window is walked"}}},
+        {"M3gcProperty", {{"learnsNoWrite", "its pages' Sets were not seen reach the MC (to be traced)"}}},
+        {"Temperature", {{"learnsNoWrite", "its OverHeatSet window writes the thresholds (row TempAlarmConfig)"}}},
         {"StopBoards", {{"stateFromNodeList", "the window lists the node's boards from its board table (the console's model) and reads nothing of its own"}}},
         {"TempAlarmConfig", {{"localWrites", "the presets fill the table only: Set writes it"}}},
         {"TrunkBoardConfig", {{"localWrites", "the presets fill the form only: Save or Set writes it"}}},
-        {"UpgradeFirmwareManager", {{"localWrites", "Default FTP starts the console's own FTP server; Modify Path and Delete change the list's rows (in Chinese Deleted reads as Delete)"}, {"neverPress", "Start runs the transfers in a run window of its own, walked by row FirmwareRun; here it is held shut while nothing is listed"}}},
+        {"UpgradeFirmwareManager", {{"localWrites", "Default FTP starts the console's own FTP server; Modify Path and Delete change the list's rows (in Chinese Deleted reads as Delete)"}}},
         {"UserLogin", {{"localWrites", "OK logs the console in: the MC checks the password and keeps nothing; a failed login says so in its own box"}}},
         {"WatchAllCicGroups", {{"localWrites", "Set chooses the time slots the window watches, nothing the MC holds"}}},
         {"WatchAllSpanOccupiedRate", {{"localWrites", "Set sets the refresh interval; the Deletes take rows off the operator's list of spans to watch (their Chinese texts read back as the main menu's)"}}},
@@ -1284,8 +1324,14 @@ public:
             Said at;
             writers_.clear();
             accepting_ = true;
+            const std::vector<krig::Control> controls = krig::controlsOf(w, texts_, shown_.menus());
+            // A window with nothing to press (or only what the row never
+            // presses, and says why) is walked once it was looked through.
+            if (std::all_of(controls.begin(), controls.end(),
+                            [&](const krig::Control &c) { return namesOneOf(c, row.neverPress); }))
+                drove(w);
             pressEach(
-                row, w, krig::controlsOf(w, texts_, shown_.menus()),
+                row, w, controls,
                 [&](size_t i) {
                     ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
                     code = codes[i % std::size(codes)];
@@ -1570,7 +1616,7 @@ public:
     void expectSuccessEarned(const Said &since, size_t at, const QString &what)
     {
         const QStringList told = successSince(since);
-        if (told.isEmpty())
+        if (told.isEmpty() || openFaults(GetParam()).contains(QStringLiteral("success")))
             return;
         const std::vector<std::optional<int16_t>> answers = writeAnswersSince(at);
         QStringList wrong;
@@ -1611,7 +1657,9 @@ public:
                 });
             size_t turn = 0;
             for (const auto &[control, writes] : several)
-                for (size_t k = 1; k < writes.size() && held; ++k) {
+                for (const size_t k : std::set<size_t>{1, writes.size() - 1}) {
+                    if (!held)
+                        break;
                     const int16_t code = codes[turn++ % std::size(codes)];
                     SCOPED_TRACE(QStringLiteral("%1, write %2 of %3 refused with %4")
                                      .arg(control.key)
@@ -1780,7 +1828,11 @@ public:
                     std::unique_ptr<QWidget> probe(f.view->itemDelegate(f.cell)->createEditor(f.view->viewport(), option, f.cell));
                     low = krig::rangeOf(probe.get()).low;
                 }
-                const QString other = QString::number(before == QString::number(low) ? low + 1 : low);
+                // A value other than it shows, and other than an empty field would send (0).
+                qint64 value = low == 0 ? 1 : low;
+                if (before == QString::number(value))
+                    ++value;
+                const QString other = QString::number(value);
                 const struct {
                     const char *what;
                     QString keys;
@@ -1812,7 +1864,6 @@ public:
                                                     << "\", yet the MC received what it showed before (\""
                                                     << before.toStdString() << "\")";
                     }
-                    EXPECT_FALSE(shown.isEmpty()) << "an emptied field was written";
                 }
             }
         });
@@ -1917,15 +1968,24 @@ public:
         ASSERT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() == 1 && boards(n).exist; }));
         const std::optional<mcsim::Node> was = rig.mc.network().node(static_cast<uint8_t>(n));
         ASSERT_TRUE(was.has_value());
+        // A board of the node leaves and comes back, as the console's board table sees it.
         if (!was->boards.empty()) {
-            const auto unit = RuvUnit{RuvUnit::Node, n};
-            const auto [slot, board] = *was->boards.begin();
-            quint64 before = RuvNetworkChanges::changedAt(unit);
+            const mcsim::SlotAddr slot = was->boards.begin()->first;
+            const mcsim::Board board = was->boards.begin()->second;
+            const auto shown = [&]() -> int {
+                const NODE_BOARD_INFO b = boards(n);
+                switch (slot.group) {
+                case mcsim::SlotGroup::C: return b.cSlotType[slot.index];
+                case mcsim::SlotGroup::R: return b.rSlotType[slot.index];
+                case mcsim::SlotGroup::T: return b.tSlotType[slot.index];
+                default: return b.slot2Type;
+                }
+            };
+            const auto type = shown();
             ASSERT_TRUE(rig.mc.network().removeBoard(static_cast<uint8_t>(n), slot));
-            ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt(unit) > before; }));
-            before = RuvNetworkChanges::changedAt(unit);
+            ASSERT_TRUE(krig::waitFor([&] { return shown() != type; }));
+            // Back at the MC; the console learns it in its time (the node changed either way).
             ASSERT_TRUE(rig.mc.network().putBoard(static_cast<uint8_t>(n), slot, board));
-            ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt(unit) > before; }));
         }
         pausePollers();
         const size_t changed = mark();

@@ -284,7 +284,7 @@ const WalkedWindow kMenuWindows[] = {
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<Ruv4000TrunkAlarmParser>("Alarm &Parser", body, true); },
      // A hexadecimal alarm word the operator copied, decoded here: its OK
      // writes nothing anywhere.
-     {"Alarm Value(Hex)"}, {"Alarm Value(Hex)"}, {"OK"}, {}, {}, {}},
+     {"Alarm Value(Hex)"}, {"Alarm Value(Hex)", "Span"}, {"OK"}, {}, {}, {}},
     {"FirmwareRevisions", "Help > Firmware Revisions Lookup",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<RuvFirmwareRevisionsLookup>("&Firmware Revisions Lookup", body, true);
@@ -305,7 +305,7 @@ const WalkedWindow kMenuWindows[] = {
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<McUserAuthSetDlg>("&User Login", body, true); },
      // Its OK logs the console in: the MC checks the password and keeps
      // nothing; a failed login says so in its own box.
-     {}, {}, {"OK"}, {}, {}, {}},
+     {}, {"userNameCombo"}, {"OK"}, {}, {}, {}},
     {"ModifyUserPassword", "MC > Modify User PassWord (after an admin login)",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<McModifyUserDlg>("&Modeify User PassWord", body, true);
@@ -347,7 +347,7 @@ const WalkedWindow kMenuWindows[] = {
          static_cast<RuvFiberBrdMappingConfigureWidget *>(w)->refreshButton()->click();
          return true;
      },
-     {}, {}, false, {}, {}, giveFibre<0>},
+     {}, {}, false, {}, {"Clear"}, giveFibre<0>},
     // ---- unit menus --------------------------------------------------------------------------------
     {"PrdProperty", "PRD icon menu > Property (every tab)",
      fromUnit<PrdPropertyDlg, RuvPrdContextMenu, RUV_MODULE_PRD>,

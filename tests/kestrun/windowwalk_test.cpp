@@ -189,7 +189,8 @@ const WalkedWindow kWindows[] = {
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvGetAllBoardAndSeconPortIpDlg>(0, M::EntryGetAllBoardInfo, body);
      },
-     {}, {}, {"Save To File"}, {}, {}, {}},
+     // The report shown is the window's own text, saved to a file.
+     {}, {"QTextEdit"}, {"Save To File"}, {}, {}, {}},
     // ---- main menus ------------------------------------------------------------------------------
     {"Temperature", "Edit > Temperature",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvTemperatureDlg>("&Temperature", body); },

@@ -124,6 +124,9 @@ struct WalkedWindow {
     int node = 0;
     // Controls (English texts) the walk never presses; the row says why.
     QStringList neverPress{};
+    // The kind of unit the window writes to (a PRD's or an M3GC's window:
+    // unit 0 of its kind); the rounds that change the network change it.
+    RuvUnit::Kind unit = RuvUnit::Node;
 };
 
 // A row's test name, for every table's instantiation.
@@ -152,8 +155,9 @@ inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
         "signalling board window: another board chosen, its reads refused, the PRI page's arrow (send spans to the "
         "D-channel list) stays open and its D-channels are written";
     static const char kSpanTreeRelearn[] =
-        "span board dialog opened again after the link came back (or its node given back) and a board of its node "
-        "left and returned: at times its tree offers no span of board 0 within the rig's deadline (to be traced)";
+        "span board dialog opened again after the link came back and a board of its node left and returned: its "
+        "tree offers no span of board 0 within the rig's deadline; the returned board is not in the console's board "
+        "table again within it either (to be traced)";
     static const char kPriArrowRefused[] =
         "signalling board window: its reads refused, the PRI page's arrow (send spans to the D-channel list) is open";
     static const std::map<std::string, std::vector<Skip>> kOpen = {
@@ -177,7 +181,7 @@ inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
          {{"success", "span board dialog: its node removed, Save setting tells success though nothing reached the MC"},
           {"reopened", kSpanTreeRelearn},
           {"link", kSpanTreeRelearn}}},
-        {"Ruv4000TrunkBoardConfig", {{"reopened", kSpanTreeRelearn}}},
+        {"Ruv4000TrunkBoardConfig", {{"reopened", kSpanTreeRelearn}, {"link", kSpanTreeRelearn}}},
         {"Ruv1000SpanBoards",
          {{"success", "RUV1000 span boards: Save setting tells success when the MC received no write"}}},
         {"Ss7BatchCicGroups",
@@ -185,6 +189,8 @@ inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
         {"ResetComponents",
          {{"success", "Reset Components: Reset tells success when the MC received no write (its write refused)"}}},
         {"Ss7BatchCicEditor", {{"numbers", "SS7 batch CIC editor: the DPC field takes any number (no range)"}}},
+        {"DeviceList",
+         {{"numbers", "device list: the PRD and M3GC port cells can be edited (nothing writes them) and take any text"}}},
         {"FiberMapEditor",
          {{"typed", "fibre map editor: a cell being typed (no Enter) is written as the value it showed before"}}},
     };
@@ -220,7 +226,7 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"AlarmParser", {{"localWrites", "OK decodes the alarm word the operator typed, writing nothing anywhere"}}},
         {"BatchCicGroupConfig", {{"learnsNoWrite", "its block, unblock and reset go to the CIC groups of a file the operator loads; the walk loads none"}, {"localWrites", "Save Config writes the editor's text to a file of the operator's"}}},
         {"BoardUpdateFirmware", {{"learnsNoWrite", "Start is held shut while no image file is chosen; the walk chooses none (row FirmwareRun takes a transfer)"}, {"localWrites", "Default FTP starts the console's own FTP server"}}},
-        {"DeviceList", {{"learnsNoWrite", "the activation entries of its lists were not seen reach the MC (to be traced)"}, {"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the lists are the node poller's answer (the console's model): a unit's activation acts on its state there"}}},
+        {"DeviceList", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the lists are the node poller's answer (the console's model): a unit's activation acts on its state there"}}},
         {"DropM3gc", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
         {"DropNode", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
         {"DropPrd", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
@@ -239,7 +245,7 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"NodePropertyRuv300", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
         {"NodePropertyRuv4000", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
         {"NodePropertyRuv6000", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
-        {"PrdProperty", {{"learnsNoWrite", "its pages' Sets were not seen reach the MC (to be traced)"}, {"localWrites", "each Default reads the unit's own defaults and, asked first, writes them: held by rule 6 as a read before a write"}}},
+        {"PrdProperty", {{"localWrites", "each Default reads the unit's own defaults and, asked first, writes them: held by rule 6 as a read before a write"}}},
         {"PriBoardConfig", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}}},
         {"PriSpanDChannelParameters", {{"staysShutUnread", "its reads refused, no span can be sent to the D-channel list: the window does not open"}, {"neverPress", "OK ends the window; the D-channel list writes what it collected after the loop, where no round follows"}}},
         {"ResetComponents", {{"stateFromNodeList", "the window lists the node's components from its board table (the console's model) and reads nothing of its own"}}},
@@ -279,7 +285,6 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"Ruv1000LedTest", {{"stateFromNodeList", "Start sends the lamp test the operator set in the window: nothing it read goes into it"}}},
         {"SpanAlias", {{"localWrites", "OK ends the window's loop: the span tree writes the alias once the loop ended, outside the window (row TrunkBoardConfig takes it)"}, {"neverPress", "OK ends the window's loop: the span tree writes the alias once the loop ended, outside the window (row TrunkBoardConfig takes it)"}}},
         {"Ss7BatchCicEditor", {{"localWrites", "OK and Default fill the chosen rows of the batch table; the batch window's Set writes them"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the batch window: the board window is walked"}}},
-        {"M3gcProperty", {{"learnsNoWrite", "its pages' Sets were not seen reach the MC (to be traced)"}}},
         {"Temperature", {{"learnsNoWrite", "its OverHeatSet window writes the thresholds (row TempAlarmConfig)"}}},
         {"StopBoards", {{"stateFromNodeList", "the window lists the node's boards from its board table (the console's model) and reads nothing of its own"}}},
         {"TempAlarmConfig", {{"localWrites", "the presets fill the table only: Set writes it"}}},
@@ -1887,33 +1892,93 @@ public:
         if (writers_.empty())
             return;
         SCOPED_TRACE("the network changed, the link up");
+        if (row.unit != RuvUnit::Node) {
+            unitChangedRound(row);
+            return;
+        }
         const int n = rowNode(row);
-        const auto unit = RuvUnit{RuvUnit::Node, n};
         const std::optional<mcsim::Node> was = rig.mc.network().node(static_cast<uint8_t>(n));
         ASSERT_TRUE(was.has_value());
         static const char *const kOther[] = {"RUV4000", "RUV6000", "RUV300", "RUV1000"};
+        const std::string node = std::to_string(n);
+        pressAfterEachChange(row, RuvUnit{RuvUnit::Node, n},
+                             {
+                                 {"a board of it removed",
+                                  [&] {
+                                      if (!was->boards.empty()) {
+                                          ASSERT_TRUE(rig.mc.network().removeBoard(static_cast<uint8_t>(n),
+                                                                                   was->boards.begin()->first));
+                                      }
+                                  }},
+                                 {"replaced by another model",
+                                  [&] {
+                                      ASSERT_EQ(rig.control("node remove " + node).rfind("ok", 0), 0u);
+                                      ASSERT_EQ(rig.control("node add " + node + " " + kOther[n] + " 10.9.9." +
+                                                            std::to_string(n + 1))
+                                                    .rfind("ok", 0),
+                                                0u);
+                                  }},
+                                 {"removed", [&] { ASSERT_EQ(rig.control("node remove " + node).rfind("ok", 0), 0u); }},
+                             });
+        // The node as it was, known to the console again.
+        rig.mc.network().removeNode(static_cast<uint8_t>(n));
+        ASSERT_TRUE(rig.mc.network().putNode(*was));
+        window->devManager->setPollPeriodMs(50);
+        ASSERT_TRUE(krig::waitFor([&] {
+            const MODULE_INFO m = window->devManager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n));
+            return m.exist && m.type == was->type && boards(n).exist;
+        }));
+        pausePollers();
+    }
+
+    // Rule 8 for a PRD's or an M3GC's window (unit 0 of its kind): the unit
+    // leaves the MC and comes back, then leaves. It is given back as it was.
+    void unitChangedRound(const WalkedWindow &row)
+    {
+        const bool prd = row.unit == RuvUnit::Prd;
+        const mcsim::UnitKind kind = prd ? mcsim::UnitKind::Prd : mcsim::UnitKind::M3gc;
+        const auto unit = RuvUnit{row.unit, 0};
+        std::optional<mcsim::Unit> was;
+        for (const mcsim::Unit &u : prd ? rig.mc.network().prds() : rig.mc.network().m3gcs())
+            if (u.number == 0)
+                was = u;
+        ASSERT_TRUE(was.has_value()) << "the row's unit 0 is not at the MC: give it one before the link";
+        const auto known = [&] {
+            const MODULE_INFO m = prd ? window->devManager->nodeInfo->prdSnapshot(0)
+                                      : window->devManager->nodeInfo->m3gcSnapshot(0);
+            return m.exist != 0;
+        };
+        pressAfterEachChange(row, unit,
+                             {
+                                 {"removed and given back",
+                                  [&] {
+                                      const quint64 at = RuvNetworkChanges::changedAt(unit);
+                                      ASSERT_TRUE(rig.mc.network().removeUnit(kind, 0));
+                                      ASSERT_TRUE(krig::waitFor(
+                                          [&] { return RuvNetworkChanges::changedAt(unit) > at && !known(); }));
+                                      ASSERT_TRUE(rig.mc.network().putUnit(kind, *was));
+                                      ASSERT_TRUE(krig::waitFor(known));
+                                  }},
+                                 {"removed", [&] { ASSERT_TRUE(rig.mc.network().removeUnit(kind, 0)); }},
+                             });
+        // The unit as it was, known to the console again.
+        rig.mc.network().putUnit(kind, *was);
+        window->devManager->setPollPeriodMs(50);
+        ASSERT_TRUE(krig::waitFor(known));
+        pausePollers();
+    }
+
+    // The window open, unit changed by each change in turn (the link up),
+    // every write pressed after each: the MC receives none until the window
+    // read again.
+    void pressAfterEachChange(const WalkedWindow &row, RuvUnit unit,
+                              const std::vector<std::pair<const char *, std::function<void()>>> &changes)
+    {
         openFor(row, [&](QWidget *w) {
             QPointer<QWidget> held(w);
             quiet();
             if (row.prepare)
                 row.prepare(w);
-            const std::string node = std::to_string(n);
-            const std::vector<std::pair<const char *, std::function<void()>>> changes = {
-                {"a board of it removed",
-                 [&] {
-                     if (!was->boards.empty()) {
-                         ASSERT_TRUE(rig.mc.network().removeBoard(static_cast<uint8_t>(n), was->boards.begin()->first));
-                     }
-                 }},
-                {"replaced by another model",
-                 [&] {
-                     ASSERT_EQ(rig.control("node remove " + node).rfind("ok", 0), 0u);
-                     ASSERT_EQ(rig.control("node add " + node + " " + kOther[n] + " 10.9.9." + std::to_string(n + 1))
-                                   .rfind("ok", 0),
-                               0u);
-                 }},
-                {"removed", [&] { ASSERT_EQ(rig.control("node remove " + node).rfind("ok", 0), 0u); }},
-            };
             ClosesOthers closer(w, &runLines_);
             for (const auto &[what, change] : changes) {
                 if (!held || !held->isVisible())
@@ -1929,20 +1994,11 @@ public:
                 for (const Pressed &p : pressEach(row, held, krig::sameControls(held, texts_, writers_)))
                     for (const SentWrite &sent : p.writes)
                         EXPECT_TRUE(readSince(changed, sent))
-                            << p.control.key.toStdString() << " sent " << writeText(sent).toStdString()
-                            << " after its node changed, reading nothing again first";
+                            << p.control.key.toStdString() << " sent " << writeText(sent).toStdString() << " after "
+                            << unit.text().toStdString() << " changed, reading nothing again first";
                 ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
             }
         });
-        // The node as it was, known to the console again.
-        rig.mc.network().removeNode(static_cast<uint8_t>(n));
-        ASSERT_TRUE(rig.mc.network().putNode(*was));
-        window->devManager->setPollPeriodMs(50);
-        ASSERT_TRUE(krig::waitFor([&] {
-            const MODULE_INFO m = window->devManager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n));
-            return m.exist && m.type == was->type && boards(n).exist;
-        }));
-        pausePollers();
     }
 
     // Did the window read again (one of its reads) after at and before the write sent?

@@ -118,6 +118,24 @@ void openFibreMap(WindowWalk &t, const Body &body)
     });
 }
 
+// PRD and M3GC units 0 and 1 at the MC, as the unit rows' windows and the
+// device list need them (the demo has none): one of each kind deactivated,
+// unit 1, or (firstShut) the M3GC unit 0.
+template <bool FirstShut = false>
+void giveUnits(krig::McRig &mc)
+{
+    for (const mcsim::UnitKind kind : {mcsim::UnitKind::Prd, mcsim::UnitKind::M3gc})
+        for (uint8_t n = 0; n < 2; ++n) {
+            const bool shut = (FirstShut && kind == mcsim::UnitKind::M3gc) ? n == 0 : n == 1;
+            mcsim::Unit u;
+            u.number = n;
+            u.state = shut ? mcsim::kNodeDeactivated : mcsim::kNodeActive;
+            u.ip = (kind == mcsim::UnitKind::Prd ? "192.168.10." : "192.168.11.") + std::to_string(30 + n);
+            u.port = kind == mcsim::UnitKind::Prd ? 5000 : 5100;
+            ASSERT_TRUE(mc.mc.network().putUnit(kind, u));
+        }
+}
+
 // The unit icon of kind type and number n in the work view, current and
 // working, and the menu of its kind (class Menu) with its entries' states set.
 template <class Menu>
@@ -253,18 +271,12 @@ const WalkedWindow kMenuWindows[] = {
     // opens the address window, which reads and writes on its own.
     {"DeviceList", "Edit > Device List",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvDeviceListDialog>("Device &List", body); },
-     {"cell IP"}, {"cell IP"}, {"Modify"}, {}, {},
-     // Both PRD units (one active, one not) chosen with a right-click: the
-     // menu offers Activate and Deactivate for them.
-     [](QWidget *w) {
-         auto *dlg = static_cast<RuvDeviceListDialog *>(w);
-         RuvDeviceListTableWidget *units = dlg->table(RuvDeviceListDialog::PrdKind);
-         units->selectAll();
-         units->collectSelectedRows();
-         dlg->showRightPressPrdListMenu();
-         dlg->contextMenu()->hide();
-     },
-     false, {"Activate", "Deactivate"}, {"Activate", "Deactivate"}},
+     // The units' addresses and ports are the model's, sent nowhere.
+     {"cell IP"}, {"cell IP", "cell Port"}, {"Modify"}, {}, {},
+     // The walk right-clicks the first row of each list: an active node
+     // and PRD unit (Deactivate), a deactivated M3GC unit (Activate).
+     {},
+     false, {"Activate", "Deactivate"}, {"Activate", "Deactivate"}, giveUnits<true>},
     {"WatchAllSpanOccupiedRate", "Edit > Watch All Span Occupied Rate",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<RuvSpanGroupManageDlg>("&Watch All Span Occupied Rate", body);
@@ -354,11 +366,13 @@ const WalkedWindow kMenuWindows[] = {
      // The unit's software version is a text. Each Default reads the unit's
      // own defaults and, asked first, writes them: its failed read says so
      // and writes nothing, whatever the page read before.
-     {"Software Version"}, {}, {"Default"}, otherUnit<RuvPrdContextMenu, RUV_MODULE_PRD>, {}, {}},
+     {"Software Version"}, {}, {"Default"}, otherUnit<RuvPrdContextMenu, RUV_MODULE_PRD>, {}, {},
+     false, {}, {}, giveUnits<>, 0, {}, RuvUnit::Prd},
     {"M3gcProperty", "M3GC icon menu > Property (every tab)",
      fromUnit<M3gcPropertyDlg, RuvM3gcContextMenu, RUV_MODULE_M3GC>,
      // How often the statistics page refreshes: the page's own.
-     {}, {"Refresh Interval"}, {}, otherUnit<RuvM3gcContextMenu, RUV_MODULE_M3GC>, {}, {}},
+     {}, {"Refresh Interval"}, {}, otherUnit<RuvM3gcContextMenu, RUV_MODULE_M3GC>, {}, {},
+     false, {}, {}, giveUnits<>, 0, {}, RuvUnit::M3gc},
     {"McProperty", "MC icon menu > Property (every tab)",
      [](WindowWalk &t, const Body &body) {
          auto *menu = t.workView()->findChild<RuvMcContextMenu *>();

@@ -512,7 +512,11 @@ inline QMenu *rightClick(QAbstractItemView *v, const QList<int> &path)
             return nullptr;
         point = r.center();
     }
-    QTest::mouseClick(v->viewport(), Qt::RightButton, Qt::NoModifier, point);
+    // The release goes to the menu the press opened, as the operator's
+    // does (sent to the view, it would clear the selection the press made).
+    QTest::mousePress(v->viewport(), Qt::RightButton, Qt::NoModifier, point);
+    if (!QApplication::activePopupWidget())
+        QTest::mouseRelease(v->viewport(), Qt::RightButton, Qt::NoModifier, point);
     if (!QApplication::activePopupWidget()) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, point, v->viewport()->mapToGlobal(point));
         QApplication::sendEvent(v->viewport(), &event);

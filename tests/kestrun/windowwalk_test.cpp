@@ -18,7 +18,8 @@
 // 7. the link lost with the window open and the row's node replaced
 //    meanwhile, the window is closed, or it reads again before it writes;
 // 8. the window open and the link up, its node loses a board, comes back
-//    as another model, leaves the MC: no write reaches the MC until the
+//    as another model, leaves the MC (a PRD's or an M3GC's window: its unit
+//    leaves and comes back, then leaves): no write reaches the MC until the
 //    window read again;
 // 9. the link lost and back and the network changed, the window opened
 //    again as the operator opens it: nothing read before is written, at

@@ -65,6 +65,7 @@ void InstallStatsFamily(Server &server);
 // indication reporter in m3g_model.h).
 void InstallM3gFamily(Server &server);
 constexpr uint16_t kMtTransX = 0x1411;             // node, board, type, u16 sub-type, u16 len, data -> u16 len, data
+constexpr uint16_t kTransXHdlcSubMt = 0x0200;      // the sub-type that reads a link's HDLC counters
 constexpr uint16_t kMtSpecCap = 0x1412;            // node, board, type -> 32 capability bytes
 constexpr uint16_t kMtSetMix = 0x1413;             // node, board, type, MixType, UnmixTS[8]
 constexpr uint16_t kMtGetMix = 0x1414;             // node, board, type -> 2 bytes, MixType, UnmixTS[8]

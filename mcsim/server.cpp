@@ -584,7 +584,7 @@ void Server::answer(Conn &c, const Frame &f)
     // nothing in the model and brings no follow-up, only its error (which a
     // silent script then holds back).
     const std::optional<Script> s = takeScript(c.id, f.mt);
-    const bool refused = s && s->ret && *s->ret != 0;
+    const bool refused = (s && s->ret && *s->ret != 0) || (s && !s->carryOut);
     Call call{*this, network_, c.id, f, {}};
     call.silenced = s && s->silent;
     call.reply.ret = fallbackRet;

@@ -91,6 +91,7 @@ struct Script {
     std::optional<uint16_t> replyMt{};  // answer with a wrong type
     std::optional<uint32_t> replySn{};  // answer with a wrong or unknown SN
     uint32_t copies = 1;              // 2: the same answer twice
+    bool carryOut = true;             // false: answered (ret, body) without carrying the request out
     std::optional<std::size_t> truncateTo{};  // cut the answer to this many bytes; Len follows the cut
 };
 

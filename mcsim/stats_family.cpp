@@ -14,7 +14,6 @@ namespace mcsim {
 namespace {
 
 constexpr uint16_t kRespBit = 0x8000;
-constexpr uint16_t kHdlcSubMt = 0x0200;
 constexpr std::size_t kHdlcCounters = 17;
 constexpr std::size_t kCapSize = 32;
 
@@ -58,7 +57,7 @@ void TransX(Call &call)
         call.reply.ret = kRetRefused;
         return;
     }
-    if (subMt != kHdlcSubMt || len < 2) {
+    if (subMt != kTransXHdlcSubMt || len < 2) {
         call.reply.body.u16(len).bytes(data);
         return;
     }

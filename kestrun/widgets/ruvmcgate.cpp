@@ -586,3 +586,9 @@ RuvMcGate::CallWatch *RuvMcGate::guiCallWatch()
     CallWatch *watch = callWatch_.load(std::memory_order_relaxed);
     return watch && onGuiThread() ? watch : nullptr;
 }
+
+RuvMcGate::CallWatch *RuvMcGate::callWatchHere()
+{
+    CallWatch *watch = callWatch_.load(std::memory_order_relaxed);
+    return watch && (watch->everyThread() || onGuiThread()) ? watch : nullptr;
+}

@@ -173,23 +173,29 @@ public:
     // cache reads alike (a long run that tells what the GUI thread waited
     // for): told as each begins and ends. op is the operation's address,
     // node its first argument when that is a number, else -1. Set or clear
-    // it while no call runs on the GUI thread.
+    // it while no call runs on the GUI thread. A watch that asks for every
+    // thread is told of the workers' calls too, on their threads (tests that
+    // name the operation behind each request the MC gets).
     class CallWatch {
     public:
         virtual ~CallWatch() = default;
         virtual void callBegins(const void *op, int node) = 0;
         virtual void callEnds(const void *op, int node) = 0;
+        virtual bool everyThread() const { return false; }
     };
     static void setCallWatch(CallWatch *watch);
     // The watch, when one is set and the caller is the GUI thread.
     static CallWatch *guiCallWatch();
+    // The watch to tell of a call on the calling thread: guiCallWatch(), or
+    // on another thread the watch that asks for every thread.
+    static CallWatch *callWatchHere();
 };
 
 // Tells the watch (if any) of one call of the GUI thread for its lifetime.
 class RuvMcCallWatched {
 public:
     template <class... P>
-    explicit RuvMcCallWatched(const void *op, const P &...params) : watch_(RuvMcGate::guiCallWatch()), op_(op)
+    explicit RuvMcCallWatched(const void *op, const P &...params) : watch_(RuvMcGate::callWatchHere()), op_(op)
     {
         if (!watch_)
             return;

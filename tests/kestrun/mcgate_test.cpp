@@ -238,6 +238,17 @@ TEST_F(McGateTest, TheCallWatchSeesEachCallOfTheGuiThreadWithItsNode)
         {true, op(&OAM_ss7_get_local_cicgrp), -1}, {false, op(&OAM_ss7_get_local_cicgrp), -1},
     };
     EXPECT_EQ(recorder.seen, expected);
+
+    // A watch that asks for every thread sees the worker's call too, on the worker.
+    struct EveryThread : Recorder {
+        bool everyThread() const override { return true; }
+    } every;
+    RuvMcGate::setCallWatch(&every);
+    std::thread another([] { read(); });
+    another.join();
+    RuvMcGate::setCallWatch(nullptr);
+    const std::vector<Seen> workers = {{true, op(&OAM_mb_getspanstatus), 1}, {false, op(&OAM_mb_getspanstatus), 1}};
+    EXPECT_EQ(every.seen, workers);
 }
 
 }  // namespace

@@ -88,13 +88,18 @@ void openCicWatch(WindowWalk &t, const Body &body)
         RuvSS7BrdSignalStackCICGroupModifyWidget *cic = page->cicGroupPane();
         RuvSS7BrdSignalStackTreeWidgetItem *item = ss7Item(page, kSs7ItemCicGroup, 0);
         if (!item) {
+            t.fellBack();
             body(cic);
             return;
         }
         ASSERT_TRUE(clickItem(page->treeWidget(), item));
         cic->tabWidget()->setCurrentWidget(cic->statusTab());
         QPushButton *watchAll = cic->statusTab()->watchAllButton();
-        ASSERT_TRUE(watchAll->isEnabled());
+        if (!watchAll->isEnabled()) {
+            t.fellBack();
+            body(cic);
+            return;
+        }
         watchAll->click();
         Watch *watch = cic->statusTab()->watchAllDlg();
         ASSERT_TRUE(krig::waitFor([&] { return watch->isVisible(); })) << "the window never opened";
@@ -195,8 +200,8 @@ const WalkedWindow kBoardWindows[] = {
              t.runModal<Ruv1000LedTestDlg>([node] { node->ledTestButton()->click(); }, body);
          });
      },
-     // A lamp test's own settings, read from nowhere: Start changes nothing the node holds.
-     {}, {"Times-", "Continous time-", "Type-"}, {}, {}, {}, {}},
+     // A lamp test's own settings, read from nowhere: Start sends the test the operator set.
+     {}, {"Times-", "Continous time-", "Type-"}, {}, {}, {}, {}, false, {}, {"Start"}},
     {"MotherBoardConfig", "node menu > Mother Board Config...",
      [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvMotherBrdCfgDlg>(0, M::EntryMotherBoardConfig, body); },
      kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}},
@@ -232,6 +237,20 @@ const WalkedWindow kBoardWindows[] = {
      // The presets fill the form only: Save writes it.
      {"Default E1", "Default T1", "Default J1"},
      trunkSpan(1), [](QWidget *w) { return static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w)->tree(); }, {}},
+    // The span's alias, from a right click on span [0] in the tree: the
+    // tree writes the alias once its OK closed the window.
+    {"SpanAlias", "node menu > Trunk Interface Daughter Board Config... > span [0] > right click > Alias",
+     [](WindowWalk &t, const Body &body) {
+         openTrunkSpan(
+             t,
+             [&](QWidget *w) {
+                 RuvSpanSubBoardTreeWidget *tree = static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w)->tree();
+                 QAction *alias = tree->aliasAction();
+                 t.runModal<QDialog>([alias] { alias->trigger(); }, body);
+             },
+             0, 0);
+     },
+     {"Alias"}, {}, {"OK"}, {}, {}, {}, false, {}, {}, {}, 0, {"OK"}},
     {"PriBoardConfig", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [0] PRI",
      [](WindowWalk &t, const Body &body) {
          givePriDChannels(t);
@@ -306,7 +325,8 @@ const WalkedWindow kBoardWindows[] = {
      },
      {},
      [](QWidget *w) {
-         if (auto *watch = qobject_cast<RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *>(w))
+         if (auto *watch = qobject_cast<RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *>(w);
+             watch && !watch->allCheckBox()->isChecked())
              watch->allCheckBox()->click();
      },
      false, {"Unblock Circuit Group", "Block Circuit Group", "Reset Circuit Group"}},

@@ -4,6 +4,10 @@
 // opened as the operator opens it.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <algorithm>
+
 #include "walk_fit.h"
 #include "walk_fixture.h"
 
@@ -17,6 +21,7 @@
 #include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
 #include "ss7/ruvhdlc_statedlg.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
+#include "ss7/ruvss7brdsignalstackbatchcicgroupconfigtablewidget.h"
 #include "ss7/ruvss7brdsignalstackbatchcicgroupconfigwidget.h"
 #include "ss7/ruvss7brdsignalstacklinksetaddwidget.h"
 #include "ss7/ruvss7brdsignalstackrouteaddwidget.h"
@@ -46,6 +51,7 @@ void fromNet2Table(WindowWalk &t, const Body &body, QAction *(RuvSntpSecondipMan
         table->selectAll();
         QAction *act = (table->*entry)();
         if (!act->isEnabled()) {
+            t.fellBack();
             body(w);
             return;
         }
@@ -150,6 +156,32 @@ const WalkedWindow kEditorWindows[] = {
                                                                                  "&Batch Circuit Group Config");
      },
      kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
+    // The batch window's editor, from a right click on the table's second
+    // row (its first data row): it presets from that row; its OK and Default
+    // fill the chosen rows of the table, which the batch window's Set writes.
+    {"Ss7BatchCicEditor", "SS7 board > stack tree > stack [0] > Batch Circuit Group Config > right click on a row",
+     [](WindowWalk &t, const Body &body) {
+         fromSs7Tree<RuvSS7BrdSignalStackBatchCICGroupConfigWidget, kSs7ItemStack>(
+             t,
+             [&](QWidget *w) {
+                 auto *batch = qobject_cast<RuvSS7BrdSignalStackBatchCICGroupConfigWidget *>(w);
+                 if (!batch) {
+                     t.fellBack();
+                     body(w);
+                     return;
+                 }
+                 RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget *table = batch->table();
+                 const int r = std::min(1, table->rowCount() - 1);
+                 ASSERT_GE(r, 0);
+                 const QRect at = table->visualRect(table->model()->index(r, 0));
+                 QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, at.center());
+                 ASSERT_TRUE(krig::waitFor([&] { return table->editor()->isVisible(); })) << "the window never opened";
+                 body(table->editor());
+                 table->editor()->close();
+             },
+             "&Batch Circuit Group Config");
+     },
+     kAddressFields, kLocalFields, {"OK", "Default"}, {}, {}, {}},
     // ---- the Net2 window's own windows -------------------------------------------------------------
     // Its OK fills the chosen rows of the Net2 window's table: the Set
     // entries there write them. The addresses are texts.

@@ -17,7 +17,11 @@
 
 namespace kwalk {
 
-class WindowsFit : public WindowWalk {};
+class WindowsFit : public WindowWalk {
+public:
+    // A fit group opens windows to look at them: it drives nothing.
+    bool recordsReach() const override { return false; }
+};
 
 // Rows per test: a group's windows stay well within a test's time-out on a
 // loaded machine.

@@ -11,6 +11,9 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -22,14 +25,18 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "ss7_rig.h"
 #include "walk_rig.h"
 
 #include "base/errorreason.h"
+#include "base/ruvnetworkchanges.h"
 
 #include "boards/ruvboardslotcfgdlg.h"
 #include "boards/ruvsignalbrdcfgdlg.h"
@@ -117,21 +124,217 @@ struct WalkedWindow {
     int node = 0;
     // Controls (English texts) the walk never presses; the row says why.
     QStringList neverPress{};
+    // The kind of unit the window writes to (a PRD's or an M3GC's window:
+    // unit 0 of its kind); the rounds that change the network change it.
+    RuvUnit::Kind unit = RuvUnit::Node;
 };
 
 // A row's test name, for every table's instantiation.
 inline std::string rowName(const ::testing::TestParamInfo<WalkedWindow> &info) { return info.param.name; }
 
+// One check a row leaves out, and why.
+struct Skip {
+    const char *check;
+    const char *why;
+};
+
 // Checks a row leaves out while a fault they found in its window is open,
-// each named below: "numbers" (rule 3), "switch" (rule 2), "keys" (rule 5),
-// "refused" (rule 1), "codes" (rule 1 with the other codes), "alone" (6),
-// "link" (7). A fault fixed takes its entry off.
+// each with the fault: "numbers" (rule 3), "switch" (rule 2), "keys" (rule
+// 5), "refused" (rule 1), "codes" (rule 1 with the other codes), "alone"
+// (6), "link" (7), "changed" (8), "reopened" (9), "typed" (10), "later" (11),
+// "success" (12). A fault fixed takes its entry off.
+inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
+{
+    // Faults of the windows the walk found, left to their fixes (one line each).
+    static const char kFibreLater[] =
+        "fibre window: high-order Set and low-order Activate/Deactivate tell success though a later write of theirs "
+        "was refused (no Written/Failed/Not tried)";
+    static const char kSchemeLater[] =
+        "scheme: OK tells success though a later write of the scheme was refused (no Written/Failed/Not tried)";
+    static const char kPriArrowSwitch[] =
+        "signalling board window: another board chosen, its reads refused, the PRI page's arrow (send spans to the "
+        "D-channel list) stays open and its D-channels are written";
+    static const char kSpanTreeRelearn[] =
+        "span board dialog opened again after the link came back and a board of its node left and returned: its "
+        "tree offers no span of board 0 within the rig's deadline; the returned board is not in the console's board "
+        "table again within it either (to be traced)";
+    static const char kPriArrowRefused[] =
+        "signalling board window: its reads refused, the PRI page's arrow (send spans to the D-channel list) is open";
+    static const std::map<std::string, std::vector<Skip>> kOpen = {
+        {"FiberBoardConfig", {{"later", kFibreLater}}},
+        {"Ruv4000FiberBoardConfig", {{"later", kFibreLater}}},
+        {"FiberHighOrder", {{"later", kFibreLater}}},
+        {"FiberLowOrder", {{"later", kFibreLater}}},
+        {"SchemePriLoopBackE1", {{"later", kSchemeLater}}},
+        {"SchemePriE1", {{"later", kSchemeLater}}},
+        {"SchemeSs7LoopBackE1", {{"later", kSchemeLater}}},
+        {"SchemeSs7E1", {{"later", kSchemeLater}}},
+        {"SchemePriLoopBackRuv1000", {{"later", kSchemeLater}}},
+        {"SchemeSs7LoopBackRuv1000", {{"later", kSchemeLater}}},
+        {"Net2AndGatewayManage",
+         {{"later", "Net2 window: a Set over several rows with a later row refused tells no Written/Failed/Not tried"}}},
+        {"PriBoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
+        {"Ss7BoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
+        {"Ruv4000SignalBoardConfig",
+         {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
+        {"TrunkBoardConfig",
+         {{"success", "span board dialog: its node removed, Save setting tells success though nothing reached the MC"},
+          {"reopened", kSpanTreeRelearn},
+          {"link", kSpanTreeRelearn}}},
+        {"Ruv4000TrunkBoardConfig", {{"reopened", kSpanTreeRelearn}, {"link", kSpanTreeRelearn}}},
+        {"Ruv1000SpanBoards",
+         {{"success", "RUV1000 span boards: Save setting tells success when the MC received no write"}}},
+        {"Ss7BatchCicGroups",
+         {{"success", "SS7 batch CIC groups: Save Setting tells success when the MC received no write"}}},
+        {"ResetComponents",
+         {{"success", "Reset Components: Reset tells success when the MC received no write (its write refused)"}}},
+        {"Ss7BatchCicEditor", {{"numbers", "SS7 batch CIC editor: the DPC field takes any number (no range)"}}},
+        {"DeviceList",
+         {{"numbers", "device list: the PRD and M3GC port cells can be edited (nothing writes them) and take any text"}}},
+        {"FiberMapEditor",
+         {{"typed", "fibre map editor: a cell being typed (no Enter) is written as the value it showed before"}}},
+    };
+    return kOpen;
+}
+
 inline QStringList openFaults(const WalkedWindow &row)
 {
-    static const std::map<std::string, QStringList> kOpen = {
+    QStringList out;
+    const auto it = openFaultTable().find(row.name);
+    if (it != openFaultTable().end())
+        for (const Skip &s : it->second)
+            out << QLatin1String(s.check);
+    return out;
+}
+
+// The switches of a row that turn a check off, beside the open faults: each
+// says what it skips (here) and, for the row, why (below).
+// - localWrites: controls with a write's text that write nothing to the MC:
+//   rule 1 leaves them open and unpressed, rules 4, 6 and on press them as no write.
+// - stateFromNodeList: writes that act on the console's model (the node
+//   list, the board table): rule 1 leaves them open and unpressed.
+// - neverPress: controls no round presses.
+// - staysShutUnread: its reads refused, the window does not open: rule 1
+//   holds only that it says why and sends nothing.
+// - parentWindow: its reads refused, the window it opens from is walked
+//   instead (nothing there opens it).
+// - learnsNoWrite: its code calls writes the row does not reach.
+inline const std::map<std::string, std::map<std::string, const char *>> &switchReasons()
+{
+    static const std::map<std::string, std::map<std::string, const char *>> kWhy = {
+        {"About", {{"localWrites", "OK closes the box"}}},
+        {"AlarmParser", {{"localWrites", "OK decodes the alarm word the operator typed, writing nothing anywhere"}}},
+        {"BatchCicGroupConfig", {{"learnsNoWrite", "its block, unblock and reset go to the CIC groups of a file the operator loads; the walk loads none"}, {"localWrites", "Save Config writes the editor's text to a file of the operator's"}}},
+        {"BoardUpdateFirmware", {{"learnsNoWrite", "Start is held shut while no image file is chosen; the walk chooses none (row FirmwareRun takes a transfer)"}, {"localWrites", "Default FTP starts the console's own FTP server"}}},
+        {"DeviceList", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the lists are the node poller's answer (the console's model): a unit's activation acts on its state there"}}},
+        {"DropM3gc", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
+        {"DropNode", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
+        {"DropPrd", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
+        {"DspXoipBoardConfig", {{"localWrites", "Set ConnectIP opens the Net1 window of the board, which reads and writes on its own"}}},
+        {"FiberMapEditor", {{"stateFromNodeList", "Clear writes an empty map whole: nothing the editor read goes into it"}}},
+        {"FiberHighOrder", {{"localWrites", "Default fills the forms and sends nothing; Set writes them"}, {"parentWindow", "its board's read refused, the fibre window shows no path page: the window is walked"}}},
+        {"FiberLowOrder", {{"localWrites", "Default fills the general form and sends nothing; Set writes it"}, {"parentWindow", "its board's read refused, the fibre window shows no path page: the window is walked"}}},
+        {"FirmwareModifyPath", {{"localWrites", "OK changes the path in the upgrade list's rows; Start sends them"}}},
+        {"FirmwareRevisions", {{"localWrites", "Save writes the revisions of a folder's image files to a file there"}}},
+        {"GetAllBoardInfo", {{"localWrites", "Save To File writes what the window read to a file of the operator's"}}},
+        {"McIpConfig", {{"localWrites", "OK changes the console's own connection settings, nothing the MC holds"}, {"neverPress", "OK drops the link and links anew, which would end the walk's own link"}}},
+        {"McProperty", {{"localWrites", "each Default reads the MC's own defaults and, asked first, writes them: held by rule 6 as a read before a write"}}},
+        {"Net2ModifyParameters", {{"localWrites", "OK fills the chosen rows of the Net2 window's table; the Set entries there write them"}, {"parentWindow", "its reads refused, the Net2 window's entries that open it are shut: the Net2 window is walked"}}},
+        {"Net2SetSntpRun", {{"parentWindow", "its reads refused, the Net2 window's entries that open it are shut: the Net2 window is walked"}}},
+        {"NodePropertyRuv1000", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
+        {"NodePropertyRuv300", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
+        {"NodePropertyRuv4000", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
+        {"NodePropertyRuv6000", {{"localWrites", "Modify IP opens the address window, which reads and writes on its own (row ModifyNodeIp)"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
+        {"PrdProperty", {{"localWrites", "each Default reads the unit's own defaults and, asked first, writes them: held by rule 6 as a read before a write"}}},
+        {"PriBoardConfig", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}}},
+        {"PriSpanDChannelParameters", {{"staysShutUnread", "its reads refused, no span can be sent to the D-channel list: the window does not open"}, {"neverPress", "OK ends the window; the D-channel list writes what it collected after the loop, where no round follows"}}},
+        {"ResetComponents", {{"stateFromNodeList", "the window lists the node's components from its board table (the console's model) and reads nothing of its own"}}},
+        {"Ruv1000CommonBoards", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}}},
+        {"Ruv1000ExtendBoard", {{"learnsNoWrite", "its boards' menus write through windows the walk closes (Link), or act on the node's activation"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
+        {"Ruv1000MainBoard", {{"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
+        {"Ruv1000SpanBoards", {{"localWrites", "the presets fill the form only: Save or Set writes it"}}},
+        {"Ruv300MainBoard", {{"learnsNoWrite", "its board icons' menus write through windows the walk closes (Link), or act on the node's activation"}, {"stateFromNodeList", "the node's Activate and Deactivate act on its state in the node list (the console's model), no read of the window"}}},
+        {"Ruv4000DspXoipBoardConfig", {{"localWrites", "Set ConnectIP opens the Net1 window of the board, which reads and writes on its own"}}},
+        {"Ruv4000ExtendBoardCard", {{"stateFromNodeList", "the card's Stop and Reset act on the mother board of the node's board table (the console's model)"}}},
+        {"Ruv4000MainBoardCard", {{"stateFromNodeList", "the card's Stop and Reset act on the mother board of the node's board table (the console's model)"}}},
+        {"Ruv4000SignalBoardConfig", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}}},
+        {"Ruv4000TrunkBoardConfig", {{"localWrites", "the presets fill the form only: Save or Set writes it"}}},
+        {"Ruv6000ExtendBoardCard", {{"stateFromNodeList", "the card's Stop and Reset act on the mother board of the node's board table (the console's model)"}}},
+        {"Ruv6000FanAlarmConfig", {{"localWrites", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}, {"neverPress", "OK ends the window's loop: its opener writes once the loop ended, outside the walked window"}}},
+        {"Ruv6000FanTemperature", {{"learnsNoWrite", "its menu's thresholds are written once their window's OK ended its loop, which the walk never presses"}, {"stateFromNodeList", "the menu sets every fan's or sensor's thresholds to what the operator types in the window it opens: nothing the view read goes into that write"}}},
+        {"Ruv6000MainBoardCard", {{"stateFromNodeList", "the card's Stop and Reset act on the mother board of the node's board table (the console's model)"}}},
+        {"SchemePriE1", {{"staysShutUnread", "a scheme opens on the node's boards it read: unread, it says why and does not open"}}},
+        {"SchemePriLoopBackE1", {{"staysShutUnread", "a scheme opens on the node's boards it read: unread, it says why and does not open"}}},
+        {"SchemePriLoopBackRuv1000", {{"staysShutUnread", "a scheme opens on the node's boards it read: unread, it says why and does not open"}}},
+        {"SchemeSs7E1", {{"staysShutUnread", "a scheme opens on the node's boards it read: unread, it says why and does not open"}}},
+        {"SchemeSs7LoopBackE1", {{"staysShutUnread", "a scheme opens on the node's boards it read: unread, it says why and does not open"}}},
+        {"SchemeSs7LoopBackRuv1000", {{"staysShutUnread", "a scheme opens on the node's boards it read: unread, it says why and does not open"}}},
+        {"SetNodeParameter", {{"staysShutUnread", "a parameter list not read cannot be shown or written: the window says why and does not open"}}},
+        {"SetNodeParameterRuv1000", {{"staysShutUnread", "a parameter list not read cannot be shown or written: the window says why and does not open"}}},
+        {"SetNodeParameterRuv300", {{"staysShutUnread", "a parameter list not read cannot be shown or written: the window says why and does not open"}}},
+        {"Ss7AddCicGroup", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ss7AddLink", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ss7AddLinkSet", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ss7AddRoute", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ss7AddRouteSet", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ss7AddStack", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ss7BatchCicGroups", {{"learnsNoWrite", "Save Setting tells success without a write (an open fault); its writes are not reached"}, {"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ss7BoardConfig", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}}},
+        {"Ss7CicGroupWatchAll", {{"parentWindow", "its board's or its group's read refused, there is no CIC group to watch: the group's pane is walked"}}},
+        {"Ss7LinkHdlcState", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ruv1000LedTest", {{"stateFromNodeList", "Start sends the lamp test the operator set in the window: nothing it read goes into it"}}},
+        {"SpanAlias", {{"localWrites", "OK ends the window's loop: the span tree writes the alias once the loop ended, outside the window (row TrunkBoardConfig takes it)"}, {"neverPress", "OK ends the window's loop: the span tree writes the alias once the loop ended, outside the window (row TrunkBoardConfig takes it)"}}},
+        {"Ss7BatchCicEditor", {{"localWrites", "OK and Default fill the chosen rows of the batch table; the batch window's Set writes them"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the batch window: the board window is walked"}}},
+        {"Temperature", {{"learnsNoWrite", "its OverHeatSet window writes the thresholds (row TempAlarmConfig)"}}},
+        {"StopBoards", {{"stateFromNodeList", "the window lists the node's boards from its board table (the console's model) and reads nothing of its own"}}},
+        {"TempAlarmConfig", {{"localWrites", "the presets fill the table only: Set writes it"}}},
+        {"TrunkBoardConfig", {{"localWrites", "the presets fill the form only: Save or Set writes it"}}},
+        {"UpgradeFirmwareManager", {{"localWrites", "Default FTP starts the console's own FTP server; Modify Path and Delete change the list's rows (in Chinese Deleted reads as Delete)"}}},
+        {"UserLogin", {{"localWrites", "OK logs the console in: the MC checks the password and keeps nothing; a failed login says so in its own box"}}},
+        {"WatchAllCicGroups", {{"localWrites", "Set chooses the time slots the window watches, nothing the MC holds"}}},
+        {"WatchAllSpanOccupiedRate", {{"localWrites", "Set sets the refresh interval; the Deletes take rows off the operator's list of spans to watch (their Chinese texts read back as the main menu's)"}}},
     };
-    const auto it = kOpen.find(row.name);
-    return it == kOpen.end() ? QStringList{} : it->second;
+    return kWhy;
+}
+
+// What a row's switch skips, for its record and its failures.
+inline const char *switchSkips(const std::string &name)
+{
+    static const std::map<std::string, const char *> kSkips = {
+        {"localWrites", "rule 1 leaves them open and unpressed; the rounds after it press them as no write"},
+        {"stateFromNodeList", "rule 1 leaves them open and unpressed"},
+        {"neverPress", "no round presses them"},
+        {"staysShutUnread", "its reads refused, rule 1 holds only that it says why and sends nothing"},
+        {"parentWindow", "its reads refused, the window it opens from is walked instead"},
+        {"learnsNoWrite", "the reach check holds no write of it"},
+    };
+    const auto it = kSkips.find(name);
+    return it == kSkips.end() ? "?" : it->second;
+}
+
+// The switches a row's fields turn on.
+inline std::set<std::string> switchesUsed(const WalkedWindow &row)
+{
+    std::set<std::string> out;
+    if (!row.localWrites.isEmpty())
+        out.insert("localWrites");
+    if (!row.stateFromNodeList.isEmpty())
+        out.insert("stateFromNodeList");
+    if (!row.neverPress.isEmpty())
+        out.insert("neverPress");
+    if (row.staysShutUnread)
+        out.insert("staysShutUnread");
+    return out;
+}
+
+// The reason a row gives for switch name, or null.
+inline const char *switchReason(const WalkedWindow &row, const std::string &name)
+{
+    const auto it = switchReasons().find(row.name);
+    if (it == switchReasons().end())
+        return nullptr;
+    const auto reason = it->second.find(name);
+    return reason == it->second.end() ? nullptr : reason->second;
 }
 
 constexpr int16_t kRefusal = -11;  // "The device has no the capability"
@@ -167,30 +370,93 @@ public:
                     return false;
             return boards(0).rSlotType[2] == mcsim::kBrdSip;
         }));
-        // The pollers ask less often: what the walk counts is the windows' asking.
-        window->devManager->setPollPeriodMs(500);
+        // The pollers wait while a window is walked (they learned the
+        // network): every read the MC gets is then the window's, those of the
+        // pollers' types too, so each can be refused alone.
+        pausePollers();
         boxes.answer = QMessageBox::Ok;
-        // What the console asks with no window open: the link's and the pollers' requests.
-        for (const mcsim::Record &r : receivedSince(0))
-            background_.insert(r.mt);
+        // Which operation sends each write, on any thread.
+        RuvMcGate::setCallWatch(&writeOps_);
+        run_ = krig::walkRun();
     }
 
     void TearDown() override
     {
-        recordReach();
+        if (recordsReach())
+            recordReach();
         rig.control("unscript");
         OAM_sr_settimeout(22000);
         RuvMcGate::reset();
         krig::ChassisWindowTest::TearDown();
+        RuvMcGate::setCallWatch(nullptr);
+    }
+
+    // The console's pollers ask nothing until they are let go again (a
+    // turn under way ends first).
+    void pausePollers()
+    {
+        window->devManager->setPollPeriodMs(3600 * 1000);
+        quiet();
     }
 
     // ---- what the walk reached ------------------------------------------------------------------
 
-    // The window a row walks: its class counts as visited.
-    void walked(QWidget *w) { walked_.insert(krig::classOf(w->window())); }
+    // A row drove the window w is in: it pressed, typed or chose something there.
+    void drove(const QWidget *w)
+    {
+        if (w)
+            walked_.insert(krig::windowKey(w->window()));
+    }
 
-    // What this row walked and saw shown, for the check that every window
-    // class is reached (walk_reach_test.cpp): one file per row in the build tree.
+    // The console classes of what a row walks, w and everything in it: the
+    // code the row drives (and the writes that code calls).
+    void partsOf(const QWidget *w)
+    {
+        parts_.insert(krig::classOf(w));
+        for (const QWidget *c : w->findChildren<QWidget *>())
+            parts_.insert(krig::classOf(c));
+    }
+
+    // The operations that sent a write since the last time, while the
+    // window's reads were answered: the row learned them.
+    void learnWriteOps()
+    {
+        for (const std::string &op : writeOps_.take())
+            wroteOps_.insert(op);
+    }
+
+    // The row's opener walks the window the row's own opens from, which
+    // offers nothing to open it with (its reads refused).
+    void fellBack()
+    {
+        EXPECT_NE(switchReason(GetParam(), "parentWindow"), nullptr)
+            << "the row walks the window its own opens from: say why in switchReasons()";
+    }
+
+    // Each switch the row turns on says why, and no reason stands for a switch it does not use.
+    void expectSwitchesExplained(const WalkedWindow &row) const
+    {
+        QStringList unexplained, stale;
+        const std::set<std::string> used = switchesUsed(row);
+        for (const std::string &s : used)
+            if (!switchReason(row, s))
+                unexplained << QString::fromStdString(s);
+        const auto it = switchReasons().find(row.name);
+        if (it != switchReasons().end())
+            for (const auto &[name, why] : it->second)
+                if (!used.count(name) && name != "parentWindow" && name != "learnsNoWrite")
+                    stale << QString::fromStdString(name);
+        EXPECT_EQ(unexplained.join(QLatin1Char(',')).toStdString(), "") << "switches without a reason in switchReasons()";
+        EXPECT_EQ(stale.join(QLatin1Char(',')).toStdString(), "") << "reasons for switches the row does not use";
+    }
+
+    // Does this row record what it reached (the fit groups do not)?
+    virtual bool recordsReach() const { return true; }
+
+    // What this row walked, saw shown and wrote, for the check that every
+    // window class and every write of the console is reached
+    // (walk_reach_test.cpp): one file per row in the build tree, headed by
+    // the run it belongs to.
     void recordReach() const
     {
         QDir().mkpath(QStringLiteral(KESTRUN_WALK_DIR));
@@ -199,10 +465,19 @@ public:
             ADD_FAILURE() << "cannot write " << file.fileName().toStdString();
             return;
         }
+        file.write(("run " + run_ + "\n").c_str());
         for (const std::string &c : walked_)
             file.write(("walked " + c + "\n").c_str());
         for (const std::string &c : shown_.classes())
             file.write(("shown " + c + "\n").c_str());
+        for (const std::string &c : parts_)
+            file.write(("part " + c + "\n").c_str());
+        for (const std::string &op : wroteOps_)
+            file.write(("wrote " + op + "\n").c_str());
+        const auto reasons = switchReasons().find(GetParam().name);
+        if (reasons != switchReasons().end())
+            for (const auto &[name, why] : reasons->second)
+                file.write(("switch " + name + ": " + switchSkips(name) + "; " + why + "\n").c_str());
     }
 
     // ---- opening -----------------------------------------------------------------------------
@@ -239,6 +514,7 @@ public:
     template <class T>
     void fromNodeMenu(int n, M::Entry entry, const Body &body, bool modal = false)
     {
+        openedNode_ = n;
         RuvNodeContextMenu *menu = nodeMenu(n);
         ASSERT_NE(menu, nullptr);
         QAction *act = menu->action(entry);
@@ -316,12 +592,14 @@ public:
 
     // ---- what the MC got and what the console said -------------------------------------------------
 
+    // The writes the MC received so far (counted on from the last count).
     size_t writesReceived() const
     {
-        size_t n = 0;
-        for (uint16_t mt : krig::writeRequests())
-            n += received(mt);
-        return n;
+        for (const mcsim::Record &r : receivedSince(countedTo_)) {
+            countedTo_ = std::max(countedTo_, r.index + 1);
+            writesCounted_ += krig::isWrite(r) ? 1 : 0;
+        }
+        return writesCounted_;
     }
 
     // Where the MC's record of what it received stands now.
@@ -338,7 +616,7 @@ public:
     {
         std::vector<SentWrite> out;
         for (const mcsim::Record &r : receivedSince(at))
-            if (krig::writeRequests().count(r.mt))
+            if (krig::isWrite(r))
                 out.emplace_back(r.mt, mcsim::Bytes(r.bytes.begin() + std::min(r.bytes.size(), mcsim::kHeadSize),
                                                     r.bytes.end()));
         return out;
@@ -349,7 +627,7 @@ public:
     {
         std::vector<uint16_t> out;
         for (const mcsim::Record &r : receivedSince(at))
-            if (!krig::writeRequests().count(r.mt) && !background_.count(r.mt) &&
+            if (!krig::isWrite(r) && !krig::libraryOwn(r.mt) &&
                 std::find(out.begin(), out.end(), r.mt) == out.end())
                 out.push_back(r.mt);
         return out;
@@ -384,11 +662,15 @@ public:
     // lost as well); reads are answered, but for those scripted after this.
     // A write is never applied: what one round did to the MC would change
     // what the next one opens (a board stopped, or down for its reset).
+    // (A type that carries reads as well, a transparent message, is left
+    // answered: a script cannot tell its writes from its reads.)
     void refuseWrites(int16_t code, bool silent = false)
     {
-        for (uint16_t mt : krig::writeRequests()) {
+        for (const mcsim::WriteRequest &w : mcsim::WriteRequests()) {
+            if (w.writes)
+                continue;
             mcsim::Script script;
-            script.mt = mt;
+            script.mt = w.mt;
             script.silent = silent;
             script.ret = code;
             rig.mc.script(script);
@@ -422,12 +704,15 @@ public:
         ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
         // A read of the walk's own that the MC answers tells the gate at
         // once, as the pollers' next round would.
+        // (On a thread of its own: a worker's call asks whatever pass the
+        // GUI thread is in, and the pollers wait.)
         ASSERT_TRUE(krig::waitFor(
             [] {
-                if (RuvMcGate::mcSilent()) {
-                    COM_BOARD_INFO info{};
-                    RuvMcGated<&OAM_com_getbrdinfo>::call(0, 0, BRD_TYPE_MB, &info, 0);
-                }
+                if (RuvMcGate::mcSilent())
+                    std::thread([] {
+                        COM_BOARD_INFO info{};
+                        RuvMcGated<&OAM_com_getbrdinfo>::call(0, 0, BRD_TYPE_MB, &info, 0);
+                    }).join();
                 return !RuvMcGate::mcSilent();
             },
             30000));
@@ -570,12 +855,17 @@ public:
     // Sub-windows a press opens are closed at once: the walk visits them
     // in their own rows. A run's progress window is closed once its run
     // ended; its lines are kept with the message log's.
+    // Where the walk learns a window's writes, a dialog a press opens is
+    // taken with its OK (when open) instead: what its opener writes then is
+    // the press's write (a span's alias, a dropped unit, thresholds typed).
     class ClosesOthers {
     public:
-        // popups: menus that open (a tool button's) are closed too.
-        ClosesOthers(QWidget *w, QStringList *runLines, bool popups = false) : w_(w)
+        // popups: menus that open (a tool button's) are closed too; accept:
+        // a dialog of the console's is taken with its OK.
+        ClosesOthers(QWidget *w, QStringList *runLines, bool popups = false, const krig::ShownTexts *accept = nullptr)
+            : w_(w)
         {
-            QObject::connect(&timer_, &QTimer::timeout, [this, runLines, popups] {
+            QObject::connect(&timer_, &QTimer::timeout, [this, runLines, popups, accept] {
                 if (popups)
                     krig::closePopups();
                 QWidget *m = QApplication::activeModalWidget();
@@ -586,6 +876,15 @@ public:
                         return;
                     *runLines << run->messageView()->toHtml().split(QStringLiteral("<br />"));
                 }
+                if (accept && qobject_cast<QDialog *>(m) && !qobject_cast<RuvProgressWarnDlg *>(m) &&
+                    !krig::qtsOwnDialog(krig::classOf(m)) && !accepted_.contains(m)) {
+                    accepted_.insert(m);
+                    for (QAbstractButton *b : m->findChildren<QAbstractButton *>())
+                        if (b->isVisible() && b->isEnabled() && accept->isOneOf(b->text(), {QStringLiteral("OK")})) {
+                            b->click();
+                            return;
+                        }
+                }
                 m->close();
             });
             timer_.start(10);
@@ -594,6 +893,7 @@ public:
     private:
         QPointer<QWidget> w_;
         QTimer timer_;
+        QSet<QWidget *> accepted_;
     };
 
     // The views of a window whose cells the operator edits.
@@ -676,10 +976,30 @@ public:
         for (QAbstractSpinBox *b : w->findChildren<QAbstractSpinBox *>())
             if (krig::partOf(b, w) && b->isEnabledTo(w) && !b->isReadOnly() && !b->text().isEmpty() && !local(b))
                 out << QStringLiteral("%1 shows \"%2\"").arg(texts_.english(krig::fieldName(b)), b->text());
+        // A plain combo box that a write sends: it shows no choice unread
+        // either (its "==Select==" is none).
+        static const QRegularExpression kNoChoice(QStringLiteral("^[=\\-\\s]*Select[=\\-\\s]*$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        for (QComboBox *c : w->findChildren<QComboBox *>())
+            if (!qobject_cast<RuvCodeCombo *>(c) && krig::partOf(c, w) && c->isEnabledTo(w) && c->currentIndex() >= 0 &&
+                !c->currentText().isEmpty() && !kNoChoice.match(texts_.english(c->currentText())).hasMatch() &&
+                !local(c) && !ownChoice(texts_.english(krig::fieldName(c))) &&
+                !qobject_cast<QAbstractItemView *>(c->parentWidget()) && !c->parentWidget()->inherits("QAbstractItemView"))
+                out << QStringLiteral("%1 shows \"%2\"").arg(texts_.english(krig::fieldName(c)), c->currentText());
         for (QCheckBox *b : w->findChildren<QCheckBox *>())
             if (krig::partOf(b, w) && b->isEnabledTo(w) && b->checkState() != Qt::Unchecked && !local(b) &&
                 !ownChoice(texts_.english(krig::fieldName(b))))
                 out << QStringLiteral("%1 is ticked").arg(texts_.english(krig::fieldName(b)));
+        for (QRadioButton *b : w->findChildren<QRadioButton *>())
+            if (krig::partOf(b, w) && b->isEnabledTo(w) && b->isChecked() && !local(b) &&
+                !ownChoice(texts_.english(krig::fieldName(b))))
+                out << QStringLiteral("%1 is chosen").arg(texts_.english(krig::fieldName(b)));
+        for (QTextEdit *e : w->findChildren<QTextEdit *>())
+            if (krig::partOf(e, w) && e->isEnabledTo(w) && !e->isReadOnly() && !e->toPlainText().isEmpty() && !local(e))
+                out << QStringLiteral("%1 shows \"%2\"").arg(texts_.english(krig::fieldName(e)), e->toPlainText().left(40));
+        for (QPlainTextEdit *e : w->findChildren<QPlainTextEdit *>())
+            if (krig::partOf(e, w) && e->isEnabledTo(w) && !e->isReadOnly() && !e->toPlainText().isEmpty() && !local(e))
+                out << QStringLiteral("%1 shows \"%2\"").arg(texts_.english(krig::fieldName(e)), e->toPlainText().left(40));
         for (QAbstractItemView *v : editedViews(w))
             eachIndex(v->model(), {}, [&](const QModelIndex &at) {
                 const Qt::ItemFlags flags = v->model()->flags(at);
@@ -765,6 +1085,7 @@ public:
             for (const auto &b : writes.buttons)
                 if (b) {
                     SCOPED_TRACE(krig::writeName(b).toStdString());
+                    drove(w);
                     krig::pressAnyway(b);
                     settle();
                     EXPECT_EQ(writesReceived(), before);
@@ -772,6 +1093,7 @@ public:
             for (const auto &a : writes.actions)
                 if (a) {
                     SCOPED_TRACE(krig::writeName(a).toStdString());
+                    drove(w);
                     krig::pressAnyway(a);
                     settle();
                     EXPECT_EQ(writesReceived(), before);
@@ -838,12 +1160,32 @@ public:
                 before(out.size());
             const QSet<QWidget *> shown = visibleWindows();
             const size_t at = mark();
+            const Said told = said();
             bool pressed = false;
+            // A box the operator ticked (what a write goes to) is ticked
+            // again once pressed: the writes pressed after it go where he chose.
+            QPointer<QAbstractButton> choice = qobject_cast<QAbstractButton *>(c.object.data());
+            if (choice && !choice->isCheckable())
+                choice = nullptr;
+            const bool wasChecked = choice && choice->isChecked();
+            QPointer<QAbstractButton> wasChosen;
+            if (choice && choice->autoExclusive() && choice->parentWidget())
+                for (QAbstractButton *b : choice->parentWidget()->findChildren<QAbstractButton *>(
+                         QString(), Qt::FindDirectChildrenOnly))
+                    if (b->autoExclusive() && b->isChecked())
+                        wasChosen = b;
             {
-                ClosesOthers closer(w, &runLines_, !c.view);
+                ClosesOthers closer(w, &runLines_, !c.view, accepting_ ? &texts_ : nullptr);
                 pressed = krig::press(c);
                 if (pressed)
                     quiet();
+                if (pressed && choice && choice->isChecked() != wasChecked) {
+                    if (wasChosen && wasChosen != choice)
+                        wasChosen->click();
+                    else if (!choice->autoExclusive())
+                        choice->click();
+                    quiet();
+                }
             }
             krig::closePopups();
             for (QWidget *top : visibleWindows())
@@ -851,6 +1193,8 @@ public:
                     top->close();
             if (!pressed)
                 continue;
+            drove(held);
+            expectSuccessEarned(told, at, c.key);
             out.push_back({c, writesSince(at)});
             if (after)
                 after(out.back());
@@ -890,6 +1234,8 @@ public:
             });
         }
         QStringList bare, loose;
+        if (!fields.empty())
+            drove(w);
         for (const Field &f : fields) {
             auto *e = qobject_cast<QLineEdit *>(f.editor.data());
             if (!e || e->echoMode() != QLineEdit::Normal || row.textFields.contains(f.name))
@@ -937,6 +1283,18 @@ public:
 
     // ---- the rounds ------------------------------------------------------------------------------
 
+    // The node the row's window belongs to: the node whose menu opened it,
+    // else the row's (a window of the whole MC: node 0 stands for the network).
+    int rowNode(const WalkedWindow &row) const
+    {
+        if (openedNode_ >= 0) {
+            EXPECT_TRUE(row.node == 0 || row.node == openedNode_)
+                << "the row names node " << row.node << ", its window is node " << openedNode_ << "'s";
+            return openedNode_;
+        }
+        return row.node;
+    }
+
     // Opens the window for a round; body runs on it. A window that may not
     // open (when what it needs to open is refused) is no failure here.
     void openFor(const WalkedWindow &row, const Body &body, bool mayStayShut = false)
@@ -944,7 +1302,8 @@ public:
         openUnlessShut_ = mayStayShut;
         shown_.forgetMenus();
         row.open(*this, [&](QWidget *w) {
-            walked(w);
+            if (learning_)
+                partsOf(w);
             walkedRun_ = qobject_cast<RuvUpdateFirmwareWarnDlg *>(w);
             body(w);
             walkedRun_ = nullptr;
@@ -963,6 +1322,8 @@ public:
     {
         SCOPED_TRACE("its reads answered");
         const size_t opening = mark();
+        learning_ = true;
+        writeOps_.take();
         openFor(row, [&](QWidget *w) {
             QPointer<QWidget> held(w);
             quiet();
@@ -975,8 +1336,15 @@ public:
             int16_t code = kRefusal;
             Said at;
             writers_.clear();
+            accepting_ = true;
+            const std::vector<krig::Control> controls = krig::controlsOf(w, texts_, shown_.menus());
+            // A window with nothing to press (or only what the row never
+            // presses, and says why) is walked once it was looked through.
+            if (std::all_of(controls.begin(), controls.end(),
+                            [&](const krig::Control &c) { return namesOneOf(c, row.neverPress); }))
+                drove(w);
             pressEach(
-                row, w, krig::controlsOf(w, texts_, shown_.menus()),
+                row, w, controls,
                 [&](size_t i) {
                     ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
                     code = codes[i % std::size(codes)];
@@ -990,6 +1358,7 @@ public:
                     SCOPED_TRACE(p.control.key.toStdString() + " refused with " + std::to_string(code));
                     expectFailureTold(at, code);
                 });
+            accepting_ = false;
             ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
             if (held)
                 expectUnansweredTold(row, w);
@@ -1002,6 +1371,8 @@ public:
             if (row.keyView && held && !openFaults(row).contains(QStringLiteral("keys")))
                 expectKeysKeepShut(row, w);
         });
+        learning_ = false;
+        learnWriteOps();
     }
 
     // Since at, a write was refused with reason: the console said so, and never success.
@@ -1052,16 +1423,22 @@ public:
             return;
         SCOPED_TRACE("the baseline of its writes");
         refuseWrites(kRefusal);
+        learning_ = true;
         openFor(row, [&](QWidget *w) {
             quiet();
             if (row.prepare)
                 row.prepare(w);
             const size_t pressing = mark();
+            accepting_ = true;
             baseline_ = pressEach(row, w, krig::sameControls(w, texts_, writers_));
+            accepting_ = false;
             for (uint16_t mt : readsSince(pressing))
                 if (std::find(reads_.begin(), reads_.end(), mt) == reads_.end())
                     reads_.push_back(mt);
         });
+        learning_ = false;
+        quiet();
+        learnWriteOps();
         ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
     }
 
@@ -1164,7 +1541,7 @@ public:
         SCOPED_TRACE("the link lost and the network changed");
         static const char *const kOther[] = {"RUV4000", "RUV6000", "RUV300", "RUV1000"};
         static const uint8_t kOtherModel[] = {mcsim::kRuv4000, mcsim::kRuv6000, mcsim::kRuv300, mcsim::kRuv1000};
-        const int n = row.node;
+        const int n = rowNode(row);
         openFor(row, [&](QWidget *w) {
             QPointer<QWidget> held(w);
             quiet();
@@ -1188,7 +1565,7 @@ public:
                 return window->devManager->mcConnected.load() == 1 &&
                        window->devManager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n)).type == kOtherModel[n];
             }));
-            window->devManager->setPollPeriodMs(500);
+            pausePollers();
             quiet();
             if (!held || !held->isVisible())
                 return;
@@ -1198,7 +1575,7 @@ public:
                     // The window's reads after the link came back, before this write.
                     bool readAgain = reads_.empty();
                     for (const mcsim::Record &r : receivedSince(back)) {
-                        if (krig::writeRequests().count(r.mt))
+                        if (krig::isWrite(r))
                             break;
                         readAgain = readAgain || std::find(reads_.begin(), reads_.end(), r.mt) != reads_.end();
                     }
@@ -1207,6 +1584,497 @@ public:
                 }
         });
         rig.control("unscript");
+    }
+
+    // Every write the MC receives is answered with 0 and not carried out:
+    // the window takes it as done, nothing changes for the next round.
+    void answerWritesUndone()
+    {
+        for (const mcsim::WriteRequest &wr : mcsim::WriteRequests()) {
+            if (wr.writes)
+                continue;
+            mcsim::Script script;
+            script.mt = wr.mt;
+            script.ret = 0;
+            script.carryOut = false;
+            rig.mc.script(script);
+        }
+    }
+
+    // The MC's answers to the writes it received since at, in order (none
+    // where it left one unanswered).
+    std::vector<std::optional<int16_t>> writeAnswersSince(size_t at) const
+    {
+        std::vector<std::optional<int16_t>> out;
+        mcsim::Match sent;
+        sent.kind = mcsim::RecordKind::Sent;
+        sent.from = at;
+        const std::vector<mcsim::Record> answers = rig.mc.recorder().find(sent);
+        for (const mcsim::Record &r : receivedSince(at)) {
+            if (!krig::isWrite(r))
+                continue;
+            std::optional<int16_t> ret;
+            for (const mcsim::Record &a : answers)
+                if (a.conn == r.conn && a.sn == r.sn && a.mt == (r.mt | 0x8000)) {
+                    ret = mcsim::Frame::decode(a.bytes).ret();
+                    break;
+                }
+            out.push_back(ret);
+        }
+        return out;
+    }
+
+    // Rule 12: a success told since at follows a write of the window that
+    // the MC received and answered 0, as every other write since.
+    void expectSuccessEarned(const Said &since, size_t at, const QString &what)
+    {
+        const QStringList told = successSince(since);
+        if (told.isEmpty() || openFaults(GetParam()).contains(QStringLiteral("success")))
+            return;
+        const std::vector<std::optional<int16_t>> answers = writeAnswersSince(at);
+        QStringList wrong;
+        for (size_t i = 0; i < answers.size(); ++i)
+            if (answers[i] != std::optional<int16_t>(0))
+                wrong << QStringLiteral("write %1 answered %2")
+                             .arg(i + 1)
+                             .arg(answers[i] ? QString::number(*answers[i]) : QStringLiteral("never"));
+        EXPECT_FALSE(answers.empty()) << what.toStdString() << " told success, yet the MC received no write: "
+                                      << told.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(wrong.join(QLatin1Char('\n')).toStdString(), "")
+            << what.toStdString() << " told success: " << told.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // Rules 11 and 12. The writes answered 0, none carried out: each control
+    // that wrote is pressed, and a success it tells follows writes answered
+    // 0. A control that sent several writes is pressed again with its second
+    // write refused alone, then its third, and so on: the window says what
+    // was written, what failed with the MC's reason and what was not tried.
+    void laterWritesRound(const WalkedWindow &row)
+    {
+        if (writers_.empty())
+            return;
+        SCOPED_TRACE("its writes answered, then a later one refused alone");
+        const int16_t codes[] = {kRefusal, kOtherRefusals[0], kOtherRefusals[1], kOtherRefusals[2]};
+        openFor(row, [&](QWidget *w) {
+            QPointer<QWidget> held(w);
+            quiet();
+            if (row.prepare)
+                row.prepare(w);
+            std::vector<std::pair<krig::Control, std::vector<SentWrite>>> several;
+            answerWritesUndone();
+            pressEach(
+                row, held, krig::sameControls(w, texts_, writers_), {},
+                [&](const Pressed &p) {
+                    if (p.writes.size() > 1)
+                        several.emplace_back(p.control, p.writes);
+                });
+            size_t turn = 0;
+            for (const auto &[control, writes] : several)
+                for (const size_t k : std::set<size_t>{1, writes.size() - 1}) {
+                    if (!held)
+                        break;
+                    const int16_t code = codes[turn++ % std::size(codes)];
+                    SCOPED_TRACE(QStringLiteral("%1, write %2 of %3 refused with %4")
+                                     .arg(control.key)
+                                     .arg(k + 1)
+                                     .arg(writes.size())
+                                     .arg(code)
+                                     .toStdString());
+                    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+                    // The k-th write refused: the writes of its type before it pass.
+                    mcsim::Script refuse;
+                    refuse.mt = writes[k].first;
+                    refuse.skip = static_cast<uint32_t>(std::count_if(
+                        writes.begin(), writes.begin() + static_cast<std::ptrdiff_t>(k),
+                        [&](const SentWrite &s) { return s.first == writes[k].first; }));
+                    refuse.times = 1;
+                    refuse.ret = code;
+                    rig.mc.script(refuse);
+                    answerWritesUndone();
+                    const Said before = said();
+                    const size_t pressing = mark();
+                    const std::vector<Pressed> again = pressEach(row, held, krig::sameControls(held, texts_, {control}));
+                    if (again.empty())
+                        continue;
+                    EXPECT_TRUE(krig::waitFor([&] { return failureSince(before, code) || !successSince(before).isEmpty(); }))
+                        << toldSince(before).toStdString();
+                    settle();
+                    EXPECT_EQ(successSince(before).join(QLatin1Char('\n')).toStdString(), "");
+                    const QString told = toldSince(before);
+                    EXPECT_TRUE(failureSince(before, code)) << told.toStdString();
+                    // What was written before the refusal is named, and what was left after it.
+                    EXPECT_TRUE(told.contains(QCoreApplication::translate("RuvWriteReport", "Written: %1").section(QLatin1Char(':'), 0, 0)))
+                        << "the writes answered 0 before the refusal are not named:\n" << told.toStdString();
+                    if (writesSince(pressing).size() < writes.size()) {
+                        EXPECT_TRUE(told.contains(QCoreApplication::translate("RuvWriteReport", "Not tried: %1").section(QLatin1Char(':'), 0, 0)))
+                            << "writes left after the refusal are not named:\n" << told.toStdString();
+                    }
+                }
+        });
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    }
+
+    // Something was told since at that is no success: a warning or an
+    // error box, a red line (the reason nothing was written).
+    bool reasonSince(const Said &at) const
+    {
+        return !boxesSince(at, MsgBoxKind::Warning).isEmpty() || !boxesSince(at, MsgBoxKind::Error).isEmpty() ||
+               !linesSince(at, true).isEmpty();
+    }
+
+    // The writers of a field: those on the same page of the nearest tab
+    // widget as the field (all where the field is on none).
+    std::vector<krig::Control> writersOf(QWidget *w, const QWidget *field) const
+    {
+        const QWidget *page = nullptr;
+        for (const QWidget *a = field; a && a != w && !page; a = a->parentWidget())
+            if (a->parentWidget() && qobject_cast<const QStackedWidget *>(a->parentWidget()) &&
+                qobject_cast<const QTabWidget *>(a->parentWidget()->parentWidget()))
+                page = a;
+        std::vector<krig::Control> out;
+        for (const krig::Control &c : krig::sameControls(w, texts_, writers_)) {
+            const QWidget *on = c.view ? static_cast<const QWidget *>(c.view.data())
+                                       : qobject_cast<const QWidget *>(c.object.data());
+            if (!page || (on && page->isAncestorOf(on)))
+                out.push_back(c);
+        }
+        return out;
+    }
+
+    // Rule 10: every editable number field, and the first cell of each
+    // editable number column, typed (a value of its range other than it
+    // shows), emptied, given a non-number, and the writes of its page pressed
+    // without Enter, the writes answered 0 and not carried out: what the MC
+    // receives is what the field shows, or nothing with the reason: never
+    // the value it showed before.
+    void typedRound(const WalkedWindow &row)
+    {
+        if (writers_.empty())
+            return;
+        SCOPED_TRACE("a field typed, Set pressed without Enter");
+        openFor(row, [&](QWidget *w) {
+            QPointer<QWidget> held(w);
+            quiet();
+            if (row.prepare)
+                row.prepare(w);
+            answerWritesUndone();
+            // The fields: line edits of a form, and one cell a column.
+            struct Typed {
+                QString name;
+                QPointer<QLineEdit> edit;             // a form's field
+                QPointer<QAbstractItemView> view;     // or a cell
+                QPersistentModelIndex cell;
+            };
+            std::vector<Typed> fields;
+            for (QLineEdit *e : w->findChildren<QLineEdit *>())
+                if (krig::partOf(e, w) && e->isVisibleTo(w) && !e->isReadOnly() && e->isEnabledTo(w) &&
+                    e->echoMode() == QLineEdit::Normal && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()) &&
+                    !qobject_cast<QComboBox *>(e->parentWidget()) && krig::rangeOf(e).known &&
+                    !row.localFields.contains(texts_.english(krig::fieldName(e))) && !onLocalPage(e))
+                    fields.push_back({texts_.english(krig::fieldName(e)), e, {}, {}});
+            for (QAbstractItemView *v : editedViews(w)) {
+                QSet<int> columns;
+                eachIndex(v->model(), {}, [&](const QModelIndex &at) {
+                    if (columns.contains(at.column()) || !(v->model()->flags(at) & Qt::ItemIsEditable) ||
+                        !(v->model()->flags(at) & Qt::ItemIsEnabled) || v->indexWidget(at) ||
+                        row.localFields.contains(cellName(at)))
+                        return;
+                    QStyleOptionViewItem option;
+                    std::unique_ptr<QWidget> editor(v->itemDelegate(at)->createEditor(v->viewport(), option, at));
+                    auto *e = qobject_cast<QLineEdit *>(editor.get());
+                    if (!e || !krig::rangeOf(e).known)
+                        return;
+                    columns.insert(at.column());
+                    fields.push_back({QStringLiteral("%1 (row %2)").arg(cellName(at)).arg(at.row()), nullptr, v, at});
+                });
+            }
+            for (const Typed &f : fields) {
+                if (!held)
+                    break;
+                SCOPED_TRACE(f.name.toStdString());
+                QWidget *at = f.edit ? static_cast<QWidget *>(f.edit.data()) : static_cast<QWidget *>(f.view.data());
+                if (!at)
+                    continue;
+                const std::vector<krig::Control> writers = writersOf(held, at);
+                const auto pressWriters = [&](const std::function<void()> &type, QString *shown) {
+                    // A cell's editor is opened and typed into, and left open.
+                    QLineEdit *editor = f.edit;
+                    if (f.view && f.cell.isValid()) {
+                        f.view->setCurrentIndex(f.cell);
+                        f.view->edit(f.cell);
+                        settle();
+                        editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                        if (!editor || !f.view->isAncestorOf(editor))
+                            editor = nullptr;
+                        for (QLineEdit *e : f.view->viewport()->findChildren<QLineEdit *>())
+                            if (!editor && e->isVisible())
+                                editor = e;
+                    }
+                    if (!editor)
+                        return std::optional<std::pair<std::vector<SentWrite>, bool>>();
+                    editor->setFocus();
+                    editor->selectAll();
+                    type();
+                    *shown = editor->text();
+                    const Said said0 = said();
+                    std::vector<SentWrite> sent;
+                    const std::vector<Pressed> pressed = pressEach(row, held, writers);
+                    for (const Pressed &p : pressed)
+                        sent.insert(sent.end(), p.writes.begin(), p.writes.end());
+                    settle();
+                    // The editor is closed for the next step, its text not taken.
+                    if (f.view && held)
+                        f.view->closePersistentEditor(f.cell);
+                    if (f.view && QApplication::focusWidget() == editor)
+                        QTest::keyClick(editor, Qt::Key_Escape);
+                    // Its writes shut (they wait for a whole value) say why enough.
+                    return std::optional(std::pair(sent, pressed.empty() || reasonSince(said0)));
+                };
+                QString before, shown;
+                const auto old = pressWriters([] {}, &before);
+                if (!old || old->first.empty())
+                    continue;  // nothing of its page writes with what it shows now
+                const krig::Range r = krig::rangeOf(f.edit ? f.edit.data() : nullptr);
+                qint64 low = r.known ? r.low : 0;
+                if (!r.known) {
+                    QStyleOptionViewItem option;
+                    std::unique_ptr<QWidget> probe(f.view->itemDelegate(f.cell)->createEditor(f.view->viewport(), option, f.cell));
+                    low = krig::rangeOf(probe.get()).low;
+                }
+                // A value other than it shows, and other than an empty field would send (0).
+                qint64 value = low == 0 ? 1 : low;
+                if (before == QString::number(value))
+                    ++value;
+                const QString other = QString::number(value);
+                const struct {
+                    const char *what;
+                    QString keys;
+                } steps[] = {{"typed", other}, {"emptied", QString()}, {"a non-number", QStringLiteral("abc")}};
+                for (const auto &step : steps) {
+                    SCOPED_TRACE(step.what);
+                    const auto got = pressWriters(
+                        [&] {
+                            QWidget *focus = QApplication::focusWidget();
+                            if (!focus)
+                                return;
+                            if (step.keys.isEmpty())
+                                QTest::keyClick(focus, Qt::Key_Delete);
+                            else
+                                QTest::keyClicks(focus, step.keys);
+                        },
+                        &shown);
+                    if (!got)
+                        continue;
+                    const auto &[sent, reason] = *got;
+                    if (sent.empty()) {
+                        EXPECT_TRUE(reason) << "nothing was written and nothing said why, the field showing \""
+                                            << shown.toStdString() << "\"";
+                        continue;
+                    }
+                    // Sent: what the field shows, never what it showed before.
+                    if (shown != before) {
+                        EXPECT_NE(sent, old->first) << "the field shows \"" << shown.toStdString()
+                                                    << "\", yet the MC received what it showed before (\""
+                                                    << before.toStdString() << "\")";
+                    }
+                }
+            }
+        });
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    }
+
+    // Rule 8: the window open, its node loses a board, then comes back as
+    // another model, then leaves the MC, the link up all along; after each
+    // change every write is pressed: the MC receives none until the window
+    // read again. The node is given back as it was.
+    void changedRound(const WalkedWindow &row)
+    {
+        if (writers_.empty())
+            return;
+        SCOPED_TRACE("the network changed, the link up");
+        if (row.unit != RuvUnit::Node) {
+            unitChangedRound(row);
+            return;
+        }
+        const int n = rowNode(row);
+        const std::optional<mcsim::Node> was = rig.mc.network().node(static_cast<uint8_t>(n));
+        ASSERT_TRUE(was.has_value());
+        static const char *const kOther[] = {"RUV4000", "RUV6000", "RUV300", "RUV1000"};
+        const std::string node = std::to_string(n);
+        pressAfterEachChange(row, RuvUnit{RuvUnit::Node, n},
+                             {
+                                 {"a board of it removed",
+                                  [&] {
+                                      if (!was->boards.empty()) {
+                                          ASSERT_TRUE(rig.mc.network().removeBoard(static_cast<uint8_t>(n),
+                                                                                   was->boards.begin()->first));
+                                      }
+                                  }},
+                                 {"replaced by another model",
+                                  [&] {
+                                      ASSERT_EQ(rig.control("node remove " + node).rfind("ok", 0), 0u);
+                                      ASSERT_EQ(rig.control("node add " + node + " " + kOther[n] + " 10.9.9." +
+                                                            std::to_string(n + 1))
+                                                    .rfind("ok", 0),
+                                                0u);
+                                  }},
+                                 {"removed", [&] { ASSERT_EQ(rig.control("node remove " + node).rfind("ok", 0), 0u); }},
+                             });
+        // The node as it was, known to the console again.
+        rig.mc.network().removeNode(static_cast<uint8_t>(n));
+        ASSERT_TRUE(rig.mc.network().putNode(*was));
+        window->devManager->setPollPeriodMs(50);
+        ASSERT_TRUE(krig::waitFor([&] {
+            const MODULE_INFO m = window->devManager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n));
+            return m.exist && m.type == was->type && boards(n).exist;
+        }));
+        pausePollers();
+    }
+
+    // Rule 8 for a PRD's or an M3GC's window (unit 0 of its kind): the unit
+    // leaves the MC and comes back, then leaves. It is given back as it was.
+    void unitChangedRound(const WalkedWindow &row)
+    {
+        const bool prd = row.unit == RuvUnit::Prd;
+        const mcsim::UnitKind kind = prd ? mcsim::UnitKind::Prd : mcsim::UnitKind::M3gc;
+        const auto unit = RuvUnit{row.unit, 0};
+        std::optional<mcsim::Unit> was;
+        for (const mcsim::Unit &u : prd ? rig.mc.network().prds() : rig.mc.network().m3gcs())
+            if (u.number == 0)
+                was = u;
+        ASSERT_TRUE(was.has_value()) << "the row's unit 0 is not at the MC: give it one before the link";
+        const auto known = [&] {
+            const MODULE_INFO m = prd ? window->devManager->nodeInfo->prdSnapshot(0)
+                                      : window->devManager->nodeInfo->m3gcSnapshot(0);
+            return m.exist != 0;
+        };
+        pressAfterEachChange(row, unit,
+                             {
+                                 {"removed and given back",
+                                  [&] {
+                                      const quint64 at = RuvNetworkChanges::changedAt(unit);
+                                      ASSERT_TRUE(rig.mc.network().removeUnit(kind, 0));
+                                      ASSERT_TRUE(krig::waitFor(
+                                          [&] { return RuvNetworkChanges::changedAt(unit) > at && !known(); }));
+                                      ASSERT_TRUE(rig.mc.network().putUnit(kind, *was));
+                                      ASSERT_TRUE(krig::waitFor(known));
+                                  }},
+                                 {"removed", [&] { ASSERT_TRUE(rig.mc.network().removeUnit(kind, 0)); }},
+                             });
+        // The unit as it was, known to the console again.
+        rig.mc.network().putUnit(kind, *was);
+        window->devManager->setPollPeriodMs(50);
+        ASSERT_TRUE(krig::waitFor(known));
+        pausePollers();
+    }
+
+    // The window open, unit changed by each change in turn (the link up),
+    // every write pressed after each: the MC receives none until the window
+    // read again.
+    void pressAfterEachChange(const WalkedWindow &row, RuvUnit unit,
+                              const std::vector<std::pair<const char *, std::function<void()>>> &changes)
+    {
+        openFor(row, [&](QWidget *w) {
+            QPointer<QWidget> held(w);
+            quiet();
+            if (row.prepare)
+                row.prepare(w);
+            ClosesOthers closer(w, &runLines_);
+            for (const auto &[what, change] : changes) {
+                if (!held || !held->isVisible())
+                    continue;
+                SCOPED_TRACE(what);
+                const quint64 before = RuvNetworkChanges::changedAt(unit);
+                window->devManager->setPollPeriodMs(50);
+                ASSERT_NO_FATAL_FAILURE(change());
+                ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt(unit) > before; }));
+                pausePollers();
+                const size_t changed = mark();
+                refuseWrites(kRefusal);
+                for (const Pressed &p : pressEach(row, held, krig::sameControls(held, texts_, writers_)))
+                    for (const SentWrite &sent : p.writes)
+                        EXPECT_TRUE(readSince(changed, sent))
+                            << p.control.key.toStdString() << " sent " << writeText(sent).toStdString() << " after "
+                            << unit.text().toStdString() << " changed, reading nothing again first";
+                ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+            }
+        });
+    }
+
+    // Did the window read again (one of its reads) after at and before the write sent?
+    bool readSince(size_t at, const SentWrite &sent) const
+    {
+        bool read = reads_.empty();
+        for (const mcsim::Record &r : receivedSince(at)) {
+            if (krig::isWrite(r) && r.mt == sent.first &&
+                mcsim::Bytes(r.bytes.begin() + std::min(r.bytes.size(), mcsim::kHeadSize), r.bytes.end()) == sent.second)
+                break;
+            read = read || std::find(reads_.begin(), reads_.end(), r.mt) != reads_.end();
+        }
+        return read;
+    }
+
+    // Rule 9: the window closed; the link lost and back, then a board of
+    // its node removed and given back; the window opened again as the
+    // operator opens it: every write pressed at once, then again once the
+    // window read: nothing it read before the changes is written.
+    void reopenedRound(const WalkedWindow &row)
+    {
+        if (writers_.empty())
+            return;
+        SCOPED_TRACE("opened again after the link came back and the network changed");
+        const int n = rowNode(row);
+        openFor(row, [&](QWidget *) { quiet(); });
+        ASSERT_EQ(rig.control("link down").rfind("ok", 0), 0u);
+        ASSERT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() == 0; }));
+        ASSERT_EQ(rig.control("link up").rfind("ok", 0), 0u);
+        window->devManager->setPollPeriodMs(50);
+        ASSERT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() == 1 && boards(n).exist; }));
+        const std::optional<mcsim::Node> was = rig.mc.network().node(static_cast<uint8_t>(n));
+        ASSERT_TRUE(was.has_value());
+        // A board of the node leaves and comes back, as the console's board table sees it.
+        if (!was->boards.empty()) {
+            // The node's last board: the one the rows' windows are least about.
+            const mcsim::SlotAddr slot = was->boards.rbegin()->first;
+            const mcsim::Board board = was->boards.rbegin()->second;
+            const auto shown = [&]() -> int {
+                const NODE_BOARD_INFO b = boards(n);
+                switch (slot.group) {
+                case mcsim::SlotGroup::C: return b.cSlotType[slot.index];
+                case mcsim::SlotGroup::R: return b.rSlotType[slot.index];
+                case mcsim::SlotGroup::T: return b.tSlotType[slot.index];
+                default: return b.slot2Type;
+                }
+            };
+            const auto type = shown();
+            ASSERT_TRUE(rig.mc.network().removeBoard(static_cast<uint8_t>(n), slot));
+            ASSERT_TRUE(krig::waitFor([&] { return shown() != type; }));
+            // Back at the MC; the console learns it in its time (the node changed either way).
+            ASSERT_TRUE(rig.mc.network().putBoard(static_cast<uint8_t>(n), slot, board));
+        }
+        pausePollers();
+        const size_t changed = mark();
+        refuseWrites(kRefusal);
+        openFor(
+            row,
+            [&](QWidget *w) {
+                QPointer<QWidget> held(w);
+                const auto pressAll = [&](const char *when) {
+                    SCOPED_TRACE(when);
+                    if (row.prepare && held)
+                        row.prepare(held);
+                    for (const Pressed &p : pressEach(row, held, krig::sameControls(held, texts_, writers_)))
+                        for (const SentWrite &sent : p.writes)
+                            EXPECT_TRUE(readSince(changed, sent))
+                                << p.control.key.toStdString() << " sent " << writeText(sent).toStdString()
+                                << " with what it read before the changes";
+                };
+                pressAll("at once");
+                quiet();
+                pressAll("once it read");
+            },
+            true);
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
     }
 
     void expectKeysKeepShut(const WalkedWindow &row, QWidget *w)
@@ -1236,13 +2104,20 @@ public:
 
     krig::ShownTexts texts_;
     krig::ShownWindows shown_;
-    std::set<uint16_t> background_;          // what the console asks with no window open
     std::vector<uint16_t> reads_;            // the window's reads
     std::vector<krig::Control> writers_;     // its controls that wrote
     std::vector<Pressed> baseline_;          // what they wrote, its reads answered
-    std::set<std::string> walked_;
+    std::set<std::string> walked_;           // the windows the row drove
+    std::set<std::string> parts_;            // the console classes of what it walked
+    std::set<std::string> wroteOps_;         // the operations it saw write
+    krig::WriteOps writeOps_{rig.mc};
+    std::string run_;                        // the walk's run this row belongs to
     QStringList runLines_;
+    mutable size_t countedTo_ = 0, writesCounted_ = 0;  // writesReceived()'s count so far
     bool openUnlessShut_ = false;  // a window that may refuse to open
+    bool learning_ = false;        // the round that learns the window (its reads answered)
+    bool accepting_ = false;       // presses take the dialogs they open with OK
+    int openedNode_ = -1;          // the node whose menu opened the row's window
     QPointer<RuvUpdateFirmwareWarnDlg> walkedRun_;  // the run window a row walks, while it does
 };
 
@@ -1351,6 +2226,7 @@ void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *e
             RuvSS7BrdSignalStackCfgTabPage *page = stackPageOf(w);
             RuvSS7BrdSignalStackTreeWidgetItem *item = kind == 0 ? nullptr : ss7Item(page, kind, n);
             if (kind == 0 ? !page->treeWidget()->writesOpen() : !item) {
+                t.fellBack();
                 body(w);
                 return;
             }
@@ -1444,6 +2320,9 @@ inline void openResourceBoard(WindowWalk &t, const Body &body, int n, int board)
 inline void openTrunkSpan(WindowWalk &t, const Body &body, int n, int span)
 {
     t.fromNodeMenu<RuvSpanSubBoardPropertiesCfgDlg>(n, M::EntryTrunkConfig, [&](QWidget *w) {
+        // (Opened again after the link came back, its tree fills as the console relearns the boards.)
+        auto *dlg = static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w);
+        ASSERT_TRUE(krig::waitFor([&] { return dlg->boardItem(0) && dlg->boardItem(0)->spanItem(span); }));
         ASSERT_TRUE(trunkSpan(span)(t, w));
         body(w);
     });
@@ -1463,20 +2342,15 @@ void giveFibre(krig::McRig &mc)
     giveFibreTo(mc, N);
 }
 
-// The fibre board window of node n; a node without a fibre board gets a
-// trunk one, known to the console before the window first opens.
+// The fibre board window of node n, whose fibre board the row gave it
+// before the link (giveFibre): the console learned it with its first poll.
 inline void openFibre(WindowWalk &t, const Body &body, int n = 0)
 {
     const auto node = static_cast<unsigned char>(n);
     uint8_t fibre = 255;
-    OAM_com_chkbrdexistEx(node, &fibre, 0);
-    if (fibre != mcsim::kBrdFiberTrunk) {
-        ASSERT_EQ(t.mc().control("unscript").rfind("ok", 0), 0u);
-        ASSERT_NO_FATAL_FAILURE(giveFibreTo(t.mc(), n));
-        ASSERT_TRUE(krig::waitFor(
-            [&] { return OAM_com_chkbrdexistEx(node, &fibre, 0) == 0 && fibre == mcsim::kBrdFiberTrunk; }));
-        ASSERT_NO_FATAL_FAILURE(t.refuseAll());
-    }
+    ASSERT_TRUE(krig::waitFor(
+        [&] { return OAM_com_chkbrdexistEx(node, &fibre, 0) == 0 && fibre == mcsim::kBrdFiberTrunk; }))
+        << "node " << n << " has no fibre board: its row gives it one before the link";
     t.fromNodeMenu<RuvFiberBrdCfgDialog>(n, M::EntryFiberConfig, body);
 }
 

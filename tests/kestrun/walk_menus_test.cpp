@@ -69,6 +69,7 @@ void openFibrePage(WindowWalk &t, const Body &body, const std::function<QWidget 
         auto *dlg = static_cast<RuvFiberBrdCfgDialog *>(w);
         QWidget *page = pageOf(dlg);
         if (!page) {
+            t.fellBack();
             body(dlg);
             return;
         }
@@ -115,6 +116,24 @@ void openFibreMap(WindowWalk &t, const Body &body)
         body(editor);
         editor->close();
     });
+}
+
+// PRD and M3GC units 0 and 1 at the MC, as the unit rows' windows and the
+// device list need them (the demo has none): one of each kind deactivated,
+// unit 1, or (firstShut) the M3GC unit 0.
+template <bool FirstShut = false>
+void giveUnits(krig::McRig &mc)
+{
+    for (const mcsim::UnitKind kind : {mcsim::UnitKind::Prd, mcsim::UnitKind::M3gc})
+        for (uint8_t n = 0; n < 2; ++n) {
+            const bool shut = (FirstShut && kind == mcsim::UnitKind::M3gc) ? n == 0 : n == 1;
+            mcsim::Unit u;
+            u.number = n;
+            u.state = shut ? mcsim::kNodeDeactivated : mcsim::kNodeActive;
+            u.ip = (kind == mcsim::UnitKind::Prd ? "192.168.10." : "192.168.11.") + std::to_string(30 + n);
+            u.port = kind == mcsim::UnitKind::Prd ? 5000 : 5100;
+            ASSERT_TRUE(mc.mc.network().putUnit(kind, u));
+        }
 }
 
 // The unit icon of kind type and number n in the work view, current and
@@ -220,7 +239,8 @@ const WalkedWindow kMenuWindows[] = {
      [](WindowWalk &t, const Body &body) {
          openFibre(t, [&](QWidget *w) { body(static_cast<RuvFiberBrdCfgDialog *>(w)->viewTab()); });
      },
-     {}, {}, {}, [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}},
+     {}, {}, {}, [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}, false, {}, {},
+     giveFibre<0>},
     {"UpgradeFirmwareManager", "node menu > Upgrade Firmware Manage...",
      fromNode<RuvUpdateFirmwareManageDlg, M::EntryUpgradeFirmware>,
      // The file server the boards fetch their images from: this computer's
@@ -251,18 +271,12 @@ const WalkedWindow kMenuWindows[] = {
     // opens the address window, which reads and writes on its own.
     {"DeviceList", "Edit > Device List",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvDeviceListDialog>("Device &List", body); },
-     {"cell IP"}, {"cell IP"}, {"Modify"}, {}, {},
-     // Both PRD units (one active, one not) chosen with a right-click: the
-     // menu offers Activate and Deactivate for them.
-     [](QWidget *w) {
-         auto *dlg = static_cast<RuvDeviceListDialog *>(w);
-         RuvDeviceListTableWidget *units = dlg->table(RuvDeviceListDialog::PrdKind);
-         units->selectAll();
-         units->collectSelectedRows();
-         dlg->showRightPressPrdListMenu();
-         dlg->contextMenu()->hide();
-     },
-     false, {"Activate", "Deactivate"}, {"Activate", "Deactivate"}},
+     // The units' addresses and ports are the model's, sent nowhere.
+     {"cell IP"}, {"cell IP", "cell Port"}, {"Modify"}, {}, {},
+     // The walk right-clicks the first row of each list: an active node
+     // and PRD unit (Deactivate), a deactivated M3GC unit (Activate).
+     {},
+     false, {"Activate", "Deactivate"}, {"Activate", "Deactivate"}, giveUnits<true>},
     {"WatchAllSpanOccupiedRate", "Edit > Watch All Span Occupied Rate",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<RuvSpanGroupManageDlg>("&Watch All Span Occupied Rate", body);
@@ -282,7 +296,7 @@ const WalkedWindow kMenuWindows[] = {
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<Ruv4000TrunkAlarmParser>("Alarm &Parser", body, true); },
      // A hexadecimal alarm word the operator copied, decoded here: its OK
      // writes nothing anywhere.
-     {"Alarm Value(Hex)"}, {"Alarm Value(Hex)"}, {"OK"}, {}, {}, {}},
+     {"Alarm Value(Hex)"}, {"Alarm Value(Hex)", "Span"}, {"OK"}, {}, {}, {}},
     {"FirmwareRevisions", "Help > Firmware Revisions Lookup",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<RuvFirmwareRevisionsLookup>("&Firmware Revisions Lookup", body, true);
@@ -303,7 +317,7 @@ const WalkedWindow kMenuWindows[] = {
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<McUserAuthSetDlg>("&User Login", body, true); },
      // Its OK logs the console in: the MC checks the password and keeps
      // nothing; a failed login says so in its own box.
-     {}, {}, {"OK"}, {}, {}, {}},
+     {}, {"userNameCombo"}, {"OK"}, {}, {}, {}},
     {"ModifyUserPassword", "MC > Modify User PassWord (after an admin login)",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<McModifyUserDlg>("&Modeify User PassWord", body, true);
@@ -322,7 +336,7 @@ const WalkedWindow kMenuWindows[] = {
      // Default fills the forms and sends nothing; Set writes them. The
      // traces (APIds) are texts.
      {"Seding APId", "Expectation APId"}, {}, {"Default"},
-     [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}},
+     [](WindowWalk &, QWidget *w) { return refreshFibre(w->window()); }, {}, {}, false, {}, {}, giveFibre<0>},
     // The first fibre's low-order page: a path chosen in its tree is read
     // into the forms; Set writes them to the selected paths.
     {"FiberLowOrder", "node menu > Fiber Interface Board Config... > Low Order Path Multiplex/Mapping Configure-0",
@@ -345,18 +359,20 @@ const WalkedWindow kMenuWindows[] = {
          static_cast<RuvFiberBrdMappingConfigureWidget *>(w)->refreshButton()->click();
          return true;
      },
-     {}, {}},
+     {}, {}, false, {}, {"Clear"}, giveFibre<0>},
     // ---- unit menus --------------------------------------------------------------------------------
     {"PrdProperty", "PRD icon menu > Property (every tab)",
      fromUnit<PrdPropertyDlg, RuvPrdContextMenu, RUV_MODULE_PRD>,
      // The unit's software version is a text. Each Default reads the unit's
      // own defaults and, asked first, writes them: its failed read says so
      // and writes nothing, whatever the page read before.
-     {"Software Version"}, {}, {"Default"}, otherUnit<RuvPrdContextMenu, RUV_MODULE_PRD>, {}, {}},
+     {"Software Version"}, {}, {"Default"}, otherUnit<RuvPrdContextMenu, RUV_MODULE_PRD>, {}, {},
+     false, {}, {}, giveUnits<>, 0, {}, RuvUnit::Prd},
     {"M3gcProperty", "M3GC icon menu > Property (every tab)",
      fromUnit<M3gcPropertyDlg, RuvM3gcContextMenu, RUV_MODULE_M3GC>,
      // How often the statistics page refreshes: the page's own.
-     {}, {"Refresh Interval"}, {}, otherUnit<RuvM3gcContextMenu, RUV_MODULE_M3GC>, {}, {}},
+     {}, {"Refresh Interval"}, {}, otherUnit<RuvM3gcContextMenu, RUV_MODULE_M3GC>, {}, {},
+     false, {}, {}, giveUnits<>, 0, {}, RuvUnit::M3gc},
     {"McProperty", "MC icon menu > Property (every tab)",
      [](WindowWalk &t, const Body &body) {
          auto *menu = t.workView()->findChild<RuvMcContextMenu *>();

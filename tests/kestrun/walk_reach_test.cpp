@@ -5,15 +5,22 @@
 // saw shown (walk_fixture.h); CTest runs this check after every row.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
+
+#include <algorithm>
 
 #include <map>
 #include <set>
 #include <string>
 
 #include "console_sources.h"
+#include "widgets/ruvmcgate.h"
 
 namespace {
 
@@ -25,6 +32,7 @@ struct NotWalked {
 // Classes that are never shown as themselves: only the classes built on them are.
 const NotWalked kBases[] = {
     {"RuvConsoleHost", "the main window as the lower floors see it"},
+    {"RuvDialog", "the console's dialog: a window made of it bare is named by the class that made it"},
     {"RuvBoardDialog", "what the board windows share"},
     {"RuvChassisNodeDialog", "what the RUV6000 and RUV4000 node windows share"},
     {"RuvBoardSlotCfgDlg", "what the daughter-board windows share"},
@@ -43,6 +51,90 @@ const NotWalked kBases[] = {
     {"RuvWatchallStatinfoDlg", "what the three statistics Watch All windows share"},
 };
 
+// Writes of the console no row sees reach the MC, and why.
+struct NotWritten {
+    const char *op;
+    const char *reason;
+};
+// Each reason that says "not seen" or names what the walk does not yet do
+// is a gap of the walk to close, not a property of the console.
+const NotWritten kNotWritten[] = {
+    {"OAM_ag_setlinkctrl",
+     "the RUV1000/RUV300 board icons' Link (FXO-FXS) entry: its window of two boards is closed by the walk, not taken"},
+    {"OAM_com_appendroute",
+     "the RUV4000 resource board's route page: no row opens the RUV4000 XOIP board's routes with a route to add"},
+    {"OAM_com_delroute",
+     "the RUV4000 resource board's route page: no route listed to delete in the demo"},
+    {"OAM_com_updatefirmware",
+     "the firmware run's update step follows a transfer that the walk's run leaves unended"},
+    {"OAM_m3g_setgw",
+     "the 3G board's gateway page: no 3G board in the demo nodes the rows open"},
+    {"OAM_m3gc_addbrd",
+     "M3GC property: its 3G board table adds through a window the walk closes"},
+    {"OAM_m3gc_delbrd",
+     "M3GC property: no 3G board listed to delete in the demo"},
+    {"OAM_mb_adduser",
+     "mother board user page: its add window is closed by the walk, not taken"},
+    {"OAM_mb_changeuserpwd",
+     "mother board user page: its password window is closed by the walk, not taken"},
+    {"OAM_mb_deluser",
+     "mother board user page: no user listed to delete in the demo"},
+    {"OAM_mb_setfunalarmcfg",
+     "fan thresholds: written by the fan view once its window's OK ended the loop, which the walk never presses"},
+    {"OAM_mb_setrcs",
+     "mother board clock source: its Set was not seen reach the MC (to be traced)"},
+    {"OAM_mc_activenode",
+     "node activation: the device list offers it for a deactivated node, and every node of the demo is active; the node menus and dialogs act on the node list's state (rows NodeProperty*)"},
+    {"OAM_mc_activeprd",
+     "the device list's walk right-clicks the first row of each list: its PRD unit 0 is active (Deactivate walked)"},
+    {"OAM_mc_addm3gc",
+     "a dropped unit is added by the work view once its window's OK ended the loop, which the walk never presses (dragdrop_test.cpp holds it)"},
+    {"OAM_mc_addnode",
+     "a dropped node is added by the work view once its window's OK ended the loop, which the walk never presses (dragdrop_test.cpp holds it)"},
+    {"OAM_mc_addprd",
+     "a dropped unit is added by the work view once its window's OK ended the loop, which the walk never presses (dragdrop_test.cpp holds it)"},
+    {"OAM_mc_deactivem3gc",
+     "the device list's walk right-clicks the first row of each list: its M3GC unit 0 is deactivated (Activate walked)"},
+    {"OAM_mc_delm3gc",
+     "deleting a unit is an entry of the main window and the unit menus, which no row walks"},
+    {"OAM_mc_delnode",
+     "deleting a node is an entry of the main window and the node menus, which no row walks"},
+    {"OAM_mc_delprd",
+     "deleting a unit is an entry of the main window and the unit menus, which no row walks"},
+    {"OAM_opt_sethighorderloopback",
+     "fibre high-order loop-back: its entry was not seen reach the MC (to be traced)"},
+    {"OAM_opt_setlowpathloopback",
+     "fibre low-order loop-back: its entry was not seen reach the MC (to be traced)"},
+    {"OAM_pri_deactivedch",
+     "PRI D-channel deactivation: the demo's D-channels are stopped, so only activation is offered"},
+    {"OAM_sip_activestack",
+     "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
+    {"OAM_sip_config",
+     "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
+    {"OAM_sip_config_ex",
+     "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
+    {"OAM_sip_deactivestack",
+     "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
+    {"OAM_ss7_activeentity",
+     "SS7 entities activated by the tree's entries and the add windows' Active: not seen reach the MC (to be traced)"},
+    {"OAM_ss7_deactiveentity",
+     "SS7 tree's Deactivate entries: the walk right-clicks the first item of each depth only"},
+    {"OAM_ss7_delcicgrp",
+     "SS7 tree's Delete of a CIC group: the walk right-clicks the first item of each depth only"},
+    {"OAM_ss7_dellink",
+     "SS7 tree's Delete of a link: the walk right-clicks the first item of each depth only"},
+    {"OAM_ss7_dellinkset",
+     "SS7 tree's Delete of a link set: the walk right-clicks the first item of each depth only"},
+    {"OAM_ss7_delroute",
+     "SS7 tree's Delete of a route: the demo's stack has no route"},
+    {"OAM_ss7_delrouteset",
+     "SS7 tree's Delete of a route set: the walk right-clicks the first item of each depth only"},
+    {"OAM_ss7_delstack",
+     "SS7 tree's Delete of a stack: not seen reach the MC (to be traced)"},
+    {"OAM_xoip_setgw",
+     "the XOIP board's gateway page: its Set was not seen reach the MC (to be traced)"},
+};
+
 // Windows no row walks, and why.
 const NotWalked kNotWalked[] = {
     {"OamMainWindow", "the main window: every row starts from it, and its menus' windows are rows"},
@@ -55,25 +147,92 @@ struct Declared {
     QStringList bases;
 };
 
-// Every class and struct of the console with the classes it derives from.
+// A source's code: its comments and its string and character literals blanked.
+QString codeOf(const QString &text)
+{
+    QString out = text;
+    enum { Code, Line, Block, Text, Char } at = Code;
+    for (int i = 0; i < out.size(); ++i) {
+        const QChar c = out[i], next = i + 1 < out.size() ? out[i + 1] : QChar();
+        switch (at) {
+        case Code:
+            if (c == QLatin1Char('/') && next == QLatin1Char('/'))
+                at = Line;
+            else if (c == QLatin1Char('/') && next == QLatin1Char('*'))
+                at = Block;
+            else if (c == QLatin1Char('"'))
+                at = Text;
+            else if (c == QLatin1Char('\''))
+                at = Char;
+            continue;
+        case Line:
+            if (c == QLatin1Char('\n'))
+                at = Code;
+            else
+                out[i] = QLatin1Char(' ');
+            continue;
+        case Block:
+            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                out[i] = out[i + 1] = QLatin1Char(' ');
+                ++i;
+                at = Code;
+            } else if (c != QLatin1Char('\n')) {
+                out[i] = QLatin1Char(' ');
+            }
+            continue;
+        case Text:
+        case Char:
+            if (c == QLatin1Char('\\')) {
+                out[i] = QLatin1Char(' ');
+                if (i + 1 < out.size())
+                    out[++i] = QLatin1Char(' ');
+            } else if (c == QLatin1Char(at == Text ? '"' : '\'')) {
+                at = Code;
+            } else {
+                out[i] = QLatin1Char(' ');
+            }
+            continue;
+        }
+    }
+    return out;
+}
+
+// Every class and struct of the console with the classes it derives from:
+// each name in its list of bases (a template's arguments too), whatever
+// macro stands before its name (an export) and whatever comment is in the list.
 std::map<QString, Declared> consoleClasses()
 {
     std::map<QString, Declared> out;
     static const QRegularExpression kClass(
-        QStringLiteral("\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:(?!:)\\s*([^{;()]+)\\{"));
-    static const QRegularExpression kAccess(QStringLiteral("^\\s*(?:(?:public|protected|private|virtual)\\s+)*"));
+        QStringLiteral("\\b(?:class|struct)\\s+(?:[A-Z][A-Z0-9_]*\\s+)*(\\w+)\\s*(?:final\\s*)?:(?!:)\\s*([^{;()]+)\\{"));
+    static const QRegularExpression kName(QStringLiteral("[A-Za-z_]\\w*(?:::\\w+)*"));
+    static const QStringList kWords = {QStringLiteral("public"), QStringLiteral("protected"),
+                                       QStringLiteral("private"), QStringLiteral("virtual")};
     krig::eachConsoleSource([&](const QString &path, const QString &text) {
-        for (auto m = kClass.globalMatch(text); m.hasNext();) {
+        for (auto m = kClass.globalMatch(codeOf(text)); m.hasNext();) {
             const QRegularExpressionMatch one = m.next();
             Declared d{path, {}};
-            for (QString base : one.captured(2).split(QLatin1Char(','))) {
-                base.remove(kAccess);
-                base = base.trimmed();
-                base.remove(QRegularExpression(QStringLiteral("<.*")));
-                d.bases << base;
+            for (auto n = kName.globalMatch(one.captured(2)); n.hasNext();) {
+                const QString name = n.next().captured(0);
+                if (!kWords.contains(name))
+                    d.bases << name;
             }
             out[one.captured(1)] = d;
         }
+    });
+    return out;
+}
+
+// The Telvord operations each source's code names (a call, or the address
+// of one), by the source's path without its extension.
+std::map<QString, std::set<QString>> operationsNamed()
+{
+    std::map<QString, std::set<QString>> out;
+    static const QRegularExpression kOp(QStringLiteral("\\bOAM_[a-z0-9]+_[A-Za-z0-9_]+\\b"));
+    krig::eachConsoleSource([&](const QString &path, const QString &text) {
+        std::set<QString> &ops = out[path.section(QLatin1Char('.'), 0, 0)];
+        for (auto m = kOp.globalMatch(codeOf(text)); m.hasNext();)
+            ops.insert(m.next().captured(0));
     });
     return out;
 }
@@ -112,8 +271,100 @@ QStringList walkRows()
     return out;
 }
 
+// What one row recorded.
+struct Reached {
+    std::set<QString> walked, shown, parts, wrote;
+    QStringList switches;
+};
+
+// The records of this run's rows; the rows without one, or with one of
+// another run, are named.
+std::map<QString, Reached> records(const QString &run, QStringList *missing, QStringList *stale)
+{
+    std::map<QString, Reached> out;
+    for (const QString &row : walkRows()) {
+        QFile file(QStringLiteral(KESTRUN_WALK_DIR "/%1.txt").arg(row));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            *missing << row;
+            continue;
+        }
+        QTextStream in(&file);
+        const QString head = in.readLine();
+        if (head != QStringLiteral("run ") + run) {
+            *stale << QStringLiteral("%1 (%2)").arg(row, head);
+            continue;
+        }
+        Reached &r = out[row];
+        for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
+            const QString kind = line.section(QLatin1Char(' '), 0, 0), name = line.section(QLatin1Char(' '), 1);
+            if (kind == QLatin1String("walked"))
+                r.walked.insert(name);
+            else if (kind == QLatin1String("shown"))
+                r.shown.insert(name);
+            else if (kind == QLatin1String("part"))
+                r.parts.insert(name);
+            else if (kind == QLatin1String("wrote"))
+                r.wrote.insert(name);
+            else if (kind == QLatin1String("switch"))
+                r.switches << name;
+        }
+    }
+    return out;
+}
+
+QString runFile() { return QStringLiteral(KESTRUN_WALK_DIR "/run"); }
+
+// The run under way (empty: none began, or it ended).
+QString currentRun()
+{
+    QFile file(runFile());
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+const char kNoRun[] = "no run of the walk under way: CTest runs WindowWalkRun.BeginsARun, every row, these checks, "
+                      "then WindowWalkRun.EndsTheRun";
+
+// The first test of a run of the walk (CTest runs it before every row): a
+// new run begins, and the records of earlier runs are gone.
+TEST(WindowWalkRun, BeginsARun)
+{
+    QDir dir(QStringLiteral(KESTRUN_WALK_DIR));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+    for (const QString &old : dir.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        ASSERT_TRUE(dir.remove(old)) << old.toStdString();
+    QFile file(runFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    const QString id = QStringLiteral("%1-%2").arg(QDateTime::currentMSecsSinceEpoch()).arg(QCoreApplication::applicationPid());
+    file.write(id.toUtf8());
+}
+
+// The last test of a run of the walk (CTest runs it after the checks): a
+// check run again alone finds no run, never the records of this one.
+TEST(WindowWalkRun, EndsTheRun)
+{
+    QFile::remove(runFile());
+    EXPECT_FALSE(QFileInfo::exists(runFile()));
+}
+
+// The gate's writes and adds the console's code names, and its windows.
+std::set<QString> consoleWrites(const std::map<QString, std::set<QString>> &named)
+{
+    std::set<QString> writes, out;
+    for (const RuvMcOpName &o : RuvMcGate::ops())
+        if (o.role != RuvMcRole::Read)
+            writes.insert(QString::fromLatin1(o.name));
+    for (const auto &[file, ops] : named)
+        for (const QString &op : ops)
+            if (writes.count(op))
+                out.insert(op);
+    return out;
+}
+
 TEST(WindowWalkReach, EveryWindowClassIsWalkedByARowOrNamedWithItsReason)
 {
+    const QString run = currentRun();
+    ASSERT_FALSE(run.isEmpty()) << kNoRun;
+
     const std::map<QString, Declared> classes = consoleClasses();
     std::map<QString, QString> windows;  // class -> its file
     for (const auto &[name, d] : classes)
@@ -121,24 +372,22 @@ TEST(WindowWalkReach, EveryWindowClassIsWalkedByARowOrNamedWithItsReason)
             windows[name] = d.file;
     ASSERT_GT(windows.size(), 0u) << "no window class found under " KESTRUN_SOURCE_DIR;
 
-    std::map<QString, QStringList> walkedBy, shownBy;
-    QStringList missing;
-    const QStringList rows = walkRows();
-    ASSERT_FALSE(rows.isEmpty());
-    for (const QString &row : rows) {
-        QFile file(QStringLiteral(KESTRUN_WALK_DIR "/%1.txt").arg(row));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            missing << row;
-            continue;
-        }
-        QTextStream in(&file);
-        for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
-            const QString kind = line.section(QLatin1Char(' '), 0, 0), name = line.section(QLatin1Char(' '), 1);
-            (kind == QLatin1String("walked") ? walkedBy : shownBy)[name] << row;
-        }
-    }
+    QStringList missing, staleRecords;
+    const std::map<QString, Reached> reached = records(run, &missing, &staleRecords);
+    ASSERT_FALSE(walkRows().isEmpty());
     EXPECT_EQ(missing.join(QLatin1Char('\n')).toStdString(), "")
         << "rows that left no record in " KESTRUN_WALK_DIR " (CTest runs every row before this check)";
+    EXPECT_EQ(staleRecords.join(QLatin1Char('\n')).toStdString(), "") << "records of another run: " << run.toStdString();
+
+    std::map<QString, QStringList> walkedBy, shownBy, wroteBy;
+    for (const auto &[row, r] : reached) {
+        for (const QString &w : r.walked)
+            walkedBy[w] << row;
+        for (const QString &w : r.shown)
+            shownBy[w] << row;
+        for (const QString &op : r.wrote)
+            wroteBy[op] << row;
+    }
 
     std::map<QString, QString> excluded;
     for (const NotWalked &n : kNotWalked)
@@ -161,22 +410,88 @@ TEST(WindowWalkReach, EveryWindowClassIsWalkedByARowOrNamedWithItsReason)
         if (walked && excluded.count(name))
             stale << QStringLiteral("%1, walked by %2").arg(name, walkedBy[name].join(QStringLiteral(", ")));
     }
+    // What was shown at run time: a window of a bare class by the code that
+    // made it, a class the scan of the sources missed.
+    for (const auto &[key, seenIn] : shownBy) {
+        if (windows.count(key) || walkedBy.count(key) || excluded.count(key))
+            continue;
+        unreached << QStringLiteral("%1 (shown by %2)").arg(key, seenIn.join(QStringLiteral(", ")));
+    }
     for (const auto &[name, reason] : excluded)
-        if (!windows.count(name))
+        if (!windows.count(name) && !shownBy.count(name))
             unknown << name;
-    // A class of the console shown as a window must be one the scan counts.
-    QStringList unseenKinds;
-    for (const auto &[name, seenIn] : shownBy)
-        if (classes.count(name) && !windows.count(name))
-            unseenKinds << QStringLiteral("%1 (shown by %2)").arg(name, seenIn.join(QStringLiteral(", ")));
 
     EXPECT_EQ(unreached.join(QLatin1Char('\n')).toStdString(), "")
-        << "window classes no row walks: give each a row, or a reason in this file";
+        << "windows no row drives: give each a row, or a reason in this file";
     EXPECT_EQ(stale.join(QLatin1Char('\n')).toStdString(), "") << "named as not walked, yet a row walks them";
     EXPECT_EQ(unknown.join(QLatin1Char('\n')).toStdString(), "") << "named here, but no window class of the console";
     EXPECT_EQ(notBases.join(QLatin1Char('\n')).toStdString(), "") << "named as bases, but no window derives from them";
-    EXPECT_EQ(unseenKinds.join(QLatin1Char('\n')).toStdString(), "")
-        << "shown as windows, but no dialog or main window by their declaration";
+}
+
+// Every write the console's code makes is seen reaching the MC in a row
+// whose window's reads were answered, or is named with its reason; and a
+// row whose code writes learns a write.
+TEST(WindowWalkReach, EveryWriteOfTheConsoleIsSeenOrNamedWithItsReason)
+{
+    QStringList missing, staleRecords;
+    const QString run = currentRun();
+    ASSERT_FALSE(run.isEmpty()) << kNoRun;
+    const std::map<QString, Reached> reached = records(run, &missing, &staleRecords);
+    EXPECT_EQ((missing + staleRecords).join(QLatin1Char('\n')).toStdString(), "") << "rows without a record of this run";
+
+    const std::map<QString, std::set<QString>> named = operationsNamed();
+    const std::set<QString> writes = consoleWrites(named);
+    ASSERT_GT(writes.size(), 0u);
+    std::map<QString, QStringList> wroteBy;
+    for (const auto &[row, r] : reached)
+        for (const QString &op : r.wrote)
+            wroteBy[op] << row;
+
+    QStringList unseen, stale, unknown;
+    std::map<QString, QString> reasons;
+    for (const NotWritten &n : kNotWritten)
+        reasons[QString::fromLatin1(n.op)] = QString::fromUtf8(n.reason);
+    for (const QString &op : writes) {
+        if (!wroteBy.count(op) && !reasons.count(op))
+            unseen << op;
+        if (wroteBy.count(op) && reasons.count(op))
+            stale << QStringLiteral("%1, written by %2").arg(op, wroteBy[op].join(QStringLiteral(", ")));
+    }
+    for (const auto &[op, reason] : reasons)
+        if (!writes.count(op))
+            unknown << op;
+    EXPECT_EQ(unseen.join(QLatin1Char('\n')).toStdString(), "")
+        << "writes of the console no row saw reach the MC: walk them, or name them with a reason in this file";
+    EXPECT_EQ(stale.join(QLatin1Char('\n')).toStdString(), "") << "named as not walked, yet a row wrote them";
+    EXPECT_EQ(unknown.join(QLatin1Char('\n')).toStdString(), "") << "named here, but no write the console makes";
+
+    // A row whose code writes learns a write.
+    const std::map<QString, Declared> classes = consoleClasses();
+    QStringList silent;
+    for (const auto &[row, r] : reached) {
+        if (!r.wrote.empty())
+            continue;
+        std::set<QString> calls;
+        for (const QString &part : r.parts) {
+            const auto c = classes.find(part);
+            if (c == classes.end())
+                continue;
+            const auto ops = named.find(c->second.file.section(QLatin1Char('.'), 0, 0));
+            if (ops == named.end())
+                continue;
+            for (const QString &op : ops->second)
+                if (writes.count(op))
+                    calls.insert(op);
+        }
+        if (calls.empty())
+            continue;
+        const bool excused = std::any_of(r.switches.begin(), r.switches.end(),
+                                         [](const QString &s) { return s.startsWith(QLatin1String("learnsNoWrite")); });
+        if (!excused)
+            silent << QStringLiteral("%1 (its code calls %2)")
+                          .arg(row, QStringList(calls.begin(), calls.end()).join(QStringLiteral(", ")));
+    }
+    EXPECT_EQ(silent.join(QLatin1Char('\n')).toStdString(), "") << "rows whose code writes, yet they learned no write";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // - its editable fields (line edits, editable combos, spin boxes and the
 //   editors the delegates of its tables and trees make), each named by its
 //   label, object name or column header.
-// The write requests are one list (kWriteRequests), whatever window sends them.
+// What a write is, the stand-in MC says (mcsim/writes.h), whatever window sends it.
 #ifndef KESTRUN_TESTS_WALK_RIG_H
 #define KESTRUN_TESTS_WALK_RIG_H
 
@@ -44,10 +44,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <typeinfo>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "box_rig.h"
@@ -62,50 +65,121 @@
 #include "opt_model.h"
 #include "params_model.h"
 #include "voip_model.h"
+#include "writes.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvnumberedit.h"
 
 namespace krig {
 
-// Every request that changes what the MC or a node holds (or starts a
-// change): settings, adds and deletes, state changes, resets, circuit
-// maintenance, firmware. Reads, pings and statistics are not among them.
-inline const std::set<uint16_t> &writeRequests()
+// A request the MC received writes: its type and body are among those the
+// stand-in MC counts as changing what it holds (mcsim/writes.h).
+inline bool isWrite(const mcsim::Record &r)
+{
+    const std::size_t head = std::min(r.bytes.size(), mcsim::kHeadSize);
+    return mcsim::IsWrite(r.mt, std::span<const uint8_t>(r.bytes.data() + head, r.bytes.size() - head));
+}
+
+// What the library asks on its own, whatever the console does: the link's
+// messages, the node list and the board-status cache's polls (the
+// console's cache readers answer from those).
+inline bool libraryOwn(uint16_t mt)
 {
     using namespace mcsim;
-    static const std::set<uint16_t> kWrites = {
-        // Boards: stop, SNTP, firmware, routes, flash, second port, mixing, statistics reset.
-        kMtStopHd, kMtSetSntp, kMtExecTft, kMtUpdateFw, kMtAddRoute, kMtDelRoute, kMtCancelTft, kMtFormatFlash,
-        kMtSetNet2Cfg, kMtSetMix, kMtSetMixHigh, kMtResetDevStatInfo,
-        // Analogue gateway link and loop control.
-        kMtAgSetLinkCtrl, kMtAgSetLoopCtrl,
-        // Mother board: clock priorities and source, spans, loops, resets, activation, aliases.
-        kMtMbSetRcsp, kMtMbSetRcs, kMtMbSetSpanCfg, kMtMbSetSpanLoop, kMtMbSetChLoop, kMtMbResetHd, kMtMbActiveSpan,
-        kMtMbSetSpanAlias,
-        // Device users; temperature and fan thresholds.
-        kMtAddUser, kMtDelUser, kMtChangeUserPwd, kMtSetTempCfg, kMtSetFanCfg,
-        // M3GC units.
-        kMtM3gcSetCfg, kMtM3gcAddBrd, kMtM3gcDelBrd, kMtM3gcSetH324,
-        // Nodes and units: add, delete, activate, address.
-        kMtAddNode, kMtDelNode, kMtActiveNode, kMtModifyNodeIp, kMtAddPrd, kMtDelPrd, kMtActivePrd, kMtAddM3gc,
-        kMtDelM3gc, kMtActiveM3gc,
-        // MC and PRD configuration, log life, first port, SIP trunk groups.
-        kMtSetMcImm, kMtSetMcDef, kMtSetLogLife, kMtSetPrdImm, kMtSetPrdDef, kMtSetNet1Conn, kMtSetTrunkGrp,
-        // Fibre board.
-        kMtOptSetFiberType, kMtOptSetHoConfig, kMtOptSetLoConfig, kMtOptSetHoLoop, kMtOptSetLoLoop, kMtOptActiveLo,
-        kMtOptDeactiveLo, kMtOptSetLoMode, kMtOptSetTransport, kMtOptSetMap,
-        // Parameter lists.
-        kMtSetNodeParms, kMtSetMcImmParms, kMtSetMcDefParms, kMtSetPrdDefParms,
-        // PRI D-channels, gateway addresses, SIP stacks and filters.
-        kMtAddDch, kMtModifyDch, kMtDelDch, kMtActiveDch, kMtXoipSetGw, kMtSipDeactiveStack, kMtSipActiveStack,
-        kMtSipSetConfig, kMtSipSetAllowList, kMtSipActiveFilter, kMtSipDeactiveFilter, kMtSipSetConfigEx,
-        // SS7 entities and circuit maintenance.
-        krig::kMtSetStack, krig::kMtSetLinkSet, krig::kMtSetLink, krig::kMtCgu, krig::kMtSetCic, krig::kMtSetClli,
-        krig::kMtActive, krig::kMtDeactive, krig::kMtCgb, krig::kMtGrs, krig::kMtSetRouteSet, krig::kMtSetRoute,
-        krig::kMtEnbAlarm,
-    };
-    return kWrites;
+    return mt < 0x1400 || mt == kMtGetNode || mt == kMtChkBrdExist || mt == kMtChkBrdExistEx ||
+           mt == kMtChkBrdExistAg || mt == kMtMobBrdQuery || mt == kMtMobGetModules;
 }
+
+// Requests of type mt may write (some of the type may read: a transparent message).
+inline bool mayWrite(uint16_t mt) { return mcsim::WriteRequestOf(mt) != nullptr; }
+
+// Names the operation behind each write the MC receives: every Telvord call
+// of the console, on any thread, that the gate's table calls a write or an
+// add, with the writes the MC received while it ran. A call that returns
+// before its request leaves (an asynchronous one) takes the first write no
+// other call took, once the MC received it.
+class WriteOps : public RuvMcGate::CallWatch {
+public:
+    explicit WriteOps(const mcsim::Server &mc) : mc_(mc)
+    {
+        for (const RuvMcOpName &o : RuvMcGate::ops())
+            if (o.role != RuvMcRole::Read)
+                writers_.insert({o.op, o.name});
+    }
+    WriteOps(const WriteOps &) = delete;
+    WriteOps &operator=(const WriteOps &) = delete;
+
+    bool everyThread() const override { return true; }
+    void callBegins(const void *op, int) override
+    {
+        const auto it = writers_.find(op);
+        if (it == writers_.end())
+            return;
+        std::lock_guard lock(mu_);
+        open_.push_back({op, it->second, mc_.recorder().size(), std::this_thread::get_id()});
+    }
+    void callEnds(const void *op, int) override
+    {
+        if (!writers_.count(op))
+            return;
+        std::lock_guard lock(mu_);
+        for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+            if (it->op == op && it->thread == std::this_thread::get_id()) {
+                const Open call = *it;
+                open_.erase(std::next(it).base());
+                // A write the gate kept back sent nothing.
+                if (!claim(call.name, call.at, mc_.recorder().size()) && !RuvMcGate::lastCallRefused() &&
+                    !RuvMcGate::lastCallLeftOut())
+                    pending_.push_back(call);
+                return;
+            }
+    }
+
+    // The operations that wrote since the last take, by name (take once
+    // what was sent arrived: an asynchronous call's request is then in, or
+    // never comes).
+    std::set<std::string> take()
+    {
+        std::lock_guard lock(mu_);
+        for (const Open &call : pending_)
+            claim(call.name, call.at, mc_.recorder().size());
+        pending_.clear();
+        std::set<std::string> out;
+        out.swap(seen_);
+        return out;
+    }
+
+private:
+    struct Open {
+        const void *op;
+        const char *name;
+        std::size_t at;
+        std::thread::id thread;
+    };
+
+    // The first write received in [from, to) that no call took: name's.
+    bool claim(const char *name, std::size_t from, std::size_t to)
+    {
+        mcsim::Match m;
+        m.kind = mcsim::RecordKind::Received;
+        m.from = from;
+        for (const mcsim::Record &r : mc_.recorder().find(m)) {
+            if (r.index >= to)
+                break;
+            if (isWrite(r) && taken_.insert(r.index).second) {
+                seen_.insert(name);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const mcsim::Server &mc_;
+    std::map<const void *, const char *> writers_;
+    std::mutex mu_;
+    std::vector<Open> open_, pending_;
+    std::set<std::size_t> taken_;
+    std::set<std::string> seen_;
+};
 
 // The words a write button's text begins with, in English; their
 // translations are read from the console's translation files.
@@ -438,7 +512,11 @@ inline QMenu *rightClick(QAbstractItemView *v, const QList<int> &path)
             return nullptr;
         point = r.center();
     }
-    QTest::mouseClick(v->viewport(), Qt::RightButton, Qt::NoModifier, point);
+    // The release goes to the menu the press opened, as the operator's
+    // does (sent to the view, it would clear the selection the press made).
+    QTest::mousePress(v->viewport(), Qt::RightButton, Qt::NoModifier, point);
+    if (!QApplication::activePopupWidget())
+        QTest::mouseRelease(v->viewport(), Qt::RightButton, Qt::NoModifier, point);
     if (!QApplication::activePopupWidget()) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, point, v->viewport()->mapToGlobal(point));
         QApplication::sendEvent(v->viewport(), &event);
@@ -649,6 +727,49 @@ inline std::string classOf(const QWidget *w)
     return status == 0 && plain ? std::string(plain.get()) : std::string(mangled);
 }
 
+// A class the walk names a window by only with its maker: Qt's bare dialog,
+// widget and main window, and the console's plain dialog (whose content the
+// code that makes it builds).
+inline bool bareWindowClass(const std::string &c)
+{
+    return c == "QDialog" || c == "QWidget" || c == "QMainWindow" || c == "RuvDialog";
+}
+
+// Qt's own dialogs (a file to choose, a number or text to type, a question):
+// nothing of the MC is in them, and the console's windows that ask them are walked.
+inline bool qtsOwnDialog(const std::string &c)
+{
+    return c == "QMessageBox" || c == "QFileDialog" || c == "QInputDialog" || c == "QProgressDialog" ||
+           c == "QColorDialog" || c == "QFontDialog" || c == "QErrorMessage";
+}
+
+// A window as the walk names it: its class; one of a bare class by the
+// class of the console widget that made it (its nearest parent of a class
+// of the console's own), as "RuvDialog@RuvSpanSubBoardTreeWidget".
+inline std::string windowKey(const QWidget *w)
+{
+    const std::string c = classOf(w);
+    if (!bareWindowClass(c))
+        return c;
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        const std::string maker = classOf(p);
+        if (!bareWindowClass(maker) && maker.rfind('Q', 0) != 0)
+            return c + "@" + maker;
+    }
+    return c + "@";
+}
+
+// The run of the walk the rows of this run belong to (set by the run's
+// first test, walk_reach_test.cpp): "none" outside such a run.
+inline std::string walkRun()
+{
+    QFile file(QStringLiteral(KESTRUN_WALK_DIR "/run"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return "none";
+    const QString id = QString::fromUtf8(file.readAll()).trimmed();
+    return id.isEmpty() ? std::string("none") : id.toStdString();
+}
+
 // The classes of the windows shown while it lives (menus, pop-ups and
 // tool tips aside): what the walk saw of the console, whether or not a row walked it.
 class ShownWindows : public QObject {
@@ -670,8 +791,9 @@ public:
             auto *w = static_cast<QWidget *>(o);
             if (auto *menu = qobject_cast<QMenu *>(w))
                 menus_.insert(menu);
-            else if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
-                classes_.insert(classOf(w));
+            else if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
+                     !qtsOwnDialog(classOf(w)))
+                classes_.insert(windowKey(w));
         }
         return false;
     }

@@ -16,8 +16,24 @@
 // 6. one read refused or left unanswered alone, the window writes nothing,
 //    or what it writes with every read answered;
 // 7. the link lost with the window open and the row's node replaced
-//    meanwhile, the window is closed, or it reads again before it writes.
-// A write is whatever reaches the MC as one (krig::writeRequests), found by
+//    meanwhile, the window is closed, or it reads again before it writes;
+// 8. the window open and the link up, its node loses a board, comes back
+//    as another model, leaves the MC (a PRD's or an M3GC's window: its unit
+//    leaves and comes back, then leaves): no write reaches the MC until the
+//    window read again;
+// 9. the link lost and back and the network changed, the window opened
+//    again as the operator opens it: nothing read before is written, at
+//    once nor once it read;
+// 10. an editable number field or cell typed, emptied, given a
+//    non-number, Set pressed without Enter: the MC receives what it shows,
+//    or nothing and the window says why;
+// 11. a later write of a Set refused alone: the window says what was
+//    written, what failed with the MC's reason, what was not tried;
+// 12. a success told follows at least one write, each answered 0.
+// A row whose window's code writes learns at least one write, and names
+// the operation behind each (the reach check holds every write of the
+// console to a row, walk_reach_test.cpp).
+// A write is whatever reaches the MC as one (mcsim/writes.h), found by
 // pressing every control of the window with its reads answered. The MC
 // refuses with its usual code, -1, a positive code and one the console has
 // no text for. Rule 1 holds in Chinese too: the walk knows the write
@@ -42,6 +58,7 @@ TEST_P(WindowWalk, KeepsTheConsolesRules)
     const WalkedWindow &row = GetParam();
     SCOPED_TRACE(row.path);
     const auto runs = [&](const char *round) { return !openFaults(row).contains(QLatin1String(round)); };
+    expectSwitchesExplained(row);
     // 3, 4, 2, 5, learning the window's reads and writes.
     ASSERT_NO_FATAL_FAILURE(answeredRound(row));
     ASSERT_NO_FATAL_FAILURE(writesBaselineRound(row));
@@ -53,9 +70,21 @@ TEST_P(WindowWalk, KeepsTheConsolesRules)
         for (const int16_t code : kOtherRefusals)
             ASSERT_NO_FATAL_FAILURE(refusedRound(row, code, false, false));
     }
-    // 6, 7.
+    // 6, 10, 11, 12, 8, 9, 7.
     if (runs("alone")) {
         ASSERT_NO_FATAL_FAILURE(aloneRounds(row));
+    }
+    if (runs("typed")) {
+        ASSERT_NO_FATAL_FAILURE(typedRound(row));
+    }
+    if (runs("later")) {
+        ASSERT_NO_FATAL_FAILURE(laterWritesRound(row));
+    }
+    if (runs("changed")) {
+        ASSERT_NO_FATAL_FAILURE(changedRound(row));
+    }
+    if (runs("reopened")) {
+        ASSERT_NO_FATAL_FAILURE(reopenedRound(row));
     }
     if (runs("link")) {
         ASSERT_NO_FATAL_FAILURE(linkRound(row));
@@ -149,10 +178,9 @@ const WalkedWindow kWindows[] = {
      },
      {}, {"Ruv Node No"}, {}, {}, {}, {}, false, {}, {"Stop", "Stoped", "Reset"}},
     {"FiberBoardConfig", "node menu > Fiber Interface Board Config...",
-     [](WindowWalk &t, const Body &body) {
-         t.fromNodeMenu<RuvFiberBrdCfgDialog>(0, M::EntryFiberConfig, body);
-     },
-     {}, {}, {}, {}, {}, {}},
+     [](WindowWalk &t, const Body &body) { openFibre(t, body, 0); },
+     // The path traces (APIds) are texts.
+     {"Sending APId", "Seding APId", "Expectation APId"}, {}, {}, {}, {}, {}, false, {}, {}, giveFibre<0>},
     {"WatchAllCicGroups", "node menu > Watch All CIC Groups Status...",
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvSS7BrdSignalStackWatchAllCICGroupWidget>(0, M::EntryWatchAllCic, body);
@@ -162,7 +190,8 @@ const WalkedWindow kWindows[] = {
      [](WindowWalk &t, const Body &body) {
          t.fromNodeMenu<RuvGetAllBoardAndSeconPortIpDlg>(0, M::EntryGetAllBoardInfo, body);
      },
-     {}, {}, {"Save To File"}, {}, {}, {}},
+     // The report shown is the window's own text, saved to a file.
+     {}, {"QTextEdit"}, {"Save To File"}, {}, {}, {}},
     // ---- main menus ------------------------------------------------------------------------------
     {"Temperature", "Edit > Temperature",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvTemperatureDlg>("&Temperature", body); },

@@ -547,6 +547,27 @@ TEST_F(McsimControlLive, SilentRefusalAppliesNothing)
     }
 }
 
+// A script that does not carry the request out answers it as told and
+// leaves the model as it was: a client's write is seen answered 0 and
+// nothing changes; the next delete goes through.
+TEST_F(McsimControlLive, AnAnswerNotCarriedOutChangesNothing)
+{
+    auto c = open();
+    const std::string before = Snapshot(rig.net());
+    rig.mc.script({.mt = 0x1471, .times = 1, .ret = 0, .carryOut = false});
+    ASSERT_TRUE(c->send(Msg(0x1471, 21, {0})));  // delete node 0
+    std::vector<Bytes> got = untilMarker(*c);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(SnOf(got[0]), 21u);
+    EXPECT_EQ(RetOf(got[0]), 0);
+    EXPECT_EQ(Snapshot(rig.net()), before);
+    ASSERT_TRUE(c->send(Msg(0x1471, 22, {0})));
+    got = untilMarker(*c);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(RetOf(got[0]), 0);
+    EXPECT_NE(Snapshot(rig.net()), before);
+}
+
 struct IndicationCase {
     std::string command;
     uint16_t mt;

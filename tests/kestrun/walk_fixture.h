@@ -146,11 +146,6 @@ struct Skip {
 inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
 {
     // Faults of the windows the walk found, left to their fixes (one line each).
-    static const char kFibreLater[] =
-        "fibre window: high-order Set and low-order Activate/Deactivate tell success though a later write of theirs "
-        "was refused (no Written/Failed/Not tried)";
-    static const char kSchemeLater[] =
-        "scheme: OK tells success though a later write of the scheme was refused (no Written/Failed/Not tried)";
     static const char kPriArrowSwitch[] =
         "signalling board window: another board chosen, its reads refused, the PRI page's arrow (send spans to the "
         "D-channel list) stays open and its D-channels are written";
@@ -161,38 +156,17 @@ inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
     static const char kPriArrowRefused[] =
         "signalling board window: its reads refused, the PRI page's arrow (send spans to the D-channel list) is open";
     static const std::map<std::string, std::vector<Skip>> kOpen = {
-        {"FiberBoardConfig", {{"later", kFibreLater}}},
-        {"Ruv4000FiberBoardConfig", {{"later", kFibreLater}}},
-        {"FiberHighOrder", {{"later", kFibreLater}}},
-        {"FiberLowOrder", {{"later", kFibreLater}}},
-        {"SchemePriLoopBackE1", {{"later", kSchemeLater}}},
-        {"SchemePriE1", {{"later", kSchemeLater}}},
-        {"SchemeSs7LoopBackE1", {{"later", kSchemeLater}}},
-        {"SchemeSs7E1", {{"later", kSchemeLater}}},
-        {"SchemePriLoopBackRuv1000", {{"later", kSchemeLater}}},
-        {"SchemeSs7LoopBackRuv1000", {{"later", kSchemeLater}}},
-        {"Net2AndGatewayManage",
-         {{"later", "Net2 window: a Set over several rows with a later row refused tells no Written/Failed/Not tried"}}},
         {"PriBoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
         {"Ss7BoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
         {"Ruv4000SignalBoardConfig",
          {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
         {"TrunkBoardConfig",
-         {{"success", "span board dialog: its node removed, Save setting tells success though nothing reached the MC"},
-          {"reopened", kSpanTreeRelearn},
+         {{"reopened", kSpanTreeRelearn},
           {"link", kSpanTreeRelearn}}},
         {"Ruv4000TrunkBoardConfig", {{"reopened", kSpanTreeRelearn}, {"link", kSpanTreeRelearn}}},
-        {"Ruv1000SpanBoards",
-         {{"success", "RUV1000 span boards: Save setting tells success when the MC received no write"}}},
-        {"Ss7BatchCicGroups",
-         {{"success", "SS7 batch CIC groups: Save Setting tells success when the MC received no write"}}},
-        {"ResetComponents",
-         {{"success", "Reset Components: Reset tells success when the MC received no write (its write refused)"}}},
         {"Ss7BatchCicEditor", {{"numbers", "SS7 batch CIC editor: the DPC field takes any number (no range)"}}},
         {"DeviceList",
          {{"numbers", "device list: the PRD and M3GC port cells can be edited (nothing writes them) and take any text"}}},
-        {"FiberMapEditor",
-         {{"typed", "fibre map editor: a cell being typed (no Enter) is written as the value it showed before"}}},
     };
     return kOpen;
 }
@@ -278,7 +252,7 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"Ss7AddRoute", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
         {"Ss7AddRouteSet", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
         {"Ss7AddStack", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
-        {"Ss7BatchCicGroups", {{"learnsNoWrite", "Save Setting tells success without a write (an open fault); its writes are not reached"}, {"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
+        {"Ss7BatchCicGroups", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},
         {"Ss7BoardConfig", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}}},
         {"Ss7CicGroupWatchAll", {{"parentWindow", "its board's or its group's read refused, there is no CIC group to watch: the group's pane is walked"}}},
         {"Ss7LinkHdlcState", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window, a row of its own"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the window: the board window is walked, its add entries shut"}}},

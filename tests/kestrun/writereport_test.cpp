@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "families.h"
 #include "gate_rig.h"
 #include "mc_rig.h"
 #include "report_rig.h"

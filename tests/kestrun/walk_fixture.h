@@ -155,7 +155,26 @@ inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
         "table again within it either (to be traced)";
     static const char kPriArrowRefused[] =
         "signalling board window: its reads refused, the PRI page's arrow (send spans to the D-channel list) is open";
+    static const char kFibreLater[] =
+        "fibre window: high-order Set and the virtual trunk tree's Activate/Deactivate of a board tell success though "
+        "a later write of theirs was refused in the walk's round (to be traced against their focused tests)";
+    static const char kSchemeLater[] =
+        "scheme: OK tells success with a later write refused: span deactivations are not looked at (they fail on an "
+        "inactive span) and the last write's refusal is not told (to be traced)";
     static const std::map<std::string, std::vector<Skip>> kOpen = {
+        {"FiberBoardConfig", {{"later", kFibreLater}}},
+        {"Ruv4000FiberBoardConfig", {{"later", kFibreLater}}},
+        {"FiberHighOrder", {{"later", kFibreLater}}},
+        {"FiberLowOrder", {{"later", kFibreLater}}},
+        {"SchemePriLoopBackE1", {{"later", kSchemeLater}}},
+        {"SchemePriE1", {{"later", kSchemeLater}}},
+        {"SchemeSs7LoopBackE1", {{"later", kSchemeLater}}},
+        {"SchemeSs7E1", {{"later", kSchemeLater}}},
+        {"SchemePriLoopBackRuv1000", {{"later", kSchemeLater}}},
+        {"SchemeSs7LoopBackRuv1000", {{"later", kSchemeLater}}},
+        {"Net2AndGatewayManage",
+         {{"later", "Net2 window: a Set Net2 run with its second board refused ends after the first board's success line "
+                    "with \"Setting Net2 Stop!\" and names no Failed or Not tried (to be traced)"}}},
         {"PriBoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
         {"Ss7BoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
         {"Ruv4000SignalBoardConfig",

@@ -26,6 +26,7 @@
 #include "signallingboards.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvfilepicker.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvsetgate.h"
@@ -287,6 +288,9 @@ void RuvUpdateFirmwarteDlg::ruvNodeNumberComboCurrentIndexChanged()
         const auto n = static_cast<unsigned char>(*node);
         const NODE_BOARD_INFO boards = window->devManager->nodeInfo->boardSnapshot(n);
         const MODULE_INFO record = window->devManager->nodeInfo->nodeSnapshot(n);
+        // The boards offered are the node as read now, whenever the dialog
+        // was first shown.
+        RuvMcGate::markRead(this, {RuvUnit::Node, n});
         for (int slot = 0; slot < 16; ++slot)
             if (inCSlots(boards.cSlotType[slot]))
                 slotsByType_[boards.cSlotType[slot]].append(slot);

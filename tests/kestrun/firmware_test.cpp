@@ -615,6 +615,24 @@ TEST_F(FirmwareTest, SignallingBoardsOfTheRuv1000AndRuv300AreListedAndUpgradedIn
     }
 }
 
+// The dialog is kept between openings and lists the boards the device model
+// holds when it opens: a board that arrived while it was closed is part of
+// what it read then, and its run is not refused as a change it never saw.
+TEST_F(FirmwareTest, ABoardArrivingWhileTheDialogIsClosedDoesNotStopTheNextRun)
+{
+    open(BRD_TYPE_DSP, 3);
+    dlg->close();
+    ASSERT_TRUE(rig.mc.network().putBoard(0, {mcsim::SlotGroup::C, 7}, {mcsim::kBrdDsp, 4, 0}));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[7] == BRD_TYPE_DSP; }));
+    open(BRD_TYPE_DSP, 7);
+    EXPECT_EQ(dlg->boardNoCombo()->code(), std::optional<int>(7));
+    dlg->resetCheck()->setChecked(false);
+    const Boxes shown = run();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, QStringLiteral("Info:update board[0:7] firmware successful!\n")) << shown[1].text.toStdString();
+    EXPECT_EQ(settings(BRD_TYPE_DSP, 7).firmware.size(), 1u);
+}
+
 // The FTP port is a whole port number and the image has a name before
 // anything goes out: otherwise Start (and the local server's button) stays
 // shut and a run started past it sends nothing. Return in the question

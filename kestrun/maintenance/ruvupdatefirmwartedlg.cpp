@@ -286,11 +286,12 @@ void RuvUpdateFirmwarteDlg::ruvNodeNumberComboCurrentIndexChanged()
     OamMainWindow *window = mainWindow();
     if (node && window && window->devManager && window->devManager->nodeInfo) {
         const auto n = static_cast<unsigned char>(*node);
+        // The boards offered are the node as read now, whenever the dialog
+        // was first shown; marked before they are taken, so a change in
+        // between still counts against them.
+        RuvMcGate::markRead(this, {RuvUnit::Node, n});
         const NODE_BOARD_INFO boards = window->devManager->nodeInfo->boardSnapshot(n);
         const MODULE_INFO record = window->devManager->nodeInfo->nodeSnapshot(n);
-        // The boards offered are the node as read now, whenever the dialog
-        // was first shown.
-        RuvMcGate::markRead(this, {RuvUnit::Node, n});
         for (int slot = 0; slot < 16; ++slot)
             if (inCSlots(boards.cSlotType[slot]))
                 slotsByType_[boards.cSlotType[slot]].append(slot);

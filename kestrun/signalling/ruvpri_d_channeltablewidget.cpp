@@ -241,9 +241,7 @@ void RuvPri_D_ChannelTableWidget::forgetBoard()
     // The next board read counts as another board.
     board_ = RUVBOARD{};
     board_.nodeNo = board_.brdNo = 0xff;
-    boardRead_ = false;
     emit selectionTaken();
-    emit boardReadTaken();
 }
 
 void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
@@ -268,17 +266,12 @@ void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
     std::memset(ids_, 0, sizeof(int32_t) * OAM_DCH_LIST_MAX);
     int32_t count = 0;
     if (OAM_pri_getalldchcfg(pribrd_, 0, &count, dchs_, static_cast<unsigned char>(log2FileFlag)) != 0) {
-        // The board before's D-channels are not this board's; nothing is
-        // added to a list not read.
+        // The board before's D-channels are not this board's.
         if (otherBoard)
             for (int r = rows_.size() - 1; r >= 0; --r)
                 removeRowAt(r);
-        boardRead_ = false;
-        emit boardReadTaken();
         return;
     }
-    boardRead_ = true;
-    emit boardReadTaken();
     count = std::clamp<int32_t>(count, 0, OAM_DCH_LIST_MAX);
     for (int i = 0; i < count; ++i) {
         ids_[i] = dchs_[i].Id;
@@ -626,7 +619,7 @@ QList<RuvPri_D_ChannelTableWidget::DroppedSpan> RuvPri_D_ChannelTableWidget::dro
 
 void RuvPri_D_ChannelTableWidget::myDropEvent()
 {
-    if (dragged_.isEmpty() || !boardRead_)
+    if (dragged_.isEmpty())
         return;
     // Every span is checked as a span dropped alone, a board's each: one
     // whose state cannot be read or that is not configured is left out.

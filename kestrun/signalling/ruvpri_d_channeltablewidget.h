@@ -72,8 +72,6 @@ public:
     void removeDraggedItems(const QList<QTreeWidgetItem *> &items);
 
     const RUVBOARD &board() const { return board_; }
-    // The board's D-channel list was read: spans may be added to it.
-    bool boardRead() const { return boardRead_; }
     const PRI_SPAN_D_CHANNEL_CFG_INFO &currentRecord() const { return current_; }
     RuvSpan_D_Channel_ConfigureInfoLoadDlg *paramDialog() const { return paramDlg_; }
     RuvHDLC_StateDlg *hdlcDialog() const { return hdlcDlg_; }
@@ -93,8 +91,6 @@ signals:
     void clickedRecordUnread();
     // The selected D-channels were taken anew.
     void selectionTaken();
-    // boardRead() may have changed.
-    void boardReadTaken();
 
 public slots:
     void draged_D_ChannelItemProc(const QList<QTreeWidgetItem *> items);
@@ -146,7 +142,6 @@ private:
     void clearAddedMarks();
 
     RUVBOARD board_;
-    bool boardRead_ = false;
     BRD_VALUE pribrd_{};
     QList<TABLE_D_CHANNEL_INFO *> rows_;
     QList<int32_t> selectedIds_;  // by D-channel id: rows move with every refresh

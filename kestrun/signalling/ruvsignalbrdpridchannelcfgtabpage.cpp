@@ -172,10 +172,6 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     saveGate_->setCondition([this] { return table_->selectionWritable(); });
     connect(table_, &RuvPri_D_ChannelTableWidget::selectionTaken, saveGate_, &RuvSetGate::update);
     connect(arrow_, &QPushButton::clicked, table_, &RuvPri_D_ChannelTableWidget::myDropEvent);
-    // Spans go only to a D-channel list that was read.
-    arrow_->setEnabled(false);
-    connect(table_, &RuvPri_D_ChannelTableWidget::boardReadTaken, this,
-            [this] { arrow_->setEnabled(table_->boardRead()); });
     connect(save_, &QPushButton::clicked, this, &RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo);
     connect(showAll_, &QCheckBox::stateChanged, this, &RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSlots);
 

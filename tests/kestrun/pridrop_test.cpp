@@ -13,7 +13,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 
 #include "language_rig.h"
 #include "pri_rig.h"
@@ -327,49 +326,6 @@ TEST_F(PriDropTest, BoardWithoutSpansAddsNothing)
     press({empty});
     EXPECT_TRUE(drop());
     EXPECT_EQ(received(mcsim::kMtAddDch), 0u);
-}
-
-// Spans go only to a D-channel list that was read: its read refused, of the
-// board shown or of another board chosen, or the board forgotten, the arrow
-// is shut and neither it nor a drop adds anything; a read that succeeds opens
-// it again.
-TEST_F(PriDropTest, NoSpanGoesToADChannelListNotRead)
-{
-    DchItem *t0 = boardItem(&tree, 0, 0);
-    press({spanOf(t0, 1)});
-    ASSERT_TRUE(page.arrowButton()->isEnabled());
-    krig::BoxRecorder boxes;
-    struct Case {
-        const char *name;
-        std::function<void()> choose;
-    };
-    const Case cases[] = {
-        {"its board read again, refused", [&] { refresh(); }},
-        {"another board chosen, refused",
-         [&] {
-             RUVBOARD other = krig::PriBoard();
-             other.brdNo = krig::kPriSlot + 1;
-             page.updatePriBoardInfoProc(&other);
-         }},
-        {"the board forgotten", [&] { page.forgetBoard(); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        refresh();
-        ASSERT_TRUE(page.arrowButton()->isEnabled());
-        ASSERT_EQ(rig.control("refuse 1453 -301 always").rfind("ok", 0), 0u);
-        c.choose();
-        EXPECT_FALSE(page.arrowButton()->isEnabled());
-        EXPECT_FALSE(drop(true));
-        EXPECT_FALSE(drop());
-        EXPECT_EQ(received(mcsim::kMtAddDch), 0u);
-        EXPECT_TRUE(boxes.shown.empty());
-        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
-    }
-    refresh();
-    EXPECT_TRUE(page.arrowButton()->isEnabled());
-    ASSERT_TRUE(drop(true));
-    EXPECT_EQ(modelSpans(), (std::vector<std::pair<int, int>>{{0, 1}}));
 }
 
 TEST_F(PriDropTest, ForgottenItemsLeaveTheArrowHarmless)

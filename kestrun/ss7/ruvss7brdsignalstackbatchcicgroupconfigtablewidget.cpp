@@ -141,7 +141,6 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::buildEditor()
 {
     // A child of the table: it goes with it and is modal to its window.
     editor_ = new RuvDialog(this, Qt::Dialog);
-    editor_->setMaximumSize(350, 100);
     for (int l = 0; l < kLabels; ++l)
         labels_[l] = new QLabel(editor_);
     for (int b = 0; b < kEditorButtons; ++b)
@@ -157,6 +156,8 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::buildEditor()
         edit = narrowEdit(editor_, false);
         edit->setText(QStringLiteral("0"));
     }
+    // Until a stack's format is known, the widest any format allows.
+    RuvNumberEdit::limitPointCode(dpc_, -1);
     baseCic_ = new QLineEdit(editor_);
     RuvNumberEdit::limit(baseCic_, 0, 65535);
     userPart_ = new RuvCodeCombo(editor_);
@@ -189,13 +190,14 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::buildEditor()
     second->addWidget(baseCic_);
     second->addStretch();
     auto *third = new QHBoxLayout;
-    third->addWidget(labels_[kUpLabel], 1);
-    third->addWidget(userPart_, 1);
-    third->addStretch(1);
-    third->addWidget(labels_[kTcLabel], 1);
-    third->addWidget(typeControl_, 1);
-    third->addWidget(labels_[kCrLabel], 1);
-    third->addWidget(contCheck_, 1);
+    // No stretch factors: they would share the row out below the boxes' texts.
+    third->addWidget(labels_[kUpLabel]);
+    third->addWidget(userPart_);
+    third->addStretch();
+    third->addWidget(labels_[kTcLabel]);
+    third->addWidget(typeControl_);
+    third->addWidget(labels_[kCrLabel]);
+    third->addWidget(contCheck_);
     auto *fourth = new QHBoxLayout;
     fourth->addStretch();
     fourth->addWidget(buttons_[kDefault]);
@@ -357,8 +359,8 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigTableWidget::presetEditor(int row)
             cid_->selectCode(free.first());
     }
 
-    if (const SS7_STACK_INFO *stack = currentStack())
-        RuvNumberEdit::limitPointCode(dpc_, stack->dpcLen);
+    const SS7_STACK_INFO *stack = currentStack();
+    RuvNumberEdit::limitPointCode(dpc_, stack ? stack->dpcLen : -1);
     const bool dpcComplete = !r->cells[Row::kDpc1]->text().isEmpty() && !r->cells[Row::kDpc2]->text().isEmpty() &&
                              !r->cells[Row::kDpc3]->text().isEmpty();
     for (int f = 0; f < 3; ++f)

@@ -390,6 +390,10 @@ void RuvDeviceListDialog::refreshUnit(MenuKind kind, int unit, bool present, int
         row->ipItem = new QTableWidgetItem;
         if (kind != NodeKind)
             row->portItem = new QTableWidgetItem;
+        // The model's, shown only: nothing here writes an address or a port.
+        for (QTableWidgetItem *item : {row->ipItem, row->portItem})
+            if (item)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         // Rows stay sorted by unit number.
         const auto at = std::find_if(rows.begin(), rows.end(), [unit](const auto *r) { return r->no > unit; });
         const int position = static_cast<int>(at - rows.begin());

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -663,6 +665,38 @@ TEST_F(CicBatchConfigTest, TypedNumbersStayWithinTheirFields)
         EXPECT_EQ(line->text(), c.kept);
         QTest::keyClick(line, Qt::Key_Escape);
         EXPECT_EQ(table->indexWidget(index), nullptr);
+    }
+}
+
+// The editor's DPC fields take only what a point code's fields carry: the
+// widest of the formats before a stack is known, then the stack's own.
+TEST_F(CicBatchConfigTest, TheEditorsDpcFieldsTakeOnlyThePointCodesRange)
+{
+    const auto takes = [](QLineEdit *e, int value) {
+        QString text = QString::number(value);
+        int pos = text.size();
+        return e->validator()->validate(text, pos) == QValidator::Acceptable;
+    };
+    const auto expectHighs = [&](const std::array<int, 3> &highs) {
+        for (int f = 0; f < 3; ++f) {
+            SCOPED_TRACE(f);
+            QLineEdit *e = table->dpcEdit(f);
+            ASSERT_NE(e->validator(), nullptr);
+            EXPECT_TRUE(takes(e, 0));
+            EXPECT_TRUE(takes(e, highs[f]));
+            EXPECT_FALSE(takes(e, highs[f] + 1));
+            EXPECT_FALSE(takes(e, 99999));
+        }
+    };
+    {
+        SCOPED_TRACE("no stack yet");
+        expectHighs({255, 255, 255});
+    }
+    ASSERT_TRUE(open(0));
+    table->presetEditor(rowOf({0, 1, 0}));
+    {
+        SCOPED_TRACE("stack 0, 3-8-3 bits");
+        expectHighs({7, 255, 7});
     }
 }
 

@@ -125,6 +125,29 @@ TEST_F(DeviceListTest, RowsFollowTheModelInUnitOrder)
     }
 }
 
+// Addresses and ports are the model's, shown only: no cell opens an editor
+// for them (nothing would write what it took).
+TEST_F(DeviceListTest, NoAddressOrPortCellCanBeEdited)
+{
+    for (Kind kind : {Kind::NodeKind, Kind::PrdKind, Kind::M3gcKind}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        setUnit(kind, 1, true, 2, "10.0.0.7", 9007);
+        dialog->updateDeviceListInfo();
+        RuvDeviceListTableWidget *t = dialog->table(kind);
+        ASSERT_EQ(t->rowCount(), 1);
+        for (int c = 2; c < t->columnCount(); ++c) {
+            SCOPED_TRACE(c);
+            const QModelIndex at = t->model()->index(0, c);
+            const QString before = at.data().toString();
+            t->setCurrentIndex(at);
+            t->edit(at);
+            EXPECT_EQ(t->indexWidget(at), nullptr);
+            EXPECT_FALSE(t->model()->flags(at) & Qt::ItemIsEditable);
+            EXPECT_EQ(at.data().toString(), before);
+        }
+    }
+}
+
 TEST_F(DeviceListTest, StatusGivesIconAndMenuItems)
 {
     enum { Off = 0, Failed = 1, Ok = 2 };

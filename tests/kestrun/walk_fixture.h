@@ -183,9 +183,6 @@ inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
          {{"reopened", kSpanTreeRelearn},
           {"link", kSpanTreeRelearn}}},
         {"Ruv4000TrunkBoardConfig", {{"reopened", kSpanTreeRelearn}, {"link", kSpanTreeRelearn}}},
-        {"Ss7BatchCicEditor", {{"numbers", "SS7 batch CIC editor: the DPC field takes any number (no range)"}}},
-        {"DeviceList",
-         {{"numbers", "device list: the PRD and M3GC port cells can be edited (nothing writes them) and take any text"}}},
     };
     return kOpen;
 }

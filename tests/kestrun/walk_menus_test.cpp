@@ -271,8 +271,7 @@ const WalkedWindow kMenuWindows[] = {
     // opens the address window, which reads and writes on its own.
     {"DeviceList", "Edit > Device List",
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvDeviceListDialog>("Device &List", body); },
-     // The units' addresses and ports are the model's, sent nowhere.
-     {"cell IP"}, {"cell IP", "cell Port"}, {"Modify"}, {}, {},
+     {}, {}, {"Modify"}, {}, {},
      // The walk right-clicks the first row of each list: an active node
      // and PRD unit (Deactivate), a deactivated M3GC unit (Activate).
      {},

@@ -13,6 +13,8 @@
 #include "ruv.h"
 #include "ruvfiberbrdvirtualtrunktreewidgetitem.h"
 #include "widgets/ruvkeyboardmenu.h"
+#include "widgets/ruvmcgate.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -94,7 +96,11 @@ void RuvFiberBrdVirtualTrunkTreeWidget::changeSelectedSpans(bool activate)
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     // Announcing a span may refresh entries: walk a copy of the selection.
+    // The first refusal stops the run; the box names what took the change,
+    // the refusal and the spans left.
     const QList<QTreeWidgetItem *> selected = selectedItems();
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    QString failure;
     for (QTreeWidgetItem *entry : selected) {
         const Item *item = entryOf(entry);
         if (!item)
@@ -104,21 +110,25 @@ void RuvFiberBrdVirtualTrunkTreeWidget::changeSelectedSpans(bool activate)
         const int end = item->isSpanItem ? first + 1 : Item::spanCount(board);
         for (int span = first; span < end; ++span) {
             const auto path = static_cast<uint16_t>(Item::kSpansPerBoard * board + span);
-            const int rc = activate ? OAM_opt_activelowpath(node, fiber, path) : OAM_opt_deactivelowpath(node, fiber, path);
-            const int error = rc == 0 ? 0 : OAM_sr_lasterr();
-            // A path already in the asked state took the change too.
-            if (rc != 0 && error != kStateError) {
-                const char *failure =
+            const QStringList named = {QString::number(node), QString::number(board + 8), QString::number(span)};
+            const bool took = report.attempt(named.join(QLatin1Char('.')), [&] {
+                const int rc =
+                    activate ? OAM_opt_activelowpath(node, fiber, path) : OAM_opt_deactivelowpath(node, fiber, path);
+                // A path already in the asked state took the change too.
+                return rc != 0 && RuvMcGate::lastError() == kStateError ? 0 : rc;
+            });
+            if (took) {
+                setSpanStatus(node, board, static_cast<uchar>(span), fiber, path);
+            } else if (failure.isEmpty()) {
+                const char *text =
                     !activate ? QT_TR_NOOP("Error: deactivate fiber trunk span(%1.%2.%3) failure [%4]!")
                     : item->isSpanItem ? QT_TR_NOOP("Error: activate bifer trunk span(%1.%2.%3) failure [%4]!")
                                        : QT_TR_NOOP("Error: activate fiber trunk span(%1.%2.%3) failure [%4]!");
-                reportFailureText(tr(failure).arg(QString::number(node), QString::number(board + 8),
-                                                  QString::number(span), errorText(error)));
-                return;
+                failure = tr(text).arg(named.at(0), named.at(1), named.at(2), errorText(RuvMcGate::lastError()));
             }
-            setSpanStatus(node, board, static_cast<uchar>(span), fiber, path);
         }
     }
-    infoMsgBoxText(activate ? tr("Info: activate fiber trunk span success !")
-                            : tr("Info: deactivate fiber trunk span success !"));
+    report.tell(activate ? tr("Info: activate fiber trunk span success !")
+                         : tr("Info: deactivate fiber trunk span success !"),
+                failure);
 }

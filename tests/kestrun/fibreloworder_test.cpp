@@ -940,6 +940,7 @@ TEST_F(FibreLowOrderTest, DefaultFillsTheGeneralFormAndSendsNothing)
 
 // ---- the tree's menu ----------------------------------------------------------------------------
 
+// A failure names the spans that took the change and those left.
 TEST_F(FibreLowOrderTest, ActivationWalksTheSelectionCountsAStateErrorAsDoneAndStopsAtTheFirstFailure)
 {
     RuvFiberBrdVirtualTrunkTreeWidget *tree = page->virtualTrunkTree();
@@ -961,6 +962,9 @@ TEST_F(FibreLowOrderTest, ActivationWalksTheSelectionCountsAStateErrorAsDoneAndS
         int calls;
         const char *box;  // nullptr: none
         std::vector<int> nowActive;
+        // After a failure's line: what took the change, the refusal (its
+        // reason "%1") and what was left.
+        const char *summary = "";
     } cases[] = {
         {"Cancel", true, [&] { select({span(21)}); }, [] {}, QMessageBox::Cancel, 0, nullptr, {}},
         {"one span", true, [&] { select({span(21)}); }, [] {}, QMessageBox::Ok, 1,
@@ -973,16 +977,18 @@ TEST_F(FibreLowOrderTest, ActivationWalksTheSelectionCountsAStateErrorAsDoneAndS
          "Info: deactivate fiber trunk span success !", {}},
         {"board 2, the third span refused", true, [&] { select({board(2)}); },
          [&] { refuse(mcsim::kMtOptActiveLo, 2); },
-         QMessageBox::Ok, 3, "Error: activate fiber trunk span(0.10.2) failure [%1]!", {16, 17}},
+         QMessageBox::Ok, 3, "Error: activate fiber trunk span(0.10.2) failure [%1]!", {16, 17},
+         "\nWritten: 0.10.0, 0.10.1\nFailed: 0.10.2 (%1)\nNot tried: 0.10.3, 0.10.4, 0.10.5, 0.10.6, 0.10.7"},
         {"span 21 refused", true, [&] { select({span(21)}); },
          [&] { refuse(mcsim::kMtOptActiveLo, 0); },
-         QMessageBox::Ok, 1, "Error: activate bifer trunk span(0.10.5) failure [%1]!", {}},
+         QMessageBox::Ok, 1, "Error: activate bifer trunk span(0.10.5) failure [%1]!", {}, "\nFailed: 0.10.5 (%1)"},
         {"span 21 off refused", false, [&] { select({span(21)}); },
          [&] {
              state(21, 2, 0);
              refuse(mcsim::kMtOptDeactiveLo, 0);
          },
-         QMessageBox::Ok, 1, "Error: deactivate fiber trunk span(0.10.5) failure [%1]!", {21}},
+         QMessageBox::Ok, 1, "Error: deactivate fiber trunk span(0.10.5) failure [%1]!", {21},
+         "\nFailed: 0.10.5 (%1)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1005,7 +1011,7 @@ TEST_F(FibreLowOrderTest, ActivationWalksTheSelectionCountsAStateErrorAsDoneAndS
         EXPECT_EQ(boxes.shown.front().text, QStringLiteral("Warning: confirm to do this ?"));
         if (c.box) {
             ASSERT_EQ(boxes.shown.size(), 2u);
-            const QString text = QString::fromLatin1(c.box);
+            const QString text = QString::fromLatin1(c.box) + QString::fromLatin1(c.summary);
             EXPECT_EQ(boxes.shown.back().text, text.contains(QLatin1String("%1")) ? text.arg(errorText(error)) : text);
         } else {
             EXPECT_EQ(boxes.shown.size(), 1u);

@@ -155,26 +155,7 @@ inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
         "table again within it either (to be traced)";
     static const char kPriArrowRefused[] =
         "signalling board window: its reads refused, the PRI page's arrow (send spans to the D-channel list) is open";
-    static const char kFibreLater[] =
-        "fibre window: high-order Set and the virtual trunk tree's Activate/Deactivate of a board tell success though "
-        "a later write of theirs was refused in the walk's round (to be traced against their focused tests)";
-    static const char kSchemeLater[] =
-        "scheme: OK tells success with a later write refused: span deactivations are not looked at (they fail on an "
-        "inactive span) and the last write's refusal is not told (to be traced)";
     static const std::map<std::string, std::vector<Skip>> kOpen = {
-        {"FiberBoardConfig", {{"later", kFibreLater}}},
-        {"Ruv4000FiberBoardConfig", {{"later", kFibreLater}}},
-        {"FiberHighOrder", {{"later", kFibreLater}}},
-        {"FiberLowOrder", {{"later", kFibreLater}}},
-        {"SchemePriLoopBackE1", {{"later", kSchemeLater}}},
-        {"SchemePriE1", {{"later", kSchemeLater}}},
-        {"SchemeSs7LoopBackE1", {{"later", kSchemeLater}}},
-        {"SchemeSs7E1", {{"later", kSchemeLater}}},
-        {"SchemePriLoopBackRuv1000", {{"later", kSchemeLater}}},
-        {"SchemeSs7LoopBackRuv1000", {{"later", kSchemeLater}}},
-        {"Net2AndGatewayManage",
-         {{"later", "Net2 window: a Set Net2 run with its second board refused ends after the first board's success line "
-                    "with \"Setting Net2 Stop!\" and names no Failed or Not tried (to be traced)"}}},
         {"PriBoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
         {"Ss7BoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
         {"Ruv4000SignalBoardConfig",
@@ -1671,16 +1652,29 @@ public:
                                      .arg(code)
                                      .toStdString());
                     ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
-                    // The k-th write refused: the writes of its type before it pass.
+                    // The k-th write refused: the writes of its type before it
+                    // answered 0 as the others. The MC takes its newest script
+                    // first and drops a spent one, so the scripts go in reverse.
+                    answerWritesUndone();
                     mcsim::Script refuse;
                     refuse.mt = writes[k].first;
-                    refuse.skip = static_cast<uint32_t>(std::count_if(
-                        writes.begin(), writes.begin() + static_cast<std::ptrdiff_t>(k),
-                        [&](const SentWrite &s) { return s.first == writes[k].first; }));
                     refuse.times = 1;
                     refuse.ret = code;
                     rig.mc.script(refuse);
-                    answerWritesUndone();
+                    const auto earlier = std::count_if(writes.begin(), writes.begin() + static_cast<std::ptrdiff_t>(k),
+                                                      [&](const SentWrite &s) { return s.first == writes[k].first; });
+                    if (earlier > 0) {
+                        mcsim::Script pass;
+                        pass.mt = writes[k].first;
+                        pass.times = static_cast<int32_t>(earlier);
+                        pass.ret = 0;
+                        pass.carryOut = false;
+                        rig.mc.script(pass);
+                    }
+                    // The rows it goes to chosen again, as for the first press
+                    // (a run may have refilled the view).
+                    if (row.prepare)
+                        row.prepare(held);
                     const Said before = said();
                     const size_t pressing = mark();
                     const std::vector<Pressed> again = pressEach(row, held, krig::sameControls(held, texts_, {control}));
@@ -1689,6 +1683,7 @@ public:
                     EXPECT_TRUE(krig::waitFor([&] { return failureSince(before, code) || !successSince(before).isEmpty(); }))
                         << toldSince(before).toStdString();
                     settle();
+                    EXPECT_GT(writesSince(pressing).size(), k) << "pressed again, it never sent the refused write";
                     EXPECT_EQ(successSince(before).join(QLatin1Char('\n')).toStdString(), "");
                     const QString told = toldSince(before);
                     EXPECT_TRUE(failureSince(before, code)) << told.toStdString();

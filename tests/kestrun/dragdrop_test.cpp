@@ -510,9 +510,11 @@ TEST_F(DragDropTest, ANodeDropProposesNoAddressAndRefusesOneInUse)
         if (!c.change.empty()) {
             for (const std::string &line : c.change)
                 ASSERT_EQ(rig.control(line).rfind("ok", 0), 0u) << line;
+            // The view's own node 2 holds the new address: the drop window
+            // takes the addresses in use from the view's last sync.
             ASSERT_TRUE(syncUntil([&] {
-                return QString::fromLatin1(manager.nodeInfo->nodeSnapshot(2).ip) == QLatin1String("10.7.7.7") &&
-                       unit(RUV_MODULE_RUV1000, 2);
+                const RuvResourceModule *two = unit(RUV_MODULE_RUV1000, 2);
+                return two && two->ipAddress() == QLatin1String("10.7.7.7");
             }));
         } else {
             view.updateRuvModuleState();

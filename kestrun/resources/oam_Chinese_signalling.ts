@@ -198,6 +198,10 @@
         <source>it is active now</source>
         <translation>该D通道正处于激活状态</translation>
     </message>
+    <message>
+        <source>Error: [Board#%1] get D-Channel list failure [%2]!</source>
+        <translation>错误：[板号%1] 获取D通道列表失败 [%2]！</translation>
+    </message>
 </context>
 <context>
     <name>RuvSIPBrdSIPstackTabPage</name>

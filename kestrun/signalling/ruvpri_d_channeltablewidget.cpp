@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -228,7 +229,7 @@ void RuvPri_D_ChannelTableWidget::removeRowAt(int row)
     removeRow(row);
 }
 
-void RuvPri_D_ChannelTableWidget::forgetBoard()
+void RuvPri_D_ChannelTableWidget::emptyTable()
 {
     selectedIds_.clear();
     unreadIds_.clear();
@@ -238,9 +239,37 @@ void RuvPri_D_ChannelTableWidget::forgetBoard()
         a->setEnabled(false);
     for (int r = rows_.size() - 1; r >= 0; --r)
         removeRowAt(r);
+}
+
+void RuvPri_D_ChannelTableWidget::setBoardRead(bool read)
+{
+    boardRead_ = read;
+    emit boardReadTaken();
+}
+
+void RuvPri_D_ChannelTableWidget::tellListUnread(const QString &reason)
+{
+    unreadText_ = tr("Error: [Board#%1] get D-Channel list failure [%2]!").arg(board_.brdNo).arg(reason);
+    if (!unreadTold_)
+        return;
+    unreadTold_ = false;
+    // One action may read the list more than once (a board chosen, then its
+    // pages shown): it is told once, after the action, unless a read of it
+    // succeeded since.
+    QTimer::singleShot(0, this, [this] {
+        unreadTold_ = true;
+        if (!boardRead_)
+            reportFailureText(unreadText_);
+    });
+}
+
+void RuvPri_D_ChannelTableWidget::forgetBoard()
+{
+    emptyTable();
     // The next board read counts as another board.
     board_ = RUVBOARD{};
     board_.nodeNo = board_.brdNo = 0xff;
+    setBoardRead(false);
     emit selectionTaken();
 }
 
@@ -266,12 +295,15 @@ void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
     std::memset(ids_, 0, sizeof(int32_t) * OAM_DCH_LIST_MAX);
     int32_t count = 0;
     if (OAM_pri_getalldchcfg(pribrd_, 0, &count, dchs_, static_cast<unsigned char>(log2FileFlag)) != 0) {
-        // The board before's D-channels are not this board's.
-        if (otherBoard)
-            for (int r = rows_.size() - 1; r >= 0; --r)
-                removeRowAt(r);
+        // Nothing of a list not read shows (the board before's D-channels
+        // are not this board's), and no span goes to it until a read works.
+        tellListUnread(LastErrorText(board->nodeNo));
+        emptyTable();
+        setBoardRead(false);
+        emit selectionTaken();
         return;
     }
+    setBoardRead(true);
     count = std::clamp<int32_t>(count, 0, OAM_DCH_LIST_MAX);
     for (int i = 0; i < count; ++i) {
         ids_[i] = dchs_[i].Id;
@@ -619,7 +651,7 @@ QList<RuvPri_D_ChannelTableWidget::DroppedSpan> RuvPri_D_ChannelTableWidget::dro
 
 void RuvPri_D_ChannelTableWidget::myDropEvent()
 {
-    if (dragged_.isEmpty())
+    if (dragged_.isEmpty() || !boardRead_)
         return;
     // Every span is checked as a span dropped alone, a board's each: one
     // whose state cannot be read or that is not configured is left out.
@@ -708,9 +740,11 @@ QString RuvPri_D_ChannelTableWidget::addD_Channel(const DCH_PARAM &param, const 
         return QString();
     span.item->setAddedMark(1);
     const PRI_SPAN_TREE_ITEM_INFO *rec = span.where;
+    // The D-channel goes to the board whose list was read and shows, whatever
+    // board the span tree was filled for.
     BRD_VALUE pri{};
-    pri.nodeno = rec->priBrd.nodeNo;
-    pri.brdno = rec->priBrd.brdNo;
+    pri.nodeno = board_.nodeNo;
+    pri.brdno = board_.brdNo;
     // Virtual span boards carry their displayed number, which is the one the MC knows.
     DCH_CFG_ITEM cfg{};
     cfg.ch.nodeno = rec->spanBrd.nodeNo;
@@ -723,11 +757,11 @@ QString RuvPri_D_ChannelTableWidget::addD_Channel(const DCH_PARAM &param, const 
     if (OAM_pri_adddch(pri, cfg) == 0)
         return QString();
     return tr("Error: [Board#%1] add D-Channel(%2.%3.%4)failure! for [%5] !\n")
-        .arg(rec->priBrd.brdNo)
+        .arg(board_.brdNo)
         .arg(cfg.ch.nodeno)
         .arg(cfg.ch.brdno)
         .arg(span.span)
-        .arg(LastErrorText(rec->priBrd.nodeNo));
+        .arg(LastErrorText(board_.nodeNo));
 }
 
 void RuvPri_D_ChannelTableWidget::dragEnterEvent(QDragEnterEvent *event)

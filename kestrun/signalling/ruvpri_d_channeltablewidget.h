@@ -72,6 +72,8 @@ public:
     void removeDraggedItems(const QList<QTreeWidgetItem *> &items);
 
     const RUVBOARD &board() const { return board_; }
+    // The board's D-channel list was read: spans may be added to it.
+    bool boardRead() const { return boardRead_; }
     const PRI_SPAN_D_CHANNEL_CFG_INFO &currentRecord() const { return current_; }
     RuvSpan_D_Channel_ConfigureInfoLoadDlg *paramDialog() const { return paramDlg_; }
     RuvHDLC_StateDlg *hdlcDialog() const { return hdlcDlg_; }
@@ -91,6 +93,8 @@ signals:
     void clickedRecordUnread();
     // The selected D-channels were taken anew.
     void selectionTaken();
+    // boardRead() was set anew.
+    void boardReadTaken();
 
 public slots:
     void draged_D_ChannelItemProc(const QList<QTreeWidgetItem *> items);
@@ -140,8 +144,16 @@ private:
     void runRowAction(const RowActionTexts &texts);
     BRD_VALUE priBrdOf(const PRI_SPAN_D_CHANNEL_CFG_INFO &info) const;
     void clearAddedMarks();
+    // Takes every row, the selection and the pressed record away.
+    void emptyTable();
+    void setBoardRead(bool read);
+    // Tells that the list of board_ could not be read, with reason.
+    void tellListUnread(const QString &reason);
 
     RUVBOARD board_;
+    bool boardRead_ = false;
+    QString unreadText_;     // the last failure of the list's read, told after the action
+    bool unreadTold_ = true; // no telling of it is pending
     BRD_VALUE pribrd_{};
     QList<TABLE_D_CHANNEL_INFO *> rows_;
     QList<int32_t> selectedIds_;  // by D-channel id: rows move with every refresh

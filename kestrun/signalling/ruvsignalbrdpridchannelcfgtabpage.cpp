@@ -172,6 +172,14 @@ RuvSignalBrdPriDChannelCfgTabPage::RuvSignalBrdPriDChannelCfgTabPage(QWidget *pa
     saveGate_->setCondition([this] { return table_->selectionWritable(); });
     connect(table_, &RuvPri_D_ChannelTableWidget::selectionTaken, saveGate_, &RuvSetGate::update);
     connect(arrow_, &QPushButton::clicked, table_, &RuvPri_D_ChannelTableWidget::myDropEvent);
+    // Spans go only to a D-channel list that was read; a list not read
+    // leaves nothing of it in the editor.
+    arrow_->setEnabled(false);
+    connect(table_, &RuvPri_D_ChannelTableWidget::boardReadTaken, this, [this] {
+        arrow_->setEnabled(table_->boardRead());
+        if (!table_->boardRead())
+            clickedRecordUnreadProc();
+    });
     connect(save_, &QPushButton::clicked, this, &RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo);
     connect(showAll_, &QCheckBox::stateChanged, this, &RuvSignalBrdPriDChannelCfgTabPage::showAllSpanStateChangedSlots);
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include "language_rig.h"
 #include "pri_rig.h"
@@ -326,6 +327,95 @@ TEST_F(PriDropTest, BoardWithoutSpansAddsNothing)
     press({empty});
     EXPECT_TRUE(drop());
     EXPECT_EQ(received(mcsim::kMtAddDch), 0u);
+}
+
+// Spans go only to a D-channel list that was read. Its read refused (with a
+// negative or a positive code) or unanswered, of the board shown or of
+// another board chosen, or the board forgotten: the page shows none of its
+// D-channels, says why with the MC's reason, and the arrow is shut; neither
+// it nor a drop adds anything. A read that succeeds opens it again.
+TEST_F(PriDropTest, NoSpanGoesToADChannelListNotRead)
+{
+    DchItem *t0 = boardItem(&tree, 0, 0);
+    setDchs({{0, 3, 16, 0, 0, 34, 1}});
+    press({spanOf(t0, 1)});
+    krig::BoxRecorder boxes;
+    const auto other = [&] {
+        RUVBOARD board = krig::PriBoard();
+        board.brdNo = krig::kPriSlot + 1;
+        page.updatePriBoardInfoProc(&board);
+    };
+    struct Case {
+        const char *name;
+        const char *script;  // empty: nothing refused
+        int16_t reason;
+        std::function<void()> choose;
+    };
+    const Case cases[] = {
+        {"its board read again, refused", "refuse 1453 -301 always", -301, [&] { refresh(); }},
+        {"its board read again, refused with -1", "refuse 1453 -1 always", -1, [&] { refresh(); }},
+        {"another board chosen, refused with a positive code", "refuse 1453 7 always", 7, other},
+        {"its board read again, unanswered", "silence 1453 always", -4096, [&] { refresh(); }},
+        {"the board forgotten", "", 0, [&] { page.forgetBoard(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        refresh();
+        ASSERT_EQ(table()->rowCount(), 1);
+        ASSERT_TRUE(page.arrowButton()->isEnabled());
+        boxes.shown.clear();
+        const bool silent = std::string(c.script).rfind("silence", 0) == 0;
+        if (silent)
+            OAM_sr_settimeout(300);
+        if (*c.script) {
+            ASSERT_EQ(rig.control(c.script).rfind("ok", 0), 0u);
+        }
+        c.choose();
+        EXPECT_EQ(table()->rowCount(), 0);
+        EXPECT_FALSE(page.arrowButton()->isEnabled());
+        if (*c.script) {
+            // Told once, with the reason.
+            ASSERT_TRUE(krig::waitFor([&] { return !boxes.shown.empty(); }));
+            QCoreApplication::processEvents();
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+            EXPECT_TRUE(boxes.shown[0].text.contains(errorText(c.reason))) << boxes.shown[0].text.toStdString();
+        }
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+        if (silent) {
+            OAM_sr_settimeout(22000);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(drop(true));
+        EXPECT_FALSE(drop());
+        EXPECT_EQ(received(mcsim::kMtAddDch), 0u);
+    }
+    boxes.shown.clear();
+    refresh();
+    EXPECT_EQ(table()->rowCount(), 1);
+    EXPECT_TRUE(page.arrowButton()->isEnabled());
+    ASSERT_TRUE(drop(true));
+    EXPECT_EQ(modelSpans(), (std::vector<std::pair<int, int>>{{0, 1}, {0, 3}}));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The list's read failure is told in the console's language: the reason
+// in it too.
+TEST_F(PriDropTest, AListNotReadIsToldInChinese)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    chinese.on();
+    krig::BoxRecorder boxes;
+    ASSERT_EQ(rig.control("refuse 1453 -301 always").rfind("ok", 0), 0u);
+    refresh();
+    ASSERT_TRUE(krig::waitFor([&] { return !boxes.shown.empty(); }));
+    const char *source = "Error: [Board#%1] get D-Channel list failure [%2]!";
+    const QString told = krig::Chinese::text("RuvPri_D_ChannelTableWidget", source);
+    EXPECT_NE(told, QLatin1String(source));
+    EXPECT_EQ(boxes.shown[0].text, told.arg(krig::kPriSlot).arg(errorText(-301)));
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
 }
 
 TEST_F(PriDropTest, ForgottenItemsLeaveTheArrowHarmless)

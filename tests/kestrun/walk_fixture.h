@@ -146,20 +146,11 @@ struct Skip {
 inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
 {
     // Faults of the windows the walk found, left to their fixes (one line each).
-    static const char kPriArrowSwitch[] =
-        "signalling board window: another board chosen, its reads refused, the PRI page's arrow (send spans to the "
-        "D-channel list) stays open and its D-channels are written";
     static const char kSpanTreeRelearn[] =
         "span board dialog opened again after the link came back and a board of its node left and returned: its "
         "tree offers no span of board 0 within the rig's deadline; the returned board is not in the console's board "
         "table again within it either (to be traced)";
-    static const char kPriArrowRefused[] =
-        "signalling board window: its reads refused, the PRI page's arrow (send spans to the D-channel list) is open";
     static const std::map<std::string, std::vector<Skip>> kOpen = {
-        {"PriBoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
-        {"Ss7BoardConfig", {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
-        {"Ruv4000SignalBoardConfig",
-         {{"switch", kPriArrowSwitch}, {"refused", kPriArrowRefused}, {"codes", kPriArrowRefused}}},
         {"TrunkBoardConfig",
          {{"reopened", kSpanTreeRelearn},
           {"link", kSpanTreeRelearn}}},

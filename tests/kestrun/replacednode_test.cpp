@@ -561,7 +561,8 @@ TEST_F(ReplacedNodeTest, SpanLoopBackSendsNothingToTheReplacedNode)
     QTest::mouseClick(loop->saveButton(), Qt::LeftButton);
     EXPECT_EQ(received(mcsim::kMtMbSetSpanLoop), writes);
     EXPECT_EQ(refusalsTold(shown, 1), 1);
-    EXPECT_TRUE(marked(dlg, kChangedMark, 1)) << dlg->windowTitle().toStdString();
+    // The title's mark follows when the event loop turns.
+    EXPECT_TRUE(krig::waitFor([&] { return marked(dlg, kChangedMark, 1); })) << dlg->windowTitle().toStdString();
     dlg->close();
 }
 

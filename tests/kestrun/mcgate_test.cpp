@@ -32,6 +32,13 @@ protected:
         return RuvMcGated<&OAM_mb_getspanstatus>::call(1, 0, 0, &alarm, &active, &sslip, &rslip, 0);
     }
     size_t asked() const { return rig.received(mcsim::kMtMbGetSpanStatus); }
+    // The reads the MC got once at least want of them came: a request sent
+    // reaches the stand-in's thread after the call gave up on it.
+    size_t askedAtLeast(size_t want) const
+    {
+        krig::waitFor([&] { return asked() >= want; });
+        return asked();
+    }
 
     void silence()
     {
@@ -52,7 +59,7 @@ TEST_F(McGateTest, SilentMcCostsOneTimeOutPerPassAndMutesPeriodicPasses)
         EXPECT_EQ(read(), -1);  // the rest of the pass is not asked
         EXPECT_EQ(RuvMcGate::lastError(), -4096);
     }
-    EXPECT_EQ(asked(), 1u);
+    EXPECT_EQ(askedAtLeast(1), 1u);
     EXPECT_TRUE(RuvMcGate::mcSilent());
 
     {
@@ -61,7 +68,7 @@ TEST_F(McGateTest, SilentMcCostsOneTimeOutPerPassAndMutesPeriodicPasses)
         EXPECT_EQ(read(), -1);
         EXPECT_EQ(RuvMcGate::lastError(), -4096);
     }
-    EXPECT_EQ(asked(), 1u);
+    EXPECT_EQ(askedAtLeast(1), 1u);
 
     {
         RuvMcPass operatorPass(Kind::Operator);  // the operator still asks, once
@@ -69,7 +76,7 @@ TEST_F(McGateTest, SilentMcCostsOneTimeOutPerPassAndMutesPeriodicPasses)
         EXPECT_EQ(read(), -1);
         EXPECT_EQ(read(), -1);
     }
-    EXPECT_EQ(asked(), 2u);
+    EXPECT_EQ(askedAtLeast(2), 2u);
 
     // The MC answers again: a call from another thread (a poller) ends the silence.
     answerAgain();
@@ -83,7 +90,7 @@ TEST_F(McGateTest, SilentMcCostsOneTimeOutPerPassAndMutesPeriodicPasses)
         EXPECT_FALSE(tick.skipped());
         EXPECT_EQ(read(), 0);
     }
-    EXPECT_EQ(asked(), 4u);
+    EXPECT_EQ(askedAtLeast(4), 4u);
 }
 
 TEST_F(McGateTest, RefusalsAreAnswersAndWorkerThreadsAreNeverHeldBack)
@@ -99,7 +106,7 @@ TEST_F(McGateTest, RefusalsAreAnswersAndWorkerThreadsAreNeverHeldBack)
     std::thread poller([&] { polled = read(); });
     poller.join();
     EXPECT_EQ(polled, -1);
-    EXPECT_EQ(asked(), 2u);
+    EXPECT_EQ(askedAtLeast(2), 2u);
     EXPECT_TRUE(RuvMcGate::mcSilent());
 
     answerAgain();
@@ -190,7 +197,7 @@ TEST_F(McGateTest, EventsOpenTheirPassesAndExplicitPassesJoin)
             read();
     });
     ASSERT_TRUE(krig::waitFor([&] { return tickSkipped; }));
-    EXPECT_EQ(asked(), 1u);
+    EXPECT_EQ(askedAtLeast(1), 1u);
 
     // An operator pass that runs the periodic refresh: it joins and asks.
     {
@@ -200,7 +207,7 @@ TEST_F(McGateTest, EventsOpenTheirPassesAndExplicitPassesJoin)
         EXPECT_EQ(read(), 0);
     }
     EXPECT_FALSE(RuvMcGate::mcSilent());
-    EXPECT_EQ(asked(), 2u);
+    EXPECT_EQ(askedAtLeast(2), 2u);
 }
 
 // The watch of the GUI thread's calls (what a long run reads its waits

@@ -145,17 +145,9 @@ struct Skip {
 // "success" (12). A fault fixed takes its entry off.
 inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
 {
-    // Faults of the windows the walk found, left to their fixes (one line each).
-    static const char kSpanTreeRelearn[] =
-        "span board dialog opened again after the link came back and a board of its node left and returned: its "
-        "tree offers no span of board 0 within the rig's deadline; the returned board is not in the console's board "
-        "table again within it either (to be traced)";
-    static const std::map<std::string, std::vector<Skip>> kOpen = {
-        {"TrunkBoardConfig",
-         {{"reopened", kSpanTreeRelearn},
-          {"link", kSpanTreeRelearn}}},
-        {"Ruv4000TrunkBoardConfig", {{"reopened", kSpanTreeRelearn}, {"link", kSpanTreeRelearn}}},
-    };
+    // Faults of the windows the walk found, left to their fixes (one line
+    // each, as {"Row", {{"check", "fault"}}}); none is open now.
+    static const std::map<std::string, std::vector<Skip>> kOpen = {};
     return kOpen;
 }
 
@@ -342,9 +334,9 @@ public:
         ASSERT_NO_FATAL_FAILURE(link());
         ASSERT_TRUE(krig::waitFor([&] {
             for (int n = 0; n < 4; ++n)
-                if (!boards(n).exist)
+                if (!boardsAsAtMc(n))
                     return false;
-            return boards(0).rSlotType[2] == mcsim::kBrdSip;
+            return true;
         }));
         // The pollers wait while a window is walked (they learned the
         // network): every read the MC gets is then the window's, those of the
@@ -373,6 +365,36 @@ public:
     {
         window->devManager->setPollPeriodMs(3600 * 1000);
         quiet();
+    }
+
+    // The console's board table holds node n's slots as the MC holds them
+    // now: a poll read them, not only the node's entry (the table's record
+    // exists before its slots are read, and a model that went keeps its
+    // empty slots until the next poll).
+    bool boardsAsAtMc(int n)
+    {
+        const auto number = static_cast<uint8_t>(n);
+        const std::optional<mcsim::Node> node = rig.mc.network().node(number);
+        std::optional<mcsim::SlotTable> want = rig.mc.network().slotTable(number);
+        if (!node || !want)
+            return false;
+        CRuvBoardInfo::placeFixedSignallingBoards(node->type, want->c.data());
+        const NODE_BOARD_INFO b = boards(n);
+        return b.exist && b.cNode == number && std::equal(want->c.begin(), want->c.end(), b.cSlotType) &&
+               std::equal(want->r.begin(), want->r.end(), b.rSlotType) &&
+               std::equal(want->t.begin(), want->t.end(), b.tSlotType) && b.slot2Type == want->slot2;
+    }
+
+    // The board type node n's board table shows at slot (kBrdNone: none).
+    int shownBoard(int n, mcsim::SlotAddr slot) const
+    {
+        const NODE_BOARD_INFO b = boards(n);
+        switch (slot.group) {
+        case mcsim::SlotGroup::C: return b.cSlotType[slot.index];
+        case mcsim::SlotGroup::R: return b.rSlotType[slot.index];
+        case mcsim::SlotGroup::T: return b.tSlotType[slot.index];
+        default: return b.slot2Type;
+        }
     }
 
     // ---- what the walk reached ------------------------------------------------------------------
@@ -1910,14 +1932,14 @@ public:
                                   }},
                                  {"removed", [&] { ASSERT_EQ(rig.control("node remove " + node).rfind("ok", 0), 0u); }},
                              });
-        // The node as it was, known to the console again.
+        // The node as it was, known to the console again, its boards too.
         rig.mc.network().removeNode(static_cast<uint8_t>(n));
         ASSERT_TRUE(rig.mc.network().putNode(*was));
         window->devManager->setPollPeriodMs(50);
         ASSERT_TRUE(krig::waitFor([&] {
             const MODULE_INFO m = window->devManager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n));
-            return m.exist && m.type == was->type && boards(n).exist;
-        }));
+            return m.exist && m.type == was->type && boardsAsAtMc(n);
+        })) << "node " << n << " given back: the console's board table does not hold its boards again";
         pausePollers();
     }
 
@@ -2019,28 +2041,22 @@ public:
         ASSERT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() == 0; }));
         ASSERT_EQ(rig.control("link up").rfind("ok", 0), 0u);
         window->devManager->setPollPeriodMs(50);
-        ASSERT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() == 1 && boards(n).exist; }));
+        ASSERT_TRUE(krig::waitFor([&] { return window->devManager->mcConnected.load() == 1 && boardsAsAtMc(n); }))
+            << "the link back: the console's board table does not hold node " << n << "'s boards again";
         const std::optional<mcsim::Node> was = rig.mc.network().node(static_cast<uint8_t>(n));
         ASSERT_TRUE(was.has_value());
-        // A board of the node leaves and comes back, as the console's board table sees it.
+        // A board of the node leaves and comes back, as the console's board
+        // table sees it: gone, then there again before the window opens.
         if (!was->boards.empty()) {
-            // The node's last board: the one the rows' windows are least about.
+            // The node's last board (node 1's is its trunk board 0).
             const mcsim::SlotAddr slot = was->boards.rbegin()->first;
             const mcsim::Board board = was->boards.rbegin()->second;
-            const auto shown = [&]() -> int {
-                const NODE_BOARD_INFO b = boards(n);
-                switch (slot.group) {
-                case mcsim::SlotGroup::C: return b.cSlotType[slot.index];
-                case mcsim::SlotGroup::R: return b.rSlotType[slot.index];
-                case mcsim::SlotGroup::T: return b.tSlotType[slot.index];
-                default: return b.slot2Type;
-                }
-            };
-            const auto type = shown();
             ASSERT_TRUE(rig.mc.network().removeBoard(static_cast<uint8_t>(n), slot));
-            ASSERT_TRUE(krig::waitFor([&] { return shown() != type; }));
-            // Back at the MC; the console learns it in its time (the node changed either way).
+            ASSERT_TRUE(krig::waitFor([&] { return boardsAsAtMc(n) && shownBoard(n, slot) != board.type; }))
+                << "the console's board table still holds the board node " << n << " lost";
             ASSERT_TRUE(rig.mc.network().putBoard(static_cast<uint8_t>(n), slot, board));
+            ASSERT_TRUE(krig::waitFor([&] { return boardsAsAtMc(n); }))
+                << "the console's board table does not hold the board node " << n << " got back";
         }
         pausePollers();
         const size_t changed = mark();
@@ -2310,9 +2326,10 @@ inline void openResourceBoard(WindowWalk &t, const Body &body, int n, int board)
 inline void openTrunkSpan(WindowWalk &t, const Body &body, int n, int span)
 {
     t.fromNodeMenu<RuvSpanSubBoardPropertiesCfgDlg>(n, M::EntryTrunkConfig, [&](QWidget *w) {
-        // (Opened again after the link came back, its tree fills as the console relearns the boards.)
+        // The tree holds the boards of the console's board table as the dialog opened.
         auto *dlg = static_cast<RuvSpanSubBoardPropertiesCfgDlg *>(w);
-        ASSERT_TRUE(krig::waitFor([&] { return dlg->boardItem(0) && dlg->boardItem(0)->spanItem(span); }));
+        ASSERT_TRUE(dlg->boardItem(0) && dlg->boardItem(0)->spanItem(span))
+            << "node " << n << "'s span dialog offers no span " << span << " of board 0";
         ASSERT_TRUE(trunkSpan(span)(t, w));
         body(w);
     });

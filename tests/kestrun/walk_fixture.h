@@ -329,6 +329,14 @@ public:
     {
         krig::ChassisWindowTest::SetUp();
         RuvMcGate::reset();
+        // Each XOIP and 3G board has its default gateway, as on a network
+        // in use: its gateway page shows one, and its Set writes it.
+        for (const mcsim::Node &n : rig.mc.network().nodes())
+            ASSERT_TRUE(rig.mc.network().updateNode(n.number, [](mcsim::Node &x) {
+                for (const auto &[at, board] : x.boards)
+                    if (at.group == mcsim::SlotGroup::C && (board.type == mcsim::kBrdXoip || board.type == mcsim::kBrdM3g))
+                        x.voip.gateways[at.index] = "192.0.2." + std::to_string(at.index + 1);
+            }));
         if (GetParam().beforeLink)
             GetParam().beforeLink(rig);
         ASSERT_NO_FATAL_FAILURE(link());
@@ -1659,6 +1667,8 @@ public:
             if (row.prepare)
                 row.prepare(w);
             std::vector<std::pair<krig::Control, std::vector<SentWrite>>> several;
+            // What the rounds before sent is not learned here.
+            writeOps_.take();
             answerWritesUndone();
             pressEach(
                 row, held, krig::sameControls(w, texts_, writers_), {},
@@ -1666,6 +1676,10 @@ public:
                     if (p.writes.size() > 1)
                         several.emplace_back(p.control, p.writes);
                 });
+            // The writes a window sends only once the MC took what came
+            // before (the rounds that learn refuse every write) are learned
+            // here, from the press whose writes were all answered 0.
+            learnWriteOps();
             size_t turn = 0;
             for (const auto &[control, writes] : several)
                 for (const size_t k : std::set<size_t>{1, writes.size() - 1}) {

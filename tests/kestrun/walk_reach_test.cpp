@@ -68,7 +68,7 @@ const NotWritten kNotWritten[] = {
     {"OAM_com_updatefirmware",
      "the firmware run's update step follows a transfer that the walk's run leaves unended"},
     {"OAM_m3g_setgw",
-     "the 3G board's gateway page: no 3G board in the demo nodes the rows open"},
+     "the 3G board's gateway page: the resource board rows open their XOIP board; node 0's 3G board is chosen only with its reads refused"},
     {"OAM_m3gc_addbrd",
      "M3GC property: its 3G board table adds through a window the walk closes"},
     {"OAM_m3gc_delbrd",
@@ -101,10 +101,8 @@ const NotWritten kNotWritten[] = {
      "deleting a node is an entry of the main window and the node menus, which no row walks"},
     {"OAM_mc_delprd",
      "deleting a unit is an entry of the main window and the unit menus, which no row walks"},
-    {"OAM_opt_sethighorderloopback",
-     "fibre high-order loop-back: Set sends it only once the MC took the configuration; the rounds that learn writes refuse every write, so it is sent only in the later-writes round (writes answered 0), which learns none"},
     {"OAM_opt_setlowpathloopback",
-     "fibre low-order loop-back: Set sends it only once the MC took the path's configuration; the rounds that learn writes refuse every write, so it is sent only in the later-writes round (writes answered 0), which learns none"},
+     "fibre low-order loop-back: Set sends it only once the MC took the path's configuration, which the later-writes round answers 0; yet there Set finds no path selected (the low-order row's preparation selects path 0, and a control the answered round presses before Set leaves none selected; the fibre board rows select none), so it sends nothing: not yet found which control"},
     {"OAM_pri_deactivedch",
      "PRI D-channel deactivation: the demo's D-channels are stopped, so only activation is offered"},
     {"OAM_sip_activestack",
@@ -115,8 +113,6 @@ const NotWritten kNotWritten[] = {
      "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
     {"OAM_sip_deactivestack",
      "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
-    {"OAM_ss7_activeentity",
-     "SS7 activation: the add windows activate only with Active ticked (it opens unticked, and the walk gives a box it presses back its state) and once the MC took the add, which the rounds that learn writes refuse; the SS7 board row walks the stack tree's empty area only (it finds no item to right-click, though the demo's board holds a stack), so no Activate entry is pressed"},
     {"OAM_ss7_deactiveentity",
      "SS7 tree's Deactivate entries: the walk right-clicks the first item of each depth only"},
     {"OAM_ss7_delcicgrp",
@@ -131,8 +127,6 @@ const NotWritten kNotWritten[] = {
      "SS7 tree's Delete of a route set: the walk right-clicks the first item of each depth only"},
     {"OAM_ss7_delstack",
      "SS7 tree's Delete of a stack: the SS7 board row walks the stack tree's empty area only (it finds no item to right-click, though the demo's board holds a stack); the add rows walk their add windows, not the tree"},
-    {"OAM_xoip_setgw",
-     "the XOIP board's gateway page: its Set is open once the gateway was read, but pressed in the walk it says \"Error:Invalid Gateway!\" and sends nothing, though the demo gives board 1 the gateway 192.0.2.1: what the field holds then is not yet found"},
 };
 
 // Windows no row walks, and why.

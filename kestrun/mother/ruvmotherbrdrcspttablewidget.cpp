@@ -41,7 +41,7 @@ RuvMotherBrdRCSPTTableWidget::RuvMotherBrdRCSPTTableWidget(QWidget *parent) : QT
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setColumnCount(3);
     setColumnWidth(0, 30);
-    setColumnWidth(1, 200);
+    setColumnWidth(1, 262);
     setColumnWidth(2, 50);
     setAcceptDrops(true);
     contextMenu = new QMenu(this);

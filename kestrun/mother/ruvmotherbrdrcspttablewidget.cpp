@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "boards/ruvcallresult.h"
 #include "mother/ruvmotherbrdrcspttreewidgetitem.h"
@@ -40,7 +41,7 @@ RuvMotherBrdRCSPTTableWidget::RuvMotherBrdRCSPTTableWidget(QWidget *parent) : QT
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setColumnCount(3);
     setColumnWidth(0, 30);
-    setColumnWidth(1, 200);
+    setColumnWidth(1, 262);
     setColumnWidth(2, 50);
     setAcceptDrops(true);
     contextMenu = new QMenu(this);
@@ -159,12 +160,12 @@ void RuvMotherBrdRCSPTTableWidget::removeRowRecord(int row)
     removeRow(row);
 }
 
-void RuvMotherBrdRCSPTTableWidget::sendList(const unsigned char (&list)[kEntries], const QString &failure,
+bool RuvMotherBrdRCSPTTableWidget::sendList(const unsigned char (&list)[kEntries], const QString &failure,
                                             const QString &success)
 {
     if (!listRead_)
-        return;
-    showCallResult(OAM_mb_setrcspt(rcsptInfo->nodeno, list), failure, success);
+        return false;
+    return showCallResult(OAM_mb_setrcspt(rcsptInfo->nodeno, list), failure, success);
 }
 
 void RuvMotherBrdRCSPTTableWidget::updateTable()
@@ -192,10 +193,10 @@ void RuvMotherBrdRCSPTTableWidget::updateTable()
              tr("Info: set selected reference clock sources success !"));
 }
 
-void RuvMotherBrdRCSPTTableWidget::deletedReport(const unsigned char (&list)[kEntries])
+bool RuvMotherBrdRCSPTTableWidget::deletedReport(const unsigned char (&list)[kEntries])
 {
-    sendList(list, tr("Error: delete selected reference clock sources failure [%1]!"),
-             tr("Info: delete selected reference clock sources success !"));
+    return sendList(list, tr("Error: delete selected reference clock sources failure [%1]!"),
+                    tr("Info: delete selected reference clock sources success !"));
 }
 
 void RuvMotherBrdRCSPTTableWidget::setCurrentReferenceClockSourceActionProc(bool)
@@ -212,31 +213,36 @@ void RuvMotherBrdRCSPTTableWidget::deleteActionProc(bool)
 {
     if (!listRead_)
         return;
-    const int count = selectedRows.size();
-    for (int i = 0; i < count; ++i) {
-        int at = 0;
-        for (int j = 1; j < selectedRows.size(); ++j)
-            if (selectedRows[j] >= selectedRows[at])
-                at = j;
-        const int row = selectedRows.takeAt(at);
-        if (row >= 0 && row < rowCount())
-            removeRowRecord(row);
-    }
+    QList<int> chosen;
+    for (int row : selectedRows)
+        if (row >= 0 && row < rowCount() && !chosen.contains(row))
+            chosen.append(row);
+    if (chosen.isEmpty())
+        return;
     unsigned char list[kEntries] = {};
-    for (int i = 0; i < rows.size() && i < kEntries; ++i)
-        list[i] = static_cast<unsigned char>(i < rowCount() ? rows.at(i)->rcs : 0);
-    deletedReport(list);
+    int n = 0;
+    for (int row = 0; row < rowCount() && n < kEntries; ++row)
+        if (!chosen.contains(row))
+            list[n++] = static_cast<unsigned char>(rows.at(row)->rcs);
+    // The rows leave only once the MC took the shorter list.
+    if (!deletedReport(list))
+        return;
+    std::sort(chosen.begin(), chosen.end(), std::greater<int>());
+    for (int row : chosen)
+        removeRowRecord(row);
+    selectedRows.clear();
 }
 
 void RuvMotherBrdRCSPTTableWidget::deleteAllActionProc(bool)
 {
     if (!listRead_)
         return;
+    const unsigned char list[kEntries] = {};
+    if (!deletedReport(list))
+        return;
     for (int row = rowCount() - 1; row >= 0; --row)
         removeRowRecord(row);
     selectedRows.clear();
-    const unsigned char list[kEntries] = {};
-    deletedReport(list);
 }
 
 void RuvMotherBrdRCSPTTableWidget::applyMenuStates()

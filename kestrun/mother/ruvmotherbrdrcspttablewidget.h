@@ -1,10 +1,10 @@
 // The node's reference clock source priority list (up to 67 sources), as
 // the mother-board dialog's refresh reads it; nothing is sent while the
-// list is unread. Sources are added from the
-// tree's last reported selection (arrow button or drop), deleted from the
-// context menu, and one of them can be made the current reference; every
-// change goes to the MC at once. Rows are marked "X" (configured source),
-// "C" (source in use) or ">".
+// list is unread. Sources are added from the tree's last reported
+// selection (arrow button or drop), deleted from the context menu (the rows
+// leave once the MC took the list), and one of them can be made the current
+// reference; every change goes to the MC at once. Rows are marked "X"
+// (configured source), "C" (source in use) or ">".
 #ifndef KESTRUN_RUVMOTHERBRDRCSPTTABLEWIDGET_H
 #define KESTRUN_RUVMOTHERBRDRCSPTTABLEWIDGET_H
 
@@ -97,8 +97,9 @@ private:
 private:
     void setListRead(bool read);
     void removeRowRecord(int row);
-    void sendList(const unsigned char (&list)[kEntries], const QString &failure, const QString &success);
-    void deletedReport(const unsigned char (&list)[kEntries]);
+    // True once the MC took the list (answered 0); a refusal is told with its reason.
+    bool sendList(const unsigned char (&list)[kEntries], const QString &failure, const QString &success);
+    bool deletedReport(const unsigned char (&list)[kEntries]);
     void markRows(int rcs, const QString &mark);
 
     bool listRead_ = false;

@@ -1002,6 +1002,54 @@ TEST_F(MotherBoardTest, PressedSourcesAreAddedOnceAndNeverPastTheListsEnd)
     EXPECT_EQ(rcspt(), std::vector<uint8_t>(OAM_MB_RCSPT_SIZE, 0));
 }
 
+// A delete the MC refuses takes no row off the list: the rows stay as the
+// MC holds them and the error box gives its reason; answered 0, the rows go.
+TEST_F(MotherBoardTest, ClockSourcesLeaveTheListOnlyWhenTheMcTookTheDelete)
+{
+    MotherBoardRcsptCfgFrame frame;
+    RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
+    const std::vector<uint8_t> held = {1, 2, 128, 129, 136};
+    auto shownCodes = [&] {
+        std::vector<uint8_t> out;
+        for (int r = 0; r < table->rowCount(); ++r)
+            out.push_back(static_cast<uint8_t>(table->rows.at(r)->rcs));
+        return out;
+    };
+    struct Case {
+        const char *what;
+        bool all;
+        int16_t answer;
+        std::vector<uint8_t> shown;
+    };
+    const Case cases[] = {
+        {"Delete refused", false, 7, held},
+        {"Delete All refused", true, 5, held},
+        {"Delete answered 0", false, 0, {1, 128, 136}},
+        {"Delete All answered 0", true, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setRcspt(held, 0, 0);
+        loadClockList(table);
+        ASSERT_EQ(shownCodes(), held);
+        table->selectedRows = {1, 3};
+        script(mcsim::kMtMbSetRcsp, c.answer);
+        krig::BoxRecorder boxes;
+        c.all ? table->deleteAllActionProc() : table->deleteActionProc();
+        EXPECT_EQ(shownCodes(), c.shown);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        if (c.answer == 0) {
+            EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
+            continue;
+        }
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[0].text.contains(errorText(c.answer))) << boxes.shown[0].text.toStdString();
+        std::vector<uint8_t> whole = held;
+        whole.resize(OAM_MB_RCSPT_SIZE, 0);
+        EXPECT_EQ(rcspt(), whole);
+    }
+}
+
 // What "——>" adds is what the tree's selection shows: a click on one span of a
 // pressed board narrows the choice to it, the keyboard moves it, a board
 // reached by the keyboard brings its eight spans.

@@ -119,6 +119,20 @@ bool refreshSs7(WindowWalk &, QWidget *w)
     return krig::waitFor([&] { return !page->loadTimer()->isActive(); });
 }
 
+// Node 0's clock priority list: BITS, the fibre's clock and three spans,
+// BITS configured and span 0 of board 0 in use; the list's menu has rows
+// to act on.
+void giveClockSources(WindowWalk &t)
+{
+    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [](mcsim::Node &n) {
+        n.mb.rcspt.fill(0);
+        const uint8_t sources[] = {1, 2, 128, 129, 136};
+        std::copy(std::begin(sources), std::end(sources), n.mb.rcspt.begin());
+        n.mb.rcsConfigured = 1;
+        n.mb.rcs = 128;
+    }));
+}
+
 // The main-board view of node n's window (RUV1000 or RUV300), opened by
 // its main-board icon's press.
 template <int N>
@@ -203,7 +217,10 @@ const WalkedWindow kBoardWindows[] = {
      // A lamp test's own settings, read from nowhere: Start sends the test the operator set.
      {}, {"Times-", "Continous time-", "Type-"}, {}, {}, {}, {}, false, {}, {"Start"}},
     {"MotherBoardConfig", "node menu > Mother Board Config...",
-     [](WindowWalk &t, const Body &body) { t.fromNodeMenu<RuvMotherBrdCfgDlg>(0, M::EntryMotherBoardConfig, body); },
+     [](WindowWalk &t, const Body &body) {
+         giveClockSources(t);
+         t.fromNodeMenu<RuvMotherBrdCfgDlg>(0, M::EntryMotherBoardConfig, body);
+     },
      kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}},
     {"DspXoipBoardConfig", "node menu > DSP/XOIP Daughter Board Config... > board [1] XOIP",
      [](WindowWalk &t, const Body &body) { openResourceBoard(t, body, 0, 1); },
@@ -330,6 +347,11 @@ const WalkedWindow kBoardWindows[] = {
              watch->allCheckBox()->click();
      },
      false, {"Unblock Circuit Group", "Block Circuit Group", "Reset Circuit Group"}},
+    // The tree's menus on a stack, a link set and a link (the first item of
+    // each depth): activation, deactivation and the deletes.
+    {"Ss7StackTree", "SS7 board > stack tree > stack [0], link set [0.0], link [0.0.0] > right click",
+     [](WindowWalk &t, const Body &body) { openSs7Board(t, [&](QWidget *w) { body(stackPageOf(w)); }); },
+     kAddressFields + kClliTexts, kLocalFields, kSignalBoardLocalWrites, refreshSs7, {}, {}},
     {"Ss7CicGroupPane", "SS7 board > stack tree > CIC group [0.0] (General, CLLI, Status)",
      [](WindowWalk &t, const Body &body) { openCicGroupPane(t, body, 0); },
      kClliTexts, {}, {}, refreshSs7, {}, {}},

@@ -250,6 +250,7 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"Ss7BoardConfig", {{"localWrites", kSignalBoardLocal}}},
         {"Ss7CicGroupWatchAll", {{"parentWindow", "its board's or its group's read refused, there is no CIC group to watch: the group's pane is walked"}}},
         {"Ss7LinkHdlcState", {{"localWrites", kSignalBoardLocal}, {"parentWindow", kSs7TreeEmpty}}},
+        {"Ss7StackTree", {{"localWrites", kSignalBoardLocal}}},
         {"Ruv1000LedTest", {{"stateFromNodeList", "Start sends the lamp test the operator set in the window: nothing it read goes into it"}}},
         {"SpanAlias", {{"localWrites", kAliasWrittenAfter}, {"neverPress", kAliasWrittenAfter}}},
         {"Ss7BatchCicEditor", {{"localWrites", "OK and Default fill the chosen rows of the batch table; the batch window's Set writes them"}, {"parentWindow", "its reads refused, the SS7 tree holds no item whose menu opens the batch window: the board window is walked"}}},

@@ -81,8 +81,6 @@ const NotWritten kNotWritten[] = {
      "mother board user page: no user listed to delete in the demo"},
     {"OAM_mb_setfunalarmcfg",
      "fan thresholds: written by the fan view once its window's OK ended the loop, which the walk never presses"},
-    {"OAM_mb_setrcs",
-     "mother board clock source: set from an entry of the priority list's right-click menu; the list is read and shows the demo's five sources, yet the walk's right-click on its rows finds no menu (its arrow writes the list; so with the page chosen): a gap of the walk's right-click"},
     {"OAM_mc_activenode",
      "node activation: the device list offers it for a deactivated node, and every node of the demo is active; the node menus and dialogs act on the node list's state (rows NodeProperty*)"},
     {"OAM_mc_activeprd",
@@ -113,8 +111,6 @@ const NotWritten kNotWritten[] = {
      "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
     {"OAM_sip_deactivestack",
      "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
-    {"OAM_ss7_deactiveentity",
-     "SS7 tree's Deactivate entries: the walk right-clicks the first item of each depth only"},
     {"OAM_ss7_delcicgrp",
      "SS7 tree's Delete of a CIC group: the walk right-clicks the first item of each depth only"},
     {"OAM_ss7_dellink",
@@ -125,8 +121,6 @@ const NotWritten kNotWritten[] = {
      "SS7 tree's Delete of a route: the demo's stack has no route"},
     {"OAM_ss7_delrouteset",
      "SS7 tree's Delete of a route set: the walk right-clicks the first item of each depth only"},
-    {"OAM_ss7_delstack",
-     "SS7 tree's Delete of a stack: the SS7 board row walks the stack tree's empty area only (it finds no item to right-click, though the demo's board holds a stack); the add rows walk their add windows, not the tree"},
 };
 
 // Windows no row walks, and why.

@@ -746,6 +746,15 @@ TEST_F(DynamicsTest, FailsAndRecoversABoardAndFlapsASpanAlarm)
     EXPECT_FALSE(driver.running());
     EXPECT_TRUE(log_.consistent());
 
+    // The circuits of the demo's CIC groups: node, trunk board, span, then its time slots.
+    std::set<std::tuple<int, int, int, int>> circuits;
+    for (const auto &n : loaded_)
+        for (const auto &[number, board] : n.ss7.boards)
+            for (const auto &[id, stack] : board.stacks)
+                for (const auto &[cic, g] : stack.cicGrps)
+                    for (int t = g.v[3]; t < 32 && t < g.v[3] + g.v[4]; ++t)
+                        circuits.insert({g.v[0], g.v[1], g.v[2], t});
+    ASSERT_FALSE(circuits.empty());
     const auto changes = log_.changes();
     for (const auto &c : changes) {
         if (c.kind == Kind::BoardStatus) {
@@ -758,12 +767,10 @@ TEST_F(DynamicsTest, FailsAndRecoversABoardAndFlapsASpanAlarm)
             EXPECT_TRUE(spanKinds.contains(b->type)) << int(b->type);
             EXPECT_LT(c.span.span, 8);
         } else if (c.kind == Kind::CircuitCall) {
-            // Calls on circuits of the demo's CIC groups (T0 and T1 span 0, slots 1 to 15).
-            EXPECT_EQ(c.node, 0);
-            EXPECT_LT(c.span.board, 2);
-            EXPECT_EQ(c.span.span, 0);
-            EXPECT_GE(c.circuit, 1);
-            EXPECT_LE(c.circuit, 15);
+            // Calls only on circuits of the demo's CIC groups (of whichever node;
+            // how many steps run before the stop depends on the machine's load).
+            EXPECT_TRUE(circuits.contains({c.node, c.span.board, c.span.span, c.circuit}))
+                << int(c.node) << "/" << int(c.span.board) << "." << int(c.span.span) << ":" << int(c.circuit);
             EXPECT_TRUE(c.call == 0x04 || c.call == 0x08 || c.call == 0);
         }
     }

@@ -885,6 +885,85 @@ TEST_F(FirmwareManagerTest, ClosedItAnnouncesItselfButNotWhileARunHoldsTheList)
     EXPECT_EQ(closed.first().at(0).value<RuvUpdateFirmwareManageDlg *>(), manager.data());
 }
 
+// The board lists are the device model's as the manager takes them (shown
+// again, or a node picked in its box): a board that came before counts as
+// read, so the run on what it lists goes; one that came after the lists
+// were filled stops the run on that node, nothing sent.
+TEST_F(FirmwareManagerTest, ARunGoesOnTheBoardsAsListedAndStopsOnAChangeAfterThem)
+{
+    struct Case {
+        const char *name;
+        unsigned char slot;  // the DSP that arrives in node 0's C-slots
+        bool closed;         // the manager closed while it arrives
+        std::function<void(RuvUpdateFirmwareManageDlg &)> afterArrival;
+        unsigned char run;  // the DSP run from the list
+        bool goes;
+    };
+    const auto showAgain = [](RuvUpdateFirmwareManageDlg &m) { m.show(); };
+    const Case cases[] = {
+        {"arrived while it was closed, shown again", 7, true, showAgain, 7, true},
+        {"arrived while it was open, shown again", 8, false, showAgain, 8, true},
+        {"arrived while it was open, the node picked again", 9, false,
+         [](RuvUpdateFirmwareManageDlg &m) {
+             m.nodeCombo()->selectCode(0);
+             m.ruvNodeNumberComboCurrentIndexChanged();
+         },
+         9, true},
+        {"arrived after the lists were filled", 10, false, [](RuvUpdateFirmwareManageDlg &) {}, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        manager = new RuvUpdateFirmwareManageDlg;
+        manager->updateBoardInfo(0);
+        manager->show();
+        if (c.closed)
+            manager->close();
+        ASSERT_TRUE(rig.mc.network().putBoard(0, {mcsim::SlotGroup::C, c.slot}, {mcsim::kBrdDsp, mcsim::kBrdWorking, 0}));
+        ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[c.slot] == BRD_TYPE_DSP; }));
+        c.afterArrival(*manager);
+        RuvBoardPickTreeWidget *tree = manager->boardTree();
+        RuvBoardPickTreeWidgetItem *picked = nullptr;
+        bool listsArrival = false;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            auto *item = static_cast<RuvBoardPickTreeWidgetItem *>(tree->topLevelItem(i));
+            listsArrival = listsArrival || (item->info.brdType == BRD_TYPE_DSP && item->info.brdNo == c.slot);
+            if (item->info.brdType == BRD_TYPE_DSP && item->info.brdNo == c.run)
+                picked = item;
+        }
+        EXPECT_EQ(listsArrival, c.goes) << "the list shows the model as taken";
+        ASSERT_NE(picked, nullptr);
+        picked->setSelected(true);
+        tree->offerSelection();
+        manager->arrowButton()->click();
+        ASSERT_EQ(keysOf(*manager->upgradeTable()), (std::vector<RowKey>{{0, BRD_TYPE_DSP, c.run}}));
+        const std::size_t sent = transfersOf(0, BRD_TYPE_DSP, c.run).size();
+        QStringList log;
+        QTimer::singleShot(0, [&] {
+            runner = manager->runner();
+            if (runner && completed())
+                log = runner->logLines();
+            manager->runner()->close();
+        });
+        manager->startButton()->click();
+        ASSERT_FALSE(log.isEmpty());
+        const QString board = QStringLiteral("DSP[0:%1]").arg(c.run);
+        if (c.goes) {
+            EXPECT_EQ(log.count("Info:" + board + " update firmware successful!"), 1) << log.join('\n').toStdString();
+            EXPECT_EQ(transfersOf(0, BRD_TYPE_DSP, c.run).size(), sent + 1);
+        } else {
+            EXPECT_EQ(log.count("Error:" + board + " failed to download file to flush. " +
+                                errorText(RuvMcGate::kUnitChanged) + "!"),
+                      1)
+                << log.join('\n').toStdString();
+            EXPECT_TRUE(log.filter("node 0 changed since this window read it").size() == 1);
+            EXPECT_EQ(transfersOf(0, BRD_TYPE_DSP, c.run).size(), sent);
+        }
+        manager->disconnect();
+        delete manager;
+        runner = nullptr;
+    }
+}
+
 // The demo the screenshots show: node 0's boards, "ALL", a run end to end.
 TEST_F(FirmwareManagerTest, TheDemoNodeRunsItsBoardsMotherBoardLast)
 {

@@ -24,6 +24,7 @@
 #include "telvord.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
@@ -206,6 +207,12 @@ int RuvUpdateFirmwareManageDlg::updateAllNodeInfo()
     CRuvDevManager *model = RuvConsoleWindow::devManager(devManager_);
     if (model && model->nodeInfo) {
         for (unsigned char node = 0; node < 8; ++node) {
+            if (!model->nodeInfo->nodeSnapshot(node).exist)
+                continue;
+            // The boards listed are the node as read now, whenever the
+            // manager was first shown; marked before they are taken, so a
+            // change in between still counts against them.
+            RuvMcGate::markRead(this, {RuvUnit::Node, node});
             const MODULE_INFO record = model->nodeInfo->nodeSnapshot(node);
             if (!record.exist)
                 continue;
@@ -227,7 +234,9 @@ void RuvUpdateFirmwareManageDlg::ruvNodeNumberComboCurrentIndexChanged()
     if (!node)
         return;
     selectedNode_ = *node;
-    buildBoardTree();
+    // The tree's serial-number reads count as reads of the node: the boards
+    // they stand beside are taken anew.
+    updateAllNodeInfo();
 }
 
 void RuvUpdateFirmwareManageDlg::buildBoardTree()

@@ -259,11 +259,18 @@ void CRuvBoardInfo::refreshNodeBoards(unsigned char node, unsigned char nodeType
     const unsigned generation = resetGeneration_.load();
     NODE_BOARD_INFO t = tableSnapshot(node);
     const unsigned char flag = logFlag();
+    bool slotsRead = false;
     auto publish = [&] {
         QMutexLocker lock(&tablesMutex);
         // A reset (link loss) while this refresh ran wins over its results.
-        if (generation == resetGeneration_.load())
-            publishTable(tables[node], t);
+        if (generation != resetGeneration_.load())
+            return;
+        publishTable(tables[node], t);
+        // A change of the slots counts once the table shows it, never
+        // before: a window that marks the node read and then takes its
+        // table cannot hold the old boards as read after the change.
+        if (slotsRead)
+            noteSlots(node, t);
     };
     auto stopping = [&] { return stopRequested.load() != 0; };
 
@@ -295,8 +302,7 @@ void CRuvBoardInfo::refreshNodeBoards(unsigned char node, unsigned char nodeType
     t.tNode = node;
     std::memcpy(t.tSlotType, tt, sizeof tt);
     t.slot2Type = slot2;
-    if (generation == resetGeneration_.load())
-        noteSlots(node, t);
+    slotsRead = true;
 
     // A failed status query leaves the slot's previous status.
     struct Group {

@@ -132,7 +132,7 @@ private:
     // Counts resets, so a refresh that raced a reset does not publish.
     std::atomic<unsigned> resetGeneration_{0};
     CRuvNodeInfo *owner_ = nullptr;
-    // The boards each node's last answered slot query listed (this thread
+    // The boards each node's last published table listed (this thread
     // only): a board leaving or arriving is a change of the node.
     struct KnownSlots {
         bool known = false;

@@ -344,20 +344,23 @@ void RuvDeviceListDialog::updateDeviceListInfo()
     CRuvNodeInfo *info = model->nodeInfo;
     for (int n = 0; n < kNodeCount; ++n) {
         const auto u = static_cast<unsigned char>(n);
+        // The rows show the model as it is now: an action on them acts on
+        // that. Marked before the records are taken, so a change the model
+        // counts in between still counts against them.
+        if (info->nodeSnapshot(u).exist)
+            RuvMcGate::markRead(this, {RuvUnit::Node, n});
         const MODULE_INFO rec = info->nodeSnapshot(u);
         const int status = rec.exist ? nodeStatus(rec, info->boardSnapshot(u)) : 0;
         refreshUnit(NodeKind, n, rec.exist != 0, status, rec.ip, 0);
-        // The rows show the model as it is now: an action on them acts on that.
-        if (rec.exist)
-            RuvMcGate::markRead(this, {RuvUnit::Node, n});
     }
     for (MenuKind kind : {PrdKind, M3gcKind}) {
         for (int n = 0; n < kUnitCount; ++n) {
             const auto u = static_cast<unsigned char>(n);
-            const MODULE_INFO rec = kind == PrdKind ? info->prdSnapshot(u) : info->m3gcSnapshot(u);
-            refreshUnit(kind, n, rec.exist != 0, rec.st, rec.ip, rec.port);
-            if (rec.exist)
+            const auto snapshot = [&] { return kind == PrdKind ? info->prdSnapshot(u) : info->m3gcSnapshot(u); };
+            if (snapshot().exist)
                 RuvMcGate::markRead(this, {kind == PrdKind ? RuvUnit::Prd : RuvUnit::M3gc, n});
+            const MODULE_INFO rec = snapshot();
+            refreshUnit(kind, n, rec.exist != 0, rec.st, rec.ip, rec.port);
         }
     }
 }

@@ -232,6 +232,10 @@ void M3gcAdvancedTab::rebuildTree()
         auto *node = new RuvM3gBoardCard(nullptr, {tr("[%1] NODE").arg(n)}, 0);
         nodeCards_.append(node);
         node->setIcon(0, absent);
+        // The tree shows the node as the model holds it now; marked before
+        // the records are taken, so a change in between still counts.
+        if (model && model->nodeSnapshot(static_cast<unsigned char>(n)).exist == 1)
+            RuvMcGate::markRead(window(), {RuvUnit::Node, n});
         const MODULE_INFO record = model ? model->nodeSnapshot(static_cast<unsigned char>(n)) : MODULE_INFO{};
         if (model && record.exist == 1) {
             const NODE_BOARD_INFO boards = model->boardSnapshot(static_cast<unsigned char>(n));
@@ -255,8 +259,6 @@ void M3gcAdvancedTab::rebuildTree()
                     node->cardKind = m.kind;
                 }
             node->nodeNo = n;
-            // The tree shows the node as the model holds it now.
-            RuvMcGate::markRead(window(), {RuvUnit::Node, n});
         }
         tree_->addTopLevelItem(node);
     }

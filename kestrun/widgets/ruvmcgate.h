@@ -84,7 +84,9 @@ public:
     // A window that shows what the device model holds of unit (the node
     // list, the board table) tells that it refreshed from it now. Before
     // the window is first shown the mark counts as a read of the action
-    // under way (the window takes it when the action shows it).
+    // under way (the window takes it when the action shows it). Marked
+    // before the window takes the model's records: the model counts a
+    // change only once it shows it, so a change in between still counts.
     static void markRead(const QWidget *window, RuvUnit unit);
     // The units window read that changed since (removed, replaced, a board
     // gone or come, the link lost), or that left the MC's list.

@@ -21,6 +21,7 @@
 #include "address_rig.h"
 #include "mc_rig.h"
 #include "ruv.h"
+#include "base/ruvnetworkchanges.h"
 #include "ruvdevmanager.h"
 #include "topology/ruvdevicelistdialog.h"
 #include "widgets/ruvmcgate.h"
@@ -306,6 +307,107 @@ TEST_F(DeviceListMcTest, FailuresAreListedPerUnit)
     EXPECT_TRUE(text.contains(QStringLiteral("Error: active prd:[30] ip:[10.1.1.30] failed ["))) << text.toStdString();
     // One failure among the lines: an error box, never told as a success.
     EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+}
+
+// A unit changes at the MC while the list refreshes: it took the unit's
+// record before the device model counted the change, so the row shows the
+// unit as it was and counts as read before the change. Deactivating it is
+// refused as changed, nothing reaches the MC.
+TEST_F(DeviceListMcTest, AChangeWhileTheRowsAreTakenStopsTheWriteToTheUnit)
+{
+    struct Case {
+        const char *name;
+        Kind kind;
+        int unit;
+        RuvUnit::Kind gateKind;
+    };
+    const Case cases[] = {
+        {"node", Kind::NodeKind, 3, RuvUnit::Node},
+        {"PRD", Kind::PrdKind, 4, RuvUnit::Prd},
+        {"M3GC", Kind::M3gcKind, 5, RuvUnit::M3gc},
+    };
+    // The console tells the model the link is up; its pollers stay stopped.
+    manager.SetMcConnectFlg(true);
+    ASSERT_TRUE(manager.nodeInfo->linkUp.load());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto n = static_cast<uint8_t>(c.unit);
+        const QString ip = QStringLiteral("10.2.0.%1").arg(c.unit);
+        const auto unitKind = c.kind == Kind::PrdKind ? mcsim::UnitKind::Prd : mcsim::UnitKind::M3gc;
+        const mcsim::Unit held{n, mcsim::kNodeActive, ip.toStdString(), 9000};
+        if (c.kind == Kind::NodeKind)
+            ASSERT_TRUE(rig.mc.network().updateNode(n, [&](mcsim::Node &node) { node.ip = ip.toStdString(); }));
+        else
+            ASSERT_TRUE(rig.mc.network().putUnit(unitKind, held));
+        // The model's own reading of the MC's lists, as its poller makes it.
+        const auto readLists = [&] {
+            if (c.kind == Kind::NodeKind)
+                manager.nodeInfo->refreshNodes();
+            else if (c.kind == Kind::PrdKind)
+                manager.nodeInfo->refreshPrds();
+            else
+                manager.nodeInfo->refreshM3gcs();
+        };
+        readLists();
+        // Shown without the unit; it comes in with the refresh below.
+        setUnit(c.kind, c.unit, false, 0);
+        dialog->show();
+        dialog->refreshTimer()->stop();
+        ASSERT_FALSE(dialog->rowUnits(c.kind).contains(c.unit));
+        readLists();
+
+        // The row goes in after the record was taken: the MC changes the
+        // unit there and the model counts it.
+        const RuvUnit unit{c.gateKind, c.unit};
+        const quint64 before = RuvNetworkChanges::changedAt(unit);
+        bool changed = false;
+        QMetaObject::Connection gap =
+            QObject::connect(dialog->table(c.kind)->model(), &QAbstractItemModel::rowsInserted, [&] {
+                if (changed)
+                    return;
+                changed = true;
+                // Telvord's lists follow the MC's news: the model reads
+                // until they show the change, as its poller would.
+                const auto counted = [&](quint64 since) {
+                    return krig::waitFor([&] {
+                        readLists();
+                        return RuvNetworkChanges::changedAt(unit) > since;
+                    });
+                };
+                if (c.kind == Kind::NodeKind) {
+                    EXPECT_TRUE(rig.mc.network().updateNode(n, [](mcsim::Node &node) { node.type = mcsim::kRuv4000; }));
+                } else {
+                    EXPECT_TRUE(rig.mc.network().removeUnit(unitKind, n));
+                    EXPECT_TRUE(counted(before));
+                    EXPECT_TRUE(rig.mc.network().putUnit(unitKind, held));
+                }
+                EXPECT_TRUE(counted(RuvNetworkChanges::changedAt(unit)));
+            });
+        dialog->updateDeviceListInfo();
+        QObject::disconnect(gap);
+        ASSERT_TRUE(changed);
+        ASSERT_GT(RuvNetworkChanges::changedAt(unit), before);
+        const int row = dialog->rowUnits(c.kind).indexOf(c.unit);
+        ASSERT_GE(row, 0);
+
+        boxes.answer = QMessageBox::Ok;
+        boxes.shown.clear();
+        rightClickRows(c.kind, {row});
+        ASSERT_TRUE(dialog->deactivateAction()->isEnabled());
+        dialog->deactivateAction()->trigger();
+        const uint8_t state = c.kind == Kind::NodeKind ? nodeState(c.unit) : [&] {
+            for (const mcsim::Unit &u : c.kind == Kind::PrdKind ? rig.mc.network().prds() : rig.mc.network().m3gcs())
+                if (u.number == n)
+                    return u.state;
+            return uint8_t{0};
+        }();
+        EXPECT_EQ(state, mcsim::kNodeActive) << "nothing reached the MC";
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown.back().text.contains(errorText(RuvMcGate::kUnitChanged)))
+            << boxes.shown.back().text.toStdString();
+        dialog->close();
+    }
 }
 
 // The list reads no netmask: none is proposed, the operator types it.

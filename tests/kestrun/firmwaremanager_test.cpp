@@ -17,10 +17,14 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -480,6 +484,36 @@ protected:
         return false;
     }
 
+    // The manager's tree item of node 0's board, or null.
+    RuvBoardPickTreeWidgetItem *listed(unsigned char type, unsigned char number) const
+    {
+        RuvBoardPickTreeWidget *tree = manager->boardTree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            auto *item = static_cast<RuvBoardPickTreeWidgetItem *>(tree->topLevelItem(i));
+            if (item->info.brdType == type && item->info.brdNo == number)
+                return item;
+        }
+        return nullptr;
+    }
+
+    // The operator brings the listed board into the upgrade list and starts
+    // the run: its window's lines once it completed (none if it never did).
+    QStringList runListed(RuvBoardPickTreeWidgetItem *item)
+    {
+        item->setSelected(true);
+        manager->boardTree()->offerSelection();
+        manager->arrowButton()->click();
+        QStringList log;
+        QTimer::singleShot(0, [&] {
+            runner = manager->runner();
+            if (runner && completed())
+                log = runner->logLines();
+            manager->runner()->close();
+        });
+        manager->startButton()->click();
+        return log;
+    }
+
     RuvUpdateFirmwareManageTableWidget *table = nullptr;
     QPointer<RuvUpdateFirmwareWarnDlg> runner;
     QPointer<RuvUpdateFirmwareManageDlg> manager;
@@ -883,6 +917,169 @@ TEST_F(FirmwareManagerTest, ClosedItAnnouncesItselfButNotWhileARunHoldsTheList)
     manager->close();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(closed.first().at(0).value<RuvUpdateFirmwareManageDlg *>(), manager.data());
+}
+
+// The board lists are the device model's as the manager takes them (shown
+// again, or a node picked in its box): a board that came before counts as
+// read, so the run on what it lists goes; one that came after the lists
+// were filled stops the run on that node, nothing sent.
+TEST_F(FirmwareManagerTest, ARunGoesOnTheBoardsAsListedAndStopsOnAChangeAfterThem)
+{
+    struct Case {
+        const char *name;
+        unsigned char slot;  // the DSP that arrives in node 0's C-slots
+        bool closed;         // the manager closed while it arrives
+        std::function<void(RuvUpdateFirmwareManageDlg &)> afterArrival;
+        unsigned char run;  // the DSP run from the list
+        bool goes;
+    };
+    const auto showAgain = [](RuvUpdateFirmwareManageDlg &m) { m.show(); };
+    const Case cases[] = {
+        {"arrived while it was closed, shown again", 7, true, showAgain, 7, true},
+        {"arrived while it was open, shown again", 8, false, showAgain, 8, true},
+        {"arrived while it was open, the node picked again", 9, false,
+         [](RuvUpdateFirmwareManageDlg &m) {
+             m.nodeCombo()->selectCode(0);
+             m.ruvNodeNumberComboCurrentIndexChanged();
+         },
+         9, true},
+        {"arrived after the lists were filled", 10, false, [](RuvUpdateFirmwareManageDlg &) {}, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        manager = new RuvUpdateFirmwareManageDlg;
+        manager->updateBoardInfo(0);
+        manager->show();
+        if (c.closed)
+            manager->close();
+        ASSERT_TRUE(rig.mc.network().putBoard(0, {mcsim::SlotGroup::C, c.slot}, {mcsim::kBrdDsp, mcsim::kBrdWorking, 0}));
+        ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[c.slot] == BRD_TYPE_DSP; }));
+        c.afterArrival(*manager);
+        EXPECT_EQ(listed(BRD_TYPE_DSP, c.slot) != nullptr, c.goes) << "the list shows the model as taken";
+        RuvBoardPickTreeWidgetItem *picked = listed(BRD_TYPE_DSP, c.run);
+        ASSERT_NE(picked, nullptr);
+        const std::size_t sent = transfersOf(0, BRD_TYPE_DSP, c.run).size();
+        const QStringList log = runListed(picked);
+        ASSERT_FALSE(log.isEmpty());
+        ASSERT_EQ(keysOf(*manager->upgradeTable()), (std::vector<RowKey>{{0, BRD_TYPE_DSP, c.run}}));
+        const QString board = QStringLiteral("DSP[0:%1]").arg(c.run);
+        if (c.goes) {
+            EXPECT_EQ(log.count("Info:" + board + " update firmware successful!"), 1) << log.join('\n').toStdString();
+            EXPECT_EQ(transfersOf(0, BRD_TYPE_DSP, c.run).size(), sent + 1);
+        } else {
+            EXPECT_EQ(log.count("Error:" + board + " failed to download file to flush. " +
+                                errorText(RuvMcGate::kUnitChanged) + "!"),
+                      1)
+                << log.join('\n').toStdString();
+            EXPECT_TRUE(log.filter("node 0 changed since this window read it").size() == 1);
+            EXPECT_EQ(transfersOf(0, BRD_TYPE_DSP, c.run).size(), sent);
+        }
+        manager->disconnect();
+        delete manager;
+        runner = nullptr;
+    }
+}
+
+// Steps the device model's board thread through its refresh of node 0:
+// held as it is about to ask for the slots (the test changes them), then
+// held at the first board status it asks after the slots came (the model
+// has seen the new slots, the table it publishes at the end is not out).
+class SlotsReadHold : public RuvMcGate::CallWatch {
+public:
+    enum Stage { Idle, Armed, BeforeSlots, AfterSlots, InGap };
+
+    void arm(const QThread *boardThread)
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        boardThread_ = boardThread;
+        stage_ = Armed;
+    }
+    Stage stage()
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        return stage_;
+    }
+    // Lets the board thread on from where it is held.
+    void proceed()
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (stage_ == BeforeSlots)
+            stage_ = AfterSlots;
+        else
+            stage_ = Idle;
+        cv_.notify_all();
+    }
+    void callBegins(const void *op, int node) override
+    {
+        std::unique_lock<std::mutex> lock(mu_);
+        if (QThread::currentThread() != boardThread_ || node != 0)
+            return;
+        const auto holdWhile = [&](Stage held) {
+            stage_ = held;
+            cv_.wait_for(lock, std::chrono::milliseconds(krig::kDeadlineMs), [&] { return stage_ != held; });
+        };
+        if (stage_ == Armed && op == reinterpret_cast<const void *>(&OAM_com_chkbrdexist))
+            holdWhile(BeforeSlots);
+        else if (stage_ == AfterSlots && op == reinterpret_cast<const void *>(&OAM_com_getbrdstatus))
+            holdWhile(InGap);
+    }
+    void callEnds(const void *, int) override {}
+    bool everyThread() const override { return true; }
+
+private:
+    std::mutex mu_;
+    std::condition_variable cv_;
+    const QThread *boardThread_ = nullptr;
+    Stage stage_ = Idle;
+};
+
+// Node 0's XOIP board is replaced by a DSP; the manager takes its lists
+// while the device model has read the new slots but still holds the old
+// table. It lists the XOIP board as it was, so it counts as read before the
+// change: the run on that board is stopped, nothing sent.
+TEST_F(FirmwareManagerTest, ListsTakenWhileTheModelTakesInAReplacedBoardStopTheRunOnTheOldOne)
+{
+    manager = new RuvUpdateFirmwareManageDlg;
+    manager->updateBoardInfo(0);
+    manager->show();
+    ASSERT_NE(listed(BRD_TYPE_XOIP, 1), nullptr);
+    // Outlives the test: the board thread may still be inside its calls.
+    static SlotsReadHold hold;
+    hold.arm(window->devManager->nodeInfo->boardInfo);
+    RuvMcGate::setCallWatch(&hold);
+    bool inGap = krig::waitFor([&] { return hold.stage() == SlotsReadHold::BeforeSlots; });
+    if (inGap) {
+        EXPECT_TRUE(rig.mc.network().updateNode(0, [](mcsim::Node &n) {
+            n.boards[mcsim::SlotAddr{mcsim::SlotGroup::C, 1}] = mcsim::Board{mcsim::kBrdDsp, mcsim::kBrdWorking, 0};
+        }));
+        // The slots come from Telvord's board cache: the held thread asks
+        // once it holds the new ones.
+        EXPECT_TRUE(krig::waitFor([] {
+            uint8_t c[16] = {}, r[4] = {}, t[8] = {}, slot2 = 0;
+            return OAM_com_chkbrdexist(0, c, r, t, &slot2, 0) == 0 && c[1] == BRD_TYPE_DSP;
+        }));
+        hold.proceed();
+        inGap = krig::waitFor([&] { return hold.stage() == SlotsReadHold::InGap; });
+    }
+    if (inGap)
+        manager->show();
+    hold.proceed();
+    RuvMcGate::setCallWatch(nullptr);
+    ASSERT_TRUE(inGap);
+    RuvBoardPickTreeWidgetItem *old = listed(BRD_TYPE_XOIP, 1);
+    ASSERT_NE(old, nullptr) << "taken before the model published the new slots";
+    ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[1] == BRD_TYPE_DSP; }));
+
+    const std::size_t sent = received(krig::kMtTransfer);
+    const QStringList log = runListed(old);
+    EXPECT_EQ(log.filter("Error:XOIP[0:1] failed to download file to flush. Reason: node 0 changed since this window "
+                         "read it")
+                  .size(),
+              1)
+        << log.join('\n').toStdString();
+    EXPECT_EQ(received(krig::kMtTransfer), sent);
+    EXPECT_TRUE(krig::waitFor([&] { return manager->windowTitle().contains("node 0 changed: read it again"); }))
+        << manager->windowTitle().toStdString();
 }
 
 // The demo the screenshots show: node 0's boards, "ALL", a run end to end.

@@ -10,7 +10,10 @@ foreach(test IN LISTS kestrun_tests_TESTS)
   elseif(test STREQUAL "WindowWalkRun.EndsTheRun")
     set_tests_properties("${test}" PROPERTIES FIXTURES_CLEANUP kestrun_walk_run)
   elseif(test MATCHES "/WindowWalk\\.")
-    set_tests_properties("${test}" PROPERTIES FIXTURES_SETUP kestrun_window_walk FIXTURES_REQUIRED kestrun_walk_run)
+    # A row runs a dozen rounds against its own MC: 90 s on an idle machine
+    # for the longest; the limit only stops a hang.
+    set_tests_properties("${test}" PROPERTIES FIXTURES_SETUP kestrun_window_walk FIXTURES_REQUIRED kestrun_walk_run
+                                              TIMEOUT 600)
   elseif(test MATCHES "^WindowWalkReach\\.")
     set_tests_properties("${test}" PROPERTIES FIXTURES_REQUIRED "kestrun_window_walk;kestrun_walk_run")
   endif()

@@ -15,6 +15,36 @@
 
 namespace mcsim {
 
+// The SS7 family's request types.
+enum : uint16_t {
+    kMtSs7SetStack = 0x14A0,
+    kMtSs7GetStack = 0x14A1,
+    kMtSs7SetLinkSet = 0x14A2,
+    kMtSs7GetLinkSet = 0x14A3,
+    kMtSs7SetLink = 0x14A4,
+    kMtSs7GetLink = 0x14A5,
+    kMtSs7Cgu = 0x14A6,
+    kMtSs7SetCic = 0x14A8,
+    kMtSs7GetCic = 0x14A9,
+    kMtSs7SetClli = 0x14AA,
+    kMtSs7GetClli = 0x14AB,
+    kMtSs7Active = 0x14AC,
+    kMtSs7Deactive = 0x14AD,
+    kMtSs7Cgb = 0x14AE,
+    kMtSs7Grs = 0x14AF,
+    kMtSs7GetActiveStatus = 0x14B0,
+    kMtSs7GetModuleId = 0x14B1,
+    kMtSs7SetRouteSet = 0x14B2,
+    kMtSs7GetRouteSet = 0x14B3,
+    kMtSs7SetRoute = 0x14B4,
+    kMtSs7GetRoute = 0x14B5,
+    kMtSs7EnbAlarm = 0x14B6,
+    kMtSs7GetAlarm = 0x14B7,
+    kMtSs7GetRemoteCic = 0x14B9,
+    kMtSs7GetLocalCic = 0x14BA,
+    kMtSs7GetBlockSpan = 0x14BB,
+};
+
 // Activation states as the MC reports them.
 constexpr uint8_t kSs7Deactive = 0;
 constexpr uint8_t kSs7ActivationFailure = 1;

@@ -10,6 +10,7 @@
 #include "net_model.h"
 #include "opt_model.h"
 #include "params_model.h"
+#include "ss7_model.h"
 #include "voip_model.h"
 
 namespace mcsim {
@@ -25,8 +26,7 @@ bool TransXWrites(std::span<const uint8_t> body)
     return static_cast<uint16_t>(body[3] << 8 | body[4]) != kTransXHdlcSubMt;
 }
 
-// The SS7 family's request types are its own (ss7_family.cpp); deletes of an
-// entity travel as its set with a delete mark.
+// Deletes of an SS7 entity travel as its set with a delete mark.
 constexpr WriteRequest kWrites[] = {
     // Boards: stop, SNTP, firmware, routes, flash, second port, mixing, statistics reset, transparent messages.
     {kMtStopHd, "stop board"},
@@ -115,19 +115,19 @@ constexpr WriteRequest kWrites[] = {
     {kMtSipDeactiveFilter, "deactivate SIP filter"},
     {kMtSipSetConfigEx, "set SIP (extended)"},
     // SS7 entities and circuit maintenance.
-    {0x14A0, "set or delete SS7 stack"},
-    {0x14A2, "set or delete SS7 link set"},
-    {0x14A4, "set or delete SS7 link"},
-    {0x14A6, "unblock circuit group"},
-    {0x14A8, "set or delete CIC group"},
-    {0x14AA, "set CLLI"},
-    {0x14AC, "activate SS7 entity"},
-    {0x14AD, "deactivate SS7 entity"},
-    {0x14AE, "block circuit group"},
-    {0x14AF, "reset circuit group"},
-    {0x14B2, "set or delete SS7 route set"},
-    {0x14B4, "set or delete SS7 route"},
-    {0x14B6, "SS7 alarm switches"},
+    {kMtSs7SetStack, "set or delete SS7 stack"},
+    {kMtSs7SetLinkSet, "set or delete SS7 link set"},
+    {kMtSs7SetLink, "set or delete SS7 link"},
+    {kMtSs7Cgu, "unblock circuit group"},
+    {kMtSs7SetCic, "set or delete CIC group"},
+    {kMtSs7SetClli, "set CLLI"},
+    {kMtSs7Active, "activate SS7 entity"},
+    {kMtSs7Deactive, "deactivate SS7 entity"},
+    {kMtSs7Cgb, "block circuit group"},
+    {kMtSs7Grs, "reset circuit group"},
+    {kMtSs7SetRouteSet, "set or delete SS7 route set"},
+    {kMtSs7SetRoute, "set or delete SS7 route"},
+    {kMtSs7EnbAlarm, "SS7 alarm switches"},
 };
 
 }  // namespace

@@ -250,14 +250,14 @@ void RuvPri_D_ChannelTableWidget::setBoardRead(bool read)
 void RuvPri_D_ChannelTableWidget::tellListUnread(const QString &reason)
 {
     unreadText_ = tr("Error: [Board#%1] get D-Channel list failure [%2]!").arg(board_.brdNo).arg(reason);
-    if (!unreadTold_)
+    if (unreadPending_)
         return;
-    unreadTold_ = false;
+    unreadPending_ = true;
     // One action may read the list more than once (a board chosen, then its
     // pages shown): it is told once, after the action, unless a read of it
     // succeeded since.
     QTimer::singleShot(0, this, [this] {
-        unreadTold_ = true;
+        unreadPending_ = false;
         if (!boardRead_)
             reportFailureText(unreadText_);
     });

@@ -153,7 +153,7 @@ private:
     RUVBOARD board_;
     bool boardRead_ = false;
     QString unreadText_;     // the last failure of the list's read, told after the action
-    bool unreadTold_ = true; // no telling of it is pending
+    bool unreadPending_ = false;  // its telling waits for the action to end
     BRD_VALUE pribrd_{};
     QList<TABLE_D_CHANNEL_INFO *> rows_;
     QList<int32_t> selectedIds_;  // by D-channel id: rows move with every refresh

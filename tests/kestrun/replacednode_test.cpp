@@ -67,9 +67,6 @@ namespace {
 
 using M = RuvNodeContextMenu;
 
-// The SS7 stack's write (the SS7 family's first request type).
-constexpr uint16_t kMtSs7SetStack = 0x14A0;
-
 const char kChangedMark[] = "changed: read it again";
 const char kGoneMark[] = "is no longer at the MC";
 
@@ -655,7 +652,7 @@ TEST_F(ReplacedNodeTest, OpenWindowsOfARemovedNodeSendNothingToIt)
     EXPECT_TRUE(krig::waitFor([&] { return !node->modifyButton()->isEnabled(); }));
     EXPECT_FALSE(node->deactiveAction()->isEnabled());
 
-    const size_t spanWrites = received(mcsim::kMtMbActiveSpan), stackWrites = received(kMtSs7SetStack);
+    const size_t spanWrites = received(mcsim::kMtMbActiveSpan), stackWrites = received(mcsim::kMtSs7SetStack);
     size_t shown = boxes.shown.size();
     spans->tree()->pressedItem = span;
     operatorInput(spans->tree(), [&] { spans->tree()->deactiveAction()->trigger(); });
@@ -665,7 +662,7 @@ TEST_F(ReplacedNodeTest, OpenWindowsOfARemovedNodeSendNothingToIt)
     shown = boxes.shown.size();
     ASSERT_TRUE(stack->isVisible());
     QTest::mouseClick(stack->modifyBnt, Qt::LeftButton);
-    EXPECT_EQ(received(kMtSs7SetStack), stackWrites);
+    EXPECT_EQ(received(mcsim::kMtSs7SetStack), stackWrites);
     EXPECT_EQ(refusalsTold(shown, 1), 1);
     EXPECT_FALSE(successTold(shown));
     for (QWidget *w : std::initializer_list<QWidget *>{node, spans, signal})

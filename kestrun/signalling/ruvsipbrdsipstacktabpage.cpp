@@ -244,14 +244,23 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
         } else {
             blankSipFields(extConfig_);
         }
+        configRead_ = configRead;
+        extRead_ = extRead;
         setFormsRead(configRead && extRead);
     }
     extConfig_->updateLocalIpAddressList(&item_->brdInfo, &ipSet_);
     transport_->setLocalIpList(&item_->brdInfo, config_, &ipSet_);
+    // The address lists offer the board's own addresses: a form not read
+    // chooses none of them.
+    if (!configRead_)
+        blankSipFields(transport_);
+    if (!extRead_)
+        blankSipFields(extConfig_);
 }
 
 void RuvSIPBrdSIPstackTabPage::forgetForms()
 {
+    configRead_ = extRead_ = false;
     showStatus(kNoStatus);
     for (QWidget *form : std::initializer_list<QWidget *>{transport_, dnsProxy_, timer_, extConfig_})
         blankSipFields(form);

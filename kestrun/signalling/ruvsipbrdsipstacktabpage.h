@@ -97,6 +97,8 @@ private:
     SIPBRDIPSET ipSet_{};
     uint8_t shownStatus_ = kNoStatus;
     bool formsRead_ = false;  // both configuration reads of the board shown worked
+    bool configRead_ = false;  // its configuration read worked
+    bool extRead_ = false;     // its extended configuration read worked
     bool deactiveText_ = false;  // the button reads "Deactive"
     QTimer statusTimer_;
 

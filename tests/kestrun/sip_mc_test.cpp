@@ -465,6 +465,10 @@ TEST_F(SipMcTest, AnotherBoardOrARefusedReadLeavesNothingOfTheSipBoardOpen)
         EXPECT_FALSE(tab->traceTlsBox()->isChecked());
         EXPECT_FALSE(tab->traceWssBox()->isChecked());
         EXPECT_FALSE(tab->wssGroup()->isChecked());
+        // The listening addresses offer the board's own, none chosen.
+        for (QComboBox *list : {page.transportTab()->udpIpList(), page.transportTab()->tlsIpList(),
+                                page.transportTab()->tcpIpList(), tab->wsIpList(), tab->wssIpList()})
+            EXPECT_EQ(list->currentText().toStdString(), "") << list->count() << " choices";
         EXPECT_FALSE(page.setButton()->isEnabled());
         EXPECT_FALSE(page.defaultButton()->isEnabled());
         const size_t writes = received(mcsim::kMtSipSetConfig) + received(mcsim::kMtSipSetConfigEx);

@@ -63,6 +63,16 @@ void openSipTrunks(WindowWalk &t, const Body &body)
         2);
 }
 
+// Node 0's SIP board holds a stack that was activated and failed: its
+// page's one button deactivates it, and Set and Default write (a connected
+// stack refuses them).
+void giveSipStackFailed(WindowWalk &t)
+{
+    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [](mcsim::Node &n) {
+        n.voip.sip[2].stack = mcsim::kSipStackFailed;
+    }));
+}
+
 // The CIC group pane of the SS7 page, CIC group n clicked in the tree;
 // while the board's read failed there is none to click and the pane is
 // walked as it stands.
@@ -281,8 +291,12 @@ const WalkedWindow kBoardWindows[] = {
          return true;
      },
      {},
-     // The D-channel the editor writes, chosen by a click.
-     [](QWidget *w) { clickRow(priTable(w), 0); }},
+     // The D-channels the editor and the menu act on: a stopped one, then
+     // one up added with Ctrl (the menu offers both Active and Deactive).
+     [](QWidget *w) {
+         clickRow(priTable(w), 0);
+         clickRow(priTable(w), 1, Qt::ControlModifier);
+     }},
     {"Ss7BoardConfig", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [1] SS7",
      [](WindowWalk &t, const Body &body) { openSignalBoard(t, body, 1); }, kAddressFields, kLocalFields,
      kSignalBoardLocalWrites,
@@ -292,6 +306,29 @@ const WalkedWindow kBoardWindows[] = {
          return true;
      },
      {}, {}},
+    {"SipBoardConfig", "node menu > PR&I/SS7/SIP Signaling Board Config... > board [2] SIP",
+     [](WindowWalk &t, const Body &body) {
+         giveSipStackFailed(t);
+         openSignalBoard(t, body, 2);
+     },
+     // The stack's listening, DNS and proxy addresses and the proxy's host name are texts.
+     kAddressFields + QStringList{"Primary", "Second", "Tertiary", "Host name", "Local"}, kLocalFields,
+     kSignalBoardLocalWrites + QStringList{"Set Sip Trunk Config"},
+     // The PRI board: its reads refused, nothing of the SIP board stays open.
+     [](WindowWalk &, QWidget *w) {
+         static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(0);
+         WindowWalk::settle();
+         return true;
+     },
+     {},
+     // The trunk statistics come with an answer of their own, after the
+     // window's reads: their reset opens once they came (a refused read
+     // never brings them).
+     [](QWidget *w) {
+         const QPushButton *reset = static_cast<RuvSignalBrdCfgDlg *>(w)->sipTrunkPage()->resetButton();
+         krig::waitFor([reset] { return reset->isEnabled(); }, 3000);
+     },
+     false, {}, {}, {}, 0, {"Advaced"}},
     {"SipTrunkConfig", "SIP board > SIP Trunk Statistical Info > Set Sip Trunk Config",
      [](WindowWalk &t, const Body &body) { openSipTrunks(t, body); },
      {"cell IP address", "cell Mask"}, {}, {}, {}, {}, {}},

@@ -240,6 +240,7 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"SetNodeParameter", {{"staysShutUnread", kParametersUnread}}},
         {"SetNodeParameterRuv1000", {{"staysShutUnread", kParametersUnread}}},
         {"SetNodeParameterRuv300", {{"staysShutUnread", kParametersUnread}}},
+        {"SipBoardConfig", {{"localWrites", "Ok/OK HDLC State reads the link's counters; Set ConnectIP opens the Net1 window and Set Sip Trunk Config the trunk window, each reading and writing on its own (row SipTrunkConfig)"}, {"neverPress", "the ping page's Advaced shows the ping's own parameters and turns into Default, which hides them again: the window stays with its node dialog, so a round that pressed it leaves a write's text open for the next one (the PRI row presses it)"}}},
         {"Ss7AddCicGroup", {{"localWrites", kSignalBoardLocal}, {"parentWindow", kSs7TreeEmpty}}},
         {"Ss7AddLink", {{"localWrites", kSignalBoardLocal}, {"parentWindow", kSs7TreeEmpty}}},
         {"Ss7AddLinkSet", {{"localWrites", kSignalBoardLocal}, {"parentWindow", kSs7TreeEmpty}}},
@@ -2262,8 +2263,9 @@ void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *e
         routeSet);
 }
 
-// A click on row r of a table, as the operator chooses a row.
-inline bool clickRow(QTableWidget *table, int r)
+// A click on row r of a table, as the operator chooses a row (with Ctrl,
+// adds it to the rows chosen).
+inline bool clickRow(QTableWidget *table, int r, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     if (!table || r >= table->rowCount())
         return false;
@@ -2271,7 +2273,7 @@ inline bool clickRow(QTableWidget *table, int r)
     const QRect at = table->visualItemRect(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
     if (at.isEmpty())
         return false;
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, mods, at.center());
     WindowWalk::settle();
     return true;
 }
@@ -2281,7 +2283,8 @@ inline RuvPri_D_ChannelTableWidget *priTable(QWidget *w)
     return static_cast<RuvSignalBrdCfgDlg *>(w)->priPage()->dChannelTableWidget();
 }
 
-// Node 0's PRI board holds three stopped D-channels on trunk board 0's first spans.
+// Node 0's PRI board holds three D-channels on trunk board 0's first
+// spans: the second up, the others stopped.
 inline void givePriDChannels(WindowWalk &t)
 {
     ASSERT_TRUE(t.mc().mc.network().updateNode(0, [](mcsim::Node &n) {
@@ -2291,6 +2294,7 @@ inline void givePriDChannels(WindowWalk &t)
             mcsim::DChannel c;
             c.ts = 16;
             c.id = static_cast<uint8_t>(span + 1);
+            c.state = span == 1 ? mcsim::kDchLinkUp : mcsim::kDchDeactivated;
             dchs[{0, span}] = c;
         }
     }));

@@ -76,17 +76,19 @@ M3gTableWidget::M3gTableWidget(QWidget *parent) : QTableWidget(parent)
     setColumnCount(kColumns);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    contextMenu_ = new QMenu;
+    // The table's own: its Delete belongs to the window that read the rows.
+    contextMenu_ = new QMenu(this);
     deleteAction_ = contextMenu_->addAction(QString());
     deleteAction_->setText(tr("&Delete"));
     connect(deleteAction_, &QAction::triggered, this, &M3gTableWidget::delActionProc);
+    deleteAction_->setEnabled(false);
     RuvKeyboardMenu::attach(this, [this](const QPoint &at) {
         if (currentIndex().isValid())
             contextMenu_->popup(viewport()->mapToGlobal(at));
     });
 }
 
-M3gTableWidget::~M3gTableWidget() { delete contextMenu_; }
+M3gTableWidget::~M3gTableWidget() = default;
 
 QString M3gTableWidget::statePicture(unsigned char st)
 {
@@ -132,8 +134,13 @@ void M3gTableWidget::insertBoardRow(int row, const M3GBRD &brd, const QString &p
     auto *state = new BoardCardState;
     state->setStatePixmap(picture);
     setCellWidget(row, 0, state);
-    for (int column = 1; column < kColumns; ++column)
-        setItem(row, column, new QTableWidgetItem);
+    // What the unit reported: shown, never typed.
+    for (int column = 1; column < kColumns; ++column) {
+        auto *cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        setItem(row, column, cell);
+    }
+    deleteAction_->setEnabled(true);
 }
 
 void M3gTableWidget::removeBoardRow(int row)
@@ -141,6 +148,8 @@ void M3gTableWidget::removeBoardRow(int row)
     removeCellWidget(row, 0);
     removeRow(row);
     rows_.removeAt(row);
+    // Nothing shown, nothing to delete.
+    deleteAction_->setEnabled(!rows_.isEmpty());
 }
 
 void M3gTableWidget::fillTexts(int row)

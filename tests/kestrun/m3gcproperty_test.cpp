@@ -43,7 +43,9 @@
 #include "units/m3gch324mcnftab.h"
 #include "units/m3gcpropertydlg.h"
 #include "units/m3gtablewidget.h"
+#include "base/ruvnetworkchanges.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvshowntimer.h"
 
 namespace {
@@ -728,6 +730,73 @@ TEST_F(M3gcPropertyTest, DeleteRemovesTheSelectedRowsButTheRefusedOne)
     table->deleteAction()->trigger();
     EXPECT_EQ(rig.received(mcsim::kMtM3gcDelBrd), deletes);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The unit left the MC and came back while its rows were shown: what they
+// name is not known to hold any more, so Delete sends nothing and says why.
+TEST_F(M3gcPropertyTest, DeleteAfterTheUnitChangedSendsNothingAndSaysWhy)
+{
+    assign(0, {{0, 2}});
+    manager.SetMcConnectFlg(true);
+    manager.nodeInfo->refreshM3gcs();
+    open(0);
+    ASSERT_EQ(rowBoards(), (std::vector<Addr>{{0, 2}}));
+    std::optional<mcsim::Unit> held;
+    for (const mcsim::Unit &u : rig.mc.network().m3gcs())
+        if (u.number == 0)
+            held = u;
+    ASSERT_TRUE(held.has_value());
+    const RuvUnit unit{RuvUnit::M3gc, 0};
+    const auto counted = [&](quint64 since) {
+        return krig::waitFor([&] {
+            manager.nodeInfo->refreshM3gcs();
+            return RuvNetworkChanges::changedAt(unit) > since;
+        });
+    };
+    ASSERT_TRUE(rig.mc.network().removeUnit(mcsim::UnitKind::M3gc, 0));
+    ASSERT_TRUE(counted(RuvNetworkChanges::changedAt(unit)));
+    ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::M3gc, *held));
+    ASSERT_TRUE(counted(RuvNetworkChanges::changedAt(unit)));
+
+    boxes.shown.clear();
+    selectRows({0});
+    const size_t deletes = rig.received(mcsim::kMtM3gcDelBrd);
+    table->deleteAction()->trigger();
+    EXPECT_EQ(rig.received(mcsim::kMtM3gcDelBrd), deletes);
+    EXPECT_EQ(assigned(0), (std::set<Addr>{{0, 2}}));
+    ASSERT_EQ(errorBoxes().size(), 1u);
+    EXPECT_TRUE(errorBoxes()[0].contains(errorText(RuvMcGate::kUnitChanged))) << errorBoxes()[0].toStdString();
+}
+
+// Delete is offered while the table shows a board: a failed list read
+// leaves none, and Delete shut.
+TEST_F(M3gcPropertyTest, DeleteIsOfferedOnlyWhileABoardIsShown)
+{
+    assign(0, {{0, 2}});
+    open(0);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_TRUE(table->deleteAction()->isEnabled());
+    ASSERT_EQ(rig.control("refuse 1507 -320").rfind("ok", 0), 0u);
+    adv->refreshButton()->click();
+    ASSERT_EQ(table->rowCount(), 0);
+    EXPECT_FALSE(table->deleteAction()->isEnabled());
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    adv->refreshButton()->click();
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_TRUE(table->deleteAction()->isEnabled());
+}
+
+// The rows show what the unit reported: the view opens an editor on none
+// of their cells (whose text no write would send anyway).
+TEST_F(M3gcPropertyTest, TheBoardRowsOfferNoEditor)
+{
+    assign(0, {{0, 2}, {0, 3}});
+    open(0);
+    ASSERT_EQ(table->rowCount(), 2);
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 1; column < table->columnCount(); ++column)
+            EXPECT_FALSE(table->model()->flags(table->model()->index(row, column)) & Qt::ItemIsEditable)
+                << "row " << row << ", column " << column;
 }
 
 // ---- board tree -----------------------------------------------------------------------

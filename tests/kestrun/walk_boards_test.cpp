@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 #include "walk_fit.h"
 #include "walk_fixture.h"
 #include "ss7_rig.h"
@@ -17,7 +19,10 @@
 #include "boards/ruvsignalbrdcfgdlg.h"
 
 #include "maintenance/ruvupdatefirmwartedlg.h"
+#include "mother/mothermbusertab.h"
+#include "mother/ruvmotherboarduserinformationtablewidget.h"
 #include "mother/ruvmotherbrdcfgdlg.h"
+#include "runtime/scramble.h"
 #include "nodes/ruv1000extendboarddialog.h"
 #include "nodes/ruv1000ledtestdlg.h"
 #include "boards/ruv1000commonbrdcfgdialog.h"
@@ -143,6 +148,52 @@ void giveClockSources(WindowWalk &t)
     }));
 }
 
+// Node 0's mother board keeps one device user: the user page lists a user
+// to delete and to give a new password.
+void giveDeviceUser(WindowWalk &t)
+{
+    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [](mcsim::Node &n) {
+        mcsim::DevUser user;
+        user.name = "walker";
+        uint8_t field[pwdscramble::kFieldSize] = {'o', 'l', 'd', '7'};
+        pwdscramble::Scramble(field);
+        std::copy(std::begin(field), std::end(field), user.pwd.begin());
+        user.priority = 2;
+        n.users.assign(1, user);
+    }));
+}
+
+// The user page's first user chosen: Delete goes to it.
+void chooseFirstUser(QWidget *w)
+{
+    MotherMbUserTab *users = static_cast<RuvMotherBrdCfgDlg *>(w)->usersTab();
+    if (!users->rows.isEmpty() && users->rows.first()->isUser == 1)
+        users->userTable->selectRow(0);
+}
+
+// What the operator does on the user page before he deletes or saves: the
+// first user chosen, a new password typed for each user listed, and a new
+// user in the empty row.
+void fillUsers(WindowWalk &t, QWidget *w)
+{
+    chooseFirstUser(w);
+    MotherMbUserTab *users = static_cast<RuvMotherBrdCfgDlg *>(w)->usersTab();
+    const QString changed = QStringLiteral("Qz4wk9"), added = QStringLiteral("Hn3vx8");
+    t.typedSecret(changed);
+    t.typedSecret(added);
+    for (int row = 0; row < std::min<int>(users->userTable->rowCount(), users->rows.size()); ++row) {
+        TABLE_MB_USER_INFO *record = users->rows.at(row);
+        if (record->isUser == 1) {
+            record->passwordItem->setText(changed);
+            continue;
+        }
+        record->nameItem->setText(QStringLiteral("newop"));
+        record->passwordItem->setText(added);
+        record->priorityItem->setText(QStringLiteral("1"));
+        return;
+    }
+}
+
 // The main-board view of node n's window (RUV1000 or RUV300), opened by
 // its main-board icon's press.
 template <int N>
@@ -229,9 +280,11 @@ const WalkedWindow kBoardWindows[] = {
     {"MotherBoardConfig", "node menu > Mother Board Config...",
      [](WindowWalk &t, const Body &body) {
          giveClockSources(t);
+         giveDeviceUser(t);
          t.fromNodeMenu<RuvMotherBrdCfgDlg>(0, M::EntryMotherBoardConfig, body);
      },
-     kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}},
+     kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, chooseFirstUser, false, {}, {}, {}, 0, {},
+     RuvUnit::Node, {{"RuvMotherBrdCfgDlg", fillUsers}}},
     {"DspXoipBoardConfig", "node menu > DSP/XOIP Daughter Board Config... > board [1] XOIP",
      [](WindowWalk &t, const Body &body) { openResourceBoard(t, body, 0, 1); },
      kAddressFields, kLocalFields,

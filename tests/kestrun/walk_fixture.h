@@ -127,6 +127,12 @@ struct WalkedWindow {
     // The kind of unit the window writes to (a PRD's or an M3GC's window:
     // unit 0 of its kind); the rounds that change the network change it.
     RuvUnit::Kind unit = RuvUnit::Node;
+    // What the operator types into a window with valid values before he
+    // takes it with OK (a window a press opens) or presses a control of it
+    // (the walked window), per class the window is of. Only where the walk
+    // takes windows with OK (the rounds that learn writes); elsewhere such a
+    // window is closed untaken. A password typed goes to typedSecret().
+    std::map<std::string, std::function<void(WindowWalk &, QWidget *)>> fills{};
 };
 
 // A row's test name, for every table's instantiation.
@@ -218,10 +224,10 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"PriSpanDChannelParameters", {{"staysShutUnread", "its reads refused, no span can be sent to the D-channel list: the window does not open"}, {"neverPress", "OK ends the window; the D-channel list writes what it collected after the loop, where no round follows"}}},
         {"ResetComponents", {{"stateFromNodeList", "the window lists the node's components from its board table (the console's model) and reads nothing of its own"}}},
         {"Ruv1000CommonBoards", {{"localWrites", kSignalBoardLocal}}},
-        {"Ruv1000ExtendBoard", {{"learnsNoWrite", "its boards' menus write through windows the walk closes (Link), or act on the node's activation"}, {"stateFromNodeList", kNodeActivation}}},
+        {"Ruv1000ExtendBoard", {{"learnsNoWrite", "the row opens no board icon's menu (no right click): their Link and LoopBack are never offered; the node's activation acts on the node list"}, {"stateFromNodeList", kNodeActivation}}},
         {"Ruv1000MainBoard", {{"stateFromNodeList", kNodeActivation}}},
         {"Ruv1000SpanBoards", {{"localWrites", kPresetsOnly}}},
-        {"Ruv300MainBoard", {{"learnsNoWrite", "its board icons' menus write through windows the walk closes (Link), or act on the node's activation"}, {"stateFromNodeList", kNodeActivation}}},
+        {"Ruv300MainBoard", {{"learnsNoWrite", "its view has no memory icon, and in the walk every board position shows empty (type 255), its mobile modules too: the right click finds no icon whose menu writes; the node's activation acts on the node list"}, {"stateFromNodeList", kNodeActivation}}},
         {"Ruv4000DspXoipBoardConfig", {{"localWrites", kNet1Window}}},
         {"Ruv4000ExtendBoardCard", {{"stateFromNodeList", kCardStopReset}}},
         {"Ruv4000MainBoardCard", {{"stateFromNodeList", kCardStopReset}}},
@@ -229,7 +235,7 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"Ruv4000TrunkBoardConfig", {{"localWrites", kPresetsOnly}}},
         {"Ruv6000ExtendBoardCard", {{"stateFromNodeList", kCardStopReset}}},
         {"Ruv6000FanAlarmConfig", {{"localWrites", kOpenerWritesAfter}, {"neverPress", kOpenerWritesAfter}}},
-        {"Ruv6000FanTemperature", {{"learnsNoWrite", "its menu's thresholds are written once their window's OK ended its loop, which the walk never presses"}, {"stateFromNodeList", "the menu sets every fan's or sensor's thresholds to what the operator types in the window it opens: nothing the view read goes into that write"}}},
+        {"Ruv6000FanTemperature", {{"stateFromNodeList", "the menu sets every fan's or sensor's thresholds to what the operator types in the window it opens: nothing the view read goes into that write"}}},
         {"Ruv6000MainBoardCard", {{"stateFromNodeList", kCardStopReset}}},
         {"SchemePriE1", {{"staysShutUnread", kSchemeUnread}}},
         {"SchemePriLoopBackE1", {{"staysShutUnread", kSchemeUnread}}},
@@ -360,6 +366,7 @@ public:
 
     void TearDown() override
     {
+        expectNoSecretTold();
         if (recordsReach())
             recordReach();
         rig.control("unscript");
@@ -864,16 +871,18 @@ public:
     // in their own rows. A run's progress window is closed once its run
     // ended; its lines are kept with the message log's.
     // Where the walk learns a window's writes, a dialog a press opens is
-    // taken with its OK (when open) instead: what its opener writes then is
-    // the press's write (a span's alias, a dropped unit, thresholds typed).
+    // filled as the row says (its fills) and taken with its OK (when open)
+    // instead: what its opener writes then is the press's write (a span's
+    // alias, a dropped unit, thresholds typed).
     class ClosesOthers {
     public:
         // popups: menus that open (a tool button's) are closed too; accept:
-        // a dialog of the console's is taken with its OK.
-        ClosesOthers(QWidget *w, QStringList *runLines, bool popups = false, const krig::ShownTexts *accept = nullptr)
+        // a dialog of the console's is taken with its OK, once fill filled it.
+        ClosesOthers(QWidget *w, QStringList *runLines, bool popups = false, const krig::ShownTexts *accept = nullptr,
+                     std::function<void(QWidget *)> fill = {})
             : w_(w)
         {
-            QObject::connect(&timer_, &QTimer::timeout, [this, runLines, popups, accept] {
+            QObject::connect(&timer_, &QTimer::timeout, [this, runLines, popups, accept, fill] {
                 if (popups)
                     krig::closePopups();
                 QWidget *m = QApplication::activeModalWidget();
@@ -887,6 +896,8 @@ public:
                 if (accept && qobject_cast<QDialog *>(m) && !qobject_cast<RuvProgressWarnDlg *>(m) &&
                     !krig::qtsOwnDialog(krig::classOf(m)) && !accepted_.contains(m)) {
                     accepted_.insert(m);
+                    if (fill)
+                        fill(m);
                     for (QAbstractButton *b : m->findChildren<QAbstractButton *>())
                         if (b->isVisible() && b->isEnabled() && accept->isOneOf(b->text(), {QStringLiteral("OK")})) {
                             b->click();
@@ -1141,6 +1152,31 @@ public:
         return false;
     }
 
+    // The operator fills w as the row says for a window of its class.
+    void fillWindow(const WalkedWindow &row, QWidget *w)
+    {
+        for (const auto &[windowClass, fill] : row.fills)
+            if (w->inherits(windowClass.c_str())) {
+                fill(*this, w);
+                drove(w);
+            }
+    }
+
+    // A password a fill types: nothing the console shows may carry it.
+    void typedSecret(const QString &secret) { secrets_ << secret; }
+
+    // No box, message-log line or run's line ever carried a password the walk typed.
+    void expectNoSecretTold() const
+    {
+        QStringList told;
+        for (const auto &shown : boxes.shown)
+            told << shown.text;
+        told << window->moduleStateMsgList << runLines_ << ownRunLog();
+        for (const QString &secret : secrets_)
+            for (const QString &line : told)
+                EXPECT_FALSE(line.contains(secret)) << "a password the walk typed was shown";
+    }
+
     static QSet<QWidget *> visibleWindows()
     {
         QSet<QWidget *> out;
@@ -1183,7 +1219,11 @@ public:
                     if (b->autoExclusive() && b->isChecked())
                         wasChosen = b;
             {
-                ClosesOthers closer(w, &runLines_, !c.view, accepting_ ? &texts_ : nullptr);
+                const std::function<void(QWidget *)> fill = [this, &row](QWidget *m) { fillWindow(row, m); };
+                if (accepting_ && held)
+                    fill(held);
+                ClosesOthers closer(w, &runLines_, !c.view, accepting_ ? &texts_ : nullptr,
+                                    accepting_ ? fill : std::function<void(QWidget *)>());
                 pressed = krig::press(c);
                 if (pressed)
                     quiet();
@@ -2135,6 +2175,7 @@ public:
     krig::WriteOps writeOps_{rig.mc};
     std::string run_;                        // the walk's run this row belongs to
     QStringList runLines_;
+    QStringList secrets_;  // the passwords fills typed
     mutable size_t countedTo_ = 0, writesCounted_ = 0;  // writesReceived()'s count so far
     bool openUnlessShut_ = false;  // a window that may refuse to open
     bool learning_ = false;        // the round that learns the window (its reads answered)

@@ -3,6 +3,9 @@
 // (windowwalk_test.cpp says which).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "walk_fit.h"
 #include "walk_fixture.h"
 
@@ -134,6 +137,21 @@ void giveUnits(krig::McRig &mc)
             u.port = kind == mcsim::UnitKind::Prd ? 5000 : 5100;
             ASSERT_TRUE(mc.mc.network().putUnit(kind, u));
         }
+}
+
+// The units, and M3GC unit 0 controls node 0's first 3G board: its
+// property's board table lists a board to delete.
+void giveUnitsAnd3gBoard(krig::McRig &mc)
+{
+    ASSERT_NO_FATAL_FAILURE(giveUnits<>(mc));
+    const std::optional<mcsim::Node> node = mc.mc.network().node(krig::kDemoNode);
+    ASSERT_TRUE(node.has_value());
+    const auto board = std::find_if(node->boards.begin(), node->boards.end(),
+                                    [](const auto &b) { return b.second.type == mcsim::kBrdM3g; });
+    ASSERT_NE(board, node->boards.end()) << "node 0 has no 3G board";
+    mc.mc.network().m3g().withUnit(0, [&](mcsim::M3gUnitState &u) {
+        u.boards[{krig::kDemoNode, board->first.index}] = mcsim::M3gConn{};
+    });
 }
 
 // The unit icon of kind type and number n in the work view, current and
@@ -371,7 +389,7 @@ const WalkedWindow kMenuWindows[] = {
      fromUnit<M3gcPropertyDlg, RuvM3gcContextMenu, RUV_MODULE_M3GC>,
      // How often the statistics page refreshes: the page's own.
      {}, {"Refresh Interval"}, {}, otherUnit<RuvM3gcContextMenu, RUV_MODULE_M3GC>, {}, {},
-     false, {}, {}, giveUnits<>, 0, {}, RuvUnit::M3gc},
+     false, {}, {}, giveUnitsAnd3gBoard, 0, {}, RuvUnit::M3gc},
     {"McProperty", "MC icon menu > Property (every tab)",
      [](WindowWalk &t, const Body &body) {
          auto *menu = t.workView()->findChild<RuvMcContextMenu *>();

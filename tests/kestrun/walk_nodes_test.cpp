@@ -158,6 +158,15 @@ const QStringList kBoardTable = {"Stop", "Reset"};
 // view read goes into that write, so its reads refused leave it open.
 const QStringList kTypedThresholds = {"Set All Fans Alarm Config", "Set All Tempeartures Alarm Config"};
 
+// The thresholds the operator types before he takes the window with OK:
+// a fan's normal and under speed, or a sensor's normal and over-heat temperature.
+void fillThresholds(WindowWalk &, QWidget *w)
+{
+    auto *thresholds = static_cast<Ruv6000FanTempAlarmcfgSetDlg *>(w);
+    thresholds->normalEdit()->setText(QStringLiteral("3000"));
+    thresholds->alarmEdit()->setText(QStringLiteral("1200"));
+}
+
 const WalkedWindow kNodeWindows[] = {
     // The address is the node list's (the console's model); the netmask
     // is the property window's read, never proposed unread.
@@ -183,7 +192,8 @@ const WalkedWindow kNodeWindows[] = {
     {"Ruv6000ExtendBoardCard", "RUV6000 node menu > Property > extend board light", openBoardCard<0, 2>,
      {}, {}, {}, {}, {}, rightClickCard, false, {}, kBoardTable},
     {"Ruv6000FanTemperature", "RUV6000 node menu > Property > main board light > Fan & Temperature",
-     openFanTemperature<1>, {}, {}, {}, {}, {}, rightClickFanView, false, {}, kTypedThresholds},
+     openFanTemperature<1>, {}, {}, {}, {}, {}, rightClickFanView, false, {}, kTypedThresholds, {}, 0, {},
+     RuvUnit::Node, {{"Ruv6000FanTempAlarmcfgSetDlg", fillThresholds}}},
     {"Ruv6000FanAlarmConfig",
      "RUV6000 node menu > Property > main board light > Fan & Temperature > Set All Fans Alarm Config",
      openFanAlarmConfig, {}, {}, kClosesForItsOpener, {}, {}, {}, false, {}, {}, {}, 0, kClosesForItsOpener},

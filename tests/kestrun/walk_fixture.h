@@ -1366,6 +1366,10 @@ public:
             writers_.clear();
             accepting_ = true;
             const std::vector<krig::Control> controls = krig::controlsOf(w, texts_, shown_.menus());
+            // Listing the views' menus right-clicked them, which moved their
+            // selection: what the operator chose before a write is chosen again.
+            if (row.prepare)
+                row.prepare(w);
             // A window with nothing to press (or only what the row never
             // presses, and says why) is walked once it was looked through.
             if (std::all_of(controls.begin(), controls.end(),

@@ -99,8 +99,6 @@ const NotWritten kNotWritten[] = {
      "deleting a node is an entry of the main window and the node menus, which no row walks"},
     {"OAM_mc_delprd",
      "deleting a unit is an entry of the main window and the unit menus, which no row walks"},
-    {"OAM_opt_setlowpathloopback",
-     "fibre low-order loop-back: Set sends it only once the MC took the path's configuration, which the later-writes round answers 0; yet there Set finds no path selected (the low-order row's preparation selects path 0, and a control the answered round presses before Set leaves none selected; the fibre board rows select none), so it sends nothing: not yet found which control"},
     {"OAM_pri_deactivedch",
      "PRI D-channel deactivation: the demo's D-channels are stopped, so only activation is offered"},
     {"OAM_sip_activestack",

@@ -401,12 +401,12 @@ TEST_F(CicWatchTest, ARefusedReadIsToldShowsNoOldStatesAndIsAskedAgain)
         krig::kDeadlineMs));
 
     // The MC turns the two round; this console's reads of both covered
-    // spans (0-0 and 1-0) are refused once each.
+    // spans (0-0 and 1-0) are refused until the grid was looked at: a pass
+    // that came meanwhile would show the new states already.
     rig.control("cic 0 0 0 1 0x00 0x00");
     rig.control("cic 0 0 0 2 0x10 0x00");
     mcsim::Script refused;
     refused.mt = krig::kMtLocalCic;
-    refused.times = 2;
     refused.ret = 7;
     rig.mc.script(refused);
     const QString told = QStringLiteral("Error: the circuit states of span(0.0.0) could not be read [%1]!")
@@ -422,7 +422,8 @@ TEST_F(CicWatchTest, ARefusedReadIsToldShowsNoOldStatesAndIsAskedAgain)
         EXPECT_TRUE(w->statusText(row).isEmpty()) << row;
 
     // Asked again: the grid shows what the MC holds now, and the refusal
-    // was told once.
+    // was told once, however many passes it held.
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
     ASSERT_TRUE(krig::waitFor(
         [&] {
             return grid->cell(0, 1)->picture == Picture("active_connect-ok_") &&
@@ -432,6 +433,7 @@ TEST_F(CicWatchTest, ARefusedReadIsToldShowsNoOldStatesAndIsAskedAgain)
     EXPECT_EQ(log.count(told), 1);
 
     // Refused again, the watch closed and opened: asked again all the same.
+    refused.times = 2;
     rig.mc.script(refused);
     ASSERT_TRUE(krig::waitFor([&] { return log.count(told) == 2; }, krig::kDeadlineMs));
     w->close();

@@ -146,7 +146,9 @@ TEST_F(NetworkGuardTest, AWriteToAChangedNodeWaitsForTheWindowToReadAgain)
         {"removed", {"node remove 1"}, [](NetworkGuardTest &t) { return !t.node(1).exist; }, RuvMcGate::kUnitGone,
          "node 1 is no longer at the MC", false},
         {"replaced by another model", {"node remove 1", "node add 1 RUV300 10.9.9.2", "board add 1 T0 TRUNK"},
-         [](NetworkGuardTest &t) { return t.holds(1, mcsim::kRuv300); }, RuvMcGate::kUnitChanged,
+         // Its fixed PRI board too: the board poll places it once it knows the new model.
+         [](NetworkGuardTest &t) { return t.holds(1, mcsim::kRuv300) && t.boardsOf(1).cSlotType[5] == mcsim::kBrdPri; },
+         RuvMcGate::kUnitChanged,
          "node 1 changed: read it again", true},
         {"a board added", {"board add 1 T1 TRUNK"}, [](NetworkGuardTest &t) { return t.boardsOf(1).tSlotType[1] == 5; },
          RuvMcGate::kUnitChanged, "node 1 changed: read it again", true},

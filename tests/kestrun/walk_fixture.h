@@ -648,21 +648,42 @@ public:
         return out;
     }
     // Lets what the window started settle, then waits until the MC has
-    // received nothing for a moment (a reader thread's requests come in too).
+    // received nothing for a moment (a reader thread's requests come in too)
+    // and the window is no longer busy (busyWhile).
     void quiet()
     {
-        QElapsedTimer clock, still;
-        clock.start();
-        still.start();
-        size_t last = mark();
-        for (int turns = 0; turns < 3 || (still.elapsed() < 60 && clock.elapsed() < 3000); ++turns) {
-            QTest::qWait(5);
-            if (mark() != last) {
-                last = mark();
-                still.restart();
+        do {
+            QElapsedTimer clock, still;
+            clock.start();
+            still.start();
+            size_t last = mark();
+            for (int turns = 0; turns < 3 || (still.elapsed() < 60 && clock.elapsed() < 3000); ++turns) {
+                QTest::qWait(5);
+                if (mark() != last) {
+                    last = mark();
+                    still.restart();
+                }
             }
-        }
+        } while (busy_ && busy_() && krig::waitFor([this] { return !busy_(); }));
     }
+
+    // While it lives, the walk counts the window as busy whenever busy()
+    // says so: work it starts later (a load behind a timer) shuts its
+    // writes meanwhile, and a press then would find them shut.
+    class BusyWhile {
+    public:
+        BusyWhile(WindowWalk &t, std::function<bool()> busy) : t_(t), before_(std::move(t.busy_))
+        {
+            t_.busy_ = std::move(busy);
+        }
+        ~BusyWhile() { t_.busy_ = std::move(before_); }
+        BusyWhile(const BusyWhile &) = delete;
+        BusyWhile &operator=(const BusyWhile &) = delete;
+
+    private:
+        WindowWalk &t_;
+        std::function<bool()> before_;
+    };
 
     static QString hex(const mcsim::Bytes &b)
     {
@@ -1386,6 +1407,10 @@ public:
             writers_.clear();
             accepting_ = true;
             const std::vector<krig::Control> controls = krig::controlsOf(w, texts_, shown_.menus());
+            // Listing the views' menus right-clicked them, which moved their
+            // selection: what the operator chose before a write is chosen again.
+            if (row.prepare)
+                row.prepare(w);
             // A window with nothing to press (or only what the row never
             // presses, and says why) is walked once it was looked through.
             if (std::all_of(controls.begin(), controls.end(),
@@ -2180,6 +2205,7 @@ public:
     bool openUnlessShut_ = false;  // a window that may refuse to open
     bool learning_ = false;        // the round that learns the window (its reads answered)
     bool accepting_ = false;       // presses take the dialogs they open with OK
+    std::function<bool()> busy_;   // the window counts as busy (BusyWhile)
     int openedNode_ = -1;          // the node whose menu opened the row's window
     QPointer<RuvUpdateFirmwareWarnDlg> walkedRun_;  // the run window a row walks, while it does
 };
@@ -2208,8 +2234,13 @@ inline bool clickItem(QTreeWidget *tree, QTreeWidgetItem *item)
 inline void openSignalBoard(WindowWalk &t, const Body &body, int board, int n = 0)
 {
     t.fromNodeMenu<RuvSignalBrdCfgDlg>(n, M::EntrySignalingConfig, [&](QWidget *w) {
+        auto *dlg = static_cast<RuvSignalBrdCfgDlg *>(w);
         if (board != 0)
-            static_cast<RuvSignalBrdCfgDlg *>(w)->selectBoard(board);
+            dlg->selectBoard(board);
+        // The SS7 page loads its board behind a timer (after a refused
+        // stack write too), its writes shut until the load ended.
+        QPointer<RuvSS7BrdSignalStackCfgTabPage> page(dlg->ss7Page());
+        WindowWalk::BusyWhile loading(t, [page] { return page && page->loadTimer()->isActive(); });
         body(w);
     });
 }

@@ -89,8 +89,6 @@ const NotWritten kNotWritten[] = {
      "deleting a node is an entry of the main window and the node menus, which no row walks"},
     {"OAM_mc_delprd",
      "deleting a unit is an entry of the main window and the unit menus, which no row walks"},
-    {"OAM_opt_setlowpathloopback",
-     "fibre low-order loop-back: Set sends it only once the MC took the path's configuration, which the later-writes round answers 0; yet there Set finds no path selected (the low-order row's preparation selects path 0, and a control the answered round presses before Set leaves none selected; the fibre board rows select none), so it sends nothing: not yet found which control"},
     {"OAM_sip_activestack",
      "SIP stack page: its one button activates a stopped stack and deactivates an active one, by the state it reads when pressed; the SIP board row's stack is active and failed (so Set and Default write), and the walk's writes are refused or left undone, so the stack is never stopped there"},
     {"OAM_ss7_delcicgrp",

@@ -127,6 +127,13 @@ struct WalkedWindow {
     // The kind of unit the window writes to (a PRD's or an M3GC's window:
     // unit 0 of its kind); the rounds that change the network change it.
     RuvUnit::Kind unit = RuvUnit::Node;
+    // Items of its views whose menus the walk opens too (the first item of
+    // each depth and the current one are opened in every row).
+    krig::MenuItems menuItems{};
+    // While it holds, the window still carries out what a press started (a
+    // load its timer runs): the walk waits for it before the next press, as
+    // the operator does.
+    std::function<bool(QWidget *)> busy{};
 };
 
 // A row's test name, for every table's instantiation.
@@ -250,6 +257,7 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"Ss7BoardConfig", {{"localWrites", kSignalBoardLocal}}},
         {"Ss7CicGroupWatchAll", {{"parentWindow", "its board's or its group's read refused, there is no CIC group to watch: the group's pane is walked"}}},
         {"Ss7LinkHdlcState", {{"localWrites", kSignalBoardLocal}, {"parentWindow", kSs7TreeEmpty}}},
+        {"Ss7DeleteEntities", {{"localWrites", kSignalBoardLocal}}},
         {"Ss7StackTree", {{"localWrites", kSignalBoardLocal}}},
         {"Ruv1000LedTest", {{"stateFromNodeList", "Start sends the lamp test the operator set in the window: nothing it read goes into it"}}},
         {"SpanAlias", {{"localWrites", kAliasWrittenAfter}, {"neverPress", kAliasWrittenAfter}}},
@@ -1107,7 +1115,8 @@ public:
                 }
         }
         std::vector<krig::Control> controls =
-            everything ? krig::controlsOf(w, texts_, shown_.menus()) : krig::sameControls(w, texts_, writers_);
+            everything ? krig::controlsOf(w, texts_, shown_.menus(), row.menuItems)
+                       : krig::sameControls(w, texts_, writers_);
         // The node's own activation acts on the node list's state, no read of the window.
         controls.erase(std::remove_if(controls.begin(), controls.end(),
                                       [&](const krig::Control &c) { return namesOneOf(c, row.stateFromNodeList); }),
@@ -1184,6 +1193,9 @@ public:
             {
                 ClosesOthers closer(w, &runLines_, !c.view, accepting_ ? &texts_ : nullptr);
                 pressed = krig::press(c);
+                if (pressed && row.busy) {
+                    EXPECT_TRUE(krig::waitFor([&] { return !held || !row.busy(held); })) << c.key.toStdString();
+                }
                 if (pressed)
                     quiet();
                 if (pressed && choice && choice->isChecked() != wasChecked) {
@@ -1344,7 +1356,7 @@ public:
             Said at;
             writers_.clear();
             accepting_ = true;
-            const std::vector<krig::Control> controls = krig::controlsOf(w, texts_, shown_.menus());
+            const std::vector<krig::Control> controls = krig::controlsOf(w, texts_, shown_.menus(), row.menuItems);
             // A window with nothing to press (or only what the row never
             // presses, and says why) is walked once it was looked through.
             if (std::all_of(controls.begin(), controls.end(),
@@ -2172,21 +2184,30 @@ inline void openSignalBoard(WindowWalk &t, const Body &body, int board, int n = 
     });
 }
 
-// Node 0's SS7 board holds stack 0: link set 0 with one link, and CIC
-// groups 0 and 1 on trunk board 0's spans 0 and 1; and, routeSet, route
-// set 0 with no route yet.
-inline void giveSs7Stack(WindowWalk &t, bool routeSet = false)
+// What node 0's SS7 board holds for a row: stack 0 with link set 0 (one
+// link) and CIC groups 0 and 1 on trunk board 0's spans 0 and 1, active;
+// RouteSet: and route set 0 with no route yet; Deactivated: and route set 0
+// with route 0, every entity of the stack but the stack deactivated.
+enum class Ss7Held { Active, RouteSet, Deactivated };
+
+inline void giveSs7Stack(WindowWalk &t, Ss7Held held = Ss7Held::Active)
 {
-    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [routeSet](mcsim::Node &n) {
+    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [held](mcsim::Node &n) {
         mcsim::Ss7Board &b = n.ss7.boards[krig::kDemoSs7Board];
         b.stacks.clear();
-        b.stacks[0] = ks7::Stack();
-        b.stacks[0].linkSets[0] = ks7::LinkSet();
-        b.stacks[0].linkSets[0].links[0] = ks7::Link(0, 0, {0, 0, 0, 16});
-        b.stacks[0].cicGrps[0] = ks7::Cic(0, 1, 0);
-        b.stacks[0].cicGrps[1] = ks7::Cic(0, 33, 1);
-        if (routeSet)
-            b.stacks[0].routeSets[0] = ks7::RouteSet();
+        mcsim::Ss7Stack &s = b.stacks[0] = ks7::Stack();
+        s.linkSets[0] = ks7::LinkSet();
+        s.linkSets[0].links[0] = ks7::Link(0, 0, {0, 0, 0, 16});
+        s.cicGrps[0] = ks7::Cic(0, 1, 0);
+        s.cicGrps[1] = ks7::Cic(0, 33, 1);
+        if (held == Ss7Held::Active)
+            return;
+        s.routeSets[0] = ks7::RouteSet();
+        if (held == Ss7Held::RouteSet)
+            return;
+        s.routeSets[0].routes[0] = ks7::Route(0);
+        s.linkSets[0].active = s.linkSets[0].links[0].active = s.routeSets[0].active =
+            s.routeSets[0].routes[0].active = s.cicGrps[0].active = s.cicGrps[1].active = mcsim::kSs7Deactive;
     }));
 }
 
@@ -2209,10 +2230,32 @@ inline RuvSS7BrdSignalStackTreeWidgetItem *ss7Item(RuvSS7BrdSignalStackCfgTabPag
     return nullptr;
 }
 
-// The SS7 board of node 0's signalling dialog once its page's load ended.
-inline void openSs7Board(WindowWalk &t, const Body &body, bool routeSet = false)
+// The first item of each kind of the SS7 tree (a CIC group set's menu is
+// its groups'), as rows from the top: a row opens the menu of every kind,
+// not only those of the first item of each depth.
+inline QList<QList<int>> ss7ItemOfEachKind(QAbstractItemView *v)
 {
-    giveSs7Stack(t, routeSet);
+    QList<QList<int>> out;
+    auto *tree = qobject_cast<RuvSS7BrdSignalStackTreeWidget *>(v);
+    if (!tree)
+        return out;
+    std::set<int> seen{kSs7ItemCicGroupSet};
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        auto *item = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(*it);
+        if (!item || !seen.insert(item->itemType).second)
+            continue;
+        QList<int> path;
+        for (QTreeWidgetItem *i = item; i; i = i->parent())
+            path.prepend(i->parent() ? i->parent()->indexOfChild(i) : tree->indexOfTopLevelItem(i));
+        out << path;
+    }
+    return out;
+}
+
+// The SS7 board of node 0's signalling dialog once its page's load ended.
+inline void openSs7Board(WindowWalk &t, const Body &body, Ss7Held held = Ss7Held::Active)
+{
+    giveSs7Stack(t, held);
     openSignalBoard(
         t,
         [&](QWidget *w) {
@@ -2221,6 +2264,19 @@ inline void openSs7Board(WindowWalk &t, const Body &body, bool routeSet = false)
             body(w);
         },
         1);
+}
+
+// The SS7 page loads again (Refresh, a stack's activation or delete).
+inline bool ss7Loading(QWidget *w)
+{
+    return stackPageOf(w)->loadTimer()->isActive();
+}
+
+// The SS7 page itself, its stack holding held.
+template <Ss7Held held>
+void openSs7Page(WindowWalk &t, const Body &body)
+{
+    openSs7Board(t, [&](QWidget *w) { body(stackPageOf(w)); }, held);
 }
 
 // The SS7 tree's entry `entry` (of its menus' context) for the n-th item of kind.
@@ -2239,7 +2295,7 @@ inline QAction *ss7Entry(RuvSS7BrdSignalStackCfgTabPage *page, int kind, const c
 // and its empty area's add entries are shut: the board's window is walked
 // instead (its add entries shut).
 template <class T>
-void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *entry, bool routeSet = false)
+void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *entry, Ss7Held held = Ss7Held::Active)
 {
     openSs7Board(
         t,
@@ -2259,7 +2315,7 @@ void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *e
             ASSERT_TRUE(act->isEnabled()) << entry;
             t.runModal<T>([act] { act->trigger(); }, body);
         },
-        routeSet);
+        held);
 }
 
 // A click on row r of a table, as the operator chooses a row.

@@ -111,16 +111,6 @@ const NotWritten kNotWritten[] = {
      "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
     {"OAM_sip_deactivestack",
      "SIP stack page: no row opens the SIP board's stack page (the signalling rows choose the PRI and SS7 boards)"},
-    {"OAM_ss7_delcicgrp",
-     "SS7 tree's Delete of a CIC group: the SS7 stack row right-clicks the stack, its link set and its link, not a CIC group (the walk's CIC groups are active, and Delete refuses an active entity before it sends anything)"},
-    {"OAM_ss7_dellink",
-     "SS7 tree's Delete of a link: the walk's stack holds its link active, and Delete refuses an active entity before it sends anything (it says why)"},
-    {"OAM_ss7_dellinkset",
-     "SS7 tree's Delete of a link set: the walk's stack holds its link set active, and Delete refuses an active entity before it sends anything (it says why)"},
-    {"OAM_ss7_delroute",
-     "SS7 tree's Delete of a route: the demo's stack has no route"},
-    {"OAM_ss7_delrouteset",
-     "SS7 tree's Delete of a route set: the SS7 stack row's stack holds no route set; the route rows take from the route set's menu only its add window"},
 };
 
 // Windows no row walks, and why.

@@ -440,8 +440,15 @@ const WalkedWindow kBoardWindows[] = {
     // The tree's menus on a stack, a link set and a link (the first item of
     // each depth): activation, deactivation and the deletes.
     {"Ss7StackTree", "SS7 board > stack tree > stack [0], link set [0.0], link [0.0.0] > right click",
-     [](WindowWalk &t, const Body &body) { openSs7Board(t, [&](QWidget *w) { body(stackPageOf(w)); }); },
-     kAddressFields + kClliTexts, kLocalFields, kSignalBoardLocalWrites, refreshSs7, {}, {}},
+     openSs7Page<Ss7Held::Active>, kAddressFields + kClliTexts, kLocalFields, kSignalBoardLocalWrites, refreshSs7, {},
+     {}, false, {}, {}, {}, 0, {}},
+    // The tree's menus on a deactivated link set, link, route set, route and
+    // CIC group (the first item of each kind): their deletes, which Delete
+    // refuses on an active entity before it sends anything.
+    {"Ss7DeleteEntities",
+     "SS7 board > stack tree > a deactivated link set, link, CIC group, route set and route > right click > Delete",
+     openSs7Page<Ss7Held::Deactivated>, kAddressFields + kClliTexts, kLocalFields, kSignalBoardLocalWrites, refreshSs7,
+     {}, {}, false, {}, {}, {}, 0, {}, RuvUnit::Node, {}, ss7ItemOfEachKind},
     {"Ss7CicGroupPane", "SS7 board > stack tree > CIC group [0.0] (General, CLLI, Status)",
      [](WindowWalk &t, const Body &body) { openCicGroupPane(t, body, 0); },
      kClliTexts, {}, {}, refreshSs7, {}, {}},

@@ -34,9 +34,9 @@ using namespace kwalk;
 
 // An add window of the SS7 tree (class T) from the menu of its first item of kind.
 template <class T, int Kind>
-void fromSs7Tree(WindowWalk &t, const Body &body, const char *entry, bool routeSet = false)
+void fromSs7Tree(WindowWalk &t, const Body &body, const char *entry, Ss7Held held = Ss7Held::Active)
 {
-    fromSs7Menu<T>(t, body, Kind, 0, entry, routeSet);
+    fromSs7Menu<T>(t, body, Kind, 0, entry, held);
 }
 
 // A modal window (class T) from the Net2 window's table menu entry, every
@@ -147,7 +147,8 @@ const WalkedWindow kEditorWindows[] = {
      kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
     {"Ss7AddRoute", "SS7 board > stack tree > route set [0.0] > right click > Add Signal Route",
      [](WindowWalk &t, const Body &body) {
-         fromSs7Tree<RuvSS7BrdSignalStackRouteAddWidget, kSs7ItemRouteSet>(t, body, "Add Signal Rou&te", true);
+         fromSs7Tree<RuvSS7BrdSignalStackRouteAddWidget, kSs7ItemRouteSet>(t, body, "Add Signal Rou&te",
+                                                                           Ss7Held::RouteSet);
      },
      kAddressFields, kLocalFields, kSignalBoardLocalWrites, {}, {}, {}},
     {"Ss7BatchCicGroups", "SS7 board > stack tree > stack [0] > right click > Batch Circuit Group Config",

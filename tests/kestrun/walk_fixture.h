@@ -133,6 +133,9 @@ struct WalkedWindow {
     // takes windows with OK (the rounds that learn writes); elsewhere such a
     // window is closed untaken. A password typed goes to typedSecret().
     std::map<std::string, std::function<void(WindowWalk &, QWidget *)>> fills{};
+    // Items of its views whose menus the walk opens too (the first item of
+    // each depth and the current one are opened in every row).
+    krig::MenuItems menuItems{};
 };
 
 // A row's test name, for every table's instantiation.
@@ -257,6 +260,7 @@ inline const std::map<std::string, std::map<std::string, const char *>> &switchR
         {"Ss7BoardConfig", {{"localWrites", kSignalBoardLocal}}},
         {"Ss7CicGroupWatchAll", {{"parentWindow", "its board's or its group's read refused, there is no CIC group to watch: the group's pane is walked"}}},
         {"Ss7LinkHdlcState", {{"localWrites", kSignalBoardLocal}, {"parentWindow", kSs7TreeEmpty}}},
+        {"Ss7DeleteEntities", {{"localWrites", kSignalBoardLocal}}},
         {"Ss7StackTree", {{"localWrites", kSignalBoardLocal}}},
         {"Ruv1000LedTest", {{"stateFromNodeList", "Start sends the lamp test the operator set in the window: nothing it read goes into it"}}},
         {"SpanAlias", {{"localWrites", kAliasWrittenAfter}, {"neverPress", kAliasWrittenAfter}}},
@@ -1140,7 +1144,8 @@ public:
                 }
         }
         std::vector<krig::Control> controls =
-            everything ? krig::controlsOf(w, texts_, shown_.menus()) : krig::sameControls(w, texts_, writers_);
+            everything ? krig::controlsOf(w, texts_, shown_.menus(), row.menuItems)
+                       : krig::sameControls(w, texts_, writers_);
         // The node's own activation acts on the node list's state, no read of the window.
         controls.erase(std::remove_if(controls.begin(), controls.end(),
                                       [&](const krig::Control &c) { return namesOneOf(c, row.stateFromNodeList); }),
@@ -1406,7 +1411,7 @@ public:
             Said at;
             writers_.clear();
             accepting_ = true;
-            const std::vector<krig::Control> controls = krig::controlsOf(w, texts_, shown_.menus());
+            const std::vector<krig::Control> controls = krig::controlsOf(w, texts_, shown_.menus(), row.menuItems);
             // Listing the views' menus right-clicked them, which moved their
             // selection: what the operator chose before a write is chosen again.
             if (row.prepare)
@@ -2245,21 +2250,30 @@ inline void openSignalBoard(WindowWalk &t, const Body &body, int board, int n = 
     });
 }
 
-// Node 0's SS7 board holds stack 0: link set 0 with one link, and CIC
-// groups 0 and 1 on trunk board 0's spans 0 and 1; and, routeSet, route
-// set 0 with no route yet.
-inline void giveSs7Stack(WindowWalk &t, bool routeSet = false)
+// What node 0's SS7 board holds for a row: stack 0 with link set 0 (one
+// link) and CIC groups 0 and 1 on trunk board 0's spans 0 and 1, active;
+// RouteSet: and route set 0 with no route yet; Deactivated: and route set 0
+// with route 0, every entity of the stack but the stack deactivated.
+enum class Ss7Held { Active, RouteSet, Deactivated };
+
+inline void giveSs7Stack(WindowWalk &t, Ss7Held held = Ss7Held::Active)
 {
-    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [routeSet](mcsim::Node &n) {
+    ASSERT_TRUE(t.mc().mc.network().updateNode(krig::kDemoNode, [held](mcsim::Node &n) {
         mcsim::Ss7Board &b = n.ss7.boards[krig::kDemoSs7Board];
         b.stacks.clear();
-        b.stacks[0] = ks7::Stack();
-        b.stacks[0].linkSets[0] = ks7::LinkSet();
-        b.stacks[0].linkSets[0].links[0] = ks7::Link(0, 0, {0, 0, 0, 16});
-        b.stacks[0].cicGrps[0] = ks7::Cic(0, 1, 0);
-        b.stacks[0].cicGrps[1] = ks7::Cic(0, 33, 1);
-        if (routeSet)
-            b.stacks[0].routeSets[0] = ks7::RouteSet();
+        mcsim::Ss7Stack &s = b.stacks[0] = ks7::Stack();
+        s.linkSets[0] = ks7::LinkSet();
+        s.linkSets[0].links[0] = ks7::Link(0, 0, {0, 0, 0, 16});
+        s.cicGrps[0] = ks7::Cic(0, 1, 0);
+        s.cicGrps[1] = ks7::Cic(0, 33, 1);
+        if (held == Ss7Held::Active)
+            return;
+        s.routeSets[0] = ks7::RouteSet();
+        if (held == Ss7Held::RouteSet)
+            return;
+        s.routeSets[0].routes[0] = ks7::Route(0);
+        s.linkSets[0].active = s.linkSets[0].links[0].active = s.routeSets[0].active =
+            s.routeSets[0].routes[0].active = s.cicGrps[0].active = s.cicGrps[1].active = mcsim::kSs7Deactive;
     }));
 }
 
@@ -2282,10 +2296,32 @@ inline RuvSS7BrdSignalStackTreeWidgetItem *ss7Item(RuvSS7BrdSignalStackCfgTabPag
     return nullptr;
 }
 
-// The SS7 board of node 0's signalling dialog once its page's load ended.
-inline void openSs7Board(WindowWalk &t, const Body &body, bool routeSet = false)
+// The first item of each kind of the SS7 tree (a CIC group set's menu is
+// its groups'), as rows from the top: a row opens the menu of every kind,
+// not only those of the first item of each depth.
+inline QList<QList<int>> ss7ItemOfEachKind(QAbstractItemView *v)
 {
-    giveSs7Stack(t, routeSet);
+    QList<QList<int>> out;
+    auto *tree = qobject_cast<RuvSS7BrdSignalStackTreeWidget *>(v);
+    if (!tree)
+        return out;
+    std::set<int> seen{kSs7ItemCicGroupSet};
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        auto *item = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(*it);
+        if (!item || !seen.insert(item->itemType).second)
+            continue;
+        QList<int> path;
+        for (QTreeWidgetItem *i = item; i; i = i->parent())
+            path.prepend(i->parent() ? i->parent()->indexOfChild(i) : tree->indexOfTopLevelItem(i));
+        out << path;
+    }
+    return out;
+}
+
+// The SS7 board of node 0's signalling dialog once its page's load ended.
+inline void openSs7Board(WindowWalk &t, const Body &body, Ss7Held held = Ss7Held::Active)
+{
+    giveSs7Stack(t, held);
     openSignalBoard(
         t,
         [&](QWidget *w) {
@@ -2294,6 +2330,13 @@ inline void openSs7Board(WindowWalk &t, const Body &body, bool routeSet = false)
             body(w);
         },
         1);
+}
+
+// The SS7 page itself, its stack holding held.
+template <Ss7Held held>
+void openSs7Page(WindowWalk &t, const Body &body)
+{
+    openSs7Board(t, [&](QWidget *w) { body(stackPageOf(w)); }, held);
 }
 
 // The SS7 tree's entry `entry` (of its menus' context) for the n-th item of kind.
@@ -2312,7 +2355,7 @@ inline QAction *ss7Entry(RuvSS7BrdSignalStackCfgTabPage *page, int kind, const c
 // and its empty area's add entries are shut: the board's window is walked
 // instead (its add entries shut).
 template <class T>
-void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *entry, bool routeSet = false)
+void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *entry, Ss7Held held = Ss7Held::Active)
 {
     openSs7Board(
         t,
@@ -2332,7 +2375,7 @@ void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *e
             ASSERT_TRUE(act->isEnabled()) << entry;
             t.runModal<T>([act] { act->trigger(); }, body);
         },
-        routeSet);
+        held);
 }
 
 // A click on row r of a table, as the operator chooses a row (with Ctrl,

@@ -91,16 +91,6 @@ const NotWritten kNotWritten[] = {
      "deleting a unit is an entry of the main window and the unit menus, which no row walks"},
     {"OAM_sip_activestack",
      "SIP stack page: its one button activates a stopped stack and deactivates an active one, by the state it reads when pressed; the SIP board row's stack is active and failed (so Set and Default write), and the walk's writes are refused or left undone, so the stack is never stopped there"},
-    {"OAM_ss7_delcicgrp",
-     "SS7 tree's Delete of a CIC group: the SS7 stack row right-clicks the stack, its link set and its link, not a CIC group (the walk's CIC groups are active, and Delete refuses an active entity before it sends anything)"},
-    {"OAM_ss7_dellink",
-     "SS7 tree's Delete of a link: the walk's stack holds its link active, and Delete refuses an active entity before it sends anything (it says why)"},
-    {"OAM_ss7_dellinkset",
-     "SS7 tree's Delete of a link set: the walk's stack holds its link set active, and Delete refuses an active entity before it sends anything (it says why)"},
-    {"OAM_ss7_delroute",
-     "SS7 tree's Delete of a route: the demo's stack has no route"},
-    {"OAM_ss7_delrouteset",
-     "SS7 tree's Delete of a route set: the SS7 stack row's stack holds no route set; the route rows take from the route set's menu only its add window"},
 };
 
 // Windows no row walks, and why.

@@ -449,19 +449,31 @@ inline QList<QAbstractItemView *> menuViews(QWidget *top)
     return out;
 }
 
-// Where the walk right-clicks a view: the first item at each depth, the
-// current item, and the empty area below the items when it shows.
-inline QList<QList<int>> menuPoints(QAbstractItemView *v)
+// Items of a view (their rows from the top) a row has the walk right-click
+// besides its own points: where items of other kinds have menus of their own.
+using MenuItems = std::function<QList<QList<int>>(QAbstractItemView *)>;
+
+// Where the walk right-clicks a view: the row's items, the first item at
+// each depth, the current item, and the empty area below the items when it
+// shows. The row's come first: the item right-clicked last stays current in
+// a window that is opened again, and so is the one every row leaves.
+inline QList<QList<int>> menuPoints(QAbstractItemView *v, const MenuItems &rowItems = {})
 {
-    QList<QList<int>> out;
+    QList<QList<int>> firsts;
     QAbstractItemModel *m = v->model();
     QModelIndex at;
     QList<int> path;
     while (m->rowCount(at) > 0 && path.size() < 4) {
         at = m->index(0, 0, at);
         path << 0;
-        out << path;
+        firsts << path;
     }
+    QList<QList<int>> out;
+    if (rowItems)
+        for (const QList<int> &item : rowItems(v))
+            if (!item.isEmpty() && !firsts.contains(item) && !out.contains(item))
+                out << item;
+    out << firsts;
     QList<int> current;
     for (QModelIndex i = v->currentIndex(); i.isValid(); i = i.parent())
         current.prepend(i.row());
@@ -595,8 +607,10 @@ inline bool onlyInPopups(const QAction *a)
 
 // Every control of a window the walk may press: its buttons, the entries
 // of the menus its views open on a right click, and its other actions (an
-// action of a menu that pops up once that menu was shown: menusShown).
-inline std::vector<Control> controlsOf(QWidget *top, const ShownTexts &texts, const QSet<const QMenu *> &menusShown)
+// action of a menu that pops up once that menu was shown: menusShown;
+// rowItems: the row's items its views' menus are opened on too).
+inline std::vector<Control> controlsOf(QWidget *top, const ShownTexts &texts, const QSet<const QMenu *> &menusShown,
+                                       const MenuItems &rowItems = {})
 {
     const Keyed parts = keyedParts(top, texts);
     std::vector<Control> out, entries;
@@ -605,7 +619,7 @@ inline std::vector<Control> controlsOf(QWidget *top, const ShownTexts &texts, co
         if (!v)
             continue;
         QHash<QString, int> seen;
-        for (const QList<int> &path : menuPoints(v)) {
+        for (const QList<int> &path : menuPoints(v, rowItems)) {
             QMenu *menu = rightClick(v, path);
             if (!menu)
                 continue;

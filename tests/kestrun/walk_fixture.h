@@ -2262,13 +2262,13 @@ void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *e
         routeSet);
 }
 
-// A click on row r of a table, as the operator chooses a row.
-inline bool clickRow(QTableWidget *table, int r)
+// A click on row r of a table (on its cell of column), as the operator chooses a row.
+inline bool clickRow(QTableWidget *table, int r, int column = RuvPri_D_ChannelTableWidget::IdColumn)
 {
-    if (!table || r >= table->rowCount())
+    if (!table || r >= table->rowCount() || !table->item(r, column))
         return false;
-    table->scrollToItem(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
-    const QRect at = table->visualItemRect(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
+    table->scrollToItem(table->item(r, column));
+    const QRect at = table->visualItemRect(table->item(r, column));
     if (at.isEmpty())
         return false;
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());

@@ -78,6 +78,10 @@ void RuvSubBoardRoutePathTableWidget::updateRouteTable(const ROUTE_ITEM *routes)
             r.index = route.i;
             r.destination = new QTableWidgetItem(routeText(route.to));
             r.gateway = new QTableWidgetItem(routeText(route.gw));
+            // The board's, shown only: nothing writes a typed cell, and a
+            // refill finds the chosen routes by what their cells show.
+            for (QTableWidgetItem *item : {r.destination, r.gateway})
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             setCellWidget(row, 0, r.panel);
             setItem(row, 1, r.destination);
             setItem(row, 2, r.gateway);

@@ -524,6 +524,24 @@ TEST(RouteTable, OneRowPerUsedRecordInArrayOrder)
     }
 }
 
+// The cells show the board's routes as read: nothing writes a typed cell,
+// so none takes typing (it would show a route the board does not hold, and
+// a refill finds the chosen routes by what their cells show).
+TEST(RouteTable, CellsTakeNoTyping)
+{
+    RuvSubBoardRoutePathTableWidget table;
+    table.setColumnCount(3);
+    const std::vector<ROUTE_ITEM> records = routeRecords({0, 2});
+    table.updateRouteTable(records.data());
+    table.show();
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column : {1, 2}) {
+            table.editItem(table.item(row, column));
+            EXPECT_EQ(table.indexWidget(table.model()->index(row, column)), nullptr) << row << ", " << column;
+            EXPECT_TRUE(table.viewport()->findChildren<QLineEdit *>().isEmpty()) << row << ", " << column;
+        }
+}
+
 class RouteTabTest : public BoardTabsTest {
 protected:
     void SetUp() override

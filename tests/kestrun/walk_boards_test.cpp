@@ -285,12 +285,14 @@ const WalkedWindow kBoardWindows[] = {
      },
      kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, chooseFirstUser, false, {}, {}, {}, 0, {},
      RuvUnit::Node, {{"RuvMotherBrdCfgDlg", fillUsers}}},
-    {"DspXoipBoardConfig", "node menu > DSP/XOIP Daughter Board Config... > board [1] XOIP",
-     [](WindowWalk &t, const Body &body) { openResourceBoard(t, body, 0, 1); },
+    // Its 3G board; the XOIP board chosen with its reads refused (row
+    // Ruv4000DspXoipBoardConfig walks an XOIP board with its reads answered).
+    {"DspXoipBoardConfig", "node menu > DSP/XOIP Daughter Board Config... > board [2] 3G",
+     [](WindowWalk &t, const Body &body) { openResourceBoard(t, body, 0, 2); },
      kAddressFields, kLocalFields,
      // Opens the Net1 window of the board, which reads and writes on its own.
      {"Set ConnectIP"},
-     resourceBoard(2), [](QWidget *w) { return static_cast<RuvSubResourceBoardCfgDlg *>(w)->tree(); }, {}},
+     resourceBoard(1), [](QWidget *w) { return static_cast<RuvSubResourceBoardCfgDlg *>(w)->tree(); }, {}},
     {"BoardUpdateFirmware",
      "node menu > DSP/XOIP Daughter Board Config... > board [1] XOIP > right click > Update Firmware...",
      [](WindowWalk &t, const Body &body) {

@@ -2378,14 +2378,15 @@ void fromSs7Menu(WindowWalk &t, const Body &body, int kind, int n, const char *e
         held);
 }
 
-// A click on row r of a table, as the operator chooses a row (with Ctrl,
-// adds it to the rows chosen).
-inline bool clickRow(QTableWidget *table, int r, Qt::KeyboardModifiers mods = Qt::NoModifier)
+// A click on row r of a table (on its cell of column), as the operator
+// chooses a row (with Ctrl, adds it to the rows chosen).
+inline bool clickRow(QTableWidget *table, int r, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                     int column = RuvPri_D_ChannelTableWidget::IdColumn)
 {
-    if (!table || r >= table->rowCount())
+    if (!table || r >= table->rowCount() || !table->item(r, column))
         return false;
-    table->scrollToItem(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
-    const QRect at = table->visualItemRect(table->item(r, RuvPri_D_ChannelTableWidget::IdColumn));
+    table->scrollToItem(table->item(r, column));
+    const QRect at = table->visualItemRect(table->item(r, column));
     if (at.isEmpty())
         return false;
     QTest::mouseClick(table->viewport(), Qt::LeftButton, mods, at.center());

@@ -13,6 +13,8 @@
 #include "walk_fit.h"
 #include "walk_fixture.h"
 
+#include "boards/ruv4000resourcebrdroutetabletabpage.h"
+#include "boards/ruvsubboardroutepathtablewidget.h"
 #include "maintenance/ruv6000fantempalarmcfgsetdlg.h"
 #include "maintenance/ruv6000fantemperaturedlg.h"
 #include "maintenance/ruvtemperaturedlg.h"
@@ -167,6 +169,34 @@ void fillThresholds(WindowWalk &, QWidget *w)
     thresholds->alarmEdit()->setText(QStringLiteral("1200"));
 }
 
+// Node 1's XOIP board in C-slot 1 (the demo has none there), with its
+// default gateway and one route, as on a network in use: the route page
+// lists the route to delete, the gateway page shows the gateway to set.
+void giveRuv4000Xoip(krig::McRig &mc)
+{
+    const uint8_t node = 1, slot = 1;
+    ASSERT_TRUE(mc.mc.network().putBoard(node, {mcsim::SlotGroup::C, slot}, mcsim::Board{mcsim::kBrdXoip}));
+    ASSERT_TRUE(mc.mc.network().updateNode(node, [&](mcsim::Node &n) {
+        n.voip.gateways[slot] = "192.0.2.1";
+        mcsim::BoardSettingsOf(n.boardCtl, node, mcsim::kBrdXoip, slot).routes = {{"203.0.113.0", "192.0.2.1"}};
+    }));
+}
+
+// What the operator does on the route page before a write: chooses the
+// route listed (Delete) and types a route to add (Add).
+void chooseAndTypeRoute(QWidget *w)
+{
+    Ruv4000ResourceBrdRouteTableTabPage *page = static_cast<RuvSubResourceBoardCfgDlg *>(w)->routePage();
+    const ROUTE_PAGE_INFO &info = *page->routePageInfo;
+    clickRow(info.routeTable, 0, Qt::NoModifier, 1);
+    const std::pair<QLineEdit *, const char *> typed[] = {{info.destinationEdit, "198.51.100.0"},
+                                                           {info.gatewayEdit, "192.0.2.1"}};
+    for (const auto &[edit, text] : typed) {
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+}
+
 const WalkedWindow kNodeWindows[] = {
     // The address is the node list's (the console's model); the netmask
     // is the property window's read, never proposed unread.
@@ -207,10 +237,12 @@ const WalkedWindow kNodeWindows[] = {
      kAddressFields + QStringList{"cell Name"}, kLocalFields, {}, {}, {}, {}, false, {}, {}, {}, 1},
     {"Ruv4000DspXoipBoardConfig", "RUV4000 node menu > DSP/XOIP Daughter Board Config... > board [1] XOIP",
      [](WindowWalk &t, const Body &body) { openResourceBoard(t, body, 1, 1); },
+     // A route to add is what the operator types, read from nowhere.
+     kAddressFields, kLocalFields + QStringList{"Destination", "Gateway"},
      // Opens the Net1 window of the board, which reads and writes on its own.
-     kAddressFields, kLocalFields, {"Set ConnectIP"},
-     resourceBoard(2), [](QWidget *w) { return static_cast<RuvSubResourceBoardCfgDlg *>(w)->tree(); }, {}, false, {},
-     {}, {}, 1},
+     {"Set ConnectIP"},
+     resourceBoard(2), [](QWidget *w) { return static_cast<RuvSubResourceBoardCfgDlg *>(w)->tree(); },
+     chooseAndTypeRoute, false, {}, {}, giveRuv4000Xoip, 1},
     {"Ruv4000TrunkBoardConfig", "RUV4000 node menu > Trunk Interface Daughter Board Config... > board [0] span [0]",
      [](WindowWalk &t, const Body &body) { openTrunkSpan(t, body, 1, 0); },
      // The presets fill the form only: Save writes it.

@@ -96,7 +96,7 @@ RuvSIPBrdSIPstackTabPage::RuvSIPBrdSIPstackTabPage(QWidget *parent) : QWidget(pa
     // Set writes what the forms show: only after both reads, and only
     // whole numbers of their fields' ranges.
     setGate_ = new RuvSetGate(setButton_, {}, this);
-    RuvNumberEdit::requireFormComplete(setGate_, tabs_, [this] { return formsRead_; });
+    RuvNumberEdit::requireFormComplete(setGate_, tabs_, [this] { return formsRead(); });
     setGate_->update();
     defaultButton_->setEnabled(false);
     retranslateUi();
@@ -244,9 +244,7 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
         } else {
             blankSipFields(extConfig_);
         }
-        configRead_ = configRead;
-        extRead_ = extRead;
-        setFormsRead(configRead && extRead);
+        setFormsRead(configRead, extRead);
     }
     extConfig_->updateLocalIpAddressList(&item_->brdInfo, &ipSet_);
     transport_->setLocalIpList(&item_->brdInfo, config_, &ipSet_);
@@ -260,20 +258,20 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
 
 void RuvSIPBrdSIPstackTabPage::forgetForms()
 {
-    configRead_ = extRead_ = false;
     showStatus(kNoStatus);
     for (QWidget *form : std::initializer_list<QWidget *>{transport_, dnsProxy_, timer_, extConfig_})
         blankSipFields(form);
-    setFormsRead(false);
+    setFormsRead(false, false);
 }
 
 // Default writes the board's whole configuration as Set does: both open
 // only while the forms show a SIP board that was read.
-void RuvSIPBrdSIPstackTabPage::setFormsRead(bool read)
+void RuvSIPBrdSIPstackTabPage::setFormsRead(bool config, bool ext)
 {
-    formsRead_ = read;
+    configRead_ = config;
+    extRead_ = ext;
     setGate_->update();
-    defaultButton_->setEnabled(read);
+    defaultButton_->setEnabled(formsRead());
 }
 
 void RuvSIPBrdSIPstackTabPage::loadBoardIpSet()
@@ -350,7 +348,7 @@ void RuvSIPBrdSIPstackTabPage::sipStackDefaultConfigureSettingProc() { writeConf
 
 void RuvSIPBrdSIPstackTabPage::writeConfiguration(WriteSource source)
 {
-    if (!hasSipBoard() || !formsRead_)
+    if (!hasSipBoard() || !formsRead())
         return;
     const bool forms = source == WriteSource::Forms;
     if (forms && !setGate_->open())

@@ -83,7 +83,9 @@ private:
     void loadBoardIpSet();
     // Another board, or none: the forms show nothing and nothing is written.
     void forgetForms();
-    void setFormsRead(bool read);
+    void setFormsRead(bool config, bool ext);
+    // Both configuration reads of the board shown worked.
+    bool formsRead() const { return configRead_ && extRead_; }
     // What "Set" and "Default" share: refused while the stack is active
     // and connected; the extended record, then SIP_CONFIG, then a refresh.
     enum class WriteSource { Forms, Defaults };
@@ -96,7 +98,6 @@ private:
     I_NODE_INFO_EX nodeInfo_{};
     SIPBRDIPSET ipSet_{};
     uint8_t shownStatus_ = kNoStatus;
-    bool formsRead_ = false;  // both configuration reads of the board shown worked
     bool configRead_ = false;  // its configuration read worked
     bool extRead_ = false;     // its extended configuration read worked
     bool deactiveText_ = false;  // the button reads "Deactive"

@@ -7,7 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/deps.sh"
-bash "$here/scripts/build.sh" build
+bash "$here/scripts/build.sh" --demo
 
 appdir="$here/build/kestrun"
 mclog=$(mktemp /tmp/mcsim.XXXXXX.log)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds once with AddressSanitizer and
-# UndefinedBehaviorSanitizer (warnings as errors) and runs every test through
-# CTest in that build, then builds the libFuzzer targets (the library's and
-# the console's parsers of outside input) with clang and runs them briefly.
+# Installs what is missing, builds what scripts/run.sh builds as it builds
+# it (build/, default options, warnings as errors), then builds once with
+# AddressSanitizer and UndefinedBehaviorSanitizer (warnings as errors) and
+# runs every test through CTest in that build, then builds the libFuzzer
+# targets (the library's and the console's parsers of outside input) with
+# clang and runs them briefly.
 # A failing build or test does not stop the parts after it: every part runs,
 # the closing line comes, and the script then ends non-zero.
 # The compiler cache (ccache) is shared by the builds and by later runs, from
@@ -31,9 +33,12 @@ run_ctest() { (cd "$here/$1" && shift && ctest --output-on-failure -j "$tests_at
 build() {
   bash "$here/scripts/build.sh" "$@" && return 0
   status=1
-  failed_builds+=("$1")
+  if [ "$1" = --demo ]; then failed_builds+=("build (scripts/run.sh's)"); else failed_builds+=("$1"); fi
   return 1
 }
+# The README's first command must build on a fresh machine: its build, with
+# its options, fails this command when it fails.
+build --demo || true
 # -O1 and line tables only: the sanitizers' usual level, about half the
 # compile time of -O2 -g, and the stack traces keep their file and line. Only
 # what the tests run: no benchmarks, no picture programs (scripts/run.sh and

@@ -40,12 +40,12 @@ constexpr int kSip = 1;   // R-slot 1, type 6
 constexpr int kPri = 2;   // R-slot 2, type 3
 
 // The event just taken: its head and its tag.
-struct Evt {
+struct BoardEvt {
     OAM_EVT_DATA head{};
     int32_t tag = 0;
 };
 
-std::optional<Evt> TakeEvent(int type, std::chrono::milliseconds timeout = 5s)
+std::optional<BoardEvt> TakeEvent(int type, std::chrono::milliseconds timeout = 5s)
 {
     if (!rig::WaitEvent(type, timeout))
         return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<Evt> TakeEvent(int type, std::chrono::milliseconds timeout = 5s)
     const auto *cur = static_cast<const THREAD_EVT *>(OApi_CurEvtGet());
     if (!head || !cur)
         return std::nullopt;
-    return Evt{*head, cur->item.tag};
+    return BoardEvt{*head, cur->item.tag};
 }
 
 class BoardTest : public ::testing::Test {

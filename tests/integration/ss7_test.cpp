@@ -28,12 +28,7 @@ constexpr BRD_VALUE kBrd = {0, 1, {0, 0}};
 
 Bytes Be16(uint16_t v) { return {uint8_t(v >> 8), uint8_t(v)}; }
 using rig::Be32;
-Bytes Text(const std::string &s, size_t width)
-{
-    Bytes b(s.begin(), s.end());
-    b.resize(width, 0);
-    return b;
-}
+using rig::Text;
 
 using ss7rig::CicEntity;
 using ss7rig::Entity;

@@ -59,4 +59,14 @@ FAIL_TESTS=build-asan FAIL_BUILD= check "a failing test" 1 "all runs: 4 passed, 
 FAIL_TESTS=build-fuzz FAIL_BUILD= check "a failing fuzz run" 1 "all runs: 4 passed, 1 failed"
 FAIL_TESTS= FAIL_BUILD=build-asan check "a failing build" 1 "all runs: 2 passed, 0 failed" \
   "build-asan: the build failed; its tests did not run"
+# The demo's build (scripts/run.sh's) failing fails the command; the tests still run.
+FAIL_TESTS= FAIL_BUILD=--demo check "the demo's build failing" 1 "all runs: 4 passed, 0 failed" \
+  "build (scripts/run.sh's): the build failed; its tests did not run"
+# Both commands build the demo the one way build.sh knows.
+for s in run.sh test.sh; do
+  if ! grep -qE '^[^#]*scripts/build\.sh" --demo' "$(dirname "$script")/$s" && ! grep -qE '^build --demo' "$(dirname "$script")/$s"; then
+    failures=$((failures + 1))
+    echo "FAILED: $s does not build the demo through build.sh --demo"
+  fi
+done
 [ "$failures" = 0 ]

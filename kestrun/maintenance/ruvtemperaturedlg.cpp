@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int kColumnWidth = 80;
-// An over-heat threshold: Set sends it and the normal value one below.
+// An over-heat threshold: Set sends it with a recovery value below it.
 constexpr int kThresholdLow = -2147483647;
 constexpr int kThresholdHigh = 2147483647;
 constexpr int kFillMs = 1000;
@@ -41,6 +41,15 @@ constexpr unsigned char kRuv1000 = 0;
 constexpr unsigned char kRuv300 = 3;
 
 CRuvDevManager *devModel() { return RuvConsoleWindow::devManager(nullptr); }
+
+// The recovery value Set writes with a threshold: the one read for the
+// detector while it lies below the threshold, else one below the threshold.
+int recoveryValue(const QTableWidgetItem *cell, int overHeat)
+{
+    bool read = false;
+    const int value = cell ? cell->data(Qt::UserRole).toInt(&read) : 0;
+    return read && value < overHeat ? value : overHeat - 1;
+}
 
 // RUV1000 and RUV300 nodes: one detector in a 1U chassis.
 bool smallChassis(int node)
@@ -71,8 +80,8 @@ RuvNodeDetectorTable::RuvNodeDetectorTable(QWidget *parent, const char *context,
     }
     if (!editable_)
         setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // A threshold typed is a whole number the record holds, one above the
-    // normal value Set derives from it (never an overflow).
+    // A threshold typed is a whole number the record holds, above a
+    // recovery value the record holds too (never an overflow).
     for (int c = 1; c <= kDetectors; ++c)
         setItemDelegateForColumn(c, new RuvLineEditDelegate(
                                         [](QLineEdit *edit) { RuvNumberEdit::limit(edit, kThresholdLow, kThresholdHigh); },
@@ -268,8 +277,9 @@ void RuvTempalarmcfgDlg::retranslateUi()
     setWindowTitle(tr("Tempalarm Config Manage..."));
     notes_[0]->setText(tr("Notes:"));
     notes_[1]->setText(tr("         Alarm is generated when the temperature is higher than the OverHeat value,"));
+    // The recovery value is the node's own, kept by Set (recoveryValue).
     notes_[2]->setText(
-        tr("         and alarm recovery is generated when the temperature is lower than the OverHeat value."));
+        tr("         and alarm recovery when it is lower than the recovery value read (else the OverHeat value)."));
     default1U_->setText(tr("1U Default Config"));
     default2U_->setText(tr("2U Default Config"));
     setButton_->setText(tr("Set"));
@@ -317,8 +327,10 @@ QString RuvTempalarmcfgDlg::loadTable()
             const auto &[node, c] = read[static_cast<size_t>(row)];
             RuvNodeDetectorTable::setNodeCell(fill.set(row, 0, QString()), node);
             const int shown = std::min<int>(c.count, kDetectorsOf);
+            // The cell keeps the detector's recovery value for Set.
             for (int k = 0; k < shown; ++k)
-                fill.set(row, k + 1, QString::number(c.cfgs[k].OverHeat));
+                fill.set(row, k + 1, QString::number(c.cfgs[k].OverHeat))
+                    ->setData(Qt::UserRole, c.cfgs[k].NormalTemp);
         }
     }
     table_->giveEveryCellAnItem();
@@ -352,7 +364,7 @@ void RuvTempalarmcfgDlg::SetBntProc()
             TEMPDET_ALARM_CFG entry{};
             entry.TempDetNo = static_cast<uint8_t>(k);
             entry.OverHeat = *overHeat;
-            entry.NormalTemp = *overHeat - 1;
+            entry.NormalTemp = recoveryValue(table_->cell(r, k + 1), *overHeat);
             entries.push_back(entry);
         }
         if (entries.empty())

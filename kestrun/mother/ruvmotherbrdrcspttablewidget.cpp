@@ -6,11 +6,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "boards/ruvcallresult.h"
 #include "mother/ruvmotherbrdrcspttreewidgetitem.h"
@@ -219,6 +220,14 @@ void RuvMotherBrdRCSPTTableWidget::deleteActionProc(bool)
             chosen.append(row);
     if (chosen.isEmpty())
         return;
+    std::sort(chosen.begin(), chosen.end());
+    QStringList names;
+    for (int row : chosen)
+        names << sourceName(rows.at(row)->rcs);
+    if (warningMsgBoxText(tr("Warning: delete these reference clock sources from node[%1]'s list?\n%2")
+                              .arg(int(rcsptInfo->nodeno))
+                              .arg(names.join(QLatin1Char('\n')))) != QMessageBox::Ok)
+        return;
     unsigned char list[kEntries] = {};
     int n = 0;
     for (int row = 0; row < rowCount() && n < kEntries; ++row)
@@ -227,15 +236,19 @@ void RuvMotherBrdRCSPTTableWidget::deleteActionProc(bool)
     // The rows leave only once the MC took the shorter list.
     if (!deletedReport(list))
         return;
-    std::sort(chosen.begin(), chosen.end(), std::greater<int>());
-    for (int row : chosen)
-        removeRowRecord(row);
+    for (auto row = chosen.crbegin(); row != chosen.crend(); ++row)
+        removeRowRecord(*row);
     selectedRows.clear();
 }
 
 void RuvMotherBrdRCSPTTableWidget::deleteAllActionProc(bool)
 {
-    if (!listRead_)
+    if (!listRead_ || rowCount() == 0)
+        return;
+    if (warningMsgBoxText(tr("Warning: delete all %1 reference clock sources from node[%2]'s list? The list is "
+                             "left empty.")
+                              .arg(rowCount())
+                              .arg(int(rcsptInfo->nodeno))) != QMessageBox::Ok)
         return;
     const unsigned char list[kEntries] = {};
     if (!deletedReport(list))

@@ -1,10 +1,11 @@
 // The node's reference clock source priority list (up to 67 sources), as
 // the mother-board dialog's refresh reads it; nothing is sent while the
 // list is unread. Sources are added from the tree's last reported
-// selection (arrow button or drop), deleted from the context menu (the rows
-// leave once the MC took the list), and one of them can be made the current
-// reference; every change goes to the MC at once. Rows are marked "X"
-// (configured source), "C" (source in use) or ">".
+// selection (arrow button or drop), deleted from the context menu after a
+// question naming what goes (the rows leave once the MC took the list),
+// and one of them can be made the current reference; every change goes to
+// the MC at once. Rows are marked "X" (configured source), "C" (source in
+// use) or ">".
 #ifndef KESTRUN_RUVMOTHERBRDRCSPTTABLEWIDGET_H
 #define KESTRUN_RUVMOTHERBRDRCSPTTABLEWIDGET_H
 

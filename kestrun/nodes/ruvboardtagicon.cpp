@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -304,6 +305,12 @@ void RuvBoardTagIcon::mobileResetActionProc(bool)
         errorMsgBoxText(tr("Error: brdno[%1]!").arg(board));
         return;
     }
+    // Asked as every other reset is: Cancel the default.
+    if (warningMsgBoxText(tr("Warning: Reset mobile module[%1] of node[%2], all operation with it will be reset. "
+                             "Do you continue ?")
+                              .arg(board)
+                              .arg(int(boardRecord.nodeNo))) != QMessageBox::Ok)
+        return;
     if (OAM_mb_resetcomponent(boardRecord.nodeNo, 48 + board) != 0) {
         errorMsgBoxText(tr("Error: reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
         return;

@@ -1,8 +1,8 @@
 // The picture of one board position on a chassis or board view. The owner
 // gives it the picture and the board record; the icon frames itself under
 // the pointer, emits a press signal by the record's kind, offers the
-// analogue link and loop-back menu (or a mobile module's reset) and draws a
-// mobile module board's signal bars once a second.
+// analogue link and loop-back menu (or a mobile module's reset, after a
+// question) and draws a mobile module board's signal bars once a second.
 #ifndef KESTRUN_RUVBOARDTAGICON_H
 #define KESTRUN_RUVBOARDTAGICON_H
 

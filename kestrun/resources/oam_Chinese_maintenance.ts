@@ -1018,10 +1018,6 @@
         <translation>         温度高于过热门限(OverHeat)时产生告警,</translation>
     </message>
     <message>
-        <source>         and alarm recovery is generated when the temperature is lower than the OverHeat value.</source>
-        <translation>         温度低于过热门限(OverHeat)时告警恢复。</translation>
-    </message>
-    <message>
         <source>1U Default Config</source>
         <translation>1U默认配置</translation>
     </message>
@@ -1052,6 +1048,10 @@
     <message>
         <source>Error: failed to set the over-heat values!</source>
         <translation>错误：设置过热值失败！</translation>
+    </message>
+    <message>
+        <source>         and alarm recovery when it is lower than the recovery value read (else the OverHeat value).</source>
+        <translation>         温度低于读取的恢复门限(否则为过热门限OverHeat)时告警恢复。</translation>
     </message>
 </context>
 <context>

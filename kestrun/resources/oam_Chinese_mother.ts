@@ -356,6 +356,16 @@
         <source>Error: set current reference clock source failure [%1]!</source>
         <translation>错误：设置当前参考时钟源失败 [%1]！</translation>
     </message>
+    <message>
+        <source>Warning: delete these reference clock sources from node[%1]&apos;s list?
+%2</source>
+        <translation>警告：确认从节点[%1]的列表中删除以下参考时钟源吗？
+%2</translation>
+    </message>
+    <message>
+        <source>Warning: delete all %1 reference clock sources from node[%2]&apos;s list? The list is left empty.</source>
+        <translation>警告：确认删除节点[%2]列表中的全部%1个参考时钟源吗？删除后列表为空。</translation>
+    </message>
 </context>
 <context>
     <name>RuvMotherBrdRCSPTTreeWidget</name>

@@ -266,6 +266,10 @@
         <source>Info: reset success !</source>
         <translation>信息：复位成功！</translation>
     </message>
+    <message>
+        <source>Warning: Reset mobile module[%1] of node[%2], all operation with it will be reset. Do you continue ?</source>
+        <translation>警告：复位节点[%2]的移动模块[%1]，其所有操作都将被复位。是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>RuvChassisNodeDialog</name>

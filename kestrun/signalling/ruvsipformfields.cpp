@@ -13,6 +13,14 @@
 
 const char *const RuvSipFormFields::kDottedDigits = "[0123456789.]+$";
 
+namespace {
+
+// What an address list was last rebuilt for, kept on the list itself.
+const char *const kConfiguredAddress = "ruvConfiguredAddress";
+const char *const kShownForConfigured = "ruvShownForConfigured";
+
+}  // namespace
+
 QLineEdit *RuvSipFormFields::numberEdit(QWidget *parent, const char *pattern)
 {
     auto *edit = new QLineEdit(parent);
@@ -125,4 +133,14 @@ void RuvSipFormFields::rebuildAddressList(QComboBox *list, const SIPBRDIPSET *se
     if (configured != anyAddress && !isOwn && !configured.isEmpty() && isValidIpAddress(configured))
         list->addItem(configured);
     selectText(list, configured);
+    list->setProperty(kConfiguredAddress, configured);
+    list->setProperty(kShownForConfigured, list->currentText());
+}
+
+QString RuvSipFormFields::addressText(const QComboBox *list)
+{
+    const QVariant shown = list->property(kShownForConfigured);
+    if (shown.isValid() && shown.toString() == list->currentText())
+        return list->property(kConfiguredAddress).toString();
+    return list->currentText();
 }

@@ -57,6 +57,10 @@ public:
     // configured address unless it is "0.0.0.0", empty, invalid or one of
     // the board addresses; the configured address becomes current.
     static void rebuildAddressList(QComboBox *list, const SIPBRDIPSET *set, const QString &configured);
+    // The address to write from a list: the configured one while the list
+    // shows what the rebuild chose for it (an empty or invalid address shows
+    // as "0.0.0.0" and is written back as it was), else the text shown.
+    static QString addressText(const QComboBox *list);
 };
 
 #endif

@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <cstring>
-
 #include "ruvsipformfields.h"
 
 using F = RuvSipFormFields;
@@ -18,9 +16,10 @@ namespace {
 
 constexpr int kTcpIndex = 1;  // "TCP" in every transport list
 
-SIP_DNS_SERVER &server(SIP_DNS_CFG &dns, int i)
+template <class Dns>
+auto &server(Dns &dns, int i)
 {
-    SIP_DNS_SERVER *servers[] = {&dns.DNS1, &dns.DNS2, &dns.DNS3};
+    decltype(&dns.DNS1) servers[] = {&dns.DNS1, &dns.DNS2, &dns.DNS3};
     return *servers[i];
 }
 
@@ -86,24 +85,21 @@ RuvSIPstack_DNS_Proxy_OptionsTabPage::RuvSIPstack_DNS_Proxy_OptionsTabPage(QWidg
 
 const DNSPROXYCONFIGINFO *RuvSIPstack_DNS_Proxy_OptionsTabPage::getDnsProxyConfigInfo()
 {
-    std::memset(&record_, 0, sizeof(record_));
+    // What the form shows, the proxy's greyed values too; the domain and
+    // site id (not shown) and a port a field cannot show whole stay as read.
+    record_ = read_;
     for (int i = 0; i < kServers; ++i) {
         SIP_DNS_SERVER &s = server(record_.dns, i);
         F::copyText(s.ip, dnsIp_[i]->text());
-        s.port = F::portValue(dnsPort_[i]);
+        s.port = F::portValue(dnsPort_[i], server(read_.dns, i).port);
         s.trans = dnsTrans_[i]->currentIndex() == kTcpIndex ? 1 : 0;
     }
     SIP_PROXY_CFG &proxy = record_.proxy;
-    if (proxyGroup_->isChecked()) {
-        proxy.bUse = 1;
-        proxy.Trans = proxyTrans_->currentIndex() == kTcpIndex ? 1 : 0;
-        proxy.Port = F::portValue(proxyPort_);
-        F::copyText(proxy.Ip, proxyIp_->text());
-        F::copyText(proxy.HostName, hostName_->text());
-    } else {
-        proxy.Port = 5060;
-        std::strcpy(proxy.Ip, "0.0.0.0");
-    }
+    proxy.bUse = proxyGroup_->isChecked() ? 1 : 0;
+    proxy.Trans = proxyTrans_->currentIndex() == kTcpIndex ? 1 : 0;
+    proxy.Port = F::portValue(proxyPort_, read_.proxy.Port);
+    F::copyText(proxy.Ip, proxyIp_->text());
+    F::copyText(proxy.HostName, hostName_->text());
     return &record_;
 }
 
@@ -111,14 +107,14 @@ void RuvSIPstack_DNS_Proxy_OptionsTabPage::setDnsProxyConfigInfo(const DNSPROXYC
 {
     if (!configInfo)
         return;
-    record_ = *configInfo;
+    read_ = *configInfo;
     for (int i = 0; i < kServers; ++i) {
-        const SIP_DNS_SERVER &s = server(record_.dns, i);
+        const SIP_DNS_SERVER &s = server(read_.dns, i);
         dnsIp_[i]->setText(F::fieldText(s.ip));
         dnsPort_[i]->setText(QString::number(s.port));
         dnsTrans_[i]->setCurrentIndex(s.trans == 1 ? kTcpIndex : 0);
     }
-    const SIP_PROXY_CFG &proxy = record_.proxy;
+    const SIP_PROXY_CFG &proxy = read_.proxy;
     proxyGroup_->setChecked(proxy.bUse != 0);
     proxyIp_->setText(F::fieldText(proxy.Ip));
     hostName_->setText(F::fieldText(proxy.HostName));

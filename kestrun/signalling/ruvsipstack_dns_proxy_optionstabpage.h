@@ -1,6 +1,6 @@
 // "DNS/Proxy" sub-tab of the SIP stack page: the three DNS servers and the
 // outbound proxy, held as one DNSPROXYCONFIGINFO record. Makes no Telvord
-// call; the domain and site id are not shown and saved empty.
+// call; the domain and site id are not shown and saved as they were read.
 #ifndef KESTRUN_RUVSIPSTACK_DNS_PROXY_OPTIONSTABPAGE_H
 #define KESTRUN_RUVSIPSTACK_DNS_PROXY_OPTIONSTABPAGE_H
 
@@ -39,7 +39,8 @@ protected:
 private:
     void retranslateUi();
 
-    DNSPROXYCONFIGINFO record_{};
+    DNSPROXYCONFIGINFO read_{};    // as the last setDnsProxyConfigInfo gave it
+    DNSPROXYCONFIGINFO record_{};  // as the last getDnsProxyConfigInfo made it
 
     QGroupBox *dnsGroup_;
     QLabel *ipLabel_;

@@ -60,7 +60,7 @@ RuvSIPstack_ExtConfig_TabPage::Listener RuvSIPstack_ExtConfig_TabPage::makeListe
 
 void RuvSIPstack_ExtConfig_TabPage::readListener(const Listener &from, uint16_t shownPort, SIP_WS_CFG &to)
 {
-    F::copyText(to.ip, from.ip->currentText());
+    F::copyText(to.ip, F::addressText(from.ip));
     to.port = F::portValue(from.port, shownPort);
     to.Valid = from.group->isChecked() ? 1 : 0;
 }

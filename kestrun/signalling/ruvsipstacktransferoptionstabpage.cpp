@@ -9,15 +9,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <cstring>
-
 #include "ruvsipformfields.h"
 
 using F = RuvSipFormFields;
 
 namespace {
 
-constexpr uint16_t kDefaultPort = 5060;
 constexpr int kPersistencyIndex = 1;  // "Persistency"
 constexpr int kApplicationIndex = 1;  // "Application"
 
@@ -30,12 +27,6 @@ void addListenerRow(QGroupBox *group, QLabel *ipLabel, QComboBox *list, QLabel *
     row->addWidget(portLabel);
     row->addWidget(port);
     row->addStretch();
-}
-
-void setDefaultRemote(SIP_ADDR &remote)
-{
-    remote.port = kDefaultPort;
-    std::strcpy(remote.ip, "0.0.0.0");
 }
 
 }  // namespace
@@ -130,37 +121,26 @@ bool RuvSIPstackTransferOptionsTabPage::persistent() const { return persistency_
 
 const TRANSPORTOPTIONS *RuvSIPstackTransferOptionsTabPage::getTransportOptions()
 {
-    std::memset(&record_, 0, sizeof(record_));
-    F::copyText(record_.udp.ip, udpIp_->currentText());
-    record_.udp.port = F::portValue(udpPort_);
+    // What the form shows, greyed groups too: a group left off keeps its
+    // values. A number a field cannot show whole (a remote port 0) is
+    // written as it was read.
+    record_ = read_;
+    F::copyText(record_.udp.ip, F::addressText(udpIp_));
+    record_.udp.port = F::portValue(udpPort_, read_.udp.port);
 
-    if (tlsGroup_->isChecked()) {
-        record_.tls.bTlsEnable = 1;
-        F::copyText(record_.tls.Ip, tlsIp_->currentText());
-        record_.tls.Port = F::portValue(tlsPort_);
-    }
+    record_.tls.bTlsEnable = tlsGroup_->isChecked() ? 1 : 0;
+    F::copyText(record_.tls.Ip, F::addressText(tlsIp_));
+    record_.tls.Port = F::portValue(tlsPort_, read_.tls.Port);
 
     SIP_TCP_CFG &tcp = record_.tcp;
-    if (tcpGroup_->isChecked()) {
-        tcp.bTcpEnable = 1;
-        if (persistent()) {
-            tcp.Level = 1;
-            for (int i = 0; i < kRemotes; ++i) {
-                tcp.remote_addr[i].port = F::portValue(remotePort_[i]);
-                F::copyText(tcp.remote_addr[i].ip, remoteIp_[i]->text());
-            }
-        } else {
-            for (SIP_ADDR &remote : tcp.remote_addr)
-                setDefaultRemote(remote);
-        }
-        tcp.Port = F::portValue(tcpPort_);
-        F::copyText(tcp.Ip, tcpIp_->currentText());
-        tcp.Timeout = F::int32Value(timeout_);
-    } else {
-        tcp.Port = kDefaultPort;
-        std::strcpy(tcp.Ip, "0.0.0.0");
-        for (SIP_ADDR &remote : tcp.remote_addr)
-            setDefaultRemote(remote);
+    tcp.bTcpEnable = tcpGroup_->isChecked() ? 1 : 0;
+    tcp.Level = persistent() ? 1 : 0;
+    F::copyText(tcp.Ip, F::addressText(tcpIp_));
+    tcp.Port = F::portValue(tcpPort_, read_.tcp.Port);
+    tcp.Timeout = F::int32Value(timeout_, read_.tcp.Timeout);
+    for (int i = 0; i < kRemotes; ++i) {
+        F::copyText(tcp.remote_addr[i].ip, remoteIp_[i]->text());
+        tcp.remote_addr[i].port = F::portValue(remotePort_[i], read_.tcp.remote_addr[i].port);
     }
 
     record_.ack.Ack = ack_->currentIndex() == kApplicationIndex ? 1 : 0;
@@ -172,13 +152,16 @@ void RuvSIPstackTransferOptionsTabPage::setTransportOptions(const TRANSPORTOPTIO
 {
     if (!configInfo)
         return;
-    record_ = *configInfo;
-    F::selectText(udpIp_, F::fieldText(record_.udp.ip));
-    udpPort_->setText(QString::number(record_.udp.port));
-    tlsGroup_->setChecked(record_.tls.bTlsEnable != 0);
-    F::selectText(tlsIp_, F::fieldText(record_.tls.Ip));
-    tlsPort_->setText(QString::number(record_.tls.Port));
-    const SIP_TCP_CFG &tcp = record_.tcp;
+    read_ = *configInfo;
+    const TRANSPORTOPTIONS &r = read_;
+    F::selectText(udpIp_, F::fieldText(r.udp.ip));
+    udpPort_->setText(QString::number(r.udp.port));
+    tlsGroup_->setChecked(r.tls.bTlsEnable != 0);
+    F::selectText(tlsIp_, F::fieldText(r.tls.Ip));
+    tlsPort_->setText(QString::number(r.tls.Port));
+    // The group first: switching it off drops the persistency shown.
+    const SIP_TCP_CFG &tcp = r.tcp;
+    tcpGroup_->setChecked(tcp.bTcpEnable != 0);
     F::selectText(tcpIp_, F::fieldText(tcp.Ip));
     tcpPort_->setText(QString::number(tcp.Port));
     persistency_->setCurrentIndex(tcp.Level == 1 ? kPersistencyIndex : 0);
@@ -187,9 +170,8 @@ void RuvSIPstackTransferOptionsTabPage::setTransportOptions(const TRANSPORTOPTIO
         remoteIp_[i]->setText(F::fieldText(tcp.remote_addr[i].ip));
         remotePort_[i]->setText(QString::number(tcp.remote_addr[i].port));
     }
-    tcpGroup_->setChecked(tcp.bTcpEnable != 0);
-    ack_->setCurrentIndex(record_.ack.Ack == 1 ? kApplicationIndex : 0);
-    prack_->setCurrentIndex(record_.ack.Prack == 1 ? kApplicationIndex : 0);
+    ack_->setCurrentIndex(r.ack.Ack == 1 ? kApplicationIndex : 0);
+    prack_->setCurrentIndex(r.ack.Prack == 1 ? kApplicationIndex : 0);
 }
 
 void RuvSIPstackTransferOptionsTabPage::setLocalIpList(const RUVBOARD *, SIP_CONFIG config,

@@ -39,6 +39,8 @@ public:
 
 public slots:
     // Reads the form into the tab's record; valid until the next call.
+    // Every field counts, those of a group switched off too, so a group
+    // the operator leaves off is written as it was read.
     const TRANSPORTOPTIONS *getTransportOptions();
     void setTransportOptions(const TRANSPORTOPTIONS *configInfo);
     // Keeps config and rebuilds the UDP, TLS and local TCP address lists
@@ -56,7 +58,8 @@ private:
     void setRemotesEnabled(bool enabled);
     bool persistent() const;
 
-    TRANSPORTOPTIONS record_{};
+    TRANSPORTOPTIONS read_{};    // as the last setTransportOptions gave it
+    TRANSPORTOPTIONS record_{};  // as the last getTransportOptions made it
     SIP_CONFIG config_{};
 
     QGroupBox *udpGroup_;

@@ -41,7 +41,9 @@ RuvTableFill::~RuvTableFill()
             if (QTableWidgetItem *item = table_->item(r, c)) {
                 item->setText(QString());
                 item->setData(Qt::UserRole, QVariant());
-                if (item->flags() & Qt::ItemIsUserCheckable)
+                // Only a cell that shows a tick loses it: a cell of text gets
+                // no box (every item may be ticked, few show one).
+                if (item->data(Qt::CheckStateRole).isValid())
                     item->setCheckState(Qt::Unchecked);
             }
             if (table_->cellWidget(r, c))

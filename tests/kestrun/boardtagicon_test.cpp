@@ -239,11 +239,16 @@ TEST_F(BoardTagIconTest, MobileModulesResetAsComponentFortyEightOnAndRefuseHighe
         icon.mobileResetAction()->trigger();
     }
     EXPECT_EQ(rig.mc.network().node(3)->mb.resets, (std::vector<uint8_t>{48, 49, 50, 51}));
-    ASSERT_EQ(boxes.shown.size(), 5u);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(boxes.shown[i].text, QStringLiteral("Info: reset success !"));
-    EXPECT_EQ(boxes.shown[4].kind, MsgBoxKind::Error);
-    EXPECT_EQ(boxes.shown[4].text, QStringLiteral("Error: brdno[4]!"));
+    // Each reset after its question (answered OK); board 4 is refused before one.
+    ASSERT_EQ(boxes.shown.size(), 9u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(boxes.shown[2 * i].kind, MsgBoxKind::Warning);
+        EXPECT_TRUE(
+            boxes.shown[2 * i].text.startsWith(QStringLiteral("Warning: Reset mobile module[%1] of node[3]").arg(i)));
+        EXPECT_EQ(boxes.shown[2 * i + 1].text, QStringLiteral("Info: reset success !"));
+    }
+    EXPECT_EQ(boxes.shown[8].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[8].text, QStringLiteral("Error: brdno[4]!"));
     EXPECT_EQ(received(mcsim::kMtAgGetLinkCtrl), 0u);
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "box_rig.h"
 #include "cell_rig.h"
 #include "language_rig.h"
 #include "board_model.h"
@@ -994,8 +995,8 @@ TEST_F(MotherBoardTest, PressedSourcesAreAddedOnceAndNeverPastTheListsEnd)
     want = {1, 2, 129, 130, 132};
     want.resize(OAM_MB_RCSPT_SIZE, 0);
     EXPECT_EQ(rcspt(), want);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Info: delete selected reference clock sources success !");
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then the outcome
+    EXPECT_EQ(boxes.shown[1].text, "Info: delete selected reference clock sources success !");
 
     table->deleteAllActionProc();
     EXPECT_EQ(table->rowCount(), 0);
@@ -1037,17 +1038,95 @@ TEST_F(MotherBoardTest, ClockSourcesLeaveTheListOnlyWhenTheMcTookTheDelete)
         krig::BoxRecorder boxes;
         c.all ? table->deleteAllActionProc() : table->deleteActionProc();
         EXPECT_EQ(shownCodes(), c.shown);
-        ASSERT_EQ(boxes.shown.size(), 1u);
+        // The question (answered OK), then the outcome.
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
         if (c.answer == 0) {
-            EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
+            EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Info);
             continue;
         }
-        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
-        EXPECT_TRUE(boxes.shown[0].text.contains(errorText(c.answer))) << boxes.shown[0].text.toStdString();
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[1].text.contains(errorText(c.answer))) << boxes.shown[1].text.toStdString();
         std::vector<uint8_t> whole = held;
         whole.resize(OAM_MB_RCSPT_SIZE, 0);
         EXPECT_EQ(rcspt(), whole);
     }
+}
+
+// Delete and Delete All ask first, naming what goes; the question's default
+// is Cancel, so Return, Escape or Cancel send nothing and keep every row.
+// Only OK sends the shorter list.
+TEST_F(MotherBoardTest, ClockSourceDeletesAskFirstAndSendNothingUnlessTold)
+{
+    setRcspt({1, 2, 128, 136}, 0, 0);
+    Ruv4000MotherBrdCfgDlg dialog(&owner);
+    dialog.updateNodeNo(krig::kDemoNode, 3);
+    dialog.updateMoterBrdInfo();
+    RuvMotherBrdRCSPTTableWidget *table = dialog.clockTab()->rcsptFrame->priorityTable;
+    ASSERT_EQ(table->rowCount(), 4);
+    const std::vector<uint8_t> held = [] {
+        std::vector<uint8_t> v = {1, 2, 128, 136};
+        v.resize(OAM_MB_RCSPT_SIZE, 0);
+        return v;
+    }();
+    const QString askDelete = QStringLiteral(
+        "Warning: delete these reference clock sources from node[0]'s list?\nBITS Ref Clock\n"
+        "Trunk Interface Board[1] Span[0]");
+    const QString askDeleteAll =
+        QStringLiteral("Warning: delete all 4 reference clock sources from node[0]'s list? The list is left empty.");
+    // Rows 3 and 0 chosen, in that order.
+    auto choose = [&] {
+        table->selectedRows = {3, 0};
+        table->applyMenuStates();
+    };
+    struct Case {
+        const char *what;
+        QAction *action;
+        Qt::Key key;
+        QString question;
+    };
+    const Case cases[] = {
+        {"Delete, Return", table->deleteAction, Qt::Key_Return, askDelete},
+        {"Delete, Escape", table->deleteAction, Qt::Key_Escape, askDelete},
+        {"Delete All, Return", table->deleteAllAction, Qt::Key_Return, askDeleteAll},
+        {"Delete All, Escape", table->deleteAllAction, Qt::Key_Escape, askDeleteAll},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        choose();
+        ASSERT_TRUE(c.action->isEnabled());
+        {
+            krig::KeyInBoxes keys(c.key);
+            c.action->trigger();
+            ASSERT_EQ(keys.answered.size(), 1u);
+            EXPECT_EQ(keys.answered[0].text, c.question);
+            EXPECT_EQ(keys.answered[0].defaultButton, QStringLiteral("Cancel"));
+            EXPECT_FALSE(keys.answered[0].stayed);
+        }
+        EXPECT_EQ(received(mcsim::kMtMbSetRcsp), 0u);
+        EXPECT_EQ(table->rowCount(), 4);
+        EXPECT_EQ(rcspt(), held);
+    }
+
+    // Told OK, each sends its list once.
+    krig::BoxRecorder boxes;
+    choose();
+    table->deleteAction->trigger();
+    EXPECT_EQ(received(mcsim::kMtMbSetRcsp), 1u);
+    std::vector<uint8_t> want = {2, 128};
+    want.resize(OAM_MB_RCSPT_SIZE, 0);
+    EXPECT_EQ(rcspt(), want);
+    EXPECT_EQ(table->rowCount(), 2);
+    table->applyMenuStates();
+    table->deleteAllAction->trigger();
+    EXPECT_EQ(received(mcsim::kMtMbSetRcsp), 2u);
+    EXPECT_EQ(rcspt(), std::vector<uint8_t>(OAM_MB_RCSPT_SIZE, 0));
+    EXPECT_EQ(table->rowCount(), 0);
+    ASSERT_EQ(boxes.shown.size(), 4u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+    EXPECT_EQ(boxes.shown[0].text, askDelete);
+    EXPECT_EQ(boxes.shown[2].text, QStringLiteral("Warning: delete all 2 reference clock sources from node[0]'s list? "
+                                                  "The list is left empty."));
 }
 
 // What "——>" adds is what the tree's selection shows: a click on one span of a

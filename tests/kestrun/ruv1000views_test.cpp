@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "box_rig.h"
 #include "mc_model.h"
 #include "mother/ruv1000motherbrdcfgdlg.h"
 #include "nodes/ruv1000extendboarddialog.h"
@@ -279,6 +280,43 @@ TEST_F(Ruv1000ViewsTest, TheRuv300ViewShowsMobileModulesAndHidesTheIconBelow)
             EXPECT_EQ(view->analogIcons[4 + i]->pos(), c.bottomRow[size_t(i)]) << "position " << 4 + i;
     }
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A mobile module's Reset in the RUV300 view asks first, as every reset
+// does, naming the module: Return or Escape on the question (Cancel its
+// default) sends nothing; OK resets that module only.
+TEST_F(Ruv1000ViewsTest, TheRuv300MobileModuleResetAsksFirst)
+{
+    auto dlg = nodeDialog(kNode300, 17);
+    Ruv300MainBoardDialog *view = dlg->ruv300MainBoardDialog();
+    view->updateRuvMainBoardStateIcon();
+    RuvBoardTagIcon *module = view->analogIcons[2];
+    ASSERT_TRUE(shows(module, ":/images/mobile_wcdma.bmp"));
+    const QString question = QStringLiteral(
+        "Warning: Reset mobile module[2] of node[3], all operation with it will be reset. Do you continue ?");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Return" : "Escape");
+        ASSERT_TRUE(module->prepareBoardMenu());
+        ASSERT_TRUE(module->mobileResetAction()->isEnabled());
+        krig::KeyInBoxes keys(key);
+        module->mobileResetAction()->trigger();
+        ASSERT_EQ(keys.answered.size(), 1u);
+        EXPECT_EQ(keys.answered[0].text, question);
+        EXPECT_EQ(keys.answered[0].defaultButton, QStringLiteral("Cancel"));
+        EXPECT_FALSE(keys.answered[0].stayed);
+        EXPECT_EQ(received(mcsim::kMtMbResetHd), 0u);
+    }
+    EXPECT_TRUE(rig.mc.network().node(kNode300)->mb.resets.empty());
+
+    krig::BoxRecorder okd;  // answers OK
+    ASSERT_TRUE(module->prepareBoardMenu());
+    module->mobileResetAction()->trigger();
+    EXPECT_EQ(received(mcsim::kMtMbResetHd), 1u);
+    EXPECT_EQ(rig.mc.network().node(kNode300)->mb.resets, (std::vector<uint8_t>{50}));
+    ASSERT_EQ(okd.shown.size(), 2u);
+    EXPECT_EQ(okd.shown[0].kind, MsgBoxKind::Warning);
+    EXPECT_EQ(okd.shown[0].text, question);
+    EXPECT_EQ(okd.shown[1].text, QStringLiteral("Info: reset success !"));
 }
 
 // The extend board: ports 8..29, links between two of them only, one share

@@ -194,6 +194,78 @@ TEST_F(SipMcTest, SetWritesBackByteForByteWhatTheRefreshRead)
     EXPECT_EQ(std::memcmp(&extBack, &ext, sizeof(ext)), 0);
 }
 
+// A group the operator did not switch on is written back as it was read,
+// greyed values and all, and so are the domain and site id the page never
+// shows: Set with no edit leaves the MC's records as they were. One page
+// goes through the cases in turn, so each refresh replaces forms that held
+// the case before (a group on before, off now, keeps its values too).
+TEST_F(SipMcTest, SetWithNoEditWritesTheGroupsNotSwitchedOnAsTheyWereRead)
+{
+    struct Case {
+        const char *what;
+        std::function<void(SIP_CONFIG &)> change;  // null: the demo board as mcsim first holds it
+    };
+    const auto allOff = [](SIP_CONFIG &c) {
+        c = FormStableConfig();
+        c.tls.bTlsEnable = 0;
+        c.tcp.bTcpEnable = 0;
+        c.proxy.bUse = 0;
+        std::strcpy(c.dns.Domain, "example.org");
+        std::strcpy(c.dns.SiteId, "site-7");
+    };
+    const std::vector<Case> cases = {
+        {"the demo board", nullptr},
+        {"every switch on", [](SIP_CONFIG &c) { c = FormStableConfig(); }},
+        {"TLS, TCP and proxy off", allOff},
+        {"TCP on without persistency", [](SIP_CONFIG &c) {
+             c = FormStableConfig();
+             c.tcp.Level = 0;
+         }},
+        {"TCP off, remotes not whole ports", [&](SIP_CONFIG &c) {
+             allOff(c);
+             c.tcp.remote_addr[1].port = 0;
+             std::memset(c.tcp.remote_addr[2].ip, 0, sizeof(c.tcp.remote_addr[2].ip));
+         }},
+    };
+    RuvSIPBrdSIPstackTabPage page;
+    RuvSIPstackTransferOptionsTabPage *transport = page.transportTab();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SIP_CONFIG held = queryConfig();
+        if (c.change) {
+            c.change(held);
+            ASSERT_EQ(OAM_sip_config(SipBoard(), held), 0);
+        }
+        SIP_CONFIG_EX ext{};
+        ASSERT_EQ(OAM_sip_queryconfig_ex(SipBoard(), &ext, 0), 0);
+        page.updateSipStackStatusProc(&item);
+        ASSERT_TRUE(page.setButton()->isEnabled());
+        const QString tlsPort = transport->tlsPortEdit()->text();
+        const QString persistency = transport->persistencyList()->currentText();
+        const QString timeout = transport->timeoutEdit()->text();
+        EXPECT_EQ(tlsPort, QString::number(held.tls.Port));
+        EXPECT_EQ(transport->persistencyList()->currentIndex(), held.tcp.Level == 1 ? 1 : 0);
+        EXPECT_EQ(timeout, QString::number(held.tcp.Timeout));
+
+        // Blank the MC's copy, so only the page's write can bring the values back.
+        ASSERT_EQ(OAM_sip_config(SipBoard(), SIP_CONFIG{}), 0);
+        ASSERT_EQ(OAM_sip_config_ex(SipBoard(), SIP_CONFIG_EX{}), 0);
+        boxes.shown.clear();
+        page.setButton()->click();
+        EXPECT_EQ(boxes.count(QStringLiteral("Info:successful setting SIP board[2]'s stack !")), 1);
+        const SIP_CONFIG back = queryConfig();
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(&back), sizeof(back)).toHex().toStdString(),
+                  QByteArray(reinterpret_cast<const char *>(&held), sizeof(held)).toHex().toStdString());
+        SIP_CONFIG_EX extBack{};
+        ASSERT_EQ(OAM_sip_queryconfig_ex(SipBoard(), &extBack, 0), 0);
+        EXPECT_EQ(std::memcmp(&extBack, &ext, sizeof(ext)), 0);
+        // The refresh after the write shows what was shown before it.
+        EXPECT_EQ(transport->tlsPortEdit()->text(), tlsPort);
+        EXPECT_EQ(transport->persistencyList()->currentText(), persistency);
+        EXPECT_EQ(transport->timeoutEdit()->text(), timeout);
+    }
+}
+
 TEST_F(SipMcTest, SetIsRefusedWhileTheStackIsConnectedOnly)
 {
     RuvSIPBrdSIPstackTabPage page;

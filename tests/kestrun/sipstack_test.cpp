@@ -26,6 +26,7 @@
 #include "signalling/ruvsipstack_dns_proxy_optionstabpage.h"
 #include "signalling/ruvsipstack_extconfig_tabpage.h"
 #include "signalling/ruvsipstacktimerconfigtabpage.h"
+#include "signalling/ruvsipformfields.h"
 #include "signalling/ruvsipstacktransferoptionstabpage.h"
 #include "probe_rig.h"
 #include "widgets/ruvnumberedit.h"
@@ -70,27 +71,21 @@ TEST(SipConfigMap, SlicesCoverTheRecordAndARoundTripKeepsEveryByte)
     EXPECT_EQ(std::memcmp(&back, bytes, sizeof(bytes)), 0);
 }
 
-TEST(SipTransportTab, SavedRecordFollowsTheGroupsNotWhatTheFieldsShow)
+// Every field is saved as it shows, those of a group switched off too (a
+// group left off keeps its values); only the switches follow the groups.
+TEST(SipTransportTab, SavedRecordIsWhatTheFieldsShowGreyedOrNot)
 {
     struct Case {
         const char *what;
         bool tls;
         bool tcp;
         int persistency;
-        uint8_t tlsEnable;
-        uint16_t tlsPort;
-        const char *tlsIp;
-        uint16_t tcpPort;
-        const char *tcpIp;
-        int32_t timeout;
-        uint16_t remotePort;
-        const char *remoteIp;
         uint8_t level;
     };
     const std::vector<Case> cases = {
-        {"all off", false, false, 1, 0, 0, "", 5060, "0.0.0.0", 0, 5060, "0.0.0.0", 0},
-        {"tcp without persistency", true, true, 0, 1, 7061, "10.0.0.9", 7060, "10.0.0.9", 45, 5060, "0.0.0.0", 0},
-        {"tcp with persistency", true, true, 1, 1, 7061, "10.0.0.9", 7060, "10.0.0.9", 45, 6000, "10.2.2.2", 1},
+        {"all off", false, false, 1, 0},
+        {"tcp without persistency", true, true, 0, 0},
+        {"tcp with persistency", true, true, 1, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,17 +110,17 @@ TEST(SipTransportTab, SavedRecordFollowsTheGroupsNotWhatTheFieldsShow)
         tab.tcpGroup()->setChecked(c.tcp);
 
         const TRANSPORTOPTIONS *r = tab.getTransportOptions();
-        EXPECT_EQ(r->tls.bTlsEnable, c.tlsEnable);
-        EXPECT_EQ(+r->tls.Port, c.tlsPort);
-        EXPECT_EQ(Str(r->tls.Ip), QLatin1String(c.tlsIp));
+        EXPECT_EQ(r->tls.bTlsEnable, c.tls ? 1 : 0);
+        EXPECT_EQ(+r->tls.Port, 7061);
+        EXPECT_EQ(Str(r->tls.Ip), QStringLiteral("10.0.0.9"));
         EXPECT_EQ(r->tcp.bTcpEnable, c.tcp ? 1 : 0);
         EXPECT_EQ(r->tcp.Level, c.level);
-        EXPECT_EQ(+r->tcp.Port, c.tcpPort);
-        EXPECT_EQ(Str(r->tcp.Ip), QLatin1String(c.tcpIp));
-        EXPECT_EQ(+r->tcp.Timeout, c.timeout);
+        EXPECT_EQ(+r->tcp.Port, 7060);
+        EXPECT_EQ(Str(r->tcp.Ip), QStringLiteral("10.0.0.9"));
+        EXPECT_EQ(+r->tcp.Timeout, 45);
         for (const SIP_ADDR &remote : r->tcp.remote_addr) {
-            EXPECT_EQ(+remote.port, c.remotePort);
-            EXPECT_EQ(Str(remote.ip), QLatin1String(c.remoteIp));
+            EXPECT_EQ(+remote.port, 6000);
+            EXPECT_EQ(Str(remote.ip), QStringLiteral("10.2.2.2"));
         }
         EXPECT_EQ(r->ack.Ack, 1);
         EXPECT_EQ(r->ack.Prack, 0);
@@ -204,7 +199,12 @@ TEST(SipAddressLists, BoardAddressesFirstThenTheConfiguredOneOnce)
         for (const QComboBox *list : lists) {
             EXPECT_EQ(krig::comboTexts(list), c.entries);
             EXPECT_EQ(list->currentText(), c.current);
+            // Left as it shows, the address is written as it was configured.
+            EXPECT_EQ(RuvSipFormFields::addressText(list), QLatin1String(c.configured));
         }
+        // Another entry chosen is written as it shows.
+        transport.udpIpList()->setCurrentIndex(1);
+        EXPECT_EQ(RuvSipFormFields::addressText(transport.udpIpList()), net2);
         EXPECT_EQ(krig::comboTexts(webrtc.wssIpList()), (QStringList{any, net2, own}));
         EXPECT_EQ(webrtc.wssIpList()->currentText(), any);
     }
@@ -317,7 +317,9 @@ TEST(SipExtConfigTab, NewTabSavesItsStartValues)
     EXPECT_EQ(r->TraceConfig.traceWSS, 1);
 }
 
-TEST(SipDnsProxyTab, ProxyOffSavesFixedValuesAndTheDomainIsDropped)
+// The proxy switched off keeps the values it shows, and the domain and
+// site id (never shown) are saved as they were read.
+TEST(SipDnsProxyTab, ProxyOffKeepsItsValuesAndTheDomainIsKept)
 {
     RuvSIPstack_DNS_Proxy_OptionsTabPage tab;
     // Fields left at their first texts.
@@ -342,8 +344,8 @@ TEST(SipDnsProxyTab, ProxyOffSavesFixedValuesAndTheDomainIsDropped)
     EXPECT_EQ(tab.dnsTransportList(2)->currentText(), QStringLiteral("UDP"));
 
     const DNSPROXYCONFIGINFO *r = tab.getDnsProxyConfigInfo();
-    EXPECT_EQ(Str(r->dns.Domain), QString());
-    EXPECT_EQ(Str(r->dns.SiteId), QString());
+    EXPECT_EQ(Str(r->dns.Domain), QStringLiteral("example.org"));
+    EXPECT_EQ(Str(r->dns.SiteId), QStringLiteral("site"));
     EXPECT_EQ(Str(r->dns.DNS2.ip), QStringLiteral("8.8.4.4"));
     EXPECT_EQ(+r->dns.DNS2.port, 5353);
     EXPECT_EQ(+r->dns.DNS2.trans, 1);
@@ -354,10 +356,10 @@ TEST(SipDnsProxyTab, ProxyOffSavesFixedValuesAndTheDomainIsDropped)
     tab.proxyGroup()->setChecked(false);
     r = tab.getDnsProxyConfigInfo();
     EXPECT_EQ(r->proxy.bUse, 0);
-    EXPECT_EQ(r->proxy.Trans, 0);
-    EXPECT_EQ(+r->proxy.Port, 5060);
-    EXPECT_EQ(Str(r->proxy.Ip), QStringLiteral("0.0.0.0"));
-    EXPECT_EQ(Str(r->proxy.HostName), QString());
+    EXPECT_EQ(r->proxy.Trans, 1);
+    EXPECT_EQ(+r->proxy.Port, 5070);
+    EXPECT_EQ(Str(r->proxy.Ip), QStringLiteral("10.3.3.3"));
+    EXPECT_EQ(Str(r->proxy.HostName), QStringLiteral("proxy.example.org"));
 }
 
 TEST(SipFields, TextsStopAt31CharactersAndFitTheirField)

@@ -168,6 +168,71 @@ TEST_F(TemperatureDlgTest, SetWritesOnlyTheCellsThatHoldANumberToTheRowsOwnNode)
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: set over-heat values success !"));
 }
 
+// The recovery values are the node's own, not shown in the table: Set
+// writes each as it was read while it lies below the threshold written,
+// and one below the threshold where it would not (a threshold lowered to
+// it or under it).
+TEST_F(TemperatureDlgTest, SetKeepsTheRecoveryValuesItRead)
+{
+    prepareNodes();
+    rig.mc.network().updateNode(4, [](mcsim::Node &n) {
+        n.tempDets = {{0, 75, 65, 0, 40}, {1, 80, 70, 0, 40}, {2, 85, 60, 0, 40}, {3, 90, 50, 0, 40}};
+    });
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    TempalarmcfgItemWidget *table = dlg->table();
+    ASSERT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|75|80|85|90"}));
+
+    struct Round {
+        const char *what;
+        QStringList typed;  // node 4's thresholds
+        std::vector<std::pair<int32_t, int32_t>> stored;  // node 4's detectors: threshold, recovery
+    };
+    const Round rounds[] = {
+        {"nothing changed", {"75", "80", "85", "90"}, {{75, 65}, {80, 70}, {85, 60}, {90, 50}}},
+        {"raised, and lowered above the recovery", {"79", "80", "61", "90"}, {{79, 65}, {80, 70}, {61, 60}, {90, 50}}},
+        {"lowered to or under the recovery", {"79", "70", "61", "40"}, {{79, 65}, {70, 69}, {61, 60}, {40, 39}}},
+    };
+    for (const Round &round : rounds) {
+        SCOPED_TRACE(round.what);
+        setRow(table, 1, QStringList{QStringLiteral("4")} + round.typed);
+        boxes.shown.clear();
+        dlg->setButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: set over-heat values success !"));
+        for (uint8_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(detector(4, k).alarmAt, round.stored[k].first) << int(k);
+            EXPECT_EQ(detector(4, k).normalAt, round.stored[k].second) << int(k);
+        }
+        EXPECT_EQ(detector(1, 0).normalAt, 77);
+        EXPECT_EQ(rows(table)[1], ("4|" + round.typed.join(QLatin1Char('|'))).toStdString());
+    }
+}
+
+// A threshold cell shows a number or nothing: a cell the read did not
+// cover is empty text, and neither it nor a cell given a value after shows
+// a check box.
+TEST_F(TemperatureDlgTest, ThresholdCellsShowNoCheckBox)
+{
+    prepareNodes();
+    RuvTempalarmcfgDlg *dlg = openAlarmTable();
+    TempalarmcfgItemWidget *table = dlg->table();
+    const auto boxesShown = [&] {
+        std::vector<std::string> out;
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (table->model()->data(table->model()->index(r, c), Qt::CheckStateRole).isValid())
+                    out.push_back(std::to_string(r) + ":" + std::to_string(c));
+        return out;
+    };
+    rig.mc.network().updateNode(4, [](mcsim::Node &n) { n.tempDets = {{0, 70, 69, 0, 40}, {1, 71, 70, 0, 40}}; });
+    openAlarmTable();
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|78|78|78|78", "4|70|71||"}));
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{});
+    dlg->default2UButton()->click();
+    EXPECT_EQ(rows(table), (std::vector<std::string>{"1|70|||", "4|75|85|55|75"}));
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{});
+}
+
 // A threshold being typed counts as the cell shows it: emptied, Set stays
 // shut and writes nothing (not the value the cell held before); a whole
 // new value is what Set writes.

@@ -213,7 +213,7 @@ span_watchers() {
     exit 1
   fi
   xdotool mousemove $((nx + 4)) $((ny + 4)) click 3 sleep 0.5 key w
-  status_title="Trunk Interface Daughter Board Property(E1/T1/J1)"
+  status_title="Watch All Span Status"
   if ! wait_until 30 shown "$status_title"; then
     echo "screenshot: \"$status_title\" did not show" >&2
     exit 1
@@ -459,7 +459,7 @@ ruv1000_boards() {
   xdotool windowraise "$id" sleep 2
   shoot_window "$common" ruv1000-common-board-dialog.png
   xdotool windowfocus --sync "$id" key Escape sleep 0.5
-  # The watch-all window of node 0 has this title too: only a shown one counts.
+  # Only a shown one counts.
   spans_shown() { xdotool search --onlyvisible --name '^Trunk Interface Daughter Board Property\(E1/T1/J1\)$' >/dev/null 2>&1; }
   # shellcheck disable=SC2086  # "x y"
   xdotool mousemove $at click 1 sleep 0.5 click 3 sleep 0.5 key n sleep 0.5 mousemove 1100 850
@@ -607,7 +607,7 @@ ss7_loopback_scheme() {
 # ---- the SNTP and second-IP manager ----------------------------------------------------
 # docs/sntp-second-ip-manager.png: node 0's menu (found by its icon), key g.
 sntp_manager() {
-  local title="Second net interface and gateway manage..." at id
+  local title="Net2 And Gateway Manage..." at id
   xdotool mousemove 900 600 click 1 sleep 0.5
   at=$(find_icon) || { echo "screenshot: no RUV6000 icon on screen" >&2; exit 1; }
   # shellcheck disable=SC2086  # "x y"

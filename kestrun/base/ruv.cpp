@@ -211,11 +211,11 @@ const QString &boardStatusText(unsigned char status)
         {2, QT_TRANSLATE_NOOP("QObject", "User stoped")},
         {3, QT_TRANSLATE_NOOP("QObject", "Stoped")},
         {4, QT_TRANSLATE_NOOP("QObject", "Working")},
-        {5, QT_TRANSLATE_NOOP("QObject", "Boot Failure[TFFS ER]")},
+        {5, QT_TRANSLATE_NOOP("QObject", "Boot Failure[TFFS ERROR]")},
         {6, QT_TRANSLATE_NOOP("QObject", "Boot Failure[LOAD APP]")},
-        {7, QT_TRANSLATE_NOOP("QObject", "Dsp chip fatal error")},
-        {8, QT_TRANSLATE_NOOP("QObject", "Dsp chip read error")},
-        {9, QT_TRANSLATE_NOOP("QObject", "Dsp chip read and fatal error")}};
+        {7, QT_TRANSLATE_NOOP("QObject", "DSP chip fatal error")},
+        {8, QT_TRANSLATE_NOOP("QObject", "DSP chip read error")},
+        {9, QT_TRANSLATE_NOOP("QObject", "DSP chip read and fatal error")}};
     thread_local QString text;
     text = trQ(lookup(kTexts, status, QT_TRANSLATE_NOOP("QObject", "Unknown")));
     return text;
@@ -231,6 +231,10 @@ const QString &boardTypeText(unsigned char type)
     text = trQ(lookup(kTexts, type, QT_TRANSLATE_NOOP("QObject", "Unknown")));
     return text;
 }
+
+QString listSeparator() { return trQ(QT_TRANSLATE_NOOP("QObject", ", ")); }
+
+QString clauseSeparator() { return trQ(QT_TRANSLATE_NOOP("QObject", "; ")); }
 
 // ---- Addresses ------------------------------------------------------------------
 

@@ -107,9 +107,16 @@ bool isNodeModuleType(int moduleType);
 int getBoardStatus(unsigned char node, unsigned char slot, unsigned char boardType, unsigned char *status);
 
 // The next three return a text owned by the calling thread that its next
-// call overwrites.
+// call overwrites. boardStatusText is the one name of a board state, in
+// status lines, legends, lists and the message log alike.
 const QString &boardStatusText(unsigned char status);
 const QString &boardTypeText(unsigned char type);
+
+// The separators of a list as the console's language writes one: between
+// items ("a, b"; in Chinese "a、b") and between clauses that may hold
+// commas of their own ("a; b"; "a；b").
+QString listSeparator();
+QString clauseSeparator();
 
 // ---- Addresses ----------------------------------------------------------------
 

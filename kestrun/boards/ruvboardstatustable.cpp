@@ -2,37 +2,19 @@
 
 #include <QCoreApplication>
 
+#include "ruv.h"
 #include "widgets/ruvpixmap.h"
 
 namespace {
 
-const char *const kContext = "RuvBoardStatusTable";
-
 const RuvBoardStatusTable::Entry kEntries[] = {
-    {0, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> Uninstall"),
-     QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Uninstall"), ":images/nonexist.bmp", true},
-    {1, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> Link failure"),
-     QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Link Failure"), ":images/linkFail.bmp", false},
-    {2, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> User stoped"),
-     QT_TRANSLATE_NOOP("RuvBoardStatusTable", "User Request stop"), ":images/userStop.bmp", false},
-    {3, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> Stoped"), QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Stoped"),
-     ":images/stop.bmp", false},
-    {4, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> Working"),
-     QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Working"), ":images/workingok.bmp", false},
-    {5, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> TFFS Error"),
-     QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Boot Failure[TFFS ERROR]"), ":images/tffsError.bmp", false},
-    {6, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> Load App error"),
-     QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Boot Failure[LOAD APP]"), ":images/loadAppErr.bmp", false},
-    {7, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> Dsp chip fatal error"),
-     QT_TRANSLATE_NOOP("RuvBoardStatusTable", "DSP chip fatal error"), ":images/dspError1.bmp", false},
-    {8, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> Dsp chip read error"),
-     QT_TRANSLATE_NOOP("RuvBoardStatusTable", "DSP chip read error"), ":images/dspError2.bmp", false},
-    {9, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> Dsp chip read and fatal error"),
-     QT_TRANSLATE_NOOP("RuvBoardStatusTable", "DSP chip fatal error and read error"), ":images/dspError3.bmp", false},
+    {0, ":images/nonexist.bmp", true},    {1, ":images/linkFail.bmp", false},   {2, ":images/userStop.bmp", false},
+    {3, ":images/stop.bmp", false},       {4, ":images/workingok.bmp", false},  {5, ":images/tffsError.bmp", false},
+    {6, ":images/loadAppErr.bmp", false}, {7, ":images/dspError1.bmp", false},  {8, ":images/dspError2.bmp", false},
+    {9, ":images/dspError3.bmp", false},
 };
 
-const RuvBoardStatusTable::Entry kUnknownEntry = {
-    -1, QT_TRANSLATE_NOOP("RuvBoardStatusTable", "Status> Unknown"), "", ":images/nonexist.bmp", true};
+const RuvBoardStatusTable::Entry kUnknownEntry = {-1, ":images/nonexist.bmp", true};
 
 }  // namespace
 
@@ -45,13 +27,15 @@ const RuvBoardStatusTable::Entry &RuvBoardStatusTable::entry(int code, int lastC
 
 QString RuvBoardStatusTable::statusText(int code, int lastCode)
 {
-    return QCoreApplication::translate(kContext, entry(code, lastCode).statusText);
+    const Entry &e = entry(code, lastCode);
+    return QCoreApplication::translate("RuvBoardStatusTable", "Status> %1")
+        .arg(e.code < 0 ? QCoreApplication::translate("RuvBoardStatusTable", "Unknown") : boardStatusText(e.code));
 }
 
 QString RuvBoardStatusTable::legendText(int code)
 {
     const Entry &e = entry(code);
-    return *e.legendText ? QCoreApplication::translate(kContext, e.legendText) : QString();
+    return e.code < 0 ? QString() : boardStatusText(e.code);
 }
 
 QPixmap RuvBoardStatusTable::icon(int code, int lastCode)

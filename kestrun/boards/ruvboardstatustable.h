@@ -1,6 +1,6 @@
 // The one table of board status codes (RUVBOARD::brdStatus): status-bar text,
-// legend text and tree icon. Texts are translated in the context
-// "RuvBoardStatusTable".
+// legend text and tree icon. Both texts name a state by boardStatusText, so
+// a status line and a legend never name one state twice.
 #ifndef KESTRUN_RUVBOARDSTATUSTABLE_H
 #define KESTRUN_RUVBOARDSTATUSTABLE_H
 
@@ -11,11 +11,9 @@
 class RuvBoardStatusTable {
 public:
     struct Entry {
-        int code;                // 0..9, or -1 for the unknown row
-        const char *statusText;  // "Status> ..." (untranslated)
-        const char *legendText;  // legend entry (untranslated); "" for the unknown row
-        const char *image;       // resource path of the icon
-        bool blackTransparent;   // the icon hides black instead of white
+        int code;               // 0..9, or -1 for the unknown row
+        const char *image;      // resource path of the icon
+        bool blackTransparent;  // the icon hides black instead of white
     };
 
     static constexpr int kLastCode = 9;  // codes 7-9 are the DSP chip errors
@@ -23,7 +21,9 @@ public:
     // The row of a code. Codes outside 0..lastCode give the unknown row, so
     // a dialog that knows only 0..6 (the signal boards) passes 6.
     static const Entry &entry(int code, int lastCode = kLastCode);
+    // "Status> " and the state's name; "Status> Unknown" for the unknown row.
     static QString statusText(int code, int lastCode = kLastCode);
+    // The state's name; empty for the unknown row.
     static QString legendText(int code);
     // The tree icon: the picture with black (code 0 and unknown) or white
     // made transparent.

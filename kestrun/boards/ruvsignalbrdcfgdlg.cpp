@@ -42,18 +42,12 @@ constexpr int kDefaultWidth = 1160, kDefaultExtraHeight = 60;
 struct LegendRow {
     int status;
     const char *picture;  // file under images/
-    const char *text;
 };
 
-// Top to bottom.
+// Top to bottom; each row named as the status line names its state.
 const LegendRow kLegend[RuvSignalBrdCfgDlg::kLegendRows] = {
-    {0, "nonexist.bmp", QT_TRANSLATE_NOOP("RuvSignalBrdCfgDlg", "Uninstall")},
-    {4, "workingok.bmp", QT_TRANSLATE_NOOP("RuvSignalBrdCfgDlg", "Working")},
-    {1, "linkFail.bmp", QT_TRANSLATE_NOOP("RuvSignalBrdCfgDlg", "Link failure")},
-    {2, "userStop.bmp", QT_TRANSLATE_NOOP("RuvSignalBrdCfgDlg", "User request stop")},
-    {3, "stop.bmp", QT_TRANSLATE_NOOP("RuvSignalBrdCfgDlg", "Stoped")},
-    {5, "tffsError.bmp", QT_TRANSLATE_NOOP("RuvSignalBrdCfgDlg", "Boot failure[TFFS ERROR]")},
-    {6, "loadAppErr.bmp", QT_TRANSLATE_NOOP("RuvSignalBrdCfgDlg", "Boot failure[LOAD APP ERROR]")},
+    {0, "nonexist.bmp"}, {4, "workingok.bmp"}, {1, "linkFail.bmp"},  {2, "userStop.bmp"},
+    {3, "stop.bmp"},     {5, "tffsError.bmp"}, {6, "loadAppErr.bmp"},
 };
 
 // The legend row of a work state; -1 for 0 and unknown states.
@@ -200,7 +194,7 @@ void RuvSignalBrdCfgDlg::retranslateUi()
     RuvBoardSlotCfgDlg::retranslateUi();
     spanButton_->setText(tr("[E1/T1/J1]Configure"));
     for (int k = 0; k < kLegendRows; ++k)
-        legendTexts_[k]->setText(tr(kLegend[k].text));
+        legendTexts_[k]->setText(RuvBoardStatusTable::legendText(kLegend[k].status));
     // The trees and the status line speak the new language at once, not at the next refresh.
     if (priSpans_)
         priSpans_->retranslate();

@@ -235,7 +235,7 @@ QString RuvFiberLowOrderMappingPage::boardText(int board) const
 {
     // The second fibre's boards are numbered 19 to 26.
     const int slot = 8 + (fiberNo == 1 ? RuvSpanStatusReader::kVirtualBoardsPerFiber : 0) + board;
-    return tr("[%1]Fiber SpanBoard").arg(RuvSpanStatusReader::virtualBoardNumber(slot));
+    return RuvSpanStatusReader::virtualBoardText(RuvSpanStatusReader::virtualBoardNumber(slot));
 }
 
 QString RuvFiberLowOrderMappingPage::spanText(int path) const

@@ -308,7 +308,7 @@ RuvSntpSecondipManageDlg::~RuvSntpSecondipManageDlg()
 
 void RuvSntpSecondipManageDlg::retranslateUi()
 {
-    setWindowTitle(tr("Second net interface and gateway manage..."));
+    setWindowTitle(tr("Net2 And Gateway Manage..."));
     nodeLabel_->setText(tr("Ruv Node No "));
     refreshButton_->setText(tr("Refresh"));
     for (SNTP_TABLE_ROW *row : std::as_const(rowList_))

@@ -1,4 +1,4 @@
-// "Second net interface and gateway manage...": per board of one node, or
+// "Net2 And Gateway Manage...": per board of one node, or
 // of all nodes, the second port's (Net2) address and netmask, the XOIP and
 // M3G gateway and the SNTP server and interval. Cells are edited in place or
 // in bulk (Net2 addresses numbered); a Set hands the selected rows to a

@@ -110,11 +110,9 @@ void RuvStopBoardManageTableWidget::hideEvent(QHideEvent *event)
 
 QString RuvStopBoardManageTableWidget::statusText(unsigned char status)
 {
-    static const char *const kTexts[] = {QT_TR_NOOP("Uninstall"), QT_TR_NOOP("Link Failure"),
-                                         QT_TR_NOOP("User Stoped"),  QT_TR_NOOP("Stoped"),
-                                         QT_TR_NOOP("Working"),      QT_TR_NOOP("TFFS Error"),
-                                         QT_TR_NOOP("Load App Error")};
-    return std::size_t(status) < std::size(kTexts) ? tr(kTexts[status]) : tr("Unknown");
+    // The states a stoppable board reports, named as everywhere else.
+    constexpr unsigned char kLastStatus = 6;
+    return status <= kLastStatus ? boardStatusText(status) : tr("Unknown");
 }
 
 void RuvStopBoardManageTableWidget::clearRows()

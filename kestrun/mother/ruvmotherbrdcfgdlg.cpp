@@ -16,6 +16,7 @@
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruvagstatinfopage.h"
 #include "boards/ruvboardreader.h"
+#include "boards/ruvboardstatustable.h"
 #include "boards/ruvmbstatinfopage.h"
 #include "boards/ruvpingtabpage.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
@@ -42,23 +43,8 @@ QString fieldText(const char *field, size_t size)
 
 QString RuvMotherBrdCfgDlg::statusText(int status)
 {
-    static const char *const kTexts[] = {
-        QT_TR_NOOP("Status> Uninstall"),
-        QT_TR_NOOP("Status> Link failure"),
-        QT_TR_NOOP("Status> User stoped"),
-        QT_TR_NOOP("Status> Stoped"),
-        QT_TR_NOOP("Status> Working"),
-        QT_TR_NOOP("Status> TFFS Error"),
-        QT_TR_NOOP("Status> Load App error"),
-        QT_TR_NOOP("Status> Dsp chip fatal error"),
-        QT_TR_NOOP("Status> Dsp chip read error"),
-        QT_TR_NOOP("Status> Dsp chip read and fatal error"),
-    };
-    if (status == 255)
-        status = 0;
-    if (status >= 0 && status < int(std::size(kTexts)))
-        return tr(kTexts[status]);
-    return tr("Status> Unknown");
+    // The mother board reads 255 when no board answers: the slot is empty.
+    return RuvBoardStatusTable::statusText(status == 255 ? 0 : status);
 }
 
 RuvMotherBrdCfgDlg::RuvMotherBrdCfgDlg(QWidget *parent, const Model &model, MotherGeneralTab *generalTab)

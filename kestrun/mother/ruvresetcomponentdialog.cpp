@@ -42,7 +42,7 @@ RuvResetComponentDialog::RuvResetComponentDialog(QWidget *parent) : RuvDialog(pa
 
 void RuvResetComponentDialog::retranslateUi()
 {
-    setWindowTitle(tr("Reset the Board..."));
+    setWindowTitle(tr("Reset Components..."));
     nodeLabel_->setText(tr("RUV Node#"));
     resetButton_->setText(tr("Reset"));
     resetAllButton_->setText(tr("Reset All"));

@@ -1,4 +1,4 @@
-// "Reset the Board...": resets chosen components of one node, or the whole
+// "Reset Components...": resets chosen components of one node, or the whole
 // node, after a confirmation. The node menus run it modally, once per use.
 #ifndef KESTRUN_RUVRESETCOMPONENTDIALOG_H
 #define KESTRUN_RUVRESETCOMPONENTDIALOG_H

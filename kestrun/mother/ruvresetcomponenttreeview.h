@@ -1,4 +1,4 @@
-// The component list of "Reset the Board...": every resettable component of
+// The component list of "Reset Components...": every resettable component of
 // a node, one row each; resets the rows the selection shows (however it was
 // made: mouse or keyboard), or the whole node.
 #ifndef KESTRUN_RUVRESETCOMPONENTTREEVIEW_H

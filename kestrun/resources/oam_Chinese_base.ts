@@ -772,24 +772,8 @@
         <translation>工作</translation>
     </message>
     <message>
-        <source>Boot Failure[TFFS ER]</source>
-        <translation>启动失败[TFFS错误]</translation>
-    </message>
-    <message>
         <source>Boot Failure[LOAD APP]</source>
         <translation>启动失败[加载应用程序]</translation>
-    </message>
-    <message>
-        <source>Dsp chip fatal error</source>
-        <translation>DSP芯片致命错误</translation>
-    </message>
-    <message>
-        <source>Dsp chip read error</source>
-        <translation>DSP芯片读取错误</translation>
-    </message>
-    <message>
-        <source>Dsp chip read and fatal error</source>
-        <translation>DSP芯片读取错误及致命错误</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -866,6 +850,30 @@
     <message>
         <source>M3GC %1</source>
         <translation>M3GC %1</translation>
+    </message>
+    <message>
+        <source>Boot Failure[TFFS ERROR]</source>
+        <translation>启动失败[TFFS错误]</translation>
+    </message>
+    <message>
+        <source>DSP chip fatal error</source>
+        <translation>DSP芯片致命错误</translation>
+    </message>
+    <message>
+        <source>DSP chip read error</source>
+        <translation>DSP芯片读错误</translation>
+    </message>
+    <message>
+        <source>DSP chip read and fatal error</source>
+        <translation>DSP芯片读错误及致命错误</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
     </message>
 </context>
 </TS>

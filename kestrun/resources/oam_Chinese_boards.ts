@@ -319,88 +319,12 @@ you  must reset the board to enable it . are you sure continue !</source>
 <context>
     <name>RuvBoardStatusTable</name>
     <message>
-        <source>Status&gt; Uninstall</source>
-        <translation>状态&gt; 未安装</translation>
+        <source>Status&gt; %1</source>
+        <translation>状态&gt; %1</translation>
     </message>
     <message>
-        <source>Uninstall</source>
-        <translation>未安装</translation>
-    </message>
-    <message>
-        <source>Status&gt; Link failure</source>
-        <translation>状态&gt; 链路故障</translation>
-    </message>
-    <message>
-        <source>Link Failure</source>
-        <translation>链路故障</translation>
-    </message>
-    <message>
-        <source>Status&gt; User stoped</source>
-        <translation>状态&gt; 用户停止</translation>
-    </message>
-    <message>
-        <source>User Request stop</source>
-        <translation>用户请求停止</translation>
-    </message>
-    <message>
-        <source>Status&gt; Stoped</source>
-        <translation>状态&gt; 停止</translation>
-    </message>
-    <message>
-        <source>Stoped</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Status&gt; Working</source>
-        <translation>状态&gt; 工作</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>工作</translation>
-    </message>
-    <message>
-        <source>Status&gt; TFFS Error</source>
-        <translation>状态&gt; TFFS错误</translation>
-    </message>
-    <message>
-        <source>Boot Failure[TFFS ERROR]</source>
-        <translation>启动失败[TFFS错误]</translation>
-    </message>
-    <message>
-        <source>Status&gt; Load App error</source>
-        <translation>状态&gt; 加载应用程序错误</translation>
-    </message>
-    <message>
-        <source>Boot Failure[LOAD APP]</source>
-        <translation>启动失败[加载应用程序]</translation>
-    </message>
-    <message>
-        <source>Status&gt; Dsp chip fatal error</source>
-        <translation>状态&gt; DSP芯片致命错误</translation>
-    </message>
-    <message>
-        <source>DSP chip fatal error</source>
-        <translation>DSP芯片致命错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Dsp chip read error</source>
-        <translation>状态&gt; DSP芯片读错误</translation>
-    </message>
-    <message>
-        <source>DSP chip read error</source>
-        <translation>DSP芯片读错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Dsp chip read and fatal error</source>
-        <translation>状态&gt; DSP芯片读错误及致命错误</translation>
-    </message>
-    <message>
-        <source>DSP chip fatal error and read error</source>
-        <translation>DSP芯片致命错误及读错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Unknown</source>
-        <translation>状态&gt; 未知</translation>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -602,39 +526,11 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>Error: failed to reset the board</source>
-        <translation>错误: 复位单板失败</translation>
+        <translation>错误：复位单板失败</translation>
     </message>
 </context>
 <context>
     <name>RuvSignalBrdCfgDlg</name>
-    <message>
-        <source>Uninstall</source>
-        <translation>未安装</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>工作</translation>
-    </message>
-    <message>
-        <source>Link failure</source>
-        <translation>链路故障</translation>
-    </message>
-    <message>
-        <source>User request stop</source>
-        <translation>用户请求停止</translation>
-    </message>
-    <message>
-        <source>Stoped</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Boot failure[TFFS ERROR]</source>
-        <translation>启动失败[TFFS错误]</translation>
-    </message>
-    <message>
-        <source>Boot failure[LOAD APP ERROR]</source>
-        <translation>启动失败[加载应用程序]</translation>
-    </message>
     <message>
         <source>Statistical Info</source>
         <translation>统计信息</translation>
@@ -920,7 +816,7 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>Watch All</source>
-        <translation>查看全部</translation>
+        <translation>全部监视</translation>
     </message>
 </context>
 <context>
@@ -1178,7 +1074,7 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>Public Info</source>
-        <translation>公共信息</translation>
+        <translation>总体统计</translation>
     </message>
     <message>
         <source>Total </source>
@@ -1209,7 +1105,7 @@ you  must reset the board to enable it . are you sure continue !</source>
     </message>
     <message>
         <source>Private Info</source>
-        <translation>私有信息</translation>
+        <translation>专项统计</translation>
     </message>
     <message>
         <source>reset</source>

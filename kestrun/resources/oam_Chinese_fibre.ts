@@ -930,10 +930,6 @@
         <translation>未安装</translation>
     </message>
     <message>
-        <source>[%1]Fiber SpanBoard</source>
-        <translation>[%1]光纤中继板</translation>
-    </message>
-    <message>
         <source>Fiber Trunk Span&gt;%1</source>
         <translation>光纤中继&gt;%1</translation>
     </message>
@@ -971,7 +967,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>默认值</translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>VC-12 Number: %1</source>

@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Error:&quot;%1&quot; is no hexadecimal alarm value of at most 16 digits!</source>
-        <translation>错误:&quot;%1&quot; 不是最多16位的十六进制告警值!</translation>
+        <translation>错误：&quot;%1&quot; 不是最多16位的十六进制告警值!</translation>
     </message>
 </context>
 <context>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Error: Configuration error!!</source>
-        <translation>错误: 配置错误!!</translation>
+        <translation>错误：配置错误!!</translation>
     </message>
 </context>
 <context>
@@ -269,15 +269,15 @@
     </message>
     <message>
         <source>Error: OAM_mb_setfunalarmcfg fail!%1</source>
-        <translation>错误: OAM_mb_setfunalarmcfg 失败!%1</translation>
+        <translation>错误：OAM_mb_setfunalarmcfg 失败!%1</translation>
     </message>
     <message>
         <source>Error: OAM_mb_settempalarmcfg fail!%1</source>
-        <translation>错误: OAM_mb_settempalarmcfg 失败!%1</translation>
+        <translation>错误：OAM_mb_settempalarmcfg 失败!%1</translation>
     </message>
     <message>
         <source>Info:Set success!</source>
-        <translation>信息:设置成功!</translation>
+        <translation>信息：设置成功!</translation>
     </message>
     <message>
         <source>%1 Extend Board</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Error:&quot;%1&quot; is no error code: type it in hexadecimal as the log prints it (fffe or 0xfffe: four digits are the MC&apos;s 16-bit result), or in decimal with its sign (-2)!</source>
-        <translation>错误:&quot;%1&quot; 不是错误码: 请按日志的写法以十六进制输入 (fffe 或 0xfffe: 四位数字是MC的16位结果), 或以带正负号的十进制输入 (-2)!</translation>
+        <translation>错误：&quot;%1&quot; 不是错误码: 请按日志的写法以十六进制输入 (fffe 或 0xfffe: 四位数字是MC的16位结果)，或以带正负号的十进制输入 (-2)!</translation>
     </message>
 </context>
 <context>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Error: Get firmware revisions fail!</source>
-        <translation>错误: 获取固件版本失败!</translation>
+        <translation>错误：获取固件版本失败!</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -378,14 +378,14 @@
     </message>
     <message>
         <source>Error: failed to write the file %1 [%2]</source>
-        <translation>错误: 写文件 %1 失败 [%2]</translation>
+        <translation>错误：写文件 %1 失败 [%2]</translation>
     </message>
 </context>
 <context>
     <name>RuvFtpServerLauncher</name>
     <message>
         <source>Error: failed to start the FTP server %1 [%2]</source>
-        <translation>错误: 启动FTP服务器 %1 失败 [%2]</translation>
+        <translation>错误：启动FTP服务器 %1 失败 [%2]</translation>
     </message>
     <message>
         <source>it was killed</source>
@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>Error: the FTP server stopped [%1]</source>
-        <translation>错误: FTP服务器已停止 [%1]</translation>
+        <translation>错误：FTP服务器已停止 [%1]</translation>
     </message>
     <message>
         <source>wrong address, port, user or folder, or no password</source>
-        <translation>地址、端口、用户或目录错误, 或者没有密码</translation>
+        <translation>地址、端口、用户或目录错误，或者没有密码</translation>
     </message>
     <message>
         <source>cannot listen on %1:%2</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Error: failed to save the board information to [%1]: %2</source>
-        <translation>错误: 单板信息保存到 [%1] 失败: %2</translation>
+        <translation>错误：单板信息保存到 [%1] 失败: %2</translation>
     </message>
 </context>
 <context>
@@ -533,18 +533,18 @@
     </message>
     <message>
         <source>Error: get node information failure [%1]!</source>
-        <translation>错误: 获取节点信息失败 [%1]!</translation>
+        <translation>错误：获取节点信息失败 [%1]!</translation>
     </message>
     <message>
         <source>Error: get board information failure [%1]!
 </source>
-        <translation>错误: 获取单板信息失败 [%1]!
+        <translation>错误：获取单板信息失败 [%1]!
 </translation>
     </message>
     <message>
         <source>Error: get second port failure [%1]!
 </source>
-        <translation>错误: 获取第二网口失败 [%1]!
+        <translation>错误：获取第二网口失败 [%1]!
 </translation>
     </message>
 </context>
@@ -668,10 +668,6 @@
 <context>
     <name>RuvSntpSecondipManageDlg</name>
     <message>
-        <source>Second net interface and gateway manage...</source>
-        <translation>第二网口和网关管理...</translation>
-    </message>
-    <message>
         <source>Ruv Node No </source>
         <translation>Ruv 节点号 </translation>
     </message>
@@ -681,15 +677,15 @@
     </message>
     <message>
         <source>row %1 (%2, node %3, board %4)</source>
-        <translation>第 %1 行 (%2, 节点 %3, 板 %4)</translation>
+        <translation>第 %1 行 (%2，节点 %3，板 %4)</translation>
     </message>
     <message>
         <source>Error:Net2 numbering stopped at %1: &quot;%2&quot; is no netmask. This row and the rows after it keep their addresses.</source>
-        <translation>错误:第二网口编号停在%1: &quot;%2&quot; 不是子网掩码。该行及其后各行保留原地址。</translation>
+        <translation>错误：第二网口编号停在%1: &quot;%2&quot; 不是子网掩码。该行及其后各行保留原地址。</translation>
     </message>
     <message>
         <source>Error:Net2 numbering stopped at %1: no host address of %2 with netmask %3 is left. This row and the rows after it keep their addresses.</source>
-        <translation>错误:第二网口编号停在%1: %2 在子网掩码 %3 内已无可用主机地址。该行及其后各行保留原地址。</translation>
+        <translation>错误：第二网口编号停在%1: %2 在子网掩码 %3 内已无可用主机地址。该行及其后各行保留原地址。</translation>
     </message>
     <message>
         <source>Warning:Forced to set up the second net interface IP and Prot?</source>
@@ -717,7 +713,7 @@
     </message>
     <message>
         <source>Net2</source>
-        <translation>Net2</translation>
+        <translation>第二网口</translation>
     </message>
     <message>
         <source>SNTP</source>
@@ -743,6 +739,10 @@
         <source>Error: the SNTP interval typed is no whole number of 0 to %1: nothing is set!</source>
         <translation>错误：输入的SNTP间隔不是0到%1之间的整数：未设置任何内容！</translation>
     </message>
+    <message>
+        <source>Net2 And Gateway Manage...</source>
+        <translation>第二网口和网关管理...</translation>
+    </message>
 </context>
 <context>
     <name>RuvSntpSecondipManageModifyParameter</name>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Net2 IP:</source>
-        <translation>Net2 IP：</translation>
+        <translation>第二网口IP：</translation>
     </message>
     <message>
         <source>Netmask:</source>
@@ -795,11 +795,11 @@
     </message>
     <message>
         <source>Net2 IP</source>
-        <translation>Net2 IP</translation>
+        <translation>第二网口IP</translation>
     </message>
     <message>
         <source>Net2 Netmask</source>
-        <translation>Net2 子网掩码</translation>
+        <translation>第二网口子网掩码</translation>
     </message>
     <message>
         <source>Gateway</source>
@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>Set &amp;Net2</source>
-        <translation>设置Net2(&amp;N)</translation>
+        <translation>设置第二网口(&amp;N)</translation>
     </message>
     <message>
         <source>Set &amp;Gateway</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>Setting Net2 Stop!</source>
-        <translation>Net2设置结束！</translation>
+        <translation>第二网口设置结束！</translation>
     </message>
     <message>
         <source>Setting Gateway Stop!</source>
@@ -947,34 +947,6 @@
         <translation>无</translation>
     </message>
     <message>
-        <source>Uninstall</source>
-        <translation>未安装</translation>
-    </message>
-    <message>
-        <source>Link Failure</source>
-        <translation>链路故障</translation>
-    </message>
-    <message>
-        <source>User Stoped</source>
-        <translation>用户停止</translation>
-    </message>
-    <message>
-        <source>Stoped</source>
-        <translation>已停止</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>工作</translation>
-    </message>
-    <message>
-        <source>TFFS Error</source>
-        <translation>TFFS错误</translation>
-    </message>
-    <message>
-        <source>Load App Error</source>
-        <translation>加载应用程序错误</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
@@ -1011,11 +983,11 @@
     </message>
     <message>
         <source>Notes:</source>
-        <translation>注意:</translation>
+        <translation>注意：</translation>
     </message>
     <message>
         <source>         Alarm is generated when the temperature is higher than the OverHeat value,</source>
-        <translation>         温度高于过热门限(OverHeat)时产生告警,</translation>
+        <translation>         温度高于过热门限(OverHeat)时产生告警，</translation>
     </message>
     <message>
         <source>1U Default Config</source>
@@ -1160,11 +1132,11 @@
     </message>
     <message>
         <source>Error: upgrade list is empty!</source>
-        <translation>错误: 升级列表为空!</translation>
+        <translation>错误：升级列表为空!</translation>
     </message>
     <message>
         <source>Wining: the new firmware is probaly incompatible with the other module. Do you continue ?</source>
-        <translation>警告: 新固件可能与其他模块不兼容。是否继续?</translation>
+        <translation>警告：新固件可能与其他模块不兼容。是否继续?</translation>
     </message>
 </context>
 <context>
@@ -1214,7 +1186,7 @@
     </message>
     <message>
         <source>From(In ftp)</source>
-        <translation>来源(FTP中)</translation>
+        <translation>文件(FTP目录)</translation>
     </message>
     <message>
         <source>Reset after upgrade</source>
@@ -1222,7 +1194,7 @@
     </message>
     <message>
         <source>Upgrade?</source>
-        <translation>升级?</translation>
+        <translation>是否升级</translation>
     </message>
     <message>
         <source>All</source>
@@ -1253,11 +1225,11 @@
     </message>
     <message>
         <source>Info:%1[%2:%3] download file to flush.</source>
-        <translation>信息:%1[%2:%3] 正在下载文件到闪存。</translation>
+        <translation>信息：%1[%2:%3] 正在下载文件到闪存。</translation>
     </message>
     <message>
         <source>Error:%1[%2:%3] failed to download file to flush. %4!</source>
-        <translation>错误:%1[%2:%3] 下载文件到闪存失败。%4!</translation>
+        <translation>错误：%1[%2:%3] 下载文件到闪存失败。%4!</translation>
     </message>
     <message>
         <source>Upgrade complete...</source>
@@ -1265,35 +1237,35 @@
     </message>
     <message>
         <source>Warning:%1[%2:%3] is not in this upgrade run: its file transfer ended, nothing is started for it.</source>
-        <translation>警告:%1[%2:%3] 不在本次升级中: 其文件传输已结束, 不为其启动任何操作。</translation>
+        <translation>警告：%1[%2:%3] 不在本次升级中: 其文件传输已结束，不为其启动任何操作。</translation>
     </message>
     <message>
         <source>Warning:%1[%2:%3] is not in this upgrade run: its firmware update ended, nothing is started for it.</source>
-        <translation>警告:%1[%2:%3] 不在本次升级中: 其固件更新已结束, 不为其启动任何操作。</translation>
+        <translation>警告：%1[%2:%3] 不在本次升级中: 其固件更新已结束，不为其启动任何操作。</translation>
     </message>
     <message>
         <source>Error:%1[%2:%3] failed to update firmware. %4!</source>
-        <translation>错误:%1[%2:%3] 更新固件失败。%4!</translation>
+        <translation>错误：%1[%2:%3] 更新固件失败。%4!</translation>
     </message>
     <message>
         <source>Info:%1[%2:%3] update firmware successful!</source>
-        <translation>信息:%1[%2:%3] 更新固件成功!</translation>
+        <translation>信息：%1[%2:%3] 更新固件成功!</translation>
     </message>
     <message>
         <source>Error:%1[%2:%3] failed to reset.%4 please try again!</source>
-        <translation>错误:%1[%2:%3] 复位失败。%4 请重试!</translation>
+        <translation>错误：%1[%2:%3] 复位失败。%4 请重试!</translation>
     </message>
     <message>
         <source>Warning: Stop the current operation?</source>
-        <translation>警告: 停止当前操作?</translation>
+        <translation>警告：停止当前操作?</translation>
     </message>
     <message>
         <source>Info:%1[%2:%3] received its file before the stop: its firmware was not updated.</source>
-        <translation>信息:%1[%2:%3]在停止前已收到文件: 未更新其固件。</translation>
+        <translation>信息：%1[%2:%3]在停止前已收到文件: 未更新其固件。</translation>
     </message>
     <message>
         <source>Error:%1[%2:%3] failed to cancel its file transfer. %4!</source>
-        <translation>错误:%1[%2:%3]取消文件传输失败。%4!</translation>
+        <translation>错误：%1[%2:%3]取消文件传输失败。%4!</translation>
     </message>
 </context>
 <context>
@@ -1392,7 +1364,7 @@
     </message>
     <message>
         <source>From(In ftp)</source>
-        <translation>来源(FTP中)</translation>
+        <translation>文件(FTP目录)</translation>
     </message>
     <message>
         <source>...</source>
@@ -1420,50 +1392,50 @@
     </message>
     <message>
         <source>Wining: the new firmware is probaly incompatible with the other module. Do you continue ?</source>
-        <translation>警告: 新固件可能与其他模块不兼容。是否继续?</translation>
+        <translation>警告：新固件可能与其他模块不兼容。是否继续?</translation>
     </message>
     <message>
         <source>Error: failed to download file to board[%1:%2] flush![%3]
 </source>
-        <translation>错误: 下载文件到板[%1:%2]的闪存失败![%3]
+        <translation>错误：下载文件到板[%1:%2]的闪存失败![%3]
 </translation>
     </message>
     <message>
         <source>Error: failed to download file to board[%1:%2] flush![%3] errorcdoe:%4
 </source>
-        <translation>错误: 下载文件到板[%1:%2]的闪存失败![%3] 错误码:%4
+        <translation>错误：下载文件到板[%1:%2]的闪存失败![%3] 错误码:%4
 </translation>
     </message>
     <message>
         <source>Warning: %1[%2:%3] is not in this upgrade run: its file transfer ended, no firmware update was started for it</source>
-        <translation>警告: %1[%2:%3]不在本次升级中: 其文件传输已结束, 未为其启动固件升级</translation>
+        <translation>警告：%1[%2:%3]不在本次升级中: 其文件传输已结束，未为其启动固件升级</translation>
     </message>
     <message>
         <source>Warning: %1[%2:%3] is not in this upgrade run: its firmware update ended, it was not reset</source>
-        <translation>警告: %1[%2:%3]不在本次升级中: 其固件升级已结束, 未复位</translation>
+        <translation>警告：%1[%2:%3]不在本次升级中: 其固件升级已结束，未复位</translation>
     </message>
     <message>
         <source>Error: failed to update board[%1:%2] firmware![%3]
 </source>
-        <translation>错误: 升级板[%1:%2]固件失败![%3]
+        <translation>错误：升级板[%1:%2]固件失败![%3]
 </translation>
     </message>
     <message>
         <source>Info:update board[%1:%2] firmware successful!
 </source>
-        <translation>信息: 升级板[%1:%2]固件成功!
+        <translation>信息：升级板[%1:%2]固件成功!
 </translation>
     </message>
     <message>
         <source>Error: failed to reset the board[%1:%2]![%3] please try again!
 </source>
-        <translation>错误: 复位板[%1:%2]失败![%3] 请重试!
+        <translation>错误：复位板[%1:%2]失败![%3] 请重试!
 </translation>
     </message>
     <message>
         <source>Error: failed cancel board[%1,%2] downloading file! [%3]
 </source>
-        <translation>错误: 取消板[%1,%2]的文件下载失败! [%3]
+        <translation>错误：取消板[%1,%2]的文件下载失败! [%3]
 </translation>
     </message>
     <message>
@@ -1477,25 +1449,25 @@
     <message>
         <source>Info: board[%1:%2] was not reset: the run was cancelled while it wrote its firmware.
 </source>
-        <translation>信息: 板[%1:%2]未复位: 升级在其写入固件时被取消。
+        <translation>信息：板[%1:%2]未复位: 升级在其写入固件时被取消。
 </translation>
     </message>
     <message>
         <source>Info: board[%1:%2] is already writing its firmware, which cannot be stopped: it will not be reset.
 </source>
-        <translation>信息: 板[%1:%2]正在写入固件, 无法停止: 它将不会被复位。
+        <translation>信息：板[%1:%2]正在写入固件，无法停止: 它将不会被复位。
 </translation>
     </message>
     <message>
         <source>Error: node[%1] was removed: board[%1:%2]&apos;s upgrade ended without an answer!
 </source>
-        <translation>错误: 节点[%1]已被删除: 板[%1:%2]的升级未得到应答即结束!
+        <translation>错误：节点[%1]已被删除: 板[%1:%2]的升级未得到应答即结束!
 </translation>
     </message>
     <message>
         <source>Info: board[%1:%2] received its file before the cancel: its firmware was not updated.
 </source>
-        <translation>信息: 板[%1:%2]在取消前已收到文件: 未更新其固件。
+        <translation>信息：板[%1:%2]在取消前已收到文件: 未更新其固件。
 </translation>
     </message>
 </context>

@@ -230,46 +230,6 @@
 <context>
     <name>RuvMotherBrdCfgDlg</name>
     <message>
-        <source>Status&gt; Uninstall</source>
-        <translation>状态&gt; 未安装</translation>
-    </message>
-    <message>
-        <source>Status&gt; Link failure</source>
-        <translation>状态&gt; 链路故障</translation>
-    </message>
-    <message>
-        <source>Status&gt; User stoped</source>
-        <translation>状态&gt; 用户停止</translation>
-    </message>
-    <message>
-        <source>Status&gt; Stoped</source>
-        <translation>状态&gt; 停止</translation>
-    </message>
-    <message>
-        <source>Status&gt; Working</source>
-        <translation>状态&gt; 工作</translation>
-    </message>
-    <message>
-        <source>Status&gt; TFFS Error</source>
-        <translation>状态&gt; TFFS错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Load App error</source>
-        <translation>状态&gt; 加载应用程序错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Dsp chip fatal error</source>
-        <translation>状态&gt; DSP芯片致命错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Dsp chip read error</source>
-        <translation>状态&gt; DSP芯片读错误</translation>
-    </message>
-    <message>
-        <source>Status&gt; Dsp chip read and fatal error</source>
-        <translation>状态&gt; DSP芯片读错误及致命错误</translation>
-    </message>
-    <message>
         <source>Status&gt; Unknown</source>
         <translation>状态&gt; 未知</translation>
     </message>
@@ -389,10 +349,6 @@
 <context>
     <name>RuvResetComponentDialog</name>
     <message>
-        <source>Reset the Board...</source>
-        <translation>复位单板...</translation>
-    </message>
-    <message>
         <source>RUV Node#</source>
         <translation>RUV节点号</translation>
     </message>
@@ -403,6 +359,10 @@
     <message>
         <source>Reset All</source>
         <translation>全部复位</translation>
+    </message>
+    <message>
+        <source>Reset Components...</source>
+        <translation>复位部件...</translation>
     </message>
 </context>
 <context>

@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Error: read node[%1] boards failure [%2]!</source>
-        <translation>错误: 读取节点[%1]单板失败 [%2]!</translation>
+        <translation>错误：读取节点[%1]单板失败 [%2]!</translation>
     </message>
 </context>
 <context>
@@ -396,15 +396,15 @@
     </message>
     <message>
         <source>Error: deactivate node[%1] trunk board[%2] span[%3] failure [%4]!</source>
-        <translation>错误: 去激活节点[%1]中继板[%2]中继[%3]失败 [%4]!</translation>
+        <translation>错误：去激活节点[%1]中继板[%2]中继[%3]失败 [%4]!</translation>
     </message>
     <message>
         <source>Error: deactivate node[%1] fibre[%2] low path[%3] failure [%4]!</source>
-        <translation>错误: 去激活节点[%1]光纤[%2]低阶通道[%3]失败 [%4]!</translation>
+        <translation>错误：去激活节点[%1]光纤[%2]低阶通道[%3]失败 [%4]!</translation>
     </message>
     <message>
         <source>Error: read node[%1] fibre board information failure [%2]!</source>
-        <translation>错误: 读取节点[%1]光纤板信息失败 [%2]!</translation>
+        <translation>错误：读取节点[%1]光纤板信息失败 [%2]!</translation>
     </message>
     <message>
         <source>Error: not every step of the scheme was done!</source>

@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>&amp;Watch All Span Occupied Rate</source>
-        <translation>查看所有中继占用率(&amp;W)</translation>
+        <translation>监视所有中继占用率(&amp;W)</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
@@ -544,7 +544,11 @@
     </message>
     <message>
         <source>Error: failed to User Login with[userName:%1, password:%2][%3]</source>
-        <translation>错误：用户登录失败[用户名:%1, 密码:%2][%3]</translation>
+        <translation>错误：用户登录失败[用户名:%1，密码:%2][%3]</translation>
+    </message>
+    <message>
+        <source>Kestrun Version: %1</source>
+        <translation>Kestrun 版本：%1</translation>
     </message>
 </context>
 <context>

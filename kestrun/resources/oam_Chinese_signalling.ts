@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Error:failed to set SIP board[%1]&apos;s stack !</source>
-        <translation>错误:设置SIP板[%1]的协议栈失败 !</translation>
+        <translation>错误：设置SIP板[%1]的协议栈失败 !</translation>
     </message>
     <message>
         <source>Error: the state of SIP board[%1]&apos;s stack could not be read: nothing was changed !</source>
@@ -596,12 +596,8 @@
         <translation>[%1] 未安装</translation>
     </message>
     <message>
-        <source>[%1]Virtual Trunk Board</source>
-        <translation>[%1]虚拟中继板</translation>
-    </message>
-    <message>
         <source>[%1]Virtual Trunk span</source>
-        <translation>[%1]虚拟中继span</translation>
+        <translation>[%1]虚拟中继</translation>
     </message>
 </context>
 <context>
@@ -657,7 +653,7 @@
     </message>
     <message>
         <source>Error: row %1&apos;s total channels must be a number from 0 to %2 !</source>
-        <translation>错误: 第%1行的总通道数必须是0到%2之间的数字 !</translation>
+        <translation>错误：第%1行的总通道数必须是0到%2之间的数字 !</translation>
     </message>
     <message>
         <source>Warning: the window holds input that is not saved. Read the board&apos;s list again and discard it?</source>

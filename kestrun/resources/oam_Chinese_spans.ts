@@ -4,10 +4,6 @@
 <context>
     <name>Ruv4000WatchAllSpanStatusDialog</name>
     <message>
-        <source>Trunk Interface Daughter Board Property(E1/T1/J1)</source>
-        <translation>中继接口子板属性(E1/T1/J1)</translation>
-    </message>
-    <message>
         <source>Show All Span</source>
         <translation>显示所有中继</translation>
     </message>
@@ -18,6 +14,10 @@
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Watch All Span Status</source>
+        <translation>监视所有中继状态</translation>
     </message>
 </context>
 <context>
@@ -331,15 +331,15 @@
     </message>
     <message>
         <source>DefaultE1</source>
-        <translation>E1默认值</translation>
+        <translation>默认E1</translation>
     </message>
     <message>
         <source>DefaultT1</source>
-        <translation>T1默认值</translation>
+        <translation>默认T1</translation>
     </message>
     <message>
         <source>DefaultJ1</source>
-        <translation>J1默认值</translation>
+        <translation>默认J1</translation>
     </message>
     <message>
         <source>Save setting</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>Watch All Span Occupied Rate...</source>
-        <translation>查看所有中继占用率...</translation>
+        <translation>监视所有中继占用率...</translation>
     </message>
     <message>
         <source>Refresh</source>

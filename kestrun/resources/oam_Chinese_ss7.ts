@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Error: line %1 breaks the batch format (every field a number of 0 to 255); nothing was run for it.</source>
-        <translation>错误: 第%1行不符合批处理格式(每个字段须为0到255的数字); 该行未执行任何操作。</translation>
+        <translation>错误：第%1行不符合批处理格式(每个字段须为0到255的数字); 该行未执行任何操作。</translation>
     </message>
     <message>
         <source>---- Run %1 at %2 ----</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>Error: no free CIC group id from %1 up for every selected row !</source>
-        <translation>错误: 从%1起没有足够的空闲CIC群号分配给所有选中的行 !</translation>
+        <translation>错误：从%1起没有足够的空闲CIC群号分配给所有选中的行 !</translation>
     </message>
     <message>
         <source>CIC Group of the Selected Spans</source>
@@ -412,15 +412,15 @@
     </message>
     <message>
         <source>Warning: confirm to do this ?</source>
-        <translation>警告: 确认执行此操作 ?</translation>
+        <translation>警告：确认执行此操作 ?</translation>
     </message>
     <message>
         <source>Info: successful !</source>
-        <translation>信息: 成功 !</translation>
+        <translation>信息：成功 !</translation>
     </message>
     <message>
         <source>Error: Start Timeslot %1 + Timeslot Number %2 &gt; %3: nothing was saved!</source>
-        <translation>错误: 起始时隙 %1 + 时隙数 %2 &gt; %3: 未保存任何内容!</translation>
+        <translation>错误：起始时隙 %1 + 时隙数 %2 &gt; %3: 未保存任何内容!</translation>
     </message>
     <message>
         <source>Default: 1 and 31</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Error: some CIC group changes were not saved!</source>
-        <translation>错误: 部分CIC群修改未保存!</translation>
+        <translation>错误：部分CIC群修改未保存!</translation>
     </message>
 </context>
 <context>
@@ -514,15 +514,15 @@
     </message>
     <message>
         <source>Info: set CIC group[%1.%2] successful !</source>
-        <translation>信息: 设置CIC群[%1.%2]成功 !</translation>
+        <translation>信息：设置CIC群[%1.%2]成功 !</translation>
     </message>
     <message>
         <source>Error: active CIC group[%1.%2] failure [%3]!</source>
-        <translation>错误: 激活CIC群[%1.%2]失败 [%3]!</translation>
+        <translation>错误：激活CIC群[%1.%2]失败 [%3]!</translation>
     </message>
     <message>
         <source>Info: set and active CIC group[%1.%2] successful !</source>
-        <translation>信息: 设置并激活CIC群[%1.%2]成功 !</translation>
+        <translation>信息：设置并激活CIC群[%1.%2]成功 !</translation>
     </message>
 </context>
 <context>
@@ -555,11 +555,11 @@
     </message>
     <message>
         <source>Info: set CIC group[%1.%2] successful !</source>
-        <translation>信息: 设置CIC群[%1.%2]成功 !</translation>
+        <translation>信息：设置CIC群[%1.%2]成功 !</translation>
     </message>
     <message>
         <source>Warning: confirm to set CIC group[%1.%2] ?</source>
-        <translation>警告: 确认设置CIC群[%1.%2] ?</translation>
+        <translation>警告：确认设置CIC群[%1.%2] ?</translation>
     </message>
 </context>
 <context>
@@ -1497,11 +1497,11 @@
     </message>
     <message>
         <source>Info: unblock circuit group success !</source>
-        <translation>信息: CIC群解除闭塞成功 !</translation>
+        <translation>信息：CIC群解除闭塞成功 !</translation>
     </message>
     <message>
         <source>Error: unblock circuit group failure [%1]!</source>
-        <translation>错误: CIC群解除闭塞失败 [%1]!</translation>
+        <translation>错误：CIC群解除闭塞失败 [%1]!</translation>
     </message>
     <message>
         <source>Block Circuit Group</source>
@@ -1509,11 +1509,11 @@
     </message>
     <message>
         <source>Info: block circuit group success !</source>
-        <translation>信息: CIC群闭塞成功 !</translation>
+        <translation>信息：CIC群闭塞成功 !</translation>
     </message>
     <message>
         <source>Error: block circuit group failure [%1]!</source>
-        <translation>错误: CIC群闭塞失败 [%1]!</translation>
+        <translation>错误：CIC群闭塞失败 [%1]!</translation>
     </message>
     <message>
         <source>Reset Circuit Group</source>
@@ -1521,11 +1521,11 @@
     </message>
     <message>
         <source>Info: reset circuit group success !</source>
-        <translation>信息: CIC群复原成功 !</translation>
+        <translation>信息：CIC群复原成功 !</translation>
     </message>
     <message>
         <source>Error: reset circuit group failure [%1]!</source>
-        <translation>错误: CIC群复原失败 [%1]!</translation>
+        <translation>错误：CIC群复原失败 [%1]!</translation>
     </message>
     <message>
         <source>Usable/Idle</source>
@@ -2117,17 +2117,6 @@
     </message>
 </context>
 <context>
-    <name>RuvSS7BrdSignalStackWatchAllCICGroupTreeWidget</name>
-    <message>
-        <source>[%1] Virtual SpanBoard</source>
-        <translation>[%1] 虚拟中继板</translation>
-    </message>
-    <message>
-        <source>[%1] Trunk Interface Board</source>
-        <translation>[%1] 中继接口板</translation>
-    </message>
-</context>
-<context>
     <name>RuvSS7BrdSignalStackWatchAllCICGroupWidget</name>
     <message>
         <source>Usable/Idle</source>
@@ -2140,14 +2129,6 @@
     <message>
         <source>Remote Block</source>
         <translation>远端闭塞</translation>
-    </message>
-    <message>
-        <source>Call In</source>
-        <translation>呼入</translation>
-    </message>
-    <message>
-        <source>Call Out</source>
-        <translation>呼出</translation>
     </message>
     <message>
         <source>Hardware Block</source>
@@ -2330,11 +2311,11 @@
     </message>
     <message>
         <source>Error: set cic group[%1.%2] common language location identifier failure [%3]!</source>
-        <translation>错误: 设置CIC群[%1.%2]通用语言位置标识失败 [%3]!</translation>
+        <translation>错误：设置CIC群[%1.%2]通用语言位置标识失败 [%3]!</translation>
     </message>
     <message>
         <source>Info: set cic group[%1.%2] common language location identifier success !</source>
-        <translation>信息: 设置CIC群[%1.%2]通用语言位置标识成功 !</translation>
+        <translation>信息：设置CIC群[%1.%2]通用语言位置标识成功 !</translation>
     </message>
 </context>
 <context>
@@ -2429,11 +2410,11 @@
     </message>
     <message>
         <source>Error: set CIC group[%1.%2] failure [%3]!</source>
-        <translation>错误: 设置CIC群[%1.%2]失败 [%3]!</translation>
+        <translation>错误：设置CIC群[%1.%2]失败 [%3]!</translation>
     </message>
     <message>
         <source>Error: set CIC group[%1.%2] timeslot+tsnum &gt; %3!</source>
-        <translation>错误: 设置CIC群[%1.%2] 起始时隙+时隙数 &gt; %3!</translation>
+        <translation>错误：设置CIC群[%1.%2] 起始时隙+时隙数 &gt; %3!</translation>
     </message>
 </context>
 <context>
@@ -2901,7 +2882,7 @@
     <name>Ss7PointCode</name>
     <message>
         <source>Error: %1-%2-%3 is no point code of the stack&apos;s DPC length!</source>
-        <translation>错误: %1-%2-%3 不是该栈DPC长度的信令点编码!</translation>
+        <translation>错误：%1-%2-%3 不是该栈DPC长度的信令点编码!</translation>
     </message>
 </context>
 </TS>

@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Net2 And &amp;Gateway Manage...</source>
-        <translation>Net2及网关管理(&amp;G)...</translation>
+        <translation>第二网口和网关管理(&amp;G)...</translation>
     </message>
     <message>
         <source>&amp;Mother Board Config...</source>

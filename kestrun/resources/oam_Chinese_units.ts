@@ -760,7 +760,7 @@ restart PRD for validate the setting !</source>
     </message>
     <message>
         <source>Start Debug</source>
-        <translation>启动调试</translation>
+        <translation>启用调试</translation>
     </message>
     <message>
         <source>OK</source>

@@ -29,6 +29,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDate>
 #include "widgets/ruvdialog.h"
 #include <QDir>
 #include <QEvent>
@@ -37,6 +38,7 @@
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -645,8 +647,14 @@ void OamMainWindow::about()
     auto *text = new QLabel(box);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setTextFormat(Qt::RichText);
-    text->setText(QStringLiteral("<h3><b>Kestrun Version: 3.1.8.26</b></h3><p>%1</p><p>%2</p>")
-                      .arg(tr("Built on %1 at %2").arg(QStringLiteral(__DATE__), QStringLiteral(__TIME__)),
+    // The compiler writes the date with an English month; the box writes it
+    // as the console's language does.
+    const QLocale locale = isChinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                     : QLocale(QLocale::English, QLocale::UnitedStates);
+    const QDate built = QLocale::c().toDate(QStringLiteral(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
+    text->setText(QStringLiteral("<h3><b>%1</b></h3><p>%2</p><p>%3</p>")
+                      .arg(tr("Kestrun Version: %1").arg(QStringLiteral("3.1.8.26")),
+                           tr("Built on %1 at %2").arg(locale.toString(built, QLocale::LongFormat), QStringLiteral(__TIME__)),
                            tr("Operations and maintenance console for RUV gateway nodes")));
     auto *ok = new QPushButton(tr("OK"), box);
     connect(ok, &QPushButton::clicked, box, &QDialog::accept);

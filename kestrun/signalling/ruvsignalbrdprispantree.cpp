@@ -161,7 +161,7 @@ void RuvSignalBrdPriSpanTree::retranslate()
         if (trunkItems_[t]->treeWidget())
             trunkItems_[t]->setText(0, trunkLabel(t, trunkItems_[t]->info()->spanBrd.brdType));
     for (Item *board : std::as_const(virtualBoardItems_))
-        board->setText(0, tr("[%1]Virtual Trunk Board").arg(board->info()->spanBrd.brdNo));
+        board->setText(0, RuvSpanStatusReader::virtualBoardText(board->info()->spanBrd.brdNo));
     for (Item *span : std::as_const(virtualSpanItems_))
         span->setText(0, tr("[%1]Virtual Trunk span").arg(span->info()->span));
 }

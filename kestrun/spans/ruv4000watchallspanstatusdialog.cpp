@@ -342,7 +342,7 @@ void Ruv4000WatchAllSpanStatusDialog::changeEvent(QEvent *event)
 
 void Ruv4000WatchAllSpanStatusDialog::retranslateUi()
 {
-    setWindowTitle(tr("Trunk Interface Daughter Board Property(E1/T1/J1)"));
+    setWindowTitle(tr("Watch All Span Status"));
     showAll_->setText(tr("Show All Span"));
     nodeLabel_->setText(tr("RUV Node#"));
     for (const CounterPlace &p : kCounterPlaces)

@@ -300,7 +300,7 @@ void RuvSS7BrdSignalStackTreeWidget::runStateAction(int index)
         QStringList names;
         for (const Target &t : targets)
             names << entityName(a.kind, t.ids);
-        if (warningMsgBoxText(tr("Warning: Confirm to delete %1 ?").arg(names.join(QStringLiteral(", ")))) !=
+        if (warningMsgBoxText(tr("Warning: Confirm to delete %1 ?").arg(names.join(listSeparator()))) !=
             QMessageBox::Ok)
             return;
     }

@@ -18,10 +18,10 @@ void RuvSS7BrdSignalStackWatchAllCICGroupTreeWidget::describe(
     RuvSS7BrdSignalStackWatchAllCICGroupTreeWidgetItem *item) const
 {
     if (item->isVirtual) {
-        item->setText(0, tr("[%1] Virtual SpanBoard").arg(int(item->brdNo)));
+        item->setText(0, RuvSpanStatusReader::virtualBoardText(item->brdNo));
         item->setIcon(0, RuvSpanStatusReader::icon(":/images/RIO_BRD-4000.bmp"));
     } else {
-        item->setText(0, tr("[%1] Trunk Interface Board").arg(int(item->brdNo)));
+        item->setText(0, RuvSpanStatusReader::trunkBoardText(item->brdNo));
         item->setIcon(0, RuvSpanStatusReader::icon(":/images/trunk_brd_normal.bmp"));
     }
 }

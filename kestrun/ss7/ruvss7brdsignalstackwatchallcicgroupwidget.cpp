@@ -45,8 +45,8 @@ const char *const kCountTexts[CIC_WATCH_INFO::kCounts] = {
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Usable/Idle"),
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Local Block"),
     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Remote Block"),
-    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Call In"),
-    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Call Out"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "In Busy"),
+    QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackWatchAllCICGroupWidget", "Out Busy"),
 };
 
 struct LegendEntry {

@@ -52,6 +52,9 @@ public:
     RuvSS7BrdSignalStackWatchAllCICGroupTreeWidgetItem *currentBoard() const { return currentBoard_; }
     QCheckBox *showAllSpanCheck() const { return showAll_; }
     QLineEdit *countEdit(int count) const { return countEdits_[count]; }
+    QLabel *countLabel(int count) const { return countLabels_[count]; }
+    // The legend's text of row 0-5: idle, hardware block, maintenance block, in busy, out busy, not set up.
+    QLabel *legendText(int row) const { return legendTexts_[row]; }
     // "RUV Node#", "Board#", "Span#", "Time Slot" of the clicked circuit.
     QLineEdit *cellEdit(int field) const { return cellEdits_[field]; }
     QLineEdit *timeSlotEdit() const { return timeSlotEdit_; }

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "base/ruvconsolehost.h"
+#include "ruv.h"
 
 #include <QtCore/private/qobject_p.h>
 
@@ -178,7 +179,7 @@ QString markText(const QList<RuvUnit> &units)
         parts << (RuvNetworkChanges::gone(u)
                       ? QCoreApplication::translate("QObject", "%1 is no longer at the MC").arg(u.text())
                       : QCoreApplication::translate("QObject", "%1 changed: read it again").arg(u.text()));
-    return parts.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(parts.join(QStringLiteral("; ")));
+    return parts.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(parts.join(clauseSeparator()));
 }
 
 void markWindow(QWidget *w)

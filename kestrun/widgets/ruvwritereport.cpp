@@ -68,11 +68,11 @@ QString RuvWriteReport::summaryOf(int most) const
     QStringList lines;
     if (!written_.isEmpty())
         lines << (doneText_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Written: %1") : doneText_)
-                     .arg(listed(written_, QStringLiteral(", ")));
+                     .arg(listed(written_, listSeparator()));
     if (!failures_.isEmpty())
-        lines << QCoreApplication::translate("RuvWriteReport", "Failed: %1").arg(listed(failures_, QStringLiteral("; ")));
+        lines << QCoreApplication::translate("RuvWriteReport", "Failed: %1").arg(listed(failures_, clauseSeparator()));
     if (!notTried_.isEmpty())
-        lines << QCoreApplication::translate("RuvWriteReport", "Not tried: %1").arg(listed(notTried_, QStringLiteral(", ")));
+        lines << QCoreApplication::translate("RuvWriteReport", "Not tried: %1").arg(listed(notTried_, listSeparator()));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -69,20 +69,20 @@ struct StatusCase {
 
 const StatusCase kStatusCases[] = {
     {0, 9, "Status> Uninstall", "Uninstall", ":images/nonexist.bmp"},
-    {1, 9, "Status> Link failure", "Link Failure", ":images/linkFail.bmp"},
-    {2, 9, "Status> User stoped", "User Request stop", ":images/userStop.bmp"},
+    {1, 9, "Status> Link failure", "Link failure", ":images/linkFail.bmp"},
+    {2, 9, "Status> User stoped", "User stoped", ":images/userStop.bmp"},
     {3, 9, "Status> Stoped", "Stoped", ":images/stop.bmp"},
     {4, 9, "Status> Working", "Working", ":images/workingok.bmp"},
-    {5, 9, "Status> TFFS Error", "Boot Failure[TFFS ERROR]", ":images/tffsError.bmp"},
-    {6, 9, "Status> Load App error", "Boot Failure[LOAD APP]", ":images/loadAppErr.bmp"},
-    {7, 9, "Status> Dsp chip fatal error", "DSP chip fatal error", ":images/dspError1.bmp"},
-    {8, 9, "Status> Dsp chip read error", "DSP chip read error", ":images/dspError2.bmp"},
-    {9, 9, "Status> Dsp chip read and fatal error", "DSP chip fatal error and read error", ":images/dspError3.bmp"},
+    {5, 9, "Status> Boot Failure[TFFS ERROR]", "Boot Failure[TFFS ERROR]", ":images/tffsError.bmp"},
+    {6, 9, "Status> Boot Failure[LOAD APP]", "Boot Failure[LOAD APP]", ":images/loadAppErr.bmp"},
+    {7, 9, "Status> DSP chip fatal error", "DSP chip fatal error", ":images/dspError1.bmp"},
+    {8, 9, "Status> DSP chip read error", "DSP chip read error", ":images/dspError2.bmp"},
+    {9, 9, "Status> DSP chip read and fatal error", "DSP chip read and fatal error", ":images/dspError3.bmp"},
     {10, 9, "Status> Unknown", "", ":images/nonexist.bmp"},
     {255, 9, "Status> Unknown", "", ":images/nonexist.bmp"},
     {-1, 9, "Status> Unknown", "", ":images/nonexist.bmp"},
     // Signal boards know 0..6 only.
-    {6, 6, "Status> Load App error", "Boot Failure[LOAD APP]", ":images/loadAppErr.bmp"},
+    {6, 6, "Status> Boot Failure[LOAD APP]", "Boot Failure[LOAD APP]", ":images/loadAppErr.bmp"},
     {7, 6, "Status> Unknown", "", ":images/nonexist.bmp"},
 };
 
@@ -92,7 +92,7 @@ TEST(BoardStatusTable, TextsAndPicturesPerCode)
         SCOPED_TRACE(testing::Message() << "code " << c.code << " of 0.." << c.lastCode);
         const RuvBoardStatusTable::Entry &e = RuvBoardStatusTable::entry(c.code, c.lastCode);
         EXPECT_EQ(RuvBoardStatusTable::statusText(c.code, c.lastCode), QString::fromLatin1(c.status));
-        EXPECT_STREQ(e.legendText, c.legend);
+        EXPECT_EQ(RuvBoardStatusTable::legendText(e.code), QString::fromLatin1(c.legend));
         EXPECT_STREQ(e.image, c.image);
         const QPixmap icon = RuvBoardStatusTable::icon(c.code, c.lastCode);
         ASSERT_FALSE(icon.isNull());

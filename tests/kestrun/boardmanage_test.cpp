@@ -220,7 +220,7 @@ TEST_F(BoardManageTest, StopManagerListsANodeOrAllNodesInOrderWithLiveStates)
     dlg.show();
     EXPECT_TRUE(dlg.boardTable()->statusTimer()->isActive());
     ASSERT_TRUE(rig.mc.network().setBoardStatus(1, SlotAddr{SlotGroup::R, 0}, 6));
-    ASSERT_TRUE(krig::waitFor([&] { return stopRows(dlg).contains(QStringLiteral("1:0:PRI:Load App Error")); },
+    ASSERT_TRUE(krig::waitFor([&] { return stopRows(dlg).contains(QStringLiteral("1:0:PRI:Boot Failure[LOAD APP]")); },
                               krig::kDeadlineMs));
     dlg.close();
     EXPECT_FALSE(dlg.boardTable()->statusTimer()->isActive());
@@ -300,8 +300,8 @@ TEST_F(BoardManageTest, StopIsSentForEveryStateButUninstallAndStopped)
     ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotStatus[0] == 0 || boards(0).cSlotType[0] == 255; },
                               krig::kDeadlineMs));
     dlg.boardTable()->updateBoardStatus();
-    EXPECT_EQ(stopRows(dlg).mid(1, 5), (QStringList{"0:0:DSP:Uninstall", "0:1:XOIP:Link Failure",
-                                                    "0:2:M3G:User Stoped", "0:0:PRI:Stoped", "0:1:SS7:Working"}));
+    EXPECT_EQ(stopRows(dlg).mid(1, 5), (QStringList{"0:0:DSP:Uninstall", "0:1:XOIP:Link failure",
+                                                    "0:2:M3G:User stoped", "0:0:PRI:Stoped", "0:1:SS7:Working"}));
     selectRows(dlg.boardTable(), {5, 1, 2, 3, 4});
 
     const QString question = QStringLiteral("Warning: Stop this module, all functions with it will be disabled. "
@@ -317,11 +317,11 @@ TEST_F(BoardManageTest, StopIsSentForEveryStateButUninstallAndStopped)
     const mcsim::Node n = mcNode(0);
     for (const auto &c : cases)
         EXPECT_EQ(n.boards.at(c.at).status, c.sent ? 2 : c.status) << int(c.status);
-    // The stopped board reads "User Stoped" once the model has it.
+    // The stopped board reads "User stoped" once the model has it.
     ASSERT_TRUE(krig::waitFor(
         [&] {
             dlg.boardTable()->updateBoardStatus();
-            return stopRows(dlg).at(5) == QStringLiteral("0:1:SS7:User Stoped");
+            return stopRows(dlg).at(5) == QStringLiteral("0:1:SS7:User stoped");
         },
         krig::kDeadlineMs));
     EXPECT_EQ(redLines(QStringLiteral("failed to stop")), 0);
@@ -348,7 +348,7 @@ TEST_F(BoardManageTest, ResetSendsTheComponentOfTheBoardTypeAndRegistersIt)
         ASSERT_FALSE(mcNode(0).mb.resets.empty());
         EXPECT_EQ(mcNode(0).mb.resets.back(), c.component) << c.row;
         EXPECT_TRUE(c.registered(0, c.slot)) << c.row;
-        EXPECT_EQ(stopRows(dlg).at(c.row).section(QLatin1Char(':'), 3), QStringLiteral("Link Failure")) << c.row;
+        EXPECT_EQ(stopRows(dlg).at(c.row).section(QLatin1Char(':'), 3), QStringLiteral("Link failure")) << c.row;
         // Twenty seconds on the registry's clock: the entry is gone.
         clockNow += 21;
         window->resetBoardContext->removeInfo();
@@ -356,14 +356,14 @@ TEST_F(BoardManageTest, ResetSendsTheComponentOfTheBoardTypeAndRegistersIt)
     }
     EXPECT_EQ(mcNode(0).mb.resets.size(), std::size(cases));
 
-    // The mother board: the whole node, every row "Link Failure" for 20 s,
+    // The mother board: the whole node, every row "Link failure" for 20 s,
     // then what the model reports again.
     selectRows(dlg.boardTable(), {0});
     dlg.boardTable()->resetActionProc();
     EXPECT_EQ(mcNode(0).mb.resets.back(), 0);
     EXPECT_TRUE(motherBoardResetting(0));
     for (const QString &row : stopRows(dlg))
-        EXPECT_TRUE(row.endsWith(QStringLiteral(":Link Failure"))) << row.toStdString();
+        EXPECT_TRUE(row.endsWith(QStringLiteral(":Link failure"))) << row.toStdString();
     clockNow += 21;
     window->resetBoardContext->removeInfo();
     ASSERT_TRUE(krig::waitFor(
@@ -414,7 +414,7 @@ TEST_F(BoardManageTest, OnRuv1000AndRuv300SignallingBoardsResetAsTheirCSlots)
         ASSERT_FALSE(mcNode(c.node).mb.resets.empty());
         EXPECT_EQ(mcNode(c.node).mb.resets.back(), c.component);
         EXPECT_TRUE(cslotBoardResetting(uint8_t(c.node), c.at.index));
-        EXPECT_EQ(stopRows(dlg).at(row), QString::fromLatin1(c.row) + QStringLiteral("Link Failure"));
+        EXPECT_EQ(stopRows(dlg).at(row), QString::fromLatin1(c.row) + QStringLiteral("Link failure"));
         EXPECT_EQ(rig.mc.network().board(uint8_t(c.node), c.at)->status, mcsim::kBrdLinkFailure);
         clockNow += 21;
         window->resetBoardContext->removeInfo();
@@ -494,8 +494,16 @@ TEST_F(BoardManageTest, ReturnInTheStopOrResetQuestionSendsNothing)
 TEST(BoardManageTexts, StatusCodesShowTheirTexts)
 {
     const std::pair<unsigned char, const char *> cases[] = {
-        {0, "Uninstall"}, {1, "Link Failure"},   {2, "User Stoped"}, {3, "Stoped"},  {4, "Working"},
-        {5, "TFFS Error"}, {6, "Load App Error"}, {7, "Unknown"},     {9, "Unknown"}, {255, "Unknown"}};
+        {0, "Uninstall"},
+        {1, "Link failure"},
+        {2, "User stoped"},
+        {3, "Stoped"},
+        {4, "Working"},
+        {5, "Boot Failure[TFFS ERROR]"},
+        {6, "Boot Failure[LOAD APP]"},
+        {7, "Unknown"},
+        {9, "Unknown"},
+        {255, "Unknown"}};
     for (const auto &[code, text] : cases)
         EXPECT_EQ(RuvStopBoardManageTableWidget::statusText(code), QString::fromLatin1(text)) << int(code);
 }
@@ -510,7 +518,7 @@ TEST_F(BoardManageTest, SntpManagerShowsEveryBoardsValuesAndGreysWhatABoardLacks
     dlg.updateBoardInfo(0);
     EXPECT_EQ(dlg.getCurrentNodeNo(), 0);
     dlg.show();
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Second net interface and gateway manage..."));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Net2 And Gateway Manage..."));
     EXPECT_EQ(dlg.pos(), QPoint(200, 100));
     const QString s = QStringLiteral("|192.0.2.123|60");
     EXPECT_EQ(sntpRows(dlg), (QStringList{"0:0:MB|10.0.0.1|255.255.255.0|" + s, "0:0:DSP|10.0.1.1|255.255.255.0|" + s,
@@ -1406,7 +1414,7 @@ TEST_F(BoardManageTest, ALanguageChangeKeepsTheChoiceAndWhatIsSent)
     EXPECT_NE(stop.windowTitle(), QStringLiteral("Stop The Board..."));
     EXPECT_EQ(stop.boardTable()->rows().first()->typeLabel->text(), krig::Chinese::text("RuvNodeBoardList", "MB"));
     EXPECT_EQ(stop.boardTable()->rows().first()->statusLabel->text(),
-              krig::Chinese::text("RuvStopBoardManageTableWidget", "Working"));
+              krig::Chinese::text("QObject", "Working"));
     // Refresh under the translation still chooses "ALL" by its data.
     stop.refreshButtonSlot();
     EXPECT_EQ(stop.boardTable()->rows().size(), 18);

@@ -9,18 +9,27 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "boards/ruvboardstatustable.h"
 #include "fibre/ruvfiberbrdloworderpathmultiplexmappinggeneraltabpage.h"
 #include "language_rig.h"
+#include "maintenance/ruvsntpsecondipmanagedlg.h"
+#include "mother/ruvresetcomponentdialog.h"
+#include "spans/ruv4000watchallspanstatusdialog.h"
+#include "ss7/ruvss7brdsignalstackwatchallcicgroupwidget.h"
 #include "widgets/ruvcodecombo.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
 struct OneTerm {
     const char *english;  // a pattern, matched without regard to case in the source without its '&'
     const char *chinese;  // what every such translation says
-    const char *other;    // a word for the same thing that no translation may use
+    const char *other;    // a pattern for another word of the same thing, which no translation may use
 };
 
 const OneTerm kOneTerms[] = {
@@ -50,6 +59,26 @@ const OneTerm kOneTerms[] = {
     // A board's state "Working", wherever a legend or status field names it.
     {"^(status>\\s*)?working$", "工作", "工作中"},
     {"\\bRYELC?\\b", "接收黄色告警", "接收黄告警"},
+    // A board state reads alike in a status line and in a legend.
+    {"\\buser\\s+(request\\s+)?stop", "用户停止", "请求停止"},
+    {"\\bTFFS\\b", "启动失败[TFFS错误]", "(?<!启动失败\\[)TFFS错误"},
+    {"\\bdsp\\s+chip\\s+(read\\s+and\\s+fatal|fatal\\s+error\\s+and\\s+read)", "DSP芯片读错误及致命错误", "致命错误及读"},
+    {"\\bdsp\\s+chip\\s+read\\b", "DSP芯片读错误", "读取错误"},
+    // The second network port, in menus, titles, columns and messages.
+    {"\\bnet2\\b|\\bsecond\\s+(net|port)\\b", "第二网口", "Net2"},
+    // The virtual trunk boards 8-15 and 19-26 of a fibre trunk board, and their spans.
+    {"\\bvirtual\\s*(trunk|span)\\s*board|\\bfiber\\s*span\\s*board", "虚拟中继板", "光纤中继板"},
+    {"\\bvirtual\\s*trunk\\s*span\\b", "虚拟中继", "[Ss]pan"},
+    {"\\breset\\s+components\\b", "复位部件", "单板"},
+    {"\\bwatch\\b", "监视", "查看"},
+    {"\\bdefault", "默认", "默认值"},
+    {"\\bkestrun\\s+version\\b", "版本", "Version"},
+    // A switch that turns debugging on, not a run that starts it.
+    {"\\bstart\\s+debug\\b", "启用调试", "启动"},
+    {"^from\\s*\\(in\\s+ftp\\)$", "FTP目录", "来源|FTP中"},
+    {"^upgrade\\?$", "是否升级", "\\?"},
+    {"\\bpublic\\s+info\\b", "总体统计", "公共"},
+    {"\\bprivate\\s+info\\b", "专项统计", "私有"},
 };
 
 TEST(ChineseTerms, EachThingHasOneWordInEveryCatalogue)
@@ -68,7 +97,7 @@ TEST(ChineseTerms, EachThingHasOneWordInEveryCatalogue)
                 continue;
             ++seen[t];
             if (!translation.contains(QString::fromUtf8(term.chinese)) ||
-                translation.contains(QString::fromUtf8(term.other)))
+                translation.contains(QRegularExpression(QString::fromUtf8(term.other))))
                 wrong << QStringLiteral("\"%1\" -> \"%2\" (wants %3)")
                              .arg(rawSource, translation, QString::fromUtf8(term.chinese));
         }
@@ -77,6 +106,116 @@ TEST(ChineseTerms, EachThingHasOneWordInEveryCatalogue)
     // Each pattern found its texts: a renamed source would leave the check empty.
     for (std::size_t t = 0; t < std::size(kOneTerms); ++t)
         EXPECT_GT(seen[t], 0) << kOneTerms[t].english;
+}
+
+// The English sources of the tree entries that list the virtual trunk
+// boards (the fibre board's tree, the span and CIC watches, the D-channel
+// tab) name them alike.
+TEST(ChineseTerms, TheVirtualTrunkBoardsEntriesShareTheirEnglishName)
+{
+    const QRegularExpression entry(QStringLiteral("^\\[%1\\]\\s*(virtual|fiber)\\s*(trunk|span)\\s*board$"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList named;
+    krig::forEachCatalogueEntry([&](const QString &source, const QString &, bool) {
+        if (source.contains(entry))
+            named << source;
+    });
+    named.removeDuplicates();
+    EXPECT_EQ(named.join(QLatin1Char('\n')).toStdString(), "[%1]Virtual Trunk Board");
+}
+
+// Chinese texts are punctuated as Chinese is: a lead such as "错误" takes a
+// full-width colon, and a comma between Chinese words is a Chinese one.
+TEST(ChineseTerms, TranslationsUseChinesePunctuation)
+{
+    const QRegularExpression asciiLead(QStringLiteral("(^|\\n)\\s*(错误|警告|信息|提示|原因|注意)\\s*:"));
+    const QRegularExpression asciiComma(QStringLiteral("\\p{Han}\\s*,|,\\s*\\p{Han}"));
+    QStringList wrong;
+    krig::forEachCatalogueEntry([&](const QString &source, const QString &translation, bool) {
+        if (translation.contains(asciiLead) || translation.contains(asciiComma))
+            wrong << QStringLiteral("\"%1\" -> \"%2\"").arg(source, translation);
+    });
+    EXPECT_EQ(wrong.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A list the console puts together reads as Chinese writes one.
+TEST(ChineseTerms, AWriteReportListsItsItemsTheChineseWay)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    report.made(QStringLiteral("A"), 0);
+    report.made(QStringLiteral("B"), 0);
+    report.failed(QStringLiteral("C"), QStringLiteral("x"));
+    report.failed(QStringLiteral("D"), QStringLiteral("y"));
+    report.notTried(QStringList{QStringLiteral("E"), QStringLiteral("F")});
+    EXPECT_EQ(report.summary().toStdString(), "Written: A, B\nFailed: C (x); D (y)\nNot tried: E, F");
+    chinese.on();
+    EXPECT_EQ(report.summary().toStdString(), "已写入：A、B\n失败：C (x)；D (y)\n未尝试：E、F");
+}
+
+// A board state has one name: a status line ("Status> ...") names it as the
+// legend beside the tree does, in both languages.
+TEST(ChineseTerms, AStatusLineNamesABoardStateAsTheLegendDoes)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    for (const bool inChinese : {false, true}) {
+        chinese.set(inChinese);
+        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+        for (int code = 0; code <= RuvBoardStatusTable::kLastCode; ++code) {
+            const QString legend = RuvBoardStatusTable::legendText(code);
+            ASSERT_FALSE(legend.isEmpty()) << code;
+            EXPECT_TRUE(RuvBoardStatusTable::statusText(code).endsWith(QLatin1Char(' ') + legend))
+                << code << ": " << RuvBoardStatusTable::statusText(code).toStdString() << " / " << legend.toStdString();
+        }
+    }
+}
+
+// A menu entry names the window it opens as the window's title does.
+TEST(ChineseTerms, NodeMenuEntriesReadAsTheTitlesOfTheirWindows)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    QWidget parent;
+    const struct {
+        const char *entry;  // its source in the node menus
+        std::function<QWidget *()> make;
+    } windows[] = {
+        {"Net2 And &Gateway Manage...", [&] { return new RuvSntpSecondipManageDlg(&parent); }},
+        {"Re&set Components...", [&] { return new RuvResetComponentDialog(&parent); }},
+        {"&Watch All Span Status...", [&] { return new Ruv4000WatchAllSpanStatusDialog(&parent); }},
+    };
+    // A text without its mnemonic and ellipsis.
+    const auto name = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&(?!&)|\\.\\.\\.$"))).trimmed().toStdString();
+    };
+    for (const bool inChinese : {false, true}) {
+        chinese.set(inChinese);
+        for (const auto &w : windows) {
+            SCOPED_TRACE(std::string(w.entry) + (inChinese ? " in Chinese" : " in English"));
+            const std::unique_ptr<QWidget> window(w.make());
+            EXPECT_EQ(name(window->windowTitle()), name(krig::Chinese::text("RuvNodeContextMenu", w.entry)));
+        }
+    }
+}
+
+// The CIC watch counts circuits by the states its legend pictures: a count
+// is named as the state it counts.
+TEST(ChineseTerms, TheCicWatchNamesItsCountsAsItsLegendNamesTheStates)
+{
+    krig::Chinese chinese;
+    ASSERT_TRUE(chinese.loaded());
+    QWidget parent;
+    RuvSS7BrdSignalStackWatchAllCICGroupWidget watch(&parent);
+    for (const bool inChinese : {false, true}) {
+        chinese.set(inChinese);
+        SCOPED_TRACE(inChinese ? "in Chinese" : "in English");
+        // Idle, in busy and out busy: legend rows 0, 3 and 4.
+        for (const auto &[count, row] : {std::pair{CIC_WATCH_INFO::kIdle, 0}, std::pair{CIC_WATCH_INFO::kCallIn, 3},
+                                        std::pair{CIC_WATCH_INFO::kCallOut, 4}})
+            EXPECT_EQ(watch.countLabel(count)->text().toStdString(), watch.legendText(row)->text().toStdString());
+    }
 }
 
 // Two batch tools, two names: the node menu's runs block, unblock and

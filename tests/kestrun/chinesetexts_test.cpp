@@ -334,6 +334,29 @@ TEST_F(ChineseSignalBoardTest, TheDialogSwitchesAtOnceAndLeavesNoEnglish)
     EXPECT_EQ(Joined(krig::cutTexts(dialog->priPage())), "");
 }
 
+// A board state has one name in the window: the status line names the
+// chosen board's state as the legend row of its picture does.
+TEST_F(ChineseSignalBoardTest, TheStatusLineNamesABoardStateAsTheLegendDoes)
+{
+    // The states the legend pictures, top to bottom; row 0 is the empty slot.
+    const int legendStates[RuvSignalBrdCfgDlg::kLegendRows] = {0, 4, 1, 2, 3, 5, 6};
+    dialog = std::make_unique<Ruv6000SignalBrdCfgDlg>(&node0);
+    dialog->selectBoard(0);
+    dialog->execute();
+    for (const bool inChinese : {false, true}) {
+        chinese.set(inChinese);
+        for (int row = 1; row < RuvSignalBrdCfgDlg::kLegendRows; ++row) {
+            SCOPED_TRACE(std::to_string(row) + (inChinese ? " in Chinese" : " in English"));
+            node0.rSlots[0].brdStatus = legendStates[row];
+            dialog->selectBoard(0);
+            QCoreApplication::processEvents();
+            const QString status = dialog->statusLabel()->text();
+            const QString legend = dialog->legendText(row)->text();
+            EXPECT_TRUE(status.endsWith(QLatin1Char(' ') + legend)) << status.toStdString() << " / " << legend.toStdString();
+        }
+    }
+}
+
 // The dialog opened in one language and switched to the other: its legend,
 // trees and panes hold their texts as the dialog opened fresh in that
 // language does.

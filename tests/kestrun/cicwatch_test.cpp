@@ -247,9 +247,9 @@ TEST_F(CicWatchTest, TheDemoNodeShowsItsBoardsAndLiveCounts)
     auto w = makeWatch();
     w->show();
     EXPECT_EQ(w->pos(), QPoint(200, 120));
-    QStringList boards{"[0] Trunk Interface Board", "[1] Trunk Interface Board", "[2] Trunk Interface Board"};
+    QStringList boards{"[0]Trunk Interface Board", "[1]Trunk Interface Board", "[2]Trunk Interface Board"};
     for (int b : {8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 21, 22, 23, 24, 25, 26})
-        boards << QStringLiteral("[%1] Virtual SpanBoard").arg(b);
+        boards << QStringLiteral("[%1]Virtual Trunk Board").arg(b);
     EXPECT_EQ(boardTexts(*w), boards);
     ASSERT_NE(w->currentBoard(), nullptr);
     EXPECT_EQ(w->currentBoard()->brdNo, 0);
@@ -656,7 +656,7 @@ TEST_F(CicWatchTest, ALanguageChangeTranslatesAndKeepsWhatIsShown)
     EXPECT_FALSE(w->windowTitle().isEmpty());
     EXPECT_NE(w->statusText(1), english);
     EXPECT_FALSE(w->statusText(1).isEmpty());
-    EXPECT_NE(w->listedBoards().front()->text(0), "[0] Trunk Interface Board");
+    EXPECT_NE(w->listedBoards().front()->text(0), "[0]Trunk Interface Board");
     EXPECT_TRUE(w->listedBoards().front()->text(0).contains("[0]"));
     EXPECT_EQ(w->timeSlotEdit()->text(), "7");
     EXPECT_EQ(w->cellEdit(3)->text(), "2");

@@ -311,7 +311,7 @@ TEST_F(BoardMonitor, FirstTickLogsEveryFittedBoardOnce)
               {true, 1, 3, 1, 4, "DSP Board [1:3]Status:Working", 0},
               {true, 1, 5, 14, 1, "MGW_M3G [1:5]Status:Link failure", 2},
               {true, 1, 2, 4, 4, "SS7 Board [1:2]Status:Working", 0},
-              {false, 2, 0, 0, 5, "Mother Board[2]Status:Boot Failure[TFFS ER]", 2},
+              {false, 2, 0, 0, 5, "Mother Board[2]Status:Boot Failure[TFFS ERROR]", 2},
           });
     EXPECT_EQ(last[1][0], 4);
     EXPECT_EQ(last[1][1 + 3], 4);

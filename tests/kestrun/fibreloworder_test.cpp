@@ -246,7 +246,7 @@ TEST_F(FibreLowOrderTest, EachFibreGetsEightBoardsAnd63SpansBuiltOnce)
         ASSERT_EQ(page->spanItems().size(), 63);
         for (int b = 0; b < 8; ++b) {
             EXPECT_EQ(tree->topLevelItem(b), board(b));
-            EXPECT_EQ(board(b)->text(0), QStringLiteral("[%1]Fiber SpanBoard").arg(fibre == 1 ? 19 + b : 8 + b));
+            EXPECT_EQ(board(b)->text(0), QStringLiteral("[%1]Virtual Trunk Board").arg(fibre == 1 ? 19 + b : 8 + b));
             EXPECT_EQ(board(b)->childCount(), b == 7 ? 7 : 8);
             EXPECT_EQ(board(b)->isExpanded(), b == 0);
             EXPECT_EQ(board(b)->isSpanItem, 0u);
@@ -1145,7 +1145,7 @@ TEST_F(FibreLowOrderTest, ALanguageChangeKeepsTheChoicesAndNumbersTheBoardsByFib
     EXPECT_NE(page->statusLabel()->text(), QStringLiteral("Status> ") + stateShown);
     EXPECT_EQ(page->vc12NumberLabel()->text(), zh("RuvFiberLowOrderMappingPage", "VC-12 Number: %1").arg(5));
     EXPECT_NE(page->vc12NumberLabel()->text(), QStringLiteral("VC-12 Number: 5"));
-    EXPECT_EQ(board(0)->text(0), zh("RuvFiberLowOrderMappingPage", "[%1]Fiber SpanBoard").arg(19));
+    EXPECT_EQ(board(0)->text(0), zh("RuvSpanStatusReader", "[%1]Virtual Trunk Board").arg(19));
     EXPECT_EQ(span(5)->text(0), zh("RuvFiberLowOrderMappingPage", "[%1]Fiber Trunk Span >%2").arg(5).arg(5));
     EXPECT_EQ(page->virtualTrunkTree()->activateAction()->text(),
               zh("RuvFiberBrdVirtualTrunkTreeWidget", "&Activate"));
@@ -1230,7 +1230,7 @@ TEST_F(FibreLowOrderTest, TheShippedDemoShowsItsSeededStatesAndAnswersPressActiv
     dlg->tabWidget()->setCurrentWidget(page);
     EXPECT_TRUE(showsIcon(span(10), ":/images/workingok.bmp"));
     EXPECT_TRUE(showsIcon(span(12), ":/images/stop.bmp"));
-    EXPECT_EQ(board(0)->text(0), QStringLiteral("[19]Fiber SpanBoard"));
+    EXPECT_EQ(board(0)->text(0), QStringLiteral("[19]Virtual Trunk Board"));
 }
 
 }  // namespace

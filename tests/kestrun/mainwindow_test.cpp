@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QAbstractButton>
+#include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include <QHoverEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -111,6 +113,25 @@ protected:
     {
         QFile f(configFilePath);
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
+    }
+
+    // Help > About: the text its box shows, the box closed with its OK.
+    QString aboutText(QPointer<QWidget> *shownBox = nullptr)
+    {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QPointer<QWidget> box = QApplication::activeModalWidget();
+            if (shownBox)
+                *shownBox = box;
+            if (!box)
+                return;
+            if (auto *text = box->findChild<QLabel *>(QStringLiteral("aboutText")))
+                shown = text->text();
+            if (auto *ok = box->findChild<QPushButton *>())
+                ok->click();
+        });
+        window->about();
+        return shown;
     }
 
     OamMainWindow *open()
@@ -748,20 +769,39 @@ TEST_F(MainWindowTest, AboutBoxNamesTheConsoleAndItsVersion)
 {
     writeConfig("127.0.0.1", "9001", 0);
     window = open();
-    QString shown;
     QPointer<QWidget> box;
-    QTimer::singleShot(0, [&] {
-        box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        if (auto *text = box->findChild<QLabel *>(QStringLiteral("aboutText")))
-            shown = text->text();
-        if (auto *ok = box->findChild<QPushButton *>())
-            ok->click();
-    });
-    window->about();
+    const QString shown = aboutText(&box);
     EXPECT_TRUE(shown.contains(QStringLiteral("Kestrun Version: 3.1.8.26"))) << shown.toStdString();
     EXPECT_TRUE(box.isNull());  // deleted once closed
+}
+
+// The box in the console's language: the Chinese console names the version
+// in Chinese and writes the build date as Chinese does, with no English
+// month in it; the English console writes the English month.
+TEST_F(MainWindowTest, AboutBoxSpeaksTheConsolesLanguage)
+{
+    writeConfig("127.0.0.1", "9001", 0);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KESTRUN_QM_DIR "/oam_Chinese.qm"),
+                            translationDirPath + QStringLiteral("oam_Chinese.qm")));
+    window = open();
+    const QString built = QStringLiteral(__DATE__).simplified();
+    const QDate date = QLocale::c().toDate(built, QStringLiteral("MMM d yyyy"));
+    ASSERT_TRUE(date.isValid()) << built.toStdString();
+    const QString englishMonth = QLocale::c().monthName(date.month());
+    const QString shortMonth = QLocale::c().monthName(date.month(), QLocale::ShortFormat);
+
+    const QString english = aboutText();
+    EXPECT_TRUE(english.contains(QStringLiteral("Kestrun Version: 3.1.8.26"))) << english.toStdString();
+    EXPECT_TRUE(english.contains(englishMonth)) << english.toStdString();
+
+    window->chineseActionProc();
+    ASSERT_EQ(window->isChinese, 1);
+    const QString chinese = aboutText();
+    EXPECT_FALSE(chinese.contains(QStringLiteral("Version"))) << chinese.toStdString();
+    EXPECT_TRUE(chinese.contains(QStringLiteral("3.1.8.26"))) << chinese.toStdString();
+    EXPECT_FALSE(chinese.contains(shortMonth)) << chinese.toStdString();
+    EXPECT_TRUE(chinese.contains(QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day())))
+        << chinese.toStdString();
 }
 
 // ---- The end ---------------------------------------------------------------------

@@ -159,8 +159,9 @@ TEST(MotherBoardStatus, TextsByCode)
     const std::vector<std::pair<int, const char *>> texts = {
         {0, "Status> Uninstall"},       {255, "Status> Uninstall"},         {1, "Status> Link failure"},
         {2, "Status> User stoped"},     {3, "Status> Stoped"},              {4, "Status> Working"},
-        {5, "Status> TFFS Error"},      {6, "Status> Load App error"},      {7, "Status> Dsp chip fatal error"},
-        {8, "Status> Dsp chip read error"}, {9, "Status> Dsp chip read and fatal error"}, {10, "Status> Unknown"},
+        {5, "Status> Boot Failure[TFFS ERROR]"}, {6, "Status> Boot Failure[LOAD APP]"},
+        {7, "Status> DSP chip fatal error"},     {8, "Status> DSP chip read error"},
+        {9, "Status> DSP chip read and fatal error"}, {10, "Status> Unknown"},
         {254, "Status> Unknown"}};
     for (const auto &[code, text] : texts)
         EXPECT_EQ(RuvMotherBrdCfgDlg::statusText(code), text) << code;

@@ -175,7 +175,7 @@ TEST_F(ResourceBoardTest, SelectionShowsTheBoardsStatusVersionsAndSettings)
     auto *dialog = open<Ruv6000SubResourceBoardCfgDlg>(kXoipSlot);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("RUV6000 Resource Daughter Board Property(DSP/XOIP)"));
     EXPECT_EQ(dialog->nodeEdit()->text(), QStringLiteral("1"));
-    EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> Dsp chip fatal error"));
+    EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Status> DSP chip fatal error"));
     const GENERAL_PAGE_INFO &general = *dialog->generalPage()->generalPageInfo;
     EXPECT_EQ(general.hdVerEdit->text(), QStringLiteral("HD1.2"));
     EXPECT_EQ(general.fwVerEdit->text(), QStringLiteral("FW3.4.1"));

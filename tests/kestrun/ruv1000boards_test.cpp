@@ -679,7 +679,7 @@ TEST_F(Ruv1000BoardsTest, ALanguageChangeRetitlesBothDialogs)
     EXPECT_EQ(common->windowTitle(), zh("Ruv1000CommonBrdCfgDialog", "DSP/XOIP/PRI/SS7-Configure"));
     EXPECT_EQ(common->tabWidget()->tabText(3), zh("Ruv1000CommonBrdCfgDialog", "Mix"));
     // The selected board's status, not the empty line.
-    EXPECT_EQ(common->statusLabel()->text(), zh("RuvBoardStatusTable", "Status> Working"));
+    EXPECT_EQ(common->statusLabel()->text(), zh("RuvBoardStatusTable", "Status> %1").arg(zh("QObject", "Working")));
     // The span dialog shows the empty slot's tabs, both disabled.
     EXPECT_EQ(spans->tabWidget()->count(), 2);
     EXPECT_FALSE(spans->tabWidget()->isTabEnabled(0));
@@ -697,27 +697,30 @@ TEST_F(Ruv1000BoardsTest, ALanguageSwitchKeepsTheStatusOfTheSelectedBoard)
     seedAndLink();
     krig::Chinese chinese;
     ASSERT_TRUE(chinese.loaded());
-    const auto status = [](const char *source) { return krig::Chinese::text("RuvBoardStatusTable", source); };
+    // The status line of a state as the language now shows it.
+    const auto status = [](const char *state) {
+        return krig::Chinese::text("RuvBoardStatusTable", "Status> %1").arg(krig::Chinese::text("QObject", state));
+    };
     const struct {
         int model;
         int board;
         const char *status;
     } cases[] = {
-        {Ruv1000NodePropertyDlg::kRuv1000, kXoip, "Status> Working"},
-        {Ruv1000NodePropertyDlg::kRuv1000, kSs7, "Status> Stoped"},
-        {Ruv1000NodePropertyDlg::kRuv300, kDsp, "Status> Working"},
+        {Ruv1000NodePropertyDlg::kRuv1000, kXoip, "Working"},
+        {Ruv1000NodePropertyDlg::kRuv1000, kSs7, "Stoped"},
+        {Ruv1000NodePropertyDlg::kRuv300, kDsp, "Working"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.model * 10 + c.board);
         Ruv1000NodePropertyDlg *dlg = nodeDialog(c.model);
         dlg->executeCommonBrdDialog(c.board);
         Ruv1000CommonBrdCfgDialog *common = dlg->commonBoardDialog();
-        ASSERT_EQ(common->statusLabel()->text(), QString::fromLatin1(c.status));
+        ASSERT_EQ(common->statusLabel()->text(), QStringLiteral("Status> ") + QLatin1String(c.status));
         for (const bool toChinese : {true, false}) {
             chinese.set(toChinese);
             EXPECT_EQ(common->statusLabel()->text().toStdString(), status(c.status).toStdString());
         }
-        EXPECT_EQ(common->statusLabel()->text(), QString::fromLatin1(c.status));
+        EXPECT_EQ(common->statusLabel()->text(), QStringLiteral("Status> ") + QLatin1String(c.status));
         common->close();
     }
 }

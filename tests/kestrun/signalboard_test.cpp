@@ -160,8 +160,8 @@ TEST_F(SignalBoardTest, BothModelsBuildTheWindowWithItsLegendAndSplitter)
         RuvSignalBrdCfgDlg *dlg = make(node0, ruv6000);
         EXPECT_EQ(dlg->windowTitle(), "Signal board property(PRI/SS7/SIP)");
         EXPECT_EQ(dlg->minimumSize(), QSize(970, ruv6000 ? 700 : 730));
-        const QStringList legend{"Uninstall",          "Working", "Link failure", "User request stop", "Stoped",
-                                 "Boot failure[TFFS ERROR]", "Boot failure[LOAD APP ERROR]"};
+        const QStringList legend{"Uninstall",          "Working", "Link failure", "User stoped", "Stoped",
+                                 "Boot Failure[TFFS ERROR]", "Boot Failure[LOAD APP]"};
         for (int k = 0; k < RuvSignalBrdCfgDlg::kLegendRows; ++k) {
             EXPECT_EQ(dlg->legendText(k)->text(), legend[k]);
             EXPECT_EQ(dlg->legendText(k)->pos(), QPoint(25, 5 + 20 * k));
@@ -699,7 +699,8 @@ TEST_F(SignalBoardTest, ALanguageChangeKeepsTheTabsAndNamesTheFirstAgain)
     chinese.on();
     EXPECT_EQ(krig::tabTexts(dlg->tabWidget()).size(), 7);
     // The status line and the tree speak the new language at once.
-    EXPECT_EQ(dlg->statusLabel()->text(), krig::Chinese::text("RuvBoardStatusTable", "Status> Working"));
+    EXPECT_EQ(dlg->statusLabel()->text(), krig::Chinese::text("RuvBoardStatusTable", "Status> %1")
+                                              .arg(krig::Chinese::text("QObject", "Working")));
     EXPECT_EQ(dlg->boardItem(2)->text(0), zh("[%1]SIP Board").arg(2));
     EXPECT_NE(zh("[%1]SIP Board"), QStringLiteral("[%1]SIP Board"));
     EXPECT_NE(zh("Gneneral"), QStringLiteral("Gneneral"));

@@ -115,7 +115,7 @@ QString RuvGetAllBoardAndSecondPortIpThread::boardBlock(int node, int board, int
 void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int boardType)
 {
     // Each board asks both while the run's pass lasts; a read that fails
-    // (or that the pass leaves out) shows its reason, not empty values.
+    // shows its reason (one the pass left out: not asked), not empty values.
     RuvRefreshPassGuard guard;
     QString block = headLine(node, board, boardType);
     COM_BOARD_INFO info{};
@@ -127,7 +127,7 @@ void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int b
         // errorText's text belongs to this thread.
         block += reportText(QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread",
                                               "Error: get board information failure [%1]!\n"))
-                     .arg(errorText(guard.lastError()));
+                     .arg(errorText(RuvRefreshPassGuard::failureReason()));
     }
     // A closed window asks nothing more: the board is told as far as read.
     if (!stop_.load()) {
@@ -140,7 +140,7 @@ void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int b
         else
             block += reportText(QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread",
                                                   "Error: get second port failure [%1]!\n"))
-                         .arg(errorText(guard.lastError()));
+                         .arg(errorText(RuvRefreshPassGuard::failureReason()));
     }
     emit sendCurrentMessage(block);
 }

@@ -26,6 +26,7 @@
 #include "ss7/ruvhdlc_statedlg.h"
 #include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvwritereport.h"
 
@@ -80,9 +81,10 @@ QString DchName(const PRI_SPAN_D_CHANNEL_CFG_INFO &info)
 }
 
 // The reason of the last failed request to node (that the node was removed, when it was).
+// A call the gate left out after a time-out reads as not asked.
 QString LastErrorText(unsigned char node)
 {
-    return nodeErrorText(node, OAM_sr_lasterr());
+    return nodeErrorText(node, RuvRefreshPassGuard::failureReason());
 }
 
 }  // namespace

@@ -124,6 +124,32 @@ TEST_F(AllBoardReportTest, EveryBoardInSlotOrderOneBlockEachWithEmptySecondPortW
     EXPECT_EQ(received(mcsim::kMtGetNet2Cfg), 2u);
 }
 
+// A board read that times out is told so; the boards after it in the run
+// were not asked, and their blocks say that rather than blame a time-out.
+TEST_F(AllBoardReportTest, BoardsNotAskedAfterATimeOutAreToldAsNotAsked)
+{
+    prepareOneNode();
+    link();
+    OAM_sr_settimeout(300);
+    ASSERT_EQ(rig.control("silence 1407 1").rfind("ok", 0), 0u);
+    RuvGetAllBoardAndSeconPortIpDlg dlg(owner.get());
+    dlg.show();
+    ASSERT_NO_FATAL_FAILURE(finish(dlg));
+    EXPECT_EQ(received(mcsim::kMtGetBrdInfo), 1u);
+    EXPECT_EQ(received(mcsim::kMtGetNet2Cfg), 0u);
+    const QStringList lines = dlg.textView()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9) << dlg.textView()->toPlainText().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("[0:*:BT_MB]"));
+    EXPECT_EQ(lines[1], QStringLiteral("Error: get board information failure [%1]!").arg(errorText(-4096)));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Error: get second port failure ["))) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QStringLiteral("[0:3:BT_DSP]"));
+    EXPECT_EQ(lines[6], QStringLiteral("[0:1:BT_SS7]"));
+    for (int line : {2, 4, 5, 7, 8}) {
+        EXPECT_TRUE(lines[line].contains(QStringLiteral("not asked"))) << lines[line].toStdString();
+        EXPECT_FALSE(lines[line].contains(errorText(-4096))) << lines[line].toStdString();
+    }
+}
+
 TEST_F(AllBoardReportTest, ABlockTakesBoardTextsAsTheyAreAndANodeListFailureIsOneLine)
 {
     // Without a link the node list fails: one line with the reason.

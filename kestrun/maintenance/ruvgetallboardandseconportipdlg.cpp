@@ -49,8 +49,9 @@ const char *headFormat(int boardType)
     }
 }
 
-bool reportedInCSlot(uint8_t type) { return type == 1 || type == 2 || type == 14; }
-bool reportedInRSlot(uint8_t type) { return type == 3 || type == 4 || type == 6; }
+// A board of a type the report names, in whichever slot group: the RUV1000
+// and RUV300 carry their SIP, PRI and SS7 boards in C-slots.
+bool reported(uint8_t type) { return type != 0 && headFormat(type) != nullptr; }
 
 }  // namespace
 
@@ -174,10 +175,10 @@ void RuvGetAllBoardAndSecondPortIpThread::run()
             continue;
         reportBoard(node, 0, 0);
         for (int s = 0; s < OAM_CSLOT_NUM && !stop_.load(); ++s)
-            if (reportedInCSlot(cSlots[s]))
+            if (reported(cSlots[s]))
                 reportBoard(node, s, cSlots[s]);
         for (int s = 0; s < OAM_RSLOT_NUM && !stop_.load(); ++s)
-            if (reportedInRSlot(rSlots[s]))
+            if (reported(rSlots[s]))
                 reportBoard(node, s, rSlots[s]);
     }
     emit stopMyself();

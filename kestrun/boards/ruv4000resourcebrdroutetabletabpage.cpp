@@ -163,7 +163,7 @@ void Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath(bool)
     // Nothing deleted: the routes and their count stay as read, the choice too.
     if (!deleted.isEmpty())
         readAgain();
-    const QString routes = deleted.join(QStringLiteral(", "));
+    const QString routes = deleted.join(listSeparator());
     report.tell(tr("Info:[Board# %1]successful to delete route[%2]!").arg(info.brdNo).arg(routes),
                 tr("Error:[Board# %1]failed to delete routes!").arg(info.brdNo));
 }

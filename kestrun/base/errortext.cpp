@@ -258,6 +258,8 @@ const ReasonRow *RowOf(int code)
 bool IsMcResult(int code) { return code >= INT16_MIN && code <= INT16_MAX; }
 
 const char kMcRefused[] = QT_TRANSLATE_NOOP("QObject", "Reason: Refused by the MC with result %1 (0x%2)");
+const char kNotAsked[] =
+    QT_TRANSLATE_NOOP("QObject", "Reason: not asked, as the MC had not answered an earlier request.");
 }  // namespace
 
 const QString &errorText(int code)
@@ -272,6 +274,8 @@ const QString &errorText(int code)
     } else if (code == RuvNetworkChanges::kGone) {
         text = QCoreApplication::translate("QObject", "Reason: %1 is no longer in the MC's list; nothing was sent")
                    .arg(RuvNetworkChanges::refused().text());
+    } else if (code == kErrNotAsked) {
+        text = QCoreApplication::translate("QObject", kNotAsked);
     } else if (const ReasonRow *row = RowOf(code)) {
         text = QCoreApplication::translate("QObject", row->text);
     } else if (IsMcResult(code)) {
@@ -289,8 +293,9 @@ const QString &errorText(int code)
 
 const QString &nodeErrorText(unsigned char node, int code)
 {
-    // Telvord's own codes (the link lost, a time-out) say more than the node list.
-    const bool ownCode = code >= -4096 && code <= -4092;
+    // Telvord's own codes (the link lost, a time-out) and a call not made
+    // say more than the node list.
+    const bool ownCode = (code >= -4096 && code <= -4092) || code == kErrNotAsked;
     const RuvConsoleHost *host = consoleHost();
     if (code == 0 || ownCode || !host || !host->nodeRemoved(node))
         return errorText(code);
@@ -314,7 +319,8 @@ const QString &transferEndText(int result, bool cancelled)
 QString bareErrorText(int code)
 {
     const QString &text = errorText(code);
-    const bool own = code == RuvNetworkChanges::kChangedSinceRead || code == RuvNetworkChanges::kGone;
+    const bool own =
+        code == RuvNetworkChanges::kChangedSinceRead || code == RuvNetworkChanges::kGone || code == kErrNotAsked;
     const ReasonRow *row = own ? nullptr : RowOf(code);
     const char *source = own ? "Reason:" : row ? row->text : IsMcResult(code) ? kMcRefused : nullptr;
     // The operators' leads, odd spellings too ("eason:", "Reasonv:").

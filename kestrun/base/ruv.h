@@ -125,6 +125,11 @@ const QString &localIpAddress();
 
 // ---- Error texts ----------------------------------------------------------------
 
+// The console's own code for a call it did not make: an earlier call of
+// the same pass timed out, so the MC was not asked
+// (RuvRefreshPassGuard::failureReason). Outside the MC's 16-bit results.
+constexpr int kErrNotAsked = -70100;
+
 // Translated reason of an API error code (per-thread result text).
 const QString &errorText(int code);
 // The reason of a request to node that failed with code: that the node was

@@ -12,10 +12,13 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "boards/ruvboardreader.h"
 #include "boards/ruvcallresult.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
 #include "ruv.h"
+#include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 #include "telvord.h"
 
 Ruv4000ResourceBrdRouteTableTabPage::Ruv4000ResourceBrdRouteTableTabPage(QWidget *parent) : QWidget(parent)
@@ -131,10 +134,11 @@ void Ruv4000ResourceBrdRouteTableTabPage::addRoutePath(bool)
         errorMsgBoxText(tr("Error:Invalid Gateway!"));
         return;
     }
-    showCallResult(OAM_com_appendroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF,
-                                       toConsole(destination).constData(), toConsole(gateway).constData()),
-                   tr("Error: add IP route(%1, %2)failure [%3]!").arg(destination, gateway),
-                   tr("Info: add IP route(%1, %2)success").arg(destination, gateway));
+    const int rc = OAM_com_appendroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF,
+                                       toConsole(destination).constData(), toConsole(gateway).constData());
+    if (showCallResult(rc, tr("Error: add IP route(%1, %2)failure [%3]!").arg(destination, gateway),
+                       tr("Info: add IP route(%1, %2)success").arg(destination, gateway)))
+        readAgain();
 }
 
 void Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath(bool)
@@ -144,30 +148,36 @@ void Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath(bool)
     const ROUTE_PAGE_INFO &info = *routePageInfo;
     // Each route by its own index on the board, not by its row.
     const QList<int> indexes = info.routeTable->selectedRouteIndexes();
-    QString summary;
-    bool failed = false;
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    report.setDoneText(tr("Deleted: %1"));
+    QStringList deleted;
     // From the highest index down, so the routes still to go keep theirs.
     for (auto it = indexes.crbegin(); it != indexes.crend(); ++it) {
-        selectedRouteIndex_ = static_cast<unsigned char>(*it);
-        const int index = selectedRouteIndex_;
-        if (OAM_com_delroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF, selectedRouteIndex_,
-                             selectedRouteIndex_) != 0) {
-            failed = true;
-            summary += tr("Error:[Board# %1]failed to delete route[%2]!%3\n")
-                           .arg(info.brdNo)
-                           .arg(index)
-                           .arg(errorText(OAM_sr_lasterr()));
-        } else {
-            summary += tr("Info:[Board# %1]successful to delete route[%2]!\n").arg(info.brdNo).arg(index);
-        }
+        const auto index = static_cast<unsigned char>(*it);
+        const auto remove = [&] {
+            return OAM_com_delroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF, index, index);
+        };
+        if (report.attempt(tr("route[%1]").arg(index), remove))
+            deleted << QString::number(index);
     }
-    // Each route's line says how it went; a refusal makes the box an error.
-    if (failed)
-        reportFailureText(summary);
-    else
-        infoMsgBoxText(summary);
-    storeClickedRoutePathIndex(-1);
-    info.routeTable->clearRouteTable();
+    // Nothing deleted: the routes and their count stay as read, the choice too.
+    if (!deleted.isEmpty())
+        readAgain();
+    const QString routes = deleted.join(listSeparator());
+    report.tell(tr("Info:[Board# %1]successful to delete route[%2]!").arg(info.brdNo).arg(routes),
+                tr("Error:[Board# %1]failed to delete routes!").arg(info.brdNo));
+}
+
+void Ruv4000ResourceBrdRouteTableTabPage::readAgain()
+{
+    // The board's routes changed: the list and its count are read anew.
+    // Read or not, what showed before is no longer the board's.
+    const ROUTE_PAGE_INFO &info = *routePageInfo;
+    RuvRefreshPassGuard guard;
+    RuvBoardReader::showRoutes(guard, info.nodeNo, info.brdNo, info.brdType, *this,
+                               RuvBoardReader::OnCountFailure::KeepTable);
+    if (!routesRead_)
+        showNoRoutes();
 }
 
 void Ruv4000ResourceBrdRouteTableTabPage::retranslateUi()

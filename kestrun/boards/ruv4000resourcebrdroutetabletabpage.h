@@ -1,6 +1,7 @@
 // The route table tab: the owning dialog fills the table and the size
 // field for the board it shows (RuvBoardReader::showRoutes); the page adds a
-// route to a board whose routes it shows or deletes the selected ones.
+// route to a board whose routes it shows or deletes the selected ones, and
+// then reads the board's routes again.
 #ifndef KESTRUN_RUV4000RESOURCEBRDROUTETABLETABPAGE_H
 #define KESTRUN_RUV4000RESOURCEBRDROUTETABLETABPAGE_H
 
@@ -55,6 +56,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // After a route was added or deleted.
+    void readAgain();
+
     unsigned char selectedRouteIndex_ = 255;
     bool routesRead_ = false;
     RuvSetGate *addGate_ = nullptr;

@@ -49,8 +49,9 @@ const char *headFormat(int boardType)
     }
 }
 
-bool reportedInCSlot(uint8_t type) { return type == 1 || type == 2 || type == 14; }
-bool reportedInRSlot(uint8_t type) { return type == 3 || type == 4 || type == 6; }
+// A board of a type the report names, in whichever slot group: the RUV1000
+// and RUV300 carry their SIP, PRI and SS7 boards in C-slots.
+bool reported(uint8_t type) { return type != 0 && headFormat(type) != nullptr; }
 
 }  // namespace
 
@@ -115,7 +116,7 @@ QString RuvGetAllBoardAndSecondPortIpThread::boardBlock(int node, int board, int
 void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int boardType)
 {
     // Each board asks both while the run's pass lasts; a read that fails
-    // (or that the pass leaves out) shows its reason, not empty values.
+    // shows its reason (one the pass left out: not asked), not empty values.
     RuvRefreshPassGuard guard;
     QString block = headLine(node, board, boardType);
     COM_BOARD_INFO info{};
@@ -127,7 +128,7 @@ void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int b
         // errorText's text belongs to this thread.
         block += reportText(QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread",
                                               "Error: get board information failure [%1]!\n"))
-                     .arg(errorText(guard.lastError()));
+                     .arg(errorText(RuvRefreshPassGuard::failureReason()));
     }
     // A closed window asks nothing more: the board is told as far as read.
     if (!stop_.load()) {
@@ -140,7 +141,7 @@ void RuvGetAllBoardAndSecondPortIpThread::reportBoard(int node, int board, int b
         else
             block += reportText(QT_TRANSLATE_NOOP("RuvGetAllBoardAndSecondPortIpThread",
                                                   "Error: get second port failure [%1]!\n"))
-                         .arg(errorText(guard.lastError()));
+                         .arg(errorText(RuvRefreshPassGuard::failureReason()));
     }
     emit sendCurrentMessage(block);
 }
@@ -174,10 +175,10 @@ void RuvGetAllBoardAndSecondPortIpThread::run()
             continue;
         reportBoard(node, 0, 0);
         for (int s = 0; s < OAM_CSLOT_NUM && !stop_.load(); ++s)
-            if (reportedInCSlot(cSlots[s]))
+            if (reported(cSlots[s]))
                 reportBoard(node, s, cSlots[s]);
         for (int s = 0; s < OAM_RSLOT_NUM && !stop_.load(); ++s)
-            if (reportedInRSlot(rSlots[s]))
+            if (reported(rSlots[s]))
                 reportBoard(node, s, rSlots[s]);
     }
     emit stopMyself();

@@ -32,7 +32,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvlineeditdelegate.h"
-#include "widgets/ruvmcgate.h"
+#include "widgets/ruvrefreshpassguard.h"
 
 namespace {
 
@@ -455,8 +455,7 @@ void RuvSntpSecondipManageDlg::addRow(unsigned char node, const RuvListedBoard &
 
 void RuvSntpSecondipManageDlg::readFailed(const SNTP_TABLE_ROW &row, const char *what)
 {
-    const QString reason = RuvMcGate::lastCallLeftOut() ? tr("not asked: the MC did not answer a read before")
-                                                        : errorText(OAM_sr_lasterr());
+    const QString reason = errorText(RuvRefreshPassGuard::failureReason());
     readFailures_ << tr("[%1:N=%2:B=%3] %4 [%5]")
                          .arg(row.typeLabel->text(), QString::number(row.nodeNo), QString::number(row.brdNo), tr(what),
                               reason);

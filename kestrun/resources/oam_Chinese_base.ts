@@ -875,5 +875,9 @@
         <source>; </source>
         <translation>；</translation>
     </message>
+    <message>
+        <source>Reason: not asked, as the MC had not answered an earlier request.</source>
+        <translation>原因：未询问，因MC未应答此前的请求。</translation>
+    </message>
 </context>
 </TS>

@@ -185,18 +185,6 @@
         <translation>确认删除？</translation>
     </message>
     <message>
-        <source>Error:[Board# %1]failed to delete route[%2]!%3
-</source>
-        <translation>错误：[板号 %1]删除路由[%2]失败！%3
-</translation>
-    </message>
-    <message>
-        <source>Info:[Board# %1]successful to delete route[%2]!
-</source>
-        <translation>提示：[板号 %1]删除路由[%2]成功！
-</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -219,6 +207,22 @@
     <message>
         <source>No</source>
         <translation>序号</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>已删除：%1</translation>
+    </message>
+    <message>
+        <source>route[%1]</source>
+        <translation>路由[%1]</translation>
+    </message>
+    <message>
+        <source>Info:[Board# %1]successful to delete route[%2]!</source>
+        <translation>提示：[板号 %1]删除路由[%2]成功！</translation>
+    </message>
+    <message>
+        <source>Error:[Board# %1]failed to delete routes!</source>
+        <translation>错误：[板号 %1]删除路由失败！</translation>
     </message>
 </context>
 <context>

@@ -724,10 +724,6 @@
         <translation>网关</translation>
     </message>
     <message>
-        <source>not asked: the MC did not answer a read before</source>
-        <translation>未读取：MC未应答之前的读取</translation>
-    </message>
-    <message>
         <source>[%1:N=%2:B=%3] %4 [%5]</source>
         <translation>[%1:N=%2:B=%3] %4 [%5]</translation>
     </message>

@@ -202,6 +202,10 @@
         <source>Error: [Board#%1] get D-Channel list failure [%2]!</source>
         <translation>错误：[板号%1] 获取D通道列表失败 [%2]！</translation>
     </message>
+    <message>
+        <source>Error: failed to read the HDLC state @PRI(%1.%2.%3) [%4]!</source>
+        <translation>错误：读取HDLC状态@PRI(%1.%2.%3)失败 [%4]！</translation>
+    </message>
 </context>
 <context>
     <name>RuvSIPBrdSIPstackTabPage</name>

@@ -12,6 +12,7 @@
 #include "ruv.h"
 #include "ruvnetworkchanges.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvrefreshpassguard.h"
 
 namespace {
 
@@ -605,7 +606,7 @@ void CRuvNodeInfo::refreshAll()
 void CRuvNodeInfo::GetCurrtempdetvalue()
 {
     // One pass for all nodes: a silent MC costs one time-out, the nodes
-    // after it are not asked (their readings fail with the time-out).
+    // after it are not asked (their readings fail as not asked).
     const RuvMcPass pass(RuvMcGate::Kind::Periodic, [this] { return stopRequested.load() != 0; });
     ++temperatureReadsBegun;
     for (unsigned char n = 0; n < kMaxNodes; ++n) {
@@ -620,7 +621,7 @@ void CRuvNodeInfo::GetCurrtempdetvalue()
             ++telvordCalls;
             if (OAM_mb_getcurrtempdetvalue(n, 255, kTempValues, values, &count, logFlag()) != 0) {
                 t.valid = 0;
-                error = OAM_sr_lasterr();
+                error = RuvRefreshPassGuard::failureReason();
             } else {
                 t.valid = 1;
                 t.count = std::min<uint8_t>(count, kTempValues);
@@ -647,7 +648,7 @@ NODE_TEMP_ALARM_CFG *CRuvNodeInfo::refreshTempAlarmCfgs()
         ++telvordCalls;
         if (OAM_mb_gettempalarmcfg(n, kTempValues, c.cfgs, &c.count, logFlag()) != 0) {
             c.valid = 0;
-            errors[n] = OAM_sr_lasterr();
+            errors[n] = RuvRefreshPassGuard::failureReason();
         }
         // The MC may report more detectors than the block holds; readers
         // walk cfgs up to count.

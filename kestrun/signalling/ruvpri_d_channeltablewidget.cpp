@@ -26,6 +26,7 @@
 #include "ss7/ruvhdlc_statedlg.h"
 #include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvwritereport.h"
 
@@ -80,9 +81,10 @@ QString DchName(const PRI_SPAN_D_CHANNEL_CFG_INFO &info)
 }
 
 // The reason of the last failed request to node (that the node was removed, when it was).
+// A call the gate left out after a time-out reads as not asked.
 QString LastErrorText(unsigned char node)
 {
-    return nodeErrorText(node, OAM_sr_lasterr());
+    return nodeErrorText(node, RuvRefreshPassGuard::failureReason());
 }
 
 }  // namespace
@@ -586,14 +588,21 @@ void RuvPri_D_ChannelTableWidget::defaultActionProc(bool)
 void RuvPri_D_ChannelTableWidget::ok_HDLC_StateActionProc(bool)
 {
     // Nothing to ask about before a row's configuration was read.
+    if (!haveCurrent_)
+        return;
+    const auto named = [this](const QString &text) {
+        const int channel = current_.cfg.ch.brdno * 8 + current_.cfg.ch.spanno;
+        return text.arg(current_.priNodeNo).arg(current_.priBrdNo).arg(channel);
+    };
     HM_HDLC_STAT stat{};
-    if (haveCurrent_ && OAM_com_hdlcstat(current_.priNodeNo, current_.priBrdNo, 3, current_.cfg.ch.spanno, &stat,
-                                         static_cast<uint8_t>(log2FileFlag)) == 0)
-        hdlcDlg_->showCounters(tr("Signal Channel HDLC State @PRI(%1.%2.%3)")
-                                   .arg(current_.priNodeNo)
-                                   .arg(current_.priBrdNo)
-                                   .arg(current_.cfg.ch.brdno * 8 + current_.cfg.ch.spanno),
-                               stat);
+    // Counters not read are not shown, neither empty nor those of before.
+    if (OAM_com_hdlcstat(current_.priNodeNo, current_.priBrdNo, 3, current_.cfg.ch.spanno, &stat,
+                         static_cast<uint8_t>(log2FileFlag)) != 0) {
+        const QString reason = LastErrorText(current_.priNodeNo);
+        reportFailureText(named(tr("Error: failed to read the HDLC state @PRI(%1.%2.%3) [%4]!")).arg(reason));
+        return;
+    }
+    hdlcDlg_->showCounters(named(tr("Signal Channel HDLC State @PRI(%1.%2.%3)")), stat);
     hdlcDlg_->exec();
 }
 

@@ -27,6 +27,12 @@ public:
     // The error a caller reports for its last call: -4096 once the pass
     // timed out, else OAM_sr_lasterr().
     int lastError() const;
+
+    // Why the calling thread's last call failed, for errorText: kErrNotAsked
+    // when the gate left it out (the pass timed out on an earlier call),
+    // else lastError(). A reader tells a time-out only of the call that
+    // waited for it. Any thread; the pass need not be a guard's.
+    static int failureReason();
 };
 
 #endif

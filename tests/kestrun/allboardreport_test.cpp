@@ -124,6 +124,68 @@ TEST_F(AllBoardReportTest, EveryBoardInSlotOrderOneBlockEachWithEmptySecondPortW
     EXPECT_EQ(received(mcsim::kMtGetNet2Cfg), 2u);
 }
 
+// The RUV1000 and RUV300 carry their SIP, PRI and SS7 boards in C-slots:
+// each is read and reported as such a board of another node is, in slot
+// order after the mother board.
+TEST_F(AllBoardReportTest, TheSignallingBoardsInTheCSlotsOfTheSmallNodesAreReported)
+{
+    const auto node = [&](uint8_t number, uint8_t type, std::map<SlotAddr, mcsim::Board> boards) {
+        mcsim::Node n = *rig.mc.network().node(0);
+        n.number = number;
+        n.type = type;
+        n.ip = "192.168.10.2" + std::to_string(number);
+        n.boards = std::move(boards);
+        n.boardCtl = {};
+        return n;
+    };
+    const auto of = [](uint8_t type) { return mcsim::Board{type, mcsim::kBrdWorking, 0}; };
+    ASSERT_TRUE(rig.mc.network().replaceAll(
+        {node(2, mcsim::kRuv1000,
+              {{SlotAddr{SlotGroup::C, 1}, of(mcsim::kBrdSip)}, {SlotAddr{SlotGroup::C, 4}, of(mcsim::kBrdPri)}}),
+         node(3, mcsim::kRuv300, {{SlotAddr{SlotGroup::C, 5}, of(mcsim::kBrdSs7)}})},
+        {}, {}));
+    link(2);
+    RuvGetAllBoardAndSeconPortIpDlg dlg(owner.get());
+    dlg.show();
+    ASSERT_NO_FATAL_FAILURE(finish(dlg));
+    const QString mask = QStringLiteral("255.255.255.0");
+    const QString want =
+        QStringList{block(QStringLiteral("[2:*:BT_MB]"), 2, 0, 0, QStringLiteral("10.2.0.1"), mask),
+                    block(QStringLiteral("[2:1:BT_SIP]"), 2, 1, mcsim::kBrdSip, QStringLiteral("10.2.6.2"), mask),
+                    block(QStringLiteral("[2:4:BT_PRI]"), 2, 4, mcsim::kBrdPri),
+                    block(QStringLiteral("[3:*:BT_MB]"), 3, 0, 0, QStringLiteral("10.3.0.1"), mask),
+                    block(QStringLiteral("[3:5:BT_SS7]"), 3, 5, mcsim::kBrdSs7)}
+            .join(QLatin1Char('\n'));
+    EXPECT_EQ(dlg.textView()->toPlainText().toStdString(), want.toStdString());
+    EXPECT_EQ(received(mcsim::kMtGetBrdInfo), 5u);
+}
+
+// A board read that times out is told so; the boards after it in the run
+// were not asked, and their blocks say that rather than blame a time-out.
+TEST_F(AllBoardReportTest, BoardsNotAskedAfterATimeOutAreToldAsNotAsked)
+{
+    prepareOneNode();
+    link();
+    OAM_sr_settimeout(300);
+    ASSERT_EQ(rig.control("silence 1407 1").rfind("ok", 0), 0u);
+    RuvGetAllBoardAndSeconPortIpDlg dlg(owner.get());
+    dlg.show();
+    ASSERT_NO_FATAL_FAILURE(finish(dlg));
+    EXPECT_EQ(received(mcsim::kMtGetBrdInfo), 1u);
+    EXPECT_EQ(received(mcsim::kMtGetNet2Cfg), 0u);
+    const QStringList lines = dlg.textView()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9) << dlg.textView()->toPlainText().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("[0:*:BT_MB]"));
+    EXPECT_EQ(lines[1], QStringLiteral("Error: get board information failure [%1]!").arg(errorText(-4096)));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Error: get second port failure ["))) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QStringLiteral("[0:3:BT_DSP]"));
+    EXPECT_EQ(lines[6], QStringLiteral("[0:1:BT_SS7]"));
+    for (int line : {2, 4, 5, 7, 8}) {
+        EXPECT_TRUE(lines[line].contains(QStringLiteral("not asked"))) << lines[line].toStdString();
+        EXPECT_FALSE(lines[line].contains(errorText(-4096))) << lines[line].toStdString();
+    }
+}
+
 TEST_F(AllBoardReportTest, ABlockTakesBoardTextsAsTheyAreAndANodeListFailureIsOneLine)
 {
     // Without a link the node list fails: one line with the reason.

@@ -820,7 +820,7 @@ TEST_F(BoardManageTest, EachReadThatFailsLeavesItsCellsEmptyAndTheWindowSaysWhy)
     lines = boxes.shown[0].text.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[1], QStringLiteral("[MB:N=0:B=0] Net2 [%1]").arg(errorText(-4096)));
-    EXPECT_EQ(lines[2], QStringLiteral("[MB:N=0:B=0] SNTP [not asked: the MC did not answer a read before]"));
+    EXPECT_EQ(lines[2], QStringLiteral("[MB:N=0:B=0] SNTP [%1]").arg(errorText(kErrNotAsked)));
     for (const SNTP_TABLE_ROW *r : dlg.rowList())
         EXPECT_TRUE(r->net2IpItem->text().isEmpty() && r->sntpIntervalItem->text().isEmpty() &&
                     r->gatewayItem->text().isEmpty());

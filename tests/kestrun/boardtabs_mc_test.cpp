@@ -613,20 +613,22 @@ TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Confirm to delete?"));
     EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Info);
-    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info:[Board# 1]successful to delete route[3]!\n"
-                                                  "Info:[Board# 1]successful to delete route[1]!\n"));
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info:[Board# 1]successful to delete route[3, 1]!"));
     // 3 went first: deleting 1 first would have taken 10.0.4.0 as the new 3.
     const auto routes = settings(0, BRD_TYPE_XOIP, 1).routes;
     ASSERT_EQ(routes.size(), 3u);
     EXPECT_EQ(routes[0].to, "10.0.0.0");
     EXPECT_EQ(routes[1].to, "10.0.2.0");
     EXPECT_EQ(routes[2].to, "10.0.4.0");
-    EXPECT_EQ(table->rowCount(), 0);
+    // Read again: the routes left, none of them chosen.
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->routeRows()[1].destination->text(), QStringLiteral("10.0.2.0"));
+    EXPECT_EQ(page.routePageInfo->routeTableSizeEdit->text(), QStringLiteral("3"));
     EXPECT_FALSE(page.deleteButton()->isEnabled());
     EXPECT_EQ(page.selectedRouteIndex(), 255);
 
-    // A failed delete carries its reason and the loop goes on; the box is an error.
-    loadRoutes();
+    // A failed delete carries its reason and the loop goes on; the box is
+    // an error naming what went and what did not.
     clickRow(0, Qt::LeftButton, Qt::NoModifier);
     clickRow(2);
     mcsim::Script refuse;
@@ -638,8 +640,13 @@ TEST_F(RouteTabTest, DeletesSelectedRowsFromTheLastWithOneSummary)
     page.deleteButton()->click();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
-    EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error:[Board# 1]failed to delete route[2]!")));
-    EXPECT_TRUE(boxes.shown[1].text.endsWith(QStringLiteral("\nInfo:[Board# 1]successful to delete route[0]!\n")));
+    const QString told = boxes.shown[1].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Error:[Board# 1]failed to delete routes!\nDeleted: route[0]\n"
+                                               "Failed: route[2] (Reason:")))
+        << told.toStdString();
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->routeRows()[1].destination->text(), QStringLiteral("10.0.4.0"));
+    EXPECT_EQ(table->selectedRouteIndexes(), QList<int>{1});  // the route not deleted stays chosen
 }
 
 // The owning dialog refills the table every 2 s: the routes the operator
@@ -717,7 +724,7 @@ TEST_F(RouteTabTest, DeleteTakesTheRoutesOwnIndexNotItsRow)
     EXPECT_EQ(routes[0].to, "10.0.0.0");
     EXPECT_EQ(routes[1].to, "10.0.2.0");
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info:[Board# 1]successful to delete route[1]!\n"));
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info:[Board# 1]successful to delete route[1]!"));
 }
 
 // "Confirm to delete?" answered with Return: Cancel is its default.
@@ -764,7 +771,10 @@ TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)
     }
     ASSERT_FALSE(settings(0, BRD_TYPE_XOIP, 1).routes.empty());
     EXPECT_EQ(settings(0, BRD_TYPE_XOIP, 1).routes.back().to, "10.9.0.0");
-    EXPECT_EQ(page.routePageInfo->routeTable->rowCount(), 0);  // shown at the next load
+    // Read again at once: the list and its count as the MC holds them.
+    const size_t held = settings(0, BRD_TYPE_XOIP, 1).routes.size();
+    EXPECT_EQ(page.routePageInfo->routeTable->rowCount(), static_cast<int>(held));
+    EXPECT_EQ(page.routePageInfo->routeTableSizeEdit->text(), QString::number(held));
 
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtAddRoute;

@@ -47,14 +47,14 @@ protected:
     }
 
     // Links the device model to the stand-in MC and waits until it shows
-    // the RUV6000's mother board working.
-    void link()
+    // the node's mother board working (node 0: the RUV6000's).
+    void link(int node = 0)
     {
         CRuvDevManager *manager = window->devManager;
         manager->setPollPeriodMs(50);
         manager->setMcAddress(rig.host(), rig.port());
         ASSERT_EQ(manager->connectToMc(1), 1);
-        ASSERT_TRUE(waitFor([&] { return boards(0).exist && boards(0).mbStatus == mcsim::kBrdWorking; }));
+        ASSERT_TRUE(waitFor([&] { return boards(node).exist && boards(node).mbStatus == mcsim::kBrdWorking; }));
     }
 
     // Waits until the view shows each node's item as working and the device

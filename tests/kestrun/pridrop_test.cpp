@@ -313,6 +313,32 @@ TEST_F(PriDropTest, SpansThatCannotCarryADChannel)
     }
 }
 
+// A whole trunk board dropped on an MC that leaves the first span's state
+// unanswered: one time-out, told for that span; the spans after it were
+// not asked, and their lines say so rather than blame a time-out.
+TEST_F(PriDropTest, SpansAfterATimeOutAreToldAsNotAsked)
+{
+    DchItem *t0 = boardItem(&tree, 0, 0);
+    OAM_sr_settimeout(300);
+    ASSERT_EQ(rig.control("silence 143B 1").rfind("ok", 0), 0u);
+    const size_t asked = received(mcsim::kMtMbGetSpanStatus);
+    press({t0});
+    krig::BoxRecorder boxes;
+    EXPECT_FALSE(drop());
+    EXPECT_EQ(received(mcsim::kMtMbGetSpanStatus), asked + 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QStringList lines = boxes.shown[0].text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 8) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Error: span(0.0.0) state not read! for [%1] !").arg(errorText(-4096)));
+    for (int s = 1; s < 8; ++s) {
+        EXPECT_TRUE(lines[s].startsWith(QStringLiteral("Error: span(0.0.%1) state not read! for [").arg(s)))
+            << lines[s].toStdString();
+        EXPECT_TRUE(lines[s].contains(QStringLiteral("not asked"))) << lines[s].toStdString();
+        EXPECT_FALSE(lines[s].contains(errorText(-4096))) << lines[s].toStdString();
+    }
+    EXPECT_TRUE(modelSpans().empty());
+}
+
 TEST_F(PriDropTest, VirtualBoardSpanIsAddedOnItsOwnNumber)
 {
     DchItem *virtualBoard = boardItem(&tree, 0, 19);

@@ -608,18 +608,22 @@ TEST_F(PriTabTest, ARefusedStateReadStopsSaveAndDefaultWithTheReason)
     EXPECT_EQ(received(mcsim::kMtModifyDch), 0u);
 }
 
-TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
+// The HDLC state window shows counters read now, or does not open: before
+// any row was read nothing is asked; a refused read is told with the MC's
+// reason, the D-channel named, and no window shows the counters of before.
+TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannelOrWhyNot)
 {
     qRegisterMetaType<const PRI_SPAN_D_CHANNEL_CFG_INFO *>();
     RuvHDLC_StateDlg *dlg = table()->hdlcDialog();
-    // Before any row was read: the dialog opens empty and nothing is asked.
+    krig::BoxRecorder boxes;
     {
+        // A window run would have been closed by the watch before the call returned.
         krig::OnShown close(dlg, [dlg] { dlg->reject(); });
         table()->ok_HDLC_StateActionProc(false);
-        EXPECT_TRUE(close.fired());
+        EXPECT_FALSE(close.fired());
     }
-    EXPECT_TRUE(dlg->valueField(0)->text().isEmpty());
     EXPECT_EQ(received(mcsim::kMtTransX), 0u);
+    EXPECT_TRUE(boxes.shown.empty());
 
     setDchs({{1, 2, 16, 0, 0, 34, 4}});
     refresh();
@@ -629,20 +633,25 @@ TEST_F(PriTabTest, HdlcStateShowsTheClickedDChannel)
     {
         krig::OnShown close(dlg, [dlg] { dlg->reject(); });
         table()->ok_HDLC_StateActionProc(false);
+        EXPECT_TRUE(close.fired());
     }
     EXPECT_EQ(dlg->heading()->text(), "Signal Channel HDLC State @PRI(0.0.10)");
     for (int k = 0; k < RuvHDLC_StateDlg::kCounters; ++k)
         EXPECT_EQ(dlg->valueField(k)->text(), QString::number(k + 1 + 2)) << k;  // first read of channel 2
+    EXPECT_TRUE(boxes.shown.empty());
 
-    // A failed read still opens the dialog, with the last values.
-    mcsim::Script fail;
-    fail.mt = mcsim::kMtTransX;
-    fail.ret = -1;
-    rig.mc.script(fail);
-    krig::OnShown close(dlg, [dlg] { dlg->reject(); });
-    table()->ok_HDLC_StateActionProc(false);
-    EXPECT_TRUE(close.fired());
-    EXPECT_EQ(dlg->valueField(16)->text(), QString::number(17 + 2));
+    ASSERT_EQ(rig.control("refuse 1411 7").rfind("ok", 0), 0u);
+    const size_t asked = received(mcsim::kMtTransX);
+    {
+        krig::OnShown close(dlg, [dlg] { dlg->reject(); });
+        table()->ok_HDLC_StateActionProc(false);
+        EXPECT_FALSE(close.fired());
+    }
+    EXPECT_EQ(received(mcsim::kMtTransX), asked + 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("@PRI(0.0.10)"))) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(errorText(7))) << boxes.shown[0].text.toStdString();
 }
 
 // ---- under the console's main window ---------------------------------------------------------

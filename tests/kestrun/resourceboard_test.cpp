@@ -19,6 +19,7 @@
 #include <functional>
 #include <tuple>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "language_rig.h"
@@ -297,6 +298,75 @@ TEST_F(ResourceBoardTest, RoutesNotReadShowNoneAndAddNothing)
     dialog->selectBoard(kDspSlot);
     EXPECT_EQ(routes.routeTable->rowCount(), 1);
     EXPECT_TRUE(page->addButton()->isEnabled());
+}
+
+// A delete or add changes the board's routes: the list and its count show
+// what the MC holds after it. A refused delete tells the MC's reason and
+// leaves both as read, the choice too.
+TEST_F(ResourceBoardTest, RouteWritesLeaveTheListAndItsCountAsTheMcHoldsThem)
+{
+    const auto seed = [this](std::vector<mcsim::Route> routes) {
+        rig.mc.network().updateNode(kNode, [&](mcsim::Node &n) {
+            mcsim::BoardSettingsOf(n.boardCtl, kNode, mcsim::kBrdDsp, kDspSlot).routes = routes;
+        });
+    };
+    seed({{"203.0.113.0", "192.0.2.1"}, {"198.51.100.0", "192.0.2.1"}, {"192.0.2.128", "192.0.2.1"}});
+    auto *dialog = open(kDspSlot);
+    Ruv4000ResourceBrdRouteTableTabPage *page = dialog->routePage();
+    dialog->tabWidget()->setCurrentWidget(page);
+    const ROUTE_PAGE_INFO &info = *page->routePageInfo;
+    // "count|destination,destination,..."
+    const auto shown = [&] {
+        QStringList rows;
+        for (const ROUTE_ROW &r : info.routeTable->routeRows())
+            rows << r.destination->text();
+        return (info.routeTableSizeEdit->text() + QLatin1Char('|') + rows.join(QLatin1Char(','))).toStdString();
+    };
+    const auto held = [&] {
+        const std::optional<mcsim::Node> node = rig.mc.network().node(kNode);
+        std::string out;
+        for (const mcsim::Route &r : node->boardCtl.boards.at({mcsim::kBrdDsp, kDspSlot}).routes)
+            out += (out.empty() ? "" : ",") + r.to;
+        return out;
+    };
+    ASSERT_EQ(shown(), "3|203.0.113.0,198.51.100.0,192.0.2.128");
+    RuvSubBoardRoutePathTableWidget *table = info.routeTable;
+    const QPoint at(table->columnViewportPosition(1) + 5, table->rowViewportPosition(1) + 3);
+    const auto choose = [&] { QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at); };
+    choose();
+    ASSERT_EQ(table->selectedRouteIndexes(), QList<int>{1});
+
+    mc("refuse 140B 7");
+    page->deleteButton()->click();
+    EXPECT_EQ(received(mcsim::kMtDelRoute), 1u);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[1].text.contains(errorText(7))) << boxes.shown[1].text.toStdString();
+    EXPECT_EQ(shown(), "3|203.0.113.0,198.51.100.0,192.0.2.128");
+    EXPECT_EQ(table->selectedRouteIndexes(), QList<int>{1});
+    EXPECT_TRUE(page->deleteButton()->isEnabled());
+
+    // The operator's Refresh shows the same; the route goes now.
+    dialog->refreshButton()->click();
+    EXPECT_EQ(shown(), "3|203.0.113.0,198.51.100.0,192.0.2.128");
+    boxes.shown.clear();
+    choose();
+    page->deleteButton()->click();
+    EXPECT_EQ(received(mcsim::kMtDelRoute), 2u);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Info);
+    EXPECT_EQ(held(), "203.0.113.0,192.0.2.128");
+    EXPECT_EQ(shown(), "2|203.0.113.0,192.0.2.128");
+    EXPECT_FALSE(page->deleteButton()->isEnabled());
+
+    info.destinationEdit->setText(QStringLiteral("10.9.0.0"));
+    info.gatewayEdit->setText(QStringLiteral("192.0.2.1"));
+    boxes.shown.clear();
+    page->addButton()->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
+    EXPECT_EQ(held(), "203.0.113.0,192.0.2.128,10.9.0.0");
+    EXPECT_EQ(shown(), "3|203.0.113.0,192.0.2.128,10.9.0.0");
 }
 
 TEST_F(ResourceBoardTest, ABoardUnderResetIsNotAsked)

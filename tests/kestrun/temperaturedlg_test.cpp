@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -473,6 +474,36 @@ TEST_F(TemperatureDlgTest, ASilentRefreshCostsOneTimeOutAndShowsNoOldReadingAsCu
     EXPECT_EQ(received(mcsim::kMtGetTempValue), asked + 1);
     ASSERT_TRUE(krig::waitFor([&] { return rows(table) == std::vector<std::string>{"1||||", "4||||"}; }))
         << rows(table).back();
+}
+
+// The one time-out of a refresh is told for the node whose read it was; the
+// nodes after it were not asked, and the log says that of them.
+TEST_F(TemperatureDlgTest, NodesNotAskedAfterATimeOutAreToldAsNotAsked)
+{
+    prepareNodes();
+    window->temperatureDlg->show();
+    RuvTemperatureDlg *dlg = window->temperatureDlg;
+    const std::vector<std::string> read = {"1|50|51|52|53", "4|95|40|41|42"};
+    ASSERT_TRUE(krig::waitFor([&] { return rows(dlg->table()) == read; }));
+    // The reason logged for a node: "" while none is.
+    const auto reason = [&](int node) {
+        const QRegularExpression failure(
+            QStringLiteral("failed to get node\\[%1\\][^\\[]* temperatures \\[([^\\]]*)\\]").arg(node));
+        for (const QString &line : window->moduleStateMsgList)
+            if (const QRegularExpressionMatch m = failure.match(line); m.hasMatch())
+                return m.captured(1);
+        return QString();
+    };
+
+    OAM_sr_settimeout(300);
+    ASSERT_EQ(rig.control("silence 1542 1").rfind("ok", 0), 0u);
+    const size_t asked = received(mcsim::kMtGetTempValue);
+    dlg->refreshButton()->click();
+    ASSERT_TRUE(krig::waitFor([&] { return !reason(1).isEmpty() && !reason(4).isEmpty(); }));
+    EXPECT_EQ(received(mcsim::kMtGetTempValue), asked + 1);
+    EXPECT_EQ(reason(1), errorText(-4096));
+    EXPECT_TRUE(reason(4).contains(QStringLiteral("not asked"))) << reason(4).toStdString();
+    EXPECT_NE(reason(4), errorText(-4096));
 }
 
 TEST_F(TemperatureDlgTest, ALanguageChangeKeepsWhatTheOperatorTyped)

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QEvent>
@@ -333,6 +334,10 @@ void RuvSntpSecondipManageDlg::closeEvent(QCloseEvent *event)
         // link's loss), then the progress window's loop ends.
         runWorker_->stopMyself();
         runWorker_->wait();
+        // Its last lines, the end line among them, reach the progress
+        // window now: a close that reaches it later (Close All) must not
+        // ask to stop a run that is over.
+        QCoreApplication::sendPostedEvents(runProgress_, QEvent::MetaCall);
         runProgress_->done(QDialog::Rejected);
     }
     if (busy_ > 0) {

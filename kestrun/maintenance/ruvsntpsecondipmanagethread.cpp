@@ -297,7 +297,17 @@ void RuvProgressWarnDlg::closeEvent(QCloseEvent *event)
         RuvDialog::closeEvent(event);
         return;
     }
-    if (warningMsgBoxText(tr("Warning: Stop the current operation?")) == QMessageBox::Ok) {
+    const bool stop = warningMsgBoxText(tr("Warning: Stop the current operation?")) == QMessageBox::Ok;
+    if (finishedFlg_) {
+        // The run ended while the question was open: nothing is left to
+        // stop, and OK closes the window as it was asked to.
+        if (stop)
+            RuvDialog::closeEvent(event);
+        else
+            event->ignore();
+        return;
+    }
+    if (stop) {
         emit stopMyThread();
         closeRequested_ = true;
     }

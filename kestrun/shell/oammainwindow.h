@@ -292,6 +292,10 @@ private:
     // failure: a failure without it is a refusal (or an unanswered
     // registration), not a lost link.
     bool linkAccepted_ = false;
+    // Link failures being handled (nested when a window that closes asks),
+    // and a link-up that came meanwhile and waits for them.
+    int linkFailing_ = 0;
+    bool linkUpWaiting_ = false;
     bool loginOpen = false;
 
     // What the status bar and the title say, by its tr() source and the

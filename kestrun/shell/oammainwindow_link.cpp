@@ -97,6 +97,13 @@ void OamMainWindow::setMcIp()
 void OamMainWindow::sarnik_mc_link_ok()
 {
     linkAccepted_ = true;
+    // The newer link's link-up, come while a failure's windows close (one
+    // of them asking the operator): the rest of that failure would undo
+    // it, so it takes effect once the failure is done.
+    if (linkFailing_ > 0) {
+        linkUpWaiting_ = true;
+        return;
+    }
     // The view may run the login dialog; a link failure handled meanwhile
     // makes this link-up stale.
     const unsigned generation = linkGeneration;
@@ -110,21 +117,32 @@ void OamMainWindow::sarnik_mc_link_ok()
 
 void OamMainWindow::sarnik_mc_link_failure()
 {
-    ++linkGeneration;
-    workView->sarnik_mc_link_failure();
-    devManager->SetMcConnectFlg(false);
+    const unsigned generation = ++linkGeneration;
+    // A link-up still waiting was for the link this failure ends.
+    linkUpWaiting_ = false;
     // Telvord reports a link that never came up, an MC that refused the
     // console or left its registration unanswered, as it reports a lost one.
     const bool accepted = std::exchange(linkAccepted_, false);
-    if (accepted) {
-        showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("MC DisConnected!"));
-    } else {
-        showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("Not Accepted By MC!"));
-        logFailureText(tr("Error: the MC [%1:%2] did not accept the console: it refused it or left its registration "
-                          "unanswered. A refusing MC is not asked again until MC IP Config's OK or the next start.")
-                           .arg(mcAddress().at(0), mcAddress().at(1)));
+    // The windows close first: one may ask the operator, and events run
+    // meanwhile (the new link's link-up among them).
+    ++linkFailing_;
+    workView->sarnik_mc_link_failure();
+    // A newer failure handled meanwhile has told how the link stands.
+    if (generation == linkGeneration) {
+        devManager->SetMcConnectFlg(false);
+        if (accepted) {
+            showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("MC DisConnected!"));
+        } else {
+            showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("Not Accepted By MC!"));
+            logFailureText(tr("Error: the MC [%1:%2] did not accept the console: it refused it or left its "
+                              "registration unanswered. A refusing MC is not asked again until MC IP Config's OK or "
+                              "the next start.")
+                               .arg(mcAddress().at(0), mcAddress().at(1)));
+        }
+        showStatus(apiStateLabel, apiStateText_, QT_TR_NOOP("OAM  API  UnInitialize!"));
     }
-    showStatus(apiStateLabel, apiStateText_, QT_TR_NOOP("OAM  API  UnInitialize!"));
+    if (--linkFailing_ == 0 && std::exchange(linkUpWaiting_, false))
+        sarnik_mc_link_ok();
 }
 
 void OamMainWindow::UserLogin(bool isMcConnect)

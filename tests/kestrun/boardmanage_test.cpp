@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QThread>
 
 #include <functional>
 #include <string>
@@ -164,6 +166,44 @@ protected:
         item->setWorking(true);
         item->setActive();
         menu->applyPopupStates();
+    }
+
+    // Node 0's manager, opened from menu (its current module set), every
+    // row chosen as Ctrl+A chooses them.
+    void openManagerWithEveryRow(RuvNodeContextMenu *menu, QPointer<RuvSntpSecondipManageDlg> &manager)
+    {
+        menu->action(RuvNodeContextMenu::EntryNet2Gateway)->trigger();
+        const QList<RuvSntpSecondipManageDlg *> managers = hiddenParent.findChildren<RuvSntpSecondipManageDlg *>();
+        ASSERT_EQ(managers.size(), 1);
+        manager = managers.first();
+        ASSERT_EQ(manager->rowList().size(), 7);
+        manager->table()->setFocus();
+        QTest::keyClick(manager->table(), Qt::Key_A, Qt::ControlModifier);
+        ASSERT_EQ(manager->table()->selectedRows().size(), 7);
+    }
+
+    // Drops the link once the MC has got a message of type mt, checking
+    // from the loop that runs while the timer lives.
+    void dropOnceReceived(QTimer &dropper, uint16_t mt)
+    {
+        QObject::connect(&dropper, &QTimer::timeout, [this, &dropper, mt] {
+            if (received(mt) == 0)
+                return;
+            dropper.stop();
+            rig.control("drop");
+        });
+        dropper.start(5);
+    }
+
+    // The window closed at the link's loss is deleted.
+    static bool waitGone(const QPointer<RuvSntpSecondipManageDlg> &manager)
+    {
+        return krig::waitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return manager.isNull();
+            },
+            krig::kDeadlineMs);
     }
 
     // Red message-log lines holding part.
@@ -994,6 +1034,27 @@ protected:
         return out;
     }
 
+    // The SNTP set after `skip` others is answered 1.5 s late: the run waits there.
+    void answerLate(uint32_t skip)
+    {
+        mcsim::Script late;
+        late.mt = mcsim::kMtSetSntp;
+        late.skip = skip;
+        late.times = 1;
+        late.delay = std::chrono::milliseconds(1500);
+        rig.mc.script(late);
+    }
+
+    // As the manager wires them: the worker's lines to the window, its Stop to the worker.
+    static void wire(Thread &worker, RuvProgressWarnDlg &progress)
+    {
+        QObject::connect(&worker, &Thread::sendCurrentMessage, &progress,
+                         QOverload<const QString &, int>::of(&RuvProgressWarnDlg::updateWarnInfo),
+                         Qt::QueuedConnection);
+        QObject::connect(&progress, &RuvProgressWarnDlg::stopMyThread, &worker, &Thread::stopMyself,
+                         Qt::DirectConnection);
+    }
+
     QList<RuvSntpWorkRow> demoRows() const
     {
         QList<RuvSntpWorkRow> rows = {workRow(0, 1, 2, "XOIP"), workRow(0, 1, 4, "SS7"), workRow(0, 0, 1, "DSP"),
@@ -1158,19 +1219,12 @@ TEST_F(BoardWorkerTest, StopDuringTheThirdOfFiveRowsEndsAfterItAndTheWindowClose
     ASSERT_NO_FATAL_FAILURE(linkAll());
     QList<RuvSntpWorkRow> rows = demoRows().mid(0, 5);
     // The third row's answer comes late: the run waits there.
-    mcsim::Script late;
-    late.mt = mcsim::kMtSetSntp;
-    late.skip = 2;
-    late.times = 1;
-    late.delay = std::chrono::milliseconds(1500);
-    rig.mc.script(late);
+    answerLate(2);
 
     Thread worker;
     RuvProgressWarnDlg progress;
     progress.setProgressRange(rows.size());
-    QObject::connect(&worker, &Thread::sendCurrentMessage, &progress,
-            QOverload<const QString &, int>::of(&RuvProgressWarnDlg::updateWarnInfo), Qt::QueuedConnection);
-    QObject::connect(&progress, &RuvProgressWarnDlg::stopMyThread, &worker, &Thread::stopMyself, Qt::DirectConnection);
+    wire(worker, progress);
     worker.setParameters(rows, Thread::Sntp, false);
     progress.show();
     EXPECT_EQ(progress.button()->text(), QStringLiteral("Stop"));
@@ -1213,17 +1267,11 @@ TEST_F(BoardWorkerTest, StopDuringTheThirdOfFiveRowsEndsAfterItAndTheWindowClose
 TEST_F(BoardWorkerTest, ACloseAnsweredOkStopsTheRunAndTheWindowClosesItselfAtTheEndLine)
 {
     ASSERT_NO_FATAL_FAILURE(linkAll());
-    mcsim::Script late;
-    late.mt = mcsim::kMtSetSntp;
-    late.times = 1;
-    late.delay = std::chrono::milliseconds(1500);
-    rig.mc.script(late);
+    answerLate(0);
     Thread worker;
     RuvProgressWarnDlg progress;
     progress.setProgressRange(3);
-    QObject::connect(&worker, &Thread::sendCurrentMessage, &progress,
-            QOverload<const QString &, int>::of(&RuvProgressWarnDlg::updateWarnInfo), Qt::QueuedConnection);
-    QObject::connect(&progress, &RuvProgressWarnDlg::stopMyThread, &worker, &Thread::stopMyself, Qt::DirectConnection);
+    wire(worker, progress);
     worker.setParameters(demoRows().mid(0, 3), Thread::Sntp, false);
     progress.show();
     worker.start();
@@ -1249,6 +1297,37 @@ TEST_F(BoardWorkerTest, ACloseAnsweredOkStopsTheRunAndTheWindowClosesItselfAtThe
     EXPECT_TRUE(empty.messageView()->toPlainText().endsWith(QStringLiteral("Setting Gateway Stop!")));
     EXPECT_EQ(empty.button()->text(), QStringLiteral("Close"));
     EXPECT_EQ(empty.progressCount(), 0);
+}
+
+// The run ends while the stop question is open: nothing is left to stop.
+// OK closes the window as it was asked to; Cancel keeps it, showing the end.
+TEST_F(BoardWorkerTest, AStopQuestionTheRunEndsUnderOnlyDecidesWhetherTheWindowCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    for (const int answer : {int(QMessageBox::Ok), int(QMessageBox::Cancel)}) {
+        SCOPED_TRACE(answer);
+        answerLate(0);
+        Thread worker;
+        RuvProgressWarnDlg progress;
+        wire(worker, progress);
+        bool stopAsked = false;
+        QObject::connect(&progress, &RuvProgressWarnDlg::stopMyThread, [&] { stopAsked = true; });
+        worker.setParameters(demoRows().mid(0, 1), Thread::Sntp, false);
+        progress.show();
+        const size_t sent = received(mcsim::kMtSetSntp);
+        worker.start();
+        ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtSetSntp) == sent + 1; }));
+        boxes.answer = answer;
+        bool endedUnderIt = false;
+        boxes.onBox = [&] { endedUnderIt = krig::waitFor([&] { return progress.finished(); }); };
+        QTest::keyClick(&progress, Qt::Key_Escape);
+        boxes.onBox = nullptr;
+        EXPECT_TRUE(endedUnderIt);
+        EXPECT_TRUE(worker.wait(krig::kDeadlineMs));
+        EXPECT_FALSE(stopAsked);
+        EXPECT_EQ(progress.isVisible(), answer == QMessageBox::Cancel);
+        EXPECT_FALSE(progress.messageView()->toPlainText().contains(QStringLiteral("Window Closing...")));
+    }
 }
 
 TEST_F(BoardManageTest, SetNet2AsksTheForcedQuestionAndItsAnswerOnlyDecidesThePing)
@@ -1353,40 +1432,78 @@ TEST_F(BoardManageTest, ALinkLostDuringARunClosesTheManagerOnlyAfterItsWorkerSto
     OAM_sr_settimeout(3000);
     RuvNodeContextMenu *menu = window->workView->ruv6000Menu();
     ASSERT_NO_FATAL_FAILURE(placeNode0(menu));
-    menu->action(RuvNodeContextMenu::EntryNet2Gateway)->trigger();
-    const QList<RuvSntpSecondipManageDlg *> managers = hiddenParent.findChildren<RuvSntpSecondipManageDlg *>();
-    ASSERT_EQ(managers.size(), 1);
-    QPointer<RuvSntpSecondipManageDlg> manager(managers.first());
-    ASSERT_EQ(manager->rowList().size(), 7);
-    manager->table()->setFocus();
-    QTest::keyClick(manager->table(), Qt::Key_A, Qt::ControlModifier);
-    ASSERT_EQ(manager->table()->selectedRows().size(), 7);
+    QPointer<RuvSntpSecondipManageDlg> manager;
+    ASSERT_NO_FATAL_FAILURE(openManagerWithEveryRow(menu, manager));
 
     // The first board's Set gets no answer; the link goes while the
     // progress window's loop waits for it.
     ASSERT_EQ(rig.control("silence 1403 always").rfind("ok", 0), 0u);
     QTimer dropper;
-    QObject::connect(&dropper, &QTimer::timeout, [&] {
-        if (received(mcsim::kMtSetSntp) == 0)
-            return;
-        dropper.stop();
-        rig.control("drop");
-    });
-    dropper.start(5);
+    dropOnceReceived(dropper, mcsim::kMtSetSntp);
     manager->table()->sntpAction()->trigger();  // the real progress window
     dropper.stop();
 
     // Nothing after the silent board was sent, and the window went.
     EXPECT_EQ(received(mcsim::kMtSetSntp), 1u);
-    ASSERT_TRUE(krig::waitFor(
-        [&] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return manager.isNull();
-        },
-        krig::kDeadlineMs));
+    ASSERT_TRUE(waitGone(manager));
     // The message log says how the run ended, with the link's loss.
     EXPECT_EQ(redLines(QStringLiteral("Setting SNTP parameters... ended as its window closed [Reason: LinkLost.]")),
               1);
+}
+
+// A Set Net2 run from node 0's own item, every row chosen; the link drops
+// while the run waits on the silent first board, and Telvord registers
+// again at once. The worker is held at the next board's ping until the
+// loss has been handed on to the console, so the window closes before the
+// run's end line arrives. A question asked meanwhile is answered (Escape)
+// only after the new link's link-up has reached the console, as an
+// operator answers seconds later. The console keeps the link it has:
+// connected, the network drawn, node 0's menu open to it; and no question
+// is asked about a run its window has already ended.
+TEST_F(BoardManageTest, ALinkUpThatComesWhileTheLostLinksRunEndsIsKept)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    OAM_sr_settimeout(3000);
+    RuvResWorkView *view = window->workView;
+    RuvNodeContextMenu *menu = view->ruv6000Menu();
+    ASSERT_TRUE(waitForWorkingNodes({0}));
+    view->setCurrentModule(nodeItem(0));
+    menu->applyPopupStates();
+    QPointer<RuvSntpSecondipManageDlg> manager;
+    ASSERT_NO_FATAL_FAILURE(openManagerWithEveryRow(menu, manager));
+
+    const krig::LinkWatch links(window.get());
+    // No address answers a ping; the pings after the loss wait for it.
+    setPinger([&](const char *) {
+        if (received(mcsim::kMtSetNet2Cfg) > 0) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!links.lossHandedOn() && waited.elapsed() < krig::kDeadlineMs)
+                QThread::msleep(1);
+        }
+        return -1;
+    });
+
+    ASSERT_EQ(rig.control("silence 1420 always").rfind("ok", 0), 0u);
+    QTimer dropper;
+    dropOnceReceived(dropper, mcsim::kMtSetNet2Cfg);
+    boxes.answer = QMessageBox::Cancel;  // Escape: not forced, and no stop
+    const QString stopQuestion = QStringLiteral("Warning: Stop the current operation?");
+    boxes.onBox = [&] {
+        if (boxes.shown.back().text == stopQuestion)
+            krig::waitFor([&] { return links.ups() > 0; });
+    };
+    manager->table()->net2Action()->trigger();
+    dropper.stop();
+    boxes.onBox = nullptr;
+
+    EXPECT_TRUE(links.lossHandedOn());
+    ASSERT_TRUE(waitGone(manager));
+    EXPECT_EQ(redLines(QStringLiteral("Setting second net interface parameters... ended as its window closed")), 1);
+    EXPECT_EQ(boxes.count(stopQuestion), 0);
+
+    ASSERT_TRUE(krig::waitFor([&] { return links.ups() > 0; }));
+    expectLinkShown(0, menu);
 }
 
 TEST_F(BoardManageTest, ALanguageChangeKeepsTheChoiceAndWhatIsSent)

@@ -7,12 +7,16 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "families.h"
+#include "oameventprocessor.h"
 #include "ruvdevmanager.h"
 #include "ruvresetboardcontext.h"
+#include "topology/ruvnodecontextmenu.h"
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
 #include "widgets/ruvmcgate.h"
@@ -82,6 +86,23 @@ protected:
         return nullptr;
     }
 
+    // The console shows a link up, as after a connect: the view, the
+    // device model and the status bar say connected, and the node's item
+    // is back with its menu open to it (an entry that needs the link).
+    void expectLinkShown(int node, RuvNodeContextMenu *menu) const
+    {
+        RuvResWorkView *view = window->workView;
+        EXPECT_TRUE(waitForWorkingNodes({node}));
+        EXPECT_TRUE(view->mcConnected());
+        EXPECT_EQ(window->devManager->mcConnected.load(), 1);
+        EXPECT_EQ(window->mcStateLabel->text().toStdString(), "MC Connected!");
+        EXPECT_EQ(window->apiStateLabel->text().left(21).toStdString(), "OAM  API  Initialize[");
+        ASSERT_NE(nodeItem(node), nullptr);
+        view->setCurrentModule(nodeItem(node));
+        menu->applyPopupStates();
+        EXPECT_TRUE(menu->action(RuvNodeContextMenu::EntryNet2Gateway)->isEnabled());
+    }
+
     NODE_BOARD_INFO boards(int node) const
     {
         return window->devManager->nodeInfo->boardSnapshot(static_cast<unsigned char>(node));
@@ -132,6 +153,46 @@ protected:
         const std::string reply = rig.control(line);
         ASSERT_EQ(reply.rfind("ok", 0), 0u) << line << ": " << reply;
     }
+};
+
+// The event thread's link signals as the main window gets them, watched
+// from after its own connections: ups() counts the link-ups its slot has
+// had (each queued after the slot's), lossHandedOn() is true once a link
+// failure has been handed on to it (set on the event thread). Made after
+// the main window; the watch ends with this object.
+class LinkWatch {
+public:
+    explicit LinkWatch(QObject *mainWindow) : state_(std::make_shared<State>())
+    {
+        OamEventProcessor *events = OamEventProcessor::instance();
+        std::shared_ptr<State> state = state_;
+        up_ = QObject::connect(events->eventProcessor(), &EventProcessor::SARNIK_MC_LINKOK, mainWindow,
+                               [state] { ++state->ups; }, Qt::QueuedConnection);
+        down_ = QObject::connect(events->eventProcessor(), &EventProcessor::SARNIK_MC_LINKFAIL,
+                                 events->eventProcessor(), [state] { state->lossHandedOn = true; },
+                                 Qt::DirectConnection);
+        OamEventProcessor::releaseInstance();
+    }
+    ~LinkWatch()
+    {
+        QObject::disconnect(up_);
+        QObject::disconnect(down_);
+    }
+    LinkWatch(const LinkWatch &) = delete;
+    LinkWatch &operator=(const LinkWatch &) = delete;
+
+    int ups() const { return state_->ups.load(); }
+    bool lossHandedOn() const { return state_->lossHandedOn.load(); }
+
+private:
+    struct State {
+        std::atomic<int> ups{0};
+        std::atomic<bool> lossHandedOn{false};
+    };
+    // Shared with the connections' functors: a call already queued when
+    // the watch ends finds it alive.
+    std::shared_ptr<State> state_;
+    QMetaObject::Connection up_, down_;
 };
 
 // A board operation's end as the MC's event brings it (no span).

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "topology/ruvresourcemodule.h"
 #include "topology/ruvresworkview.h"
 #include "units/ruvsetnodeparamterdlg.h"
+#include "widgets/ruvdialog.h"
 
 namespace {
 
@@ -236,6 +238,60 @@ TEST_F(ReconnectTest, NodesAndUnitsStandWhereTheyStoodAfterEachReconnect)
         ASSERT_TRUE(krig::waitFor([&] { return places().size() == shown; }));
         EXPECT_EQ(places(), before);
     }
+}
+
+// A window that asks before it closes (it holds input not saved) is open
+// when the link drops; Telvord registers again at once. The question is
+// answered only after the new link's link-up has reached the console, as
+// an operator answers seconds later: the console keeps that link, the
+// network drawn, node 0's menu open to it, the status bar saying so. When
+// that link is lost too and the MC refuses the console before the answer,
+// the later failure's word stands.
+TEST_F(ReconnectTest, ALinkUpThatComesWhileAClosingWindowAsksIsKept)
+{
+    class Unsaved : public RuvDialog {
+    protected:
+        bool holdsUnsaved() const override { return true; }
+    };
+    link();
+    ASSERT_TRUE(waitForWorkingNodes({0}));
+    const krig::LinkWatch links(window.get());
+    const auto mcState = [&] { return window->mcStateLabel->text().toStdString(); };
+    // Drops the link under an open Unsaved window; inBox() runs while its
+    // question is open and says whether what it waited for came.
+    const auto dropUnderQuestion = [&](const std::function<bool()> &inBox) {
+        Unsaved dialog;
+        dialog.setModal(true);
+        dialog.show();
+        boxes.shown.clear();
+        bool cameInBox = false;
+        boxes.onBox = [&] { cameInBox = inBox(); };
+        EXPECT_EQ(rig.control("drop").rfind("ok", 0), 0u);
+        EXPECT_TRUE(krig::waitFor([&] { return !dialog.isVisible(); }));
+        boxes.onBox = nullptr;
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Warning: the window holds input that is not saved. Close the "
+                                                      "window and discard it?"));
+        EXPECT_TRUE(cameInBox);
+    };
+    RuvResWorkView *view = window->workView;
+
+    dropUnderQuestion([&] { return krig::waitFor([&] { return links.ups() == 1; }); });
+    ASSERT_NO_FATAL_FAILURE(expectLinkShown(0, view->ruv6000Menu()));
+
+    dropUnderQuestion([&] {
+        if (!krig::waitFor([&] { return links.ups() == 2; }))
+            return false;
+        EXPECT_EQ(rig.control("register refuse").rfind("ok", 0), 0u);
+        EXPECT_EQ(rig.control("drop").rfind("ok", 0), 0u);
+        return krig::waitFor([&] { return mcState() == "Not Accepted By MC!"; });
+    });
+    EXPECT_EQ(mcState(), "Not Accepted By MC!");
+    EXPECT_EQ(window->apiStateLabel->text().toStdString(), "OAM  API  UnInitialize!");
+    EXPECT_FALSE(view->mcConnected());
+    EXPECT_EQ(window->devManager->mcConnected.load(), 0);
+    EXPECT_TRUE(view->moduleList().isEmpty());
+    EXPECT_EQ(window->moduleStateMsgList.filter(QStringLiteral("did not accept the console")).size(), 1);
 }
 
 }  // namespace

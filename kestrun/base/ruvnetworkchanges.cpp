@@ -14,6 +14,8 @@ std::atomic<quint64> sequence_{0};
 std::atomic<quint64> changedAt_[RuvUnit::count()];
 // 0 unknown, 1 listed, 2 not listed, 3 created here and not listed yet.
 std::atomic<unsigned char> listed_[RuvUnit::count()];
+// The console moved the unit to another address; its next list is awaited.
+std::atomic<bool> moveExpected_[RuvUnit::count()];
 
 thread_local RuvUnit refused_;
 
@@ -137,10 +139,25 @@ bool RuvNetworkChanges::arrivalExpected(RuvUnit unit)
     return i >= 0 && listed_[i].load() == 3;
 }
 
+void RuvNetworkChanges::moved(RuvUnit unit)
+{
+    const int i = unit.index();
+    if (i >= 0)
+        moveExpected_[i].store(true);
+}
+
+bool RuvNetworkChanges::takeMoveExpected(RuvUnit unit)
+{
+    const int i = unit.index();
+    return i >= 0 && moveExpected_[i].exchange(false);
+}
+
 void RuvNetworkChanges::forgetListed()
 {
     for (auto &l : listed_)
         l.store(0);
+    for (auto &m : moveExpected_)
+        m.store(false);
 }
 
 bool RuvNetworkChanges::gone(RuvUnit unit)

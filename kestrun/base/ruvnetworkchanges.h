@@ -1,6 +1,7 @@
 // What changed in the MC's network, unit by unit, as the device model
 // learns it: a node, PRD or M3GC unit leaving or re-entering the MC's list,
-// a node changing model, a board of a node leaving or arriving, and the
+// a node changing model or address (a unit replaced between two lists by
+// one of the same model is seen by its address), a board of a node leaving or arriving, and the
 // link lost or back (every unit). Each change takes the next number of one
 // sequence, so "did unit u change since s" is changedAt(u) > s.
 //
@@ -60,6 +61,10 @@ public:
     // counts as listed, and its arrival in the next list is no change.
     static void created(RuvUnit unit);
     static bool arrivalExpected(RuvUnit unit);
+    // The console itself moved the unit to another address (the MC answered
+    // 0): the next list's new address is no change. Taken once.
+    static void moved(RuvUnit unit);
+    static bool takeMoveExpected(RuvUnit unit);
     // The last list read lacks the unit.
     static bool gone(RuvUnit unit);
 

@@ -82,17 +82,25 @@ void copyAddress(char (&dst)[N], const char *src, std::size_t width)
 }
 
 // A unit the MC's list now holds as `fresh`, where `known` held it before:
-// tells a change (left, entered, another model) and what the list says.
-void noteListed(RuvUnit unit, bool &known, unsigned char &knownExist, unsigned char &knownType,
-                const MODULE_INFO &fresh)
+// tells a change (left, entered, another model or address) and what the
+// list says.
+template <class Known>
+void noteListed(RuvUnit unit, Known &known, const MODULE_INFO &fresh)
 {
-    // The console's own add arriving is no change of anything it read.
-    const bool ownArrival = !knownExist && fresh.exist && RuvNetworkChanges::arrivalExpected(unit);
-    if (known && !ownArrival && (knownExist != fresh.exist || (fresh.exist && knownType != fresh.type)))
+    // The console's own add arriving is no change of anything it read, nor
+    // the new address it gave a node.
+    const bool ownArrival = !known.exist && fresh.exist && RuvNetworkChanges::arrivalExpected(unit);
+    const bool moved = known.exist && fresh.exist &&
+                       (std::strncmp(known.ip, fresh.ip, sizeof known.ip) != 0 || known.port != fresh.port);
+    const bool ownMove = moved && RuvNetworkChanges::takeMoveExpected(unit);
+    if (known.known && !ownArrival &&
+        (known.exist != fresh.exist || (fresh.exist && known.type != fresh.type) || (moved && !ownMove)))
         RuvNetworkChanges::changed(unit);
-    known = true;
-    knownExist = fresh.exist;
-    knownType = fresh.type;
+    known.known = true;
+    known.exist = fresh.exist;
+    known.type = fresh.type;
+    std::memcpy(known.ip, fresh.ip, sizeof known.ip);
+    known.port = fresh.port;
     RuvNetworkChanges::setListed(unit, fresh.exist != 0);
 }
 
@@ -539,8 +547,7 @@ void CRuvNodeInfo::refreshNodes()
     // Only an answered list says what left or came: a failed one is no news.
     if (rc == 0 && linkUp.load())
         for (int n = 0; n < kMaxNodes; ++n) {
-            KnownUnit &k = knownNodes_[n];
-            noteListed({RuvUnit::Node, n}, k.known, k.exist, k.type, fresh[n]);
+            noteListed({RuvUnit::Node, n}, knownNodes_[n], fresh[n]);
         }
     // Taken before the read, so a request made during it is not lost.
     if (tempRefreshRequested.exchange(0))
@@ -583,7 +590,7 @@ void CRuvNodeInfo::refreshUnits(bool prd)
         return;
     KnownUnit *known = prd ? knownPrds_ : knownM3gcs_;
     for (int u = 0; u < kMaxUnits; ++u)
-        noteListed({prd ? RuvUnit::Prd : RuvUnit::M3gc, u}, known[u].known, known[u].exist, known[u].type, fresh[u]);
+        noteListed({prd ? RuvUnit::Prd : RuvUnit::M3gc, u}, known[u], fresh[u]);
 }
 
 void CRuvNodeInfo::refreshPrds()

@@ -214,10 +214,13 @@ protected:
 private:
     void refreshUnits(bool prd);
     // What the last answered lists held (this thread only): a unit leaving
-    // or entering a list, or a node changing model, is a change of it.
+    // or entering a list, or changing model or address, is a change of it.
     struct KnownUnit {
         bool known = false;
         unsigned char exist = 0, type = 0;
+        // Where it was: one of the same model at another address is another.
+        char ip[35] = {};
+        int port = 0;
     };
     KnownUnit knownNodes_[8];
     KnownUnit knownPrds_[32];

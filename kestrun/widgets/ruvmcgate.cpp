@@ -14,6 +14,8 @@
 
 #include "base/ruvconsolehost.h"
 #include "ruv.h"
+#include "ruvformreads.h"
+#include "ruvwritehold.h"
 
 #include <QtCore/private/qobject_p.h>
 
@@ -48,11 +50,14 @@ struct Pass {
     // Where the changes stood when the action began (a joined pass: its
     // open pass's), the reads made meanwhile, a worker's window.
     quint64 startedAt = 0;
+    // Names the action (a joined pass: its open pass's).
+    quint64 token = 0;
     std::vector<PassRead> reads;
     const QWidget *owner = nullptr;
 };
 
 std::atomic<bool> mcSilent_{false};
+std::atomic<quint64> nextToken_{1};
 // Each thread's open passes (on a worker only explicit ones).
 thread_local std::vector<Pass> passes_;
 // GUI thread only: calls outside every pass.
@@ -184,7 +189,9 @@ QString markText(const QList<RuvUnit> &units)
 
 void markWindow(QWidget *w)
 {
-    const QString mark = markText(RuvMcGate::unitsChangedSinceRead(w));
+    // A window whose writes are held to its forms' reads shows what they hold.
+    const QString mark = markText(RuvFormReads::hasForms(w) ? RuvFormReads::changedIn(w)
+                                                              : RuvMcGate::unitsChangedSinceRead(w));
     const QString old = w->property(kMarkProperty).toString();
     QString title = w->windowTitle();
     // A title set since (a language change) carries no mark of ours.
@@ -324,6 +331,14 @@ void RuvMcGate::windowShown(QWidget *window)
     markWindow(window);
 }
 
+bool RuvMcGate::mayWrite(const RuvUnit *units, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!mayWrite(units[i]))
+            return false;
+    return true;
+}
+
 bool RuvMcGate::mayWrite(RuvUnit unit)
 {
     ownError_ = 0;
@@ -337,6 +352,13 @@ bool RuvMcGate::mayWrite(RuvUnit unit)
     if (const Pass *action = actionPass(); action && changed > action->startedAt) {
         refuse(kUnitChanged, unit);
         return false;
+    }
+    if (const RuvFormReads::Stamp *hold = RuvWriteHold::current()) {
+        if (hold->changedSince(unit)) {
+            refuse(kUnitChanged, unit);
+            return false;
+        }
+        return true;
     }
     if (const QWidget *w = callWindow()) {
         QMutexLocker lock(&windowsMutex_);
@@ -360,6 +382,7 @@ void RuvMcGate::readMade(RuvUnit unit, quint64 at, int result)
 {
     if (result != 0 || !unit.valid())
         return;
+    RuvFormReads::readAnswered(unit, at, result);
     if (!passes_.empty())
         passes_.back().reads.push_back({unit.index(), at});
     else if (onGuiThread())
@@ -493,6 +516,13 @@ bool RuvMcGate::passTimedOut()
     return pass && pass->timedOut;
 }
 
+quint64 RuvMcGate::actionToken()
+{
+    if (const Pass *action = actionPass())
+        return action->token;
+    return onGuiThread() ? outside_.token : 0;
+}
+
 bool RuvMcGate::passAbandoned()
 {
     const Pass *pass = current();
@@ -536,12 +566,14 @@ void RuvMcGate::beginPass(Kind kind, bool joinOpenPass, std::function<bool()> ab
         const Kind joined = open.kind == Kind::Operator || kind == Kind::Operator ? Kind::Operator : Kind::Periodic;
         Pass p(joined, open.timedOut, true, abandoned ? std::move(abandoned) : open.abandoned);
         p.startedAt = open.startedAt;
+        p.token = open.token;
         p.owner = owner ? owner : open.owner;
         passes_.push_back(std::move(p));
         return;
     }
     Pass p(kind, false, false, std::move(abandoned));
     p.startedAt = RuvNetworkChanges::now();
+    p.token = nextToken_.fetch_add(1);
     p.owner = owner;
     passes_.push_back(std::move(p));
 }

@@ -20,8 +20,12 @@
 //
 // A write is held to the network's changes (base/ruvnetworkchanges.h): it
 // is not sent to a unit that left the MC's list, nor to one that changed
-// since the window that writes last read it, nor to one that changed since
-// the operator's action (or the worker's run) that writes began. The
+// since the operator's action (or the worker's run) that writes began, nor
+// to one that changed since the read that filled what it carries: the
+// RuvWriteHold made where the write is made (widgets/ruvwritehold.h) names
+// that read. Every unit a request names is held, not only its first
+// argument's. A write made under no hold is held to what its window read,
+// inferred from the events being handled: the
 // window a call belongs to is the window of the innermost event receiver
 // or signal sender being handled on the GUI thread (a menu's or a box's
 // own window stands for the window that opened it), or the owner a
@@ -71,6 +75,7 @@ public:
     // Before a write to unit: false (and lastError() set) when it must not
     // be sent.
     static bool mayWrite(RuvUnit unit);
+    static bool mayWrite(const RuvUnit *units, int count);
     // A write to unit the window cannot make because the unit left what it
     // shows (its row or icon went while a question was open): the gate's
     // refusal when it has one, else that the unit is gone. Sets lastError()
@@ -137,6 +142,9 @@ public:
     // The current pass on the GUI thread is periodic and the MC is silent:
     // a refresh skips its tick (keeps what it shows).
     static bool periodicSkipped();
+    // Names the operator action, tick or worker run under way on the
+    // calling thread (a box's event loop inside an action runs other ones).
+    static quint64 actionToken();
     // The calling thread's current pass already timed out.
     static bool passTimedOut();
     // The calling thread's current pass is a worker's that its owner
@@ -249,6 +257,79 @@ RuvUnit ruvUnitOf(const P &...params)
     }
 }
 
+// The units an operation names inside its request besides its first
+// argument's (a circuit group's trunk node, the entries of a reset or
+// blocking list): they are held as the first one is.
+template <auto Fn>
+struct RuvMcInnerUnits {
+    template <class... P>
+    static int of(RuvUnit *, int, const P &...)
+    {
+        return 0;
+    }
+};
+
+template <>
+struct RuvMcInnerUnits<&OAM_ss7_setcicgrp> {
+    template <class... P>
+    static int of(RuvUnit *out, int room, const P &...params)
+    {
+        if (room < 1)
+            return 0;
+        out[0] = {RuvUnit::Node, static_cast<int>(std::get<5>(std::forward_as_tuple(params...)))};
+        return 1;
+    }
+};
+
+// A list of circuit groups: each entry's trunk node.
+template <class Entry>
+int ruvTrunkNodesOf(RuvUnit *out, int room, uint32_t count, const Entry *entries)
+{
+    int n = 0;
+    for (uint32_t i = 0; entries && i < count; ++i) {
+        int node;
+        if constexpr (std::is_same_v<Entry, CIC_GROUP>)
+            node = entries[i].ucNodeNo;
+        else
+            node = entries[i].grp.ucNodeNo;
+        bool seen = false;
+        for (int k = 0; k < n && !seen; ++k)
+            seen = out[k].number == node;
+        if (!seen && n < room)
+            out[n++] = {RuvUnit::Node, node};
+    }
+    return n;
+}
+
+template <>
+struct RuvMcInnerUnits<&OAM_ss7_grs> {
+    static int of(RuvUnit *out, int room, const BRD_VALUE &, uint32_t count, const CIC_GROUP *entries)
+    {
+        return ruvTrunkNodesOf(out, room, count, entries);
+    }
+};
+template <>
+struct RuvMcInnerUnits<&OAM_ss7_cgb> {
+    static int of(RuvUnit *out, int room, const BRD_VALUE &, uint32_t count, const CIC_GROUP_SUP *entries)
+    {
+        return ruvTrunkNodesOf(out, room, count, entries);
+    }
+};
+template <>
+struct RuvMcInnerUnits<&OAM_ss7_cgu> {
+    static int of(RuvUnit *out, int room, const BRD_VALUE &, uint32_t count, const CIC_GROUP_SUP *entries)
+    {
+        return ruvTrunkNodesOf(out, room, count, entries);
+    }
+};
+
+// Operations that move the unit they name to another address: answered 0,
+// the unit's new address in the next list is the console's own doing.
+template <auto Fn>
+struct RuvMcMovesUnit : std::false_type {};
+template <>
+struct RuvMcMovesUnit<&OAM_mc_modifynodeip> : std::true_type {};
+
 // An operation name seen by the console: callable like the function,
 // convertible to a function pointer that calls the same way. Operations
 // that ask the MC go through the gate; the board-status cache readers ask
@@ -269,7 +350,12 @@ struct RuvMcCall<Fn, AsksMc, MayQueue, Role, Unit> {
         if constexpr (AsksMc) {
             const RuvUnit unit = ruvUnitOf<Unit>(params...);
             if constexpr (Role == RuvMcRole::Write) {
-                if (!RuvMcGate::mayWrite(unit))
+                // The first argument's unit, then the units inside (at most
+                // one per node).
+                RuvUnit units[1 + 8];
+                units[0] = unit;
+                const int inner = RuvMcInnerUnits<Fn>::of(units + 1, 8, params...);
+                if (!RuvMcGate::mayWrite(units, 1 + inner))
                     return -1;
             }
             if (!RuvMcGate::admit())
@@ -281,6 +367,10 @@ struct RuvMcCall<Fn, AsksMc, MayQueue, Role, Unit> {
                 RuvMcGate::readMade(unit, at, result);
             if constexpr (Role == RuvMcRole::Create)
                 RuvMcGate::createMade(unit, result);
+            if constexpr (RuvMcMovesUnit<Fn>::value) {
+                if (result == 0)
+                    RuvNetworkChanges::moved(unit);
+            }
             return result;
         } else {
             RuvMcGate::madeWithoutGate();

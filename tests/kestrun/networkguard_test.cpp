@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -19,7 +20,9 @@
 #include "chassis_rig.h"
 #include "widgets/ruvdialog.h"
 #include "widgets/ruvmcgate.h"
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -78,6 +81,8 @@ public:
     }
 
     MODULE_INFO node(int n) const { return window->devManager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n)); }
+    MODULE_INFO prd(int n) const { return window->devManager->nodeInfo->prdSnapshot(static_cast<unsigned char>(n)); }
+    MODULE_INFO m3gc(int n) const { return window->devManager->nodeInfo->m3gcSnapshot(static_cast<unsigned char>(n)); }
 
     // Node n is listed as model type with a trunk board in T0, as the console's model holds it.
     bool holds(int n, uint8_t type) const { return node(n).exist && node(n).type == type && boardsOf(n).tSlotType[0] == 5; }
@@ -346,6 +351,10 @@ TEST_F(NetworkGuardTest, TheDeviceModelCountsWhatLeftCameOrChangedModel)
          true},
         {"a board removed", {"board remove 0 C1"}, [](NetworkGuardTest &t) { return t.boardsOf(0).cSlotType[1] == 255; },
          {RuvUnit::Node, 0}, true},
+        // Between two polls the list shows no gap: the address tells.
+        {"back as the same model at another address", {"node remove 2", "node add 2 RUV6000 10.9.9.4"},
+         [](NetworkGuardTest &t) { return QLatin1String(t.node(2).ip) == QLatin1String("10.9.9.4"); }, {RuvUnit::Node, 2},
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,6 +382,217 @@ TEST_F(NetworkGuardTest, TheDeviceModelCountsWhatLeftCameOrChangedModel)
     ASSERT_TRUE(krig::waitFor([&] { return node(5).exist; }));
     EXPECT_EQ(RuvNetworkChanges::changedAt({RuvUnit::Node, 5}), addedAt);
     EXPECT_FALSE(RuvNetworkChanges::gone({RuvUnit::Node, 5}));
+
+    // The console's own new address for a node is no change either.
+    int moved = 1;
+    QObject::connect(&add, &QPushButton::clicked, &w, [&] {
+        moved = RuvMcGated<&OAM_mc_modifynodeip, RuvMcRole::Write>::call(5, "10.9.9.7", "255.255.255.0");
+    });
+    press(&add);
+    ASSERT_EQ(moved, 0);
+    ASSERT_TRUE(krig::waitFor([&] { return QLatin1String(node(5).ip) == QLatin1String("10.9.9.7"); }));
+    EXPECT_EQ(RuvNetworkChanges::changedAt({RuvUnit::Node, 5}), addedAt);
+}
+
+// PRD and M3GC units replaced between two lists by one at another address
+// (the lists refused meanwhile, so no gap is seen): each is a change.
+TEST_F(NetworkGuardTest, AUnitBackAtAnotherAddressIsAnotherUnit)
+{
+    struct Case {
+        const char *word;   // mcsim's
+        const char *listMt; // the list's request
+        RuvUnit unit;
+        std::function<MODULE_INFO(NetworkGuardTest &)> record;
+    };
+    const Case cases[] = {
+        {"prd", "1477", {RuvUnit::Prd, 3}, [](NetworkGuardTest &t) { return t.prd(3); }},
+        {"m3gc", "1484", {RuvUnit::M3gc, 3},
+         [](NetworkGuardTest &t) { return t.m3gc(3); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.word);
+        const std::string w = c.word;
+        control(w + " add 3 10.8.8.1 7000");
+        ASSERT_TRUE(krig::waitFor([&] { return c.record(*this).exist != 0; }, 20000));
+        const quint64 before = RuvNetworkChanges::changedAt(c.unit);
+        control(std::string("refuse ") + c.listMt + " 7 always");
+        // Every list asked from now on is refused: the next one answered shows the replacement.
+        const size_t asked = received(static_cast<uint16_t>(std::stoi(c.listMt, nullptr, 16)));
+        ASSERT_TRUE(krig::waitFor([&] {
+            return received(static_cast<uint16_t>(std::stoi(c.listMt, nullptr, 16))) > asked;
+        }, 20000));
+        control(w + " remove 3");
+        control(w + " add 3 10.8.8.2 7000");
+        control("unscript");
+        ASSERT_TRUE(krig::waitFor([&] { return QLatin1String(c.record(*this).ip) == QLatin1String("10.8.8.2"); }, 20000));
+        EXPECT_GT(RuvNetworkChanges::changedAt(c.unit), before);
+        control(w + " remove 3");
+    }
+}
+
+// A form whose writes are held to its own fill: a form of one node that
+// reads its span configuration in its fill and writes it back.
+class HeldSpanForm : public QWidget {
+public:
+    explicit HeldSpanForm(int node) : reads(this), node_(node) { setWindowTitle(QStringLiteral("Held")); }
+
+    int fill()
+    {
+        RuvFormReads::Filling filling(reads);
+        return GetSpanCfg::call(node_, 0, 0, &cfg_, 0);
+    }
+    // A read the form makes outside its fill (a poll, a status read).
+    int poll() { return GetSpanCfg::call(node_, 0, 1, &other_, 0); }
+    int write(const std::function<void()> &inside = {})
+    {
+        RuvWriteHold hold(reads);
+        if (inside)
+            inside();
+        const int r = SetSpanCfg::call(node_, 0, 0, cfg_);
+        error = r == 0 ? 0 : RuvMcGate::lastError();
+        return r;
+    }
+
+    RuvFormReads reads;
+    int error = 0;
+
+private:
+    int node_;
+    SPAN_CFG cfg_{};
+    SPAN_CFG other_{};
+};
+
+// The write goes to node 1 only after the read that fills what it carries:
+// a poll, a read inside the write, a read on a timer during the fill (a
+// box's event loop) never renew it; the fill does.
+TEST_F(NetworkGuardTest, AHeldWriteWaitsForTheReadThatFillsIt)
+{
+    struct Case {
+        const char *name;
+        // After the change: what the form reads before its write; the read inside the write.
+        std::function<void(HeldSpanForm &)> before;
+        bool readInsideWrite;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"nothing read", [](HeldSpanForm &) {}, false, false},
+        {"a poll answered 0", [](HeldSpanForm &f) { ASSERT_EQ(f.poll(), 0); }, false, false},
+        {"a read inside the write", [](HeldSpanForm &) {}, true, false},
+        {"a fill whose read comes on a timer in its event loop",
+         [](HeldSpanForm &f) {
+             RuvFormReads::Filling filling(f.reads);
+             int polled = 1;
+             QTimer::singleShot(0, &f, [&] { polled = f.poll(); });
+             ASSERT_TRUE(krig::waitFor([&] { return polled == 0; }));
+         },
+         false, false},
+        {"the form's own fill", [](HeldSpanForm &f) { ASSERT_EQ(f.fill(), 0); }, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldSpanForm form(1);
+        form.show();
+        ASSERT_EQ(form.fill(), 0);
+        ASSERT_NO_FATAL_FAILURE(changeAndWait([&] { control("board remove 1 T1"); }, {RuvUnit::Node, 1}));
+        EXPECT_TRUE(krig::waitFor([&] { return form.windowTitle().contains(QLatin1String("node 1 changed")); }))
+            << form.windowTitle().toStdString();
+        ASSERT_NO_FATAL_FAILURE(c.before(form));
+        const size_t before = spanWrites();
+        const int r = form.write([&] {
+            if (c.readInsideWrite) {
+                ASSERT_EQ(form.poll(), 0);
+            }
+        });
+        EXPECT_EQ(r == 0, c.sent);
+        EXPECT_EQ(spanWrites(), before + (c.sent ? 1 : 0));
+        if (!c.sent) {
+            EXPECT_EQ(form.error, RuvMcGate::kUnitChanged);
+        } else {
+            EXPECT_TRUE(krig::waitFor([&] { return form.windowTitle() == QLatin1String("Held"); }))
+                << form.windowTitle().toStdString();
+        }
+        control("board add 1 T1 TRUNK");
+        ASSERT_TRUE(krig::waitFor([&] { return boardsOf(1).tSlotType[1] == 5; }));
+    }
+}
+
+// A worker writes with the stamp its window had when the run began; a unit
+// replaced between two polls by one of the same model is refused too.
+TEST_F(NetworkGuardTest, AWorkersWritesAreHeldToItsRunsStart)
+{
+    HeldSpanForm form(2);
+    form.show();
+    ASSERT_EQ(form.fill(), 0);
+    const RuvFormReads::Stamp atStart = form.reads.stamp();
+    const auto writeOnWorker = [&](const RuvFormReads::Stamp &stamp) {
+        int result = 1, error = 0;
+        std::thread worker([&] {
+            RuvWriteHold hold(stamp);
+            SPAN_CFG cfg{};
+            result = SetSpanCfg::call(2, 0, 0, cfg);
+            error = result == 0 ? 0 : RuvMcGate::lastError();
+        });
+        worker.join();
+        return std::pair(result, error);
+    };
+    ASSERT_NO_FATAL_FAILURE(changeAndWait(
+        [&] {
+            control("node remove 2");
+            control("node add 2 RUV1000 10.9.9.12");
+        },
+        {RuvUnit::Node, 2}));
+    const size_t before = spanWrites();
+    EXPECT_EQ(writeOnWorker(atStart), std::pair(-1, RuvMcGate::kUnitChanged));
+    EXPECT_EQ(spanWrites(), before);
+    ASSERT_TRUE(krig::waitFor([&] { return node(2).exist != 0; }));
+    control("board add 2 T0 TRUNK");
+    ASSERT_TRUE(krig::waitFor([&] { return boardsOf(2).tSlotType[0] == 5; }));
+    ASSERT_EQ(form.fill(), 0);
+    EXPECT_EQ(writeOnWorker(form.reads.stamp()).first, 0);
+    EXPECT_EQ(spanWrites(), before + 1);
+}
+
+// The units a request names inside it are held as its first one: a circuit
+// group's trunk node, a reset or blocking list's entries.
+TEST_F(NetworkGuardTest, TheUnitsInsideARequestAreHeld)
+{
+    HeldSpanForm form(0);
+    form.show();
+    ASSERT_EQ(form.fill(), 0);
+    ASSERT_NO_FATAL_FAILURE(changeAndWait([&] { control("board remove 1 T1"); }, {RuvUnit::Node, 1}));
+    const BRD_VALUE ss7{0, 3, 0, 0};
+    CIC_GROUP group{1, 0, 0, 1, 31};
+    CIC_GROUP_SUP sup{{2, 0, 0, 1, 31}, 0};
+    CIC_GROUP_SUP supOfOne[2] = {{{2, 0, 0, 1, 31}, 0}, {{1, 0, 1, 1, 31}, 0}};
+    struct Case {
+        const char *name;
+        std::function<int()> call;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a circuit group on node 1",
+         [&] { return RuvMcGated<&OAM_ss7_setcicgrp, RuvMcRole::Write>::call(ss7, 0, 5, 100, 0, 1, 0, 0, 1, 30, 3, 0, 0); },
+         true},
+        {"a circuit group on node 2",
+         [&] { return RuvMcGated<&OAM_ss7_setcicgrp, RuvMcRole::Write>::call(ss7, 0, 5, 100, 0, 2, 0, 0, 1, 30, 3, 0, 0); },
+         false},
+        {"a reset list with node 1", [&] { return RuvMcGated<&OAM_ss7_grs, RuvMcRole::Write>::call(ss7, 1, &group); }, true},
+        {"a blocking list of node 2", [&] { return RuvMcGated<&OAM_ss7_cgb, RuvMcRole::Write>::call(ss7, 1, &sup); }, false},
+        {"an unblocking list, its second entry node 1",
+         [&] { return RuvMcGated<&OAM_ss7_cgu, RuvMcRole::Write>::call(ss7, 2, supOfOne); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RuvWriteHold hold(form.reads);
+        const int r = c.call();
+        if (c.refused) {
+            EXPECT_EQ(r, -1);
+            EXPECT_EQ(RuvMcGate::lastError(), RuvMcGate::kUnitChanged);
+            EXPECT_EQ(RuvNetworkChanges::refused(), (RuvUnit{RuvUnit::Node, 1}));
+        } else {
+            EXPECT_FALSE(RuvMcGate::lastCallRefused()) << r;
+        }
+    }
 }
 
 }  // namespace

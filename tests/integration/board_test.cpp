@@ -34,10 +34,10 @@ using rig::Text;
 
 // The boards the tests use.
 constexpr int kBoardNode = 0;
-constexpr int kDsp = 3;   // C-slot 3, type 1
-constexpr int kDsp2 = 4;  // C-slot 4, type 1
-constexpr int kSip = 1;   // R-slot 1, type 6
-constexpr int kPri = 2;   // R-slot 2, type 3
+constexpr int kBoardDsp = 3;   // C-slot 3, type 1
+constexpr int kBoardDsp2 = 4;  // C-slot 4, type 1
+constexpr int kBoardSip = 1;   // R-slot 1, type 6
+constexpr int kBoardPri = 2;   // R-slot 2, type 3
 
 // The event just taken: its head and its tag.
 struct BoardEvt {
@@ -69,15 +69,15 @@ protected:
             for (mcsim::BoardOpEnd &e : node.boardCtl.ends)
                 e.delayMs = 10;
             // The DSP boards hold the image the updates name, fetched before.
-            for (int b : {kDsp, kDsp2})
+            for (int b : {kBoardDsp, kBoardDsp2})
                 mcsim::BoardSettingsOf(node.boardCtl, n, mcsim::kBrdDsp, static_cast<uint8_t>(b)).files.insert("fw.bin");
             ASSERT_TRUE(lib_.mc.network().putNode(node));
         }
         mcsim::Network &net = lib_.mc.network();
-        ASSERT_TRUE(net.putBoard(0, {mcsim::SlotGroup::C, kDsp}, {mcsim::kBrdDsp, mcsim::kBrdWorking, 0}));
-        ASSERT_TRUE(net.putBoard(0, {mcsim::SlotGroup::C, kDsp2}, {mcsim::kBrdDsp, mcsim::kBrdWorking, 0}));
-        ASSERT_TRUE(net.putBoard(0, {mcsim::SlotGroup::R, kSip}, {mcsim::kBrdSip, mcsim::kBrdWorking, 0}));
-        ASSERT_TRUE(net.putBoard(0, {mcsim::SlotGroup::R, kPri}, {mcsim::kBrdPri, mcsim::kBrdWorking, 0}));
+        ASSERT_TRUE(net.putBoard(0, {mcsim::SlotGroup::C, kBoardDsp}, {mcsim::kBrdDsp, mcsim::kBrdWorking, 0}));
+        ASSERT_TRUE(net.putBoard(0, {mcsim::SlotGroup::C, kBoardDsp2}, {mcsim::kBrdDsp, mcsim::kBrdWorking, 0}));
+        ASSERT_TRUE(net.putBoard(0, {mcsim::SlotGroup::R, kBoardSip}, {mcsim::kBrdSip, mcsim::kBrdWorking, 0}));
+        ASSERT_TRUE(net.putBoard(0, {mcsim::SlotGroup::R, kBoardPri}, {mcsim::kBrdPri, mcsim::kBrdWorking, 0}));
         lib_.mc.start();
         ASSERT_NO_FATAL_FAILURE(lib_.InitUntilLinkOk());
     }
@@ -130,8 +130,8 @@ TEST_F(BoardTest, RequestBytesFollowTheMessageTables)
     int32_t value = 0;
     COM_BOARD_INFO info{};
     ROUTE_ENTRY routes[OAM_ROUTE_MAX]{};
-    const Bytes dsp{0, kDsp, 1};
-    const Bytes sip{0, kSip, 6};
+    const Bytes dsp{0, kBoardDsp, 1};
+    const Bytes sip{0, kBoardSip, 6};
     struct Case {
         const char *what;
         uint16_t mt;
@@ -139,43 +139,43 @@ TEST_F(BoardTest, RequestBytesFollowTheMessageTables)
         Bytes expected;
     };
     const Case cases[] = {
-        {"stop", 0x1401, [] { return OAM_com_stopbrd(kBoardNode, kDsp, 1); }, Msg(0x1401, {dsp})},
-        {"status", 0x1402, [&] { return OAM_com_getbrdstatus(kBoardNode, kDsp, 1, &status, 1); }, Msg(0x1402, {dsp})},
-        {"set sntp", 0x1403, [] { return OAM_com_setsntpparm(kBoardNode, kDsp, 1, "10.1.2.3", 0x01020304); },
+        {"stop", 0x1401, [] { return OAM_com_stopbrd(kBoardNode, kBoardDsp, 1); }, Msg(0x1401, {dsp})},
+        {"status", 0x1402, [&] { return OAM_com_getbrdstatus(kBoardNode, kBoardDsp, 1, &status, 1); }, Msg(0x1402, {dsp})},
+        {"set sntp", 0x1403, [] { return OAM_com_setsntpparm(kBoardNode, kBoardDsp, 1, "10.1.2.3", 0x01020304); },
          Msg(0x1403, {dsp, Text("10.1.2.3", 32), {1, 2, 3, 4}})},
-        {"get sntp", 0x1404, [&] { return OAM_com_getsntpparm(kBoardNode, kDsp, 1, text, &value, 1); },
+        {"get sntp", 0x1404, [&] { return OAM_com_getsntpparm(kBoardNode, kBoardDsp, 1, text, &value, 1); },
          Msg(0x1404, {dsp})},
         {"file transfer", 0x1405,
          [&] {
-             return OAM_com_filetransfer(kBoardNode, kDsp, 1, "192.168.1.9", 0x0849, 2, remote99.c_str(), local49.c_str(),
+             return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, "192.168.1.9", 0x0849, 2, remote99.c_str(), local49.c_str(),
                                          "ninechars", "abc", 7, 0);
          },
          Msg(0x1405, {dsp, Text("192.168.1.9", 32), {0, 0, 0x08, 0x49}, {2}, Text(remote99, 100), Text(local49, 50),
                       Text("ninechars", 10), {0x90, 0x71, 0x97, 0, 0, 0, 0, 0}, {7}})},
         {"file transfer, no user, 7-char password", 0x1405,
          [&] {
-             return OAM_com_filetransfer(kBoardNode, kDsp, 1, server31.c_str(), 21, 0, "a", "b", nullptr, "seven77", 1, 0);
+             return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, server31.c_str(), 21, 0, "a", "b", nullptr, "seven77", 1, 0);
          },
          Msg(0x1405, {dsp, Text(server31, 32), {0, 0, 0, 21}, {0}, Text("a", 100), Text("b", 50), Bytes(10, 0),
                       {0xA0, 0x5A, 0xEC, 0xAB, 0xED, 0x7A, 0xCE, 0}, {1}})},
-        {"cancel", 0x140C, [] { return OAM_com_cancelfiletransfer(kBoardNode, kDsp, 1); }, Msg(0x140C, {dsp})},
-        {"update firmware", 0x1406, [&] { return OAM_com_updatefirmware(kBoardNode, kDsp, 1, local49.c_str(), 0); },
+        {"cancel", 0x140C, [] { return OAM_com_cancelfiletransfer(kBoardNode, kBoardDsp, 1); }, Msg(0x140C, {dsp})},
+        {"update firmware", 0x1406, [&] { return OAM_com_updatefirmware(kBoardNode, kBoardDsp, 1, local49.c_str(), 0); },
          Msg(0x1406, {dsp, Text(local49, 50)})},
-        {"format flash", 0x140D, [] { return OAM_com_formatflash(kBoardNode, kDsp, 1, 0); }, Msg(0x140D, {dsp})},
-        {"board info", 0x1407, [&] { return OAM_com_getbrdinfo(kBoardNode, kDsp, 1, &info, 1); }, Msg(0x1407, {dsp})},
-        {"route count", 0x1408, [&] { return OAM_com_getroutetabsize(kBoardNode, kDsp, 1, &value, 1); },
+        {"format flash", 0x140D, [] { return OAM_com_formatflash(kBoardNode, kBoardDsp, 1, 0); }, Msg(0x140D, {dsp})},
+        {"board info", 0x1407, [&] { return OAM_com_getbrdinfo(kBoardNode, kBoardDsp, 1, &info, 1); }, Msg(0x1407, {dsp})},
+        {"route count", 0x1408, [&] { return OAM_com_getroutetabsize(kBoardNode, kBoardDsp, 1, &value, 1); },
          Msg(0x1408, {dsp})},
-        {"routes 0..20", 0x1409, [&] { return OAM_com_getroute(kBoardNode, kDsp, 1, 0, 20, routes, 1); },
+        {"routes 0..20", 0x1409, [&] { return OAM_com_getroute(kBoardNode, kBoardDsp, 1, 0, 20, routes, 1); },
          Msg(0x1409, {dsp, {0, 20}})},
-        {"add route", 0x140A, [] { return OAM_com_appendroute(kBoardNode, kDsp, 1, "10.9.0.0", "10.0.0.254"); },
+        {"add route", 0x140A, [] { return OAM_com_appendroute(kBoardNode, kBoardDsp, 1, "10.9.0.0", "10.0.0.254"); },
          Msg(0x140A, {dsp, Text("10.9.0.0", 32), Text("10.0.0.254", 32)})},
         {"add route, 31-char texts", 0x140A,
-         [&] { return OAM_com_appendroute(kBoardNode, kDsp, 1, server31.c_str(), server31.c_str()); },
+         [&] { return OAM_com_appendroute(kBoardNode, kBoardDsp, 1, server31.c_str(), server31.c_str()); },
          Msg(0x140A, {dsp, Text(server31, 32), Text(server31, 32)})},
-        {"delete routes", 0x140B, [] { return OAM_com_delroute(kBoardNode, kDsp, 1, 0, 5); }, Msg(0x140B, {dsp, {0, 5}})},
-        {"set second port", 0x1420, [] { return OAM_com_setnet2cfg(kBoardNode, kSip, 6, "172.16.0.2", "255.255.0.0"); },
+        {"delete routes", 0x140B, [] { return OAM_com_delroute(kBoardNode, kBoardDsp, 1, 0, 5); }, Msg(0x140B, {dsp, {0, 5}})},
+        {"set second port", 0x1420, [] { return OAM_com_setnet2cfg(kBoardNode, kBoardSip, 6, "172.16.0.2", "255.255.0.0"); },
          Msg(0x1420, {sip, Text("172.16.0.2", 32), Text("255.255.0.0", 32)})},
-        {"get second port", 0x1421, [&] { return OAM_com_getnet2cfg(kBoardNode, kSip, 6, text, mask, 1); },
+        {"get second port", 0x1421, [&] { return OAM_com_getnet2cfg(kBoardNode, kBoardSip, 6, text, mask, 1); },
          Msg(0x1421, {sip})},
     };
     for (const Case &k : cases) {
@@ -191,23 +191,23 @@ TEST_F(BoardTest, RequestBytesFollowTheMessageTables)
 TEST_F(BoardTest, SetThenGetRoundTrips)
 {
     // SNTP, with a server text cut to the 32-byte field and no NUL in it.
-    ASSERT_EQ(OAM_com_setsntpparm(kBoardNode, kDsp, 1, "pool.example", 3600), 0);
+    ASSERT_EQ(OAM_com_setsntpparm(kBoardNode, kBoardDsp, 1, "pool.example", 3600), 0);
     char server[OAM_BRD_TEXT_SIZE + 1];
     int32_t interval = 0;
-    ASSERT_EQ(OAM_com_getsntpparm(kBoardNode, kDsp, 1, server, &interval, 1), 0);
+    ASSERT_EQ(OAM_com_getsntpparm(kBoardNode, kBoardDsp, 1, server, &interval, 1), 0);
     EXPECT_STREQ(server, "pool.example");
     EXPECT_EQ(interval, 3600);
     const std::string longServer = "0123456789abcdefghijklmnopqrstuvwxyzABCD";
-    ASSERT_EQ(OAM_com_setsntpparm(kBoardNode, kDsp, 1, longServer.c_str(), 1), 0);
+    ASSERT_EQ(OAM_com_setsntpparm(kBoardNode, kBoardDsp, 1, longServer.c_str(), 1), 0);
     server[OAM_BRD_TEXT_SIZE] = 0x5A;
-    ASSERT_EQ(OAM_com_getsntpparm(kBoardNode, kDsp, 1, server, &interval, 1), 0);
+    ASSERT_EQ(OAM_com_getsntpparm(kBoardNode, kBoardDsp, 1, server, &interval, 1), 0);
     EXPECT_EQ(std::string(server, OAM_BRD_TEXT_SIZE), longServer.substr(0, OAM_BRD_TEXT_SIZE));
     EXPECT_EQ(server[OAM_BRD_TEXT_SIZE], 0x5A);
 
     // Second network port.
-    ASSERT_EQ(OAM_com_setnet2cfg(kBoardNode, kSip, 6, "172.16.0.2", "255.255.0.0"), 0);
+    ASSERT_EQ(OAM_com_setnet2cfg(kBoardNode, kBoardSip, 6, "172.16.0.2", "255.255.0.0"), 0);
     char ip[OAM_BRD_TEXT_SIZE], mask[OAM_BRD_TEXT_SIZE];
-    ASSERT_EQ(OAM_com_getnet2cfg(kBoardNode, kSip, 6, ip, mask, 1), 0);
+    ASSERT_EQ(OAM_com_getnet2cfg(kBoardNode, kBoardSip, 6, ip, mask, 1), 0);
     EXPECT_STREQ(ip, "172.16.0.2");
     EXPECT_STREQ(mask, "255.255.0.0");
 
@@ -215,43 +215,43 @@ TEST_F(BoardTest, SetThenGetRoundTrips)
     const char *to[] = {"10.1.0.0", "10.2.0.0", "10.3.0.0"};
     const char *gw[] = {"10.0.0.1", "10.0.0.2", "10.0.0.3"};
     for (int k = 0; k < 3; ++k)
-        ASSERT_EQ(OAM_com_appendroute(kBoardNode, kDsp, 1, to[k], gw[k]), 0);
+        ASSERT_EQ(OAM_com_appendroute(kBoardNode, kBoardDsp, 1, to[k], gw[k]), 0);
     int32_t size = 0;
-    ASSERT_EQ(OAM_com_getroutetabsize(kBoardNode, kDsp, 1, &size, 1), 0);
+    ASSERT_EQ(OAM_com_getroutetabsize(kBoardNode, kBoardDsp, 1, &size, 1), 0);
     EXPECT_EQ(size, 3);
     ROUTE_ENTRY routes[3];
     std::memset(routes, 0xA5, sizeof routes);
-    ASSERT_EQ(OAM_com_getroute(kBoardNode, kDsp, 1, 1, 2, routes, 1), 0);
+    ASSERT_EQ(OAM_com_getroute(kBoardNode, kBoardDsp, 1, 1, 2, routes, 1), 0);
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(routes[k].i, k);
         EXPECT_STREQ(routes[k].to, to[k + 1]);
         EXPECT_STREQ(routes[k].gw, gw[k + 1]);
     }
     EXPECT_EQ(routes[2].i, 0xA5) << "only the two asked for are touched";
-    ASSERT_EQ(OAM_com_delroute(kBoardNode, kDsp, 1, 0, 0), 0);
-    ASSERT_EQ(OAM_com_getroutetabsize(kBoardNode, kDsp, 1, &size, 1), 0);
+    ASSERT_EQ(OAM_com_delroute(kBoardNode, kBoardDsp, 1, 0, 0), 0);
+    ASSERT_EQ(OAM_com_getroutetabsize(kBoardNode, kBoardDsp, 1, &size, 1), 0);
     EXPECT_EQ(size, 2);
 
     // Version texts as the board has them; a serial number that fills its field.
     const std::string serial(32, '7');
-    EditBoard(1, kDsp, [&](mcsim::BoardSettings &s) {
+    EditBoard(1, kBoardDsp, [&](mcsim::BoardSettings &s) {
         s.fwVer = "FW9.9.9";
         s.serial = serial;
     });
     COM_BOARD_INFO info;
     std::memset(&info, 0xEE, sizeof info);
-    ASSERT_EQ(OAM_com_getbrdinfo(kBoardNode, kDsp, 1, &info, 1), 0);
+    ASSERT_EQ(OAM_com_getbrdinfo(kBoardNode, kBoardDsp, 1, &info, 1), 0);
     EXPECT_STREQ(info.FWVer, "FW9.9.9");
     EXPECT_STREQ(info.HDVer, "HD1.1");
     EXPECT_EQ(std::string(info.SerialNo, sizeof info.SerialNo), serial);
 
     // Status: the network's, and "user stopped" after a stop.
     uint8_t status = 0;
-    ASSERT_TRUE(lib_.mc.network().setBoardStatus(kBoardNode, {mcsim::SlotGroup::C, kDsp}, mcsim::kBrdLinkFailure));
-    ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, kDsp, 1, &status, 1), 0);
+    ASSERT_TRUE(lib_.mc.network().setBoardStatus(kBoardNode, {mcsim::SlotGroup::C, kBoardDsp}, mcsim::kBrdLinkFailure));
+    ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, kBoardDsp, 1, &status, 1), 0);
     EXPECT_EQ(status, mcsim::kBrdLinkFailure);
-    ASSERT_EQ(OAM_com_stopbrd(kBoardNode, kDsp, 1), 0);
-    ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, kDsp, 1, &status, 1), 0);
+    ASSERT_EQ(OAM_com_stopbrd(kBoardNode, kBoardDsp, 1), 0);
+    ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, kBoardDsp, 1, &status, 1), 0);
     EXPECT_EQ(status, 2);
     ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, 0, 0, &status, 1), 0);
     EXPECT_EQ(status, mcsim::kBrdWorking);
@@ -282,48 +282,48 @@ TEST_F(BoardTest, RefusalsSendNothing)
         {"node 8", [&] { return OAM_com_getbrdstatus(8, 0, 0, &status, 1); }, OAM_ERR_NODENO},
         {"DSP board 16", [] { return OAM_com_formatflash(kBoardNode, 16, 1, 0); }, OAM_ERR_BRDNO},
         {"board type 8", [] { return OAM_com_stopbrd(kBoardNode, 0, 8); }, OAM_ERR_BRDTYPE},
-        {"status null", [] { return OAM_com_getbrdstatus(kBoardNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"sntp null server", [] { return OAM_com_setsntpparm(kBoardNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"sntp null interval", [&] { return OAM_com_getsntpparm(kBoardNode, kDsp, 1, text, nullptr, 1); }, OAM_ERR_PARAM},
-        {"ft null server", [] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, nullptr, 21, 0, "r", "l", "u", "p", 0, 0); },
+        {"status null", [] { return OAM_com_getbrdstatus(kBoardNode, kBoardDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"sntp null server", [] { return OAM_com_setsntpparm(kBoardNode, kBoardDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"sntp null interval", [&] { return OAM_com_getsntpparm(kBoardNode, kBoardDsp, 1, text, nullptr, 1); }, OAM_ERR_PARAM},
+        {"ft null server", [] { return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, nullptr, 21, 0, "r", "l", "u", "p", 0, 0); },
          OAM_ERR_PARAM},
-        {"ft null remote", [] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, nullptr, "l", "u", "p", 0, 0); },
+        {"ft null remote", [] { return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, "s", 21, 0, nullptr, "l", "u", "p", 0, 0); },
          OAM_ERR_PARAM},
-        {"ft null local", [] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, "r", nullptr, "u", "p", 0, 0); },
+        {"ft null local", [] { return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, "s", 21, 0, "r", nullptr, "u", "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 32-char server",
-         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, s32.c_str(), 21, 0, "r", "l", "u", "p", 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, s32.c_str(), 21, 0, "r", "l", "u", "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 100-char remote",
-         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, s100.c_str(), "l", "u", "p", 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, "s", 21, 0, s100.c_str(), "l", "u", "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 50-char local",
-         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, "r", s50.c_str(), "u", "p", 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, "s", 21, 0, "r", s50.c_str(), "u", "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 10-char user",
-         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, "r", "l", s10.c_str(), "p", 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, "s", 21, 0, "r", "l", s10.c_str(), "p", 0, 0); },
          OAM_ERR_PARAM},
         {"ft 8-char password",
-         [&] { return OAM_com_filetransfer(kBoardNode, kDsp, 1, "s", 21, 0, "r", "l", "u", s8.c_str(), 0, 0); },
+         [&] { return OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, "s", 21, 0, "r", "l", "u", s8.c_str(), 0, 0); },
          OAM_ERR_PARAM},
-        {"firmware null", [] { return OAM_com_updatefirmware(kBoardNode, kDsp, 1, nullptr, 0); }, OAM_ERR_PARAM},
-        {"firmware 50-char file", [&] { return OAM_com_updatefirmware(kBoardNode, kDsp, 1, s50.c_str(), 0); },
+        {"firmware null", [] { return OAM_com_updatefirmware(kBoardNode, kBoardDsp, 1, nullptr, 0); }, OAM_ERR_PARAM},
+        {"firmware 50-char file", [&] { return OAM_com_updatefirmware(kBoardNode, kBoardDsp, 1, s50.c_str(), 0); },
          OAM_ERR_PARAM},
-        {"info null", [] { return OAM_com_getbrdinfo(kBoardNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"route count null", [] { return OAM_com_getroutetabsize(kBoardNode, kDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"routes null", [] { return OAM_com_getroute(kBoardNode, kDsp, 1, 0, 1, nullptr, 1); }, OAM_ERR_PARAM},
-        {"routes end < start", [&] { return OAM_com_getroute(kBoardNode, kDsp, 1, 3, 2, routes, 1); }, OAM_ERR_PARAM},
-        {"add route 32-char destination", [&] { return OAM_com_appendroute(kBoardNode, kDsp, 1, s32.c_str(), "g"); },
+        {"info null", [] { return OAM_com_getbrdinfo(kBoardNode, kBoardDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"route count null", [] { return OAM_com_getroutetabsize(kBoardNode, kBoardDsp, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"routes null", [] { return OAM_com_getroute(kBoardNode, kBoardDsp, 1, 0, 1, nullptr, 1); }, OAM_ERR_PARAM},
+        {"routes end < start", [&] { return OAM_com_getroute(kBoardNode, kBoardDsp, 1, 3, 2, routes, 1); }, OAM_ERR_PARAM},
+        {"add route 32-char destination", [&] { return OAM_com_appendroute(kBoardNode, kBoardDsp, 1, s32.c_str(), "g"); },
          OAM_ERR_PARAM},
-        {"add route null gateway", [] { return OAM_com_appendroute(kBoardNode, kDsp, 1, "d", nullptr); }, OAM_ERR_PARAM},
-        {"delete start > end", [] { return OAM_com_delroute(kBoardNode, kDsp, 1, 1, 0); }, OAM_ERR_PARAM},
-        {"second port on a PRI board", [] { return OAM_com_setnet2cfg(kBoardNode, kPri, 3, "1.2.3.4", "255.0.0.0"); },
+        {"add route null gateway", [] { return OAM_com_appendroute(kBoardNode, kBoardDsp, 1, "d", nullptr); }, OAM_ERR_PARAM},
+        {"delete start > end", [] { return OAM_com_delroute(kBoardNode, kBoardDsp, 1, 1, 0); }, OAM_ERR_PARAM},
+        {"second port on a PRI board", [] { return OAM_com_setnet2cfg(kBoardNode, kBoardPri, 3, "1.2.3.4", "255.0.0.0"); },
          OAM_ERR_NOTSUPPORT},
-        {"second port, texts judged first", [&] { return OAM_com_setnet2cfg(kBoardNode, kPri, 3, s32.c_str(), "m"); },
+        {"second port, texts judged first", [&] { return OAM_com_setnet2cfg(kBoardNode, kBoardPri, 3, s32.c_str(), "m"); },
          OAM_ERR_PARAM},
         {"second port read on a trunk board", [&] { return OAM_com_getnet2cfg(kBoardNode, 2, 5, text, text, 1); },
          OAM_ERR_NOTSUPPORT},
-        {"second port read null", [&] { return OAM_com_getnet2cfg(kBoardNode, kSip, 6, text, nullptr, 1); },
+        {"second port read null", [&] { return OAM_com_getnet2cfg(kBoardNode, kBoardSip, 6, text, nullptr, 1); },
          OAM_ERR_PARAM},
     };
     for (const Case &k : cases) {
@@ -352,11 +352,11 @@ TEST_F(BoardTest, McRefusalsLeaveOutputsAlone)
         std::function<int()> call;
     };
     const Case cases[] = {
-        {"status", 0x1402, [&] { return OAM_com_getbrdstatus(kBoardNode, kDsp, 1, &status, 1); }},
-        {"info", 0x1407, [&] { return OAM_com_getbrdinfo(kBoardNode, kDsp, 1, &info, 1); }},
-        {"sntp", 0x1404, [&] { return OAM_com_getsntpparm(kBoardNode, kDsp, 1, text, &value, 1); }},
-        {"route count", 0x1408, [&] { return OAM_com_getroutetabsize(kBoardNode, kDsp, 1, &value, 1); }},
-        {"stop", 0x1401, [] { return OAM_com_stopbrd(kBoardNode, kDsp, 1); }},
+        {"status", 0x1402, [&] { return OAM_com_getbrdstatus(kBoardNode, kBoardDsp, 1, &status, 1); }},
+        {"info", 0x1407, [&] { return OAM_com_getbrdinfo(kBoardNode, kBoardDsp, 1, &info, 1); }},
+        {"sntp", 0x1404, [&] { return OAM_com_getsntpparm(kBoardNode, kBoardDsp, 1, text, &value, 1); }},
+        {"route count", 0x1408, [&] { return OAM_com_getroutetabsize(kBoardNode, kBoardDsp, 1, &value, 1); }},
+        {"stop", 0x1401, [] { return OAM_com_stopbrd(kBoardNode, kBoardDsp, 1); }},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
@@ -410,7 +410,7 @@ TEST_F(BoardTest, RouteAnswersStayWithinTheCallersRoom)
         lib_.mc.script(s);
         ROUTE_ENTRY routes[OAM_ROUTE_MAX + 1];
         std::memset(routes, 0xA5, sizeof routes);
-        ASSERT_EQ(OAM_com_getroute(kBoardNode, kDsp, 1, k.start, k.end, routes, 1), 0) << OAM_sr_lasterr();
+        ASSERT_EQ(OAM_com_getroute(kBoardNode, kBoardDsp, 1, k.start, k.end, routes, 1), 0) << OAM_sr_lasterr();
         for (uint32_t i = 0; i < k.room; ++i) {
             SCOPED_TRACE(i);
             if (i < k.written) {
@@ -432,7 +432,7 @@ TEST_F(BoardTest, RouteAnswersStayWithinTheCallersRoom)
 TEST_F(BoardTest, AsynchronousStatusComesAsEventWithTheTag)
 {
     ASSERT_EQ(OAM_sr_SetFuncAsyncExt(ASYNC_FUNC_GETBRDSTATUS, nullptr, OAM_MODE_ASYNC, 0x5A5A1234u), 0);
-    ASSERT_TRUE(lib_.mc.network().setBoardStatus(kBoardNode, {mcsim::SlotGroup::R, kSip}, 7));
+    ASSERT_TRUE(lib_.mc.network().setBoardStatus(kBoardNode, {mcsim::SlotGroup::R, kBoardSip}, 7));
     struct Case {
         const char *what;
         std::optional<int16_t> ret;
@@ -454,12 +454,12 @@ TEST_F(BoardTest, AsynchronousStatusComesAsEventWithTheTag)
             lib_.mc.script(s);
         }
         // No output pointer: the status goes to the event.
-        ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, kSip, 6, nullptr, 1), 0);
+        ASSERT_EQ(OAM_com_getbrdstatus(kBoardNode, kBoardSip, 6, nullptr, 1), 0);
         const auto evt = TakeEvent(EVT_COM_GETBRDSTATUS);
         ASSERT_TRUE(evt.has_value());
         EXPECT_EQ(evt->tag, 0x5A5A1234);
         EXPECT_EQ(evt->head.nodeNo, kBoardNode);
-        EXPECT_EQ(evt->head.brdNo, kSip);
+        EXPECT_EQ(evt->head.brdNo, kBoardSip);
         EXPECT_EQ(evt->head.brdType, 6);
         EXPECT_EQ(evt->head.index, 255);
         EXPECT_EQ(evt->head.result, k.result);
@@ -497,19 +497,19 @@ TEST_F(BoardTest, LongOperationHoldsItsBoardUntilItsEnd)
         SCOPED_TRACE(op.name);
         const size_t before = Requests(op.mt);
         ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, true}));
-        ASSERT_EQ(op.start(kDsp, 1), 0) << OAM_sr_lasterr();
+        ASSERT_EQ(op.start(kBoardDsp, 1), 0) << OAM_sr_lasterr();
         ASSERT_TRUE(rig::WaitUntil([&] { return Requests(op.mt) == before + 1; }, 3s));
 
         // Busy: refused before anything is sent, in both modes.
-        EXPECT_EQ(op.start(kDsp, 1), -1);
+        EXPECT_EQ(op.start(kBoardDsp, 1), -1);
         EXPECT_EQ(OAM_sr_lasterr(), OAM_ERR_BUSY);
-        EXPECT_EQ(op.start(kDsp, 0), -1);
+        EXPECT_EQ(op.start(kBoardDsp, 0), -1);
         EXPECT_EQ(OAM_sr_lasterr(), OAM_ERR_BUSY);
         EXPECT_EQ(Requests(op.mt), before + 1);
         // Another board, and another kind on the same board, are free.
         ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, false}));
-        EXPECT_EQ(op.start(kDsp2, 0), 0) << OAM_sr_lasterr();
-        EXPECT_EQ(kLongOps[(k + 1) % kinds].start(kDsp, 0), 0) << OAM_sr_lasterr();
+        EXPECT_EQ(op.start(kBoardDsp2, 0), 0) << OAM_sr_lasterr();
+        EXPECT_EQ(kLongOps[(k + 1) % kinds].start(kBoardDsp, 0), 0) << OAM_sr_lasterr();
 
         // The MC reports the held one done, with a failure.
         const mcsim::Record held = lib_.mc.recorder().find(rig::Received(op.mt)).at(before);
@@ -517,12 +517,12 @@ TEST_F(BoardTest, LongOperationHoldsItsBoardUntilItsEnd)
         const auto evt = TakeEvent(op.evt);
         ASSERT_TRUE(evt.has_value());
         EXPECT_EQ(evt->head.nodeNo, kBoardNode);
-        EXPECT_EQ(evt->head.brdNo, kDsp);
+        EXPECT_EQ(evt->head.brdNo, kBoardDsp);
         EXPECT_EQ(evt->head.brdType, 1);
         EXPECT_EQ(evt->head.result, OApi_MapMcRet(-298));
 
         // Free again: a synchronous run ends with the MC's completion.
-        EXPECT_EQ(op.start(kDsp, 0), 0) << OAM_sr_lasterr();
+        EXPECT_EQ(op.start(kBoardDsp, 0), 0) << OAM_sr_lasterr();
     }
     const std::string log = LogNow();
     for (const LongOpKind &op : kLongOps) {
@@ -537,11 +537,11 @@ TEST_F(BoardTest, SynchronousLongOperationReportsTheMcFailure)
     for (const LongOpKind &op : kLongOps) {
         SCOPED_TRACE(op.name);
         ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, -301, false}));
-        EXPECT_EQ(op.start(kDsp, 0), -1);
+        EXPECT_EQ(op.start(kBoardDsp, 0), -1);
         EXPECT_EQ(OAM_sr_lasterr(), OApi_MapMcRet(-301));
         // The failure freed the board.
         ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, false}));
-        EXPECT_EQ(op.start(kDsp, 0), 0) << OAM_sr_lasterr();
+        EXPECT_EQ(op.start(kBoardDsp, 0), 0) << OAM_sr_lasterr();
     }
 }
 
@@ -550,11 +550,11 @@ TEST_F(BoardTest, LinkLossEndsRunningOperations)
     for (const LongOpKind &op : kLongOps)
         ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, true}));
     // An asynchronous format on one board, a synchronous transfer waiting on another.
-    ASSERT_EQ(OAM_com_formatflash(kBoardNode, kDsp, 1, 1), 0);
+    ASSERT_EQ(OAM_com_formatflash(kBoardNode, kBoardDsp, 1, 1), 0);
     int syncRc = 0;
     int32_t syncErr = 0;
     std::thread waiter([&] {
-        syncRc = kLongOps[0].start(kDsp2, 0);
+        syncRc = kLongOps[0].start(kBoardDsp2, 0);
         syncErr = OAM_sr_lasterr();
     });
     ASSERT_TRUE(rig::WaitUntil([&] { return Requests(0x140D) == 1 && Requests(0x1405) == 1; }, 3s));
@@ -565,15 +565,15 @@ TEST_F(BoardTest, LinkLossEndsRunningOperations)
     EXPECT_EQ(syncErr, OAM_ERR_LINKLOST);
     const auto evt = TakeEvent(EVT_FMTFLASH_COM);
     ASSERT_TRUE(evt.has_value());
-    EXPECT_EQ(evt->head.brdNo, kDsp);
+    EXPECT_EQ(evt->head.brdNo, kBoardDsp);
     EXPECT_EQ(evt->head.result, OAM_ERR_LINKLOST);
 
     // Back on the link, both boards are free.
     ASSERT_TRUE(rig::WaitEvent(EVT_MC_LINKOK).has_value());
     for (const LongOpKind &op : kLongOps)
         ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, op.kind, {10, 0, false}));
-    EXPECT_EQ(OAM_com_formatflash(kBoardNode, kDsp, 1, 0), 0) << OAM_sr_lasterr();
-    EXPECT_EQ(kLongOps[0].start(kDsp2, 0), 0) << OAM_sr_lasterr();
+    EXPECT_EQ(OAM_com_formatflash(kBoardNode, kBoardDsp, 1, 0), 0) << OAM_sr_lasterr();
+    EXPECT_EQ(kLongOps[0].start(kBoardDsp2, 0), 0) << OAM_sr_lasterr();
 }
 
 // A node that leaves the MC's node list will answer none of its board
@@ -588,7 +588,7 @@ TEST_F(BoardTest, ANodeLeavingTheNodeListEndsItsBoardOperations)
         ~FastNodePoll() { WtRespTab().SetPollEvery(50); }
     } fastPoll;
     mcsim::Network &net = lib_.mc.network();
-    ASSERT_TRUE(net.putBoard(kNode, {mcsim::SlotGroup::C, kDsp}, {mcsim::kBrdDsp, mcsim::kBrdWorking, 0}));
+    ASSERT_TRUE(net.putBoard(kNode, {mcsim::SlotGroup::C, kBoardDsp}, {mcsim::kBrdDsp, mcsim::kBrdWorking, 0}));
     const std::optional<mcsim::Node> kept = net.node(kNode);
     ASSERT_TRUE(kept.has_value());
     const auto listed = [](uint8_t node) {
@@ -602,13 +602,13 @@ TEST_F(BoardTest, ANodeLeavingTheNodeListEndsItsBoardOperations)
         return false;
     };
     const auto transfer = [](int mode) {
-        return OAM_com_filetransfer(kNode, kDsp, 1, "10.0.0.9", 21, 0, "r", "l", "u", "p", 0, mode);
+        return OAM_com_filetransfer(kNode, kBoardDsp, 1, "10.0.0.9", 21, 0, "r", "l", "u", "p", 0, mode);
     };
     ASSERT_TRUE(rig::WaitUntil([&] { return listed(kNode); }, 3s));
     ASSERT_NO_FATAL_FAILURE(SetEnd(kNode, BRDOP_FT, {10, 0, true}));
     // A format on node 0 runs on: only the removed node's operations end.
     ASSERT_NO_FATAL_FAILURE(SetEnd(kBoardNode, BRDOP_FMT, {10, 0, true}));
-    ASSERT_EQ(OAM_com_formatflash(kBoardNode, kDsp, 1, 1), 0) << OAM_sr_lasterr();
+    ASSERT_EQ(OAM_com_formatflash(kBoardNode, kBoardDsp, 1, 1), 0) << OAM_sr_lasterr();
     ASSERT_EQ(transfer(1), 0) << OAM_sr_lasterr();
     ASSERT_TRUE(rig::WaitUntil([&] { return Requests(0x1405) == 1 && Requests(0x140D) == 1; }, 3s));
     ASSERT_EQ(transfer(1), -1);
@@ -618,10 +618,10 @@ TEST_F(BoardTest, ANodeLeavingTheNodeListEndsItsBoardOperations)
     const auto evt = TakeEvent(EVT_FT_COM);
     ASSERT_TRUE(evt.has_value()) << "the removed node's transfer never ended";
     EXPECT_EQ(evt->head.nodeNo, kNode);
-    EXPECT_EQ(evt->head.brdNo, kDsp);
+    EXPECT_EQ(evt->head.brdNo, kBoardDsp);
     EXPECT_EQ(evt->head.brdType, 1);
     EXPECT_EQ(evt->head.result, OAM_ERR_NODENO);
-    EXPECT_TRUE(OApi_EvtMgr().BrdOpBusy(1, kBoardNode, kDsp, 1, BRDOP_FMT));
+    EXPECT_TRUE(OApi_EvtMgr().BrdOpBusy(1, kBoardNode, kBoardDsp, 1, BRDOP_FMT));
 
     // The node comes back under its number: its board takes a new run.
     mcsim::Node back = *kept;
@@ -633,13 +633,13 @@ TEST_F(BoardTest, ANodeLeavingTheNodeListEndsItsBoardOperations)
 
 TEST_F(BoardTest, PasswordNeverReachesTheLog)
 {
-    ASSERT_EQ(OAM_com_filetransfer(kBoardNode, kDsp, 1, "10.0.0.9", 21, 1, "/r/a.bin", "a.bin", "ftp", "Zq9xK2w", 0, 0),
+    ASSERT_EQ(OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, "10.0.0.9", 21, 1, "/r/a.bin", "a.bin", "ftp", "Zq9xK2w", 0, 0),
               0);
-    EXPECT_EQ(OAM_com_filetransfer(kBoardNode, kDsp, 1, "10.0.0.9", 21, 1, "/r/a.bin", "a.bin", "ftp", "Lp3Wq7eX", 0, 0),
+    EXPECT_EQ(OAM_com_filetransfer(kBoardNode, kBoardDsp, 1, "10.0.0.9", 21, 1, "/r/a.bin", "a.bin", "ftp", "Lp3Wq7eX", 0, 0),
               -1);  // refused: too long, still masked
     // What reached the MC is the scrambled field, which mcsim keeps as it came.
     std::array<uint8_t, 8> sent{};
-    EditBoard(1, kDsp, [&](mcsim::BoardSettings &s) { sent = s.transfers.back().pwd; });
+    EditBoard(1, kBoardDsp, [&](mcsim::BoardSettings &s) { sent = s.transfers.back().pwd; });
     EXPECT_EQ(std::string(sent.begin(), sent.end()).find("Zq9xK2w"), std::string::npos);
     EXPECT_NE(sent[0], 0);
     const std::string log = LogNow();

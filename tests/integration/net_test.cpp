@@ -34,7 +34,7 @@ using Bytes = std::vector<uint8_t>;
 using rig::Msg;
 
 constexpr int kNetNode = 0;
-constexpr int kSip = 1;  // R-slot 1
+constexpr int kNetSip = 1;  // R-slot 1
 constexpr int kSipType = BRD_TYPE_SIP;
 
 using rig::Text;
@@ -148,7 +148,7 @@ protected:
             mcsim::Node node;
             node.number = n;
             node.ip = "10.3.0." + std::to_string(n + 1);
-            node.boards[{mcsim::SlotGroup::R, kSip}] = {mcsim::kBrdSip, mcsim::kBrdWorking, 0};
+            node.boards[{mcsim::SlotGroup::R, kNetSip}] = {mcsim::kBrdSip, mcsim::kBrdWorking, 0};
             ASSERT_TRUE(lib_.mc.network().putNode(node));
         }
         lib_.mc.start();
@@ -217,32 +217,32 @@ TEST_F(NetTest, RequestBytesFollowTheMessageTables)
         Bytes expected;
     };
     const Case cases[] = {
-        {"set trunk group, 2 items", 0x141C, [&] { return OAM_com_settrunkgrp(kNetNode, kSip, kSipType, &two, 0, 0); }, 0,
+        {"set trunk group, 2 items", 0x141C, [&] { return OAM_com_settrunkgrp(kNetNode, kNetSip, kSipType, &two, 0, 0); }, 0,
          Msg(0x141C, {{0, 1, 6}, {2}, GrpWire(2)})},
         {"set trunk group, 0 items: 16 bytes", 0x141C,
-         [&] { return OAM_com_settrunkgrp(kNetNode, kSip, kSipType, &none, 0, 0); }, 0, Msg(0x141C, {{0, 1, 6}, {0}})},
+         [&] { return OAM_com_settrunkgrp(kNetNode, kNetSip, kSipType, &none, 0, 0); }, 0, Msg(0x141C, {{0, 1, 6}, {0}})},
         {"set trunk group, 40 items: 29 sent", 0x141C,
-         [&] { return OAM_com_settrunkgrp(kNetNode, kSip, kSipType, &forty, 0, 0); }, 0,
+         [&] { return OAM_com_settrunkgrp(kNetNode, kNetSip, kSipType, &forty, 0, 0); }, 0,
          Msg(0x141C, {{0, 1, 6}, {29}, GrpWire(29)})},
-        {"get trunk group", 0x141D, [&] { return OAM_com_gettrunkgrp(kNetNode, kSip, kSipType, &got, 0, 0, 1); }, 0,
+        {"get trunk group", 0x141D, [&] { return OAM_com_gettrunkgrp(kNetNode, kNetSip, kSipType, &got, 0, 0, 1); }, 0,
          Msg(0x141D, {{0, 1, 6}})},
         {"first network port", 0x1422, [&] { return OAM_com_getnet1cfg(1, 2, 0, &cfg, 1); }, 0,
          Msg(0x1422, {{1, 2, 0}})},
         {"ping start with options", 0x1423,
-         [&] { return OAM_com_ping(kNetNode, kSip, kSipType, 3, "192.0.2.99", &opts, 0, 0); }, 0,
+         [&] { return OAM_com_ping(kNetNode, kNetSip, kSipType, 3, "192.0.2.99", &opts, 0, 0); }, 0,
          Msg(0x1423, {{0, 1, 6}, {3, 64}, Text("192.0.2.99", 32), Be32(2), Be32(100), Be32(10), Be32(500)})},
         {"ping start without options: network 0 and the defaults", 0x1423,
-         [&] { return OAM_com_ping(kNetNode, kSip, kSipType, 5, "192.0.2.98", nullptr, 0, 0); }, 0,
+         [&] { return OAM_com_ping(kNetNode, kNetSip, kSipType, 5, "192.0.2.98", nullptr, 0, 0); }, 0,
          Msg(0x1423, {{0, 1, 6}, {0, 128}, Text("192.0.2.98", 32), Be32(4), Be32(32), Be32(1000), Be32(3000)})},
         {"ping start, 40-character destination cut to 30", 0x1423,
-         [&] { return OAM_com_ping(kNetNode, kSip, kSipType, 1, dest40, &opts, 0, 0); }, 0,
+         [&] { return OAM_com_ping(kNetNode, kNetSip, kSipType, 1, dest40, &opts, 0, 0); }, 0,
          Msg(0x1423, {{0, 1, 6}, {1, 64}, Text(std::string(30, 'h'), 32), Be32(2), Be32(100), Be32(10), Be32(500)})},
         {"ping start, 32-character destination: 31 and the NUL", 0x1423,
-         [&] { return OAM_com_ping(kNetNode, kSip, kSipType, 1, dest32.c_str(), &opts, 0, 0); }, 0,
+         [&] { return OAM_com_ping(kNetNode, kNetSip, kSipType, 1, dest32.c_str(), &opts, 0, 0); }, 0,
          Msg(0x1423, {{0, 1, 6}, {1, 64}, Text(std::string(31, 'd'), 32), Be32(2), Be32(100), Be32(10), Be32(500)})},
-        {"ping stop", 0x1424, [&] { return OAM_com_ping(kNetNode, kSip, kSipType, 7, "x", nullptr, 1, 0); }, 0,
+        {"ping stop", 0x1424, [&] { return OAM_com_ping(kNetNode, kNetSip, kSipType, 7, "x", nullptr, 1, 0); }, 0,
          Msg(0x1424, {{0, 1, 6}, {0}})},
-        {"gateway states", 0x1427, [&] { return OAM_com_getgatewaystatus(kNetNode, kSip, kSipType, &gw, 0, 0, 1); }, 0,
+        {"gateway states", 0x1427, [&] { return OAM_com_getgatewaystatus(kNetNode, kNetSip, kSipType, &gw, 0, 0, 1); }, 0,
          Msg(0x1427, {{0, 1, 6}, {0}})},
         {"CPU usage", 0x1429, [&] { return OAM_com_GetCpuUsagePercent(1, 4, &cpu, 0, 0, 1); }, 0,
          Msg(0x1429, {{1, 4, 0}})},
@@ -272,27 +272,27 @@ TEST_F(NetTest, RefusalsSendNothing)
         int err;
     };
     const Case cases[] = {
-        {"set trunk group, node 8", [&] { return OAM_com_settrunkgrp(8, kSip, kSipType, &grp, 0, 0); },
+        {"set trunk group, node 8", [&] { return OAM_com_settrunkgrp(8, kNetSip, kSipType, &grp, 0, 0); },
          OAM_ERR_NODENO},
-        {"set trunk group, null record", [] { return OAM_com_settrunkgrp(kNetNode, kSip, kSipType, nullptr, 0, 0); },
+        {"set trunk group, null record", [] { return OAM_com_settrunkgrp(kNetNode, kNetSip, kSipType, nullptr, 0, 0); },
          OAM_ERR_PARAM},
-        {"get trunk group, null record", [] { return OAM_com_gettrunkgrp(kNetNode, kSip, kSipType, nullptr, 0, 0, 1); },
+        {"get trunk group, null record", [] { return OAM_com_gettrunkgrp(kNetNode, kNetSip, kSipType, nullptr, 0, 0, 1); },
          OAM_ERR_PARAM},
         {"get trunk group, DSP board 16", [&] { return OAM_com_gettrunkgrp(kNetNode, 16, 1, &grp, 0, 0, 1); },
          OAM_ERR_BRDNO},
-        {"first port, null record", [] { return OAM_com_getnet1cfg(kNetNode, kSip, kSipType, nullptr, 1); },
+        {"first port, null record", [] { return OAM_com_getnet1cfg(kNetNode, kNetSip, kSipType, nullptr, 1); },
          OAM_ERR_PARAM},
         {"first port, board type 7", [] { return OAM_com_getnet1cfg(kNetNode, 0, 7, nullptr, 1); }, OAM_ERR_BRDTYPE},
-        {"ping, null destination", [] { return OAM_com_ping(kNetNode, kSip, kSipType, 0, nullptr, nullptr, 0, 0); },
+        {"ping, null destination", [] { return OAM_com_ping(kNetNode, kNetSip, kSipType, 0, nullptr, nullptr, 0, 0); },
          OAM_ERR_PARAM},
-        {"ping stop, null destination", [] { return OAM_com_ping(kNetNode, kSip, kSipType, 0, nullptr, nullptr, 1, 0); },
+        {"ping stop, null destination", [] { return OAM_com_ping(kNetNode, kNetSip, kSipType, 0, nullptr, nullptr, 1, 0); },
          OAM_ERR_PARAM},
-        {"ping, node 8", [] { return OAM_com_ping(8, kSip, kSipType, 0, "x", nullptr, 0, 0); }, OAM_ERR_NODENO},
+        {"ping, node 8", [] { return OAM_com_ping(8, kNetSip, kSipType, 0, "x", nullptr, 0, 0); }, OAM_ERR_NODENO},
         {"gateways, mode 0 and null record",
-         [] { return OAM_com_getgatewaystatus(kNetNode, kSip, kSipType, nullptr, 0, 0, 1); }, OAM_ERR_PARAM},
-        {"gateways, node 8", [] { return OAM_com_getgatewaystatus(8, kSip, kSipType, nullptr, 1, 0, 1); },
+         [] { return OAM_com_getgatewaystatus(kNetNode, kNetSip, kSipType, nullptr, 0, 0, 1); }, OAM_ERR_PARAM},
+        {"gateways, node 8", [] { return OAM_com_getgatewaystatus(8, kNetSip, kSipType, nullptr, 1, 0, 1); },
          OAM_ERR_NODENO},
-        {"CPU, mode 0 and null record", [] { return OAM_com_GetCpuUsagePercent(kNetNode, kSip, nullptr, 0, 0, 1); },
+        {"CPU, mode 0 and null record", [] { return OAM_com_GetCpuUsagePercent(kNetNode, kNetSip, nullptr, 0, 0, 1); },
          OAM_ERR_PARAM},
     };
     for (const Case &k : cases) {
@@ -312,19 +312,19 @@ TEST_F(NetTest, RefusalsSendNothing)
 TEST_F(NetTest, SetThenGetRoundTrips)
 {
     SIP_TRUNK_GRP three = Grp(3);
-    ASSERT_EQ(OAM_com_settrunkgrp(kNetNode, kSip, kSipType, &three, 0, 0), 0) << OAM_sr_lasterr();
+    ASSERT_EQ(OAM_com_settrunkgrp(kNetNode, kNetSip, kSipType, &three, 0, 0), 0) << OAM_sr_lasterr();
     SIP_TRUNK_GRP got;
     std::memset(&got, 0xA5, sizeof got);
-    ASSERT_EQ(OAM_com_gettrunkgrp(kNetNode, kSip, kSipType, &got, 0, 0, 1), 0) << OAM_sr_lasterr();
+    ASSERT_EQ(OAM_com_gettrunkgrp(kNetNode, kNetSip, kSipType, &got, 0, 0, 1), 0) << OAM_sr_lasterr();
     EXPECT_EQ(std::memcmp(&got, &three, sizeof got), 0) << "items, counts and the zeroed rest";
 
     // A table of 40 items in the MC: a read keeps 29.
-    EditBoard(kNetNode, kSip, [](mcsim::NetBoard &b) {
+    EditBoard(kNetNode, kNetSip, [](mcsim::NetBoard &b) {
         b.trunks.resize(40);
         for (size_t i = 0; i < 40; ++i)
             b.trunks[i] = {ItemIp(i), "255.255.255.0", ItemChans(i)};
     });
-    ASSERT_EQ(OAM_com_gettrunkgrp(kNetNode, kSip, kSipType, &got, 0, 0, 1), 0);
+    ASSERT_EQ(OAM_com_gettrunkgrp(kNetNode, kNetSip, kSipType, &got, 0, 0, 1), 0);
     EXPECT_EQ(got.nNum, OAM_SIP_TRUNK_ITEM_MAX);
     EXPECT_STREQ(got.items[28].IP, ItemIp(28).c_str());
     EXPECT_EQ(+got.items[28].TotalChans, ItemChans(28));
@@ -349,7 +349,7 @@ TEST_F(NetTest, SetThenGetRoundTrips)
 TEST_F(NetTest, PingBringsItsRepliesThenItsEnd)
 {
     const NET_PING_PARM opts{64, 3, 56, 10, 500};
-    ASSERT_EQ(OAM_com_ping(kNetNode, kSip, kSipType, 2, "192.0.2.7", &opts, OAM_MODE_ASYNC, 0xC0FFEE01), 0);
+    ASSERT_EQ(OAM_com_ping(kNetNode, kNetSip, kSipType, 2, "192.0.2.7", &opts, OAM_MODE_ASYNC, 0xC0FFEE01), 0);
     const std::vector<Evt> evts = TakeUntil(EVT_COM_PING_STATINFO);
     ASSERT_EQ(evts.size(), 5u);
     EXPECT_EQ(evts[0].type, EVT_COM_PING);
@@ -363,7 +363,7 @@ TEST_F(NetTest, PingBringsItsRepliesThenItsEnd)
         ASSERT_EQ(evts[i].type, EVT_COM_PING_RESULT);
         EXPECT_EQ(evts[i].tag, 0);
         EXPECT_EQ(evts[i].head.nodeNo, kNetNode);
-        EXPECT_EQ(evts[i].head.brdNo, kSip);
+        EXPECT_EQ(evts[i].head.brdNo, kNetSip);
         EXPECT_EQ(evts[i].head.brdType, kSipType);
         ASSERT_EQ(evts[i].payload.size(), sizeof(NET_PING_RESULT));
         const auto res = As<NET_PING_RESULT>(evts[i].payload);
@@ -392,9 +392,9 @@ TEST_F(NetTest, PingBringsItsRepliesThenItsEnd)
         EXPECT_EQ(mcsim::Frame::decode(r.bytes).ret(), 0);
 
     // A synchronous stop, answered by its own answer type.
-    ASSERT_EQ(OAM_com_ping(kNetNode, kSip, kSipType, 0, "192.0.2.7", nullptr, OAM_PING_STOP, 0), 0);
-    EXPECT_EQ(Board(kNetNode, kSip).pingStops, 1u);
-    ASSERT_EQ(OAM_com_ping(kNetNode, kSip, kSipType, 0, "x", nullptr, OAM_MODE_ASYNC | OAM_PING_STOP, 77), 0);
+    ASSERT_EQ(OAM_com_ping(kNetNode, kNetSip, kSipType, 0, "192.0.2.7", nullptr, OAM_PING_STOP, 0), 0);
+    EXPECT_EQ(Board(kNetNode, kNetSip).pingStops, 1u);
+    ASSERT_EQ(OAM_com_ping(kNetNode, kNetSip, kSipType, 0, "x", nullptr, OAM_MODE_ASYNC | OAM_PING_STOP, 77), 0);
     const auto stop = Take(EVT_COM_PING);
     ASSERT_TRUE(stop.has_value());
     EXPECT_EQ(stop->tag, 77);
@@ -427,10 +427,10 @@ TEST_F(NetTest, GatewayAnswerIsClampedToTheEntriesItCarries)
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
-        EditBoard(kNetNode, kSip, [&](mcsim::NetBoard &b) { b.gwBody = k.body; });
+        EditBoard(kNetNode, kNetSip, [&](mcsim::NetBoard &b) { b.gwBody = k.body; });
         auto info = std::make_unique<GW_STATUS_INFO>();
         std::memset(info.get(), 0xA5, sizeof *info);
-        ASSERT_EQ(OAM_com_getgatewaystatus(kNetNode, kSip, kSipType, info.get(), 0, 0, 1), 0) << OAM_sr_lasterr();
+        ASSERT_EQ(OAM_com_getgatewaystatus(kNetNode, kNetSip, kSipType, info.get(), 0, 0, 1), 0) << OAM_sr_lasterr();
         EXPECT_EQ(info->Num, k.expected);
         if (k.expected > 0) {
             EXPECT_EQ(std::string(info->StatusInfos[k.expected - 1].Ip), "198.51.100." + std::to_string(k.expected - 1));
@@ -439,7 +439,7 @@ TEST_F(NetTest, GatewayAnswerIsClampedToTheEntriesItCarries)
         const size_t restLen = sizeof(GW_STATUS_INFO) - 1 - sizeof(GATEWAY_STATUS) * k.expected;
         EXPECT_EQ(std::count(rest, rest + restLen, 0xA5), static_cast<long>(restLen)) << "written past Num";
 
-        ASSERT_EQ(OAM_com_getgatewaystatus(kNetNode, kSip, kSipType, nullptr, OAM_MODE_ASYNC, 9, 1), 0);
+        ASSERT_EQ(OAM_com_getgatewaystatus(kNetNode, kNetSip, kSipType, nullptr, OAM_MODE_ASYNC, 9, 1), 0);
         const auto evt = Take(EVT_COM_GETGATEWAYSTATUS);
         ASSERT_TRUE(evt.has_value());
         ASSERT_FALSE(evt->payload.empty());
@@ -448,7 +448,7 @@ TEST_F(NetTest, GatewayAnswerIsClampedToTheEntriesItCarries)
     }
 
     // Mode 1 with no record: the call waits for the answer and copies nothing.
-    ASSERT_EQ(OAM_com_getgatewaystatus(kNetNode, kSip, kSipType, nullptr, 1, 0, 1), 0);
+    ASSERT_EQ(OAM_com_getgatewaystatus(kNetNode, kNetSip, kSipType, nullptr, 1, 0, 1), 0);
     EXPECT_NE(LogNow().find("com_getgatewaystatus >>> params: n=0, b=1, bt=6, pGwStatusInfo=(nil), mode=0x1, oi=0x0  "
                             "pGwStatusInfo<pGwStatusInfo<NULL> > \r\n"),
               std::string::npos);
@@ -457,7 +457,7 @@ TEST_F(NetTest, GatewayAnswerIsClampedToTheEntriesItCarries)
 TEST_F(NetTest, AsynchronousCallsAnswerByEventWithTheirTag)
 {
     SIP_TRUNK_GRP two = Grp(2), got{};
-    ASSERT_EQ(OAM_com_settrunkgrp(kNetNode, kSip, kSipType, &two, 0, 0), 0);
+    ASSERT_EQ(OAM_com_settrunkgrp(kNetNode, kNetSip, kSipType, &two, 0, 0), 0);
     ASSERT_EQ(OAM_sr_SetFuncAsyncExt(ASYNC_FUNC_GETNET1CFG, nullptr, OAM_MODE_ASYNC, 0x5103), 0);
     struct Case {
         const char *what;
@@ -472,21 +472,21 @@ TEST_F(NetTest, AsynchronousCallsAnswerByEventWithTheirTag)
     constexpr int16_t kRefused = -298;
     const NET_PING_PARM opts{64, 1, 56, 10, 500};
     const Case cases[] = {
-        {"set trunk group refused", [&] { return OAM_com_settrunkgrp(kNetNode, kSip, kSipType, &two, OAM_MODE_ASYNC, 1); },
+        {"set trunk group refused", [&] { return OAM_com_settrunkgrp(kNetNode, kNetSip, kSipType, &two, OAM_MODE_ASYNC, 1); },
          EVT_COM_SETTRUNKGRP_CFG, 1, {6, 0, 1, 255, kRefused, nullptr}, 0, 0x141C},
-        {"get trunk group refused", [&] { return OAM_com_gettrunkgrp(kNetNode, kSip, kSipType, &got, OAM_MODE_ASYNC, 2, 0); },
+        {"get trunk group refused", [&] { return OAM_com_gettrunkgrp(kNetNode, kNetSip, kSipType, &got, OAM_MODE_ASYNC, 2, 0); },
          EVT_COM_GETTRUNKGRP_CFG, 2, {6, 0, 1, 255, kRefused, nullptr}, 0, 0x141D},
         {"first port refused", [] { return OAM_com_getnet1cfg(1, 5, 0, nullptr, 1); }, EVT_COM_GETNET1_CFG, 0x5103,
          {0, 1, 5, 255, kRefused, nullptr}, 0, 0x1422},
-        {"ping refused", [&] { return OAM_com_ping(kNetNode, kSip, kSipType, 2, "192.0.2.7", &opts, OAM_MODE_ASYNC, 4); },
+        {"ping refused", [&] { return OAM_com_ping(kNetNode, kNetSip, kSipType, 2, "192.0.2.7", &opts, OAM_MODE_ASYNC, 4); },
          EVT_COM_PING, 4, {6, 0, 1, 255, kRefused, nullptr}, 0, 0x1423},
-        {"gateways refused", [] { return OAM_com_getgatewaystatus(kNetNode, kSip, kSipType, nullptr, OAM_MODE_ASYNC, 5, 1); },
+        {"gateways refused", [] { return OAM_com_getgatewaystatus(kNetNode, kNetSip, kSipType, nullptr, OAM_MODE_ASYNC, 5, 1); },
          EVT_COM_GETGATEWAYSTATUS, 5, {6, 0, 1, 255, kRefused, nullptr}, 0, 0x1427},
         {"CPU usage refused", [] { return OAM_com_GetCpuUsagePercent(1, 2, nullptr, OAM_MODE_ASYNC, 6, 1); },
          EVT_COM_GETCPUUSAGE, 6, {0, 1, 2, 255, kRefused, nullptr}, 0, 0x1429},
-        {"set trunk group", [&] { return OAM_com_settrunkgrp(kNetNode, kSip, kSipType, &two, OAM_MODE_ASYNC, 0x4099); },
+        {"set trunk group", [&] { return OAM_com_settrunkgrp(kNetNode, kNetSip, kSipType, &two, OAM_MODE_ASYNC, 0x4099); },
          EVT_COM_SETTRUNKGRP_CFG, 0x4099, {6, 0, 1, 255, 0, nullptr}, 0},
-        {"get trunk group", [&] { return OAM_com_gettrunkgrp(kNetNode, kSip, kSipType, &got, OAM_MODE_ASYNC, 0x4100, 0); },
+        {"get trunk group", [&] { return OAM_com_gettrunkgrp(kNetNode, kNetSip, kSipType, &got, OAM_MODE_ASYNC, 0x4100, 0); },
          EVT_COM_GETTRUNKGRP_CFG, 0x4100, {6, 0, 1, 255, 0, nullptr}, sizeof(SIP_TRUNK_GRP)},
         {"first port by its switch", [] { return OAM_com_getnet1cfg(1, 5, 0, nullptr, 1); }, EVT_COM_GETNET1_CFG,
          0x5103, {0, 1, 5, 255, 0, nullptr}, sizeof(NET1_CONFIG)},
@@ -517,7 +517,7 @@ TEST_F(NetTest, AsynchronousCallsAnswerByEventWithTheirTag)
     }
 
     // What the payloads hold.
-    ASSERT_EQ(OAM_com_gettrunkgrp(kNetNode, kSip, kSipType, &got, OAM_MODE_ASYNC, 1, 0), 0);
+    ASSERT_EQ(OAM_com_gettrunkgrp(kNetNode, kNetSip, kSipType, &got, OAM_MODE_ASYNC, 1, 0), 0);
     const auto grp = Take(EVT_COM_GETTRUNKGRP_CFG);
     ASSERT_TRUE(grp.has_value());
     const auto g = As<SIP_TRUNK_GRP>(grp->payload);

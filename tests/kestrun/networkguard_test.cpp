@@ -493,7 +493,7 @@ TEST_F(NetworkGuardTest, AHeldWriteWaitsForTheReadThatFillsIt)
         HeldSpanForm form(1);
         form.show();
         ASSERT_EQ(form.fill(), 0);
-        ASSERT_NO_FATAL_FAILURE(changeAndWait([&] { control("board remove 1 T1"); }, {RuvUnit::Node, 1}));
+        ASSERT_NO_FATAL_FAILURE(changeAndWait([&] { control("board add 1 T1 TRUNK"); }, {RuvUnit::Node, 1}));
         EXPECT_TRUE(krig::waitFor([&] { return form.windowTitle().contains(QLatin1String("node 1 changed")); }))
             << form.windowTitle().toStdString();
         ASSERT_NO_FATAL_FAILURE(c.before(form));
@@ -511,8 +511,8 @@ TEST_F(NetworkGuardTest, AHeldWriteWaitsForTheReadThatFillsIt)
             EXPECT_TRUE(krig::waitFor([&] { return form.windowTitle() == QLatin1String("Held"); }))
                 << form.windowTitle().toStdString();
         }
-        control("board add 1 T1 TRUNK");
-        ASSERT_TRUE(krig::waitFor([&] { return boardsOf(1).tSlotType[1] == 5; }));
+        control("board remove 1 T1");
+        ASSERT_TRUE(krig::waitFor([&] { return boardsOf(1).tSlotType[1] == 255; }));
     }
 }
 
@@ -559,7 +559,7 @@ TEST_F(NetworkGuardTest, TheUnitsInsideARequestAreHeld)
     HeldSpanForm form(0);
     form.show();
     ASSERT_EQ(form.fill(), 0);
-    ASSERT_NO_FATAL_FAILURE(changeAndWait([&] { control("board remove 1 T1"); }, {RuvUnit::Node, 1}));
+    ASSERT_NO_FATAL_FAILURE(changeAndWait([&] { control("board add 1 T1 TRUNK"); }, {RuvUnit::Node, 1}));
     const BRD_VALUE ss7{0, 3, 0, 0};
     CIC_GROUP group{1, 0, 0, 1, 31};
     CIC_GROUP_SUP sup{{2, 0, 0, 1, 31}, 0};

@@ -15,6 +15,21 @@
 namespace {
 MsgBoxHook g_hook;
 
+// The box audit (GUI thread): a write sent since the last operator action,
+// and the outcome piece's box being shown.
+bool writePending_ = false;
+int outcomeBoxes_ = 0;
+QStringList boxesNotReported_;
+
+void auditBox(MsgBoxKind kind, const QString &text)
+{
+    if (kind != MsgBoxKind::Error && kind != MsgBoxKind::Info)
+        return;
+    if (writePending_ && outcomeBoxes_ == 0)
+        boxesNotReported_ << text;
+    writePending_ = false;
+}
+
 struct BoxStyle {
     QMessageBox::Icon icon;
     const char *title;  // translated when shown
@@ -35,6 +50,7 @@ const BoxStyle &styleOf(MsgBoxKind kind)
 
 int showBox(MsgBoxKind kind, const QString &text)
 {
+    auditBox(kind, text);
     if (g_hook)
         return g_hook(kind, text);
     const BoxStyle &style = styleOf(kind);
@@ -66,6 +82,21 @@ int formatAndShow(MsgBoxKind kind, const char *format, va_list args)
 }  // namespace
 
 void setMsgBoxHook(MsgBoxHook hook) { g_hook = std::move(hook); }
+
+void noteWriteMade() { writePending_ = true; }
+
+void noteOperatorActionBegins() { writePending_ = false; }
+
+RuvOutcomeBox::RuvOutcomeBox() { ++outcomeBoxes_; }
+
+RuvOutcomeBox::~RuvOutcomeBox() { --outcomeBoxes_; }
+
+QStringList takeBoxesAfterWritesNotReported()
+{
+    QStringList out;
+    out.swap(boxesNotReported_);
+    return out;
+}
 
 void postMsgBoxText(MsgBoxKind kind, const QString &text)
 {

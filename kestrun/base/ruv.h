@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdio>
@@ -74,6 +75,23 @@ int reportFailureText(const QString &text);
 // it right after the failed call); a red message-log line, then the error
 // box unless lineOnly.
 void reportRefusedAction(const QString &text, bool lineOnly = false);
+
+// Every box that tells what a write did comes from the one outcome piece
+// (RuvWriteReport). The MC gate notes each write it sends on the GUI
+// thread; an error or information box shown after it, before the next
+// operator action, that is not the outcome piece's own is kept here, so a
+// test finds the window that tells on its own. Questions are not counted.
+void noteWriteMade();
+void noteOperatorActionBegins();
+class RuvOutcomeBox {
+public:
+    RuvOutcomeBox();
+    ~RuvOutcomeBox();
+    RuvOutcomeBox(const RuvOutcomeBox &) = delete;
+    RuvOutcomeBox &operator=(const RuvOutcomeBox &) = delete;
+};
+// The texts of such boxes since the last call.
+QStringList takeBoxesAfterWritesNotReported();
 
 // Test seam: while a hook is set, boxes are not shown; the hook gets the
 // kind and the final text and its answer is the box's result.

@@ -399,6 +399,12 @@ void RuvMcGate::readMade(RuvUnit unit, quint64 at, int result)
     }
 }
 
+void RuvMcGate::writeMade()
+{
+    if (onGuiThread())
+        noteWriteMade();
+}
+
 void RuvMcGate::createMade(RuvUnit unit, int result)
 {
     if (result != 0 || !unit.valid())
@@ -571,9 +577,17 @@ void RuvMcGate::beginPass(Kind kind, bool joinOpenPass, std::function<bool()> ab
         passes_.push_back(std::move(p));
         return;
     }
+    // A new operator action on the GUI thread (not one inside a box's own
+    // event loop) closes the box audit's window of the write before.
+    if (kind == Kind::Operator && passes_.empty() && onGuiThread())
+        noteOperatorActionBegins();
+    // An explicit pass opened outside every event (start-up, a worker's
+    // run, a test) is part of what runs there; an event's pass is an action
+    // of its own.
+    const bool outside = joinOpenPass && passes_.empty();
     Pass p(kind, false, false, std::move(abandoned));
     p.startedAt = RuvNetworkChanges::now();
-    p.token = nextToken_.fetch_add(1);
+    p.token = outside ? 0 : nextToken_.fetch_add(1);
     p.owner = owner;
     passes_.push_back(std::move(p));
 }
@@ -625,3 +639,6 @@ RuvMcGate::CallWatch *RuvMcGate::callWatchHere()
     CallWatch *watch = callWatch_.load(std::memory_order_relaxed);
     return watch && (watch->everyThread() || onGuiThread()) ? watch : nullptr;
 }
+
+// The sources built after this one in the same unit call the console's.
+#define OAM_sr_lasterr RuvMcGate::lastError

@@ -83,6 +83,8 @@ public:
     static int refuseUnitLeft(RuvUnit unit);
     // After a read of unit begun at sequence `at` (RuvNetworkChanges::now()).
     static void readMade(RuvUnit unit, quint64 at, int result);
+    // A write was sent (whatever its answer): the box audit's mark.
+    static void writeMade();
     // After an add of unit: answered 0, the unit is the caller's own (its
     // window may go on to set it up) and its arrival in the list no change.
     static void createMade(RuvUnit unit, int result);
@@ -363,6 +365,8 @@ struct RuvMcCall<Fn, AsksMc, MayQueue, Role, Unit> {
             const quint64 at = RuvNetworkChanges::now();
             const int result = Fn(params...);
             RuvMcGate::settle(result, MayQueue);
+            if constexpr (Role == RuvMcRole::Write)
+                RuvMcGate::writeMade();
             if constexpr (Role == RuvMcRole::Read)
                 RuvMcGate::readMade(unit, at, result);
             if constexpr (Role == RuvMcRole::Create)

@@ -93,6 +93,7 @@ RuvWriteReport::Outcome RuvWriteReport::outcome(const QString &success, const QS
 bool RuvWriteReport::tell(const QString &success, const QString &failure) const
 {
     const Outcome told = outcome(success, failure);
+    const RuvOutcomeBox own;
     switch (told.kind) {
     case MsgBoxKind::Info:
         infoMsgBoxText(told.text);

@@ -10,9 +10,28 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "ruv.h"
 #include "ruvdevmanager.h"
 #include "shell/ruvapplication.h"
 #include "telvord.h"
+
+namespace {
+
+// Names, after each test, the boxes a window showed after a write that did
+// not come from the outcome piece (RuvWriteReport): the windows still to
+// bring to it. Only the write report's own tests fail on such a box.
+class BoxAfterWriteAudit : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo &) override { takeBoxesAfterWritesNotReported(); }
+    void OnTestEnd(const ::testing::TestInfo &info) override
+    {
+        for (const QString &text : takeBoxesAfterWritesNotReported())
+            std::fprintf(stderr, "%s.%s: a write was followed by a box not from the outcome piece: %s\n",
+                         info.test_suite_name(), info.name(), qPrintable(text));
+    }
+};
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -28,6 +47,7 @@ int main(int argc, char **argv)
     // The font start-up gives the console from its default Kestrun.xml.
     QApplication::setFont(QFont(QStringLiteral("Times"), 10));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new BoxAfterWriteAudit);
     const int failed = RUN_ALL_TESTS();
     // A test may leave Telvord connected (the console never shuts it down);
     // its link's memory goes before the process ends.

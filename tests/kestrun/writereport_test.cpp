@@ -170,4 +170,39 @@ TEST_F(WriteReportTest, NothingSentIsNoSuccess)
     EXPECT_FALSE(boxes.shown[0].text.contains(QStringLiteral("Done")));
 }
 
+// A box after a write that is not the report's own is kept for the audit;
+// the report's box, a question and a box before any write are not.
+TEST_F(WriteReportTest, ABoxAfterAWriteNotFromTheReportIsKept)
+{
+    struct Case {
+        const char *name;
+        bool write;
+        std::function<void()> box;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"an error box of its own", true, [] { errorMsgBoxText(QStringLiteral("own failure")); }, true},
+        {"an information box of its own", true, [] { infoMsgBoxText(QStringLiteral("own success")); }, true},
+        {"the report's box", true,
+         [] {
+             RuvWriteReport report;
+             report.made(QStringLiteral("span 0"), 0);
+             report.tell(QStringLiteral("done"), QStringLiteral("failed"));
+         },
+         false},
+        {"a question", true, [] { warningMsgBoxText(QStringLiteral("go on?")); }, false},
+        {"no write before it", false, [] { errorMsgBoxText(QStringLiteral("nothing chosen")); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        takeBoxesAfterWritesNotReported();
+        RuvMcPass action(RuvMcGate::Kind::Operator);
+        if (c.write) {
+            ASSERT_EQ(span(0)(), 0);
+        }
+        c.box();
+        EXPECT_EQ(takeBoxesAfterWritesNotReported().size(), c.kept ? 1 : 0);
+    }
+}
+
 }  // namespace

@@ -36,6 +36,7 @@
 #include "chassis_rig.h"
 #include "families.h"
 #include "opt_model.h"
+#include "maintenance/ruvgetnet1configthread.h"
 #include "maintenance/ruvsetnet1configdlg.h"
 #include "m3g_model.h"
 #include "mc_model.h"
@@ -566,6 +567,7 @@ TEST_F(ReplacedNodeTest, DspXoipWritesWaitForTheirOwnFormsFillNotForPolls)
         return routes.routeTable->rowCount() == 1 && gateway->gatewayEdit()->text() == QLatin1String("192.0.2.1");
     }));
     // The statistics page asks every second.
+    dlg->tabWidget()->setCurrentWidget(dlg->statPage());
     dlg->statPage()->intervalEdit()->setText(QStringLiteral("1"));
     QTest::mouseClick(dlg->statPage()->setButton(), Qt::LeftButton);
 
@@ -608,11 +610,21 @@ TEST_F(ReplacedNodeTest, DspXoipWritesWaitForTheirOwnFormsFillNotForPolls)
     EXPECT_EQ(received(mcsim::kMtDelRoute), deletes);
     EXPECT_EQ(refusalsTold(shown, 1), 1);
 
-    // The first Add is refused; the statistics timer asks while its box is open.
+    // The first Add is refused. While its box is open the fibre poll asks,
+    // and a Net1 answer for the board (another window asked) has this
+    // window read the board's routes again.
     routes.destinationEdit->setText(QStringLiteral("198.51.100.128"));
     routes.gatewayEdit->setText(QStringLiteral("192.0.2.1"));
     bool boxShown = false, polledInBox = false;
-    atTheNextQuestion([&] { polledInBox = pollsAnswered(); }, &boxShown);
+    atTheNextQuestion(
+        [&] {
+            const size_t fibre = received(mcsim::kMtOptGetBrdInfo), routeReads = received(mcsim::kMtGetRoute);
+            RuvGetNet1ConfigThread::request(1, 1, mcsim::kBrdXoip);
+            polledInBox = krig::waitFor([&] {
+                return received(mcsim::kMtOptGetBrdInfo) > fibre + 1 && received(mcsim::kMtGetRoute) > routeReads;
+            });
+        },
+        &boxShown);
     shown = boxes.shown.size();
     QTest::mouseClick(page->addButton(), Qt::LeftButton);
     boxes.onBox = nullptr;

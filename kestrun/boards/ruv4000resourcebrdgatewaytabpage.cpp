@@ -15,6 +15,7 @@
 #include "oameventprocessor.h"
 #include "ruv.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void Ruv4000ResourceBrdGatewayTabPage::updateBrdInfo(int nodeNo, int brdNo, int 
     board_ = RuvBoardAddress::of(nodeNo, brdNo, brdType);
     // Another board, or its read refused: nothing of the gateway before is set.
     gatewayRead_ = false;
+    reads_.forget();
     setGate_->update();
     if (board_.brdType == kSip) {
         GetGatewayInfoSlot();
@@ -86,10 +88,17 @@ void Ruv4000ResourceBrdGatewayTabPage::updateBrdInfo(int nodeNo, int brdNo, int 
     setGatewayRowVisible(true);
     char gateway[128] = {};
     const unsigned char log = static_cast<unsigned char>(log2FileFlag);
-    const int rc = board_.brdType == kXoip ? OAM_xoip_getgw(board_.value(), gateway, log)
-                                           : OAM_m3g_getgw(board_.value(), gateway, log);
+    int rc = -1;
+    {
+        // The read Set writes back: the page's fill (the status list above is not).
+        RuvFormReads::Filling filling(reads_);
+        rc = board_.brdType == kXoip ? OAM_xoip_getgw(board_.value(), gateway, log)
+                                     : OAM_m3g_getgw(board_.value(), gateway, log);
+    }
     gateway[sizeof gateway - 1] = '\0';
     gatewayRead_ = rc == 0;
+    if (!gatewayRead_)
+        reads_.forget();
     gatewayEdit_->setText(gatewayRead_ ? fromConsole(gateway) : QString());
     setGate_->update();
 }
@@ -143,6 +152,8 @@ void Ruv4000ResourceBrdGatewayTabPage::setGateway(bool)
         return;
     }
     const QByteArray gateway = toConsole(text);
+    // Held to the gateway's read: a board changed since is not written.
+    RuvWriteHold hold(reads_);
     int rc = 0;
     if (board_.brdType == kXoip) {
         rc = OAM_xoip_setgw(board_.value(), gateway.constData());

@@ -1,6 +1,8 @@
 // The gateway tab of the resource and signal board dialogs: the default
 // gateway of an XOIP or M3G board, and the gateway status list of XOIP, M3G
-// and SIP boards (asked for asynchronously, answered as an event).
+// and SIP boards (asked for asynchronously, answered as an event). Set is
+// held to the gateway's read when the board was shown (the window's load or
+// Refresh), never to a poll or to the status list.
 #ifndef KESTRUN_RUV4000RESOURCEBRDGATEWAYTABPAGE_H
 #define KESTRUN_RUV4000RESOURCEBRDGATEWAYTABPAGE_H
 
@@ -8,6 +10,7 @@
 
 #include "boards/ruvboardaddress.h"
 #include "telvord.h"
+#include "widgets/ruvformreads.h"
 
 class QLabel;
 class QLineEdit;
@@ -33,6 +36,8 @@ public:
     QPushButton *setButton() const { return setButton_; }
     QPushButton *statusButton() const { return statusButton_; }
     QTextBrowser *statusBrowser() const { return statusBrowser_; }
+    // When the gateway on show was read.
+    const RuvFormReads &reads() const { return reads_; }
 
 public slots:
     void setGateway(bool checked = false);
@@ -47,6 +52,7 @@ private:
     // The failed status read of the board shown, with its reason.
     QString statusFailedText(int reason) const;
 
+    RuvFormReads reads_{this};
     RuvBoardAddress board_;
     GW_STATUS_INFO statusInfo_{};
     QLabel *gatewayLabel_ = nullptr;

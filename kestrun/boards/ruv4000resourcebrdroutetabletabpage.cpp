@@ -18,6 +18,7 @@
 #include "ruv.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 #include "telvord.h"
 
@@ -102,7 +103,9 @@ Ruv4000ResourceBrdRouteTableTabPage::~Ruv4000ResourceBrdRouteTableTabPage()
 void Ruv4000ResourceBrdRouteTableTabPage::storeClickedRoutePathIndex(int index)
 {
     selectedRouteIndex_ = index < 0 ? 255 : static_cast<unsigned char>(index);
-    deleteButton_->setEnabled(index >= 0);
+    // A row clicked is no route chosen (a Ctrl-click takes its row's choice
+    // away): Delete opens only with a route to delete.
+    deleteButton_->setEnabled(!routePageInfo->routeTable->selectedRouteIndexes().isEmpty());
 }
 
 void Ruv4000ResourceBrdRouteTableTabPage::setRoutesRead(bool read)
@@ -117,6 +120,7 @@ void Ruv4000ResourceBrdRouteTableTabPage::showNoRoutes()
     info.routeTable->clearRouteTable();
     info.routeTableSizeEdit->clear();
     setRoutesRead(false);
+    reads_.forget();
 }
 
 void Ruv4000ResourceBrdRouteTableTabPage::addRoutePath(bool)
@@ -134,6 +138,8 @@ void Ruv4000ResourceBrdRouteTableTabPage::addRoutePath(bool)
         errorMsgBoxText(tr("Error:Invalid Gateway!"));
         return;
     }
+    // Held to the list's fill: a board changed since is not written.
+    RuvWriteHold hold(reads_);
     const int rc = OAM_com_appendroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF,
                                        toConsole(destination).constData(), toConsole(gateway).constData());
     if (showCallResult(rc, tr("Error: add IP route(%1, %2)failure [%3]!").arg(destination, gateway),
@@ -143,11 +149,17 @@ void Ruv4000ResourceBrdRouteTableTabPage::addRoutePath(bool)
 
 void Ruv4000ResourceBrdRouteTableTabPage::deleteRoutePath(bool)
 {
+    const ROUTE_PAGE_INFO &info = *routePageInfo;
+    // No route chosen: nothing to ask and nothing to tell (Delete is shut).
+    if (info.routeTable->selectedRouteIndexes().isEmpty())
+        return;
     if (warningMsgBoxText(tr("Confirm to delete?")) != QMessageBox::Ok)
         return;
-    const ROUTE_PAGE_INFO &info = *routePageInfo;
     // Each route by its own index on the board, not by its row.
     const QList<int> indexes = info.routeTable->selectedRouteIndexes();
+    if (indexes.isEmpty())
+        return;  // the list was emptied while the question was open
+    RuvWriteHold hold(reads_);
     RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     report.setDoneText(tr("Deleted: %1"));
     QStringList deleted;
@@ -172,10 +184,11 @@ void Ruv4000ResourceBrdRouteTableTabPage::readAgain()
 {
     // The board's routes changed: the list and its count are read anew.
     // Read or not, what showed before is no longer the board's.
+    // A read inside the write: what the writes are held to stays the fill's.
     const ROUTE_PAGE_INFO &info = *routePageInfo;
     RuvRefreshPassGuard guard;
     RuvBoardReader::showRoutes(guard, info.nodeNo, info.brdNo, info.brdType, *this,
-                               RuvBoardReader::OnCountFailure::KeepTable);
+                               RuvBoardReader::OnCountFailure::KeepTable, RuvBoardReader::Reading::Again);
     if (!routesRead_)
         showNoRoutes();
 }

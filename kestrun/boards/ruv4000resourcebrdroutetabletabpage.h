@@ -1,11 +1,15 @@
 // The route table tab: the owning dialog fills the table and the size
 // field for the board it shows (RuvBoardReader::showRoutes); the page adds a
 // route to a board whose routes it shows or deletes the selected ones, and
-// then reads the board's routes again.
+// then reads the board's routes again. Both writes are held to the read
+// that filled the list (the owning window's load or Refresh), never to a
+// poll or to the page's own read after a write.
 #ifndef KESTRUN_RUV4000RESOURCEBRDROUTETABLETABPAGE_H
 #define KESTRUN_RUV4000RESOURCEBRDROUTETABLETABPAGE_H
 
 #include <QWidget>
+
+#include "widgets/ruvformreads.h"
 
 class QGroupBox;
 class QLabel;
@@ -40,11 +44,14 @@ public:
     unsigned char selectedRouteIndex() const { return selectedRouteIndex_; }
     QPushButton *addButton() const { return addButton_; }
     QPushButton *deleteButton() const { return deleteButton_; }
+    // When the routes on show were read (RuvBoardReader::showRoutes fills it).
+    RuvFormReads &reads() { return reads_; }
 
     // Whether the table shows the routes of the board the page points at,
     // read: Add waits for it.
     void setRoutesRead(bool read);
-    // No routes and no size show (what the operator typed stays).
+    // No routes and no size show (what the operator typed stays); nothing
+    // read is left to write.
     void showNoRoutes();
 
 public slots:
@@ -59,6 +66,7 @@ private:
     // After a route was added or deleted.
     void readAgain();
 
+    RuvFormReads reads_{this};
     unsigned char selectedRouteIndex_ = 255;
     bool routesRead_ = false;
     RuvSetGate *addGate_ = nullptr;

@@ -3,10 +3,12 @@
 #include <QLineEdit>
 
 #include <cstring>
+#include <optional>
 
 #include "ruv.h"
 #include "ruv4000resourcebrdroutetabletabpage.h"
 #include "ruvsubboardroutepathtablewidget.h"
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 namespace {
@@ -68,8 +70,12 @@ bool RuvBoardReader::showSecondPort(RuvRefreshPassGuard &guard, int node, int br
 }
 
 void RuvBoardReader::showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type,
-                                Ruv4000ResourceBrdRouteTableTabPage &page, OnCountFailure onCountFailure)
+                                Ruv4000ResourceBrdRouteTableTabPage &page, OnCountFailure onCountFailure,
+                                Reading reading)
 {
+    std::optional<RuvFormReads::Filling> filling;
+    if (reading == Reading::Fill)
+        filling.emplace(page.reads());
     ROUTE_PAGE_INFO &info = *page.routePageInfo;
     const bool sameBoard = info.nodeNo == node && info.brdNo == brd && info.brdType == type;
     const auto failed = [&] {

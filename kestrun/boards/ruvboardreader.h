@@ -34,13 +34,19 @@ public:
     // What a failed route count read leaves: the routes still read, or the
     // table as it was.
     enum class OnCountFailure { ReadRoutes, KeepTable };
+    // Whether the read is the page's fill (its window's load or Refresh):
+    // the routes it shows are then what the page's Add and Delete are held
+    // to. A read again after the page's own write, or on an answer that
+    // came by itself, shows the routes and renews nothing.
+    enum class Reading { Fill, Again };
     // The route count into the page's size field (unchanged when the read
     // fails); then the routes, unless the count is 0, which empties the
     // table. A failed read leaves the table of the same board as it was and
     // empties another board's; either way the page's Add waits for a read.
     static void showRoutes(RuvRefreshPassGuard &guard, int node, int brd, int type,
                            Ruv4000ResourceBrdRouteTableTabPage &page,
-                           OnCountFailure onCountFailure = OnCountFailure::ReadRoutes);
+                           OnCountFailure onCountFailure = OnCountFailure::ReadRoutes,
+                           Reading reading = Reading::Fill);
 };
 
 #endif

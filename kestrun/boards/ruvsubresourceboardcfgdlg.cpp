@@ -241,7 +241,8 @@ void RuvSubResourceBoardCfgDlg::showNet1Answer(const QString &ip, qulonglong por
     RuvMcPass pass(RuvMcGate::Kind::Periodic);
     if (pass.skipped())
         return;  // the MC is silent: the board's pages keep what they show
-    manipulateCurrentBoard();
+    // An answer, maybe to another window's request: no fill of the routes.
+    showCurrentBoard(RuvBoardReader::Reading::Again);
 }
 
 void RuvSubResourceBoardCfgDlg::showConnectAddress(const QString &ip, qulonglong port)
@@ -250,7 +251,9 @@ void RuvSubResourceBoardCfgDlg::showConnectAddress(const QString &ip, qulonglong
     manipulateCurrentBoard();
 }
 
-void RuvSubResourceBoardCfgDlg::manipulateCurrentBoard()
+void RuvSubResourceBoardCfgDlg::manipulateCurrentBoard() { showCurrentBoard(RuvBoardReader::Reading::Fill); }
+
+void RuvSubResourceBoardCfgDlg::showCurrentBoard(RuvBoardReader::Reading routes)
 {
     if (!selectedItem_)
         return;
@@ -268,7 +271,8 @@ void RuvSubResourceBoardCfgDlg::manipulateCurrentBoard()
     showVersions(rec, &boardInfo_);
     arrangeTabs(rec);
     if (rec.brdType != BRD_TYPE_M3G)
-        RuvBoardReader::showRoutes(guard_, rec.nodeNo, rec.brdNo, rec.brdType, *routePage_);
+        RuvBoardReader::showRoutes(guard_, rec.nodeNo, rec.brdNo, rec.brdType, *routePage_,
+                                   RuvBoardReader::OnCountFailure::ReadRoutes, routes);
     retargetStatistics(rec);
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "ruvboard.h"
+#include "ruvboardreader.h"
 #include "ruvboardslotcfgdlg.h"
 #include "telvord.h"
 
@@ -76,6 +77,9 @@ protected:
 private:
     void build();
     void initBoardItems();
+    // Shows the current board; routes: whether its route read is the route
+    // page's fill (the operator chose the board or pressed Refresh).
+    void showCurrentBoard(RuvBoardReader::Reading routes);
     // The slot's name for a board type: boardStatusChange names types it
     // does not know "Unknown Board", the slot refresh "Uninstall".
     QString boardName(const RUVBOARD &rec, bool fromStatusChange) const;

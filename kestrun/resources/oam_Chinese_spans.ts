@@ -753,16 +753,16 @@
         <translation>错误：中继激活失败</translation>
     </message>
     <message>
-        <source>[%1]</source>
-        <translation>[%1]</translation>
-    </message>
-    <message>
         <source>Error: failed to deactive span channel</source>
         <translation>错误：中继去激活失败</translation>
     </message>
     <message>
         <source>Error: failed to reset span channel</source>
         <translation>错误：中继复位失败</translation>
+    </message>
+    <message>
+        <source>Reset: %1</source>
+        <translation>已复位：%1</translation>
     </message>
     <message>
         <source>Info: active successful !</source>

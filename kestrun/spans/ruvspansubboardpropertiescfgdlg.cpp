@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "boards/ruvstatinfotabpage.h"
 #include "nodes/ruvnodedialogcontext.h"
 #include "oammainwindow.h"
@@ -25,6 +27,7 @@
 #include "ruvspanstate.h"
 #include "ruvspansubboardtreewidget.h"
 #include "telvord.h"
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvpane.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvmcpass.h"
@@ -277,6 +280,15 @@ void RuvSpanSubBoardPropertiesCfgDlg::updateSpanSubBoardTreeInfo()
     updateSpanChannelStatus();
 }
 
+void RuvSpanSubBoardPropertiesCfgDlg::fillTree()
+{
+    // A tree not redrawn reads nothing: what its menu acts on stays as read.
+    std::optional<RuvFormReads::Filling> filling;
+    if (context_ && (variant_.rebuildOnClick || getStatusPollCounter() >= 3))
+        filling.emplace(tree_->reads());
+    updateSpanSubBoardTreeInfo();
+}
+
 void RuvSpanSubBoardPropertiesCfgDlg::fillBoardItems()
 {
     if (!context_)
@@ -479,7 +491,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::selectBoard(int brdNo)
         return;
     if (current_ && !current_->isSpan && current_->treeWidget())
         current_->setExpanded(false);
-    updateSpanSubBoardTreeInfo();
+    fillTree();
     current_ = boardItems_[brdNo];
     if (current_->treeWidget()) {
         current_->setExpanded(true);
@@ -506,7 +518,8 @@ void RuvSpanSubBoardPropertiesCfgDlg::storeSelectedBoard(const RuvSpanChannelTre
         return;
     emit clickedBoard(current_);
     if (variant_.rebuildOnClick) {
-        updateSpanSubBoardTreeInfo();
+        // A click is this twin's Refresh.
+        fillTree();
         if (!current_)
             return;  // the rebuild took the clicked span away
     }
@@ -547,7 +560,7 @@ void RuvSpanSubBoardPropertiesCfgDlg::closeEvent(QCloseEvent *event)
     shown_ = false;
 }
 
-void RuvSpanSubBoardPropertiesCfgDlg::refreshBntProc(bool) { updateSpanSubBoardTreeInfo(); }
+void RuvSpanSubBoardPropertiesCfgDlg::refreshBntProc(bool) { fillTree(); }
 
 void RuvSpanSubBoardPropertiesCfgDlg::openBoardDialog(RuvBoardDialog *(RuvNodeDialogContext::*other)(),
                                                       RuvBoardDialog *(RuvNodeDialogContext::*wanted)())

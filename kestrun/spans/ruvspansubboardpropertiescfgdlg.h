@@ -102,6 +102,10 @@ private:
     void build();
     void retranslateUi();
     void createBoardItems();
+    // The tree's fill (the load, Refresh, a RUV6000 click): what its menu's
+    // writes are held to. The node dialog's tick and the re-read after the
+    // menu's own writes are no fill.
+    void fillTree();
     void refreshBoardSpans(RuvSpanChannelTreeWidgetItem *board, RuvRefreshPassGuard &guard);
     void removeSpanItems(RuvSpanChannelTreeWidgetItem *board);
     // Reads a span's state into its item and picture (unread when the read fails).

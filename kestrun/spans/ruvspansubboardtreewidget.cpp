@@ -20,6 +20,8 @@
 #include "ruvspanchanneltreewidgetitem.h"
 #include "telvord.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -276,6 +278,8 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
 {
     if (!pressedItem)
         return;
+    // The menu acts on what the tree showed when it opened: its last fill.
+    const RuvFormReads::Stamp shown = reads_.stamp();
     if (warningMsgBoxText(tr("Warning: Confirm to do this ?")) != QMessageBox::Ok)
         return;
     // The selection may have moved while the question was open.
@@ -293,11 +297,17 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
                 emit tree->spansChanged();
         }
     } told{this};
+    RuvWriteHold hold(shown);
+    // The first failure ends the writes: the spans after it are told as not tried.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    if (action == Action::Reset)
+        report.setDoneText(tr("Reset: %1"));
     for (QTreeWidgetItem *entry : items) {
         auto *item = dynamic_cast<RuvSpanChannelTreeWidgetItem *>(entry);
         if (!item)
             break;
-        pressedItem = item;
+        if (!report.stopped())
+            pressedItem = item;
         const int n = item->info->board.nodeNo;
         const int b = item->info->board.brdNo;
         QList<int> spans;
@@ -315,28 +325,29 @@ void RuvSpanSubBoardTreeWidget::runAction(Action action)
             }
         }
         for (int s : spans) {
-            const int rc = action == Action::Activate     ? OAM_mb_activespan(n, b, s)
-                           : action == Action::Deactivate ? OAM_mb_deactivespan(n, b, s)
-                                                          : OAM_mb_resetcomponent(n, kSpanComponentBase + 8 * b + s);
-            told.sent = told.sent || rc == 0;
-            if (rc != 0) {
-                const QString no = QStringLiteral("[No:%1] ").arg(s);
-                if (action == Action::Activate)
-                    reportRefusedAction(tr("Error: failed to active span channel") + no + tr("[%1]") + "!");
-                else
-                    reportRefusedAction((action == Action::Deactivate ? tr("Error: failed to deactive span channel")
-                                                                      : tr("Error: failed to reset span channel")) +
-                                        no + "[%1]!");
-                return;
-            }
-            if (action == Action::Reset)
+            const bool done = report.attempt(QStringLiteral("[%1.%2]").arg(b).arg(s), [&] {
+                return action == Action::Activate     ? OAM_mb_activespan(n, b, s)
+                       : action == Action::Deactivate ? OAM_mb_deactivespan(n, b, s)
+                                                      : OAM_mb_resetcomponent(n, kSpanComponentBase + 8 * b + s);
+            });
+            told.sent = told.sent || done;
+            if (done && action == Action::Reset)
                 addResetSpanInfo(static_cast<unsigned char>(n), static_cast<unsigned char>(b),
                                  static_cast<unsigned char>(s));
         }
     }
-    infoMsgBoxText(action == Action::Activate     ? tr("Info: active successful !")
-                   : action == Action::Deactivate ? tr("Info: successful deactive !")
-                                                  : tr("Info: reset successful !"));
+    // Every span already as asked: nothing was sent, and no success is told.
+    switch (action) {
+    case Action::Activate:
+        report.tell(tr("Info: active successful !"), tr("Error: failed to active span channel"));
+        break;
+    case Action::Deactivate:
+        report.tell(tr("Info: successful deactive !"), tr("Error: failed to deactive span channel"));
+        break;
+    case Action::Reset:
+        report.tell(tr("Info: reset successful !"), tr("Error: failed to reset span channel"));
+        break;
+    }
 }
 
 int RuvSpanSubBoardTreeWidget::execAliasDialog() { return aliasDlg_->exec(); }

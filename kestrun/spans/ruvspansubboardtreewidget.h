@@ -5,13 +5,17 @@
 // when they changed what the MC holds. Active and Deactive act on the spans'
 // states: they open only while the state of every selected span was read
 // since the entry standing for it was selected (the tree asks for those
-// reads, spansSelected).
+// reads, spansSelected). Their writes are held to the tree's fill (its
+// dialog's load or Refresh, reads()): a node changed since is not written.
+// One box tells each action's outcome.
 #ifndef KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
 #define KESTRUN_RUVSPANSUBBOARDTREEWIDGET_H
 
 #include <QList>
 #include <QSet>
 #include <QTreeWidget>
+
+#include "widgets/ruvformreads.h"
 
 class QAction;
 class QDialog;
@@ -38,6 +42,8 @@ public:
     QAction *aliasAction() const { return aliasAct_; }
     QDialog *aliasDialog() const { return aliasDlg_; }
     QLineEdit *aliasEdit() const { return aliasEdit_; }
+    // When what the tree shows was read (its dialog's fill).
+    RuvFormReads &reads() { return reads_; }
 
     // Enables the four actions for pressedItem (when selected) and the selection.
     void enableActions();
@@ -77,6 +83,7 @@ private:
     void selectionMoved();
     void checkSelection();
 
+    RuvFormReads reads_{this};
     QMenu *menu_;
     QAction *activeAct_;
     QAction *deactiveAct_;

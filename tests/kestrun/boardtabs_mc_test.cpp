@@ -38,6 +38,7 @@
 #include "oameventprocessor.h"
 #include "ruv.h"
 #include "widgets/pinghost.h"
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
 
@@ -566,9 +567,10 @@ protected:
         });
     }
 
-    // What an owning dialog does when it loads the board.
+    // What an owning dialog does when it loads the board: the page's fill.
     void loadRoutes()
     {
+        RuvFormReads::Filling filling(page.reads());
         ROUTE_ITEM records[OAM_ROUTE_MAX];
         std::memset(records, 0, sizeof records);
         ASSERT_EQ(OAM_com_getroute(0, 1, BRD_TYPE_XOIP, 0, OAM_ROUTE_MAX, records, 0), 0);
@@ -714,7 +716,10 @@ TEST_F(RouteTabTest, DeleteTakesTheRoutesOwnIndexNotItsRow)
     ASSERT_EQ(OAM_com_getroute(0, 1, BRD_TYPE_XOIP, 0, OAM_ROUTE_MAX, records, 0), 0);
     records[0].i = 255;  // an unused record: rows show routes 1 and 2
     RuvSubBoardRoutePathTableWidget *table = page.routePageInfo->routeTable;
-    table->updateRouteTable(records);
+    {
+        RuvFormReads::Filling filling(page.reads());
+        table->updateRouteTable(records);
+    }
     ASSERT_EQ(table->rowCount(), 2);
     clickRow(0, Qt::LeftButton, Qt::NoModifier);  // route 1, 10.0.1.0
     krig::BoxRecorder boxes;
@@ -725,6 +730,24 @@ TEST_F(RouteTabTest, DeleteTakesTheRoutesOwnIndexNotItsRow)
     EXPECT_EQ(routes[1].to, "10.0.2.0");
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Info:[Board# 1]successful to delete route[1]!"));
+}
+
+// A row clicked but no route chosen (a Ctrl-click took its choice away):
+// Delete is shut, and reached anyway it asks and tells nothing.
+TEST_F(RouteTabTest, NoRouteChosenIsNoDelete)
+{
+    seedRoutes(3);
+    loadRoutes();
+    clickRow(1, Qt::LeftButton, Qt::NoModifier);
+    ASSERT_TRUE(page.deleteButton()->isEnabled());
+    clickRow(1);  // Ctrl: the row's choice goes
+    EXPECT_TRUE(page.routePageInfo->routeTable->selectedRouteIndexes().isEmpty());
+    EXPECT_FALSE(page.deleteButton()->isEnabled());
+    krig::BoxRecorder boxes;
+    page.deleteRoutePath();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(received(mcsim::kMtDelRoute), 0u);
+    EXPECT_EQ(settings(0, BRD_TYPE_XOIP, 1).routes.size(), 3u);
 }
 
 // "Confirm to delete?" answered with Return: Cancel is its default.
@@ -744,7 +767,11 @@ TEST_F(RouteTabTest, ReturnInTheQuestionDeletesNothing)
 TEST_F(RouteTabTest, AddChecksBothAddressesAndReportsWithTheCorrectedTexts)
 {
     ROUTE_PAGE_INFO *info = page.routePageInfo;
-    page.setRoutesRead(true);  // as the dialog's route read leaves it
+    {
+        // As the dialog's route read leaves it.
+        RuvFormReads::Filling filling(page.reads());
+        page.setRoutesRead(true);
+    }
     struct Case {
         const char *what;
         const char *destination;

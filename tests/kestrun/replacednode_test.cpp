@@ -27,11 +27,16 @@
 
 #include "base/ruvnetworkchanges.h"
 #include "board_model.h"
+#include "boards/ruv4000resourcebrdgatewaytabpage.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
+#include "boards/ruvstatinfotabpage.h"
 #include "boards/ruvsignalbrdcfgdlg.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
 #include "boards/ruvsubresourceboardcfgdlg.h"
 #include "chassis_rig.h"
+#include "families.h"
+#include "opt_model.h"
+#include "maintenance/ruvgetnet1configthread.h"
 #include "maintenance/ruvsetnet1configdlg.h"
 #include "m3g_model.h"
 #include "mc_model.h"
@@ -534,6 +539,176 @@ TEST_F(ReplacedNodeTest, IpRouteAddsAndDeletesNothingOnTheReplacedNode)
     EXPECT_EQ(received(mcsim::kMtDelRoute), deletes);
     EXPECT_EQ(mcRoutes(), std::vector<std::string>{"203.0.113.0"});
     EXPECT_EQ(refusalsTold(shown, 1, false), 1);
+    dlg->close();
+}
+
+// The DSP/XOIP window on node 1's XOIP board; the MC swaps the board. The
+// window's polls (the node dialog's fibre check, the statistics timer)
+// answer 0 after the swap, one of them inside the box of the refused Add:
+// gateway Set, route Delete and a second Add send nothing all the same.
+// The window's own Refresh reads the board again, and then each goes.
+TEST_F(ReplacedNodeTest, DspXoipWritesWaitForTheirOwnFormsFillNotForPolls)
+{
+    ASSERT_NO_FATAL_FAILURE(control("board add 1 C1 XOIP"));
+    ASSERT_TRUE(rig.mc.network().updateNode(1, [](mcsim::Node &n) {
+        n.fiber = mcsim::kBrdFiberTrunk;  // the node dialog polls its fibre board
+        n.voip.gateways[1] = "192.0.2.1";
+        mcsim::BoardSettingsOf(n.boardCtl, 1, mcsim::kBrdXoip, 1).routes = {{"198.51.100.0", "192.0.2.1"}};
+    }));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[1] == mcsim::kBrdXoip; }));
+    auto *dlg = node1Dialog<RuvSubResourceBoardCfgDlg>(M::EntryDspXoipConfig,
+                                                       &RuvChassisNodeDialog::subResourceBoardDialog);
+    ASSERT_NE(dlg, nullptr);
+    dlg->selectBoard(1);
+    Ruv4000ResourceBrdGatewayTabPage *gateway = dlg->gatewayPage();
+    Ruv4000ResourceBrdRouteTableTabPage *page = dlg->routePage();
+    const ROUTE_PAGE_INFO &routes = *page->routePageInfo;
+    ASSERT_TRUE(krig::waitFor([&] {
+        return routes.routeTable->rowCount() == 1 && gateway->gatewayEdit()->text() == QLatin1String("192.0.2.1");
+    }));
+    // The statistics page asks every second.
+    dlg->tabWidget()->setCurrentWidget(dlg->statPage());
+    dlg->statPage()->intervalEdit()->setText(QStringLiteral("1"));
+    QTest::mouseClick(dlg->statPage()->setButton(), Qt::LeftButton);
+
+    // The swap, each half seen by the console.
+    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+    ASSERT_NO_FATAL_FAILURE(control("board remove 1 C1"));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[1] == 255; }));
+    ASSERT_NO_FATAL_FAILURE(control("board add 1 C1 XOIP"));
+    ASSERT_TRUE(krig::waitFor([&] {
+        return boards(1).cSlotType[1] == mcsim::kBrdXoip && RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before;
+    }));
+    const auto pollsAnswered = [&] {
+        const size_t fibre = received(mcsim::kMtOptGetBrdInfo), stats = received(mcsim::kMtDevStatInfo);
+        return krig::waitFor(
+            [&] { return received(mcsim::kMtOptGetBrdInfo) > fibre + 1 && received(mcsim::kMtDevStatInfo) > stats + 1; });
+    };
+    ASSERT_TRUE(pollsAnswered());
+    EXPECT_TRUE(krig::waitFor([&] { return marked(dlg, kChangedMark, 1); })) << dlg->windowTitle().toStdString();
+
+    const size_t sets = received(mcsim::kMtXoipSetGw), adds = received(mcsim::kMtAddRoute),
+                 deletes = received(mcsim::kMtDelRoute);
+    size_t shown = boxes.shown.size();
+    dlg->tabWidget()->setCurrentWidget(gateway);
+    gateway->gatewayEdit()->setText(QStringLiteral("192.0.2.7"));
+    ASSERT_TRUE(gateway->setButton()->isEnabled());
+    QTest::mouseClick(gateway->setButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtXoipSetGw), sets);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+
+    dlg->tabWidget()->setCurrentWidget(page);
+    const auto chooseRoute = [&] {
+        QTest::mouseClick(routes.routeTable->viewport(), Qt::LeftButton, {},
+                          routes.routeTable->visualRect(routes.routeTable->model()->index(0, 1)).center());
+    };
+    ASSERT_EQ(routes.routeTable->rowCount(), 1);
+    chooseRoute();
+    ASSERT_TRUE(page->deleteButton()->isEnabled());
+    shown = boxes.shown.size();
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtDelRoute), deletes);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+
+    // The first Add is refused. While its box is open the fibre poll asks,
+    // and a Net1 answer for the board (another window asked) has this
+    // window read the board's routes again.
+    routes.destinationEdit->setText(QStringLiteral("198.51.100.128"));
+    routes.gatewayEdit->setText(QStringLiteral("192.0.2.1"));
+    bool boxShown = false, polledInBox = false;
+    atTheNextQuestion(
+        [&] {
+            const size_t fibre = received(mcsim::kMtOptGetBrdInfo), routeReads = received(mcsim::kMtGetRoute);
+            RuvGetNet1ConfigThread::request(1, 1, mcsim::kBrdXoip);
+            polledInBox = krig::waitFor([&] {
+                return received(mcsim::kMtOptGetBrdInfo) > fibre + 1 && received(mcsim::kMtGetRoute) > routeReads;
+            });
+        },
+        &boxShown);
+    shown = boxes.shown.size();
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    boxes.onBox = nullptr;
+    ASSERT_TRUE(polledInBox);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+    shown = boxes.shown.size();
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtAddRoute), adds);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+
+    // The window's own Refresh: each write goes.
+    QTest::mouseClick(dlg->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(krig::waitFor([&] {
+        return routes.routeTable->rowCount() == 1 && gateway->gatewayEdit()->text() == QLatin1String("192.0.2.1");
+    }));
+    EXPECT_TRUE(krig::waitFor([&] { return !marked(dlg, kChangedMark, 1); })) << dlg->windowTitle().toStdString();
+    shown = boxes.shown.size();
+    gateway->gatewayEdit()->setText(QStringLiteral("192.0.2.7"));
+    QTest::mouseClick(gateway->setButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtXoipSetGw), sets + 1);
+    QTest::mouseClick(page->addButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtAddRoute), adds + 1);
+    ASSERT_TRUE(krig::waitFor([&] { return routes.routeTable->rowCount() == 2; }));
+    chooseRoute();
+    QTest::mouseClick(page->deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtDelRoute), deletes + 1);
+    EXPECT_EQ(refusalsTold(shown, 1, false), 0);
+    dlg->close();
+}
+
+// The trunk board window's menu on node 1's span 0; the MC swaps node 1's
+// DSP board. Polls and the span's state read again by choosing it answer 0
+// after the swap: Active sends nothing and its one box says why. The
+// window's Refresh reads the tree again, and then Active goes.
+TEST_F(ReplacedNodeTest, TrunkMenuWritesWaitForTheTreesOwnFill)
+{
+    ASSERT_NO_FATAL_FAILURE(control("span active 1 0 0 0"));
+    // The node dialog polls the node's fibre board.
+    ASSERT_TRUE(rig.mc.network().updateNode(1, [](mcsim::Node &n) { n.fiber = mcsim::kBrdFiberTrunk; }));
+    auto *dlg = node1Dialog<RuvSpanSubBoardPropertiesCfgDlg>(M::EntryTrunkConfig,
+                                                             &RuvChassisNodeDialog::spanSubBoardDialog);
+    ASSERT_NE(dlg, nullptr);
+    RuvSpanSubBoardTreeWidget *tree = dlg->tree();
+    ASSERT_TRUE(krig::waitFor([&] { return dlg->boardItem(0) && dlg->boardItem(0)->spanItem(1); }));
+    RuvSpanChannelTreeWidgetItem *span = dlg->boardItem(0)->spanItem(0);
+    // Chosen, its state read, its menu opened: Active is offered.
+    const auto openMenuOn = [&](RuvSpanChannelTreeWidgetItem *item) {
+        clickItem(tree, item);
+        clickItem(tree, item, Qt::RightButton);
+        tree->menu()->hide();
+    };
+    openMenuOn(span);
+    ASSERT_TRUE(krig::waitFor([&] { return tree->activeAction()->isEnabled(); }));
+
+    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+    ASSERT_NO_FATAL_FAILURE(control("board remove 1 C0"));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[0] == 255; }));
+    ASSERT_NO_FATAL_FAILURE(control("board add 1 C0 DSP"));
+    ASSERT_TRUE(krig::waitFor([&] {
+        return boards(1).cSlotType[0] == mcsim::kBrdDsp && RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before;
+    }));
+    const size_t fibre = received(mcsim::kMtOptGetBrdInfo);
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtOptGetBrdInfo) > fibre + 1; }));
+    // Another span chosen, then this one again: their states read anew.
+    openMenuOn(dlg->boardItem(0)->spanItem(1));
+    openMenuOn(span);
+    ASSERT_TRUE(krig::waitFor([&] { return span->info->stateRead() && tree->activeAction()->isEnabled(); }));
+
+    const size_t writes = received(mcsim::kMtMbActiveSpan);
+    size_t shown = boxes.shown.size();
+    operatorInput(tree, [&] { tree->activeAction()->trigger(); });
+    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), writes);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+    EXPECT_FALSE(successTold(shown));
+
+    ASSERT_NE(dlg->refreshButton(), nullptr);
+    QTest::mouseClick(dlg->refreshButton(), Qt::LeftButton);
+    openMenuOn(span);
+    ASSERT_TRUE(krig::waitFor([&] { return tree->activeAction()->isEnabled(); }));
+    shown = boxes.shown.size();
+    operatorInput(tree, [&] { tree->activeAction()->trigger(); });
+    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), writes + 1);
+    EXPECT_TRUE(successTold(shown));
+    EXPECT_EQ(refusalsTold(shown, 1, false), 0);
     dlg->close();
 }
 

@@ -14,6 +14,7 @@
 #include "ruvresetboardcontext.h"
 #include "span_dialog_rig.h"
 #include "spans/ruvspansubboardtreewidget.h"
+#include "widgets/ruvformreads.h"
 
 namespace {
 
@@ -36,6 +37,13 @@ protected:
 
 class SpanTreeTest : public krig::SpanTest {
 protected:
+    void SetUp() override
+    {
+        krig::SpanTest::SetUp();
+        // What the tree's dialog does when it loads: the tree shows what it read now.
+        RuvFormReads::Filling filling(tree.reads());
+    }
+
     // Puts the items in the tree, selects them and presses the first.
     void select(std::initializer_list<RuvSpanChannelTreeWidgetItem *> items)
     {
@@ -174,26 +182,66 @@ TEST_F(SpanTreeTest, ActivateAndDeactivateReachTheSpansThatNeedIt)
     EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 9u);
 }
 
-TEST_F(SpanTreeTest, TheFirstRefusalEndsTheActionWithOnlyItsErrorBox)
+// A refusal ends the action; its one box tells what was written, what
+// failed and why, and what was not tried.
+TEST_F(SpanTreeTest, OneBoxTellsWhatWasWrittenWhatFailedAndWhatWasNotTried)
 {
-    RuvSpanChannelTreeWidgetItem *first = makeBoard(kNode, 0, {2, 2, 2, 2, 2, 0, 0, 0});
-    RuvSpanChannelTreeWidgetItem *second = makeBoard(kNode, 1);
+    RuvSpanChannelTreeWidgetItem *first = makeBoard(kNode, 0, {2, 2, 2, 0, 0, 0, 0, 0});
+    RuvSpanChannelTreeWidgetItem *second = makeBoard(kNode, 1, {2, 2, 2, 2, 2, 2, 0, 2});
     select({first, second});
-    mc("refuse 143d -1");
+    mcsim::Script refuse;
+    refuse.mt = mcsim::kMtMbActiveSpan;
+    refuse.skip = 2;  // spans 3 and 4 of board 0 go, span 5 is refused
+    refuse.times = 1;
+    refuse.ret = -1;
+    rig.mc.script(refuse);
     tree.activeActionProc();
-    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 1u);
-    ASSERT_EQ(boxes.shown.size(), 2u);  // the confirmation, then the error
-    const QString error = boxes.shown[1].text;
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Error: failed to active span channel[No:5] ["))) << error.toStdString();
-    EXPECT_TRUE(error.endsWith(QStringLiteral("]!")));
-    EXPECT_EQ(span(1, 0).active, 0);
+    EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 3u);
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the confirmation, then the outcome
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+    const QString told = boxes.shown[1].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Error: failed to active span channel\nWritten: [0.3], [0.4]\n"
+                                               "Failed: [0.5] (")))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral(")\nNot tried: [0.6], [0.7], [1.6]"))) << told.toStdString();
+    EXPECT_EQ(span(0, 4).active, 2);
+    EXPECT_EQ(span(1, 6).active, 0);
     EXPECT_EQ(tree.pressedItem, first);
 
     mc("refuse 143c -1");
     select({first->spanItem(3)});
+    boxes.shown.clear();
     tree.resetActionProc();
-    EXPECT_TRUE(boxes.shown.back().text.startsWith(QStringLiteral("Error: failed to reset span channel[No:3] [")));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error: failed to reset span channel\nFailed: [0.3] (")))
+        << boxes.shown[1].text.toStdString();
     EXPECT_TRUE(resets().empty());
+}
+
+// A board whose every span already is as asked sends nothing, and says so:
+// never a success.
+TEST_F(SpanTreeTest, NothingSentIsNothingToWriteNeverASuccess)
+{
+    struct Case {
+        const char *what;
+        std::array<uint8_t, 8> states;
+        void (RuvSpanSubBoardTreeWidget::*action)(bool);
+    };
+    const Case cases[] = {
+        {"deactive every span deactive", {0, 0, 0, 0, 0, 0, 0, 0}, &RuvSpanSubBoardTreeWidget::deactiveActionProc},
+        {"active every span active", {2, 2, 2, 2, 2, 2, 2, 2}, &RuvSpanSubBoardTreeWidget::activeActionProc},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        select({makeBoard(kNode, 0, c.states)});
+        boxes.shown.clear();
+        (tree.*c.action)(false);
+        EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 0u);
+        ASSERT_EQ(boxes.shown.size(), 2u);  // the confirmation, then the outcome
+        EXPECT_NE(boxes.shown[1].kind, MsgBoxKind::Info);
+        EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Nothing to write: nothing was sent."));
+    }
 }
 
 TEST_F(SpanTreeTest, ResetSendsEverySpanComponentAndRegistersIt)

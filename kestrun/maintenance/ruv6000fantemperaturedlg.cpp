@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShowEvent>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
@@ -23,6 +24,8 @@
 #include "ruv.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvmcpass.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -410,6 +413,8 @@ void Ruv6000FanTemperatureDlg::updateNodeNo(int node)
         icon->clearValue();
         icon->clearThresholds();
     }
+    // The view's fill: its Sets are held to it.
+    RuvFormReads::Filling filling(reads_);
     readThresholds();
 }
 
@@ -550,6 +555,9 @@ void Ruv6000FanTemperatureDlg::setAllTempeartureAlarmcfgActionProc(bool)
 void Ruv6000FanTemperatureDlg::setAlarmConfig(QWidget *parent, int type, const QList<Ruv6000DetectorIcon *> &icons)
 {
     const bool fan = type == Ruv6000DetectorIcon::FanType;
+    // The detectors of the node the view was opened for, whatever its
+    // refresh reads while the value dialog is open.
+    const RuvWriteHold hold(reads_);
     QPointer<Ruv6000FanTemperatureDlg> self(this);
     QPointer<Ruv6000FanTempAlarmcfgSetDlg> dialog = new Ruv6000FanTempAlarmcfgSetDlg(parent);
     dialog->setAlarmcfgType(fan ? Ruv6000FanTempAlarmcfgSetDlg::FanForm : Ruv6000FanTempAlarmcfgSetDlg::TemperatureForm);
@@ -565,36 +573,37 @@ void Ruv6000FanTemperatureDlg::setAlarmConfig(QWidget *parent, int type, const Q
     if (answer != QDialog::Accepted || icons.isEmpty())
         return;
 
-    int rc = -1;
+    QStringList numbers;
+    for (const Ruv6000DetectorIcon *icon : icons)
+        numbers << QString::number(icon->number());
+    const QString item = (fan ? tr("Node[%1] Fan[%2]") : tr("Node[%1] TempDet[%2]"))
+                             .arg(QString::number(node_), numbers.join(QLatin1Char(',')));
+    RuvWriteReport report;
     {
         CallRunning busy(callsRunning_);
-        if (fan) {
-            std::vector<FUNDET_ALARM_CFG> cfgs;
-            for (const Ruv6000DetectorIcon *icon : icons)
-                cfgs.push_back({static_cast<uint8_t>(icon->number()), alarm, normal});
-            rc = OAM_mb_setfunalarmcfg(node_, static_cast<uint8_t>(cfgs.size()), cfgs.data());
-        } else {
+        report.attempt(item, [&] {
+            if (fan) {
+                std::vector<FUNDET_ALARM_CFG> cfgs;
+                for (const Ruv6000DetectorIcon *icon : icons)
+                    cfgs.push_back({static_cast<uint8_t>(icon->number()), alarm, normal});
+                return OAM_mb_setfunalarmcfg(node_, static_cast<uint8_t>(cfgs.size()), cfgs.data());
+            }
             std::vector<TEMPDET_ALARM_CFG> cfgs;
             for (const Ruv6000DetectorIcon *icon : icons)
                 cfgs.push_back({static_cast<uint8_t>(icon->number()), alarm, normal});
-            rc = OAM_mb_settempalarmcfg(node_, static_cast<uint8_t>(cfgs.size()), cfgs.data());
-        }
+            return OAM_mb_settempalarmcfg(node_, static_cast<uint8_t>(cfgs.size()), cfgs.data());
+        });
     }
-    if (rc != 0) {
-        const QString failure = (fan ? tr("Error: OAM_mb_setfunalarmcfg fail!%1")
-                                     : tr("Error: OAM_mb_settempalarmcfg fail!%1"))
-                                    .arg(errorText(OAM_sr_lasterr()));
-        if (icons.size() == 1)
-            errorMsgBoxText(failure);
-        else
-            logFailureText(failure);
-        return;
+    if (report.succeeded()) {
+        // The icons judge their values by what the MC now holds.
+        for (Ruv6000DetectorIcon *icon : icons)
+            icon->setThresholds(normal, alarm);
+        if (shownType_ >= 0)
+            showDetailedInforamtionDlg(shownType_, shownNumber_);
     }
-    // The icons judge their values by what the MC now holds.
-    for (Ruv6000DetectorIcon *icon : icons)
-        icon->setThresholds(normal, alarm);
-    if (shownType_ >= 0)
-        showDetailedInforamtionDlg(shownType_, shownNumber_);
-    if (icons.size() == 1)
-        infoMsgBoxText(tr("Info:Set success!"));
+    // The reason follows in the report's lines, not in the heading.
+    const QString failure = (fan ? tr("Error: OAM_mb_setfunalarmcfg fail!%1")
+                                 : tr("Error: OAM_mb_settempalarmcfg fail!%1"))
+                                .arg(QString());
+    report.tell(tr("Info:Set success!"), failure);
 }

@@ -6,7 +6,8 @@
 // writes a message-log line. An icon shows only what was read: until its
 // value is read it shows none, and until its thresholds are read it judges
 // nothing (no status, no line). A click shows an icon's details; the menus set
-// the thresholds of one icon or of all eight.
+// the thresholds of one icon or of all eight, held to the thresholds' read
+// when the view was opened for its node (never to the once-a-second read).
 #ifndef KESTRUN_RUV6000FANTEMPERATUREDLG_H
 #define KESTRUN_RUV6000FANTEMPERATUREDLG_H
 
@@ -18,6 +19,7 @@
 #include <array>
 
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvformreads.h"
 
 class QAction;
 class QEvent;
@@ -215,8 +217,8 @@ public:
     // shows none.
     void refreshValues();
     // Runs the alarm value dialog over parent and writes its thresholds to
-    // the icons' detectors; one icon reports the result in a box, all eight
-    // a failure in the message log. The icons take what was written.
+    // the icons' detectors; the outcome is told in a box (a failure in the
+    // message log too). The icons take what was written.
     void setAlarmConfig(QWidget *parent, int type, const QList<Ruv6000DetectorIcon *> &icons);
 
 public slots:
@@ -268,6 +270,8 @@ private:
     // The icon whose details the panel shows (type, number); -1 none.
     int shownType_ = -1;
     int shownNumber_ = -1;
+    // The thresholds' read for the node (updateNodeNo).
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -26,6 +26,7 @@
 #include <telvord.h>
 
 #include "mcconfig/inputdialog.h"
+#include "base/ruvnetworkchanges.h"
 #include "ruvnet2numbering.h"
 #include "ruv.h"
 #include "widgets/ruvkeyboardmenu.h"
@@ -361,9 +362,6 @@ int RuvSntpSecondipManageDlg::show()
 
 int RuvSntpSecondipManageDlg::updateAllNodeInfo()
 {
-    nodeList_ = ruvboardlist::collect(RuvConsoleWindow::devManager(nullptr), kSntpCslotTypes);
-    ruvboardlist::fillNodeCombo(nodeCombo_, nodeList_, kAllNodes);
-    nodeCombo_->selectCode(currentNodeNo_);
     showCurrentNodoInfo();
     return 0;
 }
@@ -479,10 +477,21 @@ void RuvSntpSecondipManageDlg::tellReadFailures()
 
 void RuvSntpSecondipManageDlg::showCurrentNodoInfo()
 {
+    // The fill: the rows are the boards the model holds now (never a list
+    // of before: a board swapped since is listed as it is), their values
+    // read after. A run's writes are held to it; only the nodes shown count.
+    reads_.forget();
+    RuvFormReads::Filling filling(reads_);
+    const quint64 listedAt = RuvNetworkChanges::now();
+    nodeList_ = ruvboardlist::collect(RuvConsoleWindow::devManager(nullptr), kSntpCslotTypes);
+    ruvboardlist::fillNodeCombo(nodeCombo_, nodeList_, kAllNodes);
+    nodeCombo_->selectCode(currentNodeNo_);
     clearRows();
     readFailures_.clear();
-    for (const auto &[node, board] : ruvboardlist::pick(nodeList_, currentNodeNo_ == kAllNodes, currentNodeNo_))
+    for (const auto &[node, board] : ruvboardlist::pick(nodeList_, currentNodeNo_ == kAllNodes, currentNodeNo_)) {
+        reads_.markRead({RuvUnit::Node, node}, listedAt);
         addRow(node, board);
+    }
     updateActions();
     if (!tellLater_)
         tellReadFailures();
@@ -605,6 +614,8 @@ void RuvSntpSecondipManageDlg::runWorker(RuvSntpSecondipManageThread::Mode mode,
     auto *worker = new RuvSntpSecondipManageThread(this);
     auto *progress = new RuvProgressWarnDlg(this);
     worker->setParameters(rows, mode, forced);
+    // The run writes what the rows' fill read, whatever happens meanwhile.
+    worker->holdTo(reads_.stamp());
     progress->setProgressRange(rows.size());
     connect(worker, &RuvSntpSecondipManageThread::sendCurrentMessage, progress,
             QOverload<const QString &, int>::of(&RuvProgressWarnDlg::updateWarnInfo), Qt::QueuedConnection);

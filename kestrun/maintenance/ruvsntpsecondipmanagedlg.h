@@ -4,7 +4,10 @@
 // in bulk (Net2 addresses numbered); a Set hands the selected rows to a
 // worker with a progress window and reads the table again after it. A
 // cell being typed when a Set comes is taken as it shows, or the Set waits;
-// a read that fails leaves its cells empty, and the window says why.
+// a read that fails leaves its cells empty, and the window says why. The
+// table's fill (on opening, its Refresh, a node chosen, after a run) takes
+// the boards from the device model and reads their values; a run's writes
+// are held to the fill its rows come from.
 #ifndef KESTRUN_RUVSNTPSECONDIPMANAGEDLG_H
 #define KESTRUN_RUVSNTPSECONDIPMANAGEDLG_H
 
@@ -17,6 +20,7 @@
 #include "maintenance/ruvnodeboardlist.h"
 #include "maintenance/ruvsntpsecondipmanagethread.h"
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvformreads.h"
 
 class QAction;
 class QButtonGroup;
@@ -158,6 +162,7 @@ public slots:
     int getCurrentNodeNo() const { return currentNodeNo_; }
     void showCurrentNodoInfo();
     void ruvNodeNumberComboCurrentIndexChanged();
+    // The fill: the boards the device model holds now and their values.
     int updateAllNodeInfo();
     void setSntp();
     void setNet2();
@@ -209,6 +214,7 @@ private:
     // The run under way (null between runs).
     RuvSntpSecondipManageThread *runWorker_ = nullptr;
     RuvProgressWarnDlg *runProgress_ = nullptr;
+    RuvFormReads reads_{this};
 };
 
 #endif

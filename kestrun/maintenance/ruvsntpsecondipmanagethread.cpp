@@ -19,6 +19,7 @@
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvwritehold.h"
 
 // ---- the worker ------------------------------------------------------------------
 
@@ -37,6 +38,7 @@ void RuvSntpSecondipManageThread::setParameters(const QList<RuvSntpWorkRow> &row
     forced_ = forcedFlg;
     logFlag_ = static_cast<unsigned char>(log2FileFlag);
     report_ = RuvWriteReport(RuvWriteReport::OnFailure::GoOn);
+    hold_.reset();
 }
 
 namespace {
@@ -189,6 +191,10 @@ void RuvSntpSecondipManageThread::run()
         // One pass: a silent MC costs the run one time-out; the rows after
         // it are not tried. A stop takes effect between rows.
         RuvMcPass pass(RuvMcGate::Kind::Operator);
+        // Made inside the run's pass: it holds the writes of this run.
+        std::optional<RuvWriteHold> hold;
+        if (hold_)
+            hold.emplace(*hold_);
         for (const RuvSntpWorkRow &row : std::as_const(rows_)) {
             if (stop_.load()) {
                 cut_.store(true);

@@ -10,8 +10,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <optional>
 
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvwritereport.h"
 
 class QCloseEvent;
@@ -52,6 +54,9 @@ public:
 
     // Before the start, on the GUI thread (the log flag is taken here too).
     void setParameters(const QList<RuvSntpWorkRow> &rows, int workMode, bool forcedFlg);
+    // Before the start: the run's writes are held to what the rows' window
+    // had read (the stamp taken when the run starts).
+    void holdTo(const RuvFormReads::Stamp &stamp) { hold_ = stamp; }
 
     const QList<RuvSntpWorkRow> &rows() const { return rows_; }
     // The error code of the run's last refused or failed call, 0 for none.
@@ -94,6 +99,7 @@ private:
     int workMode_ = Net2;
     unsigned char logFlag_ = 0;
     QList<RuvSntpWorkRow> rows_;
+    std::optional<RuvFormReads::Stamp> hold_;
     // Worker thread only, during the run.
     RuvWriteReport report_{RuvWriteReport::OnFailure::GoOn};
 };

@@ -17,11 +17,13 @@
 
 #include <telvord.h>
 
+#include "base/ruvnetworkchanges.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -126,10 +128,13 @@ void RuvStopBoardManageTableWidget::clearRows()
     rows_.clear();
 }
 
-void RuvStopBoardManageTableWidget::showBoards(const QList<RuvListedNode> &nodes, int node)
+void RuvStopBoardManageTableWidget::showBoards(const QList<RuvListedNode> &nodes, int node, quint64 listedAt)
 {
     clearRows();
+    // Only the nodes shown count: their records as the model gave them.
+    reads_.forget();
     for (const auto &[nodeNo, board] : ruvboardlist::pick(nodes, node < 0, node)) {
+        reads_.markRead({RuvUnit::Node, nodeNo}, listedAt);
         auto *row = new TABLE_STOP_BRD_INFO;
         row->nodeNo = nodeNo;
         row->brdNo = board.brdNo;
@@ -186,6 +191,8 @@ QString RuvStopBoardManageTableWidget::rowName(const TABLE_STOP_BRD_INFO &row)
 
 void RuvStopBoardManageTableWidget::stopActionProc(bool)
 {
+    // The boards as the rows took them, whatever happens while the question is open.
+    const RuvWriteHold hold(reads_);
     if (warningMsgBoxText(tr("Warning: Stop this module, all functions with it will be disabled. You must reset it "
                              "to enable it.Do you continue ?")) != QMessageBox::Ok)
         return;
@@ -205,6 +212,7 @@ void RuvStopBoardManageTableWidget::stopActionProc(bool)
 
 void RuvStopBoardManageTableWidget::resetActionProc(bool)
 {
+    const RuvWriteHold hold(reads_);
     if (warningMsgBoxText(tr("Warning: Reset this module, all operation with it will be reset. Do you continue ?")) !=
         QMessageBox::Ok)
         return;
@@ -269,6 +277,9 @@ void RuvStopBoardManage::changeEvent(QEvent *event)
 
 int RuvStopBoardManage::loadNodeBoards()
 {
+    // Taken before the model's records: a change the model shows
+    // meanwhile still counts.
+    listedAt_ = RuvNetworkChanges::now();
     nodeBoards_ = ruvboardlist::collect(RuvConsoleWindow::devManager(nullptr), kStopCslotTypes);
     ruvboardlist::fillNodeCombo(nodeCombo_, nodeBoards_, kAllNodes);
     return 0;
@@ -299,7 +310,7 @@ void RuvStopBoardManage::showChosen()
                             return n.nodeNo == currentNode_;
                         });
     if (listed)
-        boardTable_->showBoards(nodeBoards_, currentNode_);
+        boardTable_->showBoards(nodeBoards_, currentNode_, listedAt_);
 }
 
 void RuvStopBoardManage::ruvNodeNumberComboCurrentIndexChanged() { showChosen(); }

@@ -1,6 +1,8 @@
 // "Stop The Board...": the boards of one node, or of all nodes, with their
 // states renewed every second from the device model and the reset registry;
-// the table's menu stops or resets the selected boards after a warning.
+// the table's menu stops or resets the selected boards after a warning. The
+// rows are the device model's records when the window took them (opening,
+// Refresh): a stop or reset is held to them.
 #ifndef KESTRUN_RUVSTOPBOARDMANAGE_H
 #define KESTRUN_RUVSTOPBOARDMANAGE_H
 
@@ -9,6 +11,7 @@
 
 #include "maintenance/ruvnodeboardlist.h"
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvformreads.h"
 
 class QAction;
 class QLabel;
@@ -36,8 +39,11 @@ public:
     explicit RuvStopBoardManageTableWidget(QWidget *parent = nullptr);
     ~RuvStopBoardManageTableWidget() override;
 
-    // Refills the table with node's boards, every node's for node < 0.
-    void showBoards(const QList<RuvListedNode> &nodes, int node);
+    // Refills the table with node's boards, every node's for node < 0, as
+    // the device model listed them at change number listedAt.
+    void showBoards(const QList<RuvListedNode> &nodes, int node, quint64 listedAt);
+    // What the rows show, for the holds and the title's mark.
+    const RuvFormReads &formReads() const { return reads_; }
 
     const QList<TABLE_STOP_BRD_INFO *> &rows() const { return rows_; }
     QAction *stopAction() const { return stopAction_; }
@@ -72,6 +78,7 @@ private:
     QAction *resetAction_ = nullptr;
     QTimer *statusTimer_ = nullptr;
     QList<TABLE_STOP_BRD_INFO *> rows_;
+    RuvFormReads reads_{this};
 };
 
 class RuvStopBoardManage : public RuvDialog {
@@ -110,6 +117,8 @@ private:
     QPushButton *refreshButton_ = nullptr;
     RuvStopBoardManageTableWidget *boardTable_ = nullptr;
     QList<RuvListedNode> nodeBoards_;
+    // Where the network's changes stood when nodeBoards_ was taken.
+    quint64 listedAt_ = 0;
     int currentNode_ = -1;
 };
 

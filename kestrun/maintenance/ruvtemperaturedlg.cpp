@@ -19,6 +19,7 @@
 
 #include <telvord.h>
 
+#include "base/ruvnetworkchanges.h"
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
@@ -28,6 +29,7 @@
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvtablefill.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -305,7 +307,11 @@ QString RuvTempalarmcfgDlg::loadTable()
     CRuvDevManager *m = devModel();
     if (!m)
         return QString();
-    m->refreshTempAlarmCfgs();
+    {
+        // The fill: Set is held to these reads, never to one made elsewhere.
+        RuvFormReads::Filling filling(reads_);
+        m->refreshTempAlarmCfgs();
+    }
     QStringList failures;
     std::vector<std::pair<int, NODE_TEMP_ALARM_CFG>> read;
     for (int n = 0; n < RuvNodeDetectorTable::kMaxRows; ++n) {
@@ -348,6 +354,7 @@ void RuvTempalarmcfgDlg::SetBntProc()
     }
     if (!setGate_->open())
         return;
+    const RuvWriteHold hold(reads_);
     // Each node on its own: a refusal of one does not keep the others.
     RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     for (int r = 0; r < table_->filledRows(); ++r) {
@@ -463,6 +470,7 @@ void RuvTemperatureDlg::requestRead()
     if (!m)
         return;
     // A read already under way began before the request: the next one serves it.
+    requestedAt_ = RuvNetworkChanges::now();
     awaitedRead_ = m->nodeInfo->temperatureReadsBegun.load() + 1;
     m->requestTemperatureRefresh();
 }
@@ -477,6 +485,12 @@ void RuvTemperatureDlg::fillTable()
     if (!m || awaitedRead_ == 0 || waiting)
         return;
     awaitedRead_ = 0;
+    // The rows now show the read asked for: the nodes are as read then (a
+    // node no longer shown is no longer named).
+    reads_.forget();
+    for (int n = 0; n < RuvNodeDetectorTable::kMaxRows; ++n)
+        if (table_->rowOf(n) >= 0)
+            reads_.markRead({RuvUnit::Node, n}, requestedAt_);
     // The read asked for is done: its failures say so, once, with the reasons.
     QStringList failures;
     for (int n = 0; n < RuvNodeDetectorTable::kMaxRows; ++n) {

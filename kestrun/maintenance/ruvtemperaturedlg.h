@@ -1,7 +1,10 @@
 // "&Temperature": the temperatures of every node's detectors, as the device
 // model last read them, and "OverHeatSet", the over-heat thresholds of up to
 // four detectors of every node whose mother board works, edited by hand or
-// filled with the 1U and 2U chassis defaults, and written with "Set".
+// filled with the 1U and 2U chassis defaults, and written with "Set". Set is
+// held to the thresholds' own read (the configuration window's load); the
+// temperature window's title marks the nodes changed since the readings
+// its Refresh asked for.
 #ifndef KESTRUN_RUVTEMPERATUREDLG_H
 #define KESTRUN_RUVTEMPERATUREDLG_H
 
@@ -12,6 +15,7 @@
 #include <optional>
 
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvformreads.h"
 
 class CRuvDevManager;
 class QEvent;
@@ -130,6 +134,7 @@ private:
     QPushButton *default2U_ = nullptr;
     QPushButton *setButton_ = nullptr;
     RuvSetGate *setGate_ = nullptr;
+    RuvFormReads reads_{this};
 };
 
 class RuvTemperatureDlg : public RuvDialog {
@@ -161,8 +166,12 @@ private:
 
     QPushButton *overHeatSet_ = nullptr;
     QPushButton *refresh_ = nullptr;
-    // The model's read that serves the last request (0: none awaited).
+    // The model's read that serves the last request (0: none awaited), and
+    // where the network's changes stood when it was asked for.
     unsigned awaitedRead_ = 0;
+    quint64 requestedAt_ = 0;
+    // The readings shown: each node's as of its request.
+    RuvFormReads reads_{this};
     RuvTemperatureTableWidget *table_ = nullptr;
     RuvTempalarmcfgDlg *alarmCfgDlg_ = nullptr;
     // Fills the table once a second while the dialog is shown.

@@ -24,6 +24,7 @@
 #include "ruvresetboardcontext.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 
 MotherGeneralTab::MotherGeneralTab(QWidget *parent) : QWidget(parent)
 {
@@ -159,6 +160,8 @@ void MotherGeneralTab::resetMotherBoard(bool)
     // A board whose state was not read is not reset, however Reset was pressed.
     if (!boardRead_)
         return;
+    // The node the tab was filled from, whatever the question's loop reads.
+    const RuvWriteHold hold(reads_);
     if (warningMsgBoxText(trText(QT_TRANSLATE_NOOP(
             "MotherGeneralTab", "Warning: Reset this mother board, the connection with MC will be lost. On reseting, all "
                                 "daugter board on it will be reset at the same time. Do you continue?"))) !=
@@ -183,6 +186,7 @@ void MotherGeneralTab::settingSntpParam(bool)
     const std::optional<qint64> interval = RuvNumberEdit::value(info.sntpIntervalEdit);
     if (!interval || !sntpRead_)
         return;
+    const RuvWriteHold hold(reads_);
     RuvBoardSettings::setSntp({info.nodeno, info.brdno, info.brdtype}, info.sntpIpEdit->text(),
                               static_cast<uint32_t>(*interval),
                               trText(QT_TRANSLATE_NOOP("MotherGeneralTab", "Error:Invalid IP address!")),
@@ -194,6 +198,9 @@ void MotherGeneralTab::settingSecondIpParam(bool)
 {
     if (!backupRead_)
         return;
+    // Held to the fill: the read of the present address inside the Set
+    // renews nothing.
+    const RuvWriteHold hold(reads_);
     const MB_GENERAL_INFO &info = *generalInfo;
     RuvBoardSettings::setSecondPort(
         {info.nodeno, info.brdno, info.brdtype}, info.backupIpEdit->text(), info.backupNetmaskEdit->text(),

@@ -2,11 +2,14 @@
 // address by which the MC reaches it, its versions, and three actions:
 // reset the mother board, set its SNTP server, set its backup IP (second
 // port). The hosting dialog fills the fields and says which it read; the
-// tab reads nothing itself.
+// tab reads nothing itself. Its writes are held to the dialog's fill of it
+// (the reads when the dialog opens), never to the dialog's 2-s refresh.
 #ifndef KESTRUN_MOTHERGENERALTAB_H
 #define KESTRUN_MOTHERGENERALTAB_H
 
 #include <QWidget>
+
+#include "widgets/ruvformreads.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -49,6 +52,9 @@ public:
     void setSettingsRead(bool sntp, bool backup);
     // The board itself was read since the dialog opened: Reset waits for it.
     void setBoardRead(bool read);
+    // What the tab shows was read: the dialog's fill of it runs inside a
+    // Filling of these.
+    RuvFormReads &formReads() { return reads_; }
 
     QLineEdit *connectNetmaskEdit() const { return connectNetmaskEdit_; }
     QCheckBox *forcedSettingCheckBox() const { return forcedSettingCheckBox_; }
@@ -89,6 +95,7 @@ private:
     bool sntpRead_ = false;
     bool backupRead_ = false;
     bool boardRead_ = false;
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -21,6 +21,7 @@
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -190,8 +191,12 @@ void MotherMbUserTab::updateMbUser(unsigned char node)
     nodeno = node;
     USER_TEXT users[OAM_USERLIST_MAX] = {};
     int32_t count = 0;
-    read_ = OAM_mb_getalluserinfo(node, &count, users, 0, static_cast<unsigned char>(log2FileFlag)) == 0;
+    {
+        RuvFormReads::Filling filling(reads_);
+        read_ = OAM_mb_getalluserinfo(node, &count, users, 0, static_cast<unsigned char>(log2FileFlag)) == 0;
+    }
     if (!read_) {
+        reads_.forget();
         // Nothing of an earlier read (or another node) stays to be deleted or saved.
         std::memset(userList->users, 0, sizeof userList->users);
         userList->userNum = 0;
@@ -268,6 +273,8 @@ void MotherMbUserTab::deleteBntProc(bool)
 {
     if (!read_)
         return;
+    // The users of the list as read, whatever the question's loop reads.
+    const RuvWriteHold hold(reads_);
     // The users chosen, taken before the question lets a refresh rebuild
     // the rows. A new user's row is no user at the MC: its typed name is
     // never deleted (it may name another row's user).
@@ -302,6 +309,8 @@ void MotherMbUserTab::saveSettingBntProc(bool)
     }
     if (!read_ || !prioritiesWhole())
         return;
+    // Each password's check reads the node inside the Save: it renews nothing.
+    const RuvWriteHold hold(reads_);
     RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     QStringList done;
     const int count = qMin(userTable->rowCount(), kPoolRows);

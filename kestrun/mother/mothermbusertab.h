@@ -5,6 +5,8 @@
 // Delete and Save stay shut; Save waits for a whole priority in every new
 // user's row, the one being typed included. Save writes only what the
 // operator changed since the read: a password as read is left alone.
+// Delete and Save are held to the tab's own read of the list (its fill),
+// never to a read made meanwhile elsewhere in the window.
 #ifndef KESTRUN_MOTHERMBUSERTAB_H
 #define KESTRUN_MOTHERMBUSERTAB_H
 
@@ -15,6 +17,8 @@
 #include <telvord.h>
 
 #include <optional>
+
+#include "widgets/ruvformreads.h"
 
 class QLabel;
 class QLineEdit;
@@ -86,6 +90,7 @@ private:
     void updateButtons();
 
     bool read_ = false;
+    RuvFormReads reads_{this};
     RuvSetGate *saveGate_ = nullptr;
 
     QLabel *userNumberLabel_ = nullptr;

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <telvord.h>
 
@@ -30,6 +31,7 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvmcpass.h"
 
 namespace {
@@ -133,13 +135,20 @@ void RuvMotherBrdCfgDlg::updateNodeNo(unsigned char no, int type)
     pingPage_->updateBrdInfo(no, 0, 0);
 }
 
-void RuvMotherBrdCfgDlg::updateMoterBrdInfo()
+void RuvMotherBrdCfgDlg::updateMoterBrdInfo() { refresh(false); }
+
+void RuvMotherBrdCfgDlg::refresh(bool fill)
 {
     if (getStatusPollCounter() < 3)
         return;
     RuvMcPass pass(RuvMcGate::Kind::Periodic);
     if (pass.skipped())
         return;  // the MC is silent: the tabs keep what they show
+    RuvMotherBrdRCSPTTableWidget *table = clockTab_->rcsptFrame->priorityTable;
+    // Opened inside the pass: its reads are the same action's.
+    std::optional<RuvFormReads::Filling> clockFill;
+    if (fill)
+        clockFill.emplace(table->formReads());
     MB_GENERAL_INFO &info = *generalTab_->generalInfo;
     // A board reset within the last 20 s answers nothing sensible.
     for (const RESET_MB_INFO *entry : resetMotherBoardInfoList())
@@ -172,7 +181,6 @@ void RuvMotherBrdCfgDlg::updateMoterBrdInfo()
 
     uint8_t rcspt[OAM_MB_RCSPT_SIZE];
     std::memset(rcspt, 255, sizeof rcspt);
-    RuvMotherBrdRCSPTTableWidget *table = clockTab_->rcsptFrame->priorityTable;
     if (guard_.call([&] { return OAM_mb_getrcspt(node, rcspt, logFlag); }) != 0) {
         table->showUnread();
     } else {
@@ -194,14 +202,18 @@ void RuvMotherBrdCfgDlg::execute()
     generalTab_->setBoardRead(false);
     routeTab_->showNoRoutes();
     clockTab_->rcsptFrame->priorityTable->showUnread();
-    updateMoterBrdInfo();
+    refresh(true);
     MB_GENERAL_INFO &info = *generalTab_->generalInfo;
     info.nodeno = nodeNo_;
     info.brdno = 0;
     info.brdtype = 0;
-    const bool sntp = RuvBoardReader::showSntp(guard_, nodeNo_, 0, 0, info.sntpIpEdit, info.sntpIntervalEdit);
-    const bool backup =
-        RuvBoardReader::showSecondPort(guard_, nodeNo_, 0, 0, info.backupIpEdit, info.backupNetmaskEdit);
+    bool sntp = false, backup = false;
+    {
+        // The general tab's fill: what its Sets and Reset are held to.
+        RuvFormReads::Filling filling(generalTab_->formReads());
+        sntp = RuvBoardReader::showSntp(guard_, nodeNo_, 0, 0, info.sntpIpEdit, info.sntpIntervalEdit);
+        backup = RuvBoardReader::showSecondPort(guard_, nodeNo_, 0, 0, info.backupIpEdit, info.backupNetmaskEdit);
+    }
     generalTab_->setSettingsRead(sntp, backup);
     usersTab_->updateMbUser(nodeNo_);
     nodeEdit_->setText(QString::number(nodeNo_));

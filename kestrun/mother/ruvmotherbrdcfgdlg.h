@@ -2,7 +2,10 @@
 // share: a tabbed, non-modal window on a node's mother board (board 0, type
 // 0) with its state and versions, SNTP, backup IP, Net1 address, routes,
 // device users, clock priorities, statistics and ping. It refreshes every
-// 2 s while open and holds one share of its node dialog's refresh.
+// 2 s while open and holds one share of its node dialog's refresh. Each
+// tab's writes are held to that tab's fill when the window opens (and the
+// users tab's own read after each of its actions): the 2-s refresh only
+// shows states and renews none of them.
 #ifndef KESTRUN_RUVMOTHERBRDCFGDLG_H
 #define KESTRUN_RUVMOTHERBRDCFGDLG_H
 
@@ -81,6 +84,8 @@ protected:
     RuvAgStatinfoPage *fxsPage_ = nullptr;
 
 private:
+    // The refresh; fill: the clock list read is the clock tab's fill.
+    void refresh(bool fill);
     void acquireRefreshTimer(int msec);
     void releaseRefreshTimer();
     void requestNet1Config();

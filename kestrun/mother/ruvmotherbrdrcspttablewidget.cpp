@@ -18,6 +18,7 @@
 #include "ruv.h"
 #include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvwritehold.h"
 
 TABLE_RCSPT_INFO::TABLE_RCSPT_INFO()
     : statePanel(new RuvSquarePanelForDisplayText), nameItem(new QTableWidgetItem), codeItem(new QTableWidgetItem)
@@ -173,6 +174,7 @@ void RuvMotherBrdRCSPTTableWidget::updateTable()
 {
     if (treeSelection.isEmpty())
         return;
+    const RuvWriteHold hold(reads_);
     unsigned char list[kEntries] = {};
     const int shown = std::min(rowCount(), kEntries);
     for (int r = 0; r < shown; ++r) {
@@ -205,6 +207,7 @@ void RuvMotherBrdRCSPTTableWidget::setCurrentReferenceClockSourceActionProc(bool
     const int row = currentRow();
     if (!listRead_ || row < 0 || row >= rows.size())
         return;
+    const RuvWriteHold hold(reads_);
     // Shown at the next refresh; a refusal says so with the MC's reason.
     if (OAM_mb_setrcs(rcsptInfo->nodeno, static_cast<uint8_t>(rows.at(row)->rcs)) != 0)
         reportFailureText(tr("Error: set current reference clock source failure [%1]!").arg(errorText(OAM_sr_lasterr())));
@@ -214,6 +217,8 @@ void RuvMotherBrdRCSPTTableWidget::deleteActionProc(bool)
 {
     if (!listRead_)
         return;
+    // The rows as read, whatever the question's loop reads.
+    const RuvWriteHold hold(reads_);
     QList<int> chosen;
     for (int row : selectedRows)
         if (row >= 0 && row < rowCount() && !chosen.contains(row))
@@ -245,6 +250,7 @@ void RuvMotherBrdRCSPTTableWidget::deleteAllActionProc(bool)
 {
     if (!listRead_ || rowCount() == 0)
         return;
+    const RuvWriteHold hold(reads_);
     if (warningMsgBoxText(tr("Warning: delete all %1 reference clock sources from node[%2]'s list? The list is "
                              "left empty.")
                               .arg(rowCount())

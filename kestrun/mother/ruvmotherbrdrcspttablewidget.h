@@ -5,7 +5,8 @@
 // question naming what goes (the rows leave once the MC took the list),
 // and one of them can be made the current reference; every change goes to
 // the MC at once. Rows are marked "X" (configured source), "C" (source in
-// use) or ">".
+// use) or ">". The changes are held to the list as the dialog read it when
+// it opened (its fill), not to its 2-s refresh.
 #ifndef KESTRUN_RUVMOTHERBRDRCSPTTABLEWIDGET_H
 #define KESTRUN_RUVMOTHERBRDRCSPTTABLEWIDGET_H
 
@@ -14,6 +15,8 @@
 #include <QTableWidgetItem>
 
 #include <telvord.h>
+
+#include "widgets/ruvformreads.h"
 
 class QAction;
 class QMenu;
@@ -58,6 +61,8 @@ public:
     // works again (each change sends the whole list, the rows shown with it).
     void showUnread();
     bool listRead() const { return listRead_; }
+    // The dialog's fill of the list runs inside a Filling of these.
+    RuvFormReads &formReads() { return reads_; }
     void retranslateUi();
 
     NODE_RCSPT_INFO *rcsptInfo;
@@ -104,6 +109,7 @@ private:
     void markRows(int rcs, const QString &mark);
 
     bool listRead_ = false;
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -268,6 +268,14 @@
         <translation>设置所有温度告警门限</translation>
     </message>
     <message>
+        <source>Node[%1] Fan[%2]</source>
+        <translation>节点[%1]风扇[%2]</translation>
+    </message>
+    <message>
+        <source>Node[%1] TempDet[%2]</source>
+        <translation>节点[%1]温度检测点[%2]</translation>
+    </message>
+    <message>
         <source>Error: OAM_mb_setfunalarmcfg fail!%1</source>
         <translation>错误：OAM_mb_setfunalarmcfg 失败!%1</translation>
     </message>

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ruvnetworkchanges.h"
 #include "board_model.h"
 #include "box_rig.h"
 #include "cell_rig.h"
@@ -41,6 +42,7 @@
 #include "widgets/pinghost.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvlineeditdelegate.h"
+#include "voip_model.h"
 #include "widgets/ruvmcgate.h"
 
 namespace {
@@ -1553,6 +1555,167 @@ TEST_F(BoardManageTest, ALanguageChangeKeepsTheChoiceAndWhatIsSent)
     EXPECT_EQ(mcNode(0).voip.gateways.at(1), "192.0.2.66");
     chinese.off();
     sntp.close();
+}
+
+// ---- writes held to the rows' fill -------------------------------------------------------
+
+// The managers open on a node while the MC changes it under them.
+class BoardManageGuardTest : public krig::GatedChassisTest {
+protected:
+    BoardManageGuardTest() : krig::GatedChassisTest("boardmanageguard") {}
+
+    void TearDown() override
+    {
+        setPinger({});
+        krig::GatedChassisTest::TearDown();
+    }
+
+    // A control line for the MC and what the console's model shows once it took it.
+    struct Step {
+        std::string line;
+        std::function<bool()> seen;
+    };
+    // Runs the steps at the MC, each seen by the model before the next
+    // (a board swapped between two polls would show no gap); returns once
+    // the console counts node's change.
+    void changeNode(int node, const std::vector<Step> &steps)
+    {
+        const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, node});
+        for (const Step &s : steps) {
+            ASSERT_NO_FATAL_FAILURE(control(s.line));
+            ASSERT_TRUE(krig::waitFor(s.seen)) << s.line;
+        }
+        ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt({RuvUnit::Node, node}) > before; }));
+    }
+
+    static bool marked(const QWidget &w, int node)
+    {
+        return w.windowTitle().contains(QStringLiteral("node %1 changed").arg(node));
+    }
+
+    bool boxSays(size_t from, const QString &part) const
+    {
+        for (size_t i = from; i < boxes.shown.size(); ++i)
+            if (boxes.shown[i].text.contains(part))
+                return true;
+        return false;
+    }
+};
+
+// A run of the Net2 manager writes what the rows' fill read: a board
+// swapped or a node replaced since gets nothing, and the progress window
+// says why; after the window's Refresh the run goes to the board there now.
+TEST_F(BoardManageGuardTest, TheNet2ManagersRunWritesOnlyWhatItsRowsFillRead)
+{
+    struct Case {
+        const char *name;
+        int node;
+        int row;
+        RuvSntpSecondipManageThread::Mode mode;
+        uint16_t write;
+        std::vector<Step> change;
+        std::function<bool()> ready;
+    };
+    const Case cases[] = {
+        {"Set Gateway of a swapped XOIP board", 0, 2, RuvSntpSecondipManageThread::Gateway, mcsim::kMtXoipSetGw,
+         {{"board remove 0 C1", [this] { return boards(0).cSlotType[1] == 255; }},
+          {"board add 0 C1 XOIP", [this] { return boards(0).cSlotType[1] == mcsim::kBrdXoip; }}},
+         [this] { return boards(0).cSlotType[1] == mcsim::kBrdXoip; }},
+        {"Set SNTP of a replaced node's mother board", 1, 0, RuvSntpSecondipManageThread::Sntp, mcsim::kMtSetSntp,
+         {{"node remove 1", [] { return true; }},
+          {"node add 1 RUV4000 192.168.10.61",
+           [this] { return boards(1).exist && boards(1).mbStatus == mcsim::kBrdWorking; }}},
+         [this] { return boards(1).exist && boards(1).mbStatus == mcsim::kBrdWorking; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(krig::waitFor([&] { return c.ready() && boards(c.node).cSlotType[0] == mcsim::kBrdDsp; }));
+        RuvSntpSecondipManageDlg dlg;
+        dlg.updateBoardInfo(static_cast<unsigned char>(c.node));
+        dlg.show();
+        QString lines;
+        dlg.setRunShow([&](RuvProgressWarnDlg *progress, const QString &) {
+            progress->show();
+            EXPECT_TRUE(krig::waitFor([&] { return progress->finished(); }));
+            lines = progress->messageView()->toPlainText();
+            progress->button()->click();
+            return 0;
+        });
+        const auto run = [&] {
+            SNTP_TABLE_ROW *row = dlg.rowList().value(c.row);
+            ASSERT_NE(row, nullptr);
+            row->gatewayItem->setText(QStringLiteral("192.0.2.77"));
+            row->sntpIpItem->setText(QStringLiteral("192.0.2.5"));
+            row->sntpIntervalItem->setText(QStringLiteral("30"));
+            selectRows(dlg.table(), {c.row});
+            if (c.mode == RuvSntpSecondipManageThread::Gateway)
+                dlg.setGateway();
+            else
+                dlg.setSntp();
+        };
+        ASSERT_NO_FATAL_FAILURE(changeNode(c.node, c.change));
+        EXPECT_TRUE(krig::waitFor([&] { return marked(dlg, c.node); })) << dlg.windowTitle().toStdString();
+        const size_t writes = received(c.write);
+        ASSERT_NO_FATAL_FAILURE(run());
+        EXPECT_EQ(received(c.write), writes);
+        EXPECT_TRUE(lines.contains(QStringLiteral("node %1 changed since this window read it").arg(c.node)))
+            << lines.toStdString();
+
+        dlg.refreshButton()->click();
+        EXPECT_TRUE(krig::waitFor([&] { return !marked(dlg, c.node); })) << dlg.windowTitle().toStdString();
+        ASSERT_NO_FATAL_FAILURE(run());
+        EXPECT_EQ(received(c.write), writes + 1) << lines.toStdString();
+        dlg.close();
+    }
+}
+
+// Stop The Board... lists node 1's boards as the model holds them; the
+// MC swaps its DSP board. The title says so, Stop and Reset send nothing
+// and say why; the window's Refresh takes the model's boards again and
+// the next one goes.
+TEST_F(BoardManageGuardTest, StopBoardsWritesAfterItsRefreshTookTheBoardsAgain)
+{
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[0] == mcsim::kBrdDsp && boards(1).rSlotType[0] == mcsim::kBrdPri; }));
+    RuvStopBoardManage dlg;
+    dlg.load(1);
+    dlg.show();
+    ASSERT_EQ(stopListed(dlg), (QStringList{"MB0", "DSP0", "PRI0"}));
+    struct Case {
+        const char *name;
+        QAction *action;
+        uint16_t write;
+    };
+    const Case cases[] = {
+        {"Stop", dlg.boardTable()->stopAction(), mcsim::kMtStopHd},
+        {"Reset", dlg.boardTable()->resetAction(), mcsim::kMtMbResetHd},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(changeNode(1, {{"board remove 1 C0", [&] { return boards(1).cSlotType[0] == 255; }},
+                                               {"board add 1 C0 DSP", [&] {
+                                                    return boards(1).cSlotType[0] == mcsim::kBrdDsp &&
+                                                           boards(1).cSlotStatus[0] == mcsim::kBrdWorking;
+                                                }}}));
+        EXPECT_TRUE(krig::waitFor([&] { return marked(dlg, 1); })) << dlg.windowTitle().toStdString();
+        // The row shows the board working again (its state from the model, each second).
+        ASSERT_TRUE(krig::waitFor([&] { return stopRows(dlg).value(1) == QStringLiteral("1:0:DSP:Working"); }));
+        const size_t writes = received(c.write);
+        size_t shown = boxes.shown.size();
+        selectRows(dlg.boardTable(), {1});
+        c.action->trigger();
+        EXPECT_EQ(received(c.write), writes);
+        EXPECT_TRUE(boxSays(shown, QStringLiteral("node 1 changed since this window read it")));
+
+        dlg.refreshButton()->click();
+        EXPECT_TRUE(krig::waitFor([&] { return !marked(dlg, 1); })) << dlg.windowTitle().toStdString();
+        ASSERT_EQ(stopListed(dlg), (QStringList{"MB0", "DSP0", "PRI0"}));
+        shown = boxes.shown.size();
+        selectRows(dlg.boardTable(), {1});
+        c.action->trigger();
+        EXPECT_EQ(received(c.write), writes + 1);
+        EXPECT_FALSE(boxSays(shown, QStringLiteral("changed since")));
+    }
+    dlg.close();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ruvnetworkchanges.h"
 #include "chassis_rig.h"
 #include "families.h"
 #include "maintenance/ruv6000fantempalarmcfgsetdlg.h"
@@ -417,7 +418,7 @@ TEST_F(FanTemperatureTest, OneIconOrAllEightSetTheirOwnDetectorsAndTakeTheNewThr
     EXPECT_EQ(sensor->normalTemp(), 70);
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info:Set success!"));
 
-    // All eight fans of the extend board: detectors 8 to 15 only; no box.
+    // All eight fans of the extend board: detectors 8 to 15 only; told as one icon's is.
     boxes.shown.clear();
     {
         ks7::ModalCatcher catcher([](QDialog *d) { return answer(d, "7000", "3000"); });
@@ -429,7 +430,9 @@ TEST_F(FanTemperatureTest, OneIconOrAllEightSetTheirOwnDetectorsAndTakeTheNewThr
         EXPECT_EQ(detector(true, no).normalAt, no < 8 ? 8000 : 7000) << int(no);
     }
     EXPECT_EQ(view->fans().at(7)->underSpeed(), 3000);
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info:Set success!"));
 
     // Cancelled: nothing sent.
     const size_t sets = received(mcsim::kMtSetTempCfg);
@@ -441,7 +444,9 @@ TEST_F(FanTemperatureTest, OneIconOrAllEightSetTheirOwnDetectorsAndTakeTheNewThr
     }
     EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets);
 
-    // Refused: one icon gets the error box, all eight a red log line.
+    // Refused: one icon or all eight, the error box names what failed and
+    // why, and the message log keeps it.
+    boxes.shown.clear();
     mcsim::Script refuse;
     refuse.mt = mcsim::kMtSetTempCfg;
     refuse.ret = -1;
@@ -452,9 +457,14 @@ TEST_F(FanTemperatureTest, OneIconOrAllEightSetTheirOwnDetectorsAndTakeTheNewThr
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
         EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("Error: OAM_mb_settempalarmcfg fail!")));
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Node[0] TempDet[10]"))) << boxes.shown[0].text.toStdString();
         const int before = logSize();
         view->setAllTemperaturesAction()->trigger();
-        EXPECT_EQ(boxes.shown.size(), 1u);
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error: OAM_mb_settempalarmcfg fail!")));
+        EXPECT_TRUE(boxes.shown[1].text.contains(QStringLiteral("Node[0] TempDet[8,9,10,11,12,13,14,15]")))
+            << boxes.shown[1].text.toStdString();
         // The view's own refresh may log readings meanwhile: count the Set's lines.
         std::vector<std::string> lines;
         for (const std::string &line : linesSince(before))
@@ -512,6 +522,82 @@ TEST_F(FanTemperatureTest, TheMotherBoardIconsListTheViewAndKeepOnePerIconForBot
         EXPECT_TRUE(view->isVisible());
         view->close();
     }
+}
+
+// ---- writes held to the thresholds' read -------------------------------------------------
+
+class FanTemperatureGuardTest : public krig::GatedChassisTest {
+protected:
+    FanTemperatureGuardTest() : krig::GatedChassisTest("fantemperatureguard") {}
+
+    static int answer(QDialog *dialog)
+    {
+        auto *values = qobject_cast<Ruv6000FanTempAlarmcfgSetDlg *>(dialog);
+        EXPECT_NE(values, nullptr);
+        if (!values)
+            return QDialog::Rejected;
+        values->normalEdit()->setText(QStringLiteral("60"));
+        values->alarmEdit()->setText(QStringLiteral("90"));
+        return QDialog::Accepted;
+    }
+};
+
+// The view of node 1's RUV4000 main board read its thresholds; the MC puts
+// an RUV6000 in node 1's place. However often the view reads the values
+// since, Set All Temperatures writes no RUV4000 detectors to the new node
+// and says why; opened again (as its icon opens it), the view writes them.
+TEST_F(FanTemperatureGuardTest, SetAllTemperaturesWritesOnlyToTheNodeTheViewWasOpenedFor)
+{
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).exist && boards(1).mbStatus == mcsim::kBrdWorking; }));
+    Ruv6000FanTemperatureDlg view(&hiddenParent);
+    view.setModelName(QStringLiteral("RUV4000"));
+    view.setExtendBoard(0);
+    const auto open = [&] {
+        view.updateNodeNo(1);
+        view.execute();
+    };
+    open();
+    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+    ASSERT_NO_FATAL_FAILURE(control("node remove 1"));
+    ASSERT_NO_FATAL_FAILURE(control("node add 1 RUV6000 192.168.10.81"));
+    ASSERT_TRUE(krig::waitFor([&] {
+        return RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before &&
+               window->devManager->nodeInfo->nodeSnapshot(1).type == mcsim::kRuv6000 && boards(1).exist;
+    }));
+    EXPECT_TRUE(krig::waitFor([&] { return view.windowTitle().contains(QStringLiteral("node 1 changed")); }))
+        << view.windowTitle().toStdString();
+    // The view's own once-a-second read of the new node's values.
+    const size_t valueReads = received(mcsim::kMtGetTempValue);
+    ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetTempValue) > valueReads; }));
+
+    const size_t sets = received(mcsim::kMtSetTempCfg);
+    boxes.shown.clear();
+    {
+        ks7::ModalCatcher catcher(&FanTemperatureGuardTest::answer);
+        view.setAllTemperaturesAction()->trigger();
+        EXPECT_EQ(catcher.seen, 1);
+    }
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("node 1 changed since this window read it")))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_NE(view.sensors().at(0)->overHeat(), 90);
+
+    open();
+    EXPECT_TRUE(krig::waitFor([&] { return !view.windowTitle().contains(QStringLiteral("changed")); }))
+        << view.windowTitle().toStdString();
+    boxes.shown.clear();
+    {
+        ks7::ModalCatcher catcher(&FanTemperatureGuardTest::answer);
+        view.setAllTemperaturesAction()->trigger();
+        EXPECT_EQ(catcher.seen, 1);
+    }
+    EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info:Set success!"));
+    EXPECT_EQ(view.sensors().at(0)->overHeat(), 90);
+    view.close();
 }
 
 }  // namespace

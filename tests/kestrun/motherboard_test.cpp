@@ -20,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "base/ruvnetworkchanges.h"
 #include "box_rig.h"
 #include "cell_rig.h"
+#include "chassis_rig.h"
 #include "language_rig.h"
 #include "board_model.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
@@ -48,6 +50,8 @@
 #include "ruvresetboardcontext.h"
 #include "runtime/scramble.h"
 #include "widgets/pinghost.h"
+#include "widgets/ruvformreads.h"
+#include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
 
 namespace {
@@ -131,9 +135,11 @@ protected:
             n.mb.rcs = inUse;
         });
     }
-    // The node's clock list read from the MC into the table, as a refresh does.
+    // The node's clock list read from the MC into the table, as the dialog's
+    // opening fills it (the list its changes are held to).
     void loadClockList(RuvMotherBrdRCSPTTableWidget *table)
     {
+        RuvFormReads::Filling filling(table->formReads());
         uint8_t list[OAM_MB_RCSPT_SIZE];
         ASSERT_EQ(OAM_mb_getrcspt(krig::kDemoNode, list, 0), 0);
         table->rcsptInfo->nodeno = krig::kDemoNode;
@@ -395,7 +401,9 @@ TEST_F(MotherBoardTest, GeneralTabSetsSntpAndBackupIpAndRegistersEveryReset)
     info.nodeno = krig::kDemoNode;
     info.brdno = 0;
     info.brdtype = 0;
-    tab.setSettingsRead(true, true);  // as the dialog's reads left them
+    // As the dialog's fill left them: read, and the node read.
+    tab.setSettingsRead(true, true);
+    tab.formReads().markRead({RuvUnit::Node, krig::kDemoNode});
     info.sntpIpEdit->setText("192.0.2.200");
     // An empty interval (its read failed) is nothing to write: Set waits.
     info.sntpIntervalEdit->setText("");
@@ -882,6 +890,7 @@ TEST_F(MotherBoardTest, ClockListRowsMarksAndTheCrystal)
     MotherBoardRcsptCfgFrame frame;
     RuvMotherBrdRCSPTTableWidget *table = frame.priorityTable;
     auto load = [&] {
+        RuvFormReads::Filling filling(table->formReads());
         uint8_t list[OAM_MB_RCSPT_SIZE];
         ASSERT_EQ(OAM_mb_getrcspt(krig::kDemoNode, list, 0), 0);
         table->rcsptInfo->nodeno = krig::kDemoNode;
@@ -1062,7 +1071,12 @@ TEST_F(MotherBoardTest, ClockSourceDeletesAskFirstAndSendNothingUnlessTold)
     setRcspt({1, 2, 128, 136}, 0, 0);
     Ruv4000MotherBrdCfgDlg dialog(&owner);
     dialog.updateNodeNo(krig::kDemoNode, 3);
-    dialog.updateMoterBrdInfo();
+    {
+        // As the dialog's opening fills the clock tab, in the operator's action.
+        RuvMcPass action(RuvMcGate::Kind::Operator);
+        RuvFormReads::Filling filling(dialog.clockTab()->rcsptFrame->priorityTable->formReads());
+        dialog.updateMoterBrdInfo();
+    }
     RuvMotherBrdRCSPTTableWidget *table = dialog.clockTab()->rcsptFrame->priorityTable;
     ASSERT_EQ(table->rowCount(), 4);
     const std::vector<uint8_t> held = [] {
@@ -1199,6 +1213,149 @@ TEST(MotherBoardClockTree, Ruv1000TrimKeepsBitsFibreAndBoardZero)
         krig::Chinese::text("RuvMotherBrdRCSPTTreeWidget", "Trunk Interface Board[%1]").arg(7);
     EXPECT_NE(board7, QStringLiteral("Trunk Interface Board[7]"));
     EXPECT_EQ(tree.boardItems[7]->text(0), board7);
+}
+
+// ---- writes held to each tab's own fill ----------------------------------------------------
+
+// Node 1's (RUV4000) mother-board dialog, the console linked to the
+// stand-in MC, while the MC replaces node 1 under it.
+class MotherBoardGuardTest : public krig::GatedChassisTest {
+protected:
+    MotherBoardGuardTest() : krig::GatedChassisTest("motherguard") {}
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }));
+        krig::GatedChassisTest::TearDown();
+    }
+
+    // Node 1's one device user.
+    void setUser(const char *name)
+    {
+        ASSERT_TRUE(rig.mc.network().updateNode(1, [&](mcsim::Node &n) {
+            mcsim::DevUser u;
+            u.name = name;
+            u.priority = 2;
+            n.users = {u};
+        }));
+    }
+
+    // The MC replaces node 1 by another RUV4000 (at ip) whose user is bob;
+    // returns once the console counts the change and sees its mother board work.
+    void replaceNode1(const std::string &ip)
+    {
+        const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+        ASSERT_NO_FATAL_FAILURE(control("node remove 1"));
+        ASSERT_NO_FATAL_FAILURE(control("node add 1 RUV4000 " + ip));
+        ASSERT_NO_FATAL_FAILURE(setUser("bob"));
+        ASSERT_TRUE(krig::waitFor([&] {
+            return RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before && boards(1).exist &&
+                   boards(1).mbStatus == mcsim::kBrdWorking;
+        }));
+    }
+
+    // The dialog's 2-s refresh has read the node again (its clock list).
+    void waitForARefresh()
+    {
+        const size_t reads = received(mcsim::kMtMbGetRcsp);
+        ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtMbGetRcsp) > reads; }));
+    }
+
+    static bool marked(const QWidget &w) { return w.windowTitle().contains(QStringLiteral("node 1 changed")); }
+
+    int refusalsTold(size_t from) const
+    {
+        int told = 0;
+        for (size_t i = from; i < boxes.shown.size(); ++i)
+            told += boxes.shown[i].kind == MsgBoxKind::Error &&
+                            boxes.shown[i].text.contains(QStringLiteral("node 1 changed since this window read it"))
+                        ? 1
+                        : 0;
+        return told;
+    }
+};
+
+// The dialog read node 1; the MC replaces it. Whatever the dialog reads
+// meanwhile (its 2-s refresh, the present address Backup IP's Set reads, a
+// refresh inside the box of a refused press) no tab's write reaches the new
+// node. Opened again, each tab reads the new node and its write goes.
+TEST_F(MotherBoardGuardTest, EachTabWritesOnlyWhatItsOwnFillRead)
+{
+    ASSERT_NO_FATAL_FAILURE(setUser("alice"));
+    krig::FakeNodeContext owner{1};
+    Ruv4000MotherBrdCfgDlg dialog(&owner);
+    dialog.updateNodeNo(1, 3);
+    MotherGeneralTab *general = dialog.generalTab();
+    MB_GENERAL_INFO &info = *general->generalInfo;
+    MotherMbUserTab *users = dialog.usersTab();
+    struct Case {
+        const char *name;
+        uint16_t write;
+        std::function<void()> press;
+        // The first press is refused; its box stays up over a refresh; then pressed again.
+        bool pressedAgain;
+    };
+    const Case cases[] = {
+        {"MB Backup IP Set after the 2-s refresh", mcsim::kMtSetNet2Cfg,
+         [&] {
+             info.backupIpEdit->setText(QStringLiteral("192.0.2.77"));
+             info.backupNetmaskEdit->setText(QStringLiteral("255.255.255.0"));
+             general->backupSetButton()->click();
+         },
+         false},
+        {"MB user Delete after the 2-s refresh", mcsim::kMtDelUser,
+         [&] {
+             users->userTable->selectRow(0);
+             users->deleteButton->click();
+         },
+         false},
+        {"SNTP Set pressed again after its refusal", mcsim::kMtSetSntp,
+         [&] {
+             info.sntpIpEdit->setText(QStringLiteral("192.0.2.200"));
+             info.sntpIntervalEdit->setText(QStringLiteral("30"));
+             general->sntpSetButton()->click();
+         },
+         true},
+    };
+    int round = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog.execute();
+        ASSERT_TRUE(krig::waitFor([&] {
+            return users->userTable->rowCount() == 2 && general->backupSetButton()->isEnabled() &&
+                   general->sntpSetButton()->isEnabled() && !marked(dialog);
+        }));
+        ASSERT_NO_FATAL_FAILURE(replaceNode1("192.168.10." + std::to_string(50 + ++round)));
+        EXPECT_TRUE(krig::waitFor([&] { return marked(dialog); })) << dialog.windowTitle().toStdString();
+        ASSERT_NO_FATAL_FAILURE(waitForARefresh());
+        const size_t writes = received(c.write);
+        const size_t shown = boxes.shown.size();
+        bool refreshedInBox = false;
+        if (c.pressedAgain) {
+            boxes.onBox = [&] {
+                if (refreshedInBox)
+                    return;
+                refreshedInBox = true;
+                waitForARefresh();
+            };
+            c.press();
+            EXPECT_TRUE(refreshedInBox);
+        }
+        c.press();
+        boxes.onBox = {};
+        EXPECT_EQ(received(c.write), writes);
+        EXPECT_EQ(refusalsTold(shown), c.pressedAgain ? 2 : 1);
+        EXPECT_TRUE(marked(dialog)) << dialog.windowTitle().toStdString();
+
+        // Opened again: each tab reads the node there now; the mark goes and the write is sent.
+        ASSERT_NO_FATAL_FAILURE(setUser("bob"));
+        dialog.execute();
+        EXPECT_TRUE(krig::waitFor([&] { return !marked(dialog); })) << dialog.windowTitle().toStdString();
+        c.press();
+        EXPECT_EQ(received(c.write), writes + 1);
+        ASSERT_NO_FATAL_FAILURE(setUser("alice"));
+    }
+    dialog.close();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ruvnetworkchanges.h"
 #include "chassis_rig.h"
 #include "cell_rig.h"
 #include "families.h"
@@ -522,6 +523,124 @@ TEST_F(TemperatureDlgTest, ALanguageChangeKeepsWhatTheOperatorTyped)
     QApplication::removeTranslator(&chinese);
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg->table()->horizontalHeaderItem(4)->text(), QStringLiteral("OverHeat4"));
+}
+
+// ---- writes held to the thresholds' own read ------------------------------------------------
+
+// The demo network's four nodes, linked, while the MC changes them.
+class TemperatureGuardTest : public krig::GatedChassisTest {
+protected:
+    TemperatureGuardTest() : krig::GatedChassisTest("temperatureguard") {}
+
+    void SetUp() override
+    {
+        krig::GatedChassisTest::SetUp();
+        ASSERT_TRUE(krig::waitFor([&] { return allWorking(); }));
+    }
+
+    // Every demo node listed, its mother board working and its boards read
+    // (each holds a DSP board in C0).
+    bool allWorking() const
+    {
+        for (int n = 0; n < 4; ++n)
+            if (!boards(n).exist || boards(n).mbStatus != mcsim::kBrdWorking || boards(n).cSlotType[0] != mcsim::kBrdDsp)
+                return false;
+        return true;
+    }
+
+    RuvTempalarmcfgDlg *openAlarmTable()
+    {
+        window->temperatureDlg->show();
+        window->temperatureDlg->overHeatSetButton()->click();
+        return window->temperatureDlg->alarmCfgDlg();
+    }
+
+    // The MC replaces node 1 by another RUV4000 at ip (no detector set, a DSP board in C0).
+    void replaceNode1(const std::string &ip)
+    {
+        const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+        ASSERT_NO_FATAL_FAILURE(control("node remove 1"));
+        ASSERT_NO_FATAL_FAILURE(control("node add 1 RUV4000 " + ip));
+        ASSERT_NO_FATAL_FAILURE(control("board add 1 C0 DSP"));
+        ASSERT_TRUE(krig::waitFor(
+            [&] { return RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before && allWorking(); }));
+    }
+
+    // Node n's over-heat threshold of detector 0 at the MC (-1: none set).
+    int32_t overHeat0(uint8_t n)
+    {
+        const std::optional<mcsim::Node> node = rig.mc.network().node(n);
+        if (node)
+            for (const Detector &d : node->tempDets)
+                if (d.no == 0)
+                    return d.alarmAt;
+        return -1;
+    }
+
+    static bool marked(const QWidget *w, int n)
+    {
+        return w->windowTitle().contains(QStringLiteral("node %1 changed").arg(n));
+    }
+
+    int refusalsOf(int n) const
+    {
+        int told = 0;
+        for (const auto &box : boxes.shown)
+            told += box.text.contains(QStringLiteral("node %1 changed since this window read it").arg(n)) ? 1 : 0;
+        return told;
+    }
+};
+
+// The over-heat table read node 1 before the MC replaced it: Set writes the
+// other nodes and not node 1, and says why; opened again, it writes node 1
+// too. Opened after the replacement (its read of node 1 answered), it
+// writes node 1 at once and keeps showing the defaults written.
+TEST_F(TemperatureGuardTest, TheAlarmTableWritesWhatItsOwnLoadRead)
+{
+    struct Case {
+        const char *name;
+        bool openedBefore;
+    };
+    const Case cases[] = {{"opened before the replacement", true}, {"opened after the replacement", false}};
+    int round = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        RuvTempalarmcfgDlg *dlg = c.openedBefore ? openAlarmTable() : nullptr;
+        ASSERT_NO_FATAL_FAILURE(replaceNode1("192.168.10." + std::to_string(70 + ++round)));
+        if (!c.openedBefore)
+            dlg = openAlarmTable();
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_EQ(dlg->table()->filledRows(), 4);
+        if (c.openedBefore) {
+            EXPECT_TRUE(krig::waitFor([&] { return marked(dlg, 1); })) << dlg->windowTitle().toStdString();
+        } else {
+            EXPECT_TRUE(krig::waitFor([&] { return !marked(dlg, 1); })) << dlg->windowTitle().toStdString();
+        }
+        const size_t sets = received(mcsim::kMtSetTempCfg);
+        dlg->default2UButton()->click();
+        dlg->setButton()->click();
+        if (c.openedBefore) {
+            EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 3);
+            EXPECT_EQ(overHeat0(1), -1);
+            EXPECT_EQ(refusalsOf(1), 1);
+            // Opened again: the new node read, its thresholds go.
+            openAlarmTable();
+            dlg->default2UButton()->click();
+            dlg->setButton()->click();
+            EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 3 + 4);
+        } else {
+            EXPECT_EQ(received(mcsim::kMtSetTempCfg), sets + 4);
+            EXPECT_EQ(refusalsOf(1), 0);
+        }
+        EXPECT_EQ(overHeat0(1), 75);
+        const int row = dlg->table()->rowOf(1);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(dlg->table()->cell(row, 1)->text(), QStringLiteral("75"));
+        EXPECT_TRUE(krig::waitFor([&] { return !marked(dlg, 1); })) << dlg->windowTitle().toStdString();
+        dlg->close();
+        window->temperatureDlg->close();
+    }
 }
 
 }  // namespace

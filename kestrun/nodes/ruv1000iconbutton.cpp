@@ -11,6 +11,7 @@
 
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
+#include "widgets/ruvwritehold.h"
 
 struct Ruv1000IconButton::Confirmed {
     const char *question;
@@ -55,6 +56,7 @@ const Ruv1000IconButton::Confirmed kDeactivate = {
 Ruv1000IconButton::Ruv1000IconButton(QWidget *parent) : QLabel(parent)
 {
     menu_ = new QMenu(this);
+    connect(menu_, &QMenu::aboutToShow, this, [this] { shown_ = RuvFormReads::Stamp::now(); });
     propertyAction_ = new QAction(this);
     resetAction_ = new QAction(this);
     activateAction_ = new QAction(this);
@@ -144,6 +146,7 @@ void Ruv1000IconButton::deactivateActionProc(bool)
 
 void Ruv1000IconButton::runConfirmed(const Confirmed &action)
 {
+    RuvWriteHold hold(shown_);
     if (warningMsgBoxText(tr(action.question)) != QMessageBox::Ok)
         return;
     const unsigned char node = nodeNo_;

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+#include "widgets/ruvformreads.h"
+
 class QAction;
 class QEvent;
 class QMenu;
@@ -66,6 +68,8 @@ private:
     QAction *resetAction_ = nullptr;
     QAction *activateAction_ = nullptr;
     QAction *deactivateAction_ = nullptr;
+    // The network when the menu opened: its entries' writes are held to it.
+    RuvFormReads::Stamp shown_ = RuvFormReads::Stamp::now();
 };
 
 #endif

@@ -17,6 +17,7 @@
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -90,18 +91,14 @@ void Ruv1000LedTestDlg::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-int Ruv1000LedTestDlg::exec(uint nodeno)
+int Ruv1000LedTestDlg::exec(uint nodeno, const RuvFormReads::Stamp &stamp)
 {
     nodeNo_ = static_cast<unsigned char>(nodeno);
+    hold_ = stamp;
+    const RuvUnit node{RuvUnit::Node, nodeNo_};
+    reads_.forget();
+    reads_.markRead(node, stamp.readAt(node));
     return QDialog::exec();
-}
-
-void Ruv1000LedTestDlg::showEvent(QShowEvent *event)
-{
-    // The form shows nothing of the node: opened for it, it counts as read
-    // now (the dialog is kept and opened again for later tests).
-    RuvMcGate::markRead(this, {RuvUnit::Node, nodeNo_});
-    QDialog::showEvent(event);
 }
 
 void Ruv1000LedTestDlg::StartBtnProc()
@@ -118,6 +115,10 @@ void Ruv1000LedTestDlg::StartBtnProc()
     // Telvord puts the duration in network order for test type 0.
     uint8_t param[kDurationBytes];
     std::memcpy(param, &duration_, sizeof param);
+    // Every press, also one after a refused one, carries what the opener showed.
+    std::optional<RuvWriteHold> hold;
+    if (hold_)
+        hold.emplace(*hold_);
     if (OAM_ag_testmsg(nodeNo_, testType_, static_cast<uint32_t>(times_), paramLength_, param) != 0) {
         errorMsgBoxText(tr("Error: OAM_ag_testmsg [%1] !").arg(errorText(OAM_sr_lasterr())));
         return;

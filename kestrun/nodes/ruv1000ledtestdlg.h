@@ -8,9 +8,11 @@
 #include "widgets/ruvdialog.h"
 
 #include <cstdint>
+#include <optional>
+
+#include "widgets/ruvformreads.h"
 
 class QEvent;
-class QShowEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,13 +36,13 @@ public:
     int32_t duration() const { return duration_; }
 
 public slots:
-    // Runs the dialog modally for node nodeno (its low byte).
-    int exec(uint nodeno);
+    // Runs the dialog modally for node nodeno (its low byte); Start is held
+    // to what the opener showed of it (stamp).
+    int exec(uint nodeno, const RuvFormReads::Stamp &stamp);
     void StartBtnProc();
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void retranslateUi();
@@ -60,6 +62,9 @@ private:
     int times_ = 0;
     int paramLength_ = 0;
     int32_t duration_ = 0;
+    // The opener's read of the node; the form mirrors it for the title's mark.
+    std::optional<RuvFormReads::Stamp> hold_;
+    RuvFormReads reads_{this};
 };
 
 #endif

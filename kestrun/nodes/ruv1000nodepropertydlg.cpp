@@ -40,6 +40,7 @@
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ Ruv1000NodePropertyDlg::Ruv1000NodePropertyDlg(int nodeType, QWidget *parent)
     top->addWidget(ledTestButton_);
     auto *rows = new QVBoxLayout(this);
     rows->addLayout(top);
+    rows->addWidget(row.modelLine);
     rows->addWidget(chassisLabel_);
     rows->addStretch();
 
@@ -251,8 +253,38 @@ void Ruv1000NodePropertyDlg::setNodeNo(int nodeNo)
 {
     nodeNo_ = static_cast<unsigned char>(nodeNo);
     statusRead_ = false;
+    fill();
     showNodeState();
     mainBoardView()->setNodeNo(nodeNo_);
+}
+
+int Ruv1000NodePropertyDlg::mcNodeType() const { return nodeType_ == kRuv300 ? 3 : 0; }
+
+void Ruv1000NodePropertyDlg::fill()
+{
+    RuvFormReads::Filling filling(reads_);
+    // Marked before the model's record is taken: a change in between counts.
+    const RuvUnit node{RuvUnit::Node, nodeNo_};
+    reads_.markRead(node);
+    MODULE_INFO module;
+    NODE_BOARD_INFO boards;
+    std::memset(&module, 0, sizeof module);
+    std::memset(&boards, 0, sizeof boards);
+    const bool listed = readNodeModel(nodeNo_, &module, &boards) && module.exist;
+    modelShown_ = topRow_->showModel(nodeNo_, mcNodeType(), listed, module.type);
+    if (!modelShown_)
+        reads_.forget();
+    ledTestButton_->setEnabled(modelShown_);
+    chassisLabel_->setHidden(listed && !modelShown_);
+    // What the top row's writes carry is the node as taken now; the fields
+    // follow with the next tick.
+    std::memset(&nodeInfo_, 0, sizeof nodeInfo_);
+    if (modelShown_) {
+        nodeInfo_.n = static_cast<uint8_t>(nodeNo_);
+        nodeInfo_.st = module.st;
+        std::memcpy(nodeInfo_.ip, module.ip, sizeof nodeInfo_.ip - 1);
+        nodeInfo_.nt = module.type;
+    }
 }
 
 Ruv1000FrontView *Ruv1000NodePropertyDlg::mainBoardView() const
@@ -266,6 +298,7 @@ void Ruv1000NodePropertyDlg::show()
 {
     // The dialog's own share, taken once however often it is opened while
     // on screen; its content follows with the next tick.
+    fill();
     if (isVisible())
         hide();
     else
@@ -352,7 +385,12 @@ void Ruv1000NodePropertyDlg::executeRuv1000MainBrdCfgDlg(int nodeno)
     motherDlg_->execute();
 }
 
-void Ruv1000NodePropertyDlg::ledTestBtnProc(bool) { ledTestDlg_->exec(static_cast<uint>(nodeNo_)); }
+// The test goes to the node the dialog's open showed.
+void Ruv1000NodePropertyDlg::ledTestBtnProc(bool)
+{
+    if (modelShown_)
+        ledTestDlg_->exec(static_cast<uint>(nodeNo_), reads_.stamp());
+}
 
 // ---- the top row -----------------------------------------------------------------------
 
@@ -375,16 +413,29 @@ void Ruv1000NodePropertyDlg::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void Ruv1000NodePropertyDlg::activeActionSlot() { emit activeResourceModuleSignals(true); }
+// The menu's state actions run inside the emit: held to the dialog's open.
+void Ruv1000NodePropertyDlg::activeActionSlot()
+{
+    if (!modelShown_)
+        return;
+    RuvWriteHold hold(reads_);
+    emit activeResourceModuleSignals(true);
+}
 
-void Ruv1000NodePropertyDlg::deactiveActionSlot() { emit deactiveResourceModuleSignals(true); }
+void Ruv1000NodePropertyDlg::deactiveActionSlot()
+{
+    if (!modelShown_)
+        return;
+    RuvWriteHold hold(reads_);
+    emit deactiveResourceModuleSignals(true);
+}
 
 // Only the dialog's own node while its record says it is active: a record
 // gone leaves node 0's zeros, never an address to change.
 void Ruv1000NodePropertyDlg::modifyIpActionSlot()
 {
-    if (nodeActive() && nodeInfo_.n == nodeNo_)
-        topRow_->modifyIp(nodeInfo_);
+    if (modelShown_ && nodeActive() && nodeInfo_.n == nodeNo_)
+        topRow_->modifyIp(nodeInfo_, reads_.stamp());
 }
 
 void Ruv1000NodePropertyDlg::modifyRuvNodeIpBtnProc(bool) { modifyIpActionSlot(); }
@@ -423,7 +474,15 @@ void Ruv1000NodePropertyDlg::updateRuvNodeStateInformation()
     std::memset(&module, 0, sizeof module);
     std::memset(&boards, 0, sizeof boards);
     int paintValue = kNoBoard;
-    const bool present = readNodeModel(nodeNo_, &module, &boards) && module.exist && boards.exist;
+    const bool listed = readNodeModel(nodeNo_, &module, &boards) && module.exist;
+    // A node that became another model is not drawn as this one: the model
+    // line says so, and nothing of it is offered.
+    modelShown_ = topRow_->showModel(nodeNo_, mcNodeType(), listed, module.type);
+    ledTestButton_->setEnabled(modelShown_);
+    chassisLabel_->setHidden(listed && !modelShown_);
+    if (listed && !modelShown_)
+        clearBoardLists();
+    const bool present = listed && modelShown_ && boards.exist;
     statusRead_ = present;
     // Without the node's record there is no address to change (as in the
     // RUV4000/6000 dialog).

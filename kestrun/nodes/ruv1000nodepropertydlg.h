@@ -20,6 +20,7 @@
 #include "ruvnodedialogcontext.h"
 #include "ruvnodeholdshare.h"
 #include "ruvrefreshhold.h"
+#include "widgets/ruvformreads.h"
 
 class MyThread;
 struct NODE_BOARD_INFO;
@@ -104,6 +105,8 @@ public:
     void refreshMainBoardView();
 
     RuvNodeTopRow *topRow() const { return topRow_; }
+    // What the dialog's open took of the node (its writes are held to it).
+    const RuvFormReads &reads() const { return reads_; }
     QPushButton *ledTestButton() const { return ledTestButton_; }
     QLabel *chassisLabel() const { return chassisLabel_; }
     Ruv1000MainBoardStateIconButton *mainBoardStateButton() const { return mainBoardStateButton_; }
@@ -159,6 +162,11 @@ private:
     QString statusText() const;
     // The node's board dialog of a role, made on first use.
     RuvBoardDialog *boardDialog(BoardRole role);
+    // The open's fill: the node as the device model holds it now, when it
+    // is of the dialog's model (else nothing to write).
+    void fill();
+    // The MC's node type code of the dialog's model.
+    int mcNodeType() const;
 
     int nodeType_;
     int nodeNo_ = 0;
@@ -166,6 +174,11 @@ private:
     // nodeInfo_ holds the node's record from the MC's node list (the
     // console's model); without one its state is unknown.
     bool statusRead_ = false;
+    // The open's take of the node: the top row's writes and the LED test
+    // carry what it showed. The ticks only draw.
+    RuvFormReads reads_{this};
+    // The MC lists the node as this dialog's model (the last look).
+    bool modelShown_ = true;
     RuvRefreshHold refreshHold_;
     RuvNodeHoldShare ownShare_;
     // The library's sub-board readers wait a second for a node that has

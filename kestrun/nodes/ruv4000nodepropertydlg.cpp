@@ -27,6 +27,7 @@ const RuvChassisNodeDialog::Model kModel = {
     QPoint(97, 9),
     3,
     &makeLight,
+    1,
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ const RuvChassisNodeDialog::Model kModel = {
     QPoint(107, 9),
     8,
     &makeLight,
+    2,
 };
 
 }  // namespace

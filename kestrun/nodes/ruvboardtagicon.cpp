@@ -16,6 +16,7 @@
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -225,6 +226,7 @@ int RuvBoardTagIcon::messageNumber() const
 
 bool RuvBoardTagIcon::prepareBoardMenu()
 {
+    shown_ = RuvFormReads::Stamp::now();
     linkAction_->setEnabled(false);
     loopBackAction_->setEnabled(false);
     mobileResetAction_->setEnabled(isMobileType(boardRecord.brdType));
@@ -277,6 +279,7 @@ void RuvBoardTagIcon::linkActionProc(bool)
 {
     if (!linkAction_->isEnabled())
         return;
+    RuvWriteHold hold(shown_);
     if (OAM_ag_setlinkctrl(boardRecord.nodeNo, linkFirst_, linkSecond_, linkValue_) != 0)
         errorMsgBoxText(tr("Error: Link(FXO-FXS):(No.%1-%2)failure! For [%3]")
                             .arg(QString::number(linkFirst_), QString::number(linkSecond_),
@@ -287,6 +290,7 @@ void RuvBoardTagIcon::loopBackActionProc(bool)
 {
     if (!loopBackAction_->isEnabled())
         return;
+    RuvWriteHold hold(shown_);
     const uint16_t position = boardRecord.iconKind == KindMemory ? kMemoryPosition : boardRecord.brdNo;
     if (OAM_ag_setloopback(boardRecord.nodeNo, position, loopBackValue_) != 0)
         errorMsgBoxText(tr("Error: LoopBack(No.%1)failure! For [%2]")
@@ -300,6 +304,7 @@ void RuvBoardTagIcon::mobileResetActionProc(bool)
 {
     if (!mobileResetAction_->isEnabled())
         return;
+    RuvWriteHold hold(shown_);
     const int board = boardRecord.brdNo;
     if (board > 3) {
         errorMsgBoxText(tr("Error: brdno[%1]!").arg(board));

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "boards/ruvboard.h"
+#include "widgets/ruvformreads.h"
 
 class QAction;
 class QEvent;
@@ -113,6 +114,9 @@ private:
     uint16_t linkSecond_ = 0;
     uint8_t linkValue_ = 0;
     uint8_t loopBackValue_ = 0;
+    // The network when the menu read what it shows: its entries' writes
+    // are held to it.
+    RuvFormReads::Stamp shown_ = RuvFormReads::Stamp::now();
 };
 
 #endif

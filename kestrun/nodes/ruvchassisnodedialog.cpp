@@ -30,6 +30,7 @@
 #include "ruvresetboardcontext.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ RuvChassisNodeDialog::RuvChassisNodeDialog(QWidget *parent, const Model &model)
     buttons->addStretch();
     auto *rows = new QVBoxLayout(this);
     rows->addLayout(top);
+    rows->addWidget(row.modelLine);
     rows->addLayout(picture);
     rows->addLayout(buttons);
     setMaximumSize(300, 150);
@@ -214,6 +216,13 @@ void RuvChassisNodeDialog::updateNodeNo(int No)
 {
     nodeNo_ = No;
     statusRead_ = false;
+    // Made for the node as the model holds it now (a board entry makes the
+    // dialog without opening it); each opening reads it again.
+    {
+        RuvFormReads::Filling filling(reads_);
+        if (No >= 0)
+            reads_.markRead({RuvUnit::Node, No});
+    }
     prepareNodeMenu();
     mainBoardLight_->mainBoardCard()->updateNodeNo(No);
     extendBoardLight_->extendBoardCard()->updateNodeNo(No);
@@ -230,8 +239,23 @@ void RuvChassisNodeDialog::execute()
     extendBoardLight_->hide();
     showFrontSurface();
 
-    statusRead_ = nodeNo_ >= 0 && OAM_mc_getnode(static_cast<unsigned char>(nodeNo_), &nodeInfo_,
-                                                 static_cast<unsigned char>(log2FileFlag)) == 0;
+    {
+        // The open is the dialog's fill: what its top row's writes carry.
+        RuvFormReads::Filling filling(reads_);
+        // The node's record comes from Telvord's list, not from the MC:
+        // marked before it is taken, so a change in between counts.
+        if (nodeNo_ >= 0)
+            reads_.markRead({RuvUnit::Node, nodeNo_});
+        statusRead_ = nodeNo_ >= 0 && OAM_mc_getnode(static_cast<unsigned char>(nodeNo_), &nodeInfo_,
+                                                     static_cast<unsigned char>(log2FileFlag)) == 0;
+        modelShown_ = topRow_->showModel(nodeNo_, model_.nodeType, statusRead_, nodeInfo_.nt);
+        // Another model's node: nothing of it is shown, nothing written.
+        chassisLabel_->setHidden(statusRead_ && !modelShown_);
+        if (statusRead_ && !modelShown_) {
+            statusRead_ = false;
+            reads_.forget();
+        }
+    }
     prepareNodeMenu();
     if (!statusRead_) {
         topRow_->modifyButton->setEnabled(false);
@@ -309,13 +333,30 @@ void RuvChassisNodeDialog::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-void RuvChassisNodeDialog::activeActionSlot() { emit activeResourceModuleSignals(true); }
+// The menu's state actions run inside the emit: held to the dialog's open.
+void RuvChassisNodeDialog::activeActionSlot()
+{
+    if (!modelShown_)
+        return;
+    RuvWriteHold hold(reads_);
+    emit activeResourceModuleSignals(true);
+}
 
-void RuvChassisNodeDialog::deactiveActionSlot() { emit deactiveResourceModuleSignals(true); }
+void RuvChassisNodeDialog::deactiveActionSlot()
+{
+    if (!modelShown_)
+        return;
+    RuvWriteHold hold(reads_);
+    emit deactiveResourceModuleSignals(true);
+}
 
 void RuvChassisNodeDialog::modifyIpActionSlot() { modifyRuvNodeIp(false); }
 
-void RuvChassisNodeDialog::modifyRuvNodeIp(bool) { topRow_->modifyIp(nodeInfo_); }
+void RuvChassisNodeDialog::modifyRuvNodeIp(bool)
+{
+    if (modelShown_)
+        topRow_->modifyIp(nodeInfo_, reads_.stamp());
+}
 
 // An answer without a record empties both netmasks.
 void RuvChassisNodeDialog::ProcNet1CfgEvt(const OAM_EVT_DATA *pEvtData)
@@ -566,6 +607,21 @@ void RuvChassisNodeDialog::updateMainBoardFrontStateLight()
             mbStatus = boards.mbStatus;
     }
     statusRead_ = modelRead && module.exist;
+    // A node that became another model is not drawn as this one: the model
+    // line says so, and nothing of it is offered.
+    modelShown_ = topRow_->showModel(nodeNo_, model_.nodeType, statusRead_, module.type);
+    chassisLabel_->setHidden(statusRead_ && !modelShown_);
+    if (statusRead_ && !modelShown_) {
+        statusRead_ = false;
+        std::memset(&nodeInfo_, 0, sizeof nodeInfo_);
+        prepareNodeMenu();
+        topRow_->statusEdit->clear();
+        topRow_->ipEdit->clear();
+        topRow_->netmaskEdit->clear();
+        topRow_->modifyButton->setEnabled(false);
+        showEmptySlots();
+        return;
+    }
     prepareNodeMenu();
 
     if (nodeInfo_.st == kNodeActive) {

@@ -21,6 +21,7 @@
 #include "ruvnodeholdshare.h"
 #include "ruvnodetoprow.h"
 #include "ruvrefreshhold.h"
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 class MyThread;
@@ -56,6 +57,7 @@ public:
         QPoint fibreDot;  // top-left of the fibre dot on the fibre icon
         int devType;      // DEV_TYPE given to the mother-board dialog
         RuvFrontStateLight *(*makeLight)(QWidget *parent);
+        int nodeType;     // the MC's node type code of the model
     };
 
     static constexpr int kRefreshMs = 1000;
@@ -109,6 +111,10 @@ public:
     QAction *activeAction() const { return topRow_->activeAction; }
     QAction *deactiveAction() const { return topRow_->deactiveAction; }
     QAction *modifyIpAction() const { return topRow_->modifyIpAction; }
+    // Says the node became another model (hidden while it is this one).
+    QLabel *modelLine() const { return topRow_->modelLine; }
+    // What the dialog's open read (its writes are held to it).
+    const RuvFormReads &reads() const { return reads_; }
 
     // The state dots of both light strips, the C-slots and the R-slots.
     void paintStateLights();
@@ -180,6 +186,12 @@ private:
     // nodeInfo_ holds the node's record from the MC's node list (the
     // console's model); without one its state is unknown.
     bool statusRead_ = false;
+    // The open's read of the node: the top row's writes (Modify IP,
+    // Activate, Deactivate) carry what it showed. The state polls only
+    // draw.
+    RuvFormReads reads_{this};
+    // The MC lists the node as this dialog's model (the last look).
+    bool modelShown_ = true;
     RuvRefreshHold refreshHold_;
     RuvNodeHoldShare ownShare_;
     RuvRefreshPassGuard passGuard_;

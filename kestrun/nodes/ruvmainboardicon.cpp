@@ -13,10 +13,12 @@
 #include "maintenance/ruv6000fantemperaturedlg.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
+#include "widgets/ruvwritehold.h"
 
 RuvMainBoardIcon::RuvMainBoardIcon(QWidget *parent, const Texts &texts) : QLabel(parent), texts_(texts)
 {
     boardMenu_ = new QMenu(this);
+    connect(boardMenu_, &QMenu::aboutToShow, this, [this] { shown_ = RuvFormReads::Stamp::now(); });
     propertyAction_ = new QAction(this);
     stopAction_ = new QAction(this);
     resetAction_ = new QAction(this);
@@ -74,6 +76,7 @@ void RuvMainBoardIcon::propertyActionProc(bool) { emitPropertyWanted(nodeNo_); }
 
 void RuvMainBoardIcon::stopActionProc(bool)
 {
+    RuvWriteHold hold(shown_);
     if (warningMsgBoxText(tr("Warning: Stop this mother board, the connection with MC will be lost. All daughter "
                                  "board on it will be lost too at this time. Do you continue?")) != QMessageBox::Ok)
         return;
@@ -87,6 +90,7 @@ void RuvMainBoardIcon::stopActionProc(bool)
 
 void RuvMainBoardIcon::resetActionProc(bool)
 {
+    RuvWriteHold hold(shown_);
     if (warningMsgBoxText(tr("Warning: Reset this mother board, the connection with MC will be lost. On reseting, "
                                  "all daughter boardon it will be reset at the time. Do you continue?")) !=
         QMessageBox::Ok)

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include "widgets/ruvformreads.h"
+
 class QAction;
 class QEvent;
 class QMenu;
@@ -73,6 +75,8 @@ private:
     QAction *updateFirmwareAction_ = nullptr;
     QAction *fanAction_ = nullptr;
     Ruv6000FanTemperatureDlg *fanDlg_ = nullptr;  // a child: goes with the icon
+    // The network when the menu opened: Stop and Reset are held to it.
+    RuvFormReads::Stamp shown_ = RuvFormReads::Stamp::now();
 };
 
 #endif

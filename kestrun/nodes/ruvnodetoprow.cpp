@@ -29,6 +29,10 @@ RuvNodeTopRow::RuvNodeTopRow(QWidget *dialog) : QObject(dialog)
     deactiveAction = nodeMenu->addAction(QString());
     nodeMenu->addSeparator();
     modifyIpAction = nodeMenu->addAction(QString());
+    modelLine = new QLabel(dialog);
+    modelLine->setWordWrap(true);
+    modelLine->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    modelLine->hide();
     prepareMenu(false, false);
     connect(activeAction, &QAction::triggered, this, [this] {
         if (activeAction->isEnabled())
@@ -50,6 +54,41 @@ void RuvNodeTopRow::retranslateUi()
     activeAction->setText(tr("&Activate"));
     deactiveAction->setText(tr("&Deactivate"));
     modifyIpAction->setText(tr("&Modify IP"));
+    showModelLine();
+}
+
+namespace {
+
+// The models by the MC's node type code.
+QString modelName(int code)
+{
+    static const char *const kNames[] = {"RUV1000", "RUV4000", "RUV6000", "RUV300"};
+    return code >= 0 && code < 4 ? QString::fromLatin1(kNames[code]) : QString::number(code);
+}
+
+}  // namespace
+
+bool RuvNodeTopRow::showModel(int node, int drawnType, bool listed, int listedType)
+{
+    const bool other = listed && listedType != drawnType;
+    lineNode_ = node;
+    lineDrawn_ = drawnType;
+    lineListed_ = other ? listedType : -1;
+    showModelLine();
+    return listed && !other;
+}
+
+void RuvNodeTopRow::showModelLine()
+{
+    if (lineListed_ < 0) {
+        modelLine->hide();
+        modelLine->clear();
+        return;
+    }
+    modelLine->setText(tr("Node %1 is now an %2, not the %3 this window shows: nothing is written to it from here. "
+                          "Close this window and open the node again from its icon.")
+                           .arg(QString::number(lineNode_), modelName(lineListed_), modelName(lineDrawn_)));
+    modelLine->show();
 }
 
 // Without the node's record (read false) nothing is offered: an
@@ -85,9 +124,10 @@ bool RuvNodeTopRow::takeNet1(const OAM_EVT_DATA *event, uint8_t node)
     return true;
 }
 
-void RuvNodeTopRow::modifyIp(I_NODE_INFO_EX &info)
+void RuvNodeTopRow::modifyIp(I_NODE_INFO_EX &info, const RuvFormReads::Stamp &stamp)
 {
     RuvModifyNodeIpDlg dialog;
+    dialog.holdTo(stamp);
     info.ip[sizeof info.ip - 1] = '\0';
     const QByteArray mask = netmaskEdit->text().toLatin1();
     dialog.setNodeAddress(info.n, info.ip, mask.constData());

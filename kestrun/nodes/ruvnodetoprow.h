@@ -9,6 +9,8 @@
 
 #include <telvord.h>
 
+#include "widgets/ruvformreads.h"
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -38,6 +40,9 @@ public:
     QAction *activeAction = nullptr;
     QAction *deactiveAction = nullptr;
     QAction *modifyIpAction = nullptr;
+    // Says the node became another model than the dialog draws; hidden
+    // while it is the dialog's own (the dialog lays it out).
+    QLabel *modelLine = nullptr;
 
     // The labels, the button and the menu in the current language.
     void retranslateUi();
@@ -49,8 +54,19 @@ public:
     // Takes a Net1 answer when it is one for the mother board of node: the
     // netmask edit shows its netmask (empty without a record); true then.
     bool takeNet1(const OAM_EVT_DATA *event, uint8_t node);
-    // Runs the modify-IP dialog on the node's address and the shown netmask.
-    void modifyIp(I_NODE_INFO_EX &info);
+    // Runs the modify-IP dialog on the node's address and the shown netmask,
+    // its write held to what the dialog showed (stamp).
+    void modifyIp(I_NODE_INFO_EX &info, const RuvFormReads::Stamp &stamp);
+    // The node's model as the MC lists it (MC node type codes; listed
+    // false: not listed) against the one the dialog draws: the model line
+    // says so when they differ. True when the node is the dialog's model.
+    bool showModel(int node, int drawnType, bool listed, int listedType);
+
+private:
+    void showModelLine();
+
+    // What the model line says, kept for a language change.
+    int lineNode_ = -1, lineDrawn_ = -1, lineListed_ = -1;
 
 signals:
     // Activate or Deactivate was chosen while open (a shut entry, however

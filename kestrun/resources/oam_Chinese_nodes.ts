@@ -351,5 +351,9 @@
         <source>&amp;Modify IP</source>
         <translation>修改IP(&amp;M)</translation>
     </message>
+    <message>
+        <source>Node %1 is now an %2, not the %3 this window shows: nothing is written to it from here. Close this window and open the node again from its icon.</source>
+        <translation>节点%1现在是%2，不是本窗口显示的%3：不会从这里向它写入任何内容。请关闭本窗口，从节点图标重新打开该节点。</translation>
+    </message>
 </context>
 </TS>

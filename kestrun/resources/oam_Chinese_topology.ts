@@ -66,21 +66,9 @@
 <context>
     <name>RuvDeviceListDialog</name>
     <message>
-        <source>Error: active node:[%1] ip:[%2] failed [%3]!
-</source>
-        <translation>错误：激活节点:[%1] IP:[%2]失败[%3]！
-</translation>
-    </message>
-    <message>
         <source>Info: active node:[%1] ip:[%2] success!
 </source>
         <translation>信息：激活节点:[%1] IP:[%2]成功！
-</translation>
-    </message>
-    <message>
-        <source>Error: active prd:[%1] ip:[%2] failed [%3]!
-</source>
-        <translation>错误：激活PRD:[%1] IP:[%2]失败[%3]！
 </translation>
     </message>
     <message>
@@ -90,21 +78,9 @@
 </translation>
     </message>
     <message>
-        <source>Error: active m3gc:[%1] ip:[%2] failed [%3]!
-</source>
-        <translation>错误：激活M3GC:[%1] IP:[%2]失败[%3]！
-</translation>
-    </message>
-    <message>
         <source>Info: active m3gc:[%1] ip:[%2] success!
 </source>
         <translation>信息：激活M3GC:[%1] IP:[%2]成功！
-</translation>
-    </message>
-    <message>
-        <source>Error: deactive node:[%1] ip:[%2] failed [%3]!
-</source>
-        <translation>错误：去激活节点:[%1] IP:[%2]失败[%3]！
 </translation>
     </message>
     <message>
@@ -114,21 +90,9 @@
 </translation>
     </message>
     <message>
-        <source>Error: deactive prd:[%1] ip:[%2] failed [%3]!
-</source>
-        <translation>错误：去激活PRD:[%1] IP:[%2]失败[%3]！
-</translation>
-    </message>
-    <message>
         <source>Info: deactive prd:[%1] ip:[%2] success!
 </source>
         <translation>信息：去激活PRD:[%1] IP:[%2]成功！
-</translation>
-    </message>
-    <message>
-        <source>Error: deactive m3gc:[%1] ip:[%2] failed [%3]!
-</source>
-        <translation>错误：去激活M3GC:[%1] IP:[%2]失败[%3]！
 </translation>
     </message>
     <message>
@@ -204,6 +168,34 @@
     <message>
         <source>Confirm to do this?</source>
         <translation>确定执行此操作吗？</translation>
+    </message>
+    <message>
+        <source>node %1 [%2]</source>
+        <translation>节点%1 [%2]</translation>
+    </message>
+    <message>
+        <source>prd %1 [%2]</source>
+        <translation>PRD %1 [%2]</translation>
+    </message>
+    <message>
+        <source>m3gc %1 [%2]</source>
+        <translation>M3GC %1 [%2]</translation>
+    </message>
+    <message>
+        <source>Activated: %1</source>
+        <translation>已激活：%1</translation>
+    </message>
+    <message>
+        <source>Deactivated: %1</source>
+        <translation>已去激活：%1</translation>
+    </message>
+    <message>
+        <source>Error: not every unit chosen was activated!</source>
+        <translation>错误：所选单元未全部激活！</translation>
+    </message>
+    <message>
+        <source>Error: not every unit chosen was deactivated!</source>
+        <translation>错误：所选单元未全部去激活！</translation>
     </message>
 </context>
 <context>

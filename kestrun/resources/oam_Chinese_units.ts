@@ -341,12 +341,6 @@
         <translation>应用</translation>
     </message>
     <message>
-        <source>Error: failed to set MC&apos;s default immediate configure information [%1]!
-</source>
-        <translation>错误：设置MC的默认立即生效配置信息失败[%1]！
-</translation>
-    </message>
-    <message>
         <source>Info: Setup success, but need to restart MC!</source>
         <translation>提示：设置成功，但需要重启MC！</translation>
     </message>
@@ -355,20 +349,32 @@
         <translation>错误：获取MC的默认立即生效配置信息失败[%1]！</translation>
     </message>
     <message>
-        <source>Error: failed to set MC&apos;s deferred configure information [%1]!
-</source>
-        <translation>错误：设置MC的延迟生效配置信息失败[%1]！
-</translation>
-    </message>
-    <message>
         <source>Error: failed to get MC&apos;s default deferred configure information [%1]!</source>
         <translation>错误：获取MC的默认延迟生效配置信息失败[%1]！</translation>
     </message>
     <message>
-        <source>Error: failed to set MC&apos;s default configure information [%1]!
-</source>
-        <translation>错误：设置MC的默认配置信息失败[%1]！
-</translation>
+        <source>MC&apos;s immediate configure information</source>
+        <translation>MC的立即生效配置信息</translation>
+    </message>
+    <message>
+        <source>MC&apos;s default immediate configure information</source>
+        <translation>MC的默认立即生效配置信息</translation>
+    </message>
+    <message>
+        <source>MC&apos;s deferred configure information</source>
+        <translation>MC的延迟生效配置信息</translation>
+    </message>
+    <message>
+        <source>MC&apos;s default deferred configure information</source>
+        <translation>MC的默认延迟生效配置信息</translation>
+    </message>
+    <message>
+        <source>Error: failed to set MC&apos;s immediate configure information!</source>
+        <translation>错误：设置MC的立即生效配置信息失败！</translation>
+    </message>
+    <message>
+        <source>Error: failed to set MC&apos;s deferred configure information!</source>
+        <translation>错误：设置MC的延迟生效配置信息失败！</translation>
     </message>
 </context>
 <context>
@@ -410,24 +416,6 @@
         <translation>统计日志周期</translation>
     </message>
     <message>
-        <source>Error: failed to set MC&apos;s Auto Block CIC Group.[%1]
-</source>
-        <translation>错误：设置MC的自动闭塞CIC群失败。[%1]
-</translation>
-    </message>
-    <message>
-        <source>Error: failed to set MC&apos;s SS7 Stack Config Clean.[%1]
-</source>
-        <translation>错误：设置MC的SS7协议栈配置清除失败。[%1]
-</translation>
-    </message>
-    <message>
-        <source>Error: failed to set MC&apos;s Sync Span Status To Signal Status.[%1]
-</source>
-        <translation>错误：设置MC的同步中继状态到信令状态失败。[%1]
-</translation>
-    </message>
-    <message>
         <source>Defferred config</source>
         <translation>延迟生效配置</translation>
     </message>
@@ -452,10 +440,6 @@
         <translation>错误：获取MC的扩展立即生效配置失败！[%1]</translation>
     </message>
     <message>
-        <source>Error: failed to set MC&apos;s extend immediate configure![%1]</source>
-        <translation>错误：设置MC的扩展立即生效配置失败！[%1]</translation>
-    </message>
-    <message>
         <source>Error: failed to get MC&apos;s extend deferredp configure![%1]</source>
         <translation>错误：获取MC的扩展延迟生效配置失败！[%1]</translation>
     </message>
@@ -468,28 +452,16 @@
         <translation>错误：MC当前最大的节点号为%1，请将最大节点数设置为大于%1，或删除节点[%1]。</translation>
     </message>
     <message>
-        <source>Error: failed to set MC&apos;s extend deferredp configure![%1]</source>
-        <translation>错误：设置MC的扩展延迟生效配置失败！[%1]</translation>
-    </message>
-    <message>
-        <source>Error: failed to set MC&apos;s maximum nodes number![%1]</source>
-        <translation>错误：设置MC的最大节点数失败！[%1]</translation>
-    </message>
-    <message>
         <source>Info: Setup success, but need to restart MC!</source>
         <translation>提示：设置成功，但需要重启MC！</translation>
     </message>
     <message>
-        <source>Error: failed to set MC&apos;s Max Reconnect.[%1]
-</source>
-        <translation>错误：设置MC的最大重连次数失败。[%1]
-</translation>
+        <source>Error: failed to set MC&apos;s extend immediate configure!</source>
+        <translation>错误：设置MC的扩展立即生效配置失败！</translation>
     </message>
     <message>
-        <source>Error: failed to set MC&apos;s Log Statistic Period.[%1]
-</source>
-        <translation>错误：设置MC的统计日志周期失败。[%1]
-</translation>
+        <source>Error: failed to set MC&apos;s maximum nodes number!</source>
+        <translation>错误：设置MC的最大节点数失败！</translation>
     </message>
 </context>
 <context>
@@ -654,40 +626,16 @@ restart PRD for validate the setting !</source>
         <translation>最大节点数</translation>
     </message>
     <message>
-        <source>Error: failed set PRD[%1]&apos;s maximun node number.[%2]
-</source>
-        <translation>错误：设置PRD[%1]的最大节点数失败。[%2]
-</translation>
-    </message>
-    <message>
         <source>Play Buffer Size</source>
         <translation>放音缓冲区大小</translation>
-    </message>
-    <message>
-        <source>Error: failed set PRD[%1]&apos;s play buffer size.[%2]
-</source>
-        <translation>错误：设置PRD[%1]的放音缓冲区大小失败。[%2]
-</translation>
     </message>
     <message>
         <source>Record Buffer Size</source>
         <translation>录音缓冲区大小</translation>
     </message>
     <message>
-        <source>Error: failed set PRD[%1]&apos;s record buffer size.[%2]
-</source>
-        <translation>错误：设置PRD[%1]的录音缓冲区大小失败。[%2]
-</translation>
-    </message>
-    <message>
         <source>FD Maximum Size</source>
         <translation>FD最大值</translation>
-    </message>
-    <message>
-        <source>Error: failed set PRD[%1]&apos;s FD maximum size.[%2]
-</source>
-        <translation>错误：设置PRD[%1]的FD最大值失败。[%2]
-</translation>
     </message>
     <message>
         <source>Defferred config</source>
@@ -718,12 +666,12 @@ restart PRD for validate the setting !</source>
         <translation>错误：当前最大的PRD号为%1，请将最大节点数设置为大于%1，或删除PRD[%1]。</translation>
     </message>
     <message>
-        <source>Error: failed set PRD[%1]&apos;s extend deferred configure![%2]</source>
-        <translation>错误：设置PRD[%1]的扩展延迟生效配置失败！[%2]</translation>
-    </message>
-    <message>
         <source>Info: Setup success, but need to restart PRD!</source>
         <translation>提示：设置成功，但需要重启PRD！</translation>
+    </message>
+    <message>
+        <source>Error: failed set PRD[%1]&apos;s extend deferred configure!</source>
+        <translation>错误：设置PRD[%1]的扩展延迟生效配置失败！</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,8 @@
 #include "widgets/ruvmodifynodeipdlg.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvtableheaderview.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -76,27 +78,31 @@ int nodeStatus(const MODULE_INFO &node, const NODE_BOARD_INFO &boards)
 // What Activate and Deactivate call and report, per table.
 struct StateActionTexts {
     int (*call)(unsigned char unit);
-    const char *failure;
     const char *success;
 };
 
+// How the report names a unit of each table: %1 its number, %2 its address.
+const char *const kUnitItems[3] = {
+    QT_TRANSLATE_NOOP("RuvDeviceListDialog", "node %1 [%2]"),
+    QT_TRANSLATE_NOOP("RuvDeviceListDialog", "prd %1 [%2]"),
+    QT_TRANSLATE_NOOP("RuvDeviceListDialog", "m3gc %1 [%2]"),
+};
+
 const StateActionTexts kActivate[3] = {
-    {OAM_mc_activenode, QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Error: active node:[%1] ip:[%2] failed [%3]!\n"),
+    {OAM_mc_activenode,
      QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Info: active node:[%1] ip:[%2] success!\n")},
-    {OAM_mc_activeprd, QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Error: active prd:[%1] ip:[%2] failed [%3]!\n"),
+    {OAM_mc_activeprd,
      QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Info: active prd:[%1] ip:[%2] success!\n")},
-    {OAM_mc_activem3gc, QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Error: active m3gc:[%1] ip:[%2] failed [%3]!\n"),
+    {OAM_mc_activem3gc,
      QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Info: active m3gc:[%1] ip:[%2] success!\n")},
 };
 
 const StateActionTexts kDeactivate[3] = {
     {OAM_mc_deactivenode,
-     QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Error: deactive node:[%1] ip:[%2] failed [%3]!\n"),
      QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Info: deactive node:[%1] ip:[%2] success!\n")},
-    {OAM_mc_deactiveprd, QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Error: deactive prd:[%1] ip:[%2] failed [%3]!\n"),
+    {OAM_mc_deactiveprd,
      QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Info: deactive prd:[%1] ip:[%2] success!\n")},
     {OAM_mc_deactivem3gc,
-     QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Error: deactive m3gc:[%1] ip:[%2] failed [%3]!\n"),
      QT_TRANSLATE_NOOP("RuvDeviceListDialog", "Info: deactive m3gc:[%1] ip:[%2] success!\n")},
 };
 
@@ -348,7 +354,7 @@ void RuvDeviceListDialog::updateDeviceListInfo()
         // that. Marked before the records are taken, so a change the model
         // counts in between still counts against them.
         if (info->nodeSnapshot(u).exist)
-            RuvMcGate::markRead(this, {RuvUnit::Node, n});
+            reads_.markRead({RuvUnit::Node, n});
         const MODULE_INFO rec = info->nodeSnapshot(u);
         const int status = rec.exist ? nodeStatus(rec, info->boardSnapshot(u)) : 0;
         refreshUnit(NodeKind, n, rec.exist != 0, status, rec.ip, 0);
@@ -358,7 +364,7 @@ void RuvDeviceListDialog::updateDeviceListInfo()
             const auto u = static_cast<unsigned char>(n);
             const auto snapshot = [&] { return kind == PrdKind ? info->prdSnapshot(u) : info->m3gcSnapshot(u); };
             if (snapshot().exist)
-                RuvMcGate::markRead(this, {kind == PrdKind ? RuvUnit::Prd : RuvUnit::M3gc, n});
+                reads_.markRead({kind == PrdKind ? RuvUnit::Prd : RuvUnit::M3gc, n});
             const MODULE_INFO rec = snapshot();
             refreshUnit(kind, n, rec.exist != 0, rec.st, rec.ip, rec.port);
         }
@@ -439,6 +445,7 @@ void RuvDeviceListDialog::showMenu(MenuKind kind)
     bool canActivate = false;
     bool canDeactivate = false;
     savedUnits.clear();
+    shown_ = reads_.stamp();
     for (int p : table(kind)->selectedRows) {
         if (p < 0 || p > lastRow || p >= rows.size())
             continue;
@@ -470,39 +477,37 @@ void RuvDeviceListDialog::deactiveModule(bool)
 
 void RuvDeviceListDialog::runStateAction(bool activate)
 {
+    // What the menu showed when it opened: a unit changed since is not
+    // written to.
+    RuvWriteHold hold(shown_);
     if (warningMsgBoxText(tr("Confirm to do this?")) != QMessageBox::Ok)
         return;
     const auto kind = static_cast<MenuKind>(menuKind);
     const StateActionTexts &texts = (activate ? kActivate : kDeactivate)[kind];
     // The units may have changed while the box was open; copy them first.
     const QVector<SavedUnit> units = savedUnits;
-    QString result;
-    bool failed = false;
+    // Each unit is tried, whatever the ones before did.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    report.setDoneText(activate ? tr("Activated: %1") : tr("Deactivated: %1"));
+    QString success;
     const RuvUnit::Kind unitKind = kind == NodeKind ? RuvUnit::Node : kind == PrdKind ? RuvUnit::Prd : RuvUnit::M3gc;
     for (const SavedUnit &saved : units) {
         const TABLE_MODULELIST_INFO *row = rowOf(kind, saved.no);
         // One arg() call: the MC's address is never substituted into.
         const QString no = QString::number(saved.no);
         const QString ip = row ? row->ipItem->text() : saved.ip;
-        int error = 0;
+        const QString item = tr(kUnitItems[kind]).arg(no, ip);
         if (!row) {
             // Gone from the list since the menu opened: nothing is sent, and
             // the operator learns why.
-            error = RuvMcGate::refuseUnitLeft({unitKind, saved.no});
-        } else if (texts.call(static_cast<unsigned char>(saved.no)) != 0) {
-            error = OAM_sr_lasterr();
+            report.failed(item, errorText(RuvMcGate::refuseUnitLeft({unitKind, saved.no})));
+            continue;
         }
-        if (error != 0) {
-            result += tr(texts.failure).arg(no, ip, errorText(error));
-            failed = true;
-        } else
-            result += tr(texts.success).arg(no, ip);
+        if (report.made(item, texts.call(static_cast<unsigned char>(saved.no))))
+            success += tr(texts.success).arg(no, ip);
     }
-    // One failure among them makes it an error box: never told as a success.
-    if (failed)
-        errorMsgBoxText(result);
-    else
-        infoMsgBoxText(result);
+    report.tell(success, activate ? tr("Error: not every unit chosen was activated!")
+                                  : tr("Error: not every unit chosen was deactivated!"));
 }
 
 void RuvDeviceListDialog::modifyModule(bool)
@@ -516,6 +521,7 @@ void RuvDeviceListDialog::modifyModule(bool)
     auto *dialog = new RuvModifyNodeIpDlg(nullptr);
     // The list reads no netmask: the operator types it.
     dialog->setNodeAddress(row->no, ip.constData(), nullptr);
+    dialog->holdTo(shown_);
     dialog->exec();
     delete dialog;
 }

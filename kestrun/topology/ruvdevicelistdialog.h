@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QVector>
 
+#include "widgets/ruvformreads.h"
+
 class CRuvDevManager;
 class QAction;
 class QCloseEvent;
@@ -147,6 +149,11 @@ private:
     QList<TABLE_MODULELIST_INFO *> prdRows;
     QList<TABLE_MODULELIST_INFO *> m3gcRows;
     QVector<SavedUnit> savedUnits;
+    // What the rows showed: each refresh takes the model's records anew.
+    RuvFormReads reads_{this};
+    // What the rows showed when the menu opened on savedUnits: its writes
+    // are held to it.
+    RuvFormReads::Stamp shown_ = RuvFormReads::Stamp::now();
     CRuvDevManager *devManager_ = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "ruvresetboardcontext.h"
 #include "ruvresworkview.h"
 #include "widgets/ruvmcgate.h"
+#include "widgets/ruvwritehold.h"
 
 // One entry of a family's menu, in menu order.
 struct RuvNodeContextMenu::Row {
@@ -230,10 +231,24 @@ void RuvNodeContextMenu::initMenu()
     setAfterConstruction();
     // The state actions' slots; the other entries are connected by the parts
     // that bring their dialogs.
-    connect(actions_[EntryActivate], &QAction::triggered, this, [this] { activateNode(); });
-    connect(actions_[EntryDeactivate], &QAction::triggered, this, [this] { deactivateNode(); });
-    connect(actions_[EntryDelete], &QAction::triggered, this, [this] { deleteNode(); });
-    connect(actions_[EntryReset], &QAction::triggered, this, [this] { resetNode(); });
+    // An entry acts on what the menu showed when it opened: a node changed
+    // since (a board gone, another node at its number) is not written to.
+    connect(actions_[EntryActivate], &QAction::triggered, this, [this] {
+        RuvWriteHold hold(shown_);
+        activateNode();
+    });
+    connect(actions_[EntryDeactivate], &QAction::triggered, this, [this] {
+        RuvWriteHold hold(shown_);
+        deactivateNode();
+    });
+    connect(actions_[EntryDelete], &QAction::triggered, this, [this] {
+        RuvWriteHold hold(shown_);
+        deleteNode();
+    });
+    connect(actions_[EntryReset], &QAction::triggered, this, [this] {
+        RuvWriteHold hold(shown_);
+        resetNode();
+    });
     connectMaintenanceEntries();
     connectNodeParameterEntry();
     connectSchemeEntries();
@@ -302,6 +317,7 @@ bool RuvNodeContextMenu::servesType(int moduleType) const
 
 void RuvNodeContextMenu::applyPopupStates()
 {
+    shown_ = RuvFormReads::Stamp::now();
     const RuvResourceModule *item = view_ ? view_->currentModule() : nullptr;
     if (!item)
         return;

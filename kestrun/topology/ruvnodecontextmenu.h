@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "nodes/ruvchassisnodedialog.h"
+#include "widgets/ruvformreads.h"
 #include "ruvmenudialogkeeper.h"
 #include "ruvresourcemodule.h"
 
@@ -79,7 +80,8 @@ public:
     void setEntryAvailable(Entry entry, bool available);
 
     // Sets the enabled states from the current module's flags, as each popup
-    // does; with no current module nothing changes.
+    // does; with no current module nothing changes. The menu's state
+    // actions then act on what it shows now: their writes are held to it.
     void applyPopupStates();
     // applyPopupStates(), then pops up at the mouse cursor.
     void popupMenu();
@@ -166,6 +168,8 @@ private:
     std::shared_ptr<RuvMenuDialogKeeper<RuvUpdateFirmwareManageDlg>> firmwareManageDlgs_;
     std::array<QAction *, EntryCount> actions_{};
     std::array<bool, EntryCount> available_{};
+    // The network as the menu last showed the node (at its popup).
+    RuvFormReads::Stamp shown_ = RuvFormReads::Stamp::now();
     QMenu *schemeMenu_ = nullptr;
 };
 

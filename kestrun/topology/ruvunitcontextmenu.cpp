@@ -12,6 +12,7 @@
 #include "ruvresourcemodule.h"
 #include "ruvresworkview.h"
 #include "widgets/ruvmcgate.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -105,9 +106,19 @@ void RuvUnitContextMenu::initMenu()
     }
     setAfterConstruction();
     connect(propertyAction(), &QAction::triggered, this, &RuvUnitContextMenu::resourceModuleProperty);
-    connect(activeAction(), &QAction::triggered, this, &RuvUnitContextMenu::activeResourceModule);
-    connect(deactiveAction(), &QAction::triggered, this, &RuvUnitContextMenu::stopResourceModule);
-    connect(deleteAction(), &QAction::triggered, this, &RuvUnitContextMenu::deleteResourceModule);
+    // An entry acts on what the menu showed when it opened.
+    connect(activeAction(), &QAction::triggered, this, [this] {
+        RuvWriteHold hold(shown_);
+        activeResourceModule();
+    });
+    connect(deactiveAction(), &QAction::triggered, this, [this] {
+        RuvWriteHold hold(shown_);
+        stopResourceModule();
+    });
+    connect(deleteAction(), &QAction::triggered, this, [this] {
+        RuvWriteHold hold(shown_);
+        deleteResourceModule();
+    });
 }
 
 void RuvUnitContextMenu::setAfterConstruction()
@@ -139,6 +150,7 @@ void RuvUnitContextMenu::changeEvent(QEvent *event)
 
 void RuvUnitContextMenu::updateEntries()
 {
+    shown_ = RuvFormReads::Stamp::now();
     const RuvResourceModule *unit = view_ ? view_->currentModule() : nullptr;
     if (!unit)
         return;

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "base/ruvnetworkchanges.h"
+#include "widgets/ruvformreads.h"
 
 class M3gcPropertyDlg;
 class McPropertyDlg;
@@ -98,6 +99,9 @@ private:
     UnitKind kind_;
     std::array<QAction *, EntryCount> actions_{};
     bool propertyAvailable_ = false;
+    // The network as the menu last showed the unit (at its popup): the
+    // entries' writes are held to it.
+    RuvFormReads::Stamp shown_ = RuvFormReads::Stamp::now();
 };
 
 class RuvPrdContextMenu : public RuvUnitContextMenu {

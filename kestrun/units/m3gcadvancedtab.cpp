@@ -176,6 +176,7 @@ M3gcAdvancedTab::M3gcAdvancedTab(const QFileInfo &, QWidget *parent) : QWidget(p
     connect(this, &M3gcAdvancedTab::loadConnectedM3gBrd, table_, &M3gTableWidget::loadConnectedM3gBrd);
     connect(this, &M3gcAdvancedTab::sendM3gcNo, table_, &M3gTableWidget::updateM3gcNo);
     connect(refresh_, &QPushButton::clicked, this, &M3gcAdvancedTab::loadM3gcResourceBoardInfo);
+    table_->holdTo(&reads_);
     retranslateUi();
 }
 
@@ -212,6 +213,7 @@ void M3gcAdvancedTab::updateM3gcNo(int No)
 
 void M3gcAdvancedTab::loadM3gcResourceBoardInfo()
 {
+    RuvFormReads::Filling filling(reads_);
     emit loadConnectedM3gBrd(m3gcNo_);
     rebuildTree();
 }
@@ -235,7 +237,7 @@ void M3gcAdvancedTab::rebuildTree()
         // The tree shows the node as the model holds it now; marked before
         // the records are taken, so a change in between still counts.
         if (model && model->nodeSnapshot(static_cast<unsigned char>(n)).exist == 1)
-            RuvMcGate::markRead(window(), {RuvUnit::Node, n});
+            reads_.markRead({RuvUnit::Node, n});
         const MODULE_INFO record = model ? model->nodeSnapshot(static_cast<unsigned char>(n)) : MODULE_INFO{};
         if (model && record.exist == 1) {
             const NODE_BOARD_INFO boards = model->boardSnapshot(static_cast<unsigned char>(n));

@@ -12,6 +12,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "widgets/ruvformreads.h"
+
 class CRuvDevManager;
 class QDrag;
 class QFileInfo;
@@ -93,6 +95,9 @@ private:
     void retranslateUi();
 
     int m3gcNo_ = -1;
+    // The fill: the table's unit read, the tree's nodes as the model held
+    // them. The table's writes are held to it.
+    RuvFormReads reads_{this};
     CRuvDevManager *devManager_ = nullptr;
     QList<RuvM3gBoardCard *> nodeCards_;
     M3gTreeWidget *tree_;

@@ -14,6 +14,7 @@
 #include "unitconfig.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ void M3gcH324mCnfTab::showRecord(bool read)
 
 void M3gcH324mCnfTab::loadM3gcH324mCfg()
 {
+    RuvFormReads::Filling filling(reads_);
     // A failed read shows nothing and Set stays shut.
     cfg_ = H324mCfg{};
     const bool read = OAM_m3gc_geth324mcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), &cfg_,
@@ -206,6 +208,7 @@ H324mCfg M3gcH324mCnfTab::recordFromControls() const
 
 void M3gcH324mCnfTab::setH324mCfg()
 {
+    RuvWriteHold hold(reads_);
     // Set is shut while a box shows no item or an edit no whole byte, so
     // every byte was chosen.
     if (!gate_->open())

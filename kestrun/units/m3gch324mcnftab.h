@@ -11,6 +11,8 @@
 
 #include <telvord.h>
 
+#include "widgets/ruvformreads.h"
+
 class QFileInfo;
 class QLabel;
 class QLineEdit;
@@ -50,6 +52,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the page's reads showed: its writes are held to them.
+    RuvFormReads reads_{this};
     void retranslateUi();
     // Shows the record in the edits and boxes, or nothing when not read.
     void showRecord(bool read);

@@ -17,6 +17,7 @@
 #include "m3gch324mcnftab.h"
 #include "ruv.h"
 #include "unitconfig.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void M3gcGeneralTab::updateM3gcPort(int Port) { port_ = Port; }
 
 void M3gcGeneralTab::loadM3gcCFG()
 {
+    RuvFormReads::Filling filling(reads_);
     // A failed read shows nothing (never the last unit's values) and Set
     // stays shut.
     cfg_ = M3GC_CFG{};
@@ -96,6 +98,7 @@ void M3gcGeneralTab::loadM3gcCFG()
 
 void M3gcGeneralTab::setM3gcGeneralCfg()
 {
+    RuvWriteHold hold(reads_);
     M3GC_CFG cfg{};
     if (!numbers_->fill(&cfg))
         return;

@@ -13,6 +13,8 @@
 
 #include "ruvunitpropertydlg.h"
 
+#include "widgets/ruvformreads.h"
+
 class QCloseEvent;
 class QFileInfo;
 class QLabel;
@@ -48,6 +50,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the page's reads showed: its writes are held to them.
+    RuvFormReads reads_{this};
     void retranslateUi();
 
     QString ip_;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <optional>
 #include <tuple>
 
 #include "m3gcadvancedtab.h"
@@ -19,6 +20,7 @@
 #include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -238,6 +240,9 @@ void M3gTableWidget::dropEvent(QDropEvent *event)
                     board->taken = false;
     }
     QString errors;
+    std::optional<RuvWriteHold> hold;
+    if (reads_)
+        hold.emplace(*reads_);
     const auto take = [&](RuvM3gBoardCard *board) {
         if (board->taken)
             return;
@@ -265,6 +270,9 @@ void M3gTableWidget::delActionProc(bool)
     for (const QModelIndex &index : selectedIndexes())
         selected.insert(index.row());
     QString errors;
+    std::optional<RuvWriteHold> hold;
+    if (reads_)
+        hold.emplace(*reads_);
     for (int row : selected) {
         if (row < 0 || row >= rows_.size())
             continue;

@@ -12,6 +12,8 @@
 
 #include <telvord.h>
 
+#include "widgets/ruvformreads.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -47,6 +49,9 @@ public:
     const QList<RuvM3gBoardCard *> &draggedCards() const { return draggedCards_; }
     // The picture for a connection state.
     static QString statePicture(unsigned char st);
+    // What the page's fill read (the tree's nodes, the table's unit): the
+    // table's adds and deletes are held to it.
+    void holdTo(const RuvFormReads *reads) { reads_ = reads; }
 
 public slots:
     void storeDraggedTreeWidgetItems(QList<RuvM3gBoardCard *> brdList);
@@ -80,6 +85,7 @@ private:
     void fillTexts(int row);
 
     int m3gcNo_ = -1;
+    const RuvFormReads *reads_ = nullptr;
     QList<M3GBRD> rows_;  // the board of each table row, in table order
     QList<RuvM3gBoardCard *> draggedCards_;
     QMenu *contextMenu_;

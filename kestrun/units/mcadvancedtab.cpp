@@ -15,6 +15,8 @@
 
 #include "ruv.h"
 #include "unitconfig.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -133,6 +135,7 @@ bool McAdvancedTab::readDeferred(int flag, MC_DEFERRED_CFG *cfg) const
 
 void McAdvancedTab::loadImmediateCfg(int flag)
 {
+    RuvFormReads::Filling filling(reads_);
     MC_IMMEDIATE_CFG_MORE cfg{};
     const bool read = readImmediate(flag, &cfg);
     immediate_ = cfg;
@@ -141,37 +144,44 @@ void McAdvancedTab::loadImmediateCfg(int flag)
 
 void McAdvancedTab::loadDeferredCfg(int flag)
 {
+    RuvFormReads::Filling filling(reads_);
     const bool read = readDeferred(flag, &deferred_);
     deferredEdits_->showRead(read, &deferred_);
 }
 
-void McAdvancedTab::sendImmediate(const MC_IMMEDIATE_CFG &cfg)
+// The box names what was written: the page's values or the MC's defaults.
+void McAdvancedTab::sendImmediate(const MC_IMMEDIATE_CFG &cfg, bool defaults)
 {
-    if (OAM_mc_setimmediatecfg(cfg) != 0)
-        errorMsgBoxText(tr("Error: failed to set MC's default immediate configure information [%1]!\n")
-                            .arg(errorText(OAM_sr_lasterr())));
+    RuvWriteReport report;
+    report.made(defaults ? tr("MC's default immediate configure information") : tr("MC's immediate configure information"),
+                OAM_mc_setimmediatecfg(cfg));
+    // A change in force needs no word; a failure is told.
+    if (!report.succeeded())
+        report.tell(QString(), tr("Error: failed to set MC's immediate configure information!"));
 }
 
-void McAdvancedTab::sendDeferred(const char *failure)
+void McAdvancedTab::sendDeferred(bool defaults)
 {
-    if (OAM_mc_setdeferredcfg(deferred_) != 0) {
-        errorMsgBoxText(tr(failure).arg(errorText(OAM_sr_lasterr())));
-        return;
-    }
-    infoMsgBoxText(tr("Info: Setup success, but need to restart MC!"));
+    RuvWriteReport report;
+    report.made(defaults ? tr("MC's default deferred configure information") : tr("MC's deferred configure information"),
+                OAM_mc_setdeferredcfg(deferred_));
+    report.tell(tr("Info: Setup success, but need to restart MC!"),
+                tr("Error: failed to set MC's deferred configure information!"));
 }
 
 void McAdvancedTab::saveImmediateCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!immediateEdits_->complete() || !confirmUnitChange())
         return;
     MC_IMMEDIATE_CFG cfg{};
     if (immediateEdits_->fill(&cfg))
-        sendImmediate(cfg);
+        sendImmediate(cfg, false);
 }
 
 void McAdvancedTab::loadImmediateDefaultCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!confirmUnitChange())
         return;
     // Only defaults the MC has told are put into effect; a failed read
@@ -186,22 +196,24 @@ void McAdvancedTab::loadImmediateDefaultCfg()
     showWithVersion(*immediateEdits_, version_, true, immediate_);
     MC_IMMEDIATE_CFG cfg{};
     std::memcpy(&cfg, &immediate_, sizeof cfg);  // the leading part of the read record
-    sendImmediate(cfg);
+    sendImmediate(cfg, true);
 }
 
 void McAdvancedTab::saveDefferCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!deferredEdits_->complete() || !confirmUnitChange())
         return;
     MC_DEFERRED_CFG cfg{};
     if (!deferredEdits_->fill(&cfg))
         return;
     deferred_ = cfg;
-    sendDeferred(QT_TR_NOOP("Error: failed to set MC's deferred configure information [%1]!\n"));
+    sendDeferred(false);
 }
 
 void McAdvancedTab::loadDefferDefaultCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!confirmUnitChange())
         return;
     MC_DEFERRED_CFG defaults{};
@@ -212,5 +224,5 @@ void McAdvancedTab::loadDefferDefaultCfg()
     }
     deferred_ = defaults;
     deferredEdits_->show(&deferred_);
-    sendDeferred(QT_TR_NOOP("Error: failed to set MC's default configure information [%1]!\n"));
+    sendDeferred(true);
 }

@@ -14,6 +14,8 @@
 
 #include <telvord.h>
 
+#include "widgets/ruvformreads.h"
+
 class QFileInfo;
 class QGroupBox;
 class QLabel;
@@ -50,11 +52,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the page's reads showed: its writes are held to them.
+    RuvFormReads reads_{this};
     // The MC's record (zeroed when the read failed); true when read.
     bool readImmediate(int flag, MC_IMMEDIATE_CFG_MORE *cfg) const;
     bool readDeferred(int flag, MC_DEFERRED_CFG *cfg) const;
-    void sendImmediate(const MC_IMMEDIATE_CFG &cfg);
-    void sendDeferred(const char *failure);
+    // defaults: the MC's defaults, not the page's values, are written.
+    void sendImmediate(const MC_IMMEDIATE_CFG &cfg, bool defaults);
+    void sendDeferred(bool defaults);
     void retranslateUi();
 
     MC_IMMEDIATE_CFG_MORE immediate_{};

@@ -22,6 +22,8 @@
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -46,15 +48,6 @@ const char *const kImmediateCaptions[McExtendTab::kImmediateCount] = {
     QT_TRANSLATE_NOOP("McExtendTab", "Sync Span Status To Signal Status"),
     QT_TRANSLATE_NOOP("McExtendTab", "Max Reconnect"),
     QT_TRANSLATE_NOOP("McExtendTab", "Log Statistic Period"),
-};
-
-// Reports of refused immediate parameters, one per parameter.
-const char *const kRefusedParms[McExtendTab::kImmediateCount] = {
-    QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's Auto Block CIC Group.[%1]\n"),
-    QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's SS7 Stack Config Clean.[%1]\n"),
-    QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's Sync Span Status To Signal Status.[%1]\n"),
-    QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's Max Reconnect.[%1]\n"),
-    QT_TRANSLATE_NOOP("McExtendTab", "Error: failed to set MC's Log Statistic Period.[%1]\n"),
 };
 
 }  // namespace
@@ -190,6 +183,7 @@ void McExtendTab::showImmediate(const std::vector<MC_IMMEDIATE_PARAM> *list)
 
 void McExtendTab::loadImmediateCfg(int flag)
 {
+    RuvFormReads::Filling filling(reads_);
     std::vector<MC_IMMEDIATE_PARAM> list;
     showImmediate(readImmediate(flag, &list) ? &list : nullptr);
 }
@@ -207,29 +201,30 @@ void McExtendTab::applyImmediateCfg()
     }
     // Cleared: results Telvord leaves unwritten read as accepted, never as garbage.
     uint16_t results[kImmediateCount] = {};
-    if (OAM_mc_setimmediateparms(kImmediateCount, entries, results) != 0) {
-        errorMsgBoxText(tr("Error: failed to set MC's extend immediate configure![%1]").arg(telvordFailureText()));
-        return;
-    }
     // Every item's result counts: the MC keeps none it refused.
-    const QString report = refusalReport(results, kImmediateCount, [this](int entry, const QString &reason) {
-        return tr(kRefusedParms[entry]).arg(reason);
-    });
-    if (report.isEmpty())
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    const int result = OAM_mc_setimmediateparms(kImmediateCount, entries, results);
+    reportParameterList(report, result, results, kImmediateCount,
+                        [](int entry) { return McExtendTab::tr(kImmediateCaptions[entry]); });
+    // A change in force needs no word; anything else is told.
+    if (report.succeeded())
         return;
-    errorMsgBoxText(report);
+    report.tell(QString(), tr("Error: failed to set MC's extend immediate configure!"));
     // The page shows what the MC holds now, not what it refused.
-    loadImmediateCfg(0);
+    if (result == 0)
+        loadImmediateCfg(0);
 }
 
 void McExtendTab::saveImmediateCfg()
 {
+    RuvWriteHold hold(reads_);
     if (immediateGate_->open() && confirmUnitChange())
         applyImmediateCfg();
 }
 
 void McExtendTab::loadImmediateDefaultCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!confirmUnitChange())
         return;
     // Only defaults the MC has told are written; a failed read (reported)
@@ -261,6 +256,7 @@ bool McExtendTab::readDeferred(int flag, int *maximum) const
 
 void McExtendTab::loadDeferredCfg(int flag)
 {
+    RuvFormReads::Filling filling(reads_);
     int maximum = 0;
     deferredRead_ = readDeferred(flag, &maximum);
     if (deferredRead_)
@@ -304,25 +300,22 @@ void McExtendTab::applyDeferredCfg()
     entry.ParmId = 0;
     entry.Values.MaxNodeNum = maximum;
     uint16_t result = 0;
-    if (OAM_mc_setdeferredparms(1, &entry, &result) != 0) {
-        errorMsgBoxText(tr("Error: failed to set MC's extend deferredp configure![%1]").arg(telvordFailureText()));
-        return;
-    }
-    if (result != 0) {
-        errorMsgBoxText(tr("Error: failed to set MC's maximum nodes number![%1]").arg(errorText(result)));
-        return;
-    }
-    infoMsgBoxText(tr("Info: Setup success, but need to restart MC!"));
+    RuvWriteReport report;
+    reportParameterList(report, OAM_mc_setdeferredparms(1, &entry, &result), &result, 1,
+                        [this](int) { return maxNodeCaption_->text(); });
+    report.tell(tr("Info: Setup success, but need to restart MC!"), tr("Error: failed to set MC's maximum nodes number!"));
 }
 
 void McExtendTab::saveDefferCfg()
 {
+    RuvWriteHold hold(reads_);
     if (deferredGate_->open() && confirmUnitChange())
         applyDeferredCfg();
 }
 
 void McExtendTab::loadDefferDefaultCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!confirmUnitChange())
         return;
     // A failed read (reported) leaves the field as it was.

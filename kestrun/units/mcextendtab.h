@@ -15,6 +15,8 @@
 
 #include <telvord.h>
 
+#include "widgets/ruvformreads.h"
+
 class CRuvDevManager;
 class QFileInfo;
 class QFormLayout;
@@ -64,6 +66,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the page's reads showed: its writes are held to them.
+    RuvFormReads reads_{this};
     // The MC's list, reported when it failed.
     bool readImmediate(int flag, std::vector<MC_IMMEDIATE_PARAM> *list) const;
     // What the list holds into the group; null: nothing (a failed read).

@@ -16,6 +16,7 @@
 
 #include "ruv.h"
 #include "unitconfig.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ bool PrdAdvancedTab::readImmediate(int flag, PRD_IMMEDIATE_CFG_MORE *cfg) const
 
 void PrdAdvancedTab::loadImmediateCfg(int getflag)
 {
+    RuvFormReads::Filling filling(reads_);
     PRD_IMMEDIATE_CFG_MORE cfg{};
     const bool read = readImmediate(getflag, &cfg);
     immediate_ = cfg;
@@ -180,6 +182,7 @@ void PrdAdvancedTab::sendImmediate(const PRD_IMMEDIATE_CFG &cfg)
 
 void PrdAdvancedTab::saveImmediateCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!immediateEdits_->complete() || !confirmUnitChange())
         return;
     PRD_IMMEDIATE_CFG cfg{};
@@ -189,6 +192,8 @@ void PrdAdvancedTab::saveImmediateCfg()
 
 void PrdAdvancedTab::loadImmediateDefaultCfg()
 {
+    // The defaults' read is part of the write: the unit is the one the page read.
+    RuvWriteHold hold(reads_);
     if (!confirmUnitChange())
         return;
     // A failed read says so and leaves the group as it was: a cleared
@@ -226,6 +231,7 @@ bool PrdAdvancedTab::readDeferredOrSay(int flag, PRD_DEFERRED_CFG *cfg, const ch
 
 void PrdAdvancedTab::loadDeferredCfg(int flag)
 {
+    RuvFormReads::Filling filling(reads_);
     const bool read = readDeferred(flag, &deferred_);
     deferredEdits_->showRead(read, &deferred_);
 }
@@ -233,7 +239,8 @@ void PrdAdvancedTab::loadDeferredCfg(int flag)
 void PrdAdvancedTab::loadScheme(Scheme scheme)
 {
     // Over the unit's current values only: a failed read says so and
-    // changes nothing.
+    // changes nothing. The read fills what Apply carries.
+    RuvFormReads::Filling filling(reads_);
     PRD_DEFERRED_CFG current{};
     if (!readDeferredOrSay(0, &current, QT_TR_NOOP("Error: failed get prd[%1]'s deferred configure information.[%2]")))
         return;
@@ -266,6 +273,7 @@ void PrdAdvancedTab::sendDeferred()
 
 void PrdAdvancedTab::saveDeferredCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!deferredEdits_->complete() || !confirmUnitChange())
         return;
     PRD_DEFERRED_CFG cfg{};
@@ -277,6 +285,7 @@ void PrdAdvancedTab::saveDeferredCfg()
 
 void PrdAdvancedTab::loadDeferredDefaultCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!confirmUnitChange())
         return;
     PRD_DEFERRED_CFG defaults{};

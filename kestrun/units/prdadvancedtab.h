@@ -15,6 +15,8 @@
 
 #include <telvord.h>
 
+#include "widgets/ruvformreads.h"
+
 class QFileInfo;
 class QGroupBox;
 class QLabel;
@@ -61,6 +63,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the page's reads showed: its writes are held to them.
+    RuvFormReads reads_{this};
     unsigned char unit() const { return static_cast<unsigned char>(prdNo_ & 0xFF); }
     // The unit's record (zeroed when the read failed); true when read.
     bool readImmediate(int flag, PRD_IMMEDIATE_CFG_MORE *cfg) const;

@@ -19,6 +19,8 @@
 #include "unitconfig.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -27,17 +29,12 @@ struct ParmRow {
     int width;  // bytes of the value
     int low;    // the numbers its edit takes
     int high;
-    const char *refused;
 };
 const ParmRow kParms[PrdExtendTab::ParmCount] = {
-    {QT_TRANSLATE_NOOP("PrdExtendTab", "Maximum Node Number"), 1, 2, 8,
-     QT_TRANSLATE_NOOP("PrdExtendTab", "Error: failed set PRD[%1]'s maximun node number.[%2]\n")},
-    {QT_TRANSLATE_NOOP("PrdExtendTab", "Play Buffer Size"), 1, 0, 0xFF,
-     QT_TRANSLATE_NOOP("PrdExtendTab", "Error: failed set PRD[%1]'s play buffer size.[%2]\n")},
-    {QT_TRANSLATE_NOOP("PrdExtendTab", "Record Buffer Size"), 1, 0, 0xFF,
-     QT_TRANSLATE_NOOP("PrdExtendTab", "Error: failed set PRD[%1]'s record buffer size.[%2]\n")},
-    {QT_TRANSLATE_NOOP("PrdExtendTab", "FD Maximum Size"), 2, 0, 0xFFFF,
-     QT_TRANSLATE_NOOP("PrdExtendTab", "Error: failed set PRD[%1]'s FD maximum size.[%2]\n")},
+    {QT_TRANSLATE_NOOP("PrdExtendTab", "Maximum Node Number"), 1, 2, 8},
+    {QT_TRANSLATE_NOOP("PrdExtendTab", "Play Buffer Size"), 1, 0, 0xFF},
+    {QT_TRANSLATE_NOOP("PrdExtendTab", "Record Buffer Size"), 1, 0, 0xFF},
+    {QT_TRANSLATE_NOOP("PrdExtendTab", "FD Maximum Size"), 2, 0, 0xFFFF},
 };
 
 }  // namespace
@@ -122,6 +119,7 @@ void PrdExtendTab::showDeferred(const std::vector<PRD_DEFERRED_PARAM> *list)
 
 void PrdExtendTab::loadDeferredCfg(int flag)
 {
+    RuvFormReads::Filling filling(reads_);
     std::vector<PRD_DEFERRED_PARAM> list;
     showDeferred(readDeferred(flag, &list) ? &list : nullptr);
 }
@@ -172,28 +170,24 @@ void PrdExtendTab::setDefferCfg()
                             .arg(largest));
         return;
     }
-    if (OAM_prd_setdeferredparms(static_cast<unsigned char>(prdNo_ & 0xFF), ParmCount, entries, results) != 0) {
-        errorMsgBoxText(tr("Error: failed set PRD[%1]'s extend deferred configure![%2]")
-                            .arg(QString::number(prdNo_), telvordFailureText()));
-        return;
-    }
-    const QString report = refusalReport(results, ParmCount, [this](int entry, const QString &reason) {
-        return tr(kParms[entry].refused).arg(QString::number(prdNo_), reason);
-    });
-    if (!report.isEmpty())
-        errorMsgBoxText(report);
-    else
-        infoMsgBoxText(tr("Info: Setup success, but need to restart PRD!"));
+    // Each parameter's own result: what the MC took and what it refused.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    const int result = OAM_prd_setdeferredparms(static_cast<unsigned char>(prdNo_ & 0xFF), ParmCount, entries, results);
+    reportParameterList(report, result, results, ParmCount, [](int entry) { return PrdExtendTab::tr(kParms[entry].caption); });
+    report.tell(tr("Info: Setup success, but need to restart PRD!"),
+                tr("Error: failed set PRD[%1]'s extend deferred configure!").arg(QString::number(prdNo_)));
 }
 
 void PrdExtendTab::saveDefferCfg()
 {
+    RuvWriteHold hold(reads_);
     if (gate_->open() && confirmUnitChange())
         setDefferCfg();
 }
 
 void PrdExtendTab::loadDefferDefaultCfg()
 {
+    RuvWriteHold hold(reads_);
     if (!confirmUnitChange())
         return;
     // Only defaults the MC has told are written; a failed read (reported)

@@ -14,6 +14,8 @@
 
 #include <telvord.h>
 
+#include "widgets/ruvformreads.h"
+
 class QFileInfo;
 class QGroupBox;
 class QLabel;
@@ -48,6 +50,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the page's reads showed: its writes are held to them.
+    RuvFormReads reads_{this};
     // The unit's list, reported when it failed.
     bool readDeferred(int flag, std::vector<PRD_DEFERRED_PARAM> *list) const;
     // What the list holds into the edits; null: nothing (a failed read).

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "ruv.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 
 qint64 fieldLow(const RecordField &field) { return field.low == 0 && field.high == 0 ? 0 : field.low; }
 
@@ -196,12 +198,20 @@ bool confirmUnitChange()
            QMessageBox::Ok;
 }
 
-QString refusalReport(const uint16_t *results, int examined,
-                      const std::function<QString(int entry, const QString &reason)> &line)
+void reportParameterList(RuvWriteReport &report, int result, const uint16_t *results, int count,
+                         const std::function<QString(int entry)> &item)
 {
-    QString report;
-    for (int i = 0; i < examined; ++i)
-        if (results[i] != 0)
-            report += line(i, errorText(results[i]));
-    return report;
+    if (result != 0) {
+        QStringList all;
+        for (int i = 0; i < count; ++i)
+            all << item(i);
+        report.made(all.join(listSeparator()), result);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (results[i] == 0)
+            report.made(item(i), 0);
+        else
+            report.failed(item(i), errorText(results[i]));
+    }
 }

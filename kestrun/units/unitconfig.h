@@ -3,7 +3,7 @@
 // of its field's range (never cut to fit), that show nothing until a read
 // filled them and keep the page's write shut until then; the question
 // before a change, Telvord's failure text and the report of a parameter
-// list whose items the MC refused one by one.
+// list whose items the MC took or refused one by one.
 #ifndef KESTRUN_UNITCONFIG_H
 #define KESTRUN_UNITCONFIG_H
 
@@ -125,10 +125,13 @@ QHBoxLayout *rightButtonRow(std::initializer_list<QPushButton *> buttons);
 // "Waning: are you sure do it ?" answered with OK.
 bool confirmUnitChange();
 
-// The lines of the refused items of a parameter-list write, in entry
-// order: line(i, reason) makes the line of entry i, reason being the text
-// of its 16-bit result. Only the first `examined` entries are looked at.
-QString refusalReport(const uint16_t *results, int examined,
-                      const std::function<QString(int entry, const QString &reason)> &line);
+class RuvWriteReport;
+
+// A parameter-list write's outcome in report, item by item (item(i) names
+// entry i): the entries the MC took, those it refused with the reason of
+// their 16-bit results. A call that failed as a whole (result) wrote none:
+// the list fails as one item, with the call's reason.
+void reportParameterList(RuvWriteReport &report, int result, const uint16_t *results, int count,
+                         const std::function<QString(int entry)> &item);
 
 #endif

@@ -13,7 +13,9 @@
 
 #include "mcconfig/inputdialog.h"
 #include "base/ruv.h"
+#include "widgets/ruvmcgate.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 #include "telvord.h"
 
 RuvModifyNodeIpDlg::RuvModifyNodeIpDlg(QWidget *parent) : RuvDialog(parent)
@@ -91,6 +93,15 @@ void RuvModifyNodeIpDlg::setNodeAddress(int nodeNo, const char *ip, const char *
     maskEdit->setText(QString::fromLatin1(netmask ? netmask : ""));
 }
 
+void RuvModifyNodeIpDlg::holdTo(const RuvFormReads::Stamp &stamp)
+{
+    hold_ = stamp;
+    // The title marks the node when it changed since the opener read it.
+    const RuvUnit node{RuvUnit::Node, nodeEdit->text().toInt()};
+    reads_.forget();
+    reads_.markRead(node, stamp.readAt(node));
+}
+
 void RuvModifyNodeIpDlg::modifyNodeIp()
 {
     if (!okGate->open())
@@ -106,8 +117,12 @@ void RuvModifyNodeIpDlg::modifyNodeIp()
     const auto node = static_cast<unsigned char>(nodeEdit->text().toInt());
     const QByteArray ip = ipEdit->text().toLatin1();
     const QByteArray mask = maskEdit->text().toLatin1();
+    std::optional<RuvWriteHold> hold;
+    if (hold_)
+        hold.emplace(*hold_);
     if (OAM_mc_modifynodeip(node, ip.constData(), mask.constData()) != 0)
-        errorMsgBoxText(tr("Error: Modify RUV Node IP failure! for [%1]").arg(errorText(OAM_sr_lasterr())));
+        // The gate's own refusal (the node changed) is its reason too.
+        errorMsgBoxText(tr("Error: Modify RUV Node IP failure! for [%1]").arg(errorText(RuvMcGate::lastError())));
     else
         infoMsgBoxText(tr("Info: Modify RUV Node IP Success!"));
 }

@@ -5,6 +5,10 @@
 #include "widgets/ruvdialog.h"
 #include <QDialog>
 
+#include <optional>
+
+#include "widgets/ruvformreads.h"
+
 class QDialogButtonBox;
 class QEvent;
 class QGroupBox;
@@ -26,6 +30,9 @@ public:
     // netmask: as read from the node; null or empty when it was not read,
     // which leaves the field empty for the operator (OK waits for it).
     void setNodeAddress(int nodeNo, const char *ip, const char *netmask);
+    // OK writes what the opener showed: held to the read that filled it
+    // (set after setNodeAddress). Unset, OK is held as any write is.
+    void holdTo(const RuvFormReads::Stamp &stamp);
 
     QLineEdit *nodeNoEdit() const { return nodeEdit; }
     QLineEdit *ipAddressEdit() const { return ipEdit; }
@@ -50,6 +57,9 @@ private:
     QLineEdit *maskEdit = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     RuvSetGate *okGate = nullptr;
+    // The opener's read, and the node as of it for the title's mark.
+    std::optional<RuvFormReads::Stamp> hold_;
+    RuvFormReads reads_{this};
 };
 
 #endif

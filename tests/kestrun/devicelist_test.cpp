@@ -263,8 +263,8 @@ TEST_F(DeviceListMcTest, ActionFollowsTheUnitNotTheRow)
     EXPECT_EQ(nodeState(3), mcsim::kNodeActive);
     EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
     EXPECT_EQ(boxes.shown.back().text,
-              QStringLiteral("Error: deactive node:[3] ip:[192.168.10.13] failed [Reason: node 3 is no longer in the "
-                             "MC's list; nothing was sent]!\n"));
+              QStringLiteral("Error: not every unit chosen was deactivated!\nFailed: node 3 [192.168.10.13] (Reason: "
+                             "node 3 is no longer in the MC's list; nothing was sent)"));
 }
 
 // A node the MC holds deactivated while its mother board still works shows
@@ -287,7 +287,7 @@ TEST_F(DeviceListMcTest, ADeactivatedNodeWithAWorkingMotherBoardCanBeActivated)
 
 TEST_F(DeviceListMcTest, FailuresAreListedPerUnit)
 {
-    // PRD 30 is unknown to the MC, so its line is an error; the other succeeds.
+    // PRD 30 is unknown to the MC, so it fails; the other is activated.
     const int known = 4;
     mcsim::Unit unit;
     unit.number = known;
@@ -302,10 +302,11 @@ TEST_F(DeviceListMcTest, FailuresAreListedPerUnit)
     dialog->activateAction()->trigger();
     ASSERT_FALSE(boxes.shown.empty());
     const QString text = boxes.shown.back().text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Info: active prd:[%1] ip:[10.1.1.1] success!\n").arg(known)))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Error: not every unit chosen was activated!\nActivated: prd %1 [10.1.1.1]\n"
+                                               "Failed: prd 30 [10.1.1.30] (")
+                                    .arg(known)))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Error: active prd:[30] ip:[10.1.1.30] failed ["))) << text.toStdString();
-    // One failure among the lines: an error box, never told as a success.
+    // One failure among them: an error box, never told as a success.
     EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
 }
 

@@ -8,12 +8,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -35,11 +38,13 @@
 #include "boards/ruvsubresourceboardcfgdlg.h"
 #include "chassis_rig.h"
 #include "families.h"
+#include "language_rig.h"
 #include "opt_model.h"
 #include "maintenance/ruvgetnet1configthread.h"
 #include "maintenance/ruvsetnet1configdlg.h"
 #include "m3g_model.h"
 #include "mc_model.h"
+#include "net_model.h"
 #include "nodes/ruv1000ledtestdlg.h"
 #include "nodes/ruv1000nodepropertydlg.h"
 #include "nodes/ruvchassisnodedialog.h"
@@ -65,8 +70,11 @@
 #include "units/m3gcadvancedtab.h"
 #include "units/m3gcpropertydlg.h"
 #include "units/m3gtablewidget.h"
+#include "units/prdadvancedtab.h"
+#include "units/prdpropertydlg.h"
 #include "units/ruvsetnodeparamterdlg.h"
 #include "widgets/ruvmcgate.h"
+#include "widgets/ruvmodifynodeipdlg.h"
 
 namespace {
 
@@ -245,6 +253,32 @@ protected:
         menu->action(entry)->trigger();
         return ran;
     }
+
+    // Runs open; a Modify IP dialog it brings up gets a netmask and OK, then
+    // goes. True when one came up.
+    static bool okInModifyIp(const std::function<void()> &open)
+    {
+        ks7::ModalCatcher catcher([](QDialog *shown) {
+            if (auto *d = qobject_cast<RuvModifyNodeIpDlg *>(shown)) {
+                d->netmaskEdit()->setText(QStringLiteral("255.255.255.0"));
+                d->buttons()->button(QDialogButtonBox::Ok)->click();
+            }
+            return int(QDialog::Rejected);
+        });
+        open();
+        return catcher.seen > 0;
+    }
+
+    // Node n's dialog as the node menu's Property opens it (menu: the
+    // node's family).
+    template <class Dlg, class Menu>
+    Dlg *openNodeDialog(Menu *menu, int n)
+    {
+        window->workView->setCurrentModule(nodeItem(n));
+        menu->applyPopupStates();
+        menu->action(M::EntryProperty)->trigger();
+        return menu->nodePropertyDlg(n);
+    }
 };
 
 // Set ConnectIP open on node 1 (its Net1 connection read); the MC replaces
@@ -301,8 +335,8 @@ TEST_F(ReplacedNodeTest, SetNodeParameterWritesNothingToTheReplacedNode)
 }
 
 // The RUV1000 LED test open on node 2; the MC replaces node 2 by an RUV300:
-// Start sends no test message and tells no success. Opened again, it tests
-// the node that is there now.
+// Start sends no test message and tells no success. The node's RUV300
+// dialog tests the node that is there now.
 TEST_F(ReplacedNodeTest, TheLedTestSendsNothingToTheReplacedNode)
 {
     Ruv1000ContextMenu *menu = window->workView->ruv1000Menu();
@@ -329,19 +363,27 @@ TEST_F(ReplacedNodeTest, TheLedTestSendsNothingToTheReplacedNode)
     EXPECT_TRUE(ran);
     EXPECT_FALSE(successTold(shown));
 
-    // Opened again, after the change: the test goes to the node there now.
+    // The RUV1000 dialog says its node is another model now and offers no
+    // test; the node's own (RUV300) dialog tests the node there now.
+    EXPECT_TRUE(krig::waitFor([&] { return nodeDlg->topRow()->modelLine->isVisible(); }));
+    EXPECT_FALSE(nodeDlg->ledTestButton()->isEnabled());
+    ASSERT_TRUE(krig::waitFor([&] { return nodeItem(2) && nodeItem(2)->moduleType() == RUV_MODULE_RUV300; }));
+    Ruv1000NodePropertyDlg *ruv300 = openNodeDialog<Ruv1000NodePropertyDlg>(window->workView->ruv300Menu(), 2);
+    ASSERT_NE(ruv300, nullptr);
+    Ruv1000LedTestDlg *led300 = ruv300->ledTestDialog();
     ran = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(krig::waitFor([&] { return QApplication::activeModalWidget() == led; }));
+        ASSERT_TRUE(krig::waitFor([&] { return QApplication::activeModalWidget() == led300; }));
         ran = true;
-        EXPECT_TRUE(krig::waitFor([&] { return !marked(led, kChangedMark, 2); })) << led->windowTitle().toStdString();
-        QTest::mouseClick(led->startButton(), Qt::LeftButton);
-        led->close();
+        EXPECT_FALSE(marked(led300, kChangedMark, 2)) << led300->windowTitle().toStdString();
+        QTest::mouseClick(led300->startButton(), Qt::LeftButton);
+        led300->close();
     });
-    QTest::mouseClick(nodeDlg->ledTestButton(), Qt::LeftButton);
+    QTest::mouseClick(ruv300->ledTestButton(), Qt::LeftButton);
     EXPECT_TRUE(ran);
     EXPECT_EQ(received(mcsim::kMtAgTestMsg), writes + 1);
     nodeDlg->close();
+    ruv300->close();
 }
 
 
@@ -842,6 +884,269 @@ TEST_F(ReplacedNodeTest, OpenWindowsOfARemovedNodeSendNothingToIt)
     EXPECT_FALSE(successTold(shown));
     for (QWidget *w : std::initializer_list<QWidget *>{node, spans, signal})
         w->close();
+}
+
+// Node 1's RUV4000 dialog open while the MC makes node 1 an RUV1000: the
+// dialog says so in both languages, offers nothing and Modify IP, however
+// reached, sends nothing. The node's own (RUV1000) dialog writes to it.
+TEST_F(ReplacedNodeTest, ANodeDialogWhoseNodeBecameAnotherModelSaysSoAndWritesNothing)
+{
+    auto *node = openNodeDialog<RuvChassisNodeDialog>(window->workView->ruv4000Menu(), 1);
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(krig::waitFor([&] { return node->modifyButton()->isEnabled(); }));
+    EXPECT_FALSE(node->modelLine()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(replaceNode(1, "RUV1000", mcsim::kRuv1000, "192.168.10.51"));
+    EXPECT_TRUE(krig::waitFor([&] { return node->modelLine()->isVisible(); }));
+    EXPECT_EQ(node->modelLine()->text().toStdString(),
+              "Node 1 is now an RUV1000, not the RUV4000 this window shows: nothing is written to it from here. "
+              "Close this window and open the node again from its icon.");
+    EXPECT_FALSE(node->modifyButton()->isEnabled());
+    EXPECT_FALSE(node->modifyIpAction()->isEnabled());
+    EXPECT_FALSE(node->activeAction()->isEnabled());
+    EXPECT_FALSE(node->deactiveAction()->isEnabled());
+    {
+        krig::Chinese chinese;
+        ASSERT_TRUE(chinese.loaded());
+        chinese.on();
+        EXPECT_TRUE(node->modelLine()->text().startsWith(QStringLiteral("节点1现在是RUV1000")))
+            << node->modelLine()->text().toStdString();
+    }
+    const size_t writes = received(mcsim::kMtModifyNodeIp), states = stateWrites();
+    // The slots behind the shut button and entries, as a click that got
+    // through would run them; a reopen reads the node again and still
+    // finds another model.
+    EXPECT_FALSE(okInModifyIp([&] { node->modifyRuvNodeIp(); }));
+    node->deactiveActionSlot();
+    EXPECT_FALSE(okInModifyIp([&] { node->execute(); node->modifyRuvNodeIp(); }));
+    EXPECT_TRUE(node->modelLine()->isVisible());
+    EXPECT_EQ(received(mcsim::kMtModifyNodeIp), writes);
+    EXPECT_EQ(stateWrites(), states);
+    EXPECT_EQ(mcState(1), mcsim::kNodeActive);
+
+    // The node's icon is an RUV1000's now: its own dialog changes its address.
+    ASSERT_TRUE(krig::waitFor([&] { return nodeItem(1) && nodeItem(1)->moduleType() == RUV_MODULE_RUV1000; }));
+    auto *small = openNodeDialog<Ruv1000NodePropertyDlg>(window->workView->ruv1000Menu(), 1);
+    ASSERT_NE(small, nullptr);
+    EXPECT_FALSE(small->topRow()->modelLine->isVisible());
+    ASSERT_TRUE(krig::waitFor([&] { return small->topRow()->modifyButton->isEnabled(); }));
+    EXPECT_TRUE(okInModifyIp([&] { small->modifyRuvNodeIpBtnProc(); }));
+    EXPECT_EQ(received(mcsim::kMtModifyNodeIp), writes + 1);
+    node->close();
+    small->close();
+}
+
+// Node 1 moves to another address at the MC (the same model) while its
+// dialog is open; the dialog's polls go on. Modify IP sends nothing and says
+// why; the dialog opened again (its fill) lets it through.
+TEST_F(ReplacedNodeTest, ANodeDialogsModifyIpIsHeldToItsOpenNotItsPolls)
+{
+    auto *node = openNodeDialog<RuvChassisNodeDialog>(window->workView->ruv4000Menu(), 1);
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(krig::waitFor([&] { return node->modifyButton()->isEnabled(); }));
+    ASSERT_NO_FATAL_FAILURE(replaceNode(1, "RUV4000", mcsim::kRuv4000, "192.168.10.61", {"T0 TRUNK"}));
+    EXPECT_TRUE(krig::waitFor([&] { return marked(node, kChangedMark, 1); })) << node->windowTitle().toStdString();
+    // The state polls read the node again meanwhile.
+    QSignalSpy ticks(node->refreshTimer(), &QTimer::timeout);
+    ASSERT_TRUE(krig::waitFor([&] { return ticks.count() >= 2 && node->modifyButton()->isEnabled(); }));
+    const size_t writes = received(mcsim::kMtModifyNodeIp);
+    size_t shown = boxes.shown.size();
+    EXPECT_TRUE(okInModifyIp([&] { QTest::mouseClick(node->modifyButton(), Qt::LeftButton); }));
+    EXPECT_EQ(received(mcsim::kMtModifyNodeIp), writes);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+    EXPECT_FALSE(successTold(shown));
+
+    // Opened again from the menu: it reads the node, and Modify IP goes.
+    ASSERT_TRUE(krig::waitFor([&] { return nodeItem(1) != nullptr; }));
+    node = openNodeDialog<RuvChassisNodeDialog>(window->workView->ruv4000Menu(), 1);
+    EXPECT_TRUE(krig::waitFor([&] { return !marked(node, kChangedMark, 1); })) << node->windowTitle().toStdString();
+    shown = boxes.shown.size();
+    EXPECT_TRUE(okInModifyIp([&] { QTest::mouseClick(node->modifyButton(), Qt::LeftButton); }));
+    EXPECT_EQ(received(mcsim::kMtModifyNodeIp), writes + 1);
+    EXPECT_TRUE(successTold(shown));
+    node->close();
+}
+
+// The RUV1000 LED test of node 2, its node moved to another address: Start
+// is refused, and a second Start after the refusal (the node dialog's
+// polls reading the node while the box was up) is refused too. The node
+// dialog opened again lets the test through.
+TEST_F(ReplacedNodeTest, TheLedTestsSecondStartAfterARefusalIsHeldToo)
+{
+    Ruv1000ContextMenu *menu = window->workView->ruv1000Menu();
+    auto *nodeDlg = openNodeDialog<Ruv1000NodePropertyDlg>(menu, 2);
+    ASSERT_NE(nodeDlg, nullptr);
+    Ruv1000LedTestDlg *led = nodeDlg->ledTestDialog();
+    const size_t writes = received(mcsim::kMtAgTestMsg);
+    const size_t shown = boxes.shown.size();
+    int polled = 0;
+    {
+        // The first opening: its catcher goes before the second one comes.
+        ks7::ModalCatcher catcher([&](QDialog *d) {
+            if (d != led)
+                return int(QDialog::Rejected);
+            if (received(mcsim::kMtAgTestMsg) == writes && boxes.shown.size() == shown) {
+                [&] { ASSERT_NO_FATAL_FAILURE(replaceNode(2, "RUV1000", mcsim::kRuv1000, "192.168.10.62")); }();
+                // While the refusal's box is up, the node dialog's tick asks about the node.
+                boxes.onBox = [&] {
+                    const size_t before = received(mcsim::kMtGetNet1Cfg);
+                    if (krig::waitFor([&] { return received(mcsim::kMtGetNet1Cfg) > before; }))
+                        ++polled;
+                };
+                QTest::mouseClick(led->startButton(), Qt::LeftButton);
+                boxes.onBox = {};
+                QTest::mouseClick(led->startButton(), Qt::LeftButton);
+            }
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(nodeDlg->ledTestButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(polled, 1);
+    EXPECT_EQ(received(mcsim::kMtAgTestMsg), writes);
+    EXPECT_EQ(refusalsTold(shown, 2), 2);
+    EXPECT_FALSE(successTold(shown));
+
+    // The node dialog opened again: the test goes to the node there now.
+    ASSERT_TRUE(krig::waitFor([&] { return nodeItem(2) != nullptr; }));
+    nodeDlg = openNodeDialog<Ruv1000NodePropertyDlg>(menu, 2);
+    ks7::ModalCatcher again([&](QDialog *d) {
+        if (d == led)
+            QTest::mouseClick(led->startButton(), Qt::LeftButton);
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(nodeDlg->ledTestButton(), Qt::LeftButton);
+    EXPECT_EQ(received(mcsim::kMtAgTestMsg), writes + 1);
+    nodeDlg->close();
+}
+
+// Node 1's menu opens; a board of node 1 goes before Reset is chosen:
+// Reset acts on what the menu showed, so it sends nothing and says why.
+// The menu opened again resets the node.
+TEST_F(ReplacedNodeTest, ANodeMenuActsOnWhatItShowedWhenItOpened)
+{
+    Ruv4000ContextMenu *menu = window->workView->ruv4000Menu();
+    window->workView->setCurrentModule(nodeItem(1));
+    menu->applyPopupStates();
+    ASSERT_TRUE(menu->action(M::EntryReset)->isEnabled());
+    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+    ASSERT_NO_FATAL_FAILURE(control("board remove 1 R0"));
+    ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before; }));
+    const size_t resets = received(mcsim::kMtMbResetHd);
+    size_t shown = boxes.shown.size();
+    operatorInput(menu, [&] { menu->action(M::EntryReset)->trigger(); });
+    EXPECT_EQ(received(mcsim::kMtMbResetHd), resets);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+    EXPECT_FALSE(successTold(shown));
+
+    window->workView->setCurrentModule(nodeItem(1));
+    menu->applyPopupStates();
+    shown = boxes.shown.size();
+    operatorInput(menu, [&] { menu->action(M::EntryReset)->trigger(); });
+    EXPECT_EQ(received(mcsim::kMtMbResetHd), resets + 1);
+    EXPECT_TRUE(successTold(shown));
+}
+
+// PRD 0 leaves and comes back at another address between two lists while
+// its property sheet is open: Advanced's Default (its read of the defaults
+// inside the write) and Apply send nothing to it and say why. The sheet
+// opened again lets Apply through.
+TEST_F(ReplacedNodeTest, ThePrdSheetsApplyIsHeldToItsFill)
+{
+    ASSERT_NO_FATAL_FAILURE(control("prd add 0 10.0.0.6 7200"));
+    RuvResWorkView *view = window->workView;
+    const auto prdItem = [&]() -> RuvResourceModule * {
+        for (RuvResourceModule *item : view->moduleList())
+            if (item->moduleType() == RUV_MODULE_PRD && item->nodeNo() == 0 && item->isWorking())
+                return item;
+        return nullptr;
+    };
+    ASSERT_TRUE(krig::waitFor([&] { return prdItem() != nullptr; }));
+    auto *menu = view->findChild<RuvPrdContextMenu *>();
+    ASSERT_NE(menu, nullptr);
+    const auto open = [&] {
+        view->setCurrentModule(prdItem());
+        menu->updateEntries();
+        menu->propertyAction()->trigger();
+    };
+    open();
+    PrdPropertyDlg *dlg = menu->propertyDlg();
+    ASSERT_TRUE(dlg && dlg->isVisible());
+    PrdAdvancedTab *adv = dlg->advancedTab();
+    ASSERT_TRUE(adv->immediateApplyButton()->isEnabled());
+
+    const RuvUnit prd{RuvUnit::Prd, 0};
+    const quint64 before = RuvNetworkChanges::changedAt(prd);
+    ASSERT_NO_FATAL_FAILURE(control("prd remove 0"));
+    ASSERT_NO_FATAL_FAILURE(control("prd add 0 10.9.9.9 7200"));
+    ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt(prd) > before; }));
+    EXPECT_TRUE(krig::waitFor([&] { return dlg->windowTitle().contains(QLatin1String("[PRD 0 changed")); }))
+        << dlg->windowTitle().toStdString();
+    const size_t writes = received(mcsim::kMtSetPrdImm);
+    const size_t shown = boxes.shown.size();
+    operatorInput(adv->immediateDefaultButton(), [&] { adv->immediateDefaultButton()->click(); });
+    operatorInput(adv->immediateApplyButton(), [&] { adv->immediateApplyButton()->click(); });
+    EXPECT_EQ(received(mcsim::kMtSetPrdImm), writes);
+    int told = 0;
+    for (size_t i = shown; i < boxes.shown.size(); ++i)
+        told += boxes.shown[i].text.contains(QLatin1String("changed since this window read it")) ? 1 : 0;
+    EXPECT_EQ(told, 2);
+
+    ASSERT_TRUE(krig::waitFor([&] { return prdItem() != nullptr; }));
+    open();
+    ASSERT_TRUE(adv->immediateApplyButton()->isEnabled());
+    operatorInput(adv->immediateApplyButton(), [&] { adv->immediateApplyButton()->click(); });
+    EXPECT_EQ(received(mcsim::kMtSetPrdImm), writes + 1);
+    dlg->close();
+}
+
+// The device list's Deactivate on nodes 1 and 2; node 1 changed since the
+// menu opened: node 2 is deactivated, node 1 is not, and one box names
+// both. The menu opened again deactivates node 1.
+TEST_F(ReplacedNodeTest, TheDeviceListTellsWhatItDeactivatedAndWhatItRefused)
+{
+    RuvDeviceListDialog *list = window->deviceListDlg;
+    list->show();
+    const auto rightClick = [&](std::initializer_list<int> nodes) {
+        RuvDeviceListTableWidget *t = list->table(RuvDeviceListDialog::NodeKind);
+        t->clearSelection();
+        int row = -1;
+        for (int n : nodes) {
+            EXPECT_TRUE(krig::waitFor([&] { return list->rowUnits(RuvDeviceListDialog::NodeKind).contains(n); }));
+            row = list->rowUnits(RuvDeviceListDialog::NodeKind).indexOf(n);
+            t->selectionModel()->select(t->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        QTest::mousePress(t->viewport(), Qt::RightButton, Qt::NoModifier,
+                          t->visualRect(t->model()->index(row, 2)).center());
+        list->contextMenu()->hide();
+    };
+    rightClick({1, 2});
+    ASSERT_TRUE(list->deactivateAction()->isEnabled());
+    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+    ASSERT_NO_FATAL_FAILURE(control("board remove 1 R0"));
+    ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before; }));
+    // The list refreshes from the model meanwhile.
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).rSlotType[0] == 255; }));
+    const size_t shown = boxes.shown.size();
+    operatorInput(list->contextMenu(), [&] { list->deactivateAction()->trigger(); });
+    EXPECT_EQ(mcState(1), mcsim::kNodeActive);
+    EXPECT_EQ(mcState(2), mcsim::kNodeDeactivated);
+    ASSERT_EQ(boxes.shown.size(), shown + 2);  // the question, the outcome
+    const QString told = boxes.shown.back().text;
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Error: not every unit chosen was deactivated!\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Deactivated: node 2 [192.168.10.12]"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Failed: node 1 [192.168.10.11] (")) &&
+                told.contains(QStringLiteral("node 1 changed since this window read it")))
+        << told.toStdString();
+
+    // The menu opened again, after the list's next refresh: node 1 as it is now.
+    QSignalSpy refreshed(list->refreshTimer(), &QTimer::timeout);
+    ASSERT_TRUE(krig::waitFor([&] { return refreshed.count() >= 1; }));
+    rightClick({1});
+    operatorInput(list->contextMenu(), [&] { list->deactivateAction()->trigger(); });
+    EXPECT_EQ(mcState(1), mcsim::kNodeDeactivated);
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);
+    list->close();
 }
 
 }  // namespace

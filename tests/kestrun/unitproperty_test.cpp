@@ -712,7 +712,8 @@ TEST_F(UnitPropertyTest, ThePrdMaximumNodeNumberIsCheckedAgainstTheMcsPrdUnits)
 }
 
 // The MC accepts a write as a whole and refuses single parameters: one box
-// with a line per refused parameter that the page examines, in entry order.
+// names the parameters it took and those it refused, each with its reason,
+// in entry order.
 TEST_F(UnitPropertyTest, RefusedParametersAreReportedInOneBox)
 {
     setParam(ParamList::McImm, 0, 0, {1});
@@ -722,26 +723,31 @@ TEST_F(UnitPropertyTest, RefusedParametersAreReportedInOneBox)
     prdExt->edit(PrdExtendTab::MaxNodeNum)->setText("7");
     mcExt->maxNodeEdit()->setText("6");
     mcExt->choiceBox(McExtendTab::StackConfigClean)->selectCode(0);
+    // Each reason its own copy: errorText gives one text per thread.
+    const QString r3 = errorText(3), r5 = errorText(5), r7 = errorText(7), r9 = errorText(9), r525 = errorText(-525);
     struct Case {
         const char *refuse;
         QPushButton *apply;
-        std::vector<QString> lines;
+        QString told;
         std::function<bool()> acceptedKept;
     };
     const Case cases[] = {
-        // Results 7, 0, 3, 9, 9: every refused one is named.
+        // Results 7, 0, 3, 9, 9: the one taken and every refused one are named.
         {"params refuse mc-immediate 0:7 2:3 3:9 4:9", mcExt->immediateApplyButton(),
-         {tr("McExtendTab", "Error: failed to set MC's Auto Block CIC Group.[%1]\n").arg(errorText(7)),
-          tr("McExtendTab", "Error: failed to set MC's Sync Span Status To Signal Status.[%1]\n").arg(errorText(3)),
-          tr("McExtendTab", "Error: failed to set MC's Max Reconnect.[%1]\n").arg(errorText(9)),
-          tr("McExtendTab", "Error: failed to set MC's Log Statistic Period.[%1]\n").arg(errorText(9))},
+         tr("McExtendTab", "Error: failed to set MC's extend immediate configure!") +
+             QStringLiteral("\nWritten: SS7 Stack Config Clean\nFailed: Auto Block CIC Group (%1); Sync Span Status To "
+                            "Signal Status (%2); Max Reconnect (%3); Log Statistic Period (%3)")
+                 .arg(r7, r3, r9),
          [&] { return param(ParamList::McImm, 0, 1) == std::vector<uint8_t>{0}; }},
         {"params refuse prd-deferred 1:5 3:7", prdExt->applyButton(),
-         {tr("PrdExtendTab", "Error: failed set PRD[%1]'s play buffer size.[%2]\n").arg("0", errorText(5)),
-          tr("PrdExtendTab", "Error: failed set PRD[%1]'s FD maximum size.[%2]\n").arg("0", errorText(7))},
+         tr("PrdExtendTab", "Error: failed set PRD[%1]'s extend deferred configure!").arg("0") +
+             QStringLiteral("\nWritten: Maximum Node Number, Record Buffer Size\nFailed: Play Buffer Size (%1); FD "
+                            "Maximum Size (%2)")
+                 .arg(r5, r7),
          [&] { return param(ParamList::PrdDef, 0, 0) == std::vector<uint8_t>{7}; }},
         {"params refuse mc-deferred 0:65011", mcExt->deferredApplyButton(),
-         {tr("McExtendTab", "Error: failed to set MC's maximum nodes number![%1]").arg(errorText(-525))},
+         tr("McExtendTab", "Error: failed to set MC's maximum nodes number!") +
+             QStringLiteral("\nFailed: Maximum Node Number (%1)").arg(r525),
          [] { return true; }},
     };
     for (const Case &c : cases) {
@@ -749,12 +755,48 @@ TEST_F(UnitPropertyTest, RefusedParametersAreReportedInOneBox)
         ASSERT_EQ(rig.control(c.refuse).rfind("ok", 0), 0u);
         boxes.shown.clear();
         c.apply->click();
-        QString report;
-        for (const QString &line : c.lines)
-            report += line;
-        EXPECT_EQ(texts(MsgBoxKind::Error), std::vector<QString>{report});
+        const std::vector<QString> errors = texts(MsgBoxKind::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].toStdString(), c.told.toStdString());
         EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{}) << "no success after a refusal";
         EXPECT_TRUE(c.acceptedKept());
+    }
+}
+
+// The MC's Advanced page refuses Apply and Default: the box names what was
+// written, the page's values or the MC's defaults, never the one for the
+// other.
+TEST_F(UnitPropertyTest, AnAdvancedFailureNamesWhatWasWritten)
+{
+    openMc();
+    struct Case {
+        const char *refuse;
+        QPushButton *button;
+        const char *item;
+        const char *failure;
+    };
+    const Case cases[] = {
+        {"refuse 1478 7 1", mcAdv->immediateApplyButton(), "MC's immediate configure information",
+         "Error: failed to set MC's immediate configure information!"},
+        {"refuse 1478 7 1", mcAdv->immediateDefaultButton(), "MC's default immediate configure information",
+         "Error: failed to set MC's immediate configure information!"},
+        {"refuse 147A 7 1", mcAdv->deferredApplyButton(), "MC's deferred configure information",
+         "Error: failed to set MC's deferred configure information!"},
+        {"refuse 147A 7 1", mcAdv->deferredDefaultButton(), "MC's default deferred configure information",
+         "Error: failed to set MC's deferred configure information!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.refuse) + " " + c.item);
+        ASSERT_TRUE(c.button->isEnabled());
+        ASSERT_EQ(rig.control(c.refuse).rfind("ok", 0), 0u);
+        boxes.shown.clear();
+        c.button->click();
+        const QString told = tr("McAdvancedTab", c.failure) + QStringLiteral("\nFailed: %1 (%2)")
+                                                                  .arg(tr("McAdvancedTab", c.item), errorText(7));
+        const std::vector<QString> errors = texts(MsgBoxKind::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].toStdString(), told.toStdString());
+        EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{});
     }
 }
 
@@ -776,9 +818,13 @@ TEST_F(UnitPropertyTest, ARefusedExtendNumberIsToldAndTheFieldShowsTheMcsValue)
     };
     const Case cases[] = {
         {"params refuse mc-immediate 3:-1", McExtendTab::MaxReConnectNum, 0xFFFF,
-         "Error: failed to set MC's Max Reconnect.[%1]\n", "33", "12"},
+         "Written: Auto Block CIC Group, SS7 Stack Config Clean, Sync Span Status To Signal Status, Log Statistic "
+         "Period\nFailed: Max Reconnect (%1)",
+         "33", "12"},
         {"params refuse mc-immediate 4:7", McExtendTab::LogStatisticPeriod, 7,
-         "Error: failed to set MC's Log Statistic Period.[%1]\n", "90", "60"},
+         "Written: Auto Block CIC Group, SS7 Stack Config Clean, Sync Span Status To Signal Status, Max "
+         "Reconnect\nFailed: Log Statistic Period (%1)",
+         "90", "60"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.refuse);
@@ -788,7 +834,9 @@ TEST_F(UnitPropertyTest, ARefusedExtendNumberIsToldAndTheFieldShowsTheMcsValue)
         mcExt->immediateApplyButton()->click();
         ASSERT_EQ(texts(MsgBoxKind::Error).size(), 1u);
         EXPECT_EQ(texts(MsgBoxKind::Error)[0].toStdString(),
-                  tr("McExtendTab", c.line).arg(errorText(c.result)).toStdString());
+                  (tr("McExtendTab", "Error: failed to set MC's extend immediate configure!") + QLatin1Char('\n') +
+                   QString::fromLatin1(c.line).arg(errorText(c.result)))
+                      .toStdString());
         EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{});
         EXPECT_EQ(param(ParamList::McImm, 0, static_cast<uint16_t>(c.parm)),
                   std::vector<uint8_t>{static_cast<uint8_t>(QByteArray(c.kept).toInt())});

@@ -553,8 +553,13 @@ TEST_F(Ss7LinkTest, AddDialogActivationFailureEndsRejectedWithTheLinkOnTheBoard)
     rig.mc.script({.mt = krig::kMtActive, .times = 1, .ret = -127});
     dialog.okButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    // One box: the activation's failure, then the link set and the activation refused.
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QString("Error: active LinkSet[0.0.50] failure [%1]!").arg(errorText(-527)));
+    const QString &text = boxes.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QString("Error: active LinkSet[0.0.50] failure [%1]!\n").arg(errorText(-527))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Written: set link [0.0.50]")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString("Failed: activate link [0.0.50] (%1)").arg(errorText(-527)))) << text.toStdString();
     EXPECT_TRUE(mcLink(0, 0, 50));
 
     // Activation answered: the link becomes active.

@@ -810,8 +810,8 @@ protected:
 };
 
 // A group's row and pane show what the page's load read; node 0 changes.
-// A right-click on the row shows the pane again (its reads answered 0):
-// Modify is still held to the load and not sent. After the page's own
+// A right-click on the row shows the pane again (its reads answered 0 in
+// the window): the Modify pressed next is still held to the load and not sent. After the page's own
 // load, Modify is sent.
 TEST_F(CicGroupHeldTest, ModifyWaitsForTheLoadThatFilledTheRow)
 {
@@ -833,14 +833,14 @@ TEST_F(CicGroupHeldTest, ModifyWaitsForTheLoadThatFilledTheRow)
     page->treeWidget()->scrollToItem(row());
     press(row(), Qt::RightButton);
     page->treeWidget()->contextMenu(kSs7ItemCicGroup)->hide();
-    tab->modifyButton()->click();
+    QTest::mouseClick(tab->modifyButton(), Qt::LeftButton);
     EXPECT_EQ(rig.received(krig::kMtSetCic), writes);
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.shown.back().text.startsWith("Error: set CIC group[0.1] failure"))
         << boxes.shown.back().text.toStdString();
 
     ASSERT_TRUE(load());
-    tab->modifyButton()->click();
+    QTest::mouseClick(tab->modifyButton(), Qt::LeftButton);
     EXPECT_EQ(rig.received(krig::kMtSetCic), writes + 1);
     EXPECT_EQ(boxes.shown.back().text, "Info: set CIC group[0.1] successful !");
 }

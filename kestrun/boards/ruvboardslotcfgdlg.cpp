@@ -236,8 +236,14 @@ void RuvBoardSlotCfgDlg::readGeneralSettings(const RUVBOARD &b)
     const GENERAL_PAGE_INFO &general = *generalPage_->generalPageInfo;
     const bool sntp = RuvBoardReader::showSntp(guard_, b.nodeNo, b.brdNo, b.brdType, general.sntpServerEdit,
                                                general.sntpIntervalEdit);
-    const bool second = RuvBoardReader::showSecondPort(guard_, b.nodeNo, b.brdNo, b.brdType, general.secondIpEdit,
-                                                       general.secondNetmaskEdit);
+    bool second = false;
+    {
+        RuvFormReads::Filling filling(generalPage_->secondPortReads());
+        second = RuvBoardReader::showSecondPort(guard_, b.nodeNo, b.brdNo, b.brdType, general.secondIpEdit,
+                                                general.secondNetmaskEdit);
+    }
+    if (!second)
+        generalPage_->secondPortReads().forget();
     generalPage_->setSettingsRead(sntp, second);
 }
 
@@ -275,6 +281,7 @@ void RuvBoardSlotCfgDlg::clearForEmptySlot()
          {general.sntpServerEdit, general.sntpIntervalEdit, general.secondIpEdit, general.secondNetmaskEdit})
         edit->clear();
     generalPage_->setSettingsRead(false, false);
+    generalPage_->secondPortReads().forget();
     // Routes and statistics shown are the board's before: nothing of them acts on the slot.
     routePage_->showNoRoutes();
     statPage_->updateBrdInfo(-1, -1, -1, -1);

@@ -13,6 +13,7 @@
 #include "boards/ruvsettinggrid.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 
 
 RuvSubBoardGeneralInfoTabPage::RuvSubBoardGeneralInfoTabPage(QWidget *parent) : QWidget(parent)
@@ -108,6 +109,8 @@ void RuvSubBoardGeneralInfoTabPage::settingSecondIpParam(bool)
 {
     if (!secondRead_)
         return;
+    // What the fields show was read by the form's fill, not by the read inside the setting.
+    RuvWriteHold hold(secondReads_);
     const GENERAL_PAGE_INFO &info = *generalPageInfo;
     RuvBoardSettings::setSecondPort({info.nodeNo, info.brdNo, info.brdType}, info.secondIpEdit->text(),
                                     info.secondNetmaskEdit->text(), forcedCheck_->isChecked(),

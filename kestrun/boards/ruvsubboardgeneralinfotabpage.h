@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "widgets/ruvformreads.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -53,6 +55,8 @@ public:
     QPushButton *secondIpSetButton() const { return secondIpSetButton_; }
     // The "Second Port IP config" group, which owners disable on its own.
     QGroupBox *secondPortBox() const { return secondBox_; }
+    // The second port's form: its owner's read of the port fills it, its Set holds to that read.
+    RuvFormReads &secondPortReads() { return secondReads_; }
 
 public slots:
     void settingSntpParam(bool checked = false);
@@ -82,6 +86,7 @@ private:
     bool sntpRead_ = false;
     bool secondRead_ = false;
     QPushButton *secondIpSetButton_ = nullptr;
+    RuvFormReads secondReads_{this};
 };
 
 #endif

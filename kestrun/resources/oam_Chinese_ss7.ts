@@ -2879,6 +2879,21 @@
     </message>
 </context>
 <context>
+    <name>Ss7RunAdd</name>
+    <message>
+        <source>set %1</source>
+        <translation>设置%1</translation>
+    </message>
+    <message>
+        <source>activate %1</source>
+        <translation>激活%1</translation>
+    </message>
+    <message>
+        <source>set %1 common language location identifier</source>
+        <translation>设置%1通用语言位置标识</translation>
+    </message>
+</context>
+<context>
     <name>Ss7PointCode</name>
     <message>
         <source>Error: %1-%2-%3 is no point code of the stack&apos;s DPC length!</source>

@@ -462,22 +462,31 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
 {
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
-    QString report;
-    bool failed = false;
+    // Each row is tried, whatever the rows before did; one box tells the run.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    QString successes;
+    QString firstFailure;
     uint8_t state = kStateUnread;  // each row's own, read below
     for (int r : selectedRowList()) {
         const PRI_SPAN_D_CHANNEL_CFG_INFO info = rows_[r]->info;
         const BRD_VALUE pri = priBrdOf(info);
         const DCH_VALUE dch = DchOf(info.cfg);
+        const QString name = DchName(info);
+        const auto reason = [&info](int code) { return nodeErrorText(info.priNodeNo, code); };
         const auto line = [&](const char *text) {
             return tr(text).arg(info.priBrdNo).arg(info.cfg.ch.nodeno).arg(info.cfg.ch.brdno).arg(info.cfg.ch.spanno);
+        };
+        const auto fail = [&](const QString &text) {
+            if (firstFailure.isEmpty())
+                firstFailure = text.trimmed();
         };
         int32_t counter = 0;
         const bool read = OAM_pri_getdchstatus(pri, dch, &state, &counter, static_cast<unsigned char>(log2FileFlag)) == 0;
         // A D-channel whose state was not read is left as it is, with the read's reason.
         if (!read) {
-            report += line(texts.failure).arg(LastErrorText(info.priNodeNo));
-            failed = true;
+            const QString why = LastErrorText(info.priNodeNo);
+            fail(line(texts.failure).arg(why));
+            report.failed(name, why);
             continue;
         }
         int ret = 0;
@@ -494,21 +503,21 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
             break;
         case RowActionTexts::Delete:
             if (state != 0) {
-                report += line(QT_TR_NOOP("Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for status error."));
-                failed = true;
+                fail(line(QT_TR_NOOP("Error:[Board#%1] delete D-Channel(%2.%3.%4) failure ! for status error.")));
+                report.failed(name, tr("it is active now"));
                 continue;
             }
             ret = OAM_pri_deldch(pri, dch);
             break;
         }
-        report += ret == 0 ? line(texts.success) : line(texts.failure).arg(LastErrorText(info.priNodeNo));
-        failed = failed || ret != 0;
+        if (report.made(name, ret, reason))
+            successes += line(texts.success);
+        else
+            fail(line(texts.failure).arg(LastErrorText(info.priNodeNo)));
     }
-    // A run with a failure says so in an error box, never in an information one.
-    if (failed)
-        errorMsgBoxText(report);
-    else if (!report.isEmpty())
-        infoMsgBoxText(report);
+    // Rows already in the state asked for send nothing and tell nothing.
+    if (report.anySent() || !report.failures().isEmpty())
+        report.tell(successes, firstFailure);
     refreshD_ChannelTable(&board_);
 }
 
@@ -733,17 +742,21 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
     const DCH_PARAM param = paramDlg_->param();
     // Items may have gone while the dialog was open: the spans are found again.
     clearAddedMarks();
+    // Each span is tried, whatever the spans before did. The table shows
+    // what was added; a failure is told in one box with what was written.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     QString errors;
     for (const DroppedSpan &d : droppedSpans())
         if (checked.contains(keyOf(d)))
-            errors += addD_Channel(param, d);
-    if (!errors.isEmpty())
-        errorMsgBoxText(errors);
+            errors += addD_Channel(param, d, report);
+    if (!report.succeeded() && (report.anySent() || !report.failures().isEmpty()))
+        report.tell(QString(), errors.trimmed());
     clearAddedMarks();
     refreshD_ChannelTable(&board_);
 }
 
-QString RuvPri_D_ChannelTableWidget::addD_Channel(const DCH_PARAM &param, const DroppedSpan &span)
+QString RuvPri_D_ChannelTableWidget::addD_Channel(const DCH_PARAM &param, const DroppedSpan &span,
+                                                  RuvWriteReport &report)
 {
     if (span.item->addedMark())
         return QString();
@@ -763,7 +776,13 @@ QString RuvPri_D_ChannelTableWidget::addD_Channel(const DCH_PARAM &param, const 
     cfg.l2 = param.l2;
     cfg.nf = param.nf;
     cfg.swt = param.swt;
-    if (OAM_pri_adddch(pri, cfg) == 0)
+    const QString name = tr("[Board#%1] D-Channel(%2.%3.%4)")
+                             .arg(board_.brdNo)
+                             .arg(cfg.ch.nodeno)
+                             .arg(cfg.ch.brdno)
+                             .arg(span.span);
+    const unsigned char node = board_.nodeNo;
+    if (report.made(name, OAM_pri_adddch(pri, cfg), [node](int code) { return nodeErrorText(node, code); }))
         return QString();
     return tr("Error: [Board#%1] add D-Channel(%2.%3.%4)failure! for [%5] !\n")
         .arg(board_.brdNo)

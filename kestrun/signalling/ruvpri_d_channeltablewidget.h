@@ -24,6 +24,7 @@ class RuvPriD_ChannelTreeWidgetItem;
 struct PRI_SPAN_TREE_ITEM_INFO;
 class RuvSpan_D_Channel_ConfigureInfoLoadDlg;
 class RuvSquarePanelForDisplayText;
+class RuvWriteReport;
 
 #pragma pack(push, 1)
 struct PRI_SPAN_D_CHANNEL_CFG_INFO {
@@ -137,7 +138,8 @@ private:
     };
     // The spans of the dragged items, a board's each, every span once.
     QList<DroppedSpan> droppedSpans() const;
-    QString addD_Channel(const DCH_PARAM &param, const DroppedSpan &span);
+    // Adds the span's D-channel unless added in this drop already; its failure text, or nothing.
+    QString addD_Channel(const DCH_PARAM &param, const DroppedSpan &span, RuvWriteReport &report);
     void popupContextMenu(const QPoint &globalPos);
     void createContextMenu();
     void retranslateUi();

@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 #include "ruv.h"
 #include "base/errorreason.h"
@@ -23,6 +24,7 @@
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 #include "ruvsipconfigmap.h"
 #include "ruvsipformfields.h"
@@ -215,6 +217,10 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
     showStatus(readStatus(&status, logflag) ? status : kNoStatus);
 
     std::memset(&config_, 0, sizeof(config_));
+    // The forms' fill; a status poll fills nothing Set writes.
+    std::optional<RuvFormReads::Filling> filling;
+    if (getSipConfig)
+        filling.emplace(reads_);
     loadBoardIpSet();
     if (getSipConfig) {
         // Reads go into scratch records: a failed read may carry part of an
@@ -245,6 +251,8 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
             blankSipFields(extConfig_);
         }
         setFormsRead(configRead, extRead);
+        if (!configRead || !extRead)
+            reads_.forget();
     }
     extConfig_->updateLocalIpAddressList(&item_->brdInfo, &ipSet_);
     transport_->setLocalIpList(&item_->brdInfo, config_, &ipSet_);
@@ -258,6 +266,7 @@ void RuvSIPBrdSIPstackTabPage::updateSipStackStatusProc(const RuvSignalBoardTree
 
 void RuvSIPBrdSIPstackTabPage::forgetForms()
 {
+    reads_.forget();
     showStatus(kNoStatus);
     for (QWidget *form : std::initializer_list<QWidget *>{transport_, dnsProxy_, timer_, extConfig_})
         blankSipFields(form);
@@ -353,6 +362,8 @@ void RuvSIPBrdSIPstackTabPage::writeConfiguration(WriteSource source)
     const bool forms = source == WriteSource::Forms;
     if (forms && !setGate_->open())
         return;  // a form that was not read, or a number not whole: nothing to send
+    // Held to the forms' fill: the status read below renews nothing.
+    RuvWriteHold hold(reads_);
     // The status read of "Set" is always logged.
     uint8_t status = kNoStatus;
     const int board = item_->brdInfo.brdNo;

@@ -17,6 +17,7 @@
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "sipconfigrecords.h"
+#include "widgets/ruvformreads.h"
 
 class QLabel;
 class QPushButton;
@@ -55,6 +56,8 @@ public:
     RuvSIPstack_DNS_Proxy_OptionsTabPage *dnsProxyTab() const { return dnsProxy_; }
     RuvSIPstackTimerConfigTabPage *timerTab() const { return timer_; }
     RuvSIPstack_ExtConfig_TabPage *extConfigTab() const { return extConfig_; }
+    // When the forms' values were read: Set and Default write to what they showed.
+    const RuvFormReads &formReads() const { return reads_; }
 
 public slots:
     void timeOutProc();
@@ -114,6 +117,9 @@ private:
     QPushButton *setButton_;
     QPushButton *defaultButton_;
     RuvSetGate *setGate_;
+    // Stamped by the configuration reads alone, never by a status poll or
+    // the status read Set makes before it writes.
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -5,9 +5,12 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QPushButton>
+
+#include <vector>
 #include <QVBoxLayout>
 
 #include "ss7/ruvss7stackformslots.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
 
@@ -76,5 +79,6 @@ void RuvSS7BrdSignalStackAddWidget::okBntProc()
         {ss7Text(tr("Error: set stack[%1] failure [%2]!"), {id}),
          ss7Text(tr("Error: active stack[%1] failure [%2]!"), {id}),
          ss7Text(tr("Info: set and active stack[%1] successful !"), {id}),
-         ss7Text(tr("Info: set stack[%1] successful !"), {id})});
+         ss7Text(tr("Info: set stack[%1] successful !"), {id}),
+         RuvSS7BrdSignalStackTreeWidget::entityName(kSs7ItemStack, {id})});
 }

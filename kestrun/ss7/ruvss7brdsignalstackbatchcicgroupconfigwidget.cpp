@@ -30,6 +30,7 @@
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvviewwidth.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -396,11 +397,17 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::updateBatchCICGroupConfigTab
     CRuvDevManager *manager = devManager();
     if (stacks.empty() || !manager || !manager->nodeInfo)
         return;
+    // The rows' fill: its reads stamp the nodes they read; the trunk nodes
+    // and the own board's node are taken as they stand now.
+    RuvFormReads::Filling filling(reads_);
     trunks_.clear();
     const SS7_BRD own = stacks.front()->ss7Brd;
+    reads_.markRead({RuvUnit::Node, own.nodeNo});
     for (int n = 0; n < kNodes; ++n)
-        if (manager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n)).exist)
+        if (manager->nodeInfo->nodeSnapshot(static_cast<unsigned char>(n)).exist) {
+            reads_.markRead({RuvUnit::Node, n});
             addTrunkBoards(n);
+        }
     for (const auto &stack : stacks)
         for (const auto &set : stack->cicGroupSets)
             for (const auto &group : set->cicGroups)
@@ -454,6 +461,8 @@ void RuvSS7BrdSignalStackBatchCICGroupConfigWidget::saveSettingBntProc(bool)
         return;
     }
     progress_->setValue(0);
+    // Held to the table's fill: the group list read below renews nothing.
+    const RuvWriteHold hold(reads_);
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     // Looked up again: the box let the event loop run.

@@ -18,6 +18,7 @@
 
 #include "ss7/ss7batchcicrecords.h"
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvformreads.h"
 
 class CRuvDevManager;
 class QCheckBox;
@@ -58,6 +59,8 @@ public:
     QTimer *progressTimer() const { return progressTimer_; }
     QLabel *noteLabel() const { return note_; }
     QLabel *legendLabel() const { return legend_; }
+    // When the rows were read: the table's fill stamps it, Save holds to it.
+    const RuvFormReads &formReads() const { return reads_; }
 
     // The ids of every CIC group the MC lists for the stack, also those no
     // row shows (a trunk board not listed, a second group on a span);
@@ -109,6 +112,7 @@ private:
     QTimer *progressTimer_;
     QTimer *refreshTimer_;
     RuvSetGate *saveGate_;
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -218,6 +218,14 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc(const RuvSig
     loadTimer_->start(kLoadDelayMs);
 }
 
+const RuvSS7BrdSignalStackCfgTabPage *RuvSS7BrdSignalStackCfgTabPage::pageOf(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (const auto *page = qobject_cast<const RuvSS7BrdSignalStackCfgTabPage *>(w))
+            return page;
+    return nullptr;
+}
+
 void RuvSS7BrdSignalStackCfgTabPage::reloadSS7SignalStack()
 {
     updateSS7SiganlStackStatusProc(boardItem_);

@@ -20,6 +20,7 @@
 #include "ss7/ruvss7staterule.h"
 #include "ss7/ss7itempath.h"
 #include "ss7/ss7stackmodel.h"
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvrefreshpassguard.h"
 
 class CRuvDevManager;
@@ -76,6 +77,12 @@ public:
 
     // The device model the panes and the tree's dialogs read (null: the main window's).
     void setDevManager(CRuvDevManager *manager);
+
+    // When the model was read: the full load alone stamps it. The panes, the
+    // tree's entries and the add dialogs show the model and write under it.
+    const RuvFormReads &formReads() const { return reads_; }
+    // The page a pane or dialog of it belongs to (parent, grandparent, ...), or null.
+    static const RuvSS7BrdSignalStackCfgTabPage *pageOf(const QWidget *w);
 
 public slots:
     void clickedSS7SignalBoardProc(const RuvSignalBoardTreeWidgetItem *item);
@@ -273,6 +280,7 @@ private:
     CRuvDevManager *devManager_ = nullptr;
     QMetaObject::Connection cicBoardConnection_;  // the CIC pane's board choice to its span list
     QMetaObject::Connection cicNodeConnection_;
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -183,12 +183,15 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
         if (boardItem_) {
             // Not an SS7 board (any more): nothing of another board stays live.
             clearModel();
+            reads_.forget();
             followModel();
         }
         loadProgressBar_->hide();
         loadTimer_->stop();
         return;
     }
+    // The model's fill: inside the operator's load pass, so its reads stamp it.
+    RuvFormReads::Filling filling(reads_);
     // The tree's pressed item and stack may be deleted below.
     treeWidget_->clearPressed();
     ss7Brd_ = SS7_BRD{boardItem_->brdInfo.nodeNo, boardItem_->brdInfo.brdNo};
@@ -202,6 +205,7 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
         noteUnread();
         tellUnread();
         clearModel();
+        reads_.forget();
         followModel();
         loadTimer_->stop();
         treeWidget_->expandAll();
@@ -264,6 +268,12 @@ void RuvSS7BrdSignalStackCfgTabPage::updateSS7SiganlStackStatusProc2()
     fillStackPane(currentStack_);
     syncStackItems(ss7Brd_, stacks);
     followModel();
+    // The shown pane writes what this load read, not what it showed before.
+    if (shown_.type) {
+        const Ss7ItemPath shown = findShown();
+        if (shown.found)
+            fillPane(shown_.type, shown);
+    }
     alignTree();
     treeWidget_->setWritesOpen(true);
     loadTimer_->stop();

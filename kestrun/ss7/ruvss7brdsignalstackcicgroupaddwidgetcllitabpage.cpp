@@ -41,6 +41,12 @@ void RuvSS7BrdSignalStackCICGroupAddWidgetCLLITabPage::clearTexts()
     std::for_each(edits, edits + RuvSS7CicGroupClliForm::kTexts, [](QLineEdit *e) { e->clear(); });
 }
 
+int RuvSS7BrdSignalStackCICGroupAddWidgetCLLITabPage::write()
+{
+    form_.read(&clliCfg);
+    return RuvSS7CicGroupClliForm::set(clliCfg);
+}
+
 int RuvSS7BrdSignalStackCICGroupAddWidgetCLLITabPage::modifyBntProc(bool)
 {
     form_.read(&clliCfg);

@@ -18,6 +18,8 @@ public:
     bool hasText() const;
     // Empties the three texts.
     void clearTexts();
+    // Sends the texts for the group clliCfg names, no box; 0 on success.
+    int write();
 
 public slots:
     // Sends the texts for the group clliCfg names; 0 on success.

@@ -14,10 +14,14 @@
 #include "ruv.h"
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidgetcllitabpage.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
+#include "ss7/ss7entityeditor.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 constexpr int kLastRealTrunkBoard = 7;
@@ -172,25 +176,45 @@ int RuvSS7BrdSignalStackCICGroupAddWidgetGeneralTabPage::applyCicGroup(bool acti
     e = read;
     const QString stack = QString::number(e.stackId);
     const QString id = QString::number(e.cicGrpId);
-    if (Form::write(e) != 0)
-        return -1;
-    // The texts typed on the CLLI tab belong to the group just written. The
-    // group exists from here on: a failure after this point is reported in
-    // its box, and the group is still activated as asked and shown.
+    const QString entity = RuvSS7BrdSignalStackTreeWidget::entityName(kSs7ItemCicGroup, {e.stackId, e.cicGrpId});
+    // Preset from the page's load: the writes hold to it.
+    const Ss7PageHold hold(RuvSS7BrdSignalStackCfgTabPage::pageOf(this) ? RuvSS7BrdSignalStackCfgTabPage::pageOf(this)
+                                                                         : e.stackPage);
+    // Once the group is written, the CLLI texts and the activation are each
+    // tried whatever the other did; one box tells all three.
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    QString failure;
+    const bool written = report.attempt(ss7SetItem(entity), [&] { return Form::set(e); });
+    if (!written)
+        failure = RuvSS7CicGroupForm::tr("Error: set CIC group[%1.%2] failure [%3]!")
+                      .arg(stack, id, errorText(OAM_sr_lasterr()));
+    // The texts typed on the CLLI tab belong to the group just written.
     if (ownerDialog_ && ownerDialog_->clliTab()->hasText()) {
         SS7_CICGRP_CLLI &cfg = ownerDialog_->clliTab()->clliCfg;
         cfg.ss7Brd = e.ss7Brd;
         cfg.stackId = e.stackId;
         cfg.cicGrpId = e.cicGrpId;
-        ownerDialog_->clliTab()->modifyBntProc(false);
+        if (!written)
+            report.notTried(ss7ClliItem(entity));
+        else if (!report.attempt(ss7ClliItem(entity), [&] { return ownerDialog_->clliTab()->write(); }) &&
+                 failure.isEmpty())
+            failure = RuvSS7CicGroupClliForm::tr(
+                          "Error: set cic group[%1.%2] common language location identifier failure [%3]!")
+                          .arg(stack, id, errorText(OAM_sr_lasterr()));
     }
-    if (!active) {
-        infoMsgBoxText(tr("Info: set CIC group[%1.%2] successful !").arg(stack, id));
-        return 0;
+    if (active) {
+        if (!written)
+            report.notTried(ss7ActivateItem(entity));
+        else if (!report.attempt(ss7ActivateItem(entity), [&] {
+                     return OAM_ss7_activeentity(e.ss7Brd.value(), SS7_ENTITY_CICGRP,
+                                                 Ss7CicEntity(e.stackId, e.cicGrpId));
+                 }) &&
+                 failure.isEmpty())
+            failure = tr("Error: active CIC group[%1.%2] failure [%3]!").arg(stack, id, errorText(OAM_sr_lasterr()));
     }
-    if (OAM_ss7_activeentity(e.ss7Brd.value(), SS7_ENTITY_CICGRP, Ss7CicEntity(e.stackId, e.cicGrpId)) != 0)
-        errorMsgBoxText(tr("Error: active CIC group[%1.%2] failure [%3]!").arg(stack, id, errorText(OAM_sr_lasterr())));
-    else
-        infoMsgBoxText(tr("Info: set and active CIC group[%1.%2] successful !").arg(stack, id));
-    return 0;
+    report.tell(active ? tr("Info: set and active CIC group[%1.%2] successful !").arg(stack, id)
+                       : tr("Info: set CIC group[%1.%2] successful !").arg(stack, id),
+                failure);
+    // The group exists once written: the dialog ends accepted and the page shows it.
+    return written ? 0 : -1;
 }

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ss7/ss7entityeditor.h"
+
 RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage::RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage(
     QWidget *parent)
     : QWidget(parent), modifyButton_(new QPushButton(this))
@@ -44,6 +46,7 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetCLLITabPage::modifyBntProc(bool)
     if (!isEnabled())
         return;  // its pane shows no entity read
     form_.read(&clliCfg);
+    const Ss7PageHold hold(this);
     if (RuvSS7CicGroupClliForm::send(clliCfg) == 0)
         emit sendModifyClliSucceed(clliCfg.stackId, clliCfg.cicGrpId);
 }

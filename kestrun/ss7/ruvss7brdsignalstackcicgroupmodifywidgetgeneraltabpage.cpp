@@ -12,6 +12,8 @@
 #include <telvord.h>
 
 #include "ruv.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
+#include "ss7/ss7entityeditor.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvconsolewindow.h"
 #include "widgets/ruvnumberedit.h"
@@ -119,6 +121,10 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc(bool)
     e = read;
     const QString stack = QString::number(e.stackId);
     const QString id = QString::number(e.cicGrpId);
+    // Held to the load that filled the group's row and pane: a read made
+    // since (a right-click, a status) renews nothing.
+    const Ss7PageHold hold(RuvSS7BrdSignalStackCfgTabPage::pageOf(this) ? RuvSS7BrdSignalStackCfgTabPage::pageOf(this)
+                                                                         : e.stackPage);
     if (RuvSS7CicGroupForm::write(e) != 0)
         return;
     infoMsgBoxText(tr("Info: set CIC group[%1.%2] successful !").arg(stack, id));

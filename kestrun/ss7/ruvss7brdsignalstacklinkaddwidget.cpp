@@ -10,7 +10,10 @@
 
 #include "mcconfig/inputdialog.h"
 #include "ruv.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
+#include "ss7/ss7entityeditor.h"
 #include "ss7/ss7stackmodel.h"
+#include "widgets/ruvwritereport.h"
 
 RuvSS7BrdSignalStackLinkAddWidget::RuvSS7BrdSignalStackLinkAddWidget(QWidget *parent)
     : RuvDialog(parent),
@@ -87,24 +90,28 @@ void RuvSS7BrdSignalStackLinkAddWidget::okBntProc(bool)
         reject();
         return;
     }
-    if (OAM_ss7_setlink(form_->ss7Brd(), entityInfo->stackId, entityInfo->linkSetId, entityInfo->link) != 0) {
-        errorMsgBoxText(form_->withEntity(tr("Error: add link[%1.%2.%3] failure [%4]!"), errorText(OAM_sr_lasterr())));
+    const Ss7PageHold hold(this);
+    const QString entity = RuvSS7BrdSignalStackTreeWidget::entityName(
+        kSs7ItemLink, {entityInfo->stackId, entityInfo->linkSetId, entityInfo->link.LinkId});
+    // The activation follows only a set that worked; one box tells both.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    QString failure;
+    if (!report.attempt(ss7SetItem(entity), [&] {
+            return OAM_ss7_setlink(form_->ss7Brd(), entityInfo->stackId, entityInfo->linkSetId, entityInfo->link);
+        }))
+        failure = form_->withEntity(tr("Error: add link[%1.%2.%3] failure [%4]!"), errorText(OAM_sr_lasterr()));
+    const bool activate = active_->isChecked();
+    if (activate && !report.attempt(ss7ActivateItem(entity), [&] {
+            return OAM_ss7_activeentity(form_->ss7Brd(), SS7_ENTITY_LINK,
+                                        Ss7Entity(entityInfo->stackId, entityInfo->linkSetId, entityInfo->link.LinkId));
+        }) && failure.isEmpty())
+        failure = form_->withEntity(tr("Error: active LinkSet[%1.%2.%3] failure [%4]!"), errorText(OAM_sr_lasterr()));
+    const QString success = activate ? form_->withEntity(tr("Info: set and active LinkSet[%1.%2.%3] successful !"))
+                                     : form_->withEntity(tr("Info: add link[%1.%2.%3] successful !"));
+    if (report.tell(success, failure))
+        accept();
+    else
         reject();
-        return;
-    }
-    if (!active_->isChecked()) {
-        infoMsgBoxText(form_->withEntity(tr("Info: add link[%1.%2.%3] successful !")));
-    } else if (OAM_ss7_activeentity(form_->ss7Brd(), SS7_ENTITY_LINK,
-                                    Ss7Entity(entityInfo->stackId, entityInfo->linkSetId, entityInfo->link.LinkId)) !=
-               0) {
-        errorMsgBoxText(
-            form_->withEntity(tr("Error: active LinkSet[%1.%2.%3] failure [%4]!"), errorText(OAM_sr_lasterr())));
-        reject();
-        return;
-    } else {
-        infoMsgBoxText(form_->withEntity(tr("Info: set and active LinkSet[%1.%2.%3] successful !")));
-    }
-    accept();
 }
 
 void RuvSS7BrdSignalStackLinkAddWidget::changeLinkType(int flg) { form_->changeLinkType(flg, true); }

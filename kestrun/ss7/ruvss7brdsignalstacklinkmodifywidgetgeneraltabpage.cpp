@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ruv.h"
+#include "ss7/ss7entityeditor.h"
 
 RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage(QWidget *parent)
     : QWidget(parent),
@@ -62,6 +63,8 @@ void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::modifyBntProc(bool)
         return;  // its pane shows no entity read
     if (warningMsgBoxText(form_->withEntity(tr("Warning: confirm to set link[%1.%2.%3] ?"))) != QMessageBox::Ok)
         return;
+    // Held to the page's load that filled the pane: the in-use scan below renews nothing.
+    const Ss7PageHold hold(this);
     const int type = form_->linkType();
     if (type == RuvSS7LinkForm::kHost) {
         // The in-use scan would find the link itself when its borrow is unchanged.

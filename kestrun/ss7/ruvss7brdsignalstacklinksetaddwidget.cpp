@@ -5,7 +5,10 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include <vector>
+
 #include "ss7/ss7editorlayout.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
 
@@ -64,5 +67,6 @@ void RuvSS7BrdSignalStackLinkSetAddWidget::okBntProc(bool)
         {ss7Text(tr("Error: add link set[%1.%2] failure [%3]!"), ids),
          ss7Text(tr("Error: active LinkSet[%1.%2] failure [%3]!"), ids),
          ss7Text(tr("Info: set and active LinkSet[%1.%2] successful !"), ids),
-         ss7Text(tr("Info: add link set[%1.%2] successful !"), ids)});
+         ss7Text(tr("Info: add link set[%1.%2] successful !"), ids),
+         RuvSS7BrdSignalStackTreeWidget::entityName(kSs7ItemLinkSet, std::vector<int>(ids))});
 }

@@ -43,6 +43,7 @@ void RuvSS7BrdSignalStackLinkSetModifyWidget::modifyBntProc(bool)
     if (!apc || !ss7Confirm(ss7Text(tr("Warning: confirm to set link set[%1.%2] ?"), {rec.stackid, rec.linksetid})))
         return;
     rec.apc = *apc;
+    const Ss7PageHold hold(this);
     const int result = OAM_ss7_setlinkset(rec.ss7brd.value(), rec.stackid, rec.linksetid, rec.apc);
     const std::initializer_list<int> ids{rec.stackid, rec.linksetid};
     if (ss7ReportSet(result, ss7Text(tr("Error: set link set[%1.%2] failure [%3]!"), ids),

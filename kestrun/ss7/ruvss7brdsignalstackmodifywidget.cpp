@@ -107,6 +107,7 @@ void RuvSS7BrdSignalStackModifyWidget::modifyBntProc()
         return;
     }
     form.toRecord(rec);
+    const Ss7PageHold hold(this);
     const int result = OAM_ss7_setstack(rec.ss7brd.value(), rec.stackId, rec.opc, rec.dpcLen, rec.ssf,
                                         static_cast<uint32_t>(rec.moduleNum), rec.modules);
     if (ss7ReportSet(result, ss7Text(tr("Error: set stack[%1] failure [%2]!"), {id}),

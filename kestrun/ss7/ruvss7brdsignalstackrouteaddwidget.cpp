@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 #include "ss7/ss7editorlayout.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
 
@@ -69,5 +72,6 @@ void RuvSS7BrdSignalStackRouteAddWidget::okBntProc(bool)
         {ss7Text(tr("Error: add signal route[%1.%2.%3] failure [%4]!"), ids),
          ss7Text(tr("Error: active signal route[%1.%2.%3] failure [%4]!"), ids),
          ss7Text(tr("Info: add and active signal route[%1.%2.%3] successful !"), ids),
-         ss7Text(tr("Info: add signal route[%1.%2.%3] successful !"), ids)});
+         ss7Text(tr("Info: add signal route[%1.%2.%3] successful !"), ids),
+         RuvSS7BrdSignalStackTreeWidget::entityName(kSs7ItemRoute, std::vector<int>(ids))});
 }

@@ -52,6 +52,7 @@ void RuvSS7BrdSignalStackRouteModifyWidget::modifyBntProc(bool)
         return;
     rec.route.SID = static_cast<uint8_t>(form.linkSetList->codeOr(0));
     rec.route.Priority = *priority;
+    const Ss7PageHold hold(this);
     const int result = OAM_ss7_setroute(rec.ss7brd.value(), rec.stackid, rec.routesetid, rec.route);
     const std::initializer_list<int> ids{rec.stackid, rec.routesetid, rec.route.ID};
     if (ss7ReportSet(result, ss7Text(tr("Error: set signal route[%1.%2.%3] failure [%4]!"), ids),

@@ -5,7 +5,10 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include <vector>
+
 #include "ss7/ss7editorlayout.h"
+#include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
 
@@ -65,5 +68,6 @@ void RuvSS7BrdSignalStackRouteSetAddWidget::okBntProc(bool)
         {ss7Text(tr("Error: add signal route set[%1.%2] filure [%3]!"), ids),
          ss7Text(tr("Error: active signal route set[%1.%2] failure [%3]!"), ids),
          ss7Text(tr("Info: add and active signal route set[%1.%2] successful !"), ids),
-         ss7Text(tr("Info: add signal route set[%1.%2] successful !"), ids)});
+         ss7Text(tr("Info: add signal route set[%1.%2] successful !"), ids),
+         RuvSS7BrdSignalStackTreeWidget::entityName(kSs7ItemRouteSet, std::vector<int>(ids))});
 }

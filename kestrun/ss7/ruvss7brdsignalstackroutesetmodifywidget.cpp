@@ -45,6 +45,7 @@ void RuvSS7BrdSignalStackRouteSetModifyWidget::modifyBntProc(bool)
         return;
     rec.routeset.dpc = *dpc;
     rec.routeset.rta = ss7Rta(rec);
+    const Ss7PageHold hold(this);
     const int result = OAM_ss7_setrouteset(rec.ss7brd.value(), rec.stackid, rec.routeset);
     const std::initializer_list<int> ids{rec.stackid, rec.routeset.ID};
     if (ss7ReportSet(result, ss7Text(tr("Error: set signal route set[%1.%2] failure [%3]!"), ids),

@@ -304,6 +304,8 @@ void RuvSS7BrdSignalStackTreeWidget::runStateAction(int index)
             QMessageBox::Ok)
             return;
     }
+    // The run acts on what the page's load read.
+    const Ss7PageHold hold(stackPage_);
     const bool summaryOnly = a.kind == kSs7ItemStack;
     QString summary;
     bool failed = false;
@@ -487,7 +489,13 @@ void RuvSS7BrdSignalStackTreeWidget::runCircuitAction(int index)
     const CircuitAction &a = kCircuitActions[index];
     if (!writesOpen_ || !stackPage_)
         return;
+    // The rows act on what the page's load read.
+    const Ss7PageHold hold(stackPage_);
+    // One box for the run: what was sent, the failure that stopped it, the
+    // rows left after it.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
     QString summary;
+    QString stoppedBy;
     for (QTreeWidgetItem *selected : selectedItems()) {
         pressedItem_ = dynamic_cast<RuvSS7BrdSignalStackTreeWidgetItem *>(selected);
         if (!pressedItem_)
@@ -498,29 +506,38 @@ void RuvSS7BrdSignalStackTreeWidget::runCircuitAction(int index)
         const Ss7ItemPath p = Ss7FindItem(stackPage_->stackList(), pressedItem_, type);
         if (!p.found)
             continue;
+        std::vector<const SS7_CICGRP_INFO *> groups;
         if (type == kSs7ItemCicGroupSet) {
-            std::vector<const SS7_CICGRP_INFO *> groups;
             for (const auto &g : p.cicGroupSet->cicGroups)
                 groups.push_back(g.get());
-            if (SendCircuits(op, p.cicGroupSet->ss7Brd, groups) != 0) {
-                errorMsgBoxText(WithReason(a.setFailure, {}));
-                return;
-            }
-            summary += tr(a.setSuccess);
+        } else {
+            groups.push_back(p.cicGroup);
+        }
+        QStringList names;
+        for (const SS7_CICGRP_INFO *g : groups)
+            names << entityName(kSs7ItemCicGroup, {g->stackId, g->cicGrpId});
+        const QString item = names.join(listSeparator());
+        if (report.stopped()) {
+            report.notTried(item);
             continue;
         }
-        const SS7_CICGRP_INFO &g = *p.cicGroup;
-        const std::vector<int> ids{g.stackId, g.cicGrpId};
-        if (SendCircuits(op, g.ss7Brd, {&g}) != 0) {
-            errorMsgBoxText(WithReason(a.groupFailure, ids));
-            return;
-        }
-        summary += Filled(a.groupSuccess, ids);
+        const SS7_BRD brd = type == kSs7ItemCicGroupSet ? p.cicGroupSet->ss7Brd : p.cicGroup->ss7Brd;
+        const int result = SendCircuits(op, brd, groups);
+        std::vector<int> ids;
+        if (type == kSs7ItemCicGroup)
+            ids = {p.cicGroup->stackId, p.cicGroup->cicGrpId};
+        const char *failure = type == kSs7ItemCicGroupSet ? a.setFailure : a.groupFailure;
+        const char *success = type == kSs7ItemCicGroupSet ? a.setSuccess : a.groupSuccess;
+        if (result != 0)
+            stoppedBy = WithReason(failure, ids).trimmed();
+        if (report.made(item, result))
+            summary += Filled(success, ids);
     }
-    if (summary.isEmpty())
+    if (!report.anySent() && report.failures().isEmpty())
         return;
-    infoMsgBoxText(summary);
-    reload();
+    // A run that failed stays as it is until the next load.
+    if (report.tell(summary, stoppedBy))
+        reload();
 }
 
 void RuvSS7BrdSignalStackTreeWidget::blockCircuitGroupActionProc(bool)

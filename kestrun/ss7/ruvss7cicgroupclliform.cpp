@@ -37,12 +37,17 @@ void RuvSS7CicGroupClliForm::read(SS7_CICGRP_CLLI *cfg) const
     RuvSS7CicGroupForm::copyText(edits_[kRemoteClli]->text(), cfg->remoteClli, sizeof cfg->remoteClli);
 }
 
+int RuvSS7CicGroupClliForm::set(const SS7_CICGRP_CLLI &cfg)
+{
+    return OAM_ss7_setclli(cfg.ss7Brd.value(), cfg.stackId, cfg.cicGrpId, cfg.trunkNumber, cfg.localClli,
+                           cfg.remoteClli);
+}
+
 int RuvSS7CicGroupClliForm::send(const SS7_CICGRP_CLLI &cfg)
 {
     const QString stack = QString::number(cfg.stackId);
     const QString id = QString::number(cfg.cicGrpId);
-    const int result =
-        OAM_ss7_setclli(cfg.ss7Brd.value(), cfg.stackId, cfg.cicGrpId, cfg.trunkNumber, cfg.localClli, cfg.remoteClli);
+    const int result = set(cfg);
     if (result != 0)
         errorMsgBoxText(tr("Error: set cic group[%1.%2] common language location identifier failure [%3]!")
                             .arg(stack, id, errorText(OAM_sr_lasterr())));

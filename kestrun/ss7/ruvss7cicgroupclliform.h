@@ -25,6 +25,8 @@ public:
 
     // OAM_ss7_setclli with cfg and the finished result box; the call's result.
     static int send(const SS7_CICGRP_CLLI &cfg);
+    // The same call without a box.
+    static int set(const SS7_CICGRP_CLLI &cfg);
 
 private:
     QLineEdit *edits_[kTexts] = {};

@@ -240,13 +240,19 @@ void RuvSS7CicGroupForm::fillFreeSpans(const std::vector<unsigned char> &used,
     fillNumbers(combo(kSpan), spans);
 }
 
-int RuvSS7CicGroupForm::write(const SS7_CICGRP_EDIT_INFO &e)
+int RuvSS7CicGroupForm::set(const SS7_CICGRP_EDIT_INFO &e)
 {
     const int result = OAM_ss7_setcicgrp(e.ss7Brd.value(), e.stackId, e.cicGrpId, e.dpc, e.baseCic, e.trunkNodeNo,
                                          e.trunkBrdNo, e.spanNo, e.timeSlot, e.tsNum, e.userPart, e.typeControl,
                                          e.contCheckReq);
     // The group may cover a span the CIC watches took for uncovered.
     RuvCicGroupPollThread::groupsChanged();
+    return result;
+}
+
+int RuvSS7CicGroupForm::write(const SS7_CICGRP_EDIT_INFO &e)
+{
+    const int result = set(e);
     if (result != 0)
         errorMsgBoxText(tr("Error: set CIC group[%1.%2] failure [%3]!")
                             .arg(QString::number(e.stackId), QString::number(e.cicGrpId), errorText(OAM_sr_lasterr())));

@@ -75,6 +75,8 @@ public:
     void fillFreeSpans(const std::vector<unsigned char> &used, const std::function<bool(unsigned char)> &offer);
     // OAM_ss7_setcicgrp with the record; a failure shows its box. The call's result.
     static int write(const SS7_CICGRP_EDIT_INFO &info);
+    // The same call without a box (the caller tells the outcome).
+    static int set(const SS7_CICGRP_EDIT_INFO &info);
 
     // ---- Shared rules
     static int number(const QString &text) { return text.toInt(); }

@@ -13,9 +13,19 @@
 #include <algorithm>
 
 #include "ruv.h"
+#include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvpixmap.h"
+#include "widgets/ruvwritereport.h"
+
+Ss7PageHold::Ss7PageHold(const QWidget *w) : Ss7PageHold(RuvSS7BrdSignalStackCfgTabPage::pageOf(w)) {}
+
+Ss7PageHold::Ss7PageHold(const RuvSS7BrdSignalStackCfgTabPage *page)
+{
+    if (page)
+        hold_.emplace(page->formReads());
+}
 
 int32_t ss7PointCode(QLineEdit *const fields[3], int dpclen)
 {
@@ -103,24 +113,32 @@ bool ss7IdsChosen(std::initializer_list<const RuvCodeCombo *> lists)
     return std::all_of(lists.begin(), lists.end(), [](const RuvCodeCombo *c) { return c->hasChoice(); });
 }
 
+QString ss7SetItem(const QString &entity) { return QCoreApplication::translate("Ss7RunAdd", "set %1").arg(entity); }
+
+QString ss7ActivateItem(const QString &entity)
+{
+    return QCoreApplication::translate("Ss7RunAdd", "activate %1").arg(entity);
+}
+
+QString ss7ClliItem(const QString &entity)
+{
+    return QCoreApplication::translate("Ss7RunAdd", "set %1 common language location identifier").arg(entity);
+}
+
 void ss7RunAdd(QDialog *dialog, bool activate, const std::function<int()> &set,
                const std::function<int()> &activeEntity, const Ss7AddTexts &texts)
 {
     dialog->hide();  // gone at once; the result is decided below
-    if (set() != 0) {
-        errorMsgBoxText(texts.setFailure.arg(errorText(OAM_sr_lasterr())));
+    const Ss7PageHold hold(dialog);
+    // The activation follows only a set that worked.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    QString failure;
+    if (!report.attempt(ss7SetItem(texts.entity), set))
+        failure = texts.setFailure.arg(errorText(OAM_sr_lasterr()));
+    if (activate && !report.attempt(ss7ActivateItem(texts.entity), activeEntity) && failure.isEmpty())
+        failure = texts.activeFailure.arg(errorText(OAM_sr_lasterr()));
+    if (report.tell(activate ? texts.setAndActive : texts.setOnly, failure))
+        dialog->accept();
+    else
         dialog->reject();
-        return;
-    }
-    if (activate) {
-        if (activeEntity() != 0) {
-            errorMsgBoxText(texts.activeFailure.arg(errorText(OAM_sr_lasterr())));
-            dialog->reject();
-            return;
-        }
-        infoMsgBoxText(texts.setAndActive);
-    } else {
-        infoMsgBoxText(texts.setOnly);
-    }
-    dialog->accept();
 }

@@ -16,6 +16,7 @@
 #include <telvord.h>
 
 #include "ss7/ss7stackmodel.h"
+#include "widgets/ruvwritehold.h"
 
 class QCheckBox;
 class QDialog;
@@ -24,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RuvCodeCombo;
+class RuvSS7BrdSignalStackCfgTabPage;
 
 constexpr int kSs7ApcMax = 32;  // adjacent point codes a route set editor compares
 
@@ -60,6 +62,21 @@ struct SS7_ROUTE_EDIT_INFO {
     uint8_t routesetid = 0;
     SS7_BRD ss7brd;
     SS7_ROUTE_CFG route{};
+};
+
+// Holds the writes made while it lives to the model of the SS7 page that
+// w belongs to (a pane, the tree, a dialog the tree opened): they are not
+// sent to a board's node that changed since the page's load. Nothing is
+// held without a page.
+class Ss7PageHold {
+public:
+    explicit Ss7PageHold(const QWidget *w);
+    explicit Ss7PageHold(const RuvSS7BrdSignalStackCfgTabPage *page);
+    Ss7PageHold(const Ss7PageHold &) = delete;
+    Ss7PageHold &operator=(const Ss7PageHold &) = delete;
+
+private:
+    std::optional<RuvWriteHold> hold_;
 };
 
 // Packs three point-code fields by the stack's format; -1 when a field is
@@ -107,9 +124,17 @@ struct Ss7AddTexts {
     QString activeFailure;
     QString setAndActive;
     QString setOnly;
+    QString entity;  // as the tree names it: "stack[0]", "link set [0.1]", ...
 };
 
-// OK of an add dialog: hides it, sets, activates when asked, reports and
+// The items an add's outcome box names: "set %1", "activate %1", "set %1
+// common language location identifier" with the entity's name.
+QString ss7SetItem(const QString &entity);
+QString ss7ActivateItem(const QString &entity);
+QString ss7ClliItem(const QString &entity);
+
+// OK of an add dialog: hides it, sets, activates when asked (held to the
+// page's load the dialog was preset from), tells the outcome in one box and
 // ends it Accepted only when every call succeeded.
 void ss7RunAdd(QDialog *dialog, bool activate, const std::function<int()> &set,
                const std::function<int()> &activeEntity, const Ss7AddTexts &texts);

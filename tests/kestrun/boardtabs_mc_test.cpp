@@ -135,7 +135,9 @@ protected:
         info->nodeNo = 0;
         info->brdNo = 1;
         info->brdType = BRD_TYPE_XOIP;
-        // What the owning dialog says after it read the board.
+        // What the owning dialog says after it read the board (and the
+        // second port's form, as its fill would stamp it).
+        page.secondPortReads().markRead({RuvUnit::Node, 0});
         page.setSettingsRead(true, true);
     }
     RuvSubBoardGeneralInfoTabPage page;

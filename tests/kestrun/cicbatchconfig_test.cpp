@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "ss7/ruvss7brdsignalstacktreewidget.h"
 #include "ss7/ruvss7brdsignalstacktreewidgetitem.h"
 #include "ss7_rig.h"
+#include "ss7held_rig.h"
 #include "text_rig.h"
 #include "widgets/ruvcodecombo.h"
 #include "wire_rig.h"
@@ -909,6 +911,71 @@ TEST(CicBatchEditorTexts, TheLegendExplainsTheHeadersAndEachWindowNamesItself)
             EXPECT_NE(table->editor()->windowTitle(), QStringLiteral("CIC Group of the Selected Spans"));
         }
     }
+}
+
+// ---- Held to the table's fill -----------------------------------------------------------
+
+class CicBatchHeldTest : public krig::Ss7HeldTest {
+protected:
+    CicBatchHeldTest() : Ss7HeldTest("cicbatchheld") {}
+
+    // The dialog as the tree opens it for stack 0, filled.
+    bool open()
+    {
+        dlg = page->treeWidget()->batchCicGroupDlg();
+        dlg->updateBatchCICGroupConfigTableWidget(page);
+        dlg->currentStackIdProc(0);
+        dlg->table()->currentStackIdProc(0);
+        return krig::waitFor([&] { return !dlg->refreshTimer()->isActive() && !dlg->rowList().empty(); });
+    }
+
+    // Group 20 typed into the row of node 0's trunk board 0, span 4.
+    void type()
+    {
+        Table *table = dlg->table();
+        const auto &rows = dlg->rowList();
+        const auto at = std::find_if(rows.begin(), rows.end(),
+                                     [](const Row &r) { return r.node == 0 && r.board == 0 && r.span == 4; });
+        ASSERT_NE(at, rows.end());
+        const int row = int(at - rows.begin()) + 1;
+        table->clearSelection();
+        table->selectionModel()->select(table->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->takeSelection();
+        table->presetEditor(row);
+        table->cidCombo()->setNumbers({20});
+        table->cidCombo()->selectCode(20);
+        table->baseCicEdit()->setText(QStringLiteral("200"));
+        table->editorButton(Table::kOk)->click();
+    }
+
+    Dlg *dlg = nullptr;
+};
+
+// The table was filled; node 0 changes. Save reads the stack's group list
+// (answered 0) before it writes the typed group: the write is still held
+// to the fill and not sent. Opened again (a fill), the Save is sent.
+TEST_F(CicBatchHeldTest, SaveWaitsForTheFillOfTheTable)
+{
+    ASSERT_NO_FATAL_FAILURE(seed([](mcsim::Ss7Board &b) { b.stacks[0] = ks7::Stack(); }));
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    ASSERT_TRUE(open());
+    ASSERT_NO_FATAL_FAILURE(type());
+    ASSERT_NO_FATAL_FAILURE(changeNode0());
+    const std::size_t lists = rig.received(krig::kMtGetIds);
+    const std::size_t writes = rig.received(krig::kMtSetCic);
+    dlg->saveSettingBntProc();
+    EXPECT_GT(rig.received(krig::kMtGetIds), lists);
+    EXPECT_EQ(rig.received(krig::kMtSetCic), writes);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.back().text.startsWith("Error: some CIC group changes were not saved!"))
+        << boxes.shown.back().text.toStdString();
+
+    ASSERT_TRUE(open());
+    ASSERT_NO_FATAL_FAILURE(type());
+    dlg->saveSettingBntProc();
+    EXPECT_EQ(rig.received(krig::kMtSetCic), writes + 1);
+    EXPECT_EQ(boxes.shown.back().text, "Info: successful !");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "families.h"
 #include "span_rig.h"
+#include "ss7held_rig.h"
 #include "ss7/ruvss7brdsignalstackcfgtabpage.h"
 #include "ss7/ruvss7brdsignalstackcicgroupaddwidget.h"
 #include "ss7/ruvss7brdsignalstackcicgroupmodifywidget.h"
@@ -517,15 +518,17 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesAndEndsAcceptedOnceTheGroupExist
         uint16_t id;
         QString clli;
         uint16_t refused;  // the request the MC refuses
-        QStringList boxes;  // each box's start
+        QString box;        // the one box's start
+        QStringList named;  // what it names besides
         uint8_t active;
     };
     const Case cases[] = {
-        {"activation refused", 401, QString(), krig::kMtActive, {"Error: active CIC group[0.401] failure ["},
-         mcsim::kSs7Deactive},
+        {"activation refused", 401, QString(), krig::kMtActive, "Error: active CIC group[0.401] failure [",
+         {"Written: set cic group [0.401]", "Failed: activate cic group [0.401] ("}, mcsim::kSs7Deactive},
         {"CLLI refused", 403, QStringLiteral("T403"), krig::kMtSetClli,
-         {"Error: set cic group[0.403] common language location identifier failure [",
-          "Info: set and active CIC group[0.403] successful !"},
+         "Error: set cic group[0.403] common language location identifier failure [",
+         {"Written: set cic group [0.403]", "activate cic group [0.403]",
+          "Failed: set cic group [0.403] common language location identifier ("},
          mcsim::kSs7Active},
     };
     for (const Case &c : cases) {
@@ -541,9 +544,11 @@ TEST_F(CicGroupAddTest, OkWritesClliAndActivatesAndEndsAcceptedOnceTheGroupExist
         rig.mc.clearScripts();
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(requests(krig::kMtSetClli, from).size(), c.clli.isEmpty() ? 0u : 1u);
-        ASSERT_EQ(boxes.shown.size(), static_cast<std::size_t>(c.boxes.size()));
-        for (int i = 0; i < c.boxes.size(); ++i)
-            EXPECT_TRUE(boxes.shown[i].text.startsWith(c.boxes[i])) << boxes.shown[i].text.toStdString();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[0].text.startsWith(c.box)) << boxes.shown[0].text.toStdString();
+        for (const QString &named : c.named)
+            EXPECT_TRUE(boxes.shown[0].text.contains(named)) << named.toStdString();
         EXPECT_EQ(mcGroup(c.id).active, c.active);
     }
 
@@ -795,6 +800,49 @@ TEST(CicGroupLanguage, ChangeKeepsValues)
     EXPECT_EQ(Field<QLineEdit>(f, Form::kStartTimeSlot)->text(), QStringLiteral("1"));
     EXPECT_EQ(Field<QLineEdit>(f, Form::kTimeSlotNumber)->text(), QStringLiteral("31"));
     EXPECT_TRUE(Items(Field<QComboBox>(f, Form::kSpan)).isEmpty());
+}
+
+// ---- Held to the page's load ------------------------------------------------------------
+
+class CicGroupHeldTest : public krig::Ss7HeldTest {
+protected:
+    CicGroupHeldTest() : Ss7HeldTest("cicgroupheld") {}
+};
+
+// A group's row and pane show what the page's load read; node 0 changes.
+// A right-click on the row shows the pane again (its reads answered 0 in
+// the window): the Modify pressed next is still held to the load and not sent. After the page's own
+// load, Modify is sent.
+TEST_F(CicGroupHeldTest, ModifyWaitsForTheLoadThatFilledTheRow)
+{
+    ASSERT_NO_FATAL_FAILURE(seed([](mcsim::Ss7Board &b) {
+        mcsim::Ss7Stack &s = b.stacks[0];
+        s.opc = 1234;
+        s.active = mcsim::kSs7Active;
+        s.modules = {{0, 1}};
+        s.cicGrps[1] = Group(0, 0, 1, 15, 1);
+    }));
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    const auto row = [&] { return stack().cicGroupSets.at(0)->cicGroups.at(0)->item; };
+    ASSERT_NO_FATAL_FAILURE(pick(row()));
+    auto *tab = page->cicGroupPane()->generalTab();
+    ASSERT_TRUE(tab->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(changeNode0());
+    const std::size_t writes = rig.received(krig::kMtSetCic);
+
+    page->treeWidget()->scrollToItem(row());
+    press(row(), Qt::RightButton);
+    page->treeWidget()->contextMenu(kSs7ItemCicGroup)->hide();
+    QTest::mouseClick(tab->modifyButton(), Qt::LeftButton);
+    EXPECT_EQ(rig.received(krig::kMtSetCic), writes);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.back().text.startsWith("Error: set CIC group[0.1] failure"))
+        << boxes.shown.back().text.toStdString();
+
+    ASSERT_TRUE(load());
+    QTest::mouseClick(tab->modifyButton(), Qt::LeftButton);
+    EXPECT_EQ(rig.received(krig::kMtSetCic), writes + 1);
+    EXPECT_EQ(boxes.shown.back().text, "Info: set CIC group[0.1] successful !");
 }
 
 }  // namespace

@@ -249,7 +249,8 @@ TEST_F(PriDropTest, ArrowOffersTheSameSpansAgain)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: [Board#0] add D-Channel(0.1.2)failure! for ["))
         << boxes.shown[0].text.toStdString();
-    EXPECT_TRUE(boxes.shown[0].text.endsWith("] !\n"));
+    // The box names the D-channel that failed, with its reason.
+    EXPECT_TRUE(boxes.shown[0].text.contains("\nFailed: [Board#0] D-Channel(0.1.2) (")) << boxes.shown[0].text.toStdString();
     EXPECT_EQ(modelSpans(), (std::vector<std::pair<int, int>>{{1, 2}}));
 }
 

@@ -258,22 +258,23 @@ TEST_F(PriTabTest, RowActionsReportEveryRowInOneBox)
     struct Case {
         const char *name;
         Slot slot;
-        QStringList lines;  // the box's text, an error line ending at its reason
+        QString head;       // the box's first line, up to its reason
+        QStringList named;  // what it names: written, failed with the reason
         std::vector<std::optional<uint8_t>> states;  // spans 0..2 afterwards (nullopt: gone)
     };
     const Case cases[] = {
         {"activate", &RuvPri_D_ChannelTableWidget::activeActionProc,
-         {"Error:[Board#0] active D-Channel(0.0.2) failure ! for [",
-          "Info:[Board#0] active D-Channel(0.0.0) success !\n"},
+         "Error:[Board#0] active D-Channel(0.0.2) failure ! for [",
+         {"Written: [Board#0] D-Channel(0.0.0)", "Failed: [Board#0] D-Channel(0.0.2) ("},
          {3, 3, std::nullopt}},
         {"deactivate", &RuvPri_D_ChannelTableWidget::deactiveActionProc,
-         {"Error:[Board#0] deactive D-Channel(0.0.2) failure ! for [",
-          "Info:[Board#0] deactive D-Channel(0.0.1) success !\n"},
+         "Error:[Board#0] deactive D-Channel(0.0.2) failure ! for [",
+         {"Written: [Board#0] D-Channel(0.0.1)", "Failed: [Board#0] D-Channel(0.0.2) ("},
          {0, 0, std::nullopt}},
         {"delete", &RuvPri_D_ChannelTableWidget::deleteActionProc,
-         {"Error:[Board#0] delete D-Channel(0.0.2) failure ! for [",
-          "Info:[Board#0] delete D-Channel(0.0.0) success !\n",
-          "Error:[Board#0] delete D-Channel(0.0.1) failure ! for status error."},
+         "Error:[Board#0] delete D-Channel(0.0.2) failure ! for [",
+         {"Written: [Board#0] D-Channel(0.0.0)", "Failed: [Board#0] D-Channel(0.0.2) (",
+          "[Board#0] D-Channel(0.0.1) (it is active now)"},
          {std::nullopt, 3, std::nullopt}},
     };
     for (const Case &c : cases) {
@@ -285,13 +286,13 @@ TEST_F(PriTabTest, RowActionsReportEveryRowInOneBox)
         (table()->*c.slot)(false);
         ASSERT_EQ(boxes.shown.size(), 2u);
         EXPECT_EQ(boxes.shown[0].text, "Warning: confirm to do this ?");
-        // A run with a failure tells it in an error box.
+        // A run with a failure tells it in an error box, every row in it.
         EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
-        QString pattern;
-        for (const QString &line : c.lines)  // an error's reason is the MC's, whatever it says
-            pattern += QRegularExpression::escape(line) + (line.endsWith('[') ? ".*?\\]" : "");
-        const QRegularExpression whole("^" + pattern + "$", QRegularExpression::DotMatchesEverythingOption);
-        EXPECT_TRUE(whole.match(boxes.shown[1].text).hasMatch()) << boxes.shown[1].text.toStdString();
+        const QString &text = boxes.shown[1].text;
+        EXPECT_TRUE(text.startsWith(c.head)) << text.toStdString();
+        for (const QString &named : c.named)
+            EXPECT_TRUE(text.contains(named)) << named.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("success")));
         for (uint8_t span = 0; span < 3; ++span) {
             const mcsim::DChannel *d = modelDch(span);
             EXPECT_EQ(d ? std::optional<uint8_t>(d->state) : std::nullopt, c.states[span]) << int(span);
@@ -314,7 +315,9 @@ TEST_F(PriTabTest, ADChannelWhoseStateWasNotReadIsNotActedOn)
         (table()->*slot)(false);
         ASSERT_EQ(boxes.shown.size(), 2u);
         EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
-        EXPECT_EQ(boxes.shown[1].text.count(errorText(-301)), 2) << boxes.shown[1].text.toStdString();
+        // Each row is named with the read's reason.
+        const QString &text = boxes.shown[1].text;
+        EXPECT_EQ(text.mid(text.indexOf(QStringLiteral("Failed: "))).count(errorText(-301)), 2) << text.toStdString();
         EXPECT_FALSE(boxes.shown[1].text.contains(QStringLiteral("success")));
     }
     EXPECT_EQ(received(mcsim::kMtActiveDch), 0u);

@@ -37,6 +37,8 @@
 #include "boards/ruvsubboardroutepathtablewidget.h"
 #include "maintenance/ruvgetnet1configthread.h"
 #include "maintenance/ruvsetnet1configdlg.h"
+#include "base/ruvnetworkchanges.h"
+#include "chassis_rig.h"
 #include "fake_node_context.h"
 #include "families.h"
 #include "mc_rig.h"
@@ -906,6 +908,84 @@ TEST_F(SignalBoardTest, WithoutANodeDialogNothingIsSelected)
     out->selectBoard(4);
     out->selectBoard(-1);
     EXPECT_EQ(out->currentItem(), out->boardItem(0));
+}
+
+// ---- Held to the second port's fill -------------------------------------------------------
+
+class SignalBoardHeldTest : public krig::GatedChassisTest {
+protected:
+    SignalBoardHeldTest() : GatedChassisTest("signalheld") {}
+
+    void SetUp() override
+    {
+        GatedChassisTest::SetUp();
+        const std::array<unsigned char, 4> types{3, 4, 6, 255};  // the demo's R-slots
+        for (int n = 0; n < 4; ++n) {
+            node0.rSlots[n].brdType = types[n];
+            node0.rSlots[n].brdStatus = types[n] == 255 ? 0 : 4;
+        }
+        node0.tSlots[0].brdType = BRD_TYPE_TRUNK;
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        GatedChassisTest::TearDown();
+    }
+
+    void setSecondPort(const char *ip)
+    {
+        ASSERT_TRUE(rig.mc.network().updateNode(0, [ip](mcsim::Node &n) {
+            mcsim::BoardSettings &s = mcsim::BoardSettingsOf(n.boardCtl, 0, mcsim::kBrdSip, 2);
+            s.net2Ip = ip;
+            s.net2Mask = "255.255.255.0";
+        }));
+    }
+    std::string secondPort()
+    {
+        return mcsim::BoardSettingsOf(rig.mc.network().node(0)->boardCtl, 0, mcsim::kBrdSip, 2).net2Ip;
+    }
+
+    krig::FakeNodeContext node0{0};
+    std::unique_ptr<RuvSignalBrdCfgDlg> dlg;
+};
+
+// The SIP board's window showed its second port; the board is replaced at
+// the MC by one with another address. The Set reads the port (answered 0)
+// before it writes: the write is still held to the form's fill and the new
+// board keeps its address. The window's Refresh shows the new address and
+// lets the Set through.
+TEST_F(SignalBoardHeldTest, TheSecondPortSetWaitsForTheFillOfItsForm)
+{
+    ASSERT_NO_FATAL_FAILURE(setSecondPort("192.0.2.62"));
+    dlg = std::make_unique<Ruv6000SignalBrdCfgDlg>(&node0);
+    dlg->selectBoard(2);
+    dlg->execute();
+    const GENERAL_PAGE_INFO &general = *dlg->generalPage()->generalPageInfo;
+    ASSERT_EQ(general.secondIpEdit->text(), "192.0.2.62");
+    QPushButton *set = dlg->generalPage()->secondIpSetButton();
+    ASSERT_TRUE(set->isEnabled());
+
+    const RuvUnit node{RuvUnit::Node, 0};
+    const quint64 seen = RuvNetworkChanges::changedAt(node);
+    control("board remove 0 R2");
+    ASSERT_TRUE(waitFor([&] { return RuvNetworkChanges::changedAt(node) > seen; }));
+    control("board add 0 R2 SIP");
+    ASSERT_NO_FATAL_FAILURE(setSecondPort("192.0.2.99"));
+    ASSERT_TRUE(waitFor([&] { return boards(0).rSlotType[2] == BRD_TYPE_SIP; }));
+    const std::size_t reads = received(mcsim::kMtGetNet2Cfg), writes = received(mcsim::kMtSetNet2Cfg);
+    set->click();
+    EXPECT_GT(received(mcsim::kMtGetNet2Cfg), reads);
+    EXPECT_EQ(received(mcsim::kMtSetNet2Cfg), writes);
+    EXPECT_EQ(secondPort(), "192.0.2.99");
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: success to setting second net interface parameters")), 0);
+
+    dlg->refreshButton()->click();
+    EXPECT_EQ(general.secondIpEdit->text(), "192.0.2.99");
+    general.secondIpEdit->setText(QStringLiteral("192.0.2.70"));
+    set->click();
+    EXPECT_EQ(received(mcsim::kMtSetNet2Cfg), writes + 1);
+    EXPECT_EQ(secondPort(), "192.0.2.70");
+    EXPECT_EQ(boxes.count(QStringLiteral("Info: success to setting second net interface parameters")), 1);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 
 #include "boards/ruvsignalboardtreewidgetitem.h"
 #include "cell_rig.h"
+#include "chassis_rig.h"
+#include "base/ruvnetworkchanges.h"
 #include "families.h"
 #include "mc_rig.h"
 #include "oameventprocessor.h"
@@ -42,6 +44,7 @@
 #include "signalling/ruvsiptrunksetconfigdlg.h"
 #include "signalling/ruvsiptrunkstatinfotabpage.h"
 #include "widgets/ruvlineeditdelegate.h"
+#include "widgets/ruvdialog.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvpixmap.h"
 
@@ -1344,6 +1347,49 @@ TEST_F(SipMcTest, AClosedOrHiddenTrunkStatisticsPageSendsNothing)
         EXPECT_TRUE(timer->isActive());
         EXPECT_TRUE(krig::waitFor([&] { return received(mcsim::kMtDevStatInfo) > quiet; }, krig::kDeadlineMs));
     }
+}
+
+// ---- Held to the page's fill ------------------------------------------------------------
+
+class SipHeldTest : public krig::GatedChassisTest {
+protected:
+    SipHeldTest() : GatedChassisTest("sipheld") {}
+};
+
+// The page's forms were filled; node 0 changes. Neither a status poll nor
+// the status read that Set makes before it writes renews what the forms
+// hold: Set sends neither record. The page's own refresh lets Set through.
+TEST_F(SipHeldTest, SetWaitsForTheFillOfTheForms)
+{
+    RuvDialog host;
+    host.setWindowTitle(QStringLiteral("SIP"));
+    auto *page = new RuvSIPBrdSIPstackTabPage(&host);
+    RuvSignalBoardTreeWidgetItem item{nullptr, {QStringLiteral("[2] SIP")}};
+    item.brdInfo.nodeNo = krig::kDemoNode;
+    item.brdInfo.brdNo = kSipBoard;
+    item.brdInfo.brdType = BRD_TYPE_SIP;
+    host.show();
+    page->updateSipStackStatusProc(&item);
+    ASSERT_TRUE(page->setButton()->isEnabled());
+
+    const RuvUnit node{RuvUnit::Node, krig::kDemoNode};
+    const quint64 seen = RuvNetworkChanges::changedAt(node);
+    control("board add 0 C9 DSP");
+    ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt(node) > seen; }));
+    const std::size_t configs = received(mcsim::kMtSipSetConfig), exts = received(mcsim::kMtSipSetConfigEx);
+    const std::size_t statusReads = received(mcsim::kMtSipGetStackStatus);
+    page->timeOutProc();
+    page->setButton()->click();
+    EXPECT_GT(received(mcsim::kMtSipGetStackStatus), statusReads + 1);  // the poll's and Set's
+    EXPECT_EQ(received(mcsim::kMtSipSetConfig), configs);
+    EXPECT_EQ(received(mcsim::kMtSipSetConfigEx), exts);
+    EXPECT_EQ(boxes.count(QStringLiteral("Info:successful setting SIP board[2]'s stack !")), 0);
+
+    page->updateSipStackStatusProc();
+    page->setButton()->click();
+    EXPECT_EQ(received(mcsim::kMtSipSetConfig), configs + 1);
+    EXPECT_EQ(received(mcsim::kMtSipSetConfigEx), exts + 1);
+    EXPECT_EQ(boxes.count(QStringLiteral("Info:successful setting SIP board[2]'s stack !")), 1);
 }
 
 }  // namespace

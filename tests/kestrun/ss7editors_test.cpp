@@ -513,6 +513,7 @@ struct AddCase {
     std::function<uint8_t(const mcsim::Ss7Board &)> activeOf;  // 255: not there
     const char *activeFailurePrefix;
     const char *setAndActive;
+    const char *entity;  // as the outcome box names it
 };
 
 uint8_t findActive(const mcsim::Ss7Board &b, std::function<const uint8_t *(const mcsim::Ss7Board &)> find)
@@ -540,7 +541,7 @@ std::vector<AddCase> AddCases()
          },
          [](QDialog *d) -> Ss7AddOptionsRow & { return static_cast<StackAdd *>(d)->options; },
          [](const mcsim::Ss7Board &b) { return findActive(b, [](auto &x) { return &x.stacks.at(2).active; }); },
-         "Error: active stack[2] failure [", "Info: set and active stack[2] successful !"},
+         "Error: active stack[2] failure [", "Info: set and active stack[2] successful !", "stack[2]"},
         {"link set", [](QWidget *h) -> QDialog * { return new LinkSetAdd(h); },
          [](QDialog *d, const QStringList &ids) {
              auto *s = static_cast<LinkSetAdd *>(d);
@@ -549,7 +550,7 @@ std::vector<AddCase> AddCases()
          },
          [](QDialog *d) -> Ss7AddOptionsRow & { return static_cast<LinkSetAdd *>(d)->options; },
          [](const mcsim::Ss7Board &b) { return findActive(b, [](auto &x) { return &x.stacks.at(0).linkSets.at(2).active; }); },
-         "Error: active LinkSet[0.2] failure [", "Info: set and active LinkSet[0.2] successful !"},
+         "Error: active LinkSet[0.2] failure [", "Info: set and active LinkSet[0.2] successful !", "link set [0.2]"},
         {"route set", [](QWidget *h) -> QDialog * { return new RouteSetAdd(h); },
          [](QDialog *d, const QStringList &ids) {
              auto *s = static_cast<RouteSetAdd *>(d);
@@ -560,7 +561,8 @@ std::vector<AddCase> AddCases()
          },
          [](QDialog *d) -> Ss7AddOptionsRow & { return static_cast<RouteSetAdd *>(d)->options; },
          [](const mcsim::Ss7Board &b) { return findActive(b, [](auto &x) { return &x.stacks.at(0).routeSets.at(2).active; }); },
-         "Error: active signal route set[0.2] failure [", "Info: add and active signal route set[0.2] successful !"},
+         "Error: active signal route set[0.2] failure [", "Info: add and active signal route set[0.2] successful !",
+         "route set [0.2]"},
         {"route", [](QWidget *h) -> QDialog * { return new RouteAdd(h); },
          [](QDialog *d, const QStringList &ids) {
              auto *s = static_cast<RouteAdd *>(d);
@@ -573,7 +575,8 @@ std::vector<AddCase> AddCases()
          [](const mcsim::Ss7Board &b) {
              return findActive(b, [](auto &x) { return &x.stacks.at(0).routeSets.at(3).routes.at(2).active; });
          },
-         "Error: active signal route[0.3.2] failure [", "Info: add and active signal route[0.3.2] successful !"},
+         "Error: active signal route[0.3.2] failure [", "Info: add and active signal route[0.3.2] successful !",
+         "route [0.3.2]"},
     };
 }
 
@@ -600,8 +603,14 @@ TEST_F(Ss7EditorsTest, AddDialogsAcceptOnlyWhenEveryCallSucceeded)
         // A refused activation leaves the entity set, inactive, and the dialog rejected.
         opt.activeCheckBox->setChecked(true);
         refuseNext(krig::kMtActive);
+        boxes.shown.clear();
         EXPECT_EQ(runDialog(*dlg, opt.okBnt), QDialog::Rejected);
+        ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(lastText(boxes).startsWith(QString::fromLatin1(c.activeFailurePrefix) + "Reason:"));
+        // The one box names the set that was written and the activation that failed.
+        const QString entity = QString::fromLatin1(c.entity);
+        EXPECT_TRUE(lastText(boxes).contains("Written: set " + entity)) << lastText(boxes).toStdString();
+        EXPECT_TRUE(lastText(boxes).contains("Failed: activate " + entity + " (")) << lastText(boxes).toStdString();
         EXPECT_EQ(c.activeOf(board()), mcsim::kSs7Deactive);
 
         // Set and activated: Accepted.

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "ss7/ruvss7brdsignalstacklinkmodifywidget.h"
 #include "ss7/ss7stackmodel.h"
 #include "span_rig.h"
+#include "ss7held_rig.h"
 #include "wire_rig.h"
 #include "probe_rig.h"
 
@@ -551,8 +553,13 @@ TEST_F(Ss7LinkTest, AddDialogActivationFailureEndsRejectedWithTheLinkOnTheBoard)
     rig.mc.script({.mt = krig::kMtActive, .times = 1, .ret = -127});
     dialog.okButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    // One box: the activation's failure, then the link set and the activation refused.
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QString("Error: active LinkSet[0.0.50] failure [%1]!").arg(errorText(-527)));
+    const QString &text = boxes.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QString("Error: active LinkSet[0.0.50] failure [%1]!\n").arg(errorText(-527))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Written: set link [0.0.50]")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString("Failed: activate link [0.0.50] (%1)").arg(errorText(-527)))) << text.toStdString();
     EXPECT_TRUE(mcLink(0, 0, 50));
 
     // Activation answered: the link becomes active.
@@ -683,6 +690,52 @@ TEST_F(Ss7LinkTest, HdlcCountersTakeNoTyping)
         QTest::keyClick(field, Qt::Key_Delete);
         EXPECT_EQ(field->text().toStdString(), read.toStdString()) << i;
     }
+}
+
+// ---- Held to the page's load ------------------------------------------------------------
+
+class Ss7LinkHeldTest : public krig::Ss7HeldTest {
+protected:
+    Ss7LinkHeldTest() : Ss7HeldTest("ss7linkheld") {}
+};
+
+// The pane of a host link shows what the page's load read; then node 0
+// changes. A Modify that borrows another link scans the boards (reads
+// answered 0) before it writes: the write is still held to the load and
+// not sent. The page's own load lets the same Modify through.
+TEST_F(Ss7LinkHeldTest, ModifyWaitsForTheLoadThatFilledThePane)
+{
+    ASSERT_NO_FATAL_FAILURE(seed([](mcsim::Ss7Board &b) {
+        auto &links = b.stacks[0].linkSets[0].links;
+        links[0].rec = Ss7Rec(0);
+        links[1].rec = Ss7Rec(1, 1);
+        links[2].rec = HostRec(2, krig::kDemoNode, krig::kDemoSs7Board, 1);
+    }));
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    const auto modify = [&] {
+        const auto &links = stack().linkSets.at(0)->links;
+        const auto host = std::find_if(links.begin(), links.end(), [](const auto &l) { return l->linkId == 2; });
+        ASSERT_NE(host, links.end());
+        pick((*host)->item);
+        auto *tab = page->linkPane()->generalTab();
+        ASSERT_TRUE(tab->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(Choose(tab->form()->ss7LinkIdCombo, "0"));
+        tab->modifyButton()->click();
+    };
+    ASSERT_NO_FATAL_FAILURE(changeNode0());
+    const std::size_t scans = rig.received(krig::kMtGetIds);
+    const std::size_t writes = rig.received(krig::kMtSetLink);
+    ASSERT_NO_FATAL_FAILURE(modify());
+    EXPECT_GT(rig.received(krig::kMtGetIds), scans);  // the in-use scan ran, answered
+    EXPECT_EQ(rig.received(krig::kMtSetLink), writes);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(boxes.shown.back().text.startsWith("Error: set link[0.0.2] failure"))
+        << boxes.shown.back().text.toStdString();
+
+    ASSERT_TRUE(load());
+    ASSERT_NO_FATAL_FAILURE(modify());
+    EXPECT_EQ(rig.received(krig::kMtSetLink), writes + 1);
+    EXPECT_EQ(boxes.shown.back().text, "Info: set link[0.0.2] successful !");
 }
 
 }  // namespace

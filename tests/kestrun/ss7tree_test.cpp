@@ -1855,6 +1855,9 @@ TEST_F(Ss7TreeTest, CircuitGroupsGoOneRequestPerSelectedItem)
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Error: block cic group[0.8] failure ["))
         << boxes.shown[0].text.toStdString();
+    // The one box names what was sent, what failed and what was left.
+    for (const char *named : {"Written: cic group [0.7]", "Failed: cic group [0.8] (", "Not tried: cic group [0.9]"})
+        EXPECT_TRUE(boxes.shown[0].text.contains(QString::fromLatin1(named))) << named;
     EXPECT_FALSE(reloadPending());
 }
 

@@ -668,12 +668,16 @@ std::string Register(Ctx &c, const Args &a)
         answer.nodeType = a.size() > 1 ? Byte(a[1], "node type") : 2;
         if (answer.nodeType == 1)
             throw Refusal("node type 1 accepts the link; refuse takes another");
+        if (a.size() > 2)
+            answer.ret = static_cast<int16_t>(Number(a[2], INT16_MIN, INT16_MAX, "result"));
     } else if (!SameName("accept", a[0]) || a.size() > 1) {
-        throw Refusal("register takes accept, or refuse with an optional node type, not " + Quoted(a[0]));
+        throw Refusal("register takes accept, or refuse with an optional node type and result, not " + Quoted(a[0]));
     }
     c.server.setRegisterAnswer(answer);
-    return answer.nodeType == 1 ? std::string("ok registrations accepted")
-                                : "ok registrations answered with node type " + std::to_string(answer.nodeType);
+    if (answer.nodeType == 1)
+        return "ok registrations accepted";
+    return "ok registrations answered with node type " + std::to_string(answer.nodeType) + " and result " +
+           std::to_string(answer.ret);
 }
 
 std::string Link(Ctx &c, const Args &a)
@@ -833,9 +837,9 @@ const std::vector<Command> &Commands()
             {"conns", "", 0, 0, "the open connections", Connections},
             {"drop", "", 0, 0, "closes every connection (the library connects again)",
              [](Ctx &c, const Args &) { return "ok " + std::to_string(DropAll(c)) + " connection(s) dropped"; }},
-            {"register", "accept|refuse [NODETYPE]", 1, 2,
+            {"register", "accept|refuse [NODETYPE [RESULT]]", 1, 3,
              "how the next registrations are answered: accept (node type 1), or refuse with a well-formed answer "
-             "of node type NODETYPE (2), as an MC refuses a console it does not serve",
+             "of node type NODETYPE (2) and result RESULT (0), as an MC refuses a console it does not serve",
              Register},
             {"link", "down|up", 1, 1, "down: drops every connection and refuses new ones; up: accepts again", Link},
             {"quit", "", 0, 0, "ends mcsim", [](Ctx &c, const Args &) {

@@ -189,44 +189,91 @@ QString RuvStopBoardManageTableWidget::rowName(const TABLE_STOP_BRD_INFO &row)
     return QStringLiteral("[%1:N=%2:B=%3]").arg(row.typeLabel->text()).arg(row.nodeNo).arg(row.brdNo);
 }
 
+QList<TABLE_STOP_BRD_INFO *> RuvStopBoardManageTableWidget::stoppable() const
+{
+    QList<TABLE_STOP_BRD_INFO *> out;
+    for (TABLE_STOP_BRD_INFO *row : selectedRecords())
+        if (row->brdStatus != kUninstall && row->brdStatus != kStopped)
+            out.append(row);
+    return out;
+}
+
+QList<TABLE_STOP_BRD_INFO *> RuvStopBoardManageTableWidget::resettable() const
+{
+    QList<TABLE_STOP_BRD_INFO *> out;
+    for (TABLE_STOP_BRD_INFO *row : selectedRecords())
+        if (nodeBoardResetComponent(row->nodeNo, row->brdType, row->brdNo) >= 0)
+            out.append(row);
+    return out;
+}
+
+QString RuvStopBoardManageTableWidget::failureText(const QList<TABLE_STOP_BRD_INFO *> &rows,
+                                                  const RuvWriteReport &report, bool stop)
+{
+    if (rows.size() == 1)
+        return stop ? tr("Error: the board %1 was not stopped!").arg(rowName(*rows.front()))
+                    : tr("Error: the board %1 was not reset!").arg(rowName(*rows.front()));
+    if (report.written().isEmpty())
+        return stop ? tr("Error: none of these %1 boards was stopped!").arg(rows.size())
+                    : tr("Error: none of these %1 boards was reset!").arg(rows.size());
+    return stop ? tr("Error: not every board was stopped!") : tr("Error: not every board was reset!");
+}
+
 void RuvStopBoardManageTableWidget::stopActionProc(bool)
 {
     // The boards as the rows took them, whatever happens while the question is open.
     const RuvWriteHold hold(reads_);
-    if (warningMsgBoxText(tr("Warning: Stop this module, all functions with it will be disabled. You must reset it "
-                             "to enable it.Do you continue ?")) != QMessageBox::Ok)
-        return;
-    // Each board on its own: a refusal stops none of the others.
+    // Uninstalled and stopped boards are left out: the question names
+    // what a stop is sent to, and with nothing to send asks nothing.
+    const QList<TABLE_STOP_BRD_INFO *> asked = stoppable();
+    if (!asked.isEmpty()) {
+        const QString question =
+            asked.size() == 1
+                ? tr("Warning: Stop the board %1, all functions with it will be disabled. You must reset it to enable "
+                     "it. Do you continue ?")
+                      .arg(rowName(*asked.front()))
+                : tr("Warning: Stop these %1 boards, all functions with them will be disabled. You must reset them "
+                     "to enable them. Do you continue ?")
+                      .arg(asked.size());
+        if (warningMsgBoxText(question) != QMessageBox::Ok)
+            return;
+    }
+    // Each board on its own: a refusal stops none of the others. A state
+    // that changed while the question was open counts.
     RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     report.setDoneText(tr("Stopped: %1"));
-    for (const TABLE_STOP_BRD_INFO *row : selectedRecords()) {
-        if (row->brdStatus == kUninstall || row->brdStatus == kStopped)
-            continue;
+    const QList<TABLE_STOP_BRD_INFO *> rows = stoppable();
+    for (const TABLE_STOP_BRD_INFO *row : rows)
         report.attempt(rowName(*row), [row] { return OAM_com_stopbrd(row->nodeNo, row->brdNo, row->brdType); });
-    }
     updateBoardStatus();
     // The states column shows a stop done; a failure is told.
     if (!report.succeeded())
-        report.tell(QString(), tr("Error: not every board was stopped!"));
+        report.tell(QString(), failureText(rows, report, true));
 }
 
 void RuvStopBoardManageTableWidget::resetActionProc(bool)
 {
     const RuvWriteHold hold(reads_);
-    if (warningMsgBoxText(tr("Warning: Reset this module, all operation with it will be reset. Do you continue ?")) !=
-        QMessageBox::Ok)
-        return;
+    const QList<TABLE_STOP_BRD_INFO *> rows = resettable();
+    if (!rows.isEmpty()) {
+        const QString question =
+            rows.size() == 1
+                ? tr("Warning: Reset the board %1, all operation with it will be reset. Do you continue ?")
+                      .arg(rowName(*rows.front()))
+                : tr("Warning: Reset these %1 boards, all operation with them will be reset. Do you continue ?")
+                      .arg(rows.size());
+        if (warningMsgBoxText(question) != QMessageBox::Ok)
+            return;
+    }
     RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     report.setDoneText(tr("Reset: %1"));
-    for (const TABLE_STOP_BRD_INFO *row : selectedRecords()) {
+    for (const TABLE_STOP_BRD_INFO *row : rows) {
         const int component = nodeBoardResetComponent(row->nodeNo, row->brdType, row->brdNo);
-        if (component < 0)
-            continue;
         report.attempt(rowName(*row), [row, component] { return resetAndRegisterComponent(row->nodeNo, component); });
     }
     updateBoardStatus();
     if (!report.succeeded())
-        report.tell(QString(), tr("Error: not every board was reset!"));
+        report.tell(QString(), failureText(rows, report, false));
 }
 
 void RuvStopBoardManageTableWidget::mouseReleaseEvent(QMouseEvent *event)

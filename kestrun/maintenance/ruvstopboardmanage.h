@@ -15,6 +15,7 @@
 
 class QAction;
 class QLabel;
+class RuvWriteReport;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -70,8 +71,15 @@ private:
     void clearRows();
     // The selected rows' records, in row order.
     QList<TABLE_STOP_BRD_INFO *> selectedRecords() const;
-    // "[type:N=node:B=board]", as the outcome names the row.
+    // "[type:N=node:B=board]", as the questions and the outcome name the row.
     static QString rowName(const TABLE_STOP_BRD_INFO &row);
+    // The selected rows a stop is sent to (neither uninstalled nor
+    // stopped) and those a reset is sent to (a component of their own).
+    QList<TABLE_STOP_BRD_INFO *> stoppable() const;
+    QList<TABLE_STOP_BRD_INFO *> resettable() const;
+    // The outcome's first line when not all of rows were done: the one
+    // board by name, else how many of them.
+    static QString failureText(const QList<TABLE_STOP_BRD_INFO *> &rows, const RuvWriteReport &report, bool stop);
 
     QMenu *contextMenu_ = nullptr;
     QAction *stopAction_ = nullptr;

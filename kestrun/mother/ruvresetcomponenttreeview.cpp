@@ -177,11 +177,17 @@ void RuvResetComponentTreeView::resetActionProc(bool)
 {
     const QList<int> chosen = selected_;
     if (chosen.isEmpty()) {
-        warningMsgBoxText(tr("Nothing to reset: no component is selected."));
+        // A fact, not a question: OK alone.
+        infoMsgBoxText(tr("Nothing to reset: no component is selected."));
         return;
     }
-    if (warningMsgBoxText(tr("Warning: Reset this module, all operation with it will be reset. Do you continue ?")) !=
-        QMessageBox::Ok)
+    const QString question =
+        chosen.size() == 1
+            ? tr("Warning: Reset the component %1, all operation with it will be reset. Do you continue ?")
+                  .arg(componentName(chosen.front()))
+            : tr("Warning: Reset these %1 components, all operation with them will be reset. Do you continue ?")
+                  .arg(chosen.size());
+    if (warningMsgBoxText(question) != QMessageBox::Ok)
         return;
     // A refusal ends the run: the components after it are not tried.
     RuvWriteReport report(RuvWriteReport::OnFailure::Stop);

@@ -955,12 +955,36 @@
         <translation>未知</translation>
     </message>
     <message>
-        <source>Warning: Stop this module, all functions with it will be disabled. You must reset it to enable it.Do you continue ?</source>
-        <translation>警告：停止此模块后，其所有功能将被禁用，必须复位才能重新启用。是否继续？</translation>
+        <source>Error: the board %1 was not stopped!</source>
+        <translation>错误：单板%1未停止！</translation>
     </message>
     <message>
-        <source>Warning: Reset this module, all operation with it will be reset. Do you continue ?</source>
-        <translation>警告：复位此模块，其所有操作都将被复位。是否继续？</translation>
+        <source>Error: the board %1 was not reset!</source>
+        <translation>错误：单板%1未复位！</translation>
+    </message>
+    <message>
+        <source>Error: none of these %1 boards was stopped!</source>
+        <translation>错误：这%1块单板均未停止！</translation>
+    </message>
+    <message>
+        <source>Error: none of these %1 boards was reset!</source>
+        <translation>错误：这%1块单板均未复位！</translation>
+    </message>
+    <message>
+        <source>Warning: Stop the board %1, all functions with it will be disabled. You must reset it to enable it. Do you continue ?</source>
+        <translation>警告：停止单板%1后，其所有功能将被禁用，必须复位才能重新启用。是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning: Stop these %1 boards, all functions with them will be disabled. You must reset them to enable them. Do you continue ?</source>
+        <translation>警告：停止这%1块单板后，其所有功能将被禁用，必须复位才能重新启用。是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning: Reset the board %1, all operation with it will be reset. Do you continue ?</source>
+        <translation>警告：复位单板%1，其所有操作都将被复位。是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning: Reset these %1 boards, all operation with them will be reset. Do you continue ?</source>
+        <translation>警告：复位这%1块单板，其所有操作都将被复位。是否继续？</translation>
     </message>
     <message>
         <source>Stopped: %1</source>

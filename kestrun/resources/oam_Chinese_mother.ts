@@ -480,8 +480,12 @@
         <translation>全部复位(&amp;A)</translation>
     </message>
     <message>
-        <source>Warning: Reset this module, all operation with it will be reset. Do you continue ?</source>
-        <translation>警告：复位此模块，与其相关的所有操作都将被复位。是否继续？</translation>
+        <source>Warning: Reset the component %1, all operation with it will be reset. Do you continue ?</source>
+        <translation>警告：复位部件%1，与其相关的所有操作都将被复位。是否继续？</translation>
+    </message>
+    <message>
+        <source>Warning: Reset these %1 components, all operation with them will be reset. Do you continue ?</source>
+        <translation>警告：复位这%1个部件，与其相关的所有操作都将被复位。是否继续？</translation>
     </message>
     <message>
         <source>Error: Reset failure [%1]!</source>

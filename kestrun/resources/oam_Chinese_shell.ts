@@ -539,6 +539,18 @@
         <translation>错误：MC [%1:%2] 未接受本控制台：它拒绝了本控制台，或未应答其注册。拒绝本控制台的MC在“MC IP 配置”点击确定或下次启动之前不会再被连接。</translation>
     </message>
     <message>
+        <source>Error: the MC [%1:%2] did not accept the console: it refused it (code %3: %4). A refusing MC is not asked again until MC IP Config&apos;s OK or the next start.</source>
+        <translation>错误：MC [%1:%2] 未接受本控制台：它拒绝了本控制台（代码 %3：%4）。拒绝本控制台的MC在“MC IP 配置”点击确定或下次启动之前不会再被连接。</translation>
+    </message>
+    <message>
+        <source>Error: the MC [%1:%2] did not accept the console: it refused it. A refusing MC is not asked again until MC IP Config&apos;s OK or the next start.</source>
+        <translation>错误：MC [%1:%2] 未接受本控制台：它拒绝了本控制台。拒绝本控制台的MC在“MC IP 配置”点击确定或下次启动之前不会再被连接。</translation>
+    </message>
+    <message>
+        <source>Error: the MC [%1:%2] did not accept the console: it did not answer its registration. The console tries again.</source>
+        <translation>错误：MC [%1:%2] 未接受本控制台：它未应答本控制台的注册。本控制台将再次尝试。</translation>
+    </message>
+    <message>
         <source>Warning: delete all %1 units (%2 RUV Nodes, %3 PRD, %4 M3GC), all the config data on them will be lost forever! Do you continue?</source>
         <translation>警告：删除全部 %1 个单元（%2 个RUV节点、%3 个PRD、%4 个M3GC），其上全部配置数据将永久丢失！是否继续？</translation>
     </message>

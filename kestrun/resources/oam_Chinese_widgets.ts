@@ -85,10 +85,6 @@
         <translation>没有要写入的内容：未发送任何内容。</translation>
     </message>
     <message>
-        <source>Nothing was written.</source>
-        <translation>未写入任何内容。</translation>
-    </message>
-    <message>
         <source>… (%1 more)</source>
         <translation>…（另有 %1 项）</translation>
     </message>

@@ -246,14 +246,21 @@ void OamEventProcessor::dispatch(int type)
     const int devType = type == EVT_GETRUVDEV_STATINFO ? devTypeOf(data, OAM_sr_getevtlen()) : -1;
     const EventRoute route = eventSignalFor(type, devType);
 
-    // The link signals carry no data and go out queued: they need no guard,
-    // and a reconnect must still see them while the GUI quiesces.
+    // The link signals carry values, not Telvord's data, and go out queued:
+    // they need no guard, and a reconnect must still see them while the GUI
+    // quiesces.
     if (route.kind == K::LinkOk) {
         emit eventProcessor_->SARNIK_MC_LINKOK();
         return;
     }
     if (route.kind == K::LinkFail) {
-        emit eventProcessor_->SARNIK_MC_LINKFAIL();
+        OAM_LINKFAIL_INFO info{};
+        int registration = kLinkRegUnknown;
+        if (data && OAM_sr_getevtlen() >= static_cast<int>(sizeof info)) {
+            std::memcpy(&info, data, sizeof info);
+            registration = info.regState;
+        }
+        emit eventProcessor_->SARNIK_MC_LINKFAIL(registration, registration == kLinkRegUnknown ? 0 : info.mcResult);
         return;
     }
     if (route.kind == K::Drop)

@@ -31,6 +31,9 @@ Q_DECLARE_METATYPE(M3GED_BRD_STATINFO)
 // calls it, so receivers that connect after instance() need nothing more.
 void registerEventMetaTypes();
 
+// A link-fail event that did not say what became of the registration.
+constexpr int kLinkRegUnknown = -1;
+
 // Carries the signals that must not make the event thread wait.
 class EventProcessor : public QObject {
     Q_OBJECT
@@ -39,7 +42,9 @@ public:
 
 signals:
     void SARNIK_MC_LINKOK();
-    void SARNIK_MC_LINKFAIL();
+    // registration: OAM_LINK_REG_* of the connection that ended, or
+    // kLinkRegUnknown; mcResult: the result the MC gave with a refusal.
+    void SARNIK_MC_LINKFAIL(int registration, int mcResult);
     // Points at OamEventProcessor::m3gConnStatusBuf. Read it in the slot: it
     // is emitted right before the blocking RUV_EVT_M3G_BRD_CONN_STATUS, so as
     // long as a blocking receiver of that signal exists on the same thread,

@@ -169,7 +169,10 @@ public slots:
     void refressActProc();
     void updateToolTipToStatusBarProc(QString text);
     void sarnik_mc_link_ok();
-    void sarnik_mc_link_failure();
+    // registration: what the link-fail event says became of the console's
+    // registration (OAM_LINK_REG_*), -1 when it says nothing; mcResult: the
+    // result the MC gave with a refusal.
+    void sarnik_mc_link_failure(int registration = -1, int mcResult = 0);
     void closeAllActProc();
     void showOrHideAlarmAInfoctionProc();
     void clearAlarmAInfoctionProc();
@@ -311,6 +314,8 @@ private:
     void showStatus(QLabel *label, KeptText &kept, const char *source, const QStringList &args = {});
     // The MC's address and port, the arguments of the texts that name it.
     QStringList mcAddress() const;
+    // The red line of a failure before the MC accepted the console.
+    QString notAcceptedText(int registration, int mcResult) const;
     // The title of this source ("OAM [%1:%2]..." with the MC's address) on
     // the main window and, with parentToo, on its task-bar parent.
     void showTitle(const char *source, bool parentToo);

@@ -115,14 +115,15 @@ void OamMainWindow::sarnik_mc_link_ok()
     showStatus(apiStateLabel, apiStateText_, QT_TR_NOOP("OAM  API  Initialize[%1, %2] Success!"), mcAddress());
 }
 
-void OamMainWindow::sarnik_mc_link_failure()
+void OamMainWindow::sarnik_mc_link_failure(int registration, int mcResult)
 {
     const unsigned generation = ++linkGeneration;
     // A link-up still waiting was for the link this failure ends.
     linkUpWaiting_ = false;
     // Telvord reports a link that never came up, an MC that refused the
-    // console or left its registration unanswered, as it reports a lost one.
-    const bool accepted = std::exchange(linkAccepted_, false);
+    // console or left its registration unanswered, with the event that
+    // reports a lost one; the event says which.
+    const bool accepted = std::exchange(linkAccepted_, false) || registration == OAM_LINK_REG_ACCEPTED;
     // The windows close first: one may ask the operator, and events run
     // meanwhile (the new link's link-up among them).
     ++linkFailing_;
@@ -134,15 +135,35 @@ void OamMainWindow::sarnik_mc_link_failure()
             showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("MC DisConnected!"));
         } else {
             showStatus(mcStateLabel, mcStateText_, QT_TR_NOOP("Not Accepted By MC!"));
-            logFailureText(tr("Error: the MC [%1:%2] did not accept the console: it refused it or left its "
-                              "registration unanswered. A refusing MC is not asked again until MC IP Config's OK or "
-                              "the next start.")
-                               .arg(mcAddress().at(0), mcAddress().at(1)));
+            logFailureText(notAcceptedText(registration, mcResult));
         }
         showStatus(apiStateLabel, apiStateText_, QT_TR_NOOP("OAM  API  UnInitialize!"));
     }
     if (--linkFailing_ == 0 && std::exchange(linkUpWaiting_, false))
         sarnik_mc_link_ok();
+}
+
+QString OamMainWindow::notAcceptedText(int registration, int mcResult) const
+{
+    const QStringList mc = mcAddress();
+    switch (registration) {
+    case OAM_LINK_REG_REFUSED:
+        if (mcResult != 0)
+            return tr("Error: the MC [%1:%2] did not accept the console: it refused it (code %3: %4). A refusing MC "
+                      "is not asked again until MC IP Config's OK or the next start.")
+                .arg(mc.at(0), mc.at(1), QString::number(mcResult), bareErrorText(mcResult));
+        return tr("Error: the MC [%1:%2] did not accept the console: it refused it. A refusing MC is not asked again "
+                  "until MC IP Config's OK or the next start.")
+            .arg(mc.at(0), mc.at(1));
+    case OAM_LINK_REG_UNANSWERED:
+        return tr("Error: the MC [%1:%2] did not accept the console: it did not answer its registration. The "
+                  "console tries again.")
+            .arg(mc.at(0), mc.at(1));
+    default:
+        return tr("Error: the MC [%1:%2] did not accept the console: it refused it or left its registration "
+                  "unanswered. A refusing MC is not asked again until MC IP Config's OK or the next start.")
+            .arg(mc.at(0), mc.at(1));
+    }
 }
 
 void OamMainWindow::UserLogin(bool isMcConnect)

@@ -80,13 +80,11 @@ RuvWriteReport::Outcome RuvWriteReport::outcome(const QString &success, const QS
 {
     if (succeeded())
         return {MsgBoxKind::Info, success};
-    if (written_.isEmpty() && failures_.isEmpty()) {
-        // Nothing was sent: no success to tell, nothing failed either.
-        return {MsgBoxKind::Warning,
-                notTried_.isEmpty() ? QCoreApplication::translate("RuvWriteReport", "Nothing to write: nothing was sent.")
-                                    : QCoreApplication::translate("RuvWriteReport", "Nothing was written.") +
-                                          QLatin1Char('\n') + summaryOf(boxItems_)};
-    }
+    // Nothing to send: no success to tell, nothing failed either; a fact
+    // the operator takes note of, not a question. Writes left untried (the
+    // MC silent) are a failure like any other.
+    if (written_.isEmpty() && failures_.isEmpty() && notTried_.isEmpty())
+        return {MsgBoxKind::Info, QCoreApplication::translate("RuvWriteReport", "Nothing to write: nothing was sent.")};
     return {MsgBoxKind::Error, failure + QLatin1Char('\n') + summaryOf(boxItems_)};
 }
 
@@ -97,10 +95,7 @@ bool RuvWriteReport::tell(const QString &success, const QString &failure) const
     switch (told.kind) {
     case MsgBoxKind::Info:
         infoMsgBoxText(told.text);
-        return true;
-    case MsgBoxKind::Warning:
-        warningMsgBoxText(told.text);
-        return false;
+        return succeeded();
     default:
         // The message log keeps every item, however many the box names.
         logFailureText(failure + QLatin1Char('\n') + summary());

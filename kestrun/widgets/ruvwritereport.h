@@ -2,7 +2,8 @@
 // by the item the window names it by, and one box at the end.
 // - Success only when at least one write was sent and every write sent was
 //   answered 0 (the MC refuses with positive codes and with -1 alike).
-// - Nothing sent and nothing failed: "nothing to write", never a success.
+// - Nothing to send (nothing failed, nothing left untried): "nothing to
+//   write" in an information box with OK alone, never a success.
 // - Otherwise one error box (and a red message-log line): the window's
 //   failure text, then what was written, what failed with its reason, and
 //   what was not tried.
@@ -63,8 +64,8 @@ public:
     // What was written, failed and not tried, a line each.
     QString summary() const { return summaryOf(0); }
     // Tells it: success (an information box with success), nothing to
-    // write, or failure (failure's text, then the summary). True for
-    // success. Both texts are finished.
+    // write (an information box), or failure (failure's text, then the
+    // summary). True for success. Both texts are finished.
     bool tell(const QString &success, const QString &failure) const;
     // What tell() would show, for a window that shows it in a view of its
     // own (a worker's progress lines): the box's kind and text. Nothing is

@@ -23,7 +23,9 @@
  *   5. Events: one thread loops on OAM_sr_waitevt and reads the current
  *      event with OAM_sr_getevttype / OAM_sr_getevtdatap, whose data stays
  *      valid until that thread's next wait. EVT_MC_LINKFAIL says the link
- *      is lost (it reconnects by itself, and EVT_MC_LINKOK follows).
+ *      is lost (it reconnects by itself, and EVT_MC_LINKOK follows), or
+ *      that the MC refused the console or left its registration
+ *      unanswered: its OAM_LINKFAIL_INFO tells which.
  *   6. OAM_Api_Uninit closes the links and wakes the waiting thread; the
  *      data of the last event is gone then.
  *
@@ -272,6 +274,19 @@ typedef struct EVT_DATA_ERROR_INFO {
     uint16_t evtType;
     uint16_t devType;
 } EVT_DATA_ERROR_INFO;
+
+/* Data of event 5 (the event data is this record itself): what the MC
+ * made of the console's registration on the connection that ended. */
+#define OAM_LINK_REG_UNANSWERED 0  /* no answer came before the connection ended */
+#define OAM_LINK_REG_ACCEPTED   1  /* accepted: a working link was lost */
+#define OAM_LINK_REG_REFUSED    2  /* refused: the link is not connected again */
+typedef struct OAM_LINKFAIL_INFO {
+    uint8_t regState;   /* OAM_LINK_REG_* */
+    uint8_t nodeType;   /* the refusing answer's NodeType; else 0 */
+    uint8_t reserved[2];
+    int32_t mcResult;   /* the result the MC gave with its refusal (0: none); else 0 */
+} OAM_LINKFAIL_INFO;
+OAM_STATIC_ASSERT(sizeof(OAM_LINKFAIL_INFO) == 8, "link-fail data is 8 bytes");
 
 /* Address of one 3G board; subno always leaves the library as 0. */
 typedef struct M3GBRD {

@@ -33,7 +33,8 @@ int OnRegisterResp(uint8_t link, const uint8_t *msg, uint32_t len)
         if (NodePollFn poll = WtResp_GetNodePoll())
             poll(link, 255, 1, OLog_FilterByte(LOG_FLT_BRDPOLL));
     } else {
-        OMcCom_SetRegState(link, LINK_REG_REFUSED);
+        // The link-fail event that follows says what the refusal said.
+        OMcCom_SetRegState(link, LINK_REG_REFUSED, resp.NodeType, resp.Resp.Ret);
         OMcCom_NoReconnect(link);
     }
     return 0;

@@ -125,9 +125,18 @@ public:
 
     bool AddressIs(const char *ip, uint16_t port);  // under the table lock
     void Wake();  // after a change the link's threads wait for (see WaitWake)
+    void SetRegState(int8_t value, uint8_t nodeType = 0, int32_t mcResult = 0)
+    {
+        m_regNodeType = nodeType;
+        m_regResult = mcResult;
+        m_cRegState = value;
+    }
 
     std::atomic<int8_t> m_cNoReconnect{0};
     std::atomic<int8_t> m_cRegState{LINK_REG_NONE};
+    // A refusal's NodeType and result, set before the state says refused.
+    std::atomic<uint8_t> m_regNodeType{0};
+    std::atomic<int32_t> m_regResult{0};
     std::atomic<int8_t> m_cState{LINK_DOWN};
     std::atomic<int8_t> m_cStop{0};
     std::atomic<uint32_t> KeepAliveCntr{0};
@@ -460,7 +469,7 @@ void CONetCom::Reset()
         CloseSocket();
         DropPendingRegister();
         SetState(LINK_DOWN);
-        m_cRegState = LINK_REG_NONE;
+        SetRegState(LINK_REG_NONE);
     }
     std::lock_guard<std::mutex> g(TableLock());
     AddrOf(this) = Address{};
@@ -767,7 +776,7 @@ int CONetCom::Connect()
     m_reg.sn = sn;
     m_reg.connId = conn->id;
     m_reg.pending = true;
-    m_cRegState = LINK_REG_NONE;
+    SetRegState(LINK_REG_NONE);
     SignalSend();
     return 0;
 }
@@ -843,7 +852,13 @@ void CONetCom::ReportLost()
     OLog_Printf(&g_OamLog, LOG_MOD_SYS | LOG_ERR | LOG_LINK(No()), "NetCom[0x%x] >>> [%s:%d] Link is lost. \r\n",
                 m_connId.load(), addr, port);
     std::printf("CHKA >>> [%s:%d] Link is lost!\n", addr, port);
-    OApi_PutLinkFail(No());
+    OAM_LINKFAIL_INFO info{};
+    info.regState = static_cast<uint8_t>(m_cRegState.load());
+    if (info.regState == LINK_REG_REFUSED) {
+        info.nodeType = m_regNodeType.load();
+        info.mcResult = m_regResult.load();
+    }
+    OApi_PutLinkFail(No(), info);
     SetState(LINK_DOWN);
 }
 
@@ -1288,12 +1303,12 @@ int OMcCom_IsLinkOk(uint8_t n)
     return l && l->m_cState == LINK_UP && l->m_cRegState == LINK_REG_ACCEPTED ? 1 : 0;
 }
 
-int OMcCom_SetRegState(uint8_t n, int8_t value)
+int OMcCom_SetRegState(uint8_t n, int8_t value, uint8_t nodeType, int32_t mcResult)
 {
     CONetCom *l = Link(n);
     if (!l)
         return -1;
-    l->m_cRegState = value;
+    l->SetRegState(value, nodeType, mcResult);
     l->Wake();  // an accepted link sends its first keep-alive at once
     if (COWtRespTab *wt = l->m_wt.load())
         wt->WakeTimer();  // and is polled by the timer from now on

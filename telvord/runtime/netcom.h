@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <telvord.h>
+
 typedef struct apr_pool_t apr_pool_t;
 class SnQueue;
 class COWtRespTab;
@@ -27,12 +29,14 @@ enum : int8_t {
     LINK_CONNECTING = 3,
 };
 
-// Registration states.
+// Registration states; the link-fail event hands them on as they are.
 enum : int8_t {
     LINK_REG_NONE = 0,
     LINK_REG_ACCEPTED = 1,
     LINK_REG_REFUSED = 2,
 };
+static_assert(LINK_REG_NONE == OAM_LINK_REG_UNANSWERED && LINK_REG_ACCEPTED == OAM_LINK_REG_ACCEPTED &&
+              LINK_REG_REFUSED == OAM_LINK_REG_REFUSED);
 
 constexpr unsigned NETCOM_LINK_COUNT = 256;        // link objects; numbers 1..255 are usable
 constexpr unsigned NETCOM_MSG_MAX = 6000;          // largest message; GetRecvMsg buffers are this big
@@ -66,7 +70,9 @@ int OMcCom_SetKeepAlivePeriod(uint8_t n, uint32_t ms);
 // started go on) or when threads of the link's previous run still run.
 int OMcCom_Start(uint8_t n);
 int OMcCom_IsLinkOk(uint8_t n);                         // 1 up and registered, else 0 (also n = 0)
-int OMcCom_SetRegState(uint8_t n, int8_t value);
+// A refusal (LINK_REG_REFUSED) keeps the answer's NodeType and result for
+// the link-fail event that reports it.
+int OMcCom_SetRegState(uint8_t n, int8_t value, uint8_t nodeType = 0, int32_t mcResult = 0);
 int OMcCom_NoReconnect(uint8_t n);
 int OMcCom_CountKeepAlive(uint8_t n);
 // Id of the link's current connection, printed in log lines as "NetCom[0x%x]".

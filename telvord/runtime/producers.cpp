@@ -89,14 +89,18 @@ void OApi_PutLinkOk(uint8_t mcNo)
     PutBare(mcNo, EVT_MC_LINKOK);
 }
 
-void OApi_PutLinkFail(uint8_t mcNo)
+void OApi_PutLinkFail(uint8_t mcNo, const OAM_LINKFAIL_INFO &info)
 {
     // Operations waiting for an answer of this link get none, and what the
     // cache knew of its nodes may be stale once it is back.
     BrdStatusTab_ClearLink(mcNo);
     OApi_EvtMgr().EndLinkOps(mcNo, OAM_ERR_LINKLOST);
     OApi_EndLinkCalls(mcNo);
-    PutBare(mcNo, EVT_MC_LINKFAIL);
+    static_assert(sizeof info <= OAM_EVT_INLINE_SIZE);
+    EVTQ_ITEM it = MakeItem(mcNo, EVT_MC_LINKFAIL);
+    std::memcpy(it.data, &info, sizeof info);
+    it.dataLen = static_cast<int32_t>(sizeof info);
+    OApi_EvtMgr().Put(it);
 }
 
 int OApi_PutSpanAlarm(uint8_t mcNo, uint8_t node, uint8_t board, uint8_t span, SPAN_ALARM_BITS bits)

@@ -14,10 +14,11 @@
 
 #include "runtime/framing.h"
 
-// Link state: 4 when the link is registered, 5 when it is lost. Link fail
-// also ends the link's long operations with -4095.
+// Link state: 4 when the link is registered, 5 when it is lost, with what
+// the MC made of the registration (OAM_LINKFAIL_INFO). Link fail also ends
+// the link's long operations with -4095.
 void OApi_PutLinkOk(uint8_t mcNo);
-void OApi_PutLinkFail(uint8_t mcNo);
+void OApi_PutLinkFail(uint8_t mcNo, const OAM_LINKFAIL_INFO &info);
 
 // Alarm indications, one call (and one event) per item.
 int OApi_PutSpanAlarm(uint8_t mcNo, uint8_t node, uint8_t board, uint8_t span, SPAN_ALARM_BITS bits);  // 7

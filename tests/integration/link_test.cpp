@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -294,6 +295,60 @@ TEST_F(LinkTest, RefusedRegistrationNeverReconnects)
     // Found as a keep-alive time-out, reported as a loss.
     EXPECT_TRUE(Logged("KeepAlive timeout. KeepAliveCntr=0"));
     EXPECT_TRUE(Logged("[127.0.0.1:" + std::to_string(mc_.port()) + "] Link is lost."));
+}
+
+// The link-fail event tells a refusal (with what the MC said) from an
+// unanswered registration and from a working link that was lost.
+TEST_F(LinkTest, LinkFailSaysWhatBecameOfTheRegistration)
+{
+    constexpr uint32_t kPeriodMs = 250;
+    const auto accepted = [] { return mcsim::RegisterAnswer{}; };
+    const auto refused = [](uint8_t nodeType, int16_t ret) {
+        mcsim::RegisterAnswer a;
+        a.nodeType = nodeType;
+        a.ret = ret;
+        return a;
+    };
+    const struct Case {
+        const char *name;
+        mcsim::RegisterAnswer answer;
+        bool silent;      // the registration gets no answer
+        bool dropWorking; // the MC closes an accepted link
+        OAM_LINKFAIL_INFO want;
+    } cases[] = {
+        {"lost after accepted", accepted(), false, true, {OAM_LINK_REG_ACCEPTED, 0, {0, 0}, 0}},
+        {"refused with a result", refused(2, -7), false, false, {OAM_LINK_REG_REFUSED, 2, {0, 0}, -7}},
+        {"refused bare", refused(5, 0), false, false, {OAM_LINK_REG_REFUSED, 5, {0, 0}, 0}},
+        {"unanswered", accepted(), true, false, {OAM_LINK_REG_UNANSWERED, 0, {0, 0}, 0}},
+    };
+    ConnId last = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mc_.setRegisterAnswer(c.answer);
+        mc_.clearScripts();
+        if (c.silent)
+            mc_.script(Silent(MT_API_REGISTER));
+        StartLink(kPeriodMs);
+        const ConnId conn = WaitConn(last);
+        last = conn;
+        if (c.dropWorking) {
+            ExpectEvent(EVT_MC_LINKOK);
+            ASSERT_TRUE(mc_.closeNow(conn));
+        }
+        const auto evt = NextEvent(kEventWait);
+        ASSERT_TRUE(evt.has_value());
+        EXPECT_EQ(evt->evtType, EVT_MC_LINKFAIL);
+        ASSERT_EQ(evt->dataLen, int32_t{sizeof(OAM_LINKFAIL_INFO)});
+        OAM_LINKFAIL_INFO got;
+        std::memcpy(&got, evt->data, sizeof got);
+        EXPECT_EQ(got.regState, c.want.regState);
+        EXPECT_EQ(got.nodeType, c.want.nodeType);
+        EXPECT_EQ(got.mcResult, c.want.mcResult);
+        StopLink();
+        // A reconnect the stop came after may have left its event.
+        while (NextEvent(0ms)) {
+        }
+    }
 }
 
 // ---- Loss and reconnection ----------------------------------------------------------

@@ -346,8 +346,9 @@ TEST_F(BoardManageTest, StopIsSentForEveryStateButUninstallAndStopped)
                                                     "0:2:M3G:User stoped", "0:0:PRI:Stoped", "0:1:SS7:Working"}));
     selectRows(dlg.boardTable(), {5, 1, 2, 3, 4});
 
-    const QString question = QStringLiteral("Warning: Stop this module, all functions with it will be disabled. "
-                                            "You must reset it to enable it.Do you continue ?");
+    // Asked of the three a stop is sent to.
+    const QString question = QStringLiteral("Warning: Stop these 3 boards, all functions with them will be disabled. "
+                                            "You must reset them to enable them. Do you continue ?");
     boxes.answer = QMessageBox::Cancel;
     dlg.boardTable()->stopActionProc();
     EXPECT_EQ(boxes.count(question), 1);
@@ -501,6 +502,85 @@ TEST_F(BoardManageTest, ARefusedStopOrResetIsToldInABoxWithItsReason)
     }
     EXPECT_FALSE(cslotBoardResetting(0, 0));
     EXPECT_TRUE(cslotBoardResetting(0, 1));
+}
+
+// The question and the outcome of a stop or a reset name the one board
+// chosen and count several: "the board ... was not stopped", "none of these
+// 3 boards", "not every board" when some were done. Nothing a stop could be
+// sent to asks nothing and says so.
+TEST_F(BoardManageTest, StopAndResetNameOneBoardAndCountSeveral)
+{
+    ASSERT_NO_FATAL_FAILURE(linkAll());
+    RuvStopBoardManage dlg;
+    dlg.load(0);
+    ASSERT_EQ(stopRows(dlg).mid(1, 3), (QStringList{"0:0:DSP:Working", "0:1:XOIP:Working", "0:2:M3G:Working"}));
+    boxes.answer = QMessageBox::Ok;
+    const auto stop = [&] { dlg.boardTable()->stopActionProc(); };
+    const auto reset = [&] { dlg.boardTable()->resetActionProc(); };
+    const QString stopOne = QStringLiteral("Warning: Stop the board [DSP:N=0:B=0], all functions with it will be "
+                                           "disabled. You must reset it to enable it. Do you continue ?");
+    const QString stopThree = QStringLiteral("Warning: Stop these 3 boards, all functions with them will be disabled. "
+                                             "You must reset them to enable them. Do you continue ?");
+    const QString resetOne =
+        QStringLiteral("Warning: Reset the board [DSP:N=0:B=0], all operation with it will be reset. Do you continue ?");
+    const QString resetThree =
+        QStringLiteral("Warning: Reset these 3 boards, all operation with them will be reset. Do you continue ?");
+    const struct {
+        const char *name;
+        uint16_t mt;
+        std::function<void()> act;
+        std::vector<int> rows;
+        int refusals;  // the MC refuses this many from the first on
+        QString question;
+        QString outcome;  // the outcome box's first line
+    // The rows that leave a board stopped or reset come last: a refused
+    // one changes nothing, and a reset is sent whatever the board's state.
+    } cases[] = {
+        {"stop one refused", mcsim::kMtStopHd, stop, {1}, 1, stopOne,
+         "Error: the board [DSP:N=0:B=0] was not stopped!"},
+        {"stop three all refused", mcsim::kMtStopHd, stop, {1, 2, 3}, 3, stopThree,
+         "Error: none of these 3 boards was stopped!"},
+        {"reset one refused", mcsim::kMtMbResetHd, reset, {1}, 1, resetOne,
+         "Error: the board [DSP:N=0:B=0] was not reset!"},
+        {"reset three all refused", mcsim::kMtMbResetHd, reset, {1, 2, 3}, 3, resetThree,
+         "Error: none of these 3 boards was reset!"},
+        {"stop three, the first refused", mcsim::kMtStopHd, stop, {1, 2, 3}, 1, stopThree,
+         "Error: not every board was stopped!"},
+        {"reset three, the first refused", mcsim::kMtMbResetHd, reset, {1, 2, 3}, 1, resetThree,
+         "Error: not every board was reset!"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+        rig.mc.script(mcsim::Script{.mt = c.mt, .times = c.refusals, .ret = 7});
+        selectRows(dlg.boardTable(), c.rows);
+        boxes.shown.clear();
+        c.act();
+        ASSERT_EQ(boxes.shown.size(), 2u);  // the question, then the outcome
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+        EXPECT_EQ(boxes.shown[0].text, c.question);
+        EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+        EXPECT_EQ(boxes.shown[1].text.section(QLatin1Char('\n'), 0, 0), c.outcome);
+    }
+
+    // Only a stopped and an uninstalled board chosen (node 1's DSP and
+    // PRI): no stop to send, no question, and the outcome a fact.
+    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    ASSERT_TRUE(rig.mc.network().setBoardStatus(1, SlotAddr{SlotGroup::C, 0}, 3));
+    ASSERT_TRUE(rig.mc.network().setBoardStatus(1, SlotAddr{SlotGroup::R, 0}, 0));
+    ASSERT_NO_FATAL_FAILURE(waitStatus(1, SlotAddr{SlotGroup::C, 0}, 3));
+    ASSERT_TRUE(krig::waitFor([&] { return boards(1).rSlotStatus[0] == 0 || boards(1).rSlotType[0] == 255; },
+                              krig::kDeadlineMs));
+    dlg.load(1);
+    ASSERT_EQ(stopRows(dlg), (QStringList{"1:0:MB:Working", "1:0:DSP:Stoped", "1:0:PRI:Uninstall"}));
+    selectRows(dlg.boardTable(), {1, 2});
+    boxes.shown.clear();
+    const size_t stops = received(mcsim::kMtStopHd);
+    stop();
+    EXPECT_EQ(received(mcsim::kMtStopHd), stops);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Nothing to write: nothing was sent."));
 }
 
 // Return in the question before a stop or a reset declines it (Cancel is

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <vector>
@@ -27,6 +28,7 @@ public:
         QString text;
         QString title;
         QString defaultButton;  // the box's default button's text
+        QStringList buttons;    // the texts of all its buttons, in the box's order
         QString focused;        // the text of the button the key went to, if any
         bool stayed = false;    // the key left the box up (the rig closed it)
     };
@@ -66,6 +68,8 @@ private:
         a.title = box->windowTitle();
         if (const QPushButton *button = box->defaultButton())
             a.defaultButton = button->text();
+        for (const QAbstractButton *button : box->buttons())
+            a.buttons << button->text();
         QWidget *target = box->focusWidget() ? box->focusWidget() : box;
         if (auto *button = qobject_cast<QAbstractButton *>(target))
             a.focused = button->text();

@@ -808,7 +808,7 @@ TEST_F(CicBatchConfigTest, TheSaveSaysSuccessOnlyWhenEveryChangedRowWasWritten)
         QString logged;             // in the message log's red line
     };
     const Case cases[] = {
-        {"nothing changed", [] {}, {}, MsgBoxKind::Warning, {"Nothing to write"}, 0, {}},
+        {"nothing changed", [] {}, {}, MsgBoxKind::Info, {"Nothing to write"}, 0, {}},
         {"two new groups answered 0", [&] { fill({{2, 0, 0}, {2, 0, 1}}, 80, "1"); }, {}, MsgBoxKind::Info,
          {"Info: successful !"}, 2, {}},
         {"the second of three refused with 7", [&] { fill({{2, 0, 2}, {2, 0, 3}, {2, 0, 4}}, 90, "1"); },

@@ -22,6 +22,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -264,7 +266,10 @@ public:
 
         EventProcessor *ep = proc_->eventProcessor();
         QObject::connect(ep, &EventProcessor::SARNIK_MC_LINKOK, &gui_, [this] { ++linkOk_; });
-        QObject::connect(ep, &EventProcessor::SARNIK_MC_LINKFAIL, &gui_, [this] { ++linkFail_; });
+        QObject::connect(ep, &EventProcessor::SARNIK_MC_LINKFAIL, &gui_, [this](int registration, int mcResult) {
+            ++linkFail_;
+            linkFails_.emplace_back(registration, mcResult);
+        });
         QObject::connect(ep, &EventProcessor::M3G_BRD_CONN_STATUS_EVENT, &gui_, [this](void *buf) {
             seen_.push_back({"M3G_BRD_CONN_STATUS_EVENT", Raw(buf, 9)});
         });
@@ -313,6 +318,7 @@ public:
     int payloadLen_ = 0;  // payload bytes the receivers copy behind the head
     int linkOk_ = 0;
     int linkFail_ = 0;
+    std::vector<std::pair<int, int>> linkFails_;  // registration and MC result of each
 };
 
 struct LiveCase {
@@ -452,7 +458,42 @@ TEST_F(EventThreadCases, PutEventsAndTheCopyBuffers)
 TEST_F(EventThreadTest, LinkFailureWhenTheMcClosesTheConnection)
 {
     ASSERT_TRUE(rig_.mc.closeNow(conn_));
-    EXPECT_TRUE(krig::waitFor([&] { return linkFail_ > 0; }));
+    ASSERT_TRUE(krig::waitFor([&] { return linkFail_ > 0; }));
+    EXPECT_EQ(linkFails_.front(), std::make_pair(int{OAM_LINK_REG_ACCEPTED}, 0));
+}
+
+// The link-fail signal hands on what the event says of the registration;
+// an event without that record says nothing.
+TEST_F(EventThreadTest, LinkFailureCarriesWhatBecameOfTheRegistration)
+{
+    const auto info = [](uint8_t state, uint8_t nodeType, int32_t result) {
+        OAM_LINKFAIL_INFO i{};
+        i.regState = state;
+        i.nodeType = nodeType;
+        i.mcResult = result;
+        return i;
+    };
+    const struct {
+        const char *name;
+        std::optional<OAM_LINKFAIL_INFO> data;
+        std::pair<int, int> want;
+    } cases[] = {
+        {"refused with a code", info(OAM_LINK_REG_REFUSED, 2, 1), {OAM_LINK_REG_REFUSED, 1}},
+        {"refused bare", info(OAM_LINK_REG_REFUSED, 2, 0), {OAM_LINK_REG_REFUSED, 0}},
+        {"unanswered", info(OAM_LINK_REG_UNANSWERED, 0, 0), {OAM_LINK_REG_UNANSWERED, 0}},
+        {"no record", std::nullopt, {kLinkRegUnknown, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        linkFails_.clear();
+        const int before = linkFail_;
+        if (c.data)
+            ASSERT_EQ(OAM_sr_putevt(EVT_MC_LINKFAIL, sizeof *c.data, &*c.data), 0);
+        else
+            ASSERT_EQ(OAM_sr_putevt(EVT_MC_LINKFAIL, 0, nullptr), 0);
+        ASSERT_TRUE(krig::waitFor([&] { return linkFail_ > before; }));
+        EXPECT_EQ(linkFails_, (std::vector<std::pair<int, int>>{c.want}));
+    }
 }
 
 // After quiesce() no receiver gets Telvord's data; the link signals still

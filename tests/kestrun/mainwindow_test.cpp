@@ -266,23 +266,59 @@ TEST_F(MainWindowTest, TitleAfterConnection)
     EXPECT_EQ(window->windowTitle(), title + QStringLiteral("(unknow)"));
 }
 
-// An MC that answers but refuses the console is not a lost link: the
-// status bar and a red message-log line naming the MC say so.
-TEST_F(MainWindowTest, ARefusingMcIsToldApartFromALostLink)
+// An MC that takes the connection but does not accept the console is not a
+// lost link: the status bar and a red message-log line naming the MC say
+// so, and the line says which it was: a refusal (with the MC's code when
+// it gave one) or a registration left unanswered.
+struct NotAcceptedCase {
+    const char *name;
+    const char *control;  // before the console connects
+    bool dropUnanswered;  // the MC closes the connection it left unanswered
+    const char *line;     // after "[address:port] did not accept the console: "
+};
+
+// The console's registration, API_REGISTER.
+constexpr uint16_t kMtRegister = 0x0120;
+
+class NotAcceptedByMc : public MainWindowTest, public ::testing::WithParamInterface<NotAcceptedCase> {};
+
+TEST_P(NotAcceptedByMc, IsToldApartFromALostLinkAndSaysWhy)
 {
+    const NotAcceptedCase &c = GetParam();
     krig::McRig rig;
-    ASSERT_EQ(rig.control("register refuse").rfind("ok", 0), 0u);
+    ASSERT_EQ(rig.control(c.control).rfind("ok", 0), 0u) << c.control;
     writeConfigFor(rig);
     window = open();
+    if (c.dropUnanswered) {
+        ASSERT_TRUE(krig::waitFor([&] { return rig.received(kMtRegister) > 0; }));
+        ASSERT_EQ(rig.control("drop").rfind("ok", 0), 0u);
+    }
     EXPECT_TRUE(krig::waitFor([&] { return window->mcStateLabel->text() == QStringLiteral("Not Accepted By MC!"); }))
         << window->mcStateLabel->text().toStdString();
     EXPECT_EQ(window->apiStateLabel->text(), QStringLiteral("OAM  API  UnInitialize!"));
     EXPECT_EQ(krig::cutTexts(window->statusBar()).join(QLatin1Char('\n')).toStdString(), "");
     const QStringList lines = window->moduleStateMsgList.filter(QStringLiteral("did not accept the console"));
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines.first().contains(QStringLiteral("[%1:%2]").arg(QString::fromLatin1(rig.host())).arg(rig.port())))
+    const QString address = QStringLiteral("[%1:%2]").arg(QString::fromLatin1(rig.host())).arg(rig.port());
+    EXPECT_TRUE(lines.first().contains(address + QStringLiteral(" did not accept the console: ") +
+                                       QString::fromUtf8(c.line) + QStringLiteral("</font>")))
         << lines.first().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, NotAcceptedByMc,
+    ::testing::Values(
+        NotAcceptedCase{"refusedWithACode", "register refuse 2 1", false,
+                        "it refused it (code 1: The server does not allow multiple client connections with the same "
+                        "type. If there is a client connected to the server, when a new client with the same type "
+                        "connected to the server, the server disconnect the original connection and accepting the "
+                        "new connection request.). A refusing MC is not asked again until MC IP Config's OK or the "
+                        "next start."},
+        NotAcceptedCase{"refusedWithoutOne", "register refuse", false,
+                        "it refused it. A refusing MC is not asked again until MC IP Config's OK or the next start."},
+        NotAcceptedCase{"leftUnanswered", "silence 120 always", true,
+                        "it did not answer its registration. The console tries again."}),
+    [](const ::testing::TestParamInfo<NotAcceptedCase> &info) { return std::string(info.param.name); });
 
 // A link lost after the MC accepted the console is only lost.
 TEST_F(MainWindowTest, ALinkLostAfterTheMcAcceptedTheConsoleIsOnlyLost)

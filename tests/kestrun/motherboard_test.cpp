@@ -627,8 +627,8 @@ TEST_F(MotherBoardTest, DeleteSaysWhatWasDeletedAndWhatFailedAndNeverSuccessWith
         {"the only one refused with -1", {1}, 0, -1, MsgBoxKind::Error,
          {"Error: some MB users were not deleted!", "Failed: delete MB user(bob) (" + errorText(-1) + ")"}, 1,
          {"alice", "bob", "carol"}},
-        {"nothing selected", {}, -1, 0, MsgBoxKind::Warning, {"Nothing to write"}, 0, {"alice", "bob", "carol"}},
-        {"a new row named as a user", {3}, -1, 0, MsgBoxKind::Warning, {"Nothing to write"}, 0,
+        {"nothing selected", {}, -1, 0, MsgBoxKind::Info, {"Nothing to write"}, 0, {"alice", "bob", "carol"}},
+        {"a new row named as a user", {3}, -1, 0, MsgBoxKind::Info, {"Nothing to write"}, 0,
          {"alice", "bob", "carol"}},
     };
     for (const Case &c : cases) {

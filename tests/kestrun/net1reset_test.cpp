@@ -328,6 +328,35 @@ TEST_F(ResetComponentTest, ResetsTheSelectionInOrderAndRegistersIt)
     ASSERT_EQ(boxes.shown.size(), 1u);
 }
 
+// The question names the one component chosen, or counts several; the
+// answer Cancel sends nothing.
+TEST_F(ResetComponentTest, TheQuestionNamesOneComponentAndCountsSeveral)
+{
+    const struct {
+        const char *name;
+        std::vector<int> rows;
+        const char *question;
+    } cases[] = {
+        {"one", {30}, "Warning: Reset the component SPAN[0.0], all operation with it will be reset. Do you continue ?"},
+        {"three", {14, 22, 30},
+         "Warning: Reset these 3 components, all operation with them will be reset. Do you continue ?"},
+        {"four, one of them resetting nothing", {0, 5, 30, 94, 1},
+         "Warning: Reset these 4 components, all operation with them will be reset. Do you continue ?"},
+    };
+    krig::BoxRecorder boxes;
+    boxes.answer = QMessageBox::Cancel;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        selectRows(c.rows);
+        boxes.shown.clear();
+        dialog->resetButton()->click();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
+        EXPECT_EQ(boxes.shown[0].text, QString::fromUtf8(c.question));
+    }
+    EXPECT_TRUE(resets().empty());
+}
+
 // The reset goes to what the selection shows, also when the keyboard moved it
 // after the last click: SPAN[0.2] clicked, Down to SPAN[0.3], Shift+Down adds
 // SPAN[0.4].
@@ -380,9 +409,10 @@ TEST_F(ResetComponentTest, ARefusalStopsTheRunAndResetAllSends255)
     EXPECT_TRUE(resetSpanInfoList().isEmpty());
 }
 
-// Nothing selected: nothing to reset, no question and no success. Three
-// selected with the second refused: one box names the first as reset, the
-// second as failed with the MC's reason, the third as not tried.
+// Nothing selected: nothing to reset, told as a fact (no question, no
+// success). Three selected with the second refused: one box names the
+// first as reset, the second as failed with the MC's reason, the third as
+// not tried.
 TEST_F(ResetComponentTest, OneBoxTellsWhatWasResetWhatFailedAndWhatWasNotTried)
 {
     krig::BoxRecorder boxes;
@@ -390,8 +420,8 @@ TEST_F(ResetComponentTest, OneBoxTellsWhatWasResetWhatFailedAndWhatWasNotTried)
     dialog->resetButton()->click();
     EXPECT_TRUE(resets().empty());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
-    EXPECT_FALSE(boxes.shown[0].text.contains(QStringLiteral("success"))) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Nothing to reset: no component is selected."));
 
     rig.mc.script(krig::refusal(mcsim::kMtMbResetHd, 7, 1));
     selectRows({14, 22, 30});

@@ -683,7 +683,7 @@ TEST_F(Schemes, NoBoxTicked)
     pri->okBntProc();
     EXPECT_EQ(requests(), Strings{"fiber-info 0"});
     EXPECT_EQ(lastBox(), QStringLiteral("Nothing to write: nothing was sent."));
-    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Warning);
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);
 
     auto priLoop = open<PriLoop>();
     set(priLoop->box(kNet, Loop::Trunk, 0), false);

@@ -858,7 +858,11 @@ public:
     // A success was told since at: an information box or a message-log line that says so.
     QStringList successSince(const Said &at) const
     {
+        // An information box that there was nothing to do tells no success.
+        static const QRegularExpression kNothing(QStringLiteral("^(Nothing to |\u6CA1\u6709\u8981)"));
         QStringList out = boxesSince(at, MsgBoxKind::Info);
+        out.erase(std::remove_if(out.begin(), out.end(), [](const QString &box) { return kNothing.match(box).hasMatch(); }),
+                  out.end());
         static const QRegularExpression kSuccess(QStringLiteral("succe|\u6210\u529F"),
                                                  QRegularExpression::CaseInsensitiveOption);
         for (const QString &line : linesSince(at, false))

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "box_rig.h"
 #include "families.h"
 #include "gate_rig.h"
 #include "mc_rig.h"
@@ -159,15 +160,27 @@ TEST_F(WriteReportTest, ABoxNamesTheFirstItemsOfALongListAndTheLogNamesAll)
     }
 }
 
-// Nothing sent is never a success: a Set with nothing to write says so in
-// a warning, not in an information box.
-TEST_F(WriteReportTest, NothingSentIsNoSuccess)
+// Nothing sent is never a success, and nothing to ask either: a Set with
+// nothing to write says so in an information box with OK alone (the real
+// box, answered with Return). Writes the MC's silence left untried are a
+// failure, told as one.
+TEST_F(WriteReportTest, NothingToWriteIsAFactToldWithOkAlone)
 {
-    RuvWriteReport report;
-    EXPECT_FALSE(report.tell(QStringLiteral("Done"), QStringLiteral("Not done")));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Warning);
-    EXPECT_FALSE(boxes.shown[0].text.contains(QStringLiteral("Done")));
+    {
+        krig::KeyInBoxes enter(Qt::Key_Return);
+        EXPECT_FALSE(RuvWriteReport().tell(QStringLiteral("Done"), QStringLiteral("Not done")));
+        ASSERT_EQ(enter.answered.size(), 1u);
+        const krig::KeyInBoxes::Answered &box = enter.answered[0];
+        EXPECT_EQ(box.text, QStringLiteral("Nothing to write: nothing was sent."));
+        EXPECT_EQ(box.title, QStringLiteral("Infomation"));
+        EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+        EXPECT_FALSE(box.stayed);
+    }
+    RuvWriteReport untried;
+    untried.notTried(QStringLiteral("span 0"));
+    const RuvWriteReport::Outcome told = untried.outcome(QStringLiteral("Done"), QStringLiteral("Not done"));
+    EXPECT_EQ(told.kind, MsgBoxKind::Error);
+    EXPECT_EQ(told.text, QStringLiteral("Not done\nNot tried: span 0"));
 }
 
 // A box after a write that is not the report's own is kept for the audit;

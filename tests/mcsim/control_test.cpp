@@ -703,13 +703,17 @@ TEST_F(McsimControlLive, LinkDownRefusesConnectsUntilLinkUp)
 }
 
 // A refusal of the console is a well-formed answer with another node type,
-// as an MC gives it; accept brings node type 1 back.
+// and the result an MC may give with it; accept brings node type 1 back.
 TEST_F(McsimControlLive, RegisterRefusesByNodeTypeAndAcceptsAgain)
 {
     const struct {
         const char *command;
         uint8_t nodeType;
-    } cases[] = {{"register refuse", 2}, {"register refuse 7", 7}, {"register accept", 1}};
+        uint8_t retHigh, retLow;
+    } cases[] = {{"register refuse", 2, 0, 0},
+                 {"register refuse 7", 7, 0, 0},
+                 {"register refuse 2 -7", 2, 0xFF, 0xF9},
+                 {"register accept", 1, 0, 0}};
     for (const auto &rc : cases) {
         SCOPED_TRACE(rc.command);
         const std::string reply = rig.run(rc.command);
@@ -719,11 +723,12 @@ TEST_F(McsimControlLive, RegisterRefusesByNodeTypeAndAcceptsAgain)
         auto r = c->read(kControlWait);
         ASSERT_EQ(r.end, RawClient::End::Frame);
         EXPECT_EQ(MtOf(r.frame), 0x8120);
-        // Header, Ret 0, then NodeType, NodeNo, NewConnection: the whole answer.
+        // Header, Ret, then NodeType, NodeNo, NewConnection: the whole answer.
         ASSERT_EQ(r.frame.size(), 17u);
-        EXPECT_EQ(Bytes(r.frame.begin() + 12, r.frame.end()), (Bytes{0x00, 0x00, rc.nodeType, 0x00, 0x01}));
+        EXPECT_EQ(Bytes(r.frame.begin() + 12, r.frame.end()),
+                  (Bytes{rc.retHigh, rc.retLow, rc.nodeType, 0x00, 0x01}));
     }
-    for (const char *bad : {"register refuse 1", "register maybe", "register accept 2"})
+    for (const char *bad : {"register refuse 1", "register maybe", "register accept 2", "register refuse 2 40000"})
         EXPECT_FALSE(IsOk(rig.run(bad))) << bad;
 }
 

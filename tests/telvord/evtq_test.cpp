@@ -542,10 +542,15 @@ TEST_F(EvtExports, EventNames)
         EXPECT_STREQ(OAM_sr_getevtname(c.type), c.name) << c.type;
 }
 
-TEST_F(EvtExports, LinkEventsCarryTheLinkAndNoData)
+// Link OK carries nothing; link fail what became of the registration.
+TEST_F(EvtExports, LinkEventsCarryTheLinkAndTheRegistrationsEnd)
 {
+    OAM_LINKFAIL_INFO refused{};
+    refused.regState = OAM_LINK_REG_REFUSED;
+    refused.nodeType = 2;
+    refused.mcResult = 1;
     OApi_PutLinkOk(3);
-    OApi_PutLinkFail(4);
+    OApi_PutLinkFail(4, refused);
     ASSERT_TRUE(Next());
     EXPECT_EQ(OAM_sr_getevttype(), EVT_MC_LINKOK);
     EXPECT_EQ(OAM_sr_getevtmcno(), 3);
@@ -553,6 +558,12 @@ TEST_F(EvtExports, LinkEventsCarryTheLinkAndNoData)
     ASSERT_TRUE(Next());
     EXPECT_EQ(OAM_sr_getevttype(), EVT_MC_LINKFAIL);
     EXPECT_EQ(OAM_sr_getevtmcno(), 4);
+    ASSERT_EQ(OAM_sr_getevtlen(), int{sizeof(OAM_LINKFAIL_INFO)});
+    OAM_LINKFAIL_INFO got;
+    std::memcpy(&got, OAM_sr_getevtdatap(), sizeof got);
+    EXPECT_EQ(got.regState, OAM_LINK_REG_REFUSED);
+    EXPECT_EQ(got.nodeType, 2);
+    EXPECT_EQ(got.mcResult, 1);
 }
 
 TEST_F(EvtExports, AlarmProducersPutHeadAndPayload)

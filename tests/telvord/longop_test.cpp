@@ -488,7 +488,7 @@ TEST(LongOpLinkFail, LinkFailEventFollowsTheEndOfItsOperations)
     ASSERT_EQ(OApi_EvtStart(nullptr), 0);
     COEvtMgr &mgr = OApi_EvtMgr();
     ASSERT_EQ(mgr.BeginBrdOp(7, 0, 0, BT_MB, BRDOP_FMT, kAsync), 0);
-    OApi_PutLinkFail(7);
+    OApi_PutLinkFail(7, OAM_LINKFAIL_INFO{});
     int types[2] = {-1, -1};
     int results[2] = {1, 1};
     for (int i = 0; i < 2 && OAM_sr_waitevt(0) == 0; ++i) {

@@ -723,7 +723,7 @@ TEST_F(FibreLowOrderTest, SetOnSpansSaysHowEachWentInOneBoxAndSendsTheLoopBackAf
     page->setButton()->click();
     EXPECT_TRUE(asked(from).empty());
     for (const auto &box : boxes.shown)
-        EXPECT_NE(box.kind, MsgBoxKind::Info) << box.text.toStdString();
+        EXPECT_FALSE(box.text.contains(QLatin1String("success"), Qt::CaseInsensitive)) << box.text.toStdString();
 }
 
 // A board stands for its paths: each is written (configuration, then

@@ -239,7 +239,7 @@ TEST_F(SpanTreeTest, NothingSentIsNothingToWriteNeverASuccess)
         (tree.*c.action)(false);
         EXPECT_EQ(received(mcsim::kMtMbActiveSpan), 0u);
         ASSERT_EQ(boxes.shown.size(), 2u);  // the confirmation, then the outcome
-        EXPECT_NE(boxes.shown[1].kind, MsgBoxKind::Info);
+        // A fact, told with OK alone, never the success text.
         EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Nothing to write: nothing was sent."));
     }
 }

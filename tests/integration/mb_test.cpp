@@ -414,9 +414,13 @@ TEST_F(MbTest, ArgumentRefusalsSendNothing)
         if (row.line)
             lines.push_back(std::string(" >>> invalid param. ") + row.line);
     }
-    // Nothing went to the MC: only the link's own messages since the mark.
+    // Nothing went to the MC: only the link's own messages since the mark,
+    // and the board-existence poll the library makes on its own once any
+    // test of the process switched its node poll on.
     for (uint16_t mt = 0x1430; mt <= 0x1445; ++mt)
-        EXPECT_EQ(Requests(mt, from), 0u) << std::hex << mt;
+        if (mt != mcsim::kMtChkBrdExist) {
+            EXPECT_EQ(Requests(mt, from), 0u) << std::hex << mt;
+        }
     const std::string log = Log();
     for (const std::string &l : lines)
         EXPECT_NE(log.find(l), std::string::npos) << l;

@@ -1,14 +1,8 @@
 #include "ruvcallresult.h"
 
-#include "ruv.h"
-#include "telvord.h"
+#include "widgets/ruvwritereport.h"
 
 bool showCallResult(int rc, const QString &failure, const QString &success)
 {
-    if (rc != 0) {
-        errorMsgBoxText(failure.arg(errorText(OAM_sr_lasterr())));
-        return false;
-    }
-    infoMsgBoxText(success);
-    return true;
+    return RuvWriteReport::tellOne(rc, failure, success);
 }

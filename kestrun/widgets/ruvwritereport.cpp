@@ -103,3 +103,16 @@ bool RuvWriteReport::tell(const QString &success, const QString &failure) const
         return false;
     }
 }
+
+bool RuvWriteReport::tellOne(int result, const QString &failure, const QString &success)
+{
+    const RuvOutcomeBox own;
+    if (result == 0) {
+        infoMsgBoxText(success);
+        return true;
+    }
+    const QString text = failure.arg(errorText(RuvMcGate::lastError()));
+    logFailureText(text);
+    errorMsgBoxText(text);
+    return false;
+}

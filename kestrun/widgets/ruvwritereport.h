@@ -76,6 +76,11 @@ public:
     };
     Outcome outcome(const QString &success, const QString &failure) const;
 
+    // One write's outcome told at once: result is its export's answer,
+    // failure a finished text whose lowest remaining placeholder takes the
+    // reason. True for success (0 alone).
+    static bool tellOne(int result, const QString &failure, const QString &success);
+
 private:
     QString summaryOf(int most) const;
 

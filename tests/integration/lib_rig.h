@@ -19,6 +19,7 @@
 #include "runtime/requestpath.h"
 #include "runtime/sysparam.h"
 
+#include "families.h"
 #include "server.h"
 #include "wait_rig.h"  // WaitUntil, Received, Sent
 
@@ -162,6 +163,14 @@ inline std::vector<uint8_t> Text(const std::string &s, size_t width)
     std::vector<uint8_t> b(width, 0);
     std::memcpy(b.data(), s.data(), std::min(s.size(), width));
     return b;
+}
+
+// The board-existence polls the library sends on its own once any test of
+// the process switched its node poll on: never a request of the call under
+// test.
+inline bool IsLibrarysOwnPoll(uint16_t mt)
+{
+    return mt == mcsim::kMtChkBrdExist || mt == mcsim::kMtChkBrdExistEx || mt == mcsim::kMtChkBrdExistAg;
 }
 
 // Every module's ordinary lines written at once, so tests can read them.

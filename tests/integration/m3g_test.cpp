@@ -341,7 +341,9 @@ TEST_F(M3gTest, RefusedArgumentsSendNothing)
         m.kind = mcsim::RecordKind::Received;
         m.from = from;
         for (const mcsim::Record &r : lib_.mc.recorder().find(m))
-            EXPECT_FALSE(r.bytes.size() >= 4 && (r.bytes[2] == 0x14 || r.bytes[2] == 0x15)) << "a request was sent";
+            EXPECT_FALSE(r.bytes.size() >= 4 && (r.bytes[2] == 0x14 || r.bytes[2] == 0x15) &&
+                         !rig::IsLibrarysOwnPoll(uint16_t(r.bytes[2] << 8 | r.bytes[3])))
+                << "a request was sent";
     }
     // Board 15 is the last one accepted.
     char gw[OAM_XOIP_GW_SIZE];

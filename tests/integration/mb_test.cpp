@@ -418,7 +418,7 @@ TEST_F(MbTest, ArgumentRefusalsSendNothing)
     // and the board-existence poll the library makes on its own once any
     // test of the process switched its node poll on.
     for (uint16_t mt = 0x1430; mt <= 0x1445; ++mt)
-        if (mt != mcsim::kMtChkBrdExist) {
+        if (!rig::IsLibrarysOwnPoll(mt)) {
             EXPECT_EQ(Requests(mt, from), 0u) << std::hex << mt;
         }
     const std::string log = Log();

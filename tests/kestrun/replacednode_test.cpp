@@ -136,6 +136,18 @@ protected:
                std::equal(mc->t.begin(), mc->t.end(), held.tSlotType) && mc->slot2 == held.slot2Type;
     }
 
+    // The MC swaps node 1's DSP board (C0), each half seen by the console.
+    void swapDsp1()
+    {
+        const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+        ASSERT_NO_FATAL_FAILURE(control("board remove 1 C0"));
+        ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[0] == 255; }));
+        ASSERT_NO_FATAL_FAILURE(control("board add 1 C0 DSP"));
+        ASSERT_TRUE(krig::waitFor([&] {
+            return boards(1).cSlotType[0] == mcsim::kBrdDsp && RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before;
+        }));
+    }
+
     // The MC removes node n; returns once the console knows it is gone.
     void removeNode(int n)
     {
@@ -724,13 +736,7 @@ TEST_F(ReplacedNodeTest, TrunkMenuWritesWaitForTheTreesOwnFill)
     openMenuOn(span);
     ASSERT_TRUE(krig::waitFor([&] { return tree->activeAction()->isEnabled(); }));
 
-    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
-    ASSERT_NO_FATAL_FAILURE(control("board remove 1 C0"));
-    ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[0] == 255; }));
-    ASSERT_NO_FATAL_FAILURE(control("board add 1 C0 DSP"));
-    ASSERT_TRUE(krig::waitFor([&] {
-        return boards(1).cSlotType[0] == mcsim::kBrdDsp && RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before;
-    }));
+    ASSERT_NO_FATAL_FAILURE(swapDsp1());
     const size_t fibre = received(mcsim::kMtOptGetBrdInfo);
     ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtOptGetBrdInfo) > fibre + 1; }));
     // Another span chosen, then this one again: their states read anew.
@@ -789,13 +795,7 @@ TEST_F(ReplacedNodeTest, TrunkAliasWaitsForTheTreesOwnFill)
     ASSERT_NO_FATAL_FAILURE(aliasOn(QStringLiteral("west")));
     ASSERT_EQ(received(mcsim::kMtMbSetSpanAlias), first + 1);
 
-    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
-    ASSERT_NO_FATAL_FAILURE(control("board remove 1 C0"));
-    ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[0] == 255; }));
-    ASSERT_NO_FATAL_FAILURE(control("board add 1 C0 DSP"));
-    ASSERT_TRUE(krig::waitFor([&] {
-        return boards(1).cSlotType[0] == mcsim::kBrdDsp && RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before;
-    }));
+    ASSERT_NO_FATAL_FAILURE(swapDsp1());
     const size_t writes = received(mcsim::kMtMbSetSpanAlias);
     size_t shown = boxes.shown.size();
     ASSERT_NO_FATAL_FAILURE(aliasOn(QStringLiteral("north")));
@@ -853,14 +853,7 @@ TEST_F(ReplacedNodeTest, FibreSetsWaitForTheirOwnPagesFill)
         SCOPED_TRACE(c.name);
         dlg->refreshButton()->click();
         ASSERT_TRUE(krig::waitFor([&] { return c.set->isEnabled(); }));
-        const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
-        ASSERT_NO_FATAL_FAILURE(control("board remove 1 C0"));
-        ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[0] == 255; }));
-        ASSERT_NO_FATAL_FAILURE(control("board add 1 C0 DSP"));
-        ASSERT_TRUE(krig::waitFor([&] {
-            return boards(1).cSlotType[0] == mcsim::kBrdDsp &&
-                   RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before;
-        }));
+        ASSERT_NO_FATAL_FAILURE(swapDsp1());
         const size_t writes = received(c.write);
         size_t shown = boxes.shown.size();
         const size_t alarms = received(mcsim::kMtOptGetHoAlarm);

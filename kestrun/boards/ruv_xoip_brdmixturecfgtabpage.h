@@ -2,7 +2,8 @@
 // asynchronously (the answer comes as an event) and written by a call that
 // waits for the MC's answer, and the two-track capability, which keeps the
 // mixing controls disabled while the board has it. A mix type that was not
-// read (refused, unanswered, unknown) shows nothing and Set stays shut.
+// read (refused, unanswered, unknown) shows nothing and Set stays shut; Set
+// is held to the read that showed the type.
 #ifndef KESTRUN_RUV_XOIP_BRDMIXTURECFGTABPAGE_H
 #define KESTRUN_RUV_XOIP_BRDMIXTURECFGTABPAGE_H
 
@@ -10,6 +11,7 @@
 
 #include "boards/ruvboard.h"
 #include "telvord.h"
+#include "widgets/ruvformreads.h"
 
 class RuvCodeCombo;
 class RuvSetGate;
@@ -56,6 +58,8 @@ private:
     QTableWidget *table_ = nullptr;
     RuvSetGate *setGate_ = nullptr;
     bool controlsOn_ = true;
+    // The mix type's read (the owner's selection or Refresh): what Set holds to.
+    RuvFormReads reads_{this};
 };
 
 #endif

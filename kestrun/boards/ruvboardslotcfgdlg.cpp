@@ -234,16 +234,15 @@ void RuvBoardSlotCfgDlg::requestNet1Config(const RUVBOARD &b)
 void RuvBoardSlotCfgDlg::readGeneralSettings(const RUVBOARD &b)
 {
     const GENERAL_PAGE_INFO &general = *generalPage_->generalPageInfo;
-    const bool sntp = RuvBoardReader::showSntp(guard_, b.nodeNo, b.brdNo, b.brdType, general.sntpServerEdit,
-                                               general.sntpIntervalEdit);
-    bool second = false;
-    {
-        RuvFormReads::Filling filling(generalPage_->secondPortReads());
-        second = RuvBoardReader::showSecondPort(guard_, b.nodeNo, b.brdNo, b.brdType, general.secondIpEdit,
-                                                general.secondNetmaskEdit);
-    }
-    if (!second)
-        generalPage_->secondPortReads().forget();
+    // Each setting's read fills its own form.
+    const bool sntp = generalPage_->sntpReads().fill([&] {
+        return RuvBoardReader::showSntp(guard_, b.nodeNo, b.brdNo, b.brdType, general.sntpServerEdit,
+                                        general.sntpIntervalEdit);
+    });
+    const bool second = generalPage_->secondPortReads().fill([&] {
+        return RuvBoardReader::showSecondPort(guard_, b.nodeNo, b.brdNo, b.brdType, general.secondIpEdit,
+                                              general.secondNetmaskEdit);
+    });
     generalPage_->setSettingsRead(sntp, second);
 }
 
@@ -281,6 +280,7 @@ void RuvBoardSlotCfgDlg::clearForEmptySlot()
          {general.sntpServerEdit, general.sntpIntervalEdit, general.secondIpEdit, general.secondNetmaskEdit})
         edit->clear();
     generalPage_->setSettingsRead(false, false);
+    generalPage_->sntpReads().forget();
     generalPage_->secondPortReads().forget();
     // Routes and statistics shown are the board's before: nothing of them acts on the slot.
     routePage_->showNoRoutes();

@@ -16,6 +16,8 @@
 #include "ruvresetboardcontext.h"
 #include "telvord.h"
 #include "widgets/ruvkeyboardmenu.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -113,6 +115,8 @@ void RuvBoardSlotTreeWidget::prepareMenu()
     const RUVBOARD *rec = pressedBoard();
     if (!rec)
         return;
+    // Stop and Reset act on the board as the menu showed it when it opened.
+    shown_ = RuvFormReads::Stamp::now();
     // What acts on a board waits until the window read its state (an empty
     // slot has none). A board that may be stopped may be upgraded.
     const bool read = rec->brdType == kNoTreeBoard || !stateRead_ || stateRead_(*rec);
@@ -140,9 +144,10 @@ const RUVBOARD *RuvBoardSlotTreeWidget::confirmed(const QAction *entry, const QS
     return pressedBoard();
 }
 
-void RuvBoardSlotTreeWidget::reportFailure(const QString &what, int board)
+bool RuvBoardSlotTreeWidget::tell(int rc, const QString &failure, const QString &success, int board) const
 {
-    reportRefusedAction(what + QStringLiteral("[%1] [%2]!").arg(board));
+    return RuvWriteReport::tellOne(rc, failure + QStringLiteral("[%1] [%2]!").arg(board),
+                                   success + QStringLiteral("[%1]").arg(board));
 }
 
 void RuvBoardSlotTreeWidget::stopBoard(bool)
@@ -153,13 +158,13 @@ void RuvBoardSlotTreeWidget::stopBoard(bool)
     if (!pressed)
         return;
     const RUVBOARD rec = *pressed;
-    if (OAM_com_stopbrd(rec.nodeNo, rec.brdNo, rec.brdType) != 0) {
-        reportFailure(tr("Error: failed to stop the board"), rec.brdNo);
-        return;
+    const RuvWriteHold hold(shown_);
+    const int rc = OAM_com_stopbrd(rec.nodeNo, rec.brdNo, rec.brdType);
+    if (rc == 0) {
+        updateFirmwareAction_->setEnabled(false);
+        stopAction_->setEnabled(false);
     }
-    updateFirmwareAction_->setEnabled(false);
-    stopAction_->setEnabled(false);
-    infoMsgBoxText(tr("Info: success stop the board") + QStringLiteral("[%1]").arg(rec.brdNo));
+    tell(rc, tr("Error: failed to stop the board"), tr("Info: success stop the board"), rec.brdNo);
 }
 
 void RuvBoardSlotTreeWidget::resetBoard(bool)
@@ -169,11 +174,10 @@ void RuvBoardSlotTreeWidget::resetBoard(bool)
     if (!pressed)
         return;
     const RUVBOARD rec = *pressed;
-    if (resetAndRegisterComponent(rec.nodeNo, rules_.resetComponent(rec)) != 0) {
-        reportFailure(QCoreApplication::translate(rules_.context, rules_.resetFailedText), rec.brdNo);
-        return;
-    }
-    infoMsgBoxText(tr("Info: success reset the board") + QStringLiteral("[%1]").arg(rec.brdNo));
+    const RuvWriteHold hold(shown_);
+    tell(resetAndRegisterComponent(rec.nodeNo, rules_.resetComponent(rec)),
+         QCoreApplication::translate(rules_.context, rules_.resetFailedText), tr("Info: success reset the board"),
+         rec.brdNo);
 }
 
 void RuvBoardSlotTreeWidget::markVirtual(unsigned char type, unsigned char flag)

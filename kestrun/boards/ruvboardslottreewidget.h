@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ruvboard.h"
+#include "widgets/ruvformreads.h"
 
 class QAction;
 class QMenu;
@@ -101,11 +102,15 @@ private:
     // After the warning box: the pressed record, if any, when entry is open
     // and the operator answered OK.
     const RUVBOARD *confirmed(const QAction *entry, const QString &warning) const;
-    // The failure of a stop or reset: error box and a red message-log line.
-    void reportFailure(const QString &what, int board);
+    // The outcome of a stop or reset: the failure (error box and a red
+    // message-log line) with the reason, or the success; true for success.
+    bool tell(int rc, const QString &failure, const QString &success, int board) const;
 
     const Rules rules_;
     std::function<bool(const RUVBOARD &)> stateRead_;
+    // What the menu showed when it last opened (before: when the tree was
+    // made): Stop and Reset hold to it.
+    RuvFormReads::Stamp shown_ = RuvFormReads::Stamp::now();
     QMenu *menu_ = nullptr;
     QMenu *virtualMenu_ = nullptr;
     QAction *updateFirmwareAction_ = nullptr;

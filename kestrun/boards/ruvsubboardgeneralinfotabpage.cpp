@@ -99,6 +99,7 @@ void RuvSubBoardGeneralInfoTabPage::settingSntpParam(bool)
     const std::optional<qint64> interval = RuvNumberEdit::value(info.sntpIntervalEdit);
     if (!interval || !sntpRead_)
         return;
+    RuvWriteHold hold(sntpReads_);
     RuvBoardSettings::setSntp({info.nodeNo, info.brdNo, info.brdType}, info.sntpServerEdit->text(),
                               static_cast<uint32_t>(*interval), tr("Error:Invalid IP address!"),
                               tr("Error: failed to setting sntp parameters [%1]!"),

@@ -2,7 +2,8 @@
 // number of the board shown (filled by the owning dialog), and the two
 // settings the tab sends itself: the SNTP server with its interval, and the
 // address of the board's second network port. Each Set stays shut while its
-// settings were not read for the board shown.
+// settings were not read for the board shown, and is held to the read that
+// showed them (never to a poll or a read elsewhere in the window).
 #ifndef KESTRUN_RUVSUBBOARDGENERALINFOTABPAGE_H
 #define KESTRUN_RUVSUBBOARDGENERALINFOTABPAGE_H
 
@@ -55,7 +56,9 @@ public:
     QPushButton *secondIpSetButton() const { return secondIpSetButton_; }
     // The "Second Port IP config" group, which owners disable on its own.
     QGroupBox *secondPortBox() const { return secondBox_; }
-    // The second port's form: its owner's read of the port fills it, its Set holds to that read.
+    // The SNTP and second port forms: their owner's read of the settings
+    // fills each, its Set holds to that read.
+    RuvFormReads &sntpReads() { return sntpReads_; }
     RuvFormReads &secondPortReads() { return secondReads_; }
 
 public slots:
@@ -86,6 +89,7 @@ private:
     bool sntpRead_ = false;
     bool secondRead_ = false;
     QPushButton *secondIpSetButton_ = nullptr;
+    RuvFormReads sntpReads_{this};
     RuvFormReads secondReads_{this};
 };
 

@@ -16,6 +16,8 @@
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 StatinfoTabPage::StatinfoTabPage(QWidget *parent) : QWidget(parent), refreshTimer_(this)
 {
@@ -90,7 +92,8 @@ OamEventProcessor *StatinfoTabPage::eventProcessor()
 void StatinfoTabPage::updateBrdInfo(int nodeNo, int brdNo, int brdType)
 {
     // Another device: nothing of the one before shows as its counters.
-    if (nodeNo != nodeNo_ || brdNo != brdNo_ || brdType != statType_) {
+    const bool another = nodeNo != nodeNo_ || brdNo != brdNo_ || brdType != statType_;
+    if (another) {
         setRead(false);
         askedByHand_ = false;
         showNoCounters();
@@ -98,6 +101,8 @@ void StatinfoTabPage::updateBrdInfo(int nodeNo, int brdNo, int brdType)
     nodeNo_ = nodeNo;
     brdNo_ = brdNo;
     statType_ = brdType;
+    if (another)
+        markDeviceShown();
 }
 
 void StatinfoTabPage::setRead(bool read)
@@ -125,6 +130,11 @@ void StatinfoTabPage::watchWindow()
 }
 
 bool StatinfoTabPage::requestStatinfo()
+{
+    return reads_.fill([this] { return askStatinfo(); });
+}
+
+bool StatinfoTabPage::askStatinfo()
 {
     if (nodeNo_ < 0 || brdNo_ < 0 || statType_ < 0)
         return false;
@@ -185,7 +195,7 @@ void StatinfoTabPage::timerByUpdateStatinfo()
     RuvMcPass pass(RuvMcGate::Kind::Periodic);
     if (pass.skipped())
         return;  // the MC is silent: the figures wait for it
-    requestStatinfo();
+    askStatinfo();
 }
 
 void StatinfoTabPage::getStatisticalInfoProc()
@@ -205,10 +215,13 @@ void StatinfoTabPage::resetStatinfo()
         emit resetStatinfoSignal();
         return;
     }
-    if (OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
-                                 static_cast<DEV_TYPE>(statType_), 0, static_cast<unsigned char>(log2FileFlag)) != 0) {
+    // Held to the device's choice or the page's own request, never to the timer's.
+    const RuvWriteHold hold(reads_);
+    const int rc = OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                                            static_cast<DEV_TYPE>(statType_), 0, static_cast<unsigned char>(log2FileFlag));
+    if (rc != 0) {
         // The MC keeps its counters: so does the page.
-        reportRefusedAction(tr("Error: reset statistics failure [%1]!"));
+        RuvWriteReport::tellOne(rc, tr("Error: reset statistics failure [%1]!"), QString());
         return;
     }
     generalView_->resetGeneralStatInfo();
@@ -221,7 +234,7 @@ void StatinfoTabPage::settingRefreshInterval()
     const int typed = intervalEdit_->text().toInt(&ok, 10);
     refreshInterval_ = ok ? typed : 0;
     manualRefreshButton_->setEnabled(refreshInterval_ < 1);
-    restartRefreshTimer();
+    runTimer();
 }
 
 void StatinfoTabPage::stopRefreshTimer()
@@ -231,6 +244,20 @@ void StatinfoTabPage::stopRefreshTimer()
 }
 
 void StatinfoTabPage::restartRefreshTimer()
+{
+    // The window shows the page (opened, or the device chosen): the device as it stands now.
+    markDeviceShown();
+    runTimer();
+}
+
+void StatinfoTabPage::markDeviceShown()
+{
+    reads_.forget();
+    if (nodeNo_ >= 0)
+        reads_.markRead({RuvUnit::Node, nodeNo_});
+}
+
+void StatinfoTabPage::runTimer()
 {
     refreshTimer_.stop();
     if (refreshInterval_ > 0)

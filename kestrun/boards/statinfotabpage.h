@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvshowntimer.h"
 #include "statinforows.h"
 #include "telvord.h"
@@ -41,11 +42,14 @@ public:
 
     // Sends one statistics request when node, board and type are all 0 or
     // more; the answer arrives later as event 12. False when the request
-    // could not be sent (the page then shows no counters).
+    // could not be sent (the page then shows no counters). The page's own
+    // request (its window's Refresh, Manually Refresh): Reset is held to it
+    // or to the device's choice, never to the timer's requests.
     bool requestStatinfo();
     void stopRefreshTimer();
     // Stops the timer, then runs it every refresh interval (clamped to
-    // kMaxRefreshIntervalSec) when the interval is above 0.
+    // kMaxRefreshIntervalSec) when the interval is above 0. The window shows
+    // the page: Reset is held to the device as it stands now.
     void restartRefreshTimer();
 
     // The counters in "Private Info" (null where the row has none).
@@ -100,6 +104,10 @@ protected:
 
 private:
     void retranslateUi();
+    bool askStatinfo();
+    // The device the page points at, as the window shows it now: what Reset is held to.
+    void markDeviceShown();
+    void runTimer();
     void setRead(bool read);
     void watchWindow();
     // The device's counters could not be read: none shows; told in a box
@@ -108,6 +116,7 @@ private:
 
     OamEventProcessor *events_ = nullptr;
     bool read_ = false;  // the device's counters were shown since it was chosen
+    RuvFormReads reads_{this};
     bool askedByHand_ = false;  // a "Manually Refresh" waits for its answer
     QPointer<QWidget> watchedWindow_;
 

@@ -21,6 +21,7 @@
 #include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -238,7 +239,10 @@ void RuvFiberBrdMappingConfigureWidget::refreshBntProc(bool)
     std::memset(&map, 0, sizeof map);
     // A failed read shows nothing (the table may hold another node's map)
     // and shuts Set until a read or a preset fills the table.
-    filled_ = OAM_opt_getfibermapconfig(nodeNo, kReadDirection, &map, static_cast<unsigned char>(log2FileFlag)) == 0;
+    // The editor's fill: Set and Clear are held to it (or to a preset).
+    filled_ = reads_.fill([&] {
+        return OAM_opt_getfibermapconfig(nodeNo, kReadDirection, &map, static_cast<unsigned char>(log2FileFlag)) == 0;
+    });
     setGate_->update();
     if (!filled_) {
         mappingTable_->clearRows();
@@ -266,6 +270,7 @@ void RuvFiberBrdMappingConfigureWidget::setBntProc(bool)
                              "this ?")) != QMessageBox::Ok)
         return;
     FIBER_MAP_CONFIG map = mappingTable_->mapConfig();
+    const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setfibermapconfig(nodeNo, &map);
     showCallResult(rc, tr("Error: set fiber map config failure [%1]!"), tr("Info: set fiber map success !"));
 }
@@ -277,6 +282,7 @@ void RuvFiberBrdMappingConfigureWidget::clearBntProc(bool)
         return;
     FIBER_MAP_CONFIG map;
     std::memset(&map, 0, sizeof map);
+    const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setfibermapconfig(nodeNo, &map);
     showCallResult(rc, tr("Error: clear fiber map config failure [%1]!"), tr("Info: clear fiber map success !"));
     // Emptied once the MC cleared its map; refused, the table stays as the
@@ -288,6 +294,8 @@ void RuvFiberBrdMappingConfigureWidget::clearBntProc(bool)
 // Fills the table only; Set writes it.
 void RuvFiberBrdMappingConfigureWidget::applyPreset(int preset)
 {
+    // A preset carries nothing read: the node it goes to is the node as it stands now.
+    reads_.markRead({RuvUnit::Node, nodeNo});
     mappingTable_->clearRows();
     const QVector<MapRow> rows = presetRows(preset);
     for (int r = 0; r < rows.size(); ++r)

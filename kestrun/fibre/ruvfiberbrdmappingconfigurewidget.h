@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvformreads.h"
 
 class QEvent;
 class QGroupBox;
@@ -79,6 +80,8 @@ private:
     // The table holds the node's map as read, or a preset.
     bool filled_ = false;
     RuvSetGate *setGate_ = nullptr;
+    // The map's read (opening or Refresh): what Set and Clear are held to.
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -20,6 +20,7 @@
 #include "ruvfiberbrdmappingconfigurewidget.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -255,6 +256,8 @@ void RuvFiberBrdViewPage::updateInterfaceBrdViewTabInfo()
         return;
     nodeNo_ = dialog_->nodeNo();
     const auto log = static_cast<unsigned char>(log2FileFlag);
+    // The window's load or Refresh: what each group's Set is held to.
+    RuvFormReads::Filling filling(reads_);
 
     FIBER_BRD_INFO info;
     std::memset(&info, 0, sizeof info);
@@ -296,6 +299,7 @@ void RuvFiberBrdViewPage::forgetSettings()
         box->selectCode(-1);
     for (int g = 0; g < kGroups; ++g)
         setRead(static_cast<Group>(g), false);
+    reads_.forget();
 }
 
 // ---- settings ------------------------------------------------------------------------------
@@ -304,6 +308,7 @@ void RuvFiberBrdViewPage::fiberInformationSetBntProc(bool)
 {
     if (!gates_[FiberGroup]->open())
         return;
+    const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setfibertype(nodeNo_, byteOf(c_.fiberType, 0), byteOf(c_.clockSource, 0));
     showCallResult(rc, tr("Error: set fiber type failure [%1] !"), tr("Info: set fiber type success !"));
 }
@@ -321,6 +326,7 @@ void RuvFiberBrdViewPage::lowPathConfigSetBntProc(bool)
 {
     if (!gates_[LowPathGroup]->open())
         return;
+    const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setlowpathmode(nodeNo_, byteOf(c_.lowPathMode, 255));
     showCallResult(rc, tr("Error: set fiber interface board view failure [%1] !"),
                    tr("Info: set fiber interface board view success !"));
@@ -335,6 +341,7 @@ void RuvFiberBrdViewPage::fiberTransportConfigSetBntProc(bool)
     transport.in = byteOf(c_.inputMode, 0);
     transport.out = byteOf(c_.outputMode, 0);
     transport.loop = byteOf(c_.loopbackMode, 0);
+    const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setfibertransportconfig(nodeNo_, &transport);
     showCallResult(rc, tr("Error: set fiber interface board view failure [%1] !"),
                    tr("Info: set fiber interface board view success !"));
@@ -347,6 +354,7 @@ void RuvFiberBrdViewPage::mixSetBntProc(bool)
     MIX_PARAM mix;
     std::memset(&mix, 255, sizeof mix);
     mix.MixType = byteOf(c_.mix, 255);
+    const RuvWriteHold hold(reads_);
     const int rc = OAM_com_setmixparm(nodeNo_, kMixBoard, kMixBoardType, &mix, 0, 0);
     showCallResult(rc, tr("Error: set fiber mixture failure [%1] !"), tr("Info: set fiber mixture success !"));
 }

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+#include "widgets/ruvformreads.h"
+
 class QEvent;
 class QGroupBox;
 class QLabel;
@@ -97,6 +99,8 @@ private:
     void setRead(Group group, bool read);
     RuvSetGate *gates_[kGroups] = {};
     bool read_[kGroups] = {};
+    // The page's load or Refresh: what every Set of it is held to.
+    RuvFormReads reads_{this};
 
     QGroupBox *boardGroup_ = nullptr;
     QGroupBox *fiberGroup_ = nullptr;

@@ -14,6 +14,7 @@
 #include "ruvfiberbrdvirtualtrunktreewidgetitem.h"
 #include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvmcgate.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -99,6 +100,7 @@ void RuvFiberBrdVirtualTrunkTreeWidget::changeSelectedSpans(bool activate)
     // The first refusal stops the run; the box names what took the change,
     // the refusal and the spans left.
     const QList<QTreeWidgetItem *> selected = selectedItems();
+    const RuvWriteHold hold(reads_);
     RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
     QString failure;
     for (QTreeWidgetItem *entry : selected) {

@@ -9,6 +9,8 @@
 
 #include <QTreeWidget>
 
+#include "widgets/ruvformreads.h"
+
 class QAction;
 class QEvent;
 class QMenu;
@@ -27,6 +29,10 @@ public:
     QMenu *contextMenu() const { return contextMenu_; }
     QAction *activateAction() const { return activateAction_; }
     QAction *deactivateAction() const { return deactivateAction_; }
+
+    // When the paths the selection shows were read (their page's presses):
+    // the menu's writes and the page's Set are held to it.
+    RuvFormReads &reads() { return reads_; }
 
     // Announces the span through spanStatusChang.
     void setSpanStatus(uchar nodeno, uchar brdno, uchar spanno, uchar FiberNo, uint LoPath);
@@ -52,6 +58,7 @@ private:
     QMenu *contextMenu_ = nullptr;
     QAction *activateAction_ = nullptr;
     QAction *deactivateAction_ = nullptr;
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -26,6 +26,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -307,8 +308,11 @@ void RuvFiberLineHighOrderPage::updateLineMultiplexAndHighOrderMultiplexConfigIn
     OPT_HO_CONFIG config;
     std::memset(&config, 0, sizeof config);
     uint8_t loopback = 0;
-    if (OAM_opt_gethighorderconfig(nodeNo_, fiberNo, &config, log) != 0 ||
-        OAM_opt_gethighorderloopback(nodeNo_, fiberNo, &loopback, log) != 0) {
+    // The page's fill (the window's load or Refresh; the alarm poll is not).
+    if (!reads_.fill([&] {
+            return OAM_opt_gethighorderconfig(nodeNo_, fiberNo, &config, log) == 0 &&
+                   OAM_opt_gethighorderloopback(nodeNo_, fiberNo, &loopback, log) == 0;
+        })) {
         clearForms();
         return;
     }
@@ -340,6 +344,7 @@ void RuvFiberLineHighOrderPage::forgetSettings()
     forgotten_ = true;
     defaultButton_->setEnabled(false);
     clearForms();
+    reads_.forget();
 }
 
 void RuvFiberLineHighOrderPage::updateAboutTheAlarmInformationTabPageInfo()
@@ -404,6 +409,7 @@ void RuvFiberLineHighOrderPage::setBntProc(bool)
 
     // The loop-back goes only after the configuration was taken; the box
     // names what the MC took and what it refused.
+    const RuvWriteHold hold(reads_);
     RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
     report.attempt(tr("configuration"), [&] { return OAM_opt_sethighorderconfig(nodeNo_, fiberNo, config); });
     report.attempt(tr("loop-back"), [&] { return OAM_opt_sethighorderloopback(nodeNo_, fiberNo, loopback); });

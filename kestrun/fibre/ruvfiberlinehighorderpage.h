@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "ruvfiberpages.h"
+#include "widgets/ruvformreads.h"
 
 class QEvent;
 class QFrame;
@@ -101,6 +102,8 @@ private:
     // The board could not be read since the last read of the page that
     // worked: Default stays shut too.
     bool forgotten_ = false;
+    // The read that filled the forms: what Set is held to.
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -30,6 +30,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -360,6 +361,7 @@ void RuvFiberLowOrderMappingPage::forgetSettings()
     forgotten_ = true;
     defaultButton_->setEnabled(false);
     shownEntries_.clear();
+    tree_->reads().forget();
     readEntry_ = nullptr;
     tree_->clearSelection();
     clearGeneral(generalPage_->controls());
@@ -441,9 +443,19 @@ void RuvFiberLowOrderMappingPage::pressedTreeWidgetItemProc(const RuvFiberBrdVir
     entry->nodeno = nodeNo_;
     entry->FiberNo = fiberNo;
     rowPath_ = entry->LoPath;
+    // Entries read before the node changed are not what it holds now: they
+    // leave what Set writes, so this read renews no older one.
+    if (!tree_->reads().changedSinceRead().isEmpty())
+        shownEntries_.clear();
+    bool read = false;
+    {
+        // The path's read fills what the selection shows.
+        RuvFormReads::Filling filling(tree_->reads());
+        read = readPath(entry->LoPath);
+    }
     // An entry whose read failed never joins what Set writes, whatever is
     // read into the form after it.
-    if (readPath(entry->LoPath)) {
+    if (read) {
         shownEntries_.insert(entry);
         forgotten_ = false;
         defaultButton_->setEnabled(true);
@@ -555,6 +567,7 @@ void RuvFiberLowOrderMappingPage::setBntProc(bool)
         return;
     // Every path of the selection is tried, whatever the others did (after
     // a time-out the rest is not asked); one box names each path's outcome.
+    const RuvWriteHold hold(tree_->reads());
     RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     for (QTreeWidgetItem *selectedItem : tree_->selectedItems()) {
         const TrunkItem *item = dynamic_cast<TrunkItem *>(selectedItem);

@@ -177,7 +177,9 @@ void RuvMotherBrdCfgDlg::refresh(bool fill)
     route.nodeNo = node;
     route.brdNo = 0;
     route.brdType = 0;
-    RuvBoardReader::showRoutes(guard_, node, 0, 0, *routeTab_);
+    // The timer's read shows the routes; only the window's load fills what Add and Delete hold to.
+    RuvBoardReader::showRoutes(guard_, node, 0, 0, *routeTab_, RuvBoardReader::OnCountFailure::ReadRoutes,
+                               fill ? RuvBoardReader::Reading::Fill : RuvBoardReader::Reading::Again);
 
     uint8_t rcspt[OAM_MB_RCSPT_SIZE];
     std::memset(rcspt, 255, sizeof rcspt);

@@ -28,6 +28,7 @@
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -272,6 +273,7 @@ void RuvPri_D_ChannelTableWidget::forgetBoard()
     board_ = RUVBOARD{};
     board_.nodeNo = board_.brdNo = 0xff;
     setBoardRead(false);
+    reads_.forget();
     emit selectionTaken();
 }
 
@@ -279,6 +281,14 @@ void RuvPri_D_ChannelTableWidget::refreshD_ChannelTable(const RUVBOARD *board)
 {
     if (!board)
         return;
+    reads_.fill([&] {
+        readList(board);
+        return boardRead_;
+    });
+}
+
+void RuvPri_D_ChannelTableWidget::readList(const RUVBOARD *board)
+{
     // Ids are the board's own: another board's rows are other D-channels.
     const bool otherBoard = board->nodeNo != board_.nodeNo || board->brdNo != board_.brdNo;
     if (otherBoard) {
@@ -462,6 +472,8 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
 {
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
+    // Held to the list's fill: a row's read or the read after a write renews nothing.
+    RuvWriteHold hold(reads_);
     // Each row is tried, whatever the rows before did; one box tells the run.
     RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     QString successes;
@@ -518,7 +530,7 @@ void RuvPri_D_ChannelTableWidget::runRowAction(const RowActionTexts &texts)
     // Rows already in the state asked for send nothing and tell nothing.
     if (report.anySent() || !report.failures().isEmpty())
         report.tell(successes, firstFailure);
-    refreshD_ChannelTable(&board_);
+    readList(&board_);
 }
 
 void RuvPri_D_ChannelTableWidget::activeActionProc(bool)
@@ -548,6 +560,7 @@ void RuvPri_D_ChannelTableWidget::defaultActionProc(bool)
     if (warningMsgBoxText(tr("Warning: confirm to do this ?")) != QMessageBox::Ok)
         return;
     unsigned char lastBoard = board_.brdNo;
+    RuvWriteHold hold(reads_);
     // The first failure stops the run; the box names what was reset before it.
     RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
     QString stoppedBy;
@@ -744,6 +757,8 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
     clearAddedMarks();
     // Each span is tried, whatever the spans before did. The table shows
     // what was added; a failure is told in one box with what was written.
+    // The D-channels go to the board whose list was read: held to that read.
+    RuvWriteHold hold(reads_);
     RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
     QString errors;
     for (const DroppedSpan &d : droppedSpans())
@@ -752,7 +767,7 @@ void RuvPri_D_ChannelTableWidget::myDropEvent()
     if (!report.succeeded() && (report.anySent() || !report.failures().isEmpty()))
         report.tell(QString(), errors.trimmed());
     clearAddedMarks();
-    refreshD_ChannelTable(&board_);
+    readList(&board_);
 }
 
 QString RuvPri_D_ChannelTableWidget::addD_Channel(const DCH_PARAM &param, const DroppedSpan &span,

@@ -15,6 +15,7 @@
 
 #include "boards/ruvboard.h"
 #include "dchparamfields.h"
+#include "widgets/ruvformreads.h"
 
 class QAction;
 class QMenu;
@@ -54,8 +55,11 @@ public:
     explicit RuvPri_D_ChannelTableWidget(QWidget *parent);
     ~RuvPri_D_ChannelTableWidget() override;
 
-    // Loads the D-channels of the PRI board; null does nothing.
+    // Loads the D-channels of the PRI board; null does nothing. The list's
+    // fill: the table's writes and the tab's Save are held to it.
     void refreshD_ChannelTable(const RUVBOARD *board);
+    // When the list on show was read.
+    const RuvFormReads &formReads() const { return reads_; }
     // No board: no rows, nothing selected, the menu shut.
     void forgetBoard();
 
@@ -148,12 +152,15 @@ private:
     void clearAddedMarks();
     // Takes every row, the selection and the pressed record away.
     void emptyTable();
+    // The list read again (after a write), renewing nothing the writes hold to.
+    void readList(const RUVBOARD *board);
     void setBoardRead(bool read);
     // Tells that the list of board_ could not be read, with reason.
     void tellListUnread(const QString &reason);
 
     RUVBOARD board_;
     bool boardRead_ = false;
+    RuvFormReads reads_{this};
     QString unreadText_;     // the last failure of the list's read, told after the action
     bool unreadPending_ = false;  // its telling waits for the action to end
     BRD_VALUE pribrd_{};

@@ -23,6 +23,7 @@
 #include "widgets/ruvpixmap.h"
 #include "widgets/ruvplacedroom.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 #include "widgets/ruvviewwidth.h"
 
@@ -260,6 +261,8 @@ void RuvSignalBrdPriDChannelCfgTabPage::saveSpan_D_Channel_CfgInfo(bool)
         return;
     }
     const DCH_PARAM chosen = fields_.values();
+    // Held to the list's fill: the row's read on its click renews nothing.
+    RuvWriteHold hold(table_->formReads());
     // The first failure stops the run; the box names what was written before it.
     RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
     QString stoppedBy;

@@ -20,6 +20,7 @@
 #include "widgets/ruvlineeditdelegate.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -151,9 +152,14 @@ void RuvSipTrunkSetConfigDlg::loadSipTrunkConfig(int nodeNo, int brdNo, int brdT
     // A read of before (another board's, or one unanswered) is no longer
     // waited for: the table shows this one's.
     answers_->giveUp(EVT_COM_GETTRUNKGRP_CFG);
-    const int sent = OAM_com_gettrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
-                                         static_cast<unsigned char>(brdType_), &record_, 0x8000, 0,
-                                         static_cast<unsigned char>(log2FileFlag));
+    // The list's fill, counted when sent: a failed answer takes it back.
+    int sent = 0;
+    reads_.fill([&] {
+        sent = OAM_com_gettrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                                   static_cast<unsigned char>(brdType_), &record_, 0x8000, 0,
+                                   static_cast<unsigned char>(log2FileFlag));
+        return sent == 0;
+    });
     if (sent != 0) {
         errorMsgBoxText(failureText(QT_TR_NOOP("Error:Get sip[%1.%2] trunk config failed!"), OAM_sr_lasterr()));
         setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
@@ -217,6 +223,7 @@ void RuvSipTrunkSetConfigDlg::getSipTrunkEventProc(const OAM_EVT_DATA *evtData)
     const auto *grp = static_cast<const SIP_TRUNK_GRP *>(evtData->payload);
     if (evtData->result != 0 || !grp) {
         forgetRows();
+        reads_.forget();
         setWindowTitle(boardText(QT_TR_NOOP("Set Sip[%1.%2] Turnk Config")));
         show();
         // The event thread waits for this slot: the box comes after it returns.
@@ -272,6 +279,8 @@ void RuvSipTrunkSetConfigDlg::setButtonProc()
         ++next.nNum;
     }
     record_ = next;
+    // Held to the list's read: a board changed since is not written.
+    const RuvWriteHold hold(reads_);
     const int sent = OAM_com_settrunkgrp(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
                                          static_cast<unsigned char>(brdType_), &record_, 0x8000, 0);
     if (sent != 0) {

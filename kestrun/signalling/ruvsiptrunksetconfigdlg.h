@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "telvord.h"
+#include "widgets/ruvformreads.h"
 
 class QPushButton;
 class QTableWidget;
@@ -89,6 +90,8 @@ private:
     SIP_TRUNK_GRP record_{};
     bool shown_ = false;
     bool read_ = false;
+    // The list's read: what Set is held to.
+    RuvFormReads reads_{this};
     // The operator's cell edits, counted; as many as at the last read or
     // successful Set, and at the last Set sent.
     quint64 edits_ = 0;

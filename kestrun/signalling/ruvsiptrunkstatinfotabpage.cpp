@@ -18,6 +18,8 @@
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -97,7 +99,11 @@ RuvSipTrunkStatinfoTabpage::RuvSipTrunkStatinfoTabpage(QWidget *parent) : QWidge
     resetButton_->setEnabled(false);
     RuvNumberEdit::limit(intervalEdit_, 0, kMaxRefreshIntervalSec);
     RuvNumberEdit::requireComplete(new RuvSetGate(setButton_, {}, this), {intervalEdit_});
-    connect(manualRefreshButton_, &QPushButton::clicked, this, &RuvSipTrunkStatinfoTabpage::updateStatinfo);
+    connect(manualRefreshButton_, &QPushButton::clicked, this, [this] {
+        // The page's own read: what Reset is held to (the timer's never is).
+        RuvFormReads::Filling filling(reads_);
+        updateStatinfo();
+    });
     connect(events_, &OamEventProcessor::RUV_EVT_GETDEVSTATINFO_SIP_TRUNK, this,
             &RuvSipTrunkStatinfoTabpage::updateSipTrunkStatinfo, Qt::BlockingQueuedConnection);
     connect(trunkConfigButton_, &QPushButton::clicked, this, &RuvSipTrunkStatinfoTabpage::setSipTrunkCfgButtonProc);
@@ -118,6 +124,10 @@ void RuvSipTrunkStatinfoTabpage::updateBrdInfo(int nodeNo, int brdNo, int brdTyp
     brdType_ = brdType;
     read_ = false;
     resetButton_->setEnabled(false);
+    // The board the page points at now, as the window shows it.
+    reads_.forget();
+    if (nodeNo >= 0)
+        reads_.markRead({RuvUnit::Node, nodeNo});
     updateStatinfo();
 }
 
@@ -137,9 +147,13 @@ void RuvSipTrunkStatinfoTabpage::resetStatinfo()
     // No board, or counters never read: nothing is reset, however it was asked for.
     if (nodeNo_ < 0 || brdNo_ < 0 || !read_)
         return;
-    if (OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
-                                 kSipTrunkDevType, 0, static_cast<unsigned char>(log2FileFlag)) != 0)
-        reportRefusedAction(tr("Error: reset statistics failure [%1]!"));
+    {
+        const RuvWriteHold hold(reads_);
+        const int rc = OAM_com_resetdevstatinfo(static_cast<unsigned char>(nodeNo_), static_cast<unsigned char>(brdNo_),
+                                                kSipTrunkDevType, 0, static_cast<unsigned char>(log2FileFlag));
+        if (rc != 0)
+            RuvWriteReport::tellOne(rc, tr("Error: reset statistics failure [%1]!"), QString());
+    }
     updateStatinfo();
 }
 

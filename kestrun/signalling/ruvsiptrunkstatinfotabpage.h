@@ -9,6 +9,7 @@
 #include <QList>
 #include <QWidget>
 
+#include "widgets/ruvformreads.h"
 #include "widgets/ruvshowntimer.h"
 #include "telvord.h"
 
@@ -69,6 +70,7 @@ private:
     int brdType_ = -1;
     int refreshInterval_ = 0;
     bool read_ = false;  // the counters of the board shown were read
+    RuvFormReads reads_{this};
     RuvShownTimer refreshTimer_;  // quiet while the page is hidden
     OamEventProcessor *events_ = nullptr;
     RuvSipTrunkSetConfigDlg *dialog_;

@@ -14,7 +14,7 @@
 #include "ruvspanloopbackwriter.h"
 #include "telvord.h"
 
-RuvSpanBrdChannelSelfLinkRingTabPage::RuvSpanBrdChannelSelfLinkRingTabPage(QWidget *parent) : QWidget(parent)
+RuvSpanBrdChannelSelfLinkRingTabPage::RuvSpanBrdChannelSelfLinkRingTabPage(QWidget *parent) : QWidget(parent), RuvSpanItemHolder(this)
 {
     auto *outer = new QVBoxLayout(this);
     box_ = new QGroupBox(this);
@@ -64,7 +64,7 @@ void RuvSpanBrdChannelSelfLinkRingTabPage::storeClickedBoard(const RuvSpanChanne
             *channels = QByteArray(reinterpret_cast<const char *>(flags), kChannels);
             return rc;
         },
-        &held);
+        &held, reads_);
     read_ = state != RuvSpanLoopbackWriter::Held::Unread;
     shown_ = state == RuvSpanLoopbackWriter::Held::Same;
     for (int c = 0; c < kChannels; ++c)
@@ -107,7 +107,7 @@ void RuvSpanBrdChannelSelfLinkRingTabPage::saveSettingProc(bool)
          },
          tr("Error: failed to set") + QLatin1Char(' ') + tr("span channel loopback !"),
          tr("Warning: not all span board channel loopback setting successful !"),
-         tr("Info: successful setting span board channel loopback !")});
+         tr("Info: successful setting span board channel loopback !")}, reads_);
 }
 
 void RuvSpanBrdChannelSelfLinkRingTabPage::retranslateUi()

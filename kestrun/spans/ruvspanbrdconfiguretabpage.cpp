@@ -13,6 +13,7 @@
 
 #include "ruv.h"
 #include "ruvspanchanneltreewidgetitem.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool isT1Like(int mode) { return mode == RuvSpanBrdConfigureTabPage::T1Mode || m
 
 }  // namespace
 
-RuvSpanBrdConfigureTabPage::RuvSpanBrdConfigureTabPage(QWidget *parent) : QWidget(parent)
+RuvSpanBrdConfigureTabPage::RuvSpanBrdConfigureTabPage(QWidget *parent) : QWidget(parent), RuvSpanItemHolder(this)
 {
     auto *outer = new QVBoxLayout(this);
     box_ = new QGroupBox(this);
@@ -248,16 +249,20 @@ void RuvSpanBrdConfigureTabPage::spanBoardConfigureInfo(const RuvSpanChannelTree
         combos_[ChannelRow]->addItem(tr("NON"));
         combos_[ChannelRow]->setEnabled(false);
         combos_[CasRow]->setCurrentIndex(0);
-        // A board's form is the operator's to fill: nothing of a span shows.
+        // A board's form is the operator's to fill: nothing of a span shows,
+        // nothing read is carried (the board as the tree shows it now).
         formRead_ = true;
+        reads_.markRead({RuvUnit::Node, item->info->board.nodeNo});
         updateButtons();
         retranslateUi();
         return;
     }
     record_ = SPAN_CFG_INFO{};
     const SPAN_ITEM_INFO &info = *item->info;
-    formRead_ = OAM_mb_getspancfg(info.board.nodeNo, info.board.brdNo, info.spanNo, &record_,
-                                  static_cast<unsigned char>(log2FileFlag)) == 0;
+    formRead_ = reads_.fill([&] {
+        return OAM_mb_getspancfg(info.board.nodeNo, info.board.brdNo, info.spanNo, &record_,
+                                 static_cast<unsigned char>(log2FileFlag)) == 0;
+    });
     if (formRead_) {
         unread_.remove(item);
         loadRecord(record_);
@@ -363,6 +368,8 @@ void RuvSpanBrdConfigureTabPage::saveSpanBoardConfigureSetting(bool)
         }
     }
     record_ = record;
+    // Held to the span's read (or the board's choice), not to a click elsewhere.
+    const RuvWriteHold hold(reads_);
     RuvWriteReport report;
     for (const auto &[span, number] : std::as_const(spans)) {
         const RUVBOARD &board = span->info->board;

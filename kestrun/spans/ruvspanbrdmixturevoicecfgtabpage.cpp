@@ -12,6 +12,8 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ constexpr int kMixTypeCount = 5;
 
 }  // namespace
 
-RuvSpanBrdMixtureVoiceCfgTabPage::RuvSpanBrdMixtureVoiceCfgTabPage(QWidget *parent) : QWidget(parent)
+RuvSpanBrdMixtureVoiceCfgTabPage::RuvSpanBrdMixtureVoiceCfgTabPage(QWidget *parent) : QWidget(parent), RuvSpanItemHolder(this)
 {
     auto *outer = new QVBoxLayout(this);
     auto *typeRow = new QHBoxLayout;
@@ -77,8 +79,10 @@ void RuvSpanBrdMixtureVoiceCfgTabPage::storeClickedBoard(const RuvSpanChannelTre
     read_ = false;
     if (item) {
         record_ = MIX_PARAM{};
-        read_ = OAM_com_getmixparm(item->info->board.nodeNo, item->info->board.brdNo, kTrunkBoardType, &record_,
-                                   static_cast<unsigned char>(log2FileFlag), 0, 0) == 0;
+        read_ = reads_.fill([&] {
+            return OAM_com_getmixparm(item->info->board.nodeNo, item->info->board.brdNo, kTrunkBoardType, &record_,
+                                      static_cast<unsigned char>(log2FileFlag), 0, 0) == 0;
+        });
     }
     // Nothing of the board shown before stays; a type no item stands for
     // shows nothing.
@@ -105,12 +109,11 @@ void RuvSpanBrdMixtureVoiceCfgTabPage::settingProc(bool)
     record_.MixType = static_cast<uint8_t>(combo_->codeOr(0));
     for (int i = 0; i < 8; ++i)
         record_.UnmixTS[i] = static_cast<uint8_t>(RuvNumberEdit::value(edits_[i]).value_or(0));
-    if (OAM_com_setmixparm(clicked_->info->board.nodeNo, clicked_->info->board.brdNo, kTrunkBoardType, &record_, 0,
-                           0) != 0)
-        errorMsgBoxText(tr("Error: failed seeting span borad mixture voice function [%1]!")
-                            .arg(errorText(OAM_sr_lasterr())));
-    else
-        infoMsgBoxText(tr("Info: successful seeting span borad mixture voice function !"));
+    const RuvWriteHold hold(reads_);
+    RuvWriteReport::tellOne(OAM_com_setmixparm(clicked_->info->board.nodeNo, clicked_->info->board.brdNo,
+                                               kTrunkBoardType, &record_, 0, 0),
+                            tr("Error: failed seeting span borad mixture voice function [%1]!"),
+                            tr("Info: successful seeting span borad mixture voice function !"));
 }
 
 void RuvSpanBrdMixtureVoiceCfgTabPage::retranslateUi()

@@ -13,7 +13,7 @@
 #include "ruvspanloopbackwriter.h"
 #include "telvord.h"
 
-RuvSpanBrdRelaySelfLinkRingTabPage::RuvSpanBrdRelaySelfLinkRingTabPage(QWidget *parent) : QWidget(parent)
+RuvSpanBrdRelaySelfLinkRingTabPage::RuvSpanBrdRelaySelfLinkRingTabPage(QWidget *parent) : QWidget(parent), RuvSpanItemHolder(this)
 {
     auto *outer = new QVBoxLayout(this);
     box_ = new QGroupBox(this);
@@ -66,7 +66,7 @@ void RuvSpanBrdRelaySelfLinkRingTabPage::storeClickedBoard(const RuvSpanChannelT
             *modes = QByteArray(reinterpret_cast<const char *>(&value), sizeof value);
             return rc;
         },
-        &held);
+        &held, reads_);
     read_ = state != RuvSpanLoopbackWriter::Held::Unread;
     // One mode at most can be shown as it is written; anything else waits
     // for the operator's choice.
@@ -97,7 +97,7 @@ void RuvSpanBrdRelaySelfLinkRingTabPage::saveSettingProc(bool)
         clicked_, [&value](int n, int b, int s) { return OAM_mb_setspanlb(n, b, s, value); },
         {[this](int s) { return tr("Info: successful setting span loop back ") + QStringLiteral("[No:%1] !").arg(s); },
          tr("Error: failed to setting span loopback"), tr("Warning: span board not all span loopback setting successful!"),
-         tr("Info: Set span board loop back successful !")});
+         tr("Info: Set span board loop back successful !")}, reads_);
 }
 
 void RuvSpanBrdRelaySelfLinkRingTabPage::retranslateUi()

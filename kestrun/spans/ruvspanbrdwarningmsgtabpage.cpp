@@ -42,7 +42,7 @@ QString number(long value)
 
 }  // namespace
 
-RuvSpanBrdWarningMsgTabPage::RuvSpanBrdWarningMsgTabPage(QWidget *parent) : QWidget(parent)
+RuvSpanBrdWarningMsgTabPage::RuvSpanBrdWarningMsgTabPage(QWidget *parent) : QWidget(parent), RuvSpanItemHolder(this)
 {
     auto *outer = new QVBoxLayout(this);
     auto *group = new QGroupBox(this);

@@ -4,6 +4,7 @@
 
 #include "ruvspanchanneltreewidgetitem.h"
 #include "widgets/ruvmcgate.h"
+#include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
 
 namespace {
@@ -16,7 +17,19 @@ QString spanName(int span) { return QStringLiteral("[No:%1]").arg(span); }
 
 RuvSpanLoopbackWriter::Held RuvSpanLoopbackWriter::read(const RuvSpanChannelTreeWidgetItem *item,
                                                         const std::function<int(int, int, int, QByteArray *)> &read,
-                                                        QByteArray *state)
+                                                        QByteArray *state, RuvFormReads &reads)
+{
+    Held held = Held::Unread;
+    reads.fill([&] {
+        held = readSpans(item, read, state);
+        return held != Held::Unread;
+    });
+    return held;
+}
+
+RuvSpanLoopbackWriter::Held RuvSpanLoopbackWriter::readSpans(const RuvSpanChannelTreeWidgetItem *item,
+                                                             const std::function<int(int, int, int, QByteArray *)> &read,
+                                                             QByteArray *state)
 {
     if (!item || item->info->board.brdType == 255)
         return Held::Unread;
@@ -41,10 +54,12 @@ RuvSpanLoopbackWriter::Held RuvSpanLoopbackWriter::read(const RuvSpanChannelTree
 }
 
 void RuvSpanLoopbackWriter::save(const RuvSpanChannelTreeWidgetItem *item,
-                                 const std::function<int(int, int, int)> &write, const RuvSpanLoopbackTexts &texts)
+                                 const std::function<int(int, int, int)> &write, const RuvSpanLoopbackTexts &texts,
+                                 const RuvFormReads &reads)
 {
     if (!item)
         return;
+    const RuvWriteHold hold(reads);
     const int n = item->info->board.nodeNo;
     const int b = item->info->board.brdNo;
     // A board's spans are written one by one whatever the one before did.

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "widgets/ruvformreads.h"
+
 class RuvSpanChannelTreeWidgetItem;
 
 struct RuvSpanLoopbackTexts {
@@ -32,11 +34,17 @@ public:
     // read(node, board, span, state) returns 0 on success and the span's
     // state as bytes; it is asked for the clicked span, or for spans 0-7 of
     // the clicked board until one fails. *state gets the state with Same.
+    // The reads are the page's fill (reads): its Save is held to them.
     static Held read(const RuvSpanChannelTreeWidgetItem *item,
-                     const std::function<int(int, int, int, QByteArray *)> &read, QByteArray *state);
-    // write(node, board, span) returns 0 on success.
+                     const std::function<int(int, int, int, QByteArray *)> &read, QByteArray *state,
+                     RuvFormReads &reads);
+    // write(node, board, span) returns 0 on success; held to reads.
     static void save(const RuvSpanChannelTreeWidgetItem *item, const std::function<int(int, int, int)> &write,
-                     const RuvSpanLoopbackTexts &texts);
+                     const RuvSpanLoopbackTexts &texts, const RuvFormReads &reads);
+
+private:
+    static Held readSpans(const RuvSpanChannelTreeWidgetItem *item,
+                          const std::function<int(int, int, int, QByteArray *)> &read, QByteArray *state);
 };
 
 #endif

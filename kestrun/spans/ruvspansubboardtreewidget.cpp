@@ -354,15 +354,23 @@ int RuvSpanSubBoardTreeWidget::execAliasDialog() { return aliasDlg_->exec(); }
 
 void RuvSpanSubBoardTreeWidget::aliasActionProc(bool)
 {
+    // The span the alias goes to is the one the tree showed when asked, not
+    // one a refresh read while the alias was typed.
+    const RuvFormReads::Stamp shown = reads_.stamp();
     if (execAliasDialog() != QDialog::Accepted)
         return;
     if (!pressedItem || !pressedItem->isSpan)
         return;
     const SPAN_ITEM_INFO *info = pressedItem->info;
-    if (OAM_mb_setspanalias(info->board.nodeNo, info->board.brdNo, info->spanNo,
-                            toConsole(aliasEdit_->text()).constData()) == 0)
+    RuvWriteHold hold(shown);
+    const int rc = OAM_mb_setspanalias(info->board.nodeNo, info->board.brdNo, info->spanNo,
+                                       toConsole(aliasEdit_->text()).constData());
+    // Success tells nothing: the tree shows the alias.
+    if (rc == 0)
         emit spansChanged();
     else
-        reportRefusedAction(tr("Error: failed to set the alias of span channel") +
-                            QStringLiteral("[No:%1] ").arg(info->spanNo) + "[%1]!");
+        RuvWriteReport::tellOne(rc,
+                                tr("Error: failed to set the alias of span channel") +
+                                    QStringLiteral("[No:%1] ").arg(info->spanNo) + "[%1]!",
+                                QString());
 }

@@ -112,6 +112,18 @@ void RuvFormReads::stampRead(RuvUnit unit, quint64 at)
         RuvMcGate::postMarks();
 }
 
+bool RuvFormReads::fill(const std::function<bool()> &read)
+{
+    bool ok = false;
+    {
+        Filling filling(*this);
+        ok = read();
+    }
+    if (!ok)
+        forget();
+    return ok;
+}
+
 void RuvFormReads::markRead(RuvUnit unit) { stampRead(unit, RuvNetworkChanges::now()); }
 
 void RuvFormReads::markRead(RuvUnit unit, quint64 at) { stampRead(unit, at); }

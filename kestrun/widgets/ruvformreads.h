@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 #include "base/ruvnetworkchanges.h"
 
@@ -71,6 +72,10 @@ public:
         quint64 token_;
         friend class RuvFormReads;
     };
+
+    // Runs read (true: it read what the form shows) as the form's fill; a
+    // read that failed leaves nothing to write (forget).
+    bool fill(const std::function<bool()> &read);
 
     // The form shows what the device model holds of unit now (no read).
     void markRead(RuvUnit unit);

@@ -136,7 +136,8 @@ protected:
         info->brdNo = 1;
         info->brdType = BRD_TYPE_XOIP;
         // What the owning dialog says after it read the board (and the
-        // second port's form, as its fill would stamp it).
+        // SNTP and second port forms, as their fills would stamp them).
+        page.sntpReads().markRead({RuvUnit::Node, 0});
         page.secondPortReads().markRead({RuvUnit::Node, 0});
         page.setSettingsRead(true, true);
     }

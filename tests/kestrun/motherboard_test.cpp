@@ -1276,8 +1276,8 @@ protected:
 };
 
 // The dialog read node 1; the MC replaces it. Whatever the dialog reads
-// meanwhile (its 2-s refresh, the present address Backup IP's Set reads, a
-// refresh inside the box of a refused press) no tab's write reaches the new
+// meanwhile (its 2-s refresh of the board and its routes, the present address
+// Backup IP's Set reads, a refresh inside the box of a refused press) no tab's write reaches the new
 // node. Opened again, each tab reads the new node and its write goes.
 TEST_F(MotherBoardGuardTest, EachTabWritesOnlyWhatItsOwnFillRead)
 {
@@ -1316,6 +1316,15 @@ TEST_F(MotherBoardGuardTest, EachTabWritesOnlyWhatItsOwnFillRead)
              general->sntpSetButton()->click();
          },
          true},
+        // The 2-s refresh reads the routes again: a poll, never what Add holds to.
+        {"IP route Add after the 2-s refresh", mcsim::kMtAddRoute,
+         [&] {
+             const ROUTE_PAGE_INFO &route = *dialog.routeTab()->routePageInfo;
+             route.destinationEdit->setText(QStringLiteral("203.0.113.64"));
+             route.gatewayEdit->setText(QStringLiteral("192.0.2.9"));
+             dialog.routeTab()->addButton()->click();
+         },
+         false},
     };
     int round = 0;
     for (const Case &c : cases) {
@@ -1323,7 +1332,8 @@ TEST_F(MotherBoardGuardTest, EachTabWritesOnlyWhatItsOwnFillRead)
         dialog.execute();
         ASSERT_TRUE(krig::waitFor([&] {
             return users->userTable->rowCount() == 2 && general->backupSetButton()->isEnabled() &&
-                   general->sntpSetButton()->isEnabled() && !marked(dialog);
+                   general->sntpSetButton()->isEnabled() && dialog.routeTab()->addButton()->isEnabled() &&
+                   !marked(dialog);
         }));
         ASSERT_NO_FATAL_FAILURE(replaceNode1("192.168.10." + std::to_string(50 + ++round)));
         EXPECT_TRUE(krig::waitFor([&] { return marked(dialog); })) << dialog.windowTitle().toStdString();

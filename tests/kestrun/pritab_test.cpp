@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "language_rig.h"
+#include "base/ruvnetworkchanges.h"
 #include "widgets/ruvcodecombo.h"
 #include "chassis_rig.h"
 #include "pri_rig.h"
@@ -716,6 +717,89 @@ TEST_F(PriTabUnderTheConsoleTest, ASaveAfterTheNodeWasRemovedSaysTheNodeIsGone)
         EXPECT_FALSE(boxes.shown[1].text.contains(errorText(-556))) << boxes.shown[1].text.toStdString();
     }
     EXPECT_EQ(received(mcsim::kMtModifyDch), 0u);
+}
+
+// ---- held to the list's fill -------------------------------------------------------------------
+
+class PriTabHeldTest : public krig::GatedChassisTest {
+protected:
+    PriTabHeldTest() : krig::GatedChassisTest("pritabheld") {}
+
+    // One stopped D-channel on trunk span 0.0.0 of the PRI board.
+    void putDch()
+    {
+        ASSERT_TRUE(rig.mc.network().updateNode(krig::kPriNode, [](mcsim::Node &n) {
+            mcsim::DChannel c;
+            c.ts = 16;
+            c.swt = 34;
+            n.voip.pri[krig::kPriSlot].dchs = {{{0, 0}, c}};
+        }));
+    }
+
+    // The MC takes the PRI board out and puts another in, with a D-channel
+    // where the table shows one; returns once the console counted the change.
+    void replacePri()
+    {
+        const RuvUnit node{RuvUnit::Node, krig::kPriNode};
+        const quint64 seen = RuvNetworkChanges::changedAt(node);
+        ASSERT_NO_FATAL_FAILURE(control("board remove 0 R0"));
+        ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt(node) > seen; }));
+        ASSERT_NO_FATAL_FAILURE(control("board add 0 R0 PRI"));
+        ASSERT_TRUE(krig::waitFor([&] { return boards(krig::kPriNode).rSlotType[krig::kPriSlot] == BRD_TYPE_PRI; }));
+        ASSERT_NO_FATAL_FAILURE(putDch());
+    }
+};
+
+// The tab showed the PRI board's D-channels; the MC replaces the board by
+// one with a D-channel on the same span. The row clicked again reads it
+// (answered 0) and each write reads its state first: neither is the list's
+// fill, so nothing reaches the new board. The list read again (the
+// window's Refresh or a board chosen) lets the write go.
+TEST_F(PriTabHeldTest, WritesWaitForTheListsFillNotForARowsRead)
+{
+    ASSERT_NO_FATAL_FAILURE(putDch());
+    ASSERT_NO_FATAL_FAILURE(link());
+    boxes.answer = QMessageBox::Ok;
+    RuvSignalBrdPriDChannelCfgTabPage page(&hiddenParent);
+    page.show();
+    const RUVBOARD board = krig::PriBoard();
+    RuvPri_D_ChannelTableWidget *table = page.dChannelTableWidget();
+    const auto clickRow = [&] {
+        ASSERT_EQ(table->rowCount(), 1);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualItemRect(table->item(0, RuvPri_D_ChannelTableWidget::IdColumn)).center());
+    };
+    struct Case {
+        const char *name;
+        uint16_t write;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"Save", mcsim::kMtModifyDch, [&] { page.saveSpan_D_Channel_CfgInfo(false); }},
+        {"Activate", mcsim::kMtActiveDch, [&] { table->activeActionProc(false); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        page.updatePriBoardInfoProc(&board);
+        ASSERT_NO_FATAL_FAILURE(clickRow());
+        ASSERT_TRUE(page.saveButton()->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(replacePri());
+        const size_t writes = received(c.write);
+        const size_t rowReads = received(mcsim::kMtGetDch);
+        ASSERT_NO_FATAL_FAILURE(clickRow());
+        EXPECT_GT(received(mcsim::kMtGetDch), rowReads);
+        boxes.shown.clear();
+        c.run();
+        EXPECT_EQ(received(c.write), writes);
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_TRUE(boxes.shown.back().text.contains(QStringLiteral("changed since this window read it")))
+            << boxes.shown.back().text.toStdString();
+
+        page.updatePriBoardInfoProc(&board);
+        ASSERT_NO_FATAL_FAILURE(clickRow());
+        c.run();
+        EXPECT_EQ(received(c.write), writes + 1);
+    }
 }
 
 }  // namespace

@@ -54,6 +54,9 @@
 #include "signalling/ruvprid_channeltreewidgetitem.h"
 #include "signalling/ruvsignalbrdpridchannelcfgtabpage.h"
 #include "signalling/ruvspan_d_channel_configureinfoloaddlg.h"
+#include "fibre/ruvfiberbrdcfgdialog.h"
+#include "fibre/ruvfiberbrdviewpage.h"
+#include "fibre/ruvfiberlinehighorderpage.h"
 #include "spans/ruvspanbrdrelayselflinkringtabpage.h"
 #include "spans/ruvspanchanneltreewidgetitem.h"
 #include "spans/ruvspansubboardpropertiescfgdlg.h"
@@ -131,6 +134,18 @@ protected:
         return held.exist && std::equal(c, c + 16, held.cSlotType) &&
                std::equal(mc->r.begin(), mc->r.end(), held.rSlotType) &&
                std::equal(mc->t.begin(), mc->t.end(), held.tSlotType) && mc->slot2 == held.slot2Type;
+    }
+
+    // The MC swaps node 1's DSP board (C0), each half seen by the console.
+    void swapDsp1()
+    {
+        const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
+        ASSERT_NO_FATAL_FAILURE(control("board remove 1 C0"));
+        ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[0] == 255; }));
+        ASSERT_NO_FATAL_FAILURE(control("board add 1 C0 DSP"));
+        ASSERT_TRUE(krig::waitFor([&] {
+            return boards(1).cSlotType[0] == mcsim::kBrdDsp && RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before;
+        }));
     }
 
     // The MC removes node n; returns once the console knows it is gone.
@@ -721,13 +736,7 @@ TEST_F(ReplacedNodeTest, TrunkMenuWritesWaitForTheTreesOwnFill)
     openMenuOn(span);
     ASSERT_TRUE(krig::waitFor([&] { return tree->activeAction()->isEnabled(); }));
 
-    const quint64 before = RuvNetworkChanges::changedAt({RuvUnit::Node, 1});
-    ASSERT_NO_FATAL_FAILURE(control("board remove 1 C0"));
-    ASSERT_TRUE(krig::waitFor([&] { return boards(1).cSlotType[0] == 255; }));
-    ASSERT_NO_FATAL_FAILURE(control("board add 1 C0 DSP"));
-    ASSERT_TRUE(krig::waitFor([&] {
-        return boards(1).cSlotType[0] == mcsim::kBrdDsp && RuvNetworkChanges::changedAt({RuvUnit::Node, 1}) > before;
-    }));
+    ASSERT_NO_FATAL_FAILURE(swapDsp1());
     const size_t fibre = received(mcsim::kMtOptGetBrdInfo);
     ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtOptGetBrdInfo) > fibre + 1; }));
     // Another span chosen, then this one again: their states read anew.
@@ -751,6 +760,117 @@ TEST_F(ReplacedNodeTest, TrunkMenuWritesWaitForTheTreesOwnFill)
     EXPECT_EQ(received(mcsim::kMtMbActiveSpan), writes + 1);
     EXPECT_TRUE(successTold(shown));
     EXPECT_EQ(refusalsTold(shown, 1, false), 0);
+    dlg->close();
+}
+
+// The trunk board window's Alias on node 1's span 0; the MC swaps node 1's
+// DSP board. The span chosen again (its state read, answered 0) and the
+// window's polls renew nothing the alias is held to: the alias typed
+// reaches no span and its box says why. After the window's Refresh the
+// alias goes.
+TEST_F(ReplacedNodeTest, TrunkAliasWaitsForTheTreesOwnFill)
+{
+    auto *dlg = node1Dialog<RuvSpanSubBoardPropertiesCfgDlg>(M::EntryTrunkConfig,
+                                                             &RuvChassisNodeDialog::spanSubBoardDialog);
+    ASSERT_NE(dlg, nullptr);
+    RuvSpanSubBoardTreeWidget *tree = dlg->tree();
+    ASSERT_TRUE(krig::waitFor([&] { return dlg->boardItem(0) && dlg->boardItem(0)->spanItem(0); }));
+    // Chosen, its menu opened, Alias answered with text in the alias dialog.
+    const auto aliasOn = [&](const QString &text) {
+        RuvSpanChannelTreeWidgetItem *span = dlg->boardItem(0)->spanItem(0);
+        clickItem(tree, span);
+        clickItem(tree, span, Qt::RightButton);
+        tree->menu()->hide();
+        ASSERT_TRUE(krig::waitFor([&] { return tree->aliasAction()->isEnabled(); }));
+        QMetaObject::invokeMethod(
+            tree->aliasDialog(),
+            [tree, text] {
+                tree->aliasEdit()->setText(text);
+                tree->aliasDialog()->accept();
+            },
+            Qt::QueuedConnection);
+        operatorInput(tree, [&] { tree->aliasAction()->trigger(); });
+    };
+    const size_t first = received(mcsim::kMtMbSetSpanAlias);
+    ASSERT_NO_FATAL_FAILURE(aliasOn(QStringLiteral("west")));
+    ASSERT_EQ(received(mcsim::kMtMbSetSpanAlias), first + 1);
+
+    ASSERT_NO_FATAL_FAILURE(swapDsp1());
+    const size_t writes = received(mcsim::kMtMbSetSpanAlias);
+    size_t shown = boxes.shown.size();
+    ASSERT_NO_FATAL_FAILURE(aliasOn(QStringLiteral("north")));
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanAlias), writes);
+    EXPECT_EQ(refusalsTold(shown, 1), 1);
+
+    ASSERT_NE(dlg->refreshButton(), nullptr);
+    QTest::mouseClick(dlg->refreshButton(), Qt::LeftButton);
+    shown = boxes.shown.size();
+    ASSERT_NO_FATAL_FAILURE(aliasOn(QStringLiteral("north")));
+    EXPECT_EQ(received(mcsim::kMtMbSetSpanAlias), writes + 1);
+    EXPECT_EQ(refusalsTold(shown, 1, false), 0);
+    dlg->close();
+}
+
+// The fibre board window of node 1; the MC swaps node 1's DSP board. A tab
+// chosen reads its page's alarms (answered 0): no fill of what the view's
+// or the high-order page's Set is held to, so neither sends anything. The
+// window's Refresh reads both pages again, and then each Set goes.
+TEST_F(ReplacedNodeTest, FibreSetsWaitForTheirOwnPagesFill)
+{
+    ASSERT_TRUE(rig.mc.network().updateNode(1, [](mcsim::Node &n) {
+        n.fiber = mcsim::kBrdFiberTrunk;
+        n.opt.fibers.resize(1);
+    }));
+    // The console's board cache has seen the fibre board.
+    ASSERT_TRUE(krig::waitFor([] {
+        uint8_t type = 255;
+        OAM_com_chkbrdexistEx(1, &type, 0);
+        return type == mcsim::kBrdFiberTrunk;
+    }));
+    Ruv4000ContextMenu *menu = window->workView->ruv4000Menu();
+    window->workView->setCurrentModule(nodeItem(1));
+    menu->applyPopupStates();
+    ASSERT_TRUE(menu->action(M::EntryFiberConfig)->isEnabled());
+    menu->action(M::EntryFiberConfig)->trigger();
+    RuvChassisNodeDialog *node = menu->nodePropertyDlg(1);
+    ASSERT_NE(node, nullptr);
+    RuvFiberBrdCfgDialog *dlg = node->fiberDialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_FALSE(dlg->highOrderTabs().isEmpty());
+    auto *high = dynamic_cast<RuvFiberLineHighOrderPage *>(dlg->highOrderTabs().first());
+    ASSERT_NE(high, nullptr);
+    const RuvFiberBrdViewPage::Controls &view = dlg->viewTab()->controls();
+    struct Case {
+        const char *name;
+        uint16_t write;
+        QPushButton *set;
+    };
+    const Case cases[] = {
+        {"the view's fibre type Set", mcsim::kMtOptSetFiberType, view.fiberInformationSet},
+        {"the high-order page's Set", mcsim::kMtOptSetHoConfig, high->setButton()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg->refreshButton()->click();
+        ASSERT_TRUE(krig::waitFor([&] { return c.set->isEnabled(); }));
+        ASSERT_NO_FATAL_FAILURE(swapDsp1());
+        const size_t writes = received(c.write);
+        size_t shown = boxes.shown.size();
+        const size_t alarms = received(mcsim::kMtOptGetHoAlarm);
+        dlg->tabWidget()->setCurrentIndex(0);
+        dlg->tabWidget()->setCurrentWidget(high);
+        EXPECT_GT(received(mcsim::kMtOptGetHoAlarm), alarms);
+        c.set->click();
+        EXPECT_EQ(received(c.write), writes);
+        EXPECT_EQ(refusalsTold(shown, 1), 1);
+
+        dlg->refreshButton()->click();
+        ASSERT_TRUE(krig::waitFor([&] { return c.set->isEnabled(); }));
+        shown = boxes.shown.size();
+        c.set->click();
+        EXPECT_EQ(received(c.write), writes + 1);
+        EXPECT_EQ(refusalsTold(shown, 1, false), 0);
+    }
     dlg->close();
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "language_rig.h"
+#include "base/ruvnetworkchanges.h"
 #include "boards/ruv4000resourcebrdgatewaytabpage.h"
 #include "boards/ruv4000resourcebrdroutetabletabpage.h"
 #include "boards/ruv4000subresourceboardcfgdlg.h"
@@ -960,6 +961,107 @@ TEST_F(ResourceBoardWindowTest, AnXoipSelectionAsksForItsGatewaysAndListsThemOnc
     EXPECT_EQ(list->toPlainText(), QStringLiteral("IP:198.51.100.7 Staus:1"));
     dialog->close();
     node.close();
+}
+
+// ---- Held to each tab's own fill ------------------------------------------------------------
+
+class ResourceBoardHeldTest : public krig::GatedChassisTest {
+protected:
+    ResourceBoardHeldTest() : GatedChassisTest("resourceheld") {}
+
+    void SetUp() override
+    {
+        GatedChassisTest::SetUp();
+        const unsigned char types[] = {BRD_TYPE_DSP, BRD_TYPE_XOIP, BRD_TYPE_M3G};  // the demo's C-slots
+        for (int i = 0; i < 3; ++i) {
+            node0.cSlots[i].brdType = types[i];
+            node0.cSlots[i].brdStatus = 4;
+        }
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        EXPECT_TRUE(krig::waitFor([] { return !RuvGetNet1ConfigThread::instance()->isRunning(); }));
+        GatedChassisTest::TearDown();
+    }
+
+    // The MC takes node 0's XOIP board out and puts another in; returns
+    // once the console has counted the change and lists the board again.
+    void replaceXoip()
+    {
+        const RuvUnit node{RuvUnit::Node, 0};
+        const quint64 seen = RuvNetworkChanges::changedAt(node);
+        ASSERT_NO_FATAL_FAILURE(control("board remove 0 C1"));
+        ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt(node) > seen; }));
+        ASSERT_NO_FATAL_FAILURE(control("board add 0 C1 XOIP"));
+        ASSERT_TRUE(krig::waitFor([&] { return boards(0).cSlotType[kXoipSlot] == BRD_TYPE_XOIP; }));
+    }
+
+    int refusalsTold(size_t from) const
+    {
+        int told = 0;
+        for (size_t i = from; i < boxes.shown.size(); ++i)
+            told += boxes.shown[i].kind == MsgBoxKind::Error &&
+                    boxes.shown[i].text.contains(QStringLiteral("node 0 changed since this window read it"));
+        return told;
+    }
+
+    krig::FakeNodeContext node0{0};
+    std::unique_ptr<RuvSubResourceBoardCfgDlg> dlg;
+};
+
+// The XOIP board's window shows each tab's values; the MC replaces the
+// board. A press is refused; then the Gateway tab reads the node's gateway
+// list (answered 0), and the press again: still nothing reaches the new
+// board, each write being held to its own tab's fill, not to a read
+// elsewhere in the window. The window's Refresh reads the new board: the
+// write goes.
+TEST_F(ResourceBoardHeldTest, EachTabsWriteWaitsForItsOwnFill)
+{
+    dlg = std::make_unique<Ruv6000SubResourceBoardCfgDlg>(&node0);
+    dlg->selectBoard(kXoipSlot);
+    dlg->execute();
+    RuvSubBoardGeneralInfoTabPage *general = dlg->generalPage();
+    Ruv_XOIP_BrdMixtureCfgTabPage *mix = dlg->mixPage();
+    RuvStatinfoTabPage *stat = dlg->statPage();
+    struct Case {
+        const char *name;
+        uint16_t write;
+        QPushButton *button;
+        std::function<void()> type;
+    };
+    const Case cases[] = {
+        {"SNTP Set", mcsim::kMtSetSntp, general->sntpSetButton(),
+         [&] {
+             general->generalPageInfo->sntpServerEdit->setText(QStringLiteral("192.0.2.5"));
+             general->generalPageInfo->sntpIntervalEdit->setText(QStringLiteral("60"));
+         }},
+        {"Capacity Set", mcsim::kMtSetMix, mix->setButton(), [&] { mix->mixTypeCombo()->selectCode(3); }},
+        {"statistics reset", mcsim::kMtResetDevStatInfo, stat->resetButton(), [] {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dlg->refreshButton()->click();
+        ASSERT_TRUE(krig::waitFor([&] { return c.button->isEnabled(); }));
+        ASSERT_NO_FATAL_FAILURE(replaceXoip());
+        const size_t writes = received(c.write);
+        const size_t shown = boxes.shown.size();
+        c.type();
+        c.button->click();
+        const size_t statusReads = received(mcsim::kMtGetGwStatus);
+        dlg->gatewayPage()->statusButton()->click();
+        ASSERT_TRUE(krig::waitFor([&] { return received(mcsim::kMtGetGwStatus) > statusReads; }));
+        c.type();
+        c.button->click();
+        EXPECT_EQ(received(c.write), writes);
+        EXPECT_EQ(refusalsTold(shown), 2);
+
+        dlg->refreshButton()->click();
+        ASSERT_TRUE(krig::waitFor([&] { return c.button->isEnabled(); }));
+        c.type();
+        c.button->click();
+        EXPECT_EQ(received(c.write), writes + 1);
+    }
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ struct NotWritten {
 // is a gap of the walk to close, not a property of the console.
 const NotWritten kNotWritten[] = {
     {"OAM_ag_setlinkctrl",
-     "the RUV1000/RUV300 board icons' Link (FXO-FXS) entry writes at once, offered on an analogue board's icon only: the main-board rows right-click the RUV1000's memory icon (no link there), and in the walk every board position of the RUV1000 and RUV300 main-board views shows empty (type 255), though the demo gives those nodes analogue boards and mobile modules: not yet found why"},
+     "the RUV1000/RUV300 board icons' Link (FXO-FXS) entry writes at once, offered on an analogue board's icon only: the main-board rows right-click the RUV1000's memory icon (no link there). Every board position shows empty (type 255) in the walk because its network (the stand-in's built-in one, not the shipped demo scenario) gives nodes 2 and 3 no analogue boards and no mobile modules. Given them before the link (node.analog, mobileBoard, mobileModules), the round that learns writes still found none to right-click (likely: the node window stops reading its sub-boards after one cache read that failed, before the first poll filled the cache), later rounds did, and the rounds with the reads refused then saw the memory icon's LoopBack and a mobile module's Reset send their writes: to fix before a row right-clicks those icons"},
     {"OAM_com_delroute",
-     "the RUV4000 resource board's route page: the row's board lists a route and its preparation clicks the route's row (the page then not the window's current tab), yet no round found Delete open after that click (not yet found why), so none pressed it"},
+     "the RUV4000 resource board's route page: the row's board lists a route and its preparation clicks the route's row, yet no round found Delete open after that click, so none pressed it; bringing the page to the front before the click did not change that (not yet found why)"},
     {"OAM_com_updatefirmware",
      "the firmware run's update step follows a transfer that the walk's run leaves unended"},
     {"OAM_m3gc_addbrd",

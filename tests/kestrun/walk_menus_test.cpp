@@ -139,6 +139,22 @@ void giveUnits(krig::McRig &mc)
         }
 }
 
+// The units, the M3GC unit 0 deactivated, and node 4, deactivated: the
+// device list's last rows offer what its first ones do not.
+void giveUnitsAndShutNode(krig::McRig &mc)
+{
+    ASSERT_NO_FATAL_FAILURE(giveUnits<true>(mc));
+    ASSERT_EQ(mc.control("node add 4 RUV1000 192.168.10.14").rfind("ok", 0), 0u);
+    ASSERT_EQ(mc.control("node deactivate 4").rfind("ok", 0), 0u);
+}
+
+// The last row of a list.
+QList<QList<int>> lastRow(QAbstractItemView *v)
+{
+    const int rows = v->model()->rowCount();
+    return rows > 0 ? QList<QList<int>>{{rows - 1}} : QList<QList<int>>{};
+}
+
 // The units, and M3GC unit 0 controls node 0's first 3G board: its
 // property's board table lists a board to delete.
 void giveUnitsAnd3gBoard(krig::McRig &mc)
@@ -291,9 +307,12 @@ const WalkedWindow kMenuWindows[] = {
      [](WindowWalk &t, const Body &body) { t.fromMainMenu<RuvDeviceListDialog>("Device &List", body); },
      {}, {}, {"Modify"}, {}, {},
      // The walk right-clicks the first row of each list: an active node
-     // and PRD unit (Deactivate), a deactivated M3GC unit (Activate).
+     // and PRD unit (Deactivate), a deactivated M3GC unit (Activate); and
+     // the last: a deactivated node and PRD unit (Activate), an active
+     // M3GC unit (Deactivate).
      {},
-     false, {"Activate", "Deactivate"}, {"Activate", "Deactivate"}, giveUnits<true>},
+     false, {"Activate", "Deactivate"}, {"Activate", "Deactivate"}, giveUnitsAndShutNode, 0, {}, RuvUnit::Node, {},
+     lastRow},
     {"WatchAllSpanOccupiedRate", "Edit > Watch All Span Occupied Rate",
      [](WindowWalk &t, const Body &body) {
          t.fromMainMenu<RuvSpanGroupManageDlg>("&Watch All Span Occupied Rate", body);

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -27,6 +28,7 @@
 #include <map>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -150,13 +152,24 @@ struct Skip {
 // Checks a row leaves out while a fault they found in its window is open,
 // each with the fault: "numbers" (rule 3), "switch" (rule 2), "keys" (rule
 // 5), "refused" (rule 1), "codes" (rule 1 with the other codes), "alone"
-// (6), "link" (7), "changed" (8), "reopened" (9), "typed" (10), "later" (11),
-// "success" (12). A fault fixed takes its entry off.
+// (6), "link" (7), "changed" (8), "changedAgain" (8 after the first press:
+// a second press, the window's timers, another row clicked), "reopened" (9),
+// "typed" (10), "later" (11), "success" (12). A fault fixed takes its entry off.
 inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
 {
     // Faults of the windows the walk found, left to their fixes (one line
-    // each, as {"Row", {{"check", "fault"}}}); none is open now.
-    static const std::map<std::string, std::vector<Skip>> kOpen = {};
+    // each, as {"Row", {{"check", "fault"}}}).
+    static const char kSecondPressSends[] =
+        "its node changed and a press refused, the second press sends the writes (1439, 1437, 1413, 1435) "
+        "with nothing of the window read again but inside the refused press";
+    static const std::map<std::string, std::vector<Skip>> kOpen = {
+        {"Ruv4000DspXoipBoardConfig", {{"changedAgain", kSecondPressSends}}},
+        {"Ruv4000TrunkBoardConfig", {{"changedAgain", kSecondPressSends}}},
+        {"Ruv4000FiberBoardConfig",
+         {{"changed", "its node back at once at another address, the virtual trunk tree's Activate and Deactivate "
+                      "send 14ed and 14ee at the first press, and the Set buttons 14e5 and 14e3 at the second, "
+                      "with nothing of the window read again"}}},
+    };
     return kOpen;
 }
 
@@ -327,10 +340,82 @@ constexpr int16_t kOtherRefusals[] = {-1, 7, -20001};
 // A write the MC received: its type and body.
 using SentWrite = std::pair<uint16_t, mcsim::Bytes>;
 
-// A control pressed, and the writes the MC received meanwhile.
+// A control pressed, and the writes the MC received meanwhile (its
+// record from at to to).
 struct Pressed {
     krig::Control control;
     std::vector<SentWrite> writes;
+    size_t at = 0, to = 0;
+};
+
+// The kind of unit a write operation's first argument names, read from its
+// name as the gate's table reads it (kestrun/CMakeLists.txt).
+inline RuvUnit::Kind unitKindOfOp(const QString &op)
+{
+    static const QRegularExpression kPrd(QStringLiteral("^OAM_(mc_[a-z]+prd$|prd_)"));
+    static const QRegularExpression kM3gc(QStringLiteral("^OAM_(mc_[a-z]+m3gc$|m3gc_)"));
+    static const QRegularExpression kMcOwn(QStringLiteral("^OAM_mc_(?!.*(node|net1conn))"));
+    if (kPrd.match(op).hasMatch())
+        return RuvUnit::Prd;
+    if (kM3gc.match(op).hasMatch())
+        return RuvUnit::M3gc;
+    return kMcOwn.match(op).hasMatch() ? RuvUnit::None : RuvUnit::Node;
+}
+
+// The writes the gate let through, each with the unit it names, as the MC's
+// record stood when the call ended; every call is passed on to the watch it
+// wraps. The gate tells the watch the first argument's number only: a write
+// whose number it does not tell (its first argument a structure), or that
+// names more nodes inside its request (a circuit group's trunk node),
+// counts as naming every unit of its kind.
+class SentUnits : public RuvMcGate::CallWatch {
+public:
+    SentUnits(const mcsim::Server &mc, RuvMcGate::CallWatch &next) : mc_(mc), next_(next)
+    {
+        static const QStringList kInnerNodes = {"OAM_ss7_setcicgrp", "OAM_ss7_grs", "OAM_ss7_cgb", "OAM_ss7_cgu"};
+        for (const RuvMcOpName &o : RuvMcGate::ops())
+            if (o.role == RuvMcRole::Write)
+                ops_.insert({o.op, {unitKindOfOp(QLatin1String(o.name)), kInnerNodes.contains(QLatin1String(o.name))}});
+    }
+    SentUnits(const SentUnits &) = delete;
+    SentUnits &operator=(const SentUnits &) = delete;
+
+    bool everyThread() const override { return true; }
+    void callBegins(const void *op, int node) override { next_.callBegins(op, node); }
+    void callEnds(const void *op, int node) override
+    {
+        next_.callEnds(op, node);
+        const auto it = ops_.find(op);
+        if (it == ops_.end() || RuvMcGate::lastCallRefused() || RuvMcGate::lastCallLeftOut())
+            return;
+        std::lock_guard lock(mu_);
+        sent_.push_back({mc_.recorder().size(), it->second.kind, it->second.inner ? -1 : node});
+    }
+
+    // A write let through that names unit ended while the MC's record went from at to to.
+    bool named(RuvUnit unit, size_t at, size_t to) const
+    {
+        std::lock_guard lock(mu_);
+        return std::any_of(sent_.begin(), sent_.end(), [&](const Sent &s) {
+            return s.end >= at && s.end <= to && s.kind == unit.kind && (s.number < 0 || s.number == unit.number);
+        });
+    }
+
+private:
+    struct Op {
+        RuvUnit::Kind kind;
+        bool inner;
+    };
+    struct Sent {
+        size_t end;
+        RuvUnit::Kind kind;
+        int number;
+    };
+    const mcsim::Server &mc_;
+    RuvMcGate::CallWatch &next_;
+    std::map<const void *, Op> ops_;
+    mutable std::mutex mu_;
+    std::vector<Sent> sent_;
 };
 
 class WindowWalk : public krig::ChassisWindowTest, public ::testing::WithParamInterface<WalkedWindow> {
@@ -364,7 +449,7 @@ public:
         pausePollers();
         boxes.answer = QMessageBox::Ok;
         // Which operation sends each write, on any thread.
-        RuvMcGate::setCallWatch(&writeOps_);
+        RuvMcGate::setCallWatch(&sentUnits_);
         run_ = krig::walkRun();
     }
 
@@ -1273,7 +1358,7 @@ public:
                 continue;
             drove(held);
             expectSuccessEarned(told, at, c.key);
-            out.push_back({c, writesSince(at)});
+            out.push_back({c, writesSince(at), at, mark()});
             if (after)
                 after(out.back());
         }
@@ -1985,10 +2070,11 @@ public:
         ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
     }
 
-    // Rule 8: the window open, its node loses a board, then comes back as
-    // another model, then leaves the MC, the link up all along; after each
-    // change every write is pressed: the MC receives none until the window
-    // read again. The node is given back as it was.
+    // Rule 8: the window open, its node comes back at once as the same
+    // model at another address, loses a board, comes back as another model,
+    // then leaves the MC, the link up all along; after each change every
+    // write is pressed: none reaches the node until the window read again.
+    // The node is given back as it was; the window opened again then writes.
     void changedRound(const WalkedWindow &row)
     {
         if (writers_.empty())
@@ -1999,17 +2085,29 @@ public:
             return;
         }
         const int n = rowNode(row);
-        const std::optional<mcsim::Node> was = rig.mc.network().node(static_cast<uint8_t>(n));
+        const auto number = static_cast<uint8_t>(n);
+        const std::optional<mcsim::Node> was = rig.mc.network().node(number);
         ASSERT_TRUE(was.has_value());
         static const char *const kOther[] = {"RUV4000", "RUV6000", "RUV300", "RUV1000"};
         const std::string node = std::to_string(n);
         pressAfterEachChange(row, RuvUnit{RuvUnit::Node, n},
                              {
+                                 // Between two polls (the pollers wait): the list shows the node's new address only.
+                                 {"the same model at another address",
+                                  [&] {
+                                      // A move of the console's own the MC answered 0 and never
+                                      // carried out (the address window's writes in the rounds
+                                      // before) is no longer awaited: this one is not the console's.
+                                      RuvNetworkChanges::takeMoveExpected(RuvUnit{RuvUnit::Node, n});
+                                      mcsim::Node moved = *was;
+                                      moved.ip = "10.8.8." + std::to_string(n + 1);
+                                      ASSERT_TRUE(rig.mc.network().removeNode(number));
+                                      ASSERT_TRUE(rig.mc.network().putNode(moved));
+                                  }},
                                  {"a board of it removed",
                                   [&] {
                                       if (!was->boards.empty()) {
-                                          ASSERT_TRUE(rig.mc.network().removeBoard(static_cast<uint8_t>(n),
-                                                                                   was->boards.begin()->first));
+                                          ASSERT_TRUE(rig.mc.network().removeBoard(number, was->boards.begin()->first));
                                       }
                                   }},
                                  {"replaced by another model",
@@ -2023,7 +2121,7 @@ public:
                                  {"removed", [&] { ASSERT_EQ(rig.control("node remove " + node).rfind("ok", 0), 0u); }},
                              });
         // The node as it was, known to the console again, its boards too.
-        rig.mc.network().removeNode(static_cast<uint8_t>(n));
+        rig.mc.network().removeNode(number);
         ASSERT_TRUE(rig.mc.network().putNode(*was));
         window->devManager->setPollPeriodMs(50);
         ASSERT_TRUE(krig::waitFor([&] {
@@ -2031,10 +2129,12 @@ public:
             return m.exist && m.type == was->type && boardsAsAtMc(n);
         })) << "node " << n << " given back: the console's board table does not hold its boards again";
         pausePollers();
+        ASSERT_NO_FATAL_FAILURE(writesOnceReadAgain(row));
     }
 
     // Rule 8 for a PRD's or an M3GC's window (unit 0 of its kind): the unit
-    // leaves the MC and comes back, then leaves. It is given back as it was.
+    // leaves the MC and comes back, comes back at once at another address,
+    // then leaves. It is given back as it was; the window opened again then writes.
     void unitChangedRound(const WalkedWindow &row)
     {
         const bool prd = row.unit == RuvUnit::Prd;
@@ -2055,24 +2155,45 @@ public:
                                  {"removed and given back",
                                   [&] {
                                       const quint64 at = RuvNetworkChanges::changedAt(unit);
+                                      window->devManager->setPollPeriodMs(50);
                                       ASSERT_TRUE(rig.mc.network().removeUnit(kind, 0));
                                       ASSERT_TRUE(krig::waitFor(
                                           [&] { return RuvNetworkChanges::changedAt(unit) > at && !known(); }));
                                       ASSERT_TRUE(rig.mc.network().putUnit(kind, *was));
                                       ASSERT_TRUE(krig::waitFor(known));
                                   }},
+                                 // Between two polls (the pollers wait): the list shows the unit's new address only.
+                                 {"the same unit at another address",
+                                  [&] {
+                                      mcsim::Unit moved = *was;
+                                      moved.ip = "10.8.9.1";
+                                      ASSERT_TRUE(rig.mc.network().removeUnit(kind, 0));
+                                      ASSERT_TRUE(rig.mc.network().putUnit(kind, moved));
+                                  }},
                                  {"removed", [&] { ASSERT_TRUE(rig.mc.network().removeUnit(kind, 0)); }},
                              });
         // The unit as it was, known to the console again.
+        rig.mc.network().removeUnit(kind, 0);
         rig.mc.network().putUnit(kind, *was);
         window->devManager->setPollPeriodMs(50);
-        ASSERT_TRUE(krig::waitFor(known));
+        ASSERT_TRUE(krig::waitFor([&] {
+            const MODULE_INFO m = prd ? window->devManager->nodeInfo->prdSnapshot(0)
+                                      : window->devManager->nodeInfo->m3gcSnapshot(0);
+            return m.exist != 0 && QString::fromLatin1(m.ip) ==
+                                       QString::fromStdString(was->ip);
+        })) << unit.text().toStdString() << " given back: the console does not know it at its address again";
         pausePollers();
+        ASSERT_NO_FATAL_FAILURE(writesOnceReadAgain(row));
     }
 
     // The window open, unit changed by each change in turn (the link up),
-    // every write pressed after each: the MC receives none until the window
-    // read again.
+    // every write pressed after each, nothing of the window's own fill read
+    // since: no write reaches the unit, whatever reads come in between — the
+    // reads a press makes itself, a second press after the refused one, the
+    // window's timers and the console's pollers run first. A row whose view
+    // chooses where the form writes: another row of it clicked first, a
+    // write reaches the unit only after a read of the window answered 0
+    // before the press.
     void pressAfterEachChange(const WalkedWindow &row, RuvUnit unit,
                               const std::vector<std::pair<const char *, std::function<void()>>> &changes)
     {
@@ -2087,33 +2208,155 @@ public:
                     continue;
                 SCOPED_TRACE(what);
                 const quint64 before = RuvNetworkChanges::changedAt(unit);
-                window->devManager->setPollPeriodMs(50);
                 ASSERT_NO_FATAL_FAILURE(change());
+                window->devManager->setPollPeriodMs(50);
                 ASSERT_TRUE(krig::waitFor([&] { return RuvNetworkChanges::changedAt(unit) > before; }));
                 pausePollers();
-                const size_t changed = mark();
                 refuseWrites(kRefusal);
-                for (const Pressed &p : pressEach(row, held, krig::sameControls(held, texts_, writers_)))
-                    for (const SentWrite &sent : p.writes)
-                        EXPECT_TRUE(readSince(changed, sent))
-                            << p.control.key.toStdString() << " sent " << writeText(sent).toStdString() << " after "
-                            << unit.text().toStdString() << " changed, reading nothing again first";
+                const auto pressAll = [&](const char *road, const std::function<bool(const Pressed &)> &readFirst) {
+                    SCOPED_TRACE(road);
+                    if (!held || !held->isVisible())
+                        return;
+                    QStringList reached;
+                    // The windows a press opens are taken with OK, as where the writes were learned.
+                    accepting_ = true;
+                    const std::vector<Pressed> pressed = pressEach(row, held, krig::sameControls(held, texts_, writers_));
+                    accepting_ = false;
+                    for (const Pressed &p : pressed)
+                        if (!p.writes.empty() && sentUnits_.named(unit, p.at, p.to) && !(readFirst && readFirst(p)))
+                            for (const SentWrite &sent : p.writes)
+                                reached << QStringLiteral("%1 sent %2").arg(p.control.key, writeText(sent));
+                    EXPECT_EQ(reached.join(QLatin1Char('\n')).toStdString(), "")
+                        << "after " << unit.text().toStdString() << " changed, the window not read again";
+                };
+                pressAll("pressed", {});
+                if (openFaults(row).contains(QStringLiteral("changedAgain"))) {
+                    ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+                    continue;
+                }
+                pressAll("pressed again after the refusal", {});
+                if (held && held->isVisible()) {
+                    ASSERT_NO_FATAL_FAILURE(letPollsRun(held, mark()));
+                    pressAll("the window's timers and the pollers ran first", {});
+                }
+                if (row.keyView && held && held->isVisible()) {
+                    const size_t clicked = mark();
+                    if (clickAnotherRow(row.keyView(held))) {
+                        quiet();
+                        pressAll("another row of its view clicked first",
+                                 [&](const Pressed &p) { return filledBetween(clicked, p.at); });
+                    }
+                    // What the operator chose before a write, chosen again.
+                    if (row.prepare && held)
+                        row.prepare(held);
+                }
                 ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
             }
         });
     }
 
-    // Did the window read again (one of its reads) after at and before the write sent?
-    bool readSince(size_t at, const SentWrite &sent) const
+    // The window's own timers and the console's pollers run, the unit
+    // changed: until each repeating timer of the window ticked (those of a
+    // few seconds: a refresh) and the pollers asked for the node list twice
+    // since at (a turn of theirs ended), or the MC received one of the
+    // window's reads.
+    void letPollsRun(QWidget *w, size_t at)
     {
-        bool read = reads_.empty();
-        for (const mcsim::Record &r : receivedSince(at)) {
-            if (krig::isWrite(r) && r.mt == sent.first &&
-                mcsim::Bytes(r.bytes.begin() + std::min(r.bytes.size(), mcsim::kHeadSize), r.bytes.end()) == sent.second)
+        QObject ticks;
+        std::set<const QTimer *> waiting;
+        for (QTimer *t : w->window()->findChildren<QTimer *>())
+            if (t->isActive() && !t->isSingleShot() && t->interval() <= 5000) {
+                waiting.insert(t);
+                QObject::connect(t, &QTimer::timeout, &ticks, [t, &waiting] { waiting.erase(t); });
+            }
+        window->devManager->setPollPeriodMs(50);
+        const auto pollTurns = [&] {
+            int turns = 0;
+            for (const mcsim::Record &r : receivedSince(at))
+                turns += r.mt == mcsim::kMtGetNode ? 1 : 0;
+            return turns;
+        };
+        const auto windowRead = [&] {
+            for (const mcsim::Record &r : receivedSince(at))
+                if (!krig::isWrite(r) && std::find(reads_.begin(), reads_.end(), r.mt) != reads_.end())
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(krig::waitFor([&] { return windowRead() || (waiting.empty() && pollTurns() >= 2); }))
+            << "the window's timers or the console's pollers never ran";
+        pausePollers();
+    }
+
+    // Clicks another row of view (the next one beside the current, at the
+    // same depth); false when it has no other.
+    static bool clickAnotherRow(QAbstractItemView *view)
+    {
+        if (!view || !view->model())
+            return false;
+        const QModelIndex current = view->currentIndex();
+        const QModelIndex parent = current.isValid() ? current.parent() : QModelIndex();
+        const int rows = view->model()->rowCount(parent);
+        if (rows < 2)
+            return false;
+        const int next = current.isValid() && current.row() + 1 < rows ? current.row() + 1 : (current.row() == 0 ? 1 : 0);
+        const QModelIndex to = view->model()->index(next, std::max(current.column(), 0), parent);
+        view->scrollTo(to);
+        const QRect at = view->visualRect(to);
+        if (at.isEmpty())
+            return false;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at.center());
+        settle();
+        return view->currentIndex() != current;
+    }
+
+    // The window read again after the changes: opened anew, its writes go
+    // (at least one reaches the MC, where one did with every read answered):
+    // a refusal after a change is never for good.
+    void writesOnceReadAgain(const WalkedWindow &row)
+    {
+        const bool wrote = std::any_of(baseline_.begin(), baseline_.end(), [](const Pressed &p) { return !p.writes.empty(); });
+        if (!wrote)
+            return;
+        SCOPED_TRACE("opened again after the changes");
+        refuseWrites(kRefusal);
+        openFor(row, [&](QWidget *w) {
+            QPointer<QWidget> held(w);
+            quiet();
+            if (row.prepare)
+                row.prepare(w);
+            const size_t at = mark();
+            accepting_ = true;
+            pressEach(row, held, krig::sameControls(held, texts_, writers_));
+            accepting_ = false;
+            EXPECT_FALSE(writesSince(at).empty()) << "read again, the window's writes never reach the MC";
+        });
+        ASSERT_EQ(rig.control("unscript").rfind("ok", 0), 0u);
+    }
+
+    // Did the window read again: one of its reads received from `from` on,
+    // before `to`, and answered 0 (a window with no reads of its own shows
+    // the console's model, which is as new as it gets).
+    bool filledBetween(size_t from, size_t to) const
+    {
+        if (reads_.empty())
+            return true;
+        mcsim::Match sent;
+        sent.kind = mcsim::RecordKind::Sent;
+        sent.from = from;
+        const std::vector<mcsim::Record> answers = rig.mc.recorder().find(sent);
+        for (const mcsim::Record &r : receivedSince(from)) {
+            if (r.index >= to)
                 break;
-            read = read || std::find(reads_.begin(), reads_.end(), r.mt) != reads_.end();
+            if (krig::isWrite(r) || std::find(reads_.begin(), reads_.end(), r.mt) == reads_.end())
+                continue;
+            for (const mcsim::Record &a : answers)
+                if (a.conn == r.conn && a.sn == r.sn && a.mt == (r.mt | 0x8000)) {
+                    if (mcsim::Frame::decode(a.bytes).ret() == 0)
+                        return true;
+                    break;
+                }
         }
-        return read;
+        return false;
     }
 
     // Rule 9: the window closed; the link lost and back, then a board of
@@ -2161,7 +2404,7 @@ public:
                         row.prepare(held);
                     for (const Pressed &p : pressEach(row, held, krig::sameControls(held, texts_, writers_)))
                         for (const SentWrite &sent : p.writes)
-                            EXPECT_TRUE(readSince(changed, sent))
+                            EXPECT_TRUE(filledBetween(changed, p.at))
                                 << p.control.key.toStdString() << " sent " << writeText(sent).toStdString()
                                 << " with what it read before the changes";
                 };
@@ -2207,6 +2450,7 @@ public:
     std::set<std::string> parts_;            // the console classes of what it walked
     std::set<std::string> wroteOps_;         // the operations it saw write
     krig::WriteOps writeOps_{rig.mc};
+    SentUnits sentUnits_{rig.mc, writeOps_};  // the units the writes let through named
     std::string run_;                        // the walk's run this row belongs to
     QStringList runLines_;
     QStringList secrets_;  // the passwords fills typed

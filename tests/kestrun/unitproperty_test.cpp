@@ -30,6 +30,7 @@
 #include "mc_model.h"
 #include "params_model.h"
 #include "probe_rig.h"
+#include "report_rig.h"
 #include "text_rig.h"
 #include "unit_rig.h"
 #include "units/mcadvancedtab.h"
@@ -255,8 +256,7 @@ TEST_F(UnitPropertyTest, PrdPropertyFollowsTheUnitOfEachOpening)
          {}},
         {"advanced deferred", [&] { prdAdv->deferredEdit(1)->setText("7110"); }, prdAdv->deferredApplyButton(),
          [&] { return cfg(CfgKind::PrdDef, 1)[1] == 7110 && cfg(CfgKind::PrdDef, 0)[1] == 9102; },
-         {"Info: successful set prd[1]'s deferred configure information \nrestart PRD for validate the setting !",
-          "Info: Setup success, but need to restart PRD!"}},
+         {"Info: Setup success, but need to restart PRD!"}},
         {"extend", [&] { prdExt->edit(PrdExtendTab::RecBufSize)->setText("33"); }, prdExt->applyButton(),
          [&] {
              return param(ParamList::PrdDef, 1, 2) == std::vector<uint8_t>{33} &&
@@ -797,6 +797,46 @@ TEST_F(UnitPropertyTest, AnAdvancedFailureNamesWhatWasWritten)
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].toStdString(), told.toStdString());
         EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{});
+    }
+}
+
+// The PRD's Advanced page refused: one box from the write report names
+// what was written (the page's values or the PRD's defaults) and why it
+// failed; no success follows.
+TEST_F(UnitPropertyTest, APrdAdvancedFailureNamesWhatWasWritten)
+{
+    openPrd(0);
+    struct Case {
+        const char *refuse;
+        QPushButton *button;
+        const char *item;
+        const char *failure;
+    };
+    const Case cases[] = {
+        {"refuse 1490 7 1", prdAdv->immediateApplyButton(), "PRD[%1]'s immediate configure information",
+         "Error: failed to set PRD[%1]'s immediate configure information!"},
+        {"refuse 1490 7 1", prdAdv->immediateDefaultButton(), "PRD[%1]'s default immediate configure information",
+         "Error: failed to set PRD[%1]'s immediate configure information!"},
+        {"refuse 1492 7 1", prdAdv->deferredApplyButton(), "PRD[%1]'s deferred configure information",
+         "Error: failed to set PRD[%1]'s deferred configure information!"},
+        {"refuse 1492 7 1", prdAdv->deferredDefaultButton(), "PRD[%1]'s default deferred configure information",
+         "Error: failed to set PRD[%1]'s deferred configure information!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.refuse) + " " + c.item);
+        ASSERT_TRUE(c.button->isEnabled());
+        ASSERT_EQ(rig.control(c.refuse).rfind("ok", 0), 0u);
+        boxes.shown.clear();
+        krig::ownBoxesAfterWrites();
+        c.button->click();
+        const QString told = tr("PrdAdvancedTab", c.failure).arg(0) +
+                             QStringLiteral("\nFailed: %1 (%2)").arg(tr("PrdAdvancedTab", c.item).arg(0), errorText(7));
+        const std::vector<QString> errors = texts(MsgBoxKind::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].toStdString(), told.toStdString());
+        EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{});
+        EXPECT_EQ(texts(MsgBoxKind::InfoConfirm), std::vector<QString>{});
+        EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     }
 }
 

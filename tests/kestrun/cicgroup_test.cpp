@@ -826,6 +826,19 @@ TEST(CicGroupLanguage, ChangeKeepsValues)
 class CicGroupHeldTest : public krig::Ss7HeldTest {
 protected:
     CicGroupHeldTest() : Ss7HeldTest("cicgroupheld") {}
+
+    // Stack 0, active, with CIC group 1 (span 0.0, time slots 1-15); the page open on it.
+    void openWithGroup1()
+    {
+        ASSERT_NO_FATAL_FAILURE(seed([](mcsim::Ss7Board &b) {
+            mcsim::Ss7Stack &s = b.stacks[0];
+            s.opc = 1234;
+            s.active = mcsim::kSs7Active;
+            s.modules = {{0, 1}};
+            s.cicGrps[1] = Group(0, 0, 1, 15, 1);
+        }));
+        ASSERT_NO_FATAL_FAILURE(openPage());
+    }
 };
 
 // A group's row and pane show what the page's load read; node 0 changes.
@@ -834,14 +847,7 @@ protected:
 // load, Modify is sent.
 TEST_F(CicGroupHeldTest, ModifyWaitsForTheLoadThatFilledTheRow)
 {
-    ASSERT_NO_FATAL_FAILURE(seed([](mcsim::Ss7Board &b) {
-        mcsim::Ss7Stack &s = b.stacks[0];
-        s.opc = 1234;
-        s.active = mcsim::kSs7Active;
-        s.modules = {{0, 1}};
-        s.cicGrps[1] = Group(0, 0, 1, 15, 1);
-    }));
-    ASSERT_NO_FATAL_FAILURE(openPage());
+    ASSERT_NO_FATAL_FAILURE(openWithGroup1());
     const auto row = [&] { return stack().cicGroupSets.at(0)->cicGroups.at(0)->item; };
     ASSERT_NO_FATAL_FAILURE(pick(row()));
     auto *tab = page->cicGroupPane()->generalTab();
@@ -869,14 +875,7 @@ TEST_F(CicGroupHeldTest, ModifyWaitsForTheLoadThatFilledTheRow)
 // a 2-s tick read the group again; after Refresh it is sent.
 TEST_F(CicGroupHeldTest, TheWatchsWritesWaitForItsOwnRead)
 {
-    ASSERT_NO_FATAL_FAILURE(seed([](mcsim::Ss7Board &b) {
-        mcsim::Ss7Stack &s = b.stacks[0];
-        s.opc = 1234;
-        s.active = mcsim::kSs7Active;
-        s.modules = {{0, 1}};
-        s.cicGrps[1] = Group(0, 0, 1, 15, 1);
-    }));
-    ASSERT_NO_FATAL_FAILURE(openPage());
+    ASSERT_NO_FATAL_FAILURE(openWithGroup1());
     ASSERT_NO_FATAL_FAILURE(pick(stack().cicGroupSets.at(0)->cicGroups.at(0)->item));
     auto *status = page->cicGroupPane()->statusTab();
     status->watchAllDlgProc(false);

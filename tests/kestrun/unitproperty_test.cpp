@@ -763,64 +763,44 @@ TEST_F(UnitPropertyTest, RefusedParametersAreReportedInOneBox)
     }
 }
 
-// The MC's Advanced page refuses Apply and Default: the box names what was
-// written, the page's values or the MC's defaults, never the one for the
-// other.
+// The MC's and the PRD's Advanced pages refuse Apply and Default: one box
+// from the write report names what was written, the page's values or the
+// unit's defaults (never the one for the other), and why it failed; no
+// success follows.
 TEST_F(UnitPropertyTest, AnAdvancedFailureNamesWhatWasWritten)
 {
     openMc();
-    struct Case {
-        const char *refuse;
-        QPushButton *button;
-        const char *item;
-        const char *failure;
-    };
-    const Case cases[] = {
-        {"refuse 1478 7 1", mcAdv->immediateApplyButton(), "MC's immediate configure information",
-         "Error: failed to set MC's immediate configure information!"},
-        {"refuse 1478 7 1", mcAdv->immediateDefaultButton(), "MC's default immediate configure information",
-         "Error: failed to set MC's immediate configure information!"},
-        {"refuse 147A 7 1", mcAdv->deferredApplyButton(), "MC's deferred configure information",
-         "Error: failed to set MC's deferred configure information!"},
-        {"refuse 147A 7 1", mcAdv->deferredDefaultButton(), "MC's default deferred configure information",
-         "Error: failed to set MC's deferred configure information!"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.refuse) + " " + c.item);
-        ASSERT_TRUE(c.button->isEnabled());
-        ASSERT_EQ(rig.control(c.refuse).rfind("ok", 0), 0u);
-        boxes.shown.clear();
-        c.button->click();
-        const QString told = tr("McAdvancedTab", c.failure) + QStringLiteral("\nFailed: %1 (%2)")
-                                                                  .arg(tr("McAdvancedTab", c.item), errorText(7));
-        const std::vector<QString> errors = texts(MsgBoxKind::Error);
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].toStdString(), told.toStdString());
-        EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{});
-    }
-}
-
-// The PRD's Advanced page refused: one box from the write report names
-// what was written (the page's values or the PRD's defaults) and why it
-// failed; no success follows.
-TEST_F(UnitPropertyTest, APrdAdvancedFailureNamesWhatWasWritten)
-{
     openPrd(0);
     struct Case {
         const char *refuse;
         QPushButton *button;
+        const char *page;  // the texts' context; a PRD's texts name PRD 0
         const char *item;
         const char *failure;
     };
     const Case cases[] = {
-        {"refuse 1490 7 1", prdAdv->immediateApplyButton(), "PRD[%1]'s immediate configure information",
+        {"refuse 1478 7 1", mcAdv->immediateApplyButton(), "McAdvancedTab", "MC's immediate configure information",
+         "Error: failed to set MC's immediate configure information!"},
+        {"refuse 1478 7 1", mcAdv->immediateDefaultButton(), "McAdvancedTab",
+         "MC's default immediate configure information", "Error: failed to set MC's immediate configure information!"},
+        {"refuse 147A 7 1", mcAdv->deferredApplyButton(), "McAdvancedTab", "MC's deferred configure information",
+         "Error: failed to set MC's deferred configure information!"},
+        {"refuse 147A 7 1", mcAdv->deferredDefaultButton(), "McAdvancedTab",
+         "MC's default deferred configure information", "Error: failed to set MC's deferred configure information!"},
+        {"refuse 1490 7 1", prdAdv->immediateApplyButton(), "PrdAdvancedTab", "PRD[%1]'s immediate configure information",
          "Error: failed to set PRD[%1]'s immediate configure information!"},
-        {"refuse 1490 7 1", prdAdv->immediateDefaultButton(), "PRD[%1]'s default immediate configure information",
+        {"refuse 1490 7 1", prdAdv->immediateDefaultButton(), "PrdAdvancedTab",
+         "PRD[%1]'s default immediate configure information",
          "Error: failed to set PRD[%1]'s immediate configure information!"},
-        {"refuse 1492 7 1", prdAdv->deferredApplyButton(), "PRD[%1]'s deferred configure information",
+        {"refuse 1492 7 1", prdAdv->deferredApplyButton(), "PrdAdvancedTab", "PRD[%1]'s deferred configure information",
          "Error: failed to set PRD[%1]'s deferred configure information!"},
-        {"refuse 1492 7 1", prdAdv->deferredDefaultButton(), "PRD[%1]'s default deferred configure information",
+        {"refuse 1492 7 1", prdAdv->deferredDefaultButton(), "PrdAdvancedTab",
+         "PRD[%1]'s default deferred configure information",
          "Error: failed to set PRD[%1]'s deferred configure information!"},
+    };
+    const auto text = [](const char *page, const char *source) {
+        const QString t = tr(page, source);
+        return t.contains(QLatin1String("%1")) ? t.arg(0) : t;
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.refuse) + " " + c.item);
@@ -829,8 +809,8 @@ TEST_F(UnitPropertyTest, APrdAdvancedFailureNamesWhatWasWritten)
         boxes.shown.clear();
         krig::ownBoxesAfterWrites();
         c.button->click();
-        const QString told = tr("PrdAdvancedTab", c.failure).arg(0) +
-                             QStringLiteral("\nFailed: %1 (%2)").arg(tr("PrdAdvancedTab", c.item).arg(0), errorText(7));
+        const QString told = text(c.page, c.failure) +
+                             QStringLiteral("\nFailed: %1 (%2)").arg(text(c.page, c.item), errorText(7));
         const std::vector<QString> errors = texts(MsgBoxKind::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].toStdString(), told.toStdString());

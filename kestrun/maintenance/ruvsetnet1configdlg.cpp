@@ -21,6 +21,7 @@
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -159,10 +160,14 @@ void RuvSetNet1ConfigDlg::okBtnProc()
     const std::optional<qint64> port = RuvNumberEdit::value(portEdit_);
     if (!port)
         return;  // OK waits for a whole port
-    if (OAM_mc_setnet1conncfg(nodeNo_ & 0xFF, brdNo_ & 0xFF, brdType_ & 0xFF, ip.toLatin1().constData(),
-                              static_cast<int32_t>(*port)) != 0) {
+    // One write; its success is the dialog closing, a failure names it.
+    RuvWriteReport report;
+    const QString item = tr("Net1 connect address %1:%2 of board[%3.%4]")
+                             .arg(ip, QString::number(*port), QString::number(nodeNo_), QString::number(brdNo_));
+    if (!report.made(item, OAM_mc_setnet1conncfg(nodeNo_ & 0xFF, brdNo_ & 0xFF, brdType_ & 0xFF,
+                                                 ip.toLatin1().constData(), static_cast<int32_t>(*port)))) {
         const bool nodeChanged = RuvMcGate::lastCallRefused();
-        errorMsgBoxText(tr("Error:failed to set Net1 connect ip.[%1]").arg(telvordFailureText()));
+        report.tell(QString(), tr("Error:failed to set Net1 connect ip."));
         if (nodeChanged) {
             // What the form shows is the old node's: it goes, and the node
             // there now is read.

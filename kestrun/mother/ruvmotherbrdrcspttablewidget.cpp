@@ -19,6 +19,7 @@
 #include "widgets/ruvkeyboardmenu.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 TABLE_RCSPT_INFO::TABLE_RCSPT_INFO()
     : statePanel(new RuvSquarePanelForDisplayText), nameItem(new QTableWidgetItem), codeItem(new QTableWidgetItem)
@@ -209,8 +210,8 @@ void RuvMotherBrdRCSPTTableWidget::setCurrentReferenceClockSourceActionProc(bool
         return;
     const RuvWriteHold hold(reads_);
     // Shown at the next refresh; a refusal says so with the MC's reason.
-    if (OAM_mb_setrcs(rcsptInfo->nodeno, static_cast<uint8_t>(rows.at(row)->rcs)) != 0)
-        reportFailureText(tr("Error: set current reference clock source failure [%1]!").arg(errorText(OAM_sr_lasterr())));
+    RuvWriteReport::tellOne(OAM_mb_setrcs(rcsptInfo->nodeno, static_cast<uint8_t>(rows.at(row)->rcs)),
+                            tr("Error: set current reference clock source failure [%1]!"), QString());
 }
 
 void RuvMotherBrdRCSPTTableWidget::deleteActionProc(bool)

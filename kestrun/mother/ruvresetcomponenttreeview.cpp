@@ -207,12 +207,12 @@ void RuvResetComponentTreeView::resetAllActionProc(bool)
                              "to this RUV Node will fail. The mother board, expand board and all Daughter boards will "
                              "be reset! Do you continue ?")) != QMessageBox::Ok)
         return;
-    if (OAM_mb_resetcomponent(nodeNo_, kWholeNode) != 0) {
-        errorMsgBoxText(tr("Error: Reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
-        return;
-    }
-    addResetMotherBoardInfo(nodeNo_);
-    infoMsgBoxText(tr("Info: Reset success !"));
+    RuvWriteReport report;
+    report.setDoneText(tr("Reset: %1"));
+    if (report.attempt(tr("RUV Node[%1] with all its boards").arg(nodeNo_),
+                       [this] { return OAM_mb_resetcomponent(nodeNo_, kWholeNode); }))
+        addResetMotherBoardInfo(nodeNo_);
+    report.tell(tr("Info: Reset success !"), tr("Error: Reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
 }
 
 void RuvResetComponentTreeView::changeEvent(QEvent *event)

@@ -669,8 +669,12 @@
         <translation>错误：无效的IP地址！</translation>
     </message>
     <message>
-        <source>Error:failed to set Net1 connect ip.[%1]</source>
-        <translation>错误：设置Net1连接IP失败。[%1]</translation>
+        <source>Net1 connect address %1:%2 of board[%3.%4]</source>
+        <translation>板[%3.%4]的Net1连接地址%1:%2</translation>
+    </message>
+    <message>
+        <source>Error:failed to set Net1 connect ip.</source>
+        <translation>错误：设置Net1连接IP失败。</translation>
     </message>
 </context>
 <context>

@@ -507,5 +507,9 @@
         <source>Reset: %1</source>
         <translation>已复位：%1</translation>
     </message>
+    <message>
+        <source>RUV Node[%1] with all its boards</source>
+        <translation>RUV节点[%1]及其所有板</translation>
+    </message>
 </context>
 </TS>

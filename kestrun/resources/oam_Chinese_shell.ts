@@ -562,6 +562,26 @@
         <source>Kestrun Version: %1</source>
         <translation>Kestrun 版本：%1</translation>
     </message>
+    <message>
+        <source>RUV Node[%1]</source>
+        <translation>RUV节点[%1]</translation>
+    </message>
+    <message>
+        <source>PRD [%1]</source>
+        <translation>PRD [%1]</translation>
+    </message>
+    <message>
+        <source>M3GC [%1]</source>
+        <translation>M3GC [%1]</translation>
+    </message>
+    <message>
+        <source>Deleted: %1</source>
+        <translation>已删除：%1</translation>
+    </message>
+    <message>
+        <source>Error: failed to delete all units!</source>
+        <translation>错误：删除全部单元失败！</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1567,6 +1567,22 @@
         <source>ALL</source>
         <translation>全部</translation>
     </message>
+    <message>
+        <source>Unblocked: %1</source>
+        <translation>已解除闭塞：%1</translation>
+    </message>
+    <message>
+        <source>Blocked: %1</source>
+        <translation>已闭塞：%1</translation>
+    </message>
+    <message>
+        <source>Reset: %1</source>
+        <translation>已复原：%1</translation>
+    </message>
+    <message>
+        <source>time slots %1-%2 of span %3</source>
+        <translation>中继%3的时隙%1-%2</translation>
+    </message>
 </context>
 <context>
     <name>RuvSS7BrdSignalStackTreeWidget</name>

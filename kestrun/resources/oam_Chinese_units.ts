@@ -589,10 +589,6 @@
         <translation>应用</translation>
     </message>
     <message>
-        <source>Error: failed set prd[%d]&apos;s default immediate configure information.</source>
-        <translation>错误：设置PRD[%d]的默认立即生效配置信息失败。</translation>
-    </message>
-    <message>
         <source>Error: failed get prd[%1]&apos;s default immediate configure information.[%2]</source>
         <translation>错误：获取PRD[%1]的默认立即生效配置信息失败。[%2]</translation>
     </message>
@@ -601,22 +597,36 @@
         <translation>错误：获取PRD[%1]的延迟生效配置信息失败。[%2]</translation>
     </message>
     <message>
-        <source>Error: failed set prd[%1]&apos;s deferred configure information.[%2]</source>
-        <translation>错误：设置PRD[%1]的延迟生效配置信息失败。[%2]</translation>
-    </message>
-    <message>
-        <source>Info: successful set prd[%d]&apos;s deferred configure information 
-restart PRD for validate the setting !</source>
-        <translation>提示：成功设置PRD[%d]的延迟生效配置信息，
-重启PRD后设置生效！</translation>
-    </message>
-    <message>
         <source>Info: Setup success, but need to restart PRD!</source>
         <translation>提示：设置成功，但需要重启PRD！</translation>
     </message>
     <message>
         <source>Error: failed get prd[%1]&apos;s default deferred configure information.[%2]</source>
         <translation>错误：获取PRD[%1]的默认延迟生效配置信息失败。[%2]</translation>
+    </message>
+    <message>
+        <source>PRD[%1]&apos;s immediate configure information</source>
+        <translation>PRD[%1]的立即生效配置信息</translation>
+    </message>
+    <message>
+        <source>PRD[%1]&apos;s default immediate configure information</source>
+        <translation>PRD[%1]的默认立即生效配置信息</translation>
+    </message>
+    <message>
+        <source>PRD[%1]&apos;s deferred configure information</source>
+        <translation>PRD[%1]的延迟生效配置信息</translation>
+    </message>
+    <message>
+        <source>PRD[%1]&apos;s default deferred configure information</source>
+        <translation>PRD[%1]的默认延迟生效配置信息</translation>
+    </message>
+    <message>
+        <source>Error: failed to set PRD[%1]&apos;s immediate configure information!</source>
+        <translation>错误：设置PRD[%1]的立即生效配置信息失败！</translation>
+    </message>
+    <message>
+        <source>Error: failed to set PRD[%1]&apos;s deferred configure information!</source>
+        <translation>错误：设置PRD[%1]的延迟生效配置信息失败！</translation>
     </message>
 </context>
 <context>

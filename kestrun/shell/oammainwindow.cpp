@@ -31,6 +31,7 @@
 #include <QCursor>
 #include <QDate>
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvwritereport.h"
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -66,21 +67,25 @@ namespace {
 struct DeleteKind {
     const char *question;
     const char *failure;
+    const char *name;  // the unit as a delete's outcome names it, %1 its number
     int (*remove)(unsigned char number);
 };
 
 const DeleteKind kDeleteNode = {
     QT_TRANSLATE_NOOP("OamMainWindow",
                       "Warning: delete this RUV Node, all the config data on it will be lost forever! Do you continue?"),
-    QT_TRANSLATE_NOOP("OamMainWindow", "Error: failed to delete RUV Node[%1] for [%2]"), OAM_mc_delnode};
+    QT_TRANSLATE_NOOP("OamMainWindow", "Error: failed to delete RUV Node[%1] for [%2]"),
+    QT_TRANSLATE_NOOP("OamMainWindow", "RUV Node[%1]"), OAM_mc_delnode};
 const DeleteKind kDeletePrd = {
     QT_TRANSLATE_NOOP("OamMainWindow",
                       "Warning: delete this PRD, all the config data on it will be lost forever! Do you continue?"),
-    QT_TRANSLATE_NOOP("OamMainWindow", "Error: failed to delete PRD [%1] for [%2]"), OAM_mc_delprd};
+    QT_TRANSLATE_NOOP("OamMainWindow", "Error: failed to delete PRD [%1] for [%2]"),
+    QT_TRANSLATE_NOOP("OamMainWindow", "PRD [%1]"), OAM_mc_delprd};
 const DeleteKind kDeleteM3gc = {
     QT_TRANSLATE_NOOP("OamMainWindow",
                       "Warning: delete this M3GC, all the config data on it will be lost forever! Do you continue?"),
-    QT_TRANSLATE_NOOP("OamMainWindow", "Error: failed to delete M3GC [%1] for [%2]"), OAM_mc_delm3gc};
+    QT_TRANSLATE_NOOP("OamMainWindow", "Error: failed to delete M3GC [%1] for [%2]"),
+    QT_TRANSLATE_NOOP("OamMainWindow", "M3GC [%1]"), OAM_mc_delm3gc};
 
 // Null for the MC's item and anything else that cannot be deleted.
 const DeleteKind *deleteKindFor(int moduleType)
@@ -96,11 +101,7 @@ const DeleteKind *deleteKindFor(int moduleType)
 
 QString translated(const char *source) { return QCoreApplication::translate("OamMainWindow", source); }
 
-void reportDeleteFailure(const DeleteKind &kind, int number)
-{
-    const QString reason = errorText(OAM_sr_lasterr());
-    errorMsgBoxText(translated(kind.failure).arg(number).arg(reason));
-}
+QString unitName(const DeleteKind &kind, int number) { return translated(kind.name).arg(number); }
 
 QIcon actionIcon(const char *path, bool masked)
 {
@@ -723,8 +724,9 @@ void OamMainWindow::deleteNode()
     const int number = item->nodeNo();
     if (!kind || warningMsgBoxText(tr(kind->question)) != QMessageBox::Ok)
         return;
-    if (kind->remove(static_cast<unsigned char>(number)) != 0)
-        reportDeleteFailure(*kind, number);
+    // The unit leaving the view is the success; a refusal is told.
+    RuvWriteReport::tellOne(kind->remove(static_cast<unsigned char>(number)),
+                            translated(kind->failure).arg(number), QString());
 }
 
 void OamMainWindow::deleteAllNodes()
@@ -748,12 +750,17 @@ void OamMainWindow::deleteAllNodes()
                                       count(kDeleteM3gc));
     if (warningMsgBoxText(question) != QMessageBox::Ok)
         return;
+    // The first refusal ends the walk: the units after it are not tried.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    report.setDoneText(tr("Deleted: %1"));
     for (const auto &[kind, number] : units) {
-        if (kind->remove(static_cast<unsigned char>(number)) != 0) {
-            reportDeleteFailure(*kind, number);
-            return;
-        }
+        const DeleteKind *k = kind;
+        const int n = number;
+        report.attempt(unitName(*k, n), [k, n] { return k->remove(static_cast<unsigned char>(n)); });
     }
+    // The units leaving the view are the success; a refusal is told.
+    if (!report.succeeded())
+        report.tell(QString(), tr("Error: failed to delete all units!"));
 }
 
 void OamMainWindow::updateToolTipToStatusBarProc(QString text)

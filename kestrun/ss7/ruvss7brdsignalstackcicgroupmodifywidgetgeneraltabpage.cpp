@@ -125,8 +125,7 @@ void RuvSS7BrdSignalStackCICGroupModifyWidgetGeneralTabPage::modifyBntProc(bool)
     // since (a right-click, a status) renews nothing.
     const Ss7PageHold hold(RuvSS7BrdSignalStackCfgTabPage::pageOf(this) ? RuvSS7BrdSignalStackCfgTabPage::pageOf(this)
                                                                          : e.stackPage);
-    if (RuvSS7CicGroupForm::write(e) != 0)
+    if (!RuvSS7CicGroupForm::write(e, tr("Info: set CIC group[%1.%2] successful !").arg(stack, id)))
         return;
-    infoMsgBoxText(tr("Info: set CIC group[%1.%2] successful !").arg(stack, id));
     emit sendModifySatckCicGroupSucceed(e.stackId, e.cicGrpId);
 }

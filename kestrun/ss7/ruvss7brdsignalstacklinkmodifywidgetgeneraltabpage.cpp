@@ -10,6 +10,7 @@
 
 #include "ruv.h"
 #include "ss7/ss7entityeditor.h"
+#include "widgets/ruvwritereport.h"
 
 RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage(QWidget *parent)
     : QWidget(parent),
@@ -78,11 +79,11 @@ void RuvSS7BrdSignalStackLinkModifyWidgetGeneralTabPage::modifyBntProc(bool)
     } else {
         form_->readInto(type);
     }
-    if (OAM_ss7_setlink(form_->ss7Brd(), entityInfo->stackId, entityInfo->linkSetId, entityInfo->link) != 0) {
-        errorMsgBoxText(form_->withEntity(tr("Error: set link[%1.%2.%3] failure [%4]!"), errorText(OAM_sr_lasterr())));
+    if (!RuvWriteReport::tellOne(
+            OAM_ss7_setlink(form_->ss7Brd(), entityInfo->stackId, entityInfo->linkSetId, entityInfo->link),
+            form_->withEntity(tr("Error: set link[%1.%2.%3] failure [%4]!")),
+            form_->withEntity(tr("Info: set link[%1.%2.%3] successful !"))))
         return;
-    }
-    infoMsgBoxText(form_->withEntity(tr("Info: set link[%1.%2.%3] successful !")));
     emit sendModifyLinkSucceed(entityInfo->stackId, entityInfo->linkSetId, entityInfo->link.LinkId);
 }
 

@@ -19,6 +19,8 @@
 #include "ruv.h"
 #include "widgets/ruvmcpass.h"
 #include "widgets/ruvsquarepanel.h"
+#include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 #include "widgets/ruvviewwidth.h"
 
 namespace {
@@ -43,6 +45,7 @@ struct ActionRow {
     const char *button;
     const char *success;
     const char *failure;
+    const char *done;  // the outcome's line of the ranges sent, %1 the ranges
     void (Self::*slot)(bool);
 };
 const char *const kHeaders[] = {
@@ -56,15 +59,15 @@ const ActionRow kActionRows[Self::kActions] = {
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Info: unblock circuit group success !"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg",
                        "Error: unblock circuit group failure [%1]!"),
-     &Self::unblockCircuitGroupBntProc},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Unblocked: %1"), &Self::unblockCircuitGroupBntProc},
     {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Block Circuit Group"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Info: block circuit group success !"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Error: block circuit group failure [%1]!"),
-     &Self::blockCircuitGroupBntProc},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Blocked: %1"), &Self::blockCircuitGroupBntProc},
     {QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Reset Circuit Group"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Info: reset circuit group success !"),
      QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Error: reset circuit group failure [%1]!"),
-     &Self::resetCircuitGroupBntProc},
+     QT_TRANSLATE_NOOP("RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg", "Reset: %1"), &Self::resetCircuitGroupBntProc},
 };
 
 struct LegendRow {
@@ -202,7 +205,7 @@ void Self::changeEvent(QEvent *event)
 
 void Self::show()
 {
-    updateTableWidgetItem();
+    fill();
     timer_->start(kRefreshMs);
     hide();
     setWindowState(Qt::WindowNoState);
@@ -267,10 +270,21 @@ void Self::setIcon(int slot, IconColumn column, const QString &path)
 QString Self::slotText(int slot) const { return slotCells_[slot]->label()->text(); }
 QString Self::slotIcon(int slot, IconColumn column) const { return iconPaths_[slot][column]; }
 
-void Self::updateTableWidgetItem()
+void Self::updateTableWidgetItem() { readAndShow(); }
+
+void Self::fill()
+{
+    // The read the ranges sent are taken from; the 2-s tick and the read
+    // after an action show the circuits, they renew nothing.
+    RuvFormReads::Filling filling(reads_);
+    if (!readAndShow())
+        reads_.forget();
+}
+
+bool Self::readAndShow()
 {
     if (!record_)
-        return;
+        return false;
     SS7_CICGRP_STATUS &r = *record_;
     // Ticks stand for circuits of the group they were made on, never another's.
     const auto group = std::make_tuple(r.ss7Brd, r.stackId, r.cicGrpId);
@@ -282,7 +296,7 @@ void Self::updateTableWidgetItem()
     }
     RuvMcPass pass(RuvMcGate::Kind::Periodic);
     if (pass.skipped())
-        return;  // the MC is silent: the circuits keep what they show
+        return false;  // the MC is silent: the circuits keep what they show
     // A refused read leaves no circuit to act on: what the record held
     // before may no longer be the group's.
     const bool read =
@@ -298,7 +312,7 @@ void Self::updateTableWidgetItem()
             for (int c = 0; c < kIconColumns; ++c)
                 setIcon(i, static_cast<IconColumn>(c), QString::fromLatin1(kNull));
         }
-        return;
+        return false;
     }
     int k = 0;
     for (int i = 0; i < kSlots; ++i) {
@@ -320,59 +334,59 @@ void Self::updateTableWidgetItem()
             setIcon(i, static_cast<IconColumn>(c), iconPath(static_cast<IconColumn>(c), r.cicStates[k]));
         ++k;
     }
+    return true;
 }
 
 void Self::runAction(Action action)
 {
     if (!record_ || !actionButtons_[action]->isEnabled())
         return;
+    // Held to the window's own read (its opening, Refresh), never to a tick.
+    const RuvWriteHold hold(reads_);
     const SS7_CICGRP_STATUS &r = *record_;
-    resetItem_ = CIC_GROUP{r.trunkNodeNo, r.trunkBrdNo, r.spanNo, kNoChannel, kNoChannel};
-    blockItem_.grp = resetItem_;
-    blockItem_.SupMTypInd = 0;
-    QString message;
-    bool open = false;
-    // Sends the open range; false after a failure, which has been reported.
-    const auto send = [&]() {
+    const QString span = QStringLiteral("%1-%2-%3").arg(r.trunkNodeNo).arg(r.trunkBrdNo).arg(r.spanNo);
+    // The first failing range ends the action: the ranges after it are not tried.
+    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
+    report.setDoneText(tr(kActionRows[action].done));
+    QString reason;
+    const auto send = [&](uint8_t first, uint8_t last) {
+        resetItem_ = CIC_GROUP{r.trunkNodeNo, r.trunkBrdNo, r.spanNo, first, last};
         blockItem_.grp = resetItem_;
-        int result = 0;
-        if (action == kReset)
-            result = OAM_ss7_grs(r.ss7Brd.value(), 1, &resetItem_);
-        else if (action == kBlock)
-            result = OAM_ss7_cgb(r.ss7Brd.value(), 1, &blockItem_);
-        else
-            result = OAM_ss7_cgu(r.ss7Brd.value(), 1, &blockItem_);
-        if (result != 0) {
-            errorMsgBoxText(tr(kActionRows[action].failure).arg(errorText(OAM_sr_lasterr())));
-            return false;
-        }
-        message = tr(kActionRows[action].success);
-        open = false;
-        resetItem_.ucFirstCh = resetItem_.ucLastCh = kNoChannel;
-        return true;
+        blockItem_.SupMTypInd = 0;
+        const QString item = tr("time slots %1-%2 of span %3").arg(int(first)).arg(int(last)).arg(span);
+        const int failedBefore = report.failures().size();
+        report.attempt(item, [&] {
+            if (action == kReset)
+                return OAM_ss7_grs(r.ss7Brd.value(), 1, &resetItem_);
+            if (action == kBlock)
+                return OAM_ss7_cgb(r.ss7Brd.value(), 1, &blockItem_);
+            return OAM_ss7_cgu(r.ss7Brd.value(), 1, &blockItem_);
+        });
+        if (reason.isEmpty() && report.failures().size() > failedBefore)
+            reason = errorText(OAM_sr_lasterr());
     };
-    for (int i = 0; i < kSlots; ++i) {
+    int first = -1;
+    for (int i = 0; i <= kSlots; ++i) {
         // A disabled slot lies outside the group, whatever its tick says.
-        if (checks_[i]->isChecked() && checks_[i]->isEnabled()) {
-            if (!open)
-                resetItem_.ucFirstCh = static_cast<uint8_t>(i);
-            resetItem_.ucLastCh = static_cast<uint8_t>(i);
-            open = true;
-        } else if (open && !send()) {
-            return;
+        const bool ticked = i < kSlots && checks_[i]->isChecked() && checks_[i]->isEnabled();
+        if (ticked && first < 0)
+            first = i;
+        if (!ticked && first >= 0) {
+            send(static_cast<uint8_t>(first), static_cast<uint8_t>(i - 1));
+            first = -1;
         }
     }
-    if (open && !send())
-        return;
-    updateTableWidgetItem();
-    if (!message.isEmpty())
-        infoMsgBoxText(message);
+    resetItem_.ucFirstCh = resetItem_.ucLastCh = kNoChannel;
+    // What the writes did shows before their outcome is told.
+    if (report.anySent())
+        updateTableWidgetItem();
+    report.tell(tr(kActionRows[action].success), tr(kActionRows[action].failure).arg(reason));
 }
 
 void Self::unblockCircuitGroupBntProc(bool) { runAction(kUnblock); }
 void Self::blockCircuitGroupBntProc(bool) { runAction(kBlock); }
 void Self::resetCircuitGroupBntProc(bool) { runAction(kReset); }
-void Self::refreshBntProc(bool) { updateTableWidgetItem(); }
+void Self::refreshBntProc(bool) { fill(); }
 
 void Self::allCheckBoxProc(int)
 {

@@ -2,7 +2,8 @@
 // and CIC per slot, and for the group's circuits the remote and local
 // blocking and call state as pictures, read every 2 s into the status tab's
 // record while open. Ticked slots go out as ranges of a circuit-group
-// block, unblock or reset; the first failing range ends the action.
+// block, unblock or reset, held to the window's own read; the first
+// failing range ends the action, told in one outcome.
 #ifndef KESTRUN_RUVSS7BRDSIGNALSTACKSPANTIMESLOTSTATUSWATCHALLDLG_H
 #define KESTRUN_RUVSS7BRDSIGNALSTACKSPANTIMESLOTSTATUSWATCHALLDLG_H
 
@@ -14,6 +15,7 @@
 #include <tuple>
 
 #include "ss7/ss7cicgrouprecords.h"
+#include "widgets/ruvformreads.h"
 
 class QCheckBox;
 class QFrame;
@@ -51,7 +53,9 @@ public:
     QString slotIcon(int slot, IconColumn column) const;
 
 public slots:
+    // Opens the window with its own read: the ranges an action sends are held to it.
     void show();
+    // Reads the group and shows it (the 2-s tick): renews nothing.
     void updateTableWidgetItem();
     void unblockCircuitGroupBntProc(bool checked);
     void blockCircuitGroupBntProc(bool checked);
@@ -68,6 +72,10 @@ private:
     void placeButtons();
     void retranslateUi();
     void runAction(Action action);
+    // The window's own read (its opening, Refresh): the writes' stamp.
+    void fill();
+    // Reads the group into the record and shows it; false when nothing was read.
+    bool readAndShow();
     void setIcon(int slot, IconColumn column, const QString &path);
 
     SS7_CICGRP_STATUS *record_ = nullptr;
@@ -88,6 +96,7 @@ private:
     QLabel *legendTexts_[6] = {};
     QLabel *statusLabel_;
     QTimer *timer_;
+    RuvFormReads reads_{this};
 };
 
 #endif

@@ -1,8 +1,7 @@
 // Activate, deactivate and delete any entity; block, unblock and reset CIC
 // groups. Each works on the selection and reloads the page after a run
-// that completed: stacks collect every outcome in one summary (an error box
-// when one failed), the other kinds stop at the first refusal without
-// summary or reload.
+// that completed, its outcome told by one write report: stacks try every
+// request, the other kinds stop at the first refusal without reload.
 #include "ruvss7brdsignalstacktreewidget.h"
 
 #include <QMessageBox>
@@ -306,55 +305,39 @@ void RuvSS7BrdSignalStackTreeWidget::runStateAction(int index)
     }
     // The run acts on what the page's load read.
     const Ss7PageHold hold(stackPage_);
+    // Stacks: every request goes out, each outcome named. The other kinds
+    // stop at their first failure: the box then names what the run wrote
+    // before it and what it left.
     const bool summaryOnly = a.kind == kSs7ItemStack;
     QString summary;
-    bool failed = false;
-    // The other kinds stop at their first failure: the box then names what
-    // the run wrote before it and what it left.
-    RuvWriteReport report(RuvWriteReport::OnFailure::Stop);
-    QString stoppedBy;
+    RuvWriteReport report(summaryOnly ? RuvWriteReport::OnFailure::GoOn : RuvWriteReport::OnFailure::Stop);
+    QStringList failures;
     for (const Target &t : targets) {
         const QString name = entityName(a.kind, t.ids);
-        if (!summaryOnly && report.stopped()) {
+        if (report.stopped()) {
             report.notTried(name);
             continue;
         }
         // A stack's request goes out whatever its last known state, so
         // the MC's answer alone says whether it failed.
         if (!summaryOnly && Warns(a.op, t.state)) {
-            stoppedBy = Filled(a.warning, t.ids);
-            report.failed(name, stoppedBy);
-            failed = true;
+            failures << Filled(a.warning, t.ids);
+            report.failed(name, failures.back());
             continue;
         }
         const int result = a.op == Delete     ? t.remove()
                            : a.op == Activate ? OAM_ss7_activeentity(t.brd.value(), t.entityType, t.entity)
                                               : OAM_ss7_deactiveentity(t.brd.value(), t.entityType, t.entity);
-        if (result == 0) {
-            report.made(name, result);
+        if (result == 0)
             summary += Filled(a.success, t.ids);
-            continue;
-        }
-        const QString failure = WithReason(a.failure, t.ids);
-        if (!summaryOnly) {
-            report.made(name, result);
-            stoppedBy = failure.trimmed();
-            failed = true;
-            continue;
-        }
-        summary += failure;
-        failed = true;
+        else
+            failures << WithReason(a.failure, t.ids).trimmed();
+        report.made(name, result);
     }
+    report.tell(summary, failures.join(QLatin1Char('\n')));
     // A run of another kind that failed stays as it is until the next load.
-    if (failed && !summaryOnly) {
-        report.tell(summary, stoppedBy);
-        return;
-    }
-    if (failed)
-        errorMsgBoxText(summary);
-    else
-        infoMsgBoxText(summary);
-    reload();
+    if (report.succeeded() || summaryOnly)
+        reload();
 }
 
 void RuvSS7BrdSignalStackTreeWidget::activeStackActionProc(bool)

@@ -9,6 +9,7 @@
 
 #include "ruv.h"
 #include "ss7/ruvss7cicgroupform.h"
+#include "widgets/ruvwritereport.h"
 
 QGroupBox *RuvSS7CicGroupClliForm::build(QWidget *owner)
 {
@@ -48,10 +49,8 @@ int RuvSS7CicGroupClliForm::send(const SS7_CICGRP_CLLI &cfg)
     const QString stack = QString::number(cfg.stackId);
     const QString id = QString::number(cfg.cicGrpId);
     const int result = set(cfg);
-    if (result != 0)
-        errorMsgBoxText(tr("Error: set cic group[%1.%2] common language location identifier failure [%3]!")
-                            .arg(stack, id, errorText(OAM_sr_lasterr())));
-    else
-        infoMsgBoxText(tr("Info: set cic group[%1.%2] common language location identifier success !").arg(stack, id));
+    RuvWriteReport::tellOne(result,
+                            tr("Error: set cic group[%1.%2] common language location identifier failure [%3]!").arg(stack, id),
+                            tr("Info: set cic group[%1.%2] common language location identifier success !").arg(stack, id));
     return result;
 }

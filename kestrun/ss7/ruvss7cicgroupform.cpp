@@ -19,6 +19,7 @@
 #include "ss7/ss7entityeditor.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvnumberedit.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -250,13 +251,11 @@ int RuvSS7CicGroupForm::set(const SS7_CICGRP_EDIT_INFO &e)
     return result;
 }
 
-int RuvSS7CicGroupForm::write(const SS7_CICGRP_EDIT_INFO &e)
+bool RuvSS7CicGroupForm::write(const SS7_CICGRP_EDIT_INFO &e, const QString &success)
 {
-    const int result = set(e);
-    if (result != 0)
-        errorMsgBoxText(tr("Error: set CIC group[%1.%2] failure [%3]!")
-                            .arg(QString::number(e.stackId), QString::number(e.cicGrpId), errorText(OAM_sr_lasterr())));
-    return result;
+    return RuvWriteReport::tellOne(
+        set(e), tr("Error: set CIC group[%1.%2] failure [%3]!").arg(QString::number(e.stackId), QString::number(e.cicGrpId)),
+        success);
 }
 
 QVector<int> RuvSS7CicGroupForm::trunkBoards(unsigned char node, CRuvDevManager *manager)

@@ -73,8 +73,9 @@ public:
     void showBaseCic(bool withNode);
     // Refills "Span#" with the spans 0-7 not in used that offer() accepts.
     void fillFreeSpans(const std::vector<unsigned char> &used, const std::function<bool(unsigned char)> &offer);
-    // OAM_ss7_setcicgrp with the record; a failure shows its box. The call's result.
-    static int write(const SS7_CICGRP_EDIT_INFO &info);
+    // OAM_ss7_setcicgrp with the record, its outcome told in one box
+    // (success the finished text). True when the MC took it.
+    static bool write(const SS7_CICGRP_EDIT_INFO &info, const QString &success);
     // The same call without a box (the caller tells the outcome).
     static int set(const SS7_CICGRP_EDIT_INFO &info);
 

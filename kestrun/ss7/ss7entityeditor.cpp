@@ -69,13 +69,7 @@ bool ss7Confirm(const QString &text) { return warningMsgBoxText(text) == QMessag
 
 bool ss7ReportSet(int result, const QString &failure, const QString &success)
 {
-    if (result != 0) {
-        const int reason = OAM_sr_lasterr();
-        errorMsgBoxText(failure.arg(errorText(reason)));
-        return false;
-    }
-    infoMsgBoxText(success);
-    return true;
+    return RuvWriteReport::tellOne(result, failure, success);
 }
 
 Ss7AddOptionsRow::Ss7AddOptionsRow(QWidget *dialog, int buttonMaxWidth)

@@ -15,6 +15,7 @@
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -215,9 +216,7 @@ void M3gcH324mCnfTab::setH324mCfg()
         return;
     cfg_ = recordFromControls();
     // A refusal or silence says so, with the reason, as every Set does.
-    if (OAM_m3gc_seth324mcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), cfg_) == 0)
-        infoMsgBoxText(tr("Info: successful setting M3GC's H324M configure information !"));
-    else
-        reportFailureText(
-            tr("Error: failed setting M3GC's H324M configure information [%1] !").arg(errorText(OAM_sr_lasterr())));
+    RuvWriteReport::tellOne(OAM_m3gc_seth324mcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), cfg_),
+                            tr("Error: failed setting M3GC's H324M configure information [%1] !"),
+                            tr("Info: successful setting M3GC's H324M configure information !"));
 }

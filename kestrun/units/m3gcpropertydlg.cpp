@@ -18,6 +18,7 @@
 #include "ruv.h"
 #include "unitconfig.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -106,10 +107,9 @@ void M3gcGeneralTab::setM3gcGeneralCfg()
     copyToField(cfg_.SoftwareVer, sizeof cfg_.SoftwareVer, softwareVer_->text());
     copyToField(cfg_.LibVer, sizeof cfg_.LibVer, libVer_->text());
     // A refusal or silence says so, with the reason, as every Set does.
-    if (OAM_m3gc_setcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), cfg_) == 0)
-        infoMsgBoxText(tr("Info: successful setting M3GC configure information !"));
-    else
-        reportFailureText(tr("Error: failed setting M3GC's configure information [%1] !").arg(errorText(OAM_sr_lasterr())));
+    RuvWriteReport::tellOne(OAM_m3gc_setcfg(static_cast<unsigned char>(m3gcNo_ & 0xFF), cfg_),
+                            tr("Error: failed setting M3GC's configure information [%1] !"),
+                            tr("Info: successful setting M3GC configure information !"));
 }
 
 // ---- the dialog ---------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "ruv.h"
 #include "unitconfig.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -171,13 +172,17 @@ void PrdAdvancedTab::loadImmediateCfg(int getflag)
     showWithVersion(*immediateEdits_, version_, read, immediate_);
 }
 
-void PrdAdvancedTab::sendImmediate(const PRD_IMMEDIATE_CFG &cfg)
+// The box names what was written: the page's values or the PRD's defaults.
+void PrdAdvancedTab::sendImmediate(const PRD_IMMEDIATE_CFG &cfg, bool defaults)
 {
-    // The MC's reason follows the text, as with the deferred configuration.
-    if (OAM_prd_setimmediatecfg(unit(), cfg) != 0)
-        errorMsgBoxText(tr("Error: failed set prd[%d]'s default immediate configure information.")
-                            .replace(QLatin1String("%d"), QString::number(prdNo_)) +
-                        QStringLiteral("[%1]").arg(errorText(OAM_sr_lasterr())));
+    const QString prd = QString::number(prdNo_);
+    RuvWriteReport report;
+    report.made(defaults ? tr("PRD[%1]'s default immediate configure information").arg(prd)
+                         : tr("PRD[%1]'s immediate configure information").arg(prd),
+                OAM_prd_setimmediatecfg(unit(), cfg));
+    // A change in force needs no word; a failure is told.
+    if (!report.succeeded())
+        report.tell(QString(), tr("Error: failed to set PRD[%1]'s immediate configure information!").arg(prd));
 }
 
 void PrdAdvancedTab::saveImmediateCfg()
@@ -187,7 +192,7 @@ void PrdAdvancedTab::saveImmediateCfg()
         return;
     PRD_IMMEDIATE_CFG cfg{};
     if (immediateEdits_->fill(&cfg))
-        sendImmediate(cfg);
+        sendImmediate(cfg, false);
 }
 
 void PrdAdvancedTab::loadImmediateDefaultCfg()
@@ -208,7 +213,7 @@ void PrdAdvancedTab::loadImmediateDefaultCfg()
     showWithVersion(*immediateEdits_, version_, true, immediate_);
     PRD_IMMEDIATE_CFG cfg{};
     std::memcpy(&cfg, &immediate_, sizeof cfg);
-    sendImmediate(cfg);
+    sendImmediate(cfg, true);
 }
 
 // ---- deferred configuration --------------------------------------------------------
@@ -258,17 +263,15 @@ void PrdAdvancedTab::loadS300ChansCfg() { loadScheme(Channels300); }
 void PrdAdvancedTab::loadS600ChansCfg() { loadScheme(Channels600); }
 void PrdAdvancedTab::loadSMoreChansCfg() { loadScheme(ChannelsMore); }
 
-void PrdAdvancedTab::sendDeferred()
+void PrdAdvancedTab::sendDeferred(bool defaults)
 {
-    if (OAM_prd_setdeferredcfg(unit(), deferred_) != 0) {
-        errorMsgBoxText(tr("Error: failed set prd[%1]'s deferred configure information.[%2]")
-                            .arg(QString::number(prdNo_), errorText(OAM_sr_lasterr())));
-        return;
-    }
-    infoConfirmMsgBoxText(tr("Info: successful set prd[%d]'s deferred configure information \nrestart PRD for "
-                             "validate the setting !")
-                              .replace(QLatin1String("%d"), QString::number(prdNo_)));
-    infoMsgBoxText(tr("Info: Setup success, but need to restart PRD!"));
+    const QString prd = QString::number(prdNo_);
+    RuvWriteReport report;
+    report.made(defaults ? tr("PRD[%1]'s default deferred configure information").arg(prd)
+                         : tr("PRD[%1]'s deferred configure information").arg(prd),
+                OAM_prd_setdeferredcfg(unit(), deferred_));
+    report.tell(tr("Info: Setup success, but need to restart PRD!"),
+                tr("Error: failed to set PRD[%1]'s deferred configure information!").arg(prd));
 }
 
 void PrdAdvancedTab::saveDeferredCfg()
@@ -280,7 +283,7 @@ void PrdAdvancedTab::saveDeferredCfg()
     if (!deferredEdits_->fill(&cfg))
         return;
     deferred_ = cfg;
-    sendDeferred();
+    sendDeferred(false);
 }
 
 void PrdAdvancedTab::loadDeferredDefaultCfg()
@@ -294,5 +297,5 @@ void PrdAdvancedTab::loadDeferredDefaultCfg()
         return;
     deferred_ = defaults;
     deferredEdits_->show(&deferred_);
-    sendDeferred();
+    sendDeferred(true);
 }

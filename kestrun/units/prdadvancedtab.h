@@ -73,8 +73,9 @@ private:
     // %2 the reason).
     bool readDeferredOrSay(int flag, PRD_DEFERRED_CFG *cfg, const char *failure) const;
     void loadScheme(Scheme scheme);
-    void sendImmediate(const PRD_IMMEDIATE_CFG &cfg);
-    void sendDeferred();
+    // defaults: the PRD's defaults are written, not the page's values.
+    void sendImmediate(const PRD_IMMEDIATE_CFG &cfg, bool defaults);
+    void sendDeferred(bool defaults);
     void retranslateUi();
 
     int prdNo_ = -1;

@@ -108,7 +108,8 @@ bool RuvWriteReport::tellOne(int result, const QString &failure, const QString &
 {
     const RuvOutcomeBox own;
     if (result == 0) {
-        infoMsgBoxText(success);
+        if (!success.isEmpty())
+            infoMsgBoxText(success);
         return true;
     }
     const QString text = failure.arg(errorText(RuvMcGate::lastError()));

@@ -78,7 +78,8 @@ public:
 
     // One write's outcome told at once: result is its export's answer,
     // failure a finished text whose lowest remaining placeholder takes the
-    // reason. True for success (0 alone).
+    // reason. True for success (0 alone). An empty success: the window
+    // shows a success itself (it closes), no box is shown for it.
     static bool tellOne(int result, const QString &failure, const QString &success);
 
 private:

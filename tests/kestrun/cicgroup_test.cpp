@@ -35,6 +35,7 @@
 #include "ss7/ruvss7brdsignalstackspantimeslotstatuswatchalldlg.h"
 #include "wire_rig.h"
 #include "probe_rig.h"
+#include "report_rig.h"
 
 namespace {
 
@@ -362,8 +363,10 @@ TEST_F(CicGroupTest, PaneModifyWritesGroupOrRefusesTimeSlots)
         field->setText(was);
     }
     Field<QLineEdit>(f, Form::kBaseCic)->setText(QStringLiteral("7000"));
+    krig::ownBoxesAfterWrites();
     tab->modifyBntProc(false);
     EXPECT_EQ(boxes.count(QStringLiteral("Info: set CIC group[0.300] successful !")), 1);
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     ASSERT_EQ(written.count(), 1);
     EXPECT_EQ(written.at(0), (QList<QVariant>{0, 300}));
     const mcsim::Ss7CicGrp g = mcGroup(300);
@@ -377,6 +380,7 @@ TEST_F(CicGroupTest, PaneModifyWritesGroupOrRefusesTimeSlots)
     EXPECT_TRUE(std::any_of(boxes.shown.begin(), boxes.shown.end(), [](const auto &b) {
         return b.kind == MsgBoxKind::Error && b.text.startsWith(QStringLiteral("Error: set CIC group[0.300] failure ["));
     }));
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
 }
 
 TEST_F(CicGroupTest, ClliTabSendsFixedWidthTexts)
@@ -389,6 +393,7 @@ TEST_F(CicGroupTest, ClliTabSendsFixedWidthTexts)
     tab->clliWidgets()[0]->setText(QString());
     tab->clliWidgets()[1]->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     tab->clliWidgets()[2]->setText(QStringLiteral("0123456789abcdef"));
+    krig::ownBoxesAfterWrites();
     tab->modifyBntProc(false);
     EXPECT_EQ(boxes.count(QStringLiteral("Info: set cic group[0.300] common language location identifier success !")),
               1);
@@ -403,6 +408,8 @@ TEST_F(CicGroupTest, ClliTabSendsFixedWidthTexts)
         return b.text.startsWith(
             QStringLiteral("Error: set cic group[0.999] common language location identifier failure ["));
     }));
+    // Both outcomes come from the write report.
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
 }
 
 // ---- Add dialog --------------------------------------------------------------------------------
@@ -725,7 +732,12 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
                                         b[krig::kHeader + 7], b[krig::kHeader + 8]}),
                       (std::vector<int>{0, 1, 5, c.ranges[i].first, c.ranges[i].second, 0}));
         }
-        EXPECT_EQ(boxes.shown.size(), c.ranges.empty() ? 0u : 1u);
+        // One outcome per run; nothing ticked sends nothing and says so.
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
+        if (c.ranges.empty()) {
+            EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Nothing to write: nothing was sent."));
+        }
         watch->allCheckBox()->setChecked(false);
     }
     // The block shows in the refresh that follows the action.
@@ -738,11 +750,18 @@ TEST_F(CicGroupTest, WatchWindowShowsSlotsAndSendsTickedRanges)
     rig.mc.script({.mt = krig::kMtCgb, .times = 1, .ret = -301});
     const std::size_t from = mark();
     boxes.shown.clear();
+    krig::ownBoxesAfterWrites();
     watch->unblockCircuitGroupBntProc(false);
     watch->blockCircuitGroupBntProc(false);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: unblock circuit group success !"));
-    EXPECT_TRUE(boxes.shown[1].text.startsWith(QStringLiteral("Error: block circuit group failure [")));
+    // The write report's box: the range refused with the MC's reason, the one after it not tried.
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(krig::saysInOrder(boxes.shown[1].text,
+                                  {QStringLiteral("Error: block circuit group failure ["),
+                                   QStringLiteral("Failed: time slots 3-3 of span 0-1-5 (") + errorText(-301) + ")",
+                                   QStringLiteral("Not tried: time slots 9-9 of span 0-1-5")}));
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     EXPECT_EQ(requests(krig::kMtCgb, from).size(), 1u);
 
     watch->close();
@@ -807,6 +826,19 @@ TEST(CicGroupLanguage, ChangeKeepsValues)
 class CicGroupHeldTest : public krig::Ss7HeldTest {
 protected:
     CicGroupHeldTest() : Ss7HeldTest("cicgroupheld") {}
+
+    // Stack 0, active, with CIC group 1 (span 0.0, time slots 1-15); the page open on it.
+    void openWithGroup1()
+    {
+        ASSERT_NO_FATAL_FAILURE(seed([](mcsim::Ss7Board &b) {
+            mcsim::Ss7Stack &s = b.stacks[0];
+            s.opc = 1234;
+            s.active = mcsim::kSs7Active;
+            s.modules = {{0, 1}};
+            s.cicGrps[1] = Group(0, 0, 1, 15, 1);
+        }));
+        ASSERT_NO_FATAL_FAILURE(openPage());
+    }
 };
 
 // A group's row and pane show what the page's load read; node 0 changes.
@@ -815,14 +847,7 @@ protected:
 // load, Modify is sent.
 TEST_F(CicGroupHeldTest, ModifyWaitsForTheLoadThatFilledTheRow)
 {
-    ASSERT_NO_FATAL_FAILURE(seed([](mcsim::Ss7Board &b) {
-        mcsim::Ss7Stack &s = b.stacks[0];
-        s.opc = 1234;
-        s.active = mcsim::kSs7Active;
-        s.modules = {{0, 1}};
-        s.cicGrps[1] = Group(0, 0, 1, 15, 1);
-    }));
-    ASSERT_NO_FATAL_FAILURE(openPage());
+    ASSERT_NO_FATAL_FAILURE(openWithGroup1());
     const auto row = [&] { return stack().cicGroupSets.at(0)->cicGroups.at(0)->item; };
     ASSERT_NO_FATAL_FAILURE(pick(row()));
     auto *tab = page->cicGroupPane()->generalTab();
@@ -843,6 +868,45 @@ TEST_F(CicGroupHeldTest, ModifyWaitsForTheLoadThatFilledTheRow)
     QTest::mouseClick(tab->modifyButton(), Qt::LeftButton);
     EXPECT_EQ(rig.received(krig::kMtSetCic), writes + 1);
     EXPECT_EQ(boxes.shown.back().text, "Info: set CIC group[0.1] successful !");
+}
+
+// The watch window's ranges are held to its own read (its opening,
+// Refresh). Node 0 changes: the block pressed next is not sent, nor after
+// a 2-s tick read the group again; after Refresh it is sent.
+TEST_F(CicGroupHeldTest, TheWatchsWritesWaitForItsOwnRead)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithGroup1());
+    ASSERT_NO_FATAL_FAILURE(pick(stack().cicGroupSets.at(0)->cicGroups.at(0)->item));
+    auto *status = page->cicGroupPane()->statusTab();
+    status->watchAllDlgProc(false);
+    RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg *watch = status->watchAllDlg();
+    watch->timer()->stop();  // the test makes the ticks
+    ASSERT_TRUE(watch->slotCheckBox(2)->isEnabled());
+    watch->slotCheckBox(2)->setChecked(true);
+    ASSERT_NO_FATAL_FAILURE(changeNode0());
+    const std::size_t writes = rig.received(krig::kMtCgb);
+
+    for (const char *road : {"a tick, then the press", "another tick and a second press after the refused one"}) {
+        SCOPED_TRACE(road);
+        watch->updateTableWidgetItem();  // the tick's read
+        ASSERT_TRUE(watch->slotCheckBox(2)->isChecked());
+        boxes.shown.clear();
+        watch->actionButton(RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg::kBlock)->click();
+        EXPECT_EQ(rig.received(krig::kMtCgb), writes);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("changed since this window read it")))
+            << boxes.shown[0].text.toStdString();
+    }
+
+    watch->refreshButton()->click();
+    ASSERT_TRUE(watch->slotCheckBox(2)->isChecked());
+    boxes.shown.clear();
+    watch->actionButton(RuvSS7BrdSignalStackSpanTimeSlotStatusWatchAllDlg::kBlock)->click();
+    EXPECT_EQ(rig.received(krig::kMtCgb), writes + 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Info: block circuit group success !"));
+    watch->close();
 }
 
 }  // namespace

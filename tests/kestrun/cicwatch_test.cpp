@@ -353,7 +353,7 @@ TEST_F(CicWatchTest, SpansWithoutAGroupAreAskedOnceUntilTheGroupsChange)
     group.timeSlot = 1;
     group.tsNum = 10;
     group.typeControl = 2;
-    ASSERT_EQ(RuvSS7CicGroupForm::write(group), 0);
+    ASSERT_EQ(RuvSS7CicGroupForm::set(group), 0);
     EXPECT_TRUE(krig::waitFor([&] { return count(*w, Info::kIdle) == "40"; }, krig::kDeadlineMs))
         << count(*w, Info::kIdle).toStdString();
     from = mark();

@@ -36,6 +36,7 @@
 #include "language_rig.h"
 #include "m3g_model.h"
 #include "probe_rig.h"
+#include "report_rig.h"
 #include "scenario.h"
 #include "server.h"
 #include "unit_rig.h"
@@ -346,12 +347,15 @@ TEST_F(M3gcPropertyTest, NumbersTakeOnlyAByteAndARefusedSetSaysWhy)
         EXPECT_TRUE(c.set->isEnabled());
     }
     boxes.shown.clear();
+    krig::ownBoxesAfterWrites();
     general->consoleOutEdit()->setText(QStringLiteral("7"));
     general->setButton()->click();
     ASSERT_TRUE(model().unit(0));
     EXPECT_EQ(model().unit(0)->consoleOut, 7);
     EXPECT_EQ(model().unit(0)->logLevel, 255);
     EXPECT_EQ(infoBoxes(), std::vector<QString>{"Info: successful setting M3GC configure information !"});
+    // Told by the write report, as every box after a write.
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
 
     // Refused: a box with the reason, for both pages' Set.
     const struct Refused {
@@ -372,6 +376,7 @@ TEST_F(M3gcPropertyTest, NumbersTakeOnlyAByteAndARefusedSetSaysWhy)
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
         EXPECT_EQ(boxes.shown[0].text, r.box);
+        EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     }
 }
 
@@ -446,9 +451,11 @@ TEST_F(M3gcPropertyTest, H324mValuesMapBothWays)
         for (auto [number, text] : c.typed)
             h324->edit(number)->setText(text);
         boxes.shown.clear();
+        krig::ownBoxesAfterWrites();
         ASSERT_TRUE(h324->setButton()->isEnabled());
         h324->setButton()->click();
         EXPECT_EQ(infoBoxes(), std::vector<QString>{"Info: successful setting M3GC's H324M configure information !"});
+        EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
         const auto sent = mcH324(0);
         for (auto [at, v] : c.sent)
             EXPECT_EQ(sent[at], v) << "byte " << at;

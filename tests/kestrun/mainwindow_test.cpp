@@ -5,6 +5,7 @@
 #include "mc_rig.h"
 #include "mc_model.h"
 #include "oammainwindow.h"
+#include "report_rig.h"
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "startup.h"
@@ -579,34 +580,77 @@ TEST_F(MainWindowTest, DeletePrdAsksThePrdQuestionAndCancelKeepsIt)
     EXPECT_EQ(rig.mc.network().prds().size(), 1u);
 }
 
-TEST_F(MainWindowTest, DeleteAllStopsAtTheFirstRefusal)
+// A refused Delete is told by the write report: the unit named, the MC's reason.
+TEST_F(MainWindowTest, ARefusedDeleteIsToldWithTheReason)
 {
     krig::McRig rig;
-    const QList<RuvResourceModule *> nodes = openConnected(rig, isNode, 3);
-    ASSERT_GE(nodes.size(), 3);
-    std::vector<int> order;  // the walk's order: the view's list
-    for (RuvResourceModule *item : window->workView->moduleList())
-        if (isNodeModuleType(item->moduleType()))
-            order.push_back(item->nodeNo());
+    ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::Prd, {.number = 5, .ip = "10.9.9.5", .port = 9004}));
+    const QList<RuvResourceModule *> prds = openConnected(rig, isPrd, 1);
+    ASSERT_EQ(prds.size(), 1);
+    rig.mc.script({.mt = mcsim::kMtDelPrd, .times = 1, .ret = 3});
+    window->workView->setCurrentModule(prds.at(0));
+    window->deleteNodeAction()->setEnabled(true);  // as a press on the item does
+    krig::ownBoxesAfterWrites();
+    window->deleteNodeAction()->trigger();
+
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the question, one outcome
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[1].text, QStringLiteral("Error: failed to delete PRD [5] for [%1]").arg(errorText(3)));
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
+    EXPECT_EQ(received(rig, mcsim::kMtDelPrd), 1u);
+}
+
+// Delete All stops at the first refusal; its one box names what was
+// deleted, what failed with the MC's reason, and every node, PRD and M3GC
+// not tried.
+TEST_F(MainWindowTest, DeleteAllStopsAtTheFirstRefusalAndNamesWhatItLeft)
+{
+    krig::McRig rig;
+    ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::Prd, {.number = 5, .ip = "10.9.9.5", .port = 9004}));
+    ASSERT_TRUE(rig.mc.network().putUnit(mcsim::UnitKind::M3gc, {.number = 2, .ip = "10.9.9.2", .port = 9005}));
+    const auto isUnit = [](int type) { return isNodeModuleType(type) || type == RUV_MODULE_PRD || type == RUV_MODULE_M3GC; };
+    const int nodes = int(rig.mc.network().nodes().size());
+    ASSERT_GE(nodes, 3);
+    ASSERT_EQ(openConnected(rig, isUnit, nodes + 2).size(), nodes + 2);
+    // The walk's order is the view's list; the second node is refused.
+    QStringList order;
+    int refused = -1;
+    std::vector<int> nodeNumbers;
+    for (RuvResourceModule *item : window->workView->moduleList()) {
+        const int type = item->moduleType();
+        if (isNodeModuleType(type)) {
+            order << QStringLiteral("RUV Node[%1]").arg(item->nodeNo());
+            nodeNumbers.push_back(item->nodeNo());
+            if (nodeNumbers.size() == 2)
+                refused = order.size() - 1;
+        } else if (type == RUV_MODULE_PRD) {
+            order << QStringLiteral("PRD [%1]").arg(item->nodeNo());
+        } else if (type == RUV_MODULE_M3GC) {
+            order << QStringLiteral("M3GC [%1]").arg(item->nodeNo());
+        }
+    }
+    ASSERT_GT(refused, 0);
     rig.mc.script({.mt = mcsim::kMtDelNode, .skip = 1, .times = 1, .ret = 3});
 
     actionTexted(QStringLiteral("&Select all"))->trigger();
     QAction *deleteAll = actionTexted(QStringLiteral("Delete &All"));
     ASSERT_TRUE(deleteAll->isEnabled());
+    krig::ownBoxesAfterWrites();
     deleteAll->trigger();
 
     EXPECT_FALSE(deleteAll->isEnabled());
-    ASSERT_EQ(boxes.shown.size(), 2u);  // the question, one error
+    ASSERT_EQ(boxes.shown.size(), 2u);  // the question, one outcome
     EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
-    const QString head = QStringLiteral("Error: failed to delete RUV Node[%1] for [").arg(order[1]);
-    EXPECT_TRUE(boxes.shown[1].text.startsWith(head)) << boxes.shown[1].text.toStdString();
-    EXPECT_TRUE(boxes.shown[1].text.endsWith(QLatin1Char(']')));
-    EXPECT_GT(boxes.shown[1].text.size(), head.size() + 1);  // a reason is given
+    const QString told = QStringLiteral("Error: failed to delete all units!\nDeleted: %1\nFailed: %2 (%3)\nNot tried: %4")
+                             .arg(order.mid(0, refused).join(QStringLiteral(", ")), order[refused], errorText(3),
+                                  order.mid(refused + 1).join(QStringLiteral(", ")));
+    EXPECT_EQ(boxes.shown[1].text.toStdString(), told.toStdString());
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     EXPECT_EQ(received(rig, mcsim::kMtDelNode), 2u);
-    EXPECT_FALSE(rig.mc.network().node(static_cast<uint8_t>(order[0])).has_value());
+    EXPECT_FALSE(rig.mc.network().node(static_cast<uint8_t>(nodeNumbers[0])).has_value());
     // The refused node's fate is the MC's; the walk stopped before the rest.
-    for (size_t i = 2; i < order.size(); ++i)
-        EXPECT_TRUE(rig.mc.network().node(static_cast<uint8_t>(order[i])).has_value()) << order[i];
+    for (size_t i = 2; i < nodeNumbers.size(); ++i)
+        EXPECT_TRUE(rig.mc.network().node(static_cast<uint8_t>(nodeNumbers[i])).has_value()) << nodeNumbers[i];
 }
 
 // Delete All asks once, naming how many units of each kind it deletes;

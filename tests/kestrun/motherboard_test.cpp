@@ -935,7 +935,18 @@ TEST_F(MotherBoardTest, ClockListRowsMarksAndTheCrystal)
     table->applyMenuStates();
     EXPECT_TRUE(table->setCurrentAction->isEnabled());
     table->setCurrentCell(1, 1);
+    // Refused: the write report's box with the MC's reason; then taken, no box.
+    krig::BoxRecorder boxes;
+    krig::ownBoxesAfterWrites();
+    script(mcsim::kMtMbSetRcs, 7);
     table->setCurrentReferenceClockSourceActionProc();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error: set current reference clock source failure [%1]!").arg(errorText(7)));
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
+    boxes.shown.clear();
+    table->setCurrentReferenceClockSourceActionProc();
+    EXPECT_TRUE(boxes.shown.empty());
     uint8_t configured = 0;
     ASSERT_EQ(OAM_mb_getrcs(krig::kDemoNode, 1, &configured, 0), 0);
     EXPECT_EQ(configured, 136);

@@ -23,6 +23,7 @@
 #include "mc_rig.h"
 #include "mother/ruvresetcomponentdialog.h"
 #include "mother/ruvresetcomponenttreeview.h"
+#include "report_rig.h"
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 
@@ -190,10 +191,17 @@ TEST_F(Net1Test, OkRefusesBadAddressesAndReportsARefusedSet)
     QTextCodec *gbk = QTextCodec::codecForName("GBK");
     ASSERT_NE(gbk, nullptr);
     setConsoleCodec(gbk);
+    krig::ownBoxesAfterWrites();
     dialog.okBtnProc();
     setConsoleCodec(nullptr);
+    // The write report's box: what failed, the address and board named, and why.
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error:failed to set Net1 connect ip.[Invalid Ip address]"));
+    EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(krig::saysInOrder(boxes.shown[0].text,
+                                  {QStringLiteral("Error:failed to set Net1 connect ip."),
+                                   QStringLiteral("Failed: Net1 connect address 10.2.2.2:77 of board[0.1] ("),
+                                   QStringLiteral("Invalid Ip address")}));
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ipEdit()->text(), "10.2.2.2");
 }
@@ -407,6 +415,25 @@ TEST_F(ResetComponentTest, ARefusalStopsTheRunAndResetAllSends255)
     EXPECT_EQ(boxes.shown[1].text, "Info: Reset success !");
     EXPECT_EQ(resetMotherBoardInfoList().size(), 1);
     EXPECT_TRUE(resetSpanInfoList().isEmpty());
+}
+
+// Reset All refused: the write report's box names the node's reset as
+// failed, with the MC's reason, and no reset is registered.
+TEST_F(ResetComponentTest, ARefusedResetAllNamesWhatFailed)
+{
+    rig.mc.script(krig::refusal(mcsim::kMtMbResetHd, 7, 0));
+    krig::BoxRecorder boxes;
+    krig::ownBoxesAfterWrites();
+    dialog->resetAllButton()->click();
+    EXPECT_EQ(resets(), (std::vector<uint8_t>{}));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
+    EXPECT_TRUE(krig::saysInOrder(boxes.shown[1].text,
+                                  {QStringLiteral("Error: Reset failure ["),
+                                   QStringLiteral("Failed: RUV Node[0] with all its boards (") + errorText(7) + ")"}));
+    EXPECT_FALSE(boxes.shown[1].text.contains(QStringLiteral("success")));
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
+    EXPECT_TRUE(resetMotherBoardInfoList().isEmpty());
 }
 
 // Nothing selected: nothing to reset, told as a fact (no question, no

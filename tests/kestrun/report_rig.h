@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 #include "failurelog_rig.h"
+#include "ruv.h"
 
 namespace krig {
 
@@ -26,6 +28,13 @@ inline ::testing::AssertionResult saysInOrder(const QString &text, const std::ve
         at = found;
     }
     return ::testing::AssertionSuccess();
+}
+
+// The boxes shown after a write since the last look that did not come from
+// the write report, a line each (empty when all did). Looking clears them.
+inline std::string ownBoxesAfterWrites()
+{
+    return takeBoxesAfterWritesNotReported().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace krig

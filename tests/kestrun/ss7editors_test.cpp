@@ -26,6 +26,7 @@
 #include "widgets/ruvmcgate.h"
 #include "ruv.h"
 #include "mc_rig.h"
+#include "report_rig.h"
 #include "ss7/ruvss7brdsignalstackaddwidget.h"
 #include "ss7/ruvss7brdsignalstacklinksetaddwidget.h"
 #include "ss7/ruvss7brdsignalstacklinksetmodifywidget.h"
@@ -437,9 +438,12 @@ TEST_F(Ss7EditorsTest, PanesConfirmSetReportAndSignalOnce)
         boxes.answer = QMessageBox::Ok;
 
         refuseNext(c.setMt);
+        krig::ownBoxesAfterWrites();
         modify->click();
         EXPECT_TRUE(lastText(boxes).startsWith(QString::fromLatin1(c.failurePrefix) + "Reason:")) << lastText(boxes).toStdString();
         EXPECT_TRUE(lastText(boxes).endsWith(QStringLiteral("]!")));
+        // Both outcomes come from the write report.
+        EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
         EXPECT_EQ(done->count(), 0);
         EXPECT_EQ(mcStack(0).opc, before.opc);
 
@@ -448,6 +452,7 @@ TEST_F(Ss7EditorsTest, PanesConfirmSetReportAndSignalOnce)
         modify->click();
         boxes.onBox = nullptr;
         EXPECT_EQ(lastText(boxes), QString::fromLatin1(c.success));
+        EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
         EXPECT_EQ(signalsAtBox, 0);
         ASSERT_EQ(done->count(), 1);
         c.check(mcStack(0));

@@ -31,6 +31,7 @@
 #include "ss7held_rig.h"
 #include "wire_rig.h"
 #include "probe_rig.h"
+#include "report_rig.h"
 
 namespace {
 
@@ -519,10 +520,12 @@ TEST_F(Ss7LinkTest, ModifyPaths)
     boxes.answer = QMessageBox::Ok;
     boxes.shown.clear();
     rig.mc.script({.mt = krig::kMtSetLink, .times = 1, .ret = -127});
+    krig::ownBoxesAfterWrites();
     tab->modifyButton()->click();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].kind, MsgBoxKind::Error);
     EXPECT_EQ(boxes.shown[1].text, QString("Error: set link[0.0.1] failure [%1]!").arg(errorText(-527)));
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     EXPECT_EQ(succeeded.count(), 0);
     EXPECT_EQ(mcLink(0, 0, 1)->link.LinkSLC, 1);
 
@@ -531,6 +534,7 @@ TEST_F(Ss7LinkTest, ModifyPaths)
     tab->modifyButton()->click();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].text, "Info: set link[0.0.1] successful !");
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     ASSERT_EQ(succeeded.count(), 1);
     EXPECT_EQ(succeeded[0], QVariantList({0, 0, 1}));
     const auto got = mcLink(0, 0, 1);

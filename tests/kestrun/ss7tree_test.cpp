@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "language_rig.h"
+#include "report_rig.h"
 #include "widgets/ruvcodecombo.h"
 #include "base/ruvconsolehost.h"
 #include "boards/ruvsignalboardtreewidgetitem.h"
@@ -1495,10 +1496,12 @@ TEST_F(Ss7TreeTest, StacksCollectEveryOutcomeInOneSummary)
     select({stackRec(0)->item, stackRec(1)->item});
     // Stack 0 is active already: its request goes out all the same, and the
     // box tells what the MC answered, not that it failed.
+    krig::ownBoxesAfterWrites();
     tree->activeStackActionProc(false);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Info);
     EXPECT_EQ(boxes.shown[0].text, "Info: active stack[0] success !\nInfo: active stack[1] success !\n");
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     EXPECT_EQ(mcBoard().stacks.at(1).active, mcsim::kSs7Active);
     EXPECT_TRUE(reloadPending());
 
@@ -1506,12 +1509,15 @@ TEST_F(Ss7TreeTest, StacksCollectEveryOutcomeInOneSummary)
     boxes.shown.clear();
     select({stackRec(0)->item, stackRec(1)->item});
     rig.mc.script({.mt = krig::kMtDeactive, .times = 1, .ret = -1});
+    krig::ownBoxesAfterWrites();
     tree->deactiveStackActionProc(false);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].kind, MsgBoxKind::Error);
+    // The write report's box: the refusal with its reason, the stack done, the one that failed.
     const QString summary = boxes.shown[0].text;
     EXPECT_TRUE(summary.startsWith("Error: deactive stack[0] failure [")) << summary.toStdString();
-    EXPECT_TRUE(summary.endsWith("]!Info: deactive stack[1] success !\n")) << summary.toStdString();
+    EXPECT_TRUE(krig::saysInOrder(summary, {"]!\nWritten: stack[1]", "\nFailed: stack[0] (" + errorText(-1) + ")"}));
+    EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     EXPECT_EQ(mcBoard().stacks.at(0).active, mcsim::kSs7Active);
     EXPECT_EQ(mcBoard().stacks.at(1).active, mcsim::kSs7Deactive);
     EXPECT_TRUE(reloadPending());

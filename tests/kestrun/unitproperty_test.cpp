@@ -30,6 +30,7 @@
 #include "mc_model.h"
 #include "params_model.h"
 #include "probe_rig.h"
+#include "report_rig.h"
 #include "text_rig.h"
 #include "unit_rig.h"
 #include "units/mcadvancedtab.h"
@@ -255,8 +256,7 @@ TEST_F(UnitPropertyTest, PrdPropertyFollowsTheUnitOfEachOpening)
          {}},
         {"advanced deferred", [&] { prdAdv->deferredEdit(1)->setText("7110"); }, prdAdv->deferredApplyButton(),
          [&] { return cfg(CfgKind::PrdDef, 1)[1] == 7110 && cfg(CfgKind::PrdDef, 0)[1] == 9102; },
-         {"Info: successful set prd[1]'s deferred configure information \nrestart PRD for validate the setting !",
-          "Info: Setup success, but need to restart PRD!"}},
+         {"Info: Setup success, but need to restart PRD!"}},
         {"extend", [&] { prdExt->edit(PrdExtendTab::RecBufSize)->setText("33"); }, prdExt->applyButton(),
          [&] {
              return param(ParamList::PrdDef, 1, 2) == std::vector<uint8_t>{33} &&
@@ -763,40 +763,60 @@ TEST_F(UnitPropertyTest, RefusedParametersAreReportedInOneBox)
     }
 }
 
-// The MC's Advanced page refuses Apply and Default: the box names what was
-// written, the page's values or the MC's defaults, never the one for the
-// other.
+// The MC's and the PRD's Advanced pages refuse Apply and Default: one box
+// from the write report names what was written, the page's values or the
+// unit's defaults (never the one for the other), and why it failed; no
+// success follows.
 TEST_F(UnitPropertyTest, AnAdvancedFailureNamesWhatWasWritten)
 {
     openMc();
+    openPrd(0);
     struct Case {
         const char *refuse;
         QPushButton *button;
+        const char *page;  // the texts' context; a PRD's texts name PRD 0
         const char *item;
         const char *failure;
     };
     const Case cases[] = {
-        {"refuse 1478 7 1", mcAdv->immediateApplyButton(), "MC's immediate configure information",
+        {"refuse 1478 7 1", mcAdv->immediateApplyButton(), "McAdvancedTab", "MC's immediate configure information",
          "Error: failed to set MC's immediate configure information!"},
-        {"refuse 1478 7 1", mcAdv->immediateDefaultButton(), "MC's default immediate configure information",
-         "Error: failed to set MC's immediate configure information!"},
-        {"refuse 147A 7 1", mcAdv->deferredApplyButton(), "MC's deferred configure information",
+        {"refuse 1478 7 1", mcAdv->immediateDefaultButton(), "McAdvancedTab",
+         "MC's default immediate configure information", "Error: failed to set MC's immediate configure information!"},
+        {"refuse 147A 7 1", mcAdv->deferredApplyButton(), "McAdvancedTab", "MC's deferred configure information",
          "Error: failed to set MC's deferred configure information!"},
-        {"refuse 147A 7 1", mcAdv->deferredDefaultButton(), "MC's default deferred configure information",
-         "Error: failed to set MC's deferred configure information!"},
+        {"refuse 147A 7 1", mcAdv->deferredDefaultButton(), "McAdvancedTab",
+         "MC's default deferred configure information", "Error: failed to set MC's deferred configure information!"},
+        {"refuse 1490 7 1", prdAdv->immediateApplyButton(), "PrdAdvancedTab", "PRD[%1]'s immediate configure information",
+         "Error: failed to set PRD[%1]'s immediate configure information!"},
+        {"refuse 1490 7 1", prdAdv->immediateDefaultButton(), "PrdAdvancedTab",
+         "PRD[%1]'s default immediate configure information",
+         "Error: failed to set PRD[%1]'s immediate configure information!"},
+        {"refuse 1492 7 1", prdAdv->deferredApplyButton(), "PrdAdvancedTab", "PRD[%1]'s deferred configure information",
+         "Error: failed to set PRD[%1]'s deferred configure information!"},
+        {"refuse 1492 7 1", prdAdv->deferredDefaultButton(), "PrdAdvancedTab",
+         "PRD[%1]'s default deferred configure information",
+         "Error: failed to set PRD[%1]'s deferred configure information!"},
+    };
+    const auto text = [](const char *page, const char *source) {
+        const QString t = tr(page, source);
+        return t.contains(QLatin1String("%1")) ? t.arg(0) : t;
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.refuse) + " " + c.item);
         ASSERT_TRUE(c.button->isEnabled());
         ASSERT_EQ(rig.control(c.refuse).rfind("ok", 0), 0u);
         boxes.shown.clear();
+        krig::ownBoxesAfterWrites();
         c.button->click();
-        const QString told = tr("McAdvancedTab", c.failure) + QStringLiteral("\nFailed: %1 (%2)")
-                                                                  .arg(tr("McAdvancedTab", c.item), errorText(7));
+        const QString told = text(c.page, c.failure) +
+                             QStringLiteral("\nFailed: %1 (%2)").arg(text(c.page, c.item), errorText(7));
         const std::vector<QString> errors = texts(MsgBoxKind::Error);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].toStdString(), told.toStdString());
         EXPECT_EQ(texts(MsgBoxKind::Info), std::vector<QString>{});
+        EXPECT_EQ(texts(MsgBoxKind::InfoConfirm), std::vector<QString>{});
+        EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     }
 }
 

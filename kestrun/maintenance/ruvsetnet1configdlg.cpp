@@ -16,11 +16,13 @@
 
 #include "maintenance/ruvgetnet1configthread.h"
 #include "mcconfig/inputdialog.h"
+#include "errorreason.h"
 #include "ruv.h"
 #include "ruvnetworkchanges.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -159,10 +161,11 @@ void RuvSetNet1ConfigDlg::okBtnProc()
     const std::optional<qint64> port = RuvNumberEdit::value(portEdit_);
     if (!port)
         return;  // OK waits for a whole port
-    if (OAM_mc_setnet1conncfg(nodeNo_ & 0xFF, brdNo_ & 0xFF, brdType_ & 0xFF, ip.toLatin1().constData(),
-                              static_cast<int32_t>(*port)) != 0) {
-        const bool nodeChanged = RuvMcGate::lastCallRefused();
-        errorMsgBoxText(tr("Error:failed to set Net1 connect ip.[%1]").arg(telvordFailureText()));
+    const int result = OAM_mc_setnet1conncfg(nodeNo_ & 0xFF, brdNo_ & 0xFF, brdType_ & 0xFF, ip.toLatin1().constData(),
+                                             static_cast<int32_t>(*port));
+    const bool nodeChanged = result != 0 && RuvMcGate::lastCallRefused();
+    // Success shows itself: the dialog closes and the setting is read again.
+    if (!RuvWriteReport::tellOne(result, 0, tr("Error:failed to set Net1 connect ip.[%1]"), QString(), bareErrorText)) {
         if (nodeChanged) {
             // What the form shows is the old node's: it goes, and the node
             // there now is read.

@@ -223,6 +223,8 @@ TEST_F(BoardTagIconTest, FailedReadsAndSetsAreReportedAndOpenNoMenu)
     EXPECT_TRUE(boxes.shown[2].text.startsWith(QStringLiteral("Error: Link(FXO-FXS):(No.2-3)failure! For [")));
     for (const auto &box : boxes.shown)
         EXPECT_EQ(box.kind, MsgBoxKind::Error);
+    // Every box after the writes was the outcome piece's.
+    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
 }
 
 TEST_F(BoardTagIconTest, MobileModulesResetAsComponentFortyEightOnAndRefuseHigherBoards)
@@ -250,6 +252,8 @@ TEST_F(BoardTagIconTest, MobileModulesResetAsComponentFortyEightOnAndRefuseHighe
     EXPECT_EQ(boxes.shown[8].kind, MsgBoxKind::Error);
     EXPECT_EQ(boxes.shown[8].text, QStringLiteral("Error: brdno[4]!"));
     EXPECT_EQ(received(mcsim::kMtAgGetLinkCtrl), 0u);
+    // Every box after the writes was the outcome piece's.
+    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
 }
 
 }  // namespace

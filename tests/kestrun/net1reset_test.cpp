@@ -196,6 +196,8 @@ TEST_F(Net1Test, OkRefusesBadAddressesAndReportsARefusedSet)
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Error:failed to set Net1 connect ip.[Invalid Ip address]"));
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ipEdit()->text(), "10.2.2.2");
+    // Every box after the writes was the outcome piece's.
+    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
 }
 
 // The port field takes only a port: what it shows is what is set, and OK

@@ -621,6 +621,8 @@ TEST_F(NodeMenuMcTest, ResetAcceptedIsRegisteredAndReported)
     // The entries belong to the registry's context, which frees them as it goes.
     delete new RuvResetBoardContext;
     EXPECT_TRUE(resetMotherBoardInfoList().isEmpty());
+    // Every box after the writes was the outcome piece's.
+    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
 }
 
 // The stand-in MC still applies a refused request to its own model; what
@@ -675,6 +677,8 @@ TEST_F(NodeMenuMcTest, StateActionsRefusedShowTheReasonAndChangeNothing)
         }
     }
     EXPECT_EQ(resetMotherBoardInfoList().size(), resetsBefore);
+    // Every box after the writes was the outcome piece's.
+    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
 }
 
 TEST_F(NodeMenuMcTest, CancelOrAnActiveNodeCallsNothing)

@@ -176,6 +176,8 @@ TEST_F(NodeParameterTest, AFailedWriteShowsItsBoxThenCloses)
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(flagOf(3), std::vector<uint8_t>{0});
     }
+    // Every box after the writes was the outcome piece's.
+    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
 }
 
 TEST_F(NodeParameterTest, EveryNodeMenuRunsTheDialogForItsCurrentNode)

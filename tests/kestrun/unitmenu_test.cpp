@@ -236,6 +236,8 @@ TEST_F(UnitMenuTest, AcceptedActivateAndDeactivateChangeMcLineItemAndEntries)
         EXPECT_EQ(boxes.shown[1].text, QString::fromUtf8(c.box));
         ++number;
     }
+    // Every box after the writes was the outcome piece's.
+    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
 }
 
 TEST_F(UnitMenuTest, QuestionsUseTheirOwnColons)
@@ -343,6 +345,8 @@ TEST_F(UnitMenuTest, RefusedCallsShowTheReasonAndChangeNothing)
         EXPECT_EQ(entriesOf(menu), entries);
         ++number;
     }
+    // Every box after the writes was the outcome piece's.
+    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
 }
 
 TEST_F(UnitMenuTest, UnitTheMcDoesNotKnowIsRefused)

@@ -277,6 +277,8 @@ TEST(ModifyNodeIpDlgTest, ChecksThenAsksTheMc)
         EXPECT_EQ(rig.mc.network().node(static_cast<uint8_t>(node))->ip, c.changes ? "10.9.8.7" : oldIp);
     }
     manager.disconnectFromMc();
+    // Every box after the writes was the outcome piece's.
+    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
 }
 
 // A number cell left while its editor holds no whole value is empty: never

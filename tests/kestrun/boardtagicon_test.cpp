@@ -224,7 +224,8 @@ TEST_F(BoardTagIconTest, FailedReadsAndSetsAreReportedAndOpenNoMenu)
     for (const auto &box : boxes.shown)
         EXPECT_EQ(box.kind, MsgBoxKind::Error);
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(BoardTagIconTest, MobileModulesResetAsComponentFortyEightOnAndRefuseHigherBoards)
@@ -253,7 +254,8 @@ TEST_F(BoardTagIconTest, MobileModulesResetAsComponentFortyEightOnAndRefuseHighe
     EXPECT_EQ(boxes.shown[8].text, QStringLiteral("Error: brdno[4]!"));
     EXPECT_EQ(received(mcsim::kMtAgGetLinkCtrl), 0u);
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

@@ -221,7 +221,8 @@ TEST_F(FirmwareTest, FailuresEndTheBoardsRunWithTheirText)
         control("outcome 0 C0 update node");
     }
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(FirmwareTest, AllBoardsOfATypeEndInOneBoxInTheOrderTheyEnd)
@@ -250,7 +251,8 @@ TEST_F(FirmwareTest, AllBoardsOfATypeEndInOneBoxInTheOrderTheyEnd)
     EXPECT_EQ(resets().back(), kCslots + 0);
     EXPECT_EQ(resets().size(), 1u);
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(FirmwareTest, ABusyBoardAndEndsOfOtherBoardsStartNothing)
@@ -430,7 +432,8 @@ TEST_F(FirmwareTest, AFileThatArrivesAsTheCancelGoesOutIsNotWritten)
     EXPECT_EQ(received(krig::kMtUpdate), 0u);
     EXPECT_TRUE(resets().empty());
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // Cancel once a board writes its firmware: the writing cannot be stopped,
@@ -474,7 +477,8 @@ TEST_F(FirmwareTest, CancelWhileABoardWritesItsFirmwareDropsTheResetAndSaysSo)
         control(std::string("outcome 0 ") + c.slot + " update 20 0");
     }
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // A run whose node is removed mid-transfer gets no answer from the MC: it

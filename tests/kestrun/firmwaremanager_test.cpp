@@ -985,7 +985,11 @@ TEST_F(FirmwareManagerTest, ARunGoesOnTheBoardsAsListedAndStopsOnAChangeAfterThe
                                 errorText(RuvMcGate::kUnitChanged) + "!"),
                       1)
                 << log.join('\n').toStdString();
-            EXPECT_TRUE(log.filter("node 0 changed since this window read it").size() == 1);
+            // Its line, and the run's outcome naming it among the failed.
+            EXPECT_EQ(log.filter("node 0 changed since this window read it").size(), 2);
+            EXPECT_EQ(log.filter("Failed: " + board + " (download file to flush failed: " +
+                                 errorText(RuvMcGate::kUnitChanged) + ")").size(),
+                      1);
             EXPECT_EQ(transfersOf(0, BRD_TYPE_DSP, c.run).size(), sent);
         }
         manager->disconnect();

@@ -722,7 +722,8 @@ TEST_F(LoginWindow, PasswordChangeReachesTheMc)
     window->modifyUserAuthActProc();
     EXPECT_TRUE(boxes.shown.empty());
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // An administrator's login brings "Modeify User PassWord"; the link lost and
@@ -778,7 +779,8 @@ TEST_F(LoginWindow, APasswordRecordTheMcRefusesIsAFailure)
               "Error: failed to modify user password ![Refused by the MC with result 7 (0x7)]");
     EXPECT_EQ(record(), before);
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // The login dialog runs inside the link-OK handling; link events handled

@@ -693,7 +693,8 @@ TEST_F(NodeDialogTest, EveryRefusedMotherBoardStopOrResetIsLogged)
     }
     mother->close();
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(NodeDialogTest, MotherBoardIconStopsAndResetsAndRegistersOnlyASuccessfulReset)
@@ -752,7 +753,8 @@ TEST_F(NodeDialogTest, MotherBoardIconStopsAndResetsAndRegistersOnlyASuccessfulR
     EXPECT_EQ(rig.mc.network().node(0)->boardCtl.mbStatus, 2);
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: Stop mother board[0.0] success!"));
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

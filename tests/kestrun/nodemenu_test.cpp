@@ -622,7 +622,8 @@ TEST_F(NodeMenuMcTest, ResetAcceptedIsRegisteredAndReported)
     delete new RuvResetBoardContext;
     EXPECT_TRUE(resetMotherBoardInfoList().isEmpty());
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // The stand-in MC still applies a refused request to its own model; what
@@ -678,7 +679,8 @@ TEST_F(NodeMenuMcTest, StateActionsRefusedShowTheReasonAndChangeNothing)
     }
     EXPECT_EQ(resetMotherBoardInfoList().size(), resetsBefore);
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(NodeMenuMcTest, CancelOrAnActiveNodeCallsNothing)

@@ -318,7 +318,8 @@ TEST_F(Ruv1000ViewsTest, TheRuv300MobileModuleResetAsksFirst)
     EXPECT_EQ(okd.shown[0].text, question);
     EXPECT_EQ(okd.shown[1].text, QStringLiteral("Info: reset success !"));
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // The extend board: ports 8..29, links between two of them only, one share
@@ -502,7 +503,8 @@ TEST_F(Ruv1000ViewsTest, TheMotherBoardPictureAsksActsAndReports)
     ASSERT_NE(dlg->motherBoardDialog(), nullptr);
     dlg->motherBoardDialog()->close();
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(Ruv1000StateButton, TheLightStripIsFramedUnderThePointerAndPressedByKind)
@@ -641,7 +643,8 @@ TEST_F(Ruv1000ViewsTest, TheLedTestSendsTypeTimesAndDurationInNetworkOrder)
     EXPECT_EQ(lastBody()[5], 7);
     QApplication::removeTranslator(&chinese);
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

@@ -237,7 +237,8 @@ TEST_F(UnitMenuTest, AcceptedActivateAndDeactivateChangeMcLineItemAndEntries)
         ++number;
     }
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(UnitMenuTest, QuestionsUseTheirOwnColons)
@@ -346,7 +347,8 @@ TEST_F(UnitMenuTest, RefusedCallsShowTheReasonAndChangeNothing)
         ++number;
     }
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(UnitMenuTest, UnitTheMcDoesNotKnowIsRefused)

@@ -278,7 +278,8 @@ TEST(ModifyNodeIpDlgTest, ChecksThenAsksTheMc)
     }
     manager.disconnectFromMc();
     // Every box after the writes was the outcome piece's.
-    EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // A number cell left while its editor holds no whole value is empty: never

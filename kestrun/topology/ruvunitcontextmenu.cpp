@@ -205,7 +205,9 @@ void RuvUnitContextMenu::runStateAction(Action action)
         // link lost and back): the answer no longer refers to what is on
         // view. Nothing is sent, and the operator learns why.
         const int error = RuvMcGate::refuseUnitLeft({kind_.unit, number});
-        errorMsgBoxText(fillFailureText(QCoreApplication::translate(kind_.context, failure), number, ip, errorText(error)));
+        RuvWriteReport::tellOne(error != 0 ? error : -1, 0,
+                                fillFailureText(QCoreApplication::translate(kind_.context, failure), number, ip, QStringLiteral("%1")),
+                                QString(), [error](int) { return errorText(error); });
         return;
     }
     // The Delete entry is off for active units; the Delete key ends here too.

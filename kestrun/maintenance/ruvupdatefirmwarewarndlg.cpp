@@ -96,6 +96,11 @@ void RuvUpdateFirmwareWarnDlg::changeEvent(QEvent *event)
 
 QString RuvUpdateFirmwareWarnDlg::boardLabel(const BRD_INFO &info) const { return upgradeBoardTypeName(info); }
 
+QString RuvUpdateFirmwareWarnDlg::boardItem(const BRD_INFO &info) const
+{
+    return QStringLiteral("%1[%2:%3]").arg(boardLabel(info), warnNum(info.nodeNo), warnNum(info.brdNo));
+}
+
 void RuvUpdateFirmwareWarnDlg::appendLog(const QString &message, int flag)
 {
     const QString colour = flag == -1 ? QStringLiteral("red") : QStringLiteral("blue");
@@ -134,6 +139,8 @@ void RuvUpdateFirmwareWarnDlg::start(const QList<TABLE_BRD_INFO *> &rows, const 
     password_ = toConsole(password);
     callMode_ = mode;
     pendingList_.clear();
+    runReport_ = RuvWriteReport(RuvWriteReport::OnFailure::GoOn);
+    runReport_.setDoneText(tr("Firmware updated: %1"));
     finished_ = completed_ = motherBoardsRequested_ = false;
     pauseStatusPolling();
 
@@ -161,13 +168,16 @@ bool RuvUpdateFirmwareWarnDlg::requestTransfer(const BRD_INFO &info)
     const QString name = boardLabel(info);
     appendLog(tr("Info:%1[%2:%3] download file to flush.").arg(name, warnNum(info.nodeNo), warnNum(info.brdNo)), 0);
     const QByteArray image = toConsole(info.imageFile);
-    if (OAM_com_filetransfer(info.nodeNo, info.brdNo, info.brdType, serverIp_.constData(), serverPort_, ftMode_,
-                             image.constData(), localFile_.constData(), userName_.constData(), password_.constData(),
-                             protocol_, callMode_) == 0)
+    const int result = OAM_com_filetransfer(info.nodeNo, info.brdNo, info.brdType, serverIp_.constData(), serverPort_,
+                                            ftMode_, image.constData(), localFile_.constData(), userName_.constData(),
+                                            password_.constData(), protocol_, callMode_);
+    if (result == 0)
         return true;
+    const QString reason = errorText(OAM_sr_lasterr());
     appendLog(tr("Error:%1[%2:%3] failed to download file to flush. %4!")
-                  .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(OAM_sr_lasterr())),
+                  .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), reason),
               -1);
+    runReport_.made(boardItem(info), result, [](int code) { return tr("download file to flush failed: %1").arg(errorText(code)); });
     return false;
 }
 
@@ -197,6 +207,10 @@ void RuvUpdateFirmwareWarnDlg::completeRun()
     completed_ = true;
     faceTimer_->stop();
     resumeStatusPolling();
+    const RuvWriteReport::Outcome told = runReport_.outcome(tr("Info: every board of this run was updated."),
+                                                             tr("Error: the firmware was not updated on every board of this run!"));
+    for (const QString &line : told.text.split(QLatin1Char('\n')))
+        appendLog(line, told.kind == MsgBoxKind::Info ? 0 : -1);
     appendLog(tr("Upgrade complete..."), 0);
     faceCount_ = 0;
     timeFace_->setValue(0);
@@ -232,22 +246,27 @@ void RuvUpdateFirmwareWarnDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT
     const BRD_INFO info = pendingList_.at(at).info;
     const QString name = boardLabel(info);
     if (evt.result != 0) {
+        const QString reason = transferEndText(evt.result, pendingList_.at(at).cancelled);
         appendLog(tr("Error:%1[%2:%3] failed to download file to flush. %4!")
-                      .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo),
-                           transferEndText(evt.result, pendingList_.at(at).cancelled)),
+                      .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), reason),
                   -1);
+        runReport_.failed(boardItem(info), tr("download file to flush failed: %1").arg(reason));
     } else if (pendingList_.at(at).stopped) {
         // The file arrived before the stop took hold: the operator stopped the run, so nothing is written.
         appendLog(tr("Info:%1[%2:%3] received its file before the stop: its firmware was not updated.")
                       .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo)),
                   0);
-    } else if (OAM_com_updatefirmware(info.nodeNo, info.brdNo, info.brdType, localFile_.constData(), kWarnAsync) == 0) {
-        pendingList_[at].stage = Stage::Update;  // its update's end takes it off
-        return;
+        runReport_.notTried(boardItem(info));
     } else {
+        const int result = OAM_com_updatefirmware(info.nodeNo, info.brdNo, info.brdType, localFile_.constData(), kWarnAsync);
+        if (result == 0) {
+            pendingList_[at].stage = Stage::Update;  // its update's end takes it off
+            return;
+        }
         appendLog(tr("Error:%1[%2:%3] failed to update firmware. %4!")
                       .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(OAM_sr_lasterr())),
                   -1);
+        runReport_.made(boardItem(info), result, [](int code) { return tr("update firmware failed: %1").arg(errorText(code)); });
     }
     pendingList_.removeAt(at);
     pendingCheck();
@@ -268,13 +287,18 @@ void RuvUpdateFirmwareWarnDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_
         appendLog(tr("Error:%1[%2:%3] failed to update firmware. %4!")
                       .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(evt.result)),
                   -1);
+        runReport_.failed(boardItem(info), tr("update firmware failed: %1").arg(errorText(evt.result)));
     } else {
         appendLog(tr("Info:%1[%2:%3] update firmware successful!").arg(name, warnNum(info.nodeNo), warnNum(info.brdNo)), 0);
-        if (entry.reset &&
-            resetAndRegisterComponent(info.nodeNo, nodeBoardResetComponent(info.nodeNo, info.brdType, info.brdNo)) != 0)
+        const int reset =
+            entry.reset ? resetAndRegisterComponent(info.nodeNo, nodeBoardResetComponent(info.nodeNo, info.brdType, info.brdNo)) : 0;
+        if (reset != 0)
             appendLog(tr("Error:%1[%2:%3] failed to reset.%4 please try again!")
                           .arg(name, warnNum(info.nodeNo), warnNum(info.brdNo), errorText(OAM_sr_lasterr())),
                       -1);
+        runReport_.made(boardItem(info), reset, [](int code) {
+            return tr("its firmware was updated, the reset failed: %1 please try again!").arg(errorText(code));
+        });
     }
     pendingCheck();
 }
@@ -308,6 +332,7 @@ bool RuvUpdateFirmwareWarnDlg::confirmStop()
     for (int i = 0; i < pendingList_.size();) {
         const Entry &e = pendingList_.at(i);
         if (e.stage == Stage::Waiting) {
+            runReport_.notTried(boardItem(e.info));
             pendingList_.removeAt(i);
             continue;
         }

@@ -21,6 +21,7 @@
 #include "maintenance/ruvboardpicktreewidget.h"
 #include "telvord.h"
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvwritereport.h"
 
 class QCloseEvent;
 class QEvent;
@@ -105,6 +106,8 @@ private:
     // The entry waiting for this end, or -1 (logged as not of this run).
     int entryForEvent(const OAM_EVT_DATA &evt, Stage stage);
     QString boardLabel(const BRD_INFO &info) const;
+    // How the run's report names a board.
+    QString boardItem(const BRD_INFO &info) const;
 
     QTextBrowser *logView_ = nullptr;
     QProgressBar *timeFace_ = nullptr;
@@ -121,6 +124,9 @@ private:
     unsigned short callMode_ = 255;
     QList<TABLE_BRD_INFO *> rows_;
     QList<Entry> pendingList_;
+    // One report per run: the boards updated, failed with why, not tried;
+    // told in the log when the run completes.
+    RuvWriteReport runReport_{RuvWriteReport::OnFailure::GoOn};
     bool finished_ = false;
     bool completed_ = false;
     bool motherBoardsRequested_ = false;

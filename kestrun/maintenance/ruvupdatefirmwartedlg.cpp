@@ -329,10 +329,9 @@ void RuvUpdateFirmwarteDlg::boardTypeComboCurrentIndexChanged()
 
 bool RuvUpdateFirmwarteDlg::isRunning() const { return animationTimer_->isActive(); }
 
-void RuvUpdateFirmwarteDlg::collect(const QString &text, bool failure)
+QString RuvUpdateFirmwarteDlg::boardItem(unsigned char node, unsigned char board)
 {
-    collected_ += text;
-    runFailed_ = runFailed_ || failure;
+    return tr("board[%1:%2]").arg(runNum(node), runNum(board));
 }
 
 void RuvUpdateFirmwarteDlg::updateFirmware(bool)
@@ -342,8 +341,9 @@ void RuvUpdateFirmwarteDlg::updateFirmware(bool)
     if (warningMsgBoxText(tr("Wining: the new firmware is probaly incompatible with the other module. Do you continue ?")) !=
         QMessageBox::Ok)
         return;
-    collected_.clear();
-    runFailed_ = false;
+    runReport_ = RuvWriteReport(RuvWriteReport::OnFailure::GoOn);
+    runReport_.setDoneText(tr("Firmware updated: %1"));
+    succeeded_.clear();
     // What the run acts on is taken now: a later change of the boxes (a
     // language change among them) does not move it.
     runNode_ = static_cast<unsigned char>(nodeCombo_->codeOr(255));
@@ -378,20 +378,14 @@ void RuvUpdateFirmwarteDlg::updateFirmware(bool)
     resetDropped_.clear();
     cancelled_.clear();
     for (int board : boards) {
-        if (OAM_com_filetransfer(runNode_, board, runBoardType_, server.constData(), port, mode, remote.constData(),
-                                 kLocalFile, user.constData(), password.constData(), protocol, kRunAsync) == 0) {
+        const int result = OAM_com_filetransfer(runNode_, board, runBoardType_, server.constData(), port, mode, remote.constData(),
+                                 kLocalFile, user.constData(), password.constData(), protocol, kRunAsync);
+        if (result == 0) {
             runningBoards_.append(static_cast<unsigned char>(board));
             continue;
         }
-        const int code = OAM_sr_lasterr();
-        const QString reason = errorText(code);
-        if (all)
-            collect(tr("Error: failed to download file to board[%1:%2] flush![%3]\n").arg(runNum(runNode_), runNum(board), reason),
-                    true);
-        else
-            collect(tr("Error: failed to download file to board[%1:%2] flush![%3] errorcdoe:%4\n")
-                        .arg(runNum(runNode_), runNum(board), reason, runNum(code)),
-                    true);
+        runReport_.made(boardItem(runNode_, static_cast<unsigned char>(board)), result,
+                        [](int code) { return tr("download file to flush failed: %1").arg(errorText(code)); });
     }
     password.fill('\0');
     if (runningBoards_.isEmpty())
@@ -407,8 +401,8 @@ void RuvUpdateFirmwarteDlg::finishRun()
     startBlocked_ = false;
     startGate_->update();
     // After the slot: the event thread that may have called it waits for none.
-    if (!collected_.isEmpty())
-        postMsgBoxText(runFailed_ ? MsgBoxKind::Error : MsgBoxKind::Info, collected_);
+    if (!runReport_.written().isEmpty() || !runReport_.failures().isEmpty() || !runReport_.notTriedItems().isEmpty())
+        runReport_.tellLater(succeeded_, tr("Error: the firmware was not updated on every board of this run!"));
 }
 
 void RuvUpdateFirmwarteDlg::boardEnded(unsigned char board)
@@ -445,22 +439,19 @@ void RuvUpdateFirmwarteDlg::RuvDownloadingFileCompleteEventProc(const OAM_EVT_DA
         collectRemoved(evt.brdNo);
     } else if (evt.result == 0 && cancelled_.contains(evt.brdNo)) {
         // The file arrived before the cancel took hold: the operator cancelled, so nothing is written.
-        collect(tr("Info: board[%1:%2] received its file before the cancel: its firmware was not updated.\n")
-                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo)),
-                false);
+        runReport_.notTried(boardItem(evt.nodeNo, evt.brdNo));
     } else if (evt.result == 0) {
-        if (OAM_com_updatefirmware(evt.nodeNo, evt.brdNo, runBoardType_, kLocalFile, kRunAsync) == 0) {
+        const int result = OAM_com_updatefirmware(evt.nodeNo, evt.brdNo, runBoardType_, kLocalFile, kRunAsync);
+        if (result == 0) {
             updatingBoards_.append(evt.brdNo);
             return;  // its update's end takes it off the run
         }
-        collect(tr("Error: failed to update board[%1:%2] firmware![%3]\n")
-                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(OAM_sr_lasterr())),
-                true);
+        runReport_.made(boardItem(evt.nodeNo, evt.brdNo), result,
+                        [](int code) { return tr("update firmware failed: %1").arg(errorText(code)); });
     } else {
-        collect(tr("Error: failed to download file to board[%1:%2] flush![%3]\n")
-                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo),
-                         transferEndText(evt.result, cancelled_.contains(evt.brdNo))),
-                true);
+        runReport_.failed(boardItem(evt.nodeNo, evt.brdNo),
+                          tr("download file to flush failed: %1")
+                              .arg(transferEndText(evt.result, cancelled_.contains(evt.brdNo))));
     }
     boardEnded(evt.brdNo);
 }
@@ -473,46 +464,46 @@ void RuvUpdateFirmwarteDlg::RuvUpdateFirmwareCompleteEventProc(const OAM_EVT_DAT
     if (evt.result == OAM_ERR_NODENO) {
         collectRemoved(evt.brdNo);
     } else if (evt.result != 0) {
-        collect(tr("Error: failed to update board[%1:%2] firmware![%3]\n")
-                    .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(evt.result)),
-                true);
+        runReport_.failed(boardItem(evt.nodeNo, evt.brdNo), tr("update firmware failed: %1").arg(errorText(evt.result)));
     } else {
-        collect(tr("Info:update board[%1:%2] firmware successful!\n").arg(runNum(evt.nodeNo), runNum(evt.brdNo)), false);
-        if (resetDropped_.contains(evt.brdNo))
-            collect(tr("Info: board[%1:%2] was not reset: the run was cancelled while it wrote its firmware.\n")
-                        .arg(runNum(evt.nodeNo), runNum(evt.brdNo)),
-                    false);
-        // The component by the type the run started with.
-        else if (resetCheck_->isChecked() &&
-            resetAndRegisterComponent(evt.nodeNo, nodeBoardResetComponent(evt.nodeNo, runBoardType_, evt.brdNo)) != 0)
-            collect(tr("Error: failed to reset the board[%1:%2]![%3] please try again!\n")
-                        .arg(runNum(evt.nodeNo), runNum(evt.brdNo), errorText(OAM_sr_lasterr())),
-                    true);
+        const QString item = boardItem(evt.nodeNo, evt.brdNo);
+        succeeded_ += tr("Info:update board[%1:%2] firmware successful!\n").arg(runNum(evt.nodeNo), runNum(evt.brdNo));
+        if (resetDropped_.contains(evt.brdNo)) {
+            runReport_.made(item, 0);
+            succeeded_ += tr("Info: board[%1:%2] was not reset: the run was cancelled while it wrote its firmware.\n")
+                              .arg(runNum(evt.nodeNo), runNum(evt.brdNo));
+        } else if (!resetCheck_->isChecked()) {
+            runReport_.made(item, 0);
+        } else {
+            // The component by the type the run started with.
+            runReport_.made(item, resetAndRegisterComponent(evt.nodeNo, nodeBoardResetComponent(evt.nodeNo, runBoardType_, evt.brdNo)),
+                            [](int code) {
+                                return tr("its firmware was updated, the reset failed: %1 please try again!").arg(errorText(code));
+                            });
+        }
     }
     boardEnded(evt.brdNo);
 }
 
-QString RuvUpdateFirmwarteDlg::cancelTransfers()
+void RuvUpdateFirmwarteDlg::cancelTransfers(RuvWriteReport &report)
 {
-    QString failures;
     for (unsigned char board : QList<unsigned char>(runningBoards_)) {
         if (updatingBoards_.contains(board))
             continue;
-        if (OAM_com_cancelfiletransfer(runNode_, board, runBoardType_) == 0)
+        if (report.made(boardItem(runNode_, board), OAM_com_cancelfiletransfer(runNode_, board, runBoardType_)))
             cancelled_.append(board);
-        else
-            failures += tr("Error: failed cancel board[%1,%2] downloading file! [%3]\n")
-                            .arg(runNum(runNode_), runNum(board), errorText(OAM_sr_lasterr()));
     }
-    return failures;
 }
 
 void RuvUpdateFirmwarteDlg::cancelFileDownloading(bool)
 {
     // The run ends when the cancelled transfers' ends come in; Start waits for it.
-    const QString failures = cancelTransfers();
-    if (!failures.isEmpty()) {
-        errorMsgBoxText(failures);
+    RuvWriteReport report(RuvWriteReport::OnFailure::GoOn);
+    report.setDoneText(tr("Cancelled: %1"));
+    cancelTransfers(report);
+    const QString cancelFailed = tr("Error: not every board's file transfer was cancelled!");
+    if (!report.failures().isEmpty()) {
+        report.tell(QString(), cancelFailed);
         return;
     }
     cancelButton_->setEnabled(false);
@@ -534,16 +525,20 @@ void RuvUpdateFirmwarteDlg::cancelFileDownloading(bool)
             window->appendMsgToModuleStateBrowser(writing.trimmed().toHtmlEscaped(), eventlines::kGoldenrod);
         return;
     }
-    infoMsgBoxText(writing);
+    // Every cancel sent went (or none was needed): the outcome is what
+    // cannot be stopped.
+    if (report.anySent())
+        report.tell(writing, cancelFailed);
+    else
+        RuvWriteReport::tellOne(0, QString(), writing);
 }
 
 // The library ends a board's run with the node's code when the node leaves
 // the MC's node list; the dialog's own check of the model says the same.
 void RuvUpdateFirmwarteDlg::collectRemoved(unsigned char board)
 {
-    collect(tr("Error: node[%1] was removed: board[%1:%2]'s upgrade ended without an answer!\n")
-                .arg(runNum(runNode_), runNum(board)),
-            true);
+    runReport_.failed(boardItem(runNode_, board),
+                      tr("node[%1] was removed: the upgrade ended without an answer").arg(runNum(runNode_)));
 }
 
 void RuvUpdateFirmwarteDlg::endRunOfRemovedNode()

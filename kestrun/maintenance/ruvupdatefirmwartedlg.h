@@ -24,6 +24,7 @@
 #include "boards/ruvboard.h"
 #include "telvord.h"
 #include "widgets/ruvdialog.h"
+#include "widgets/ruvwritereport.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -63,7 +64,6 @@ public:
     QList<unsigned char> runningBoards() const { return runningBoards_; }
     // Boards of the run writing their firmware (their transfer ended).
     QList<unsigned char> updatingBoards() const { return updatingBoards_; }
-    QString collectedText() const { return collected_; }
     unsigned char runNode() const { return runNode_; }
     unsigned char runBoardType() const { return runBoardType_; }
 
@@ -111,15 +111,15 @@ private:
     void retranslateUi();
     // The boards of the run's type the model shows in the node, in slot order.
     QVector<int> boardsOfType(int type) const;
-    // Adds a text to the run's box; failure marks the box as an error box.
-    void collect(const QString &text, bool failure);
+    // How the run's report names a board.
+    static QString boardItem(unsigned char node, unsigned char board);
     // The event belongs to a board of this run; logs it when not.
     bool ownsEvent(const OAM_EVT_DATA &evt, bool transfer);
     // Takes the board off the run and finishes the run when none is left.
     void boardEnded(unsigned char board);
     void finishRun();
-    // Cancels the running boards' transfers; the failures' text ("" for none).
-    QString cancelTransfers();
+    // Cancels the running boards' transfers, each told in report.
+    void cancelTransfers(RuvWriteReport &report);
     // Ends the run when its node has left the model: no end will come.
     void endRunOfRemovedNode();
     // A board's run ended because its node left the MC's node list.
@@ -133,8 +133,9 @@ private:
     QList<unsigned char> updatingBoards_;
     QList<unsigned char> resetDropped_;  // cancelled while writing: never reset
     QList<unsigned char> cancelled_;     // transfers the operator cancelled
-    QString collected_;
-    bool runFailed_ = false;
+    // One report per run: the boards updated, failed with why, not tried.
+    RuvWriteReport runReport_{RuvWriteReport::OnFailure::GoOn};
+    QString succeeded_;  // the success lines, in the order the boards ended
     bool active_ = false;
     bool closing_ = false;
     bool startBlocked_ = false;

@@ -12,6 +12,7 @@
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 struct Ruv1000IconButton::Confirmed {
     const char *question;
@@ -150,13 +151,10 @@ void Ruv1000IconButton::runConfirmed(const Confirmed &action)
     if (warningMsgBoxText(tr(action.question)) != QMessageBox::Ok)
         return;
     const unsigned char node = nodeNo_;
-    if (action.call(node) != 0) {
-        reportRefusedAction(tr(action.failure));
-        return;
-    }
+    const int result = action.call(node);
     // Registered before the box, so the node's windows show the reset
     // while the operator reads it.
-    if (action.registersReset)
+    if (result == 0 && action.registersReset)
         addResetMotherBoardInfo(node);
-    infoMsgBoxText(tr(action.success));
+    RuvWriteReport::tellOne(result, tr(action.failure), tr(action.success));
 }

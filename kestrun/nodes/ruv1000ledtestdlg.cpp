@@ -18,6 +18,7 @@
 #include "widgets/ruvnumberedit.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -119,9 +120,6 @@ void Ruv1000LedTestDlg::StartBtnProc()
     std::optional<RuvWriteHold> hold;
     if (hold_)
         hold.emplace(*hold_);
-    if (OAM_ag_testmsg(nodeNo_, testType_, static_cast<uint32_t>(times_), paramLength_, param) != 0) {
-        errorMsgBoxText(tr("Error: OAM_ag_testmsg [%1] !").arg(errorText(OAM_sr_lasterr())));
-        return;
-    }
-    infoMsgBoxText(tr("OAM_ag_testmsg succeed!"));
+    RuvWriteReport::tellOne(OAM_ag_testmsg(nodeNo_, testType_, static_cast<uint32_t>(times_), paramLength_, param),
+                            tr("Error: OAM_ag_testmsg [%1] !"), tr("OAM_ag_testmsg succeed!"));
 }

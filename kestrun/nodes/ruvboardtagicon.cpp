@@ -17,6 +17,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -280,10 +281,11 @@ void RuvBoardTagIcon::linkActionProc(bool)
     if (!linkAction_->isEnabled())
         return;
     RuvWriteHold hold(shown_);
-    if (OAM_ag_setlinkctrl(boardRecord.nodeNo, linkFirst_, linkSecond_, linkValue_) != 0)
-        errorMsgBoxText(tr("Error: Link(FXO-FXS):(No.%1-%2)failure! For [%3]")
-                            .arg(QString::number(linkFirst_), QString::number(linkSecond_),
-                                 errorText(OAM_sr_lasterr())));
+    // Success shows itself: the menu's next read finds the new state.
+    RuvWriteReport::tellOne(OAM_ag_setlinkctrl(boardRecord.nodeNo, linkFirst_, linkSecond_, linkValue_),
+                            tr("Error: Link(FXO-FXS):(No.%1-%2)failure! For [%3]")
+                                .arg(QString::number(linkFirst_), QString::number(linkSecond_)),
+                            QString());
 }
 
 void RuvBoardTagIcon::loopBackActionProc(bool)
@@ -292,9 +294,8 @@ void RuvBoardTagIcon::loopBackActionProc(bool)
         return;
     RuvWriteHold hold(shown_);
     const uint16_t position = boardRecord.iconKind == KindMemory ? kMemoryPosition : boardRecord.brdNo;
-    if (OAM_ag_setloopback(boardRecord.nodeNo, position, loopBackValue_) != 0)
-        errorMsgBoxText(tr("Error: LoopBack(No.%1)failure! For [%2]")
-                            .arg(QString::number(position), errorText(OAM_sr_lasterr())));
+    RuvWriteReport::tellOne(OAM_ag_setloopback(boardRecord.nodeNo, position, loopBackValue_),
+                            tr("Error: LoopBack(No.%1)failure! For [%2]").arg(position), QString());
 }
 
 // Left inert: whether it should reset every analogue position is not settled.
@@ -316,9 +317,6 @@ void RuvBoardTagIcon::mobileResetActionProc(bool)
                               .arg(board)
                               .arg(int(boardRecord.nodeNo))) != QMessageBox::Ok)
         return;
-    if (OAM_mb_resetcomponent(boardRecord.nodeNo, 48 + board) != 0) {
-        errorMsgBoxText(tr("Error: reset failure [%1]!").arg(errorText(OAM_sr_lasterr())));
-        return;
-    }
-    infoMsgBoxText(tr("Info: reset success !"));
+    RuvWriteReport::tellOne(OAM_mb_resetcomponent(boardRecord.nodeNo, 48 + board), tr("Error: reset failure [%1]!"),
+                            tr("Info: reset success !"));
 }

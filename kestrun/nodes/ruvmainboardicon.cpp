@@ -14,6 +14,7 @@
 #include "ruv.h"
 #include "ruvresetboardcontext.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 RuvMainBoardIcon::RuvMainBoardIcon(QWidget *parent, const Texts &texts) : QLabel(parent), texts_(texts)
 {
@@ -81,11 +82,9 @@ void RuvMainBoardIcon::stopActionProc(bool)
                                  "board on it will be lost too at this time. Do you continue?")) != QMessageBox::Ok)
         return;
     const QString node = QString::number(nodeNo_);
-    if (OAM_com_stopbrd(nodeNo_, 0, 0) != 0) {
-        reportRefusedAction(tr("Error: Stop mother board[%1.%2] failure [%3]!").arg(node, QStringLiteral("0")));
-        return;
-    }
-    infoMsgBoxText(tr("Info: Stop mother board[%1.%2] success!").arg(node, QStringLiteral("0")));
+    RuvWriteReport::tellOne(OAM_com_stopbrd(nodeNo_, 0, 0),
+                            tr("Error: Stop mother board[%1.%2] failure [%3]!").arg(node, QStringLiteral("0")),
+                            tr("Info: Stop mother board[%1.%2] success!").arg(node, QStringLiteral("0")));
 }
 
 void RuvMainBoardIcon::resetActionProc(bool)
@@ -96,13 +95,12 @@ void RuvMainBoardIcon::resetActionProc(bool)
         QMessageBox::Ok)
         return;
     const QString node = QString::number(nodeNo_);
-    if (OAM_mb_resetcomponent(nodeNo_, 0) != 0) {
-        reportRefusedAction(tr("Info: Reset Mother Board[%1.%2] Failure [%3]!").arg(node, QStringLiteral("0")));
-        return;
-    }
+    const int result = OAM_mb_resetcomponent(nodeNo_, 0);
     // The board is resetting now, not after a refused request.
-    addResetMotherBoardInfo(nodeNo_);
-    infoMsgBoxText(tr("Info: Reset Mother Board[%1.%2] Success!").arg(node, QStringLiteral("0")));
+    if (result == 0)
+        addResetMotherBoardInfo(nodeNo_);
+    RuvWriteReport::tellOne(result, tr("Info: Reset Mother Board[%1.%2] Failure [%3]!").arg(node, QStringLiteral("0")),
+                            tr("Info: Reset Mother Board[%1.%2] Success!").arg(node, QStringLiteral("0")));
 }
 
 // updateFirmwareActionProc: topology/ruvfirmwareentries.cpp.

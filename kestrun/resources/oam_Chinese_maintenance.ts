@@ -1244,6 +1244,30 @@
 <context>
     <name>RuvUpdateFirmwareWarnDlg</name>
     <message>
+        <source>Firmware updated: %1</source>
+        <translation>已升级固件: %1</translation>
+    </message>
+    <message>
+        <source>download file to flush failed: %1</source>
+        <translation>下载文件到闪存失败: %1</translation>
+    </message>
+    <message>
+        <source>update firmware failed: %1</source>
+        <translation>升级固件失败: %1</translation>
+    </message>
+    <message>
+        <source>its firmware was updated, the reset failed: %1 please try again!</source>
+        <translation>固件已升级，复位失败: %1 请重试!</translation>
+    </message>
+    <message>
+        <source>Info: every board of this run was updated.</source>
+        <translation>信息：本次升级的所有板均已升级。</translation>
+    </message>
+    <message>
+        <source>Error: the firmware was not updated on every board of this run!</source>
+        <translation>错误：本次升级未能升级所有板的固件!</translation>
+    </message>
+    <message>
         <source>Upgrade Firmware...</source>
         <translation>升级固件...</translation>
     </message>
@@ -1427,18 +1451,6 @@
         <translation>警告：新固件可能与其他模块不兼容。是否继续?</translation>
     </message>
     <message>
-        <source>Error: failed to download file to board[%1:%2] flush![%3]
-</source>
-        <translation>错误：下载文件到板[%1:%2]的闪存失败![%3]
-</translation>
-    </message>
-    <message>
-        <source>Error: failed to download file to board[%1:%2] flush![%3] errorcdoe:%4
-</source>
-        <translation>错误：下载文件到板[%1:%2]的闪存失败![%3] 错误码:%4
-</translation>
-    </message>
-    <message>
         <source>Warning: %1[%2:%3] is not in this upgrade run: its file transfer ended, no firmware update was started for it</source>
         <translation>警告：%1[%2:%3]不在本次升级中: 其文件传输已结束，未为其启动固件升级</translation>
     </message>
@@ -1447,27 +1459,9 @@
         <translation>警告：%1[%2:%3]不在本次升级中: 其固件升级已结束，未复位</translation>
     </message>
     <message>
-        <source>Error: failed to update board[%1:%2] firmware![%3]
-</source>
-        <translation>错误：升级板[%1:%2]固件失败![%3]
-</translation>
-    </message>
-    <message>
         <source>Info:update board[%1:%2] firmware successful!
 </source>
         <translation>信息：升级板[%1:%2]固件成功!
-</translation>
-    </message>
-    <message>
-        <source>Error: failed to reset the board[%1:%2]![%3] please try again!
-</source>
-        <translation>错误：复位板[%1:%2]失败![%3] 请重试!
-</translation>
-    </message>
-    <message>
-        <source>Error: failed cancel board[%1,%2] downloading file! [%3]
-</source>
-        <translation>错误：取消板[%1,%2]的文件下载失败! [%3]
 </translation>
     </message>
     <message>
@@ -1491,16 +1485,40 @@
 </translation>
     </message>
     <message>
-        <source>Error: node[%1] was removed: board[%1:%2]&apos;s upgrade ended without an answer!
-</source>
-        <translation>错误：节点[%1]已被删除: 板[%1:%2]的升级未得到应答即结束!
-</translation>
+        <source>board[%1:%2]</source>
+        <translation>板[%1:%2]</translation>
     </message>
     <message>
-        <source>Info: board[%1:%2] received its file before the cancel: its firmware was not updated.
-</source>
-        <translation>信息：板[%1:%2]在取消前已收到文件: 未更新其固件。
-</translation>
+        <source>Firmware updated: %1</source>
+        <translation>已升级固件: %1</translation>
+    </message>
+    <message>
+        <source>download file to flush failed: %1</source>
+        <translation>下载文件到闪存失败: %1</translation>
+    </message>
+    <message>
+        <source>update firmware failed: %1</source>
+        <translation>升级固件失败: %1</translation>
+    </message>
+    <message>
+        <source>its firmware was updated, the reset failed: %1 please try again!</source>
+        <translation>固件已升级，复位失败: %1 请重试!</translation>
+    </message>
+    <message>
+        <source>Error: the firmware was not updated on every board of this run!</source>
+        <translation>错误：本次升级未能升级所有板的固件!</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1</source>
+        <translation>已取消: %1</translation>
+    </message>
+    <message>
+        <source>Error: not every board&apos;s file transfer was cancelled!</source>
+        <translation>错误：未能取消所有板的文件传输!</translation>
+    </message>
+    <message>
+        <source>node[%1] was removed: the upgrade ended without an answer</source>
+        <translation>节点[%1]已被删除: 升级未得到应答即结束</translation>
     </message>
 </context>
 <context>

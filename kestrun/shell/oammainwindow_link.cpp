@@ -22,6 +22,7 @@
 #include "ruv.h"
 #include "ruvdevmanager.h"
 #include "topology/ruvresworkview.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -248,12 +249,8 @@ void OamMainWindow::modifyUserAuthActProc()
     const int rc = OAM_mc_setimmediateparms(1, &item, results);
     explicit_bzero(&item, sizeof item);
 
-    if (rc != 0) {
-        errorMsgBoxText(tr("Error: failed to modify user password ![%1]").arg(telvordFailureText()));
-    } else if (results[0] != 0) {
-        // The message was taken, the record refused: the MC keeps the old one.
-        errorMsgBoxText(tr("Error: failed to modify user password ![%1]").arg(bareErrorText(results[0])));
-    } else {
-        infoMsgBoxText(tr("Info: succeed to modify user password !"));
-    }
+    // The message taken, the record refused: the MC keeps the old one.
+    // The boxes name no password.
+    RuvWriteReport::tellOne(rc, results[0], tr("Error: failed to modify user password ![%1]"),
+                            tr("Info: succeed to modify user password !"), bareErrorText);
 }

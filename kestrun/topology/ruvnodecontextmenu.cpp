@@ -19,6 +19,7 @@
 #include "ruvresworkview.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 // One entry of a family's menu, in menu order.
 struct RuvNodeContextMenu::Row {
@@ -349,8 +350,8 @@ bool RuvNodeContextMenu::stillCurrent(const RuvResourceModule *item, int node) c
 
 QString RuvNodeContextMenu::failureText(const char *source, int node, const QString &ip) const
 {
-    const QString withReason = trText(source).arg(errorText(OAM_sr_lasterr()));
-    return fillConversions(withReason, {QString::number(node), ip});
+    // The reason's "%1" is left for the outcome piece.
+    return fillConversions(trText(source), {QString::number(node), ip});
 }
 
 RuvResourceModule *RuvNodeContextMenu::targetModule(int node) const
@@ -380,8 +381,11 @@ void RuvNodeContextMenu::activateNode(int target)
         return;
     const int node = item->nodeNo();
     const QString ip = item->ipAddress();
-    if (OAM_mc_activenode(static_cast<unsigned char>(node)) != 0) {
-        errorMsgBoxText(failureText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: active node:[%d] ip:[%s] failed [%1]!\n"), node, ip));
+    const int result = OAM_mc_activenode(static_cast<unsigned char>(node));
+    if (result != 0) {
+        RuvWriteReport::tellOne(
+            result, failureText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: active node:[%d] ip:[%s] failed [%1]!\n"), node, ip),
+            QString());
         return;
     }
     // The call does not run the event loop, so the item is still there.
@@ -415,11 +419,12 @@ void RuvNodeContextMenu::deactivateNode(int target)
     const char *failure = QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: deactive node:[%d] ip:[%s] failed [%1]!\n");
     if (!stillTarget(item, node, target < 0)) {
         RuvMcGate::refuseUnitLeft({RuvUnit::Node, node});
-        errorMsgBoxText(failureText(failure, node, ip));
+        RuvWriteReport::tellOne(-1, failureText(failure, node, ip), QString());
         return;
     }
-    if (OAM_mc_deactivenode(static_cast<unsigned char>(node)) != 0) {
-        errorMsgBoxText(failureText(failure, node, ip));
+    const int result = OAM_mc_deactivenode(static_cast<unsigned char>(node));
+    if (result != 0) {
+        RuvWriteReport::tellOne(result, failureText(failure, node, ip), QString());
         return;
     }
     for (RuvResLineItem *line : item->lines())
@@ -445,8 +450,11 @@ void RuvNodeContextMenu::deleteNode()
     // view to delete any more.
     if (!stillCurrent(item, node) || item->isActive())
         return;
-    if (OAM_mc_delnode(static_cast<unsigned char>(node)) != 0) {
-        errorMsgBoxText(failureText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: delete node:[%d] ip:[%s] failed [%1]!\n"), node, ip));
+    const int result = OAM_mc_delnode(static_cast<unsigned char>(node));
+    if (result != 0) {
+        RuvWriteReport::tellOne(
+            result, failureText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: delete node:[%d] ip:[%s] failed [%1]!\n"), node, ip),
+            QString());
         return;
     }
     RuvResLineItem *line = item->lines().isEmpty() ? nullptr : item->lines().first();
@@ -470,12 +478,11 @@ void RuvNodeContextMenu::resetNode()
     const int node = item->nodeNo();
     if (warningMsgBoxText(trText(texts().askReset)) != QMessageBox::Ok || !stillCurrent(item, node))
         return;
-    if (OAM_mb_resetcomponent(node, 0) != 0) {
-        errorMsgBoxText(trText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: reset failure [%1]!")).arg(errorText(OAM_sr_lasterr())));
-        return;
-    }
-    addResetMotherBoardInfo(static_cast<unsigned char>(node));
-    infoMsgBoxText(trText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Info: reset success !")));
+    const int result = OAM_mb_resetcomponent(node, 0);
+    if (result == 0)
+        addResetMotherBoardInfo(static_cast<unsigned char>(node));
+    RuvWriteReport::tellOne(result, trText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Error: reset failure [%1]!")),
+                            trText(QT_TRANSLATE_NOOP("RuvNodeContextMenu", "Info: reset success !")));
 }
 
 void RuvNodeContextMenu::openNodeProperty()

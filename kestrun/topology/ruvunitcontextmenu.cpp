@@ -13,6 +13,7 @@
 #include "ruvresworkview.h"
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -204,7 +205,9 @@ void RuvUnitContextMenu::runStateAction(Action action)
         // link lost and back): the answer no longer refers to what is on
         // view. Nothing is sent, and the operator learns why.
         const int error = RuvMcGate::refuseUnitLeft({kind_.unit, number});
-        errorMsgBoxText(fillFailureText(QCoreApplication::translate(kind_.context, failure), number, ip, errorText(error)));
+        RuvWriteReport::tellOne(error != 0 ? error : -1, 0,
+                                fillFailureText(QCoreApplication::translate(kind_.context, failure), number, ip, QStringLiteral("%1")),
+                                QString(), [error](int) { return errorText(error); });
         return;
     }
     // The Delete entry is off for active units; the Delete key ends here too.
@@ -214,9 +217,11 @@ void RuvUnitContextMenu::runStateAction(Action action)
     int (*call)(unsigned char) = action == Action::Activate     ? kind_.activate
                                  : action == Action::Deactivate ? kind_.deactivate
                                                                 : kind_.remove;
-    if (call(static_cast<unsigned char>(number)) != 0) {
-        const QString reason = errorText(OAM_sr_lasterr());
-        errorMsgBoxText(fillFailureText(QCoreApplication::translate(kind_.context, failure), number, ip, reason));
+    const int result = call(static_cast<unsigned char>(number));
+    // The reason's "%1" is left for the outcome piece.
+    const QString failed = fillFailureText(QCoreApplication::translate(kind_.context, failure), number, ip, QStringLiteral("%1"));
+    if (result != 0) {
+        RuvWriteReport::tellOne(result, failed, QString());
         return;
     }
 
@@ -232,7 +237,7 @@ void RuvUnitContextMenu::runStateAction(Action action)
         activeAction()->setEnabled(false);
         deactiveAction()->setEnabled(true);
         deleteAction()->setEnabled(false);
-        infoMsgBox("%s", kind_.activated);
+        RuvWriteReport::tellOne(result, failed, QCoreApplication::translate("QObject", kind_.activated));
         break;
     case Action::Deactivate:
         for (RuvResLineItem *line : unit->lines())
@@ -241,7 +246,7 @@ void RuvUnitContextMenu::runStateAction(Action action)
         deactiveAction()->setEnabled(false);
         activeAction()->setEnabled(true);
         deleteAction()->setEnabled(true);
-        infoMsgBox("%s", kind_.deactivated);
+        RuvWriteReport::tellOne(result, failed, QCoreApplication::translate("QObject", kind_.deactivated));
         break;
     case Action::Delete: {
         RuvResLineItem *line = unit->lines().isEmpty() ? nullptr : unit->lines().first();

@@ -12,8 +12,10 @@
 #include <telvord.h>
 
 #include "mcconfig/inputdialog.h"
+#include "errorreason.h"
 #include "ruv.h"
 #include "unitconfig.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -98,13 +100,12 @@ void RuvSetNodeParamterDlg::okBtnProc()
     param.Values.BrdsDbgFlag = debug_->isChecked() ? 1 : 0;
     // Cleared: a result Telvord leaves unwritten reads as accepted.
     uint16_t result = 0;
-    const bool sent = OAM_mc_setnodeparms(static_cast<unsigned char>(nodeNo_ & 0xFF), 1, &param, &result) == 0;
-    const QString failure = tr("Error: failed to set node[%1] parameter.[%2]");
-    if (!sent)
-        errorMsgBoxText(failure.arg(QString::number(nodeNo_), telvordFailureText()));
-    else if (result != 0)  // the MC refused the flag: it keeps the one it had
-        errorMsgBoxText(failure.arg(QString::number(nodeNo_), errorText(result)));
-    const bool written = sent && result == 0;
+    const int sent = OAM_mc_setnodeparms(static_cast<unsigned char>(nodeNo_ & 0xFF), 1, &param, &result);
+    // A refused flag (result): the MC keeps the one it had. Success shows
+    // itself, the dialog closing.
+    const bool written =
+        RuvWriteReport::tellOne(sent, result, tr("Error: failed to set node[%1] parameter.[%2]").arg(nodeNo_), QString(),
+                                [sent](int code) { return sent != 0 ? bareErrorText(code) : errorText(code); });
     // Closed either way: the operator repeats the whole action to retry.
     done(written ? Accepted : Rejected);
 }

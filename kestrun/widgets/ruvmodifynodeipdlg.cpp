@@ -16,6 +16,7 @@
 #include "widgets/ruvmcgate.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 #include "telvord.h"
 
 RuvModifyNodeIpDlg::RuvModifyNodeIpDlg(QWidget *parent) : RuvDialog(parent)
@@ -120,9 +121,7 @@ void RuvModifyNodeIpDlg::modifyNodeIp()
     std::optional<RuvWriteHold> hold;
     if (hold_)
         hold.emplace(*hold_);
-    if (OAM_mc_modifynodeip(node, ip.constData(), mask.constData()) != 0)
-        // The gate's own refusal (the node changed) is its reason too.
-        errorMsgBoxText(tr("Error: Modify RUV Node IP failure! for [%1]").arg(errorText(RuvMcGate::lastError())));
-    else
-        infoMsgBoxText(tr("Info: Modify RUV Node IP Success!"));
+    // The gate's own refusal (the node changed) is its reason too.
+    RuvWriteReport::tellOne(OAM_mc_modifynodeip(node, ip.constData(), mask.constData()),
+                            tr("Error: Modify RUV Node IP failure! for [%1]"), tr("Info: Modify RUV Node IP Success!"));
 }

@@ -1,6 +1,7 @@
 #include "ruvwritereport.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "ruv.h"
 #include "widgets/ruvmcgate.h"
@@ -104,15 +105,35 @@ bool RuvWriteReport::tell(const QString &success, const QString &failure) const
     }
 }
 
+void RuvWriteReport::tellLater(const QString &success, const QString &failure) const
+{
+    const Outcome told = outcome(success, failure);
+    if (told.kind != MsgBoxKind::Info)
+        logFailureText(failure + QLatin1Char('\n') + summary());
+    QTimer::singleShot(0, QCoreApplication::instance(), [told] {
+        const RuvOutcomeBox own;
+        if (told.kind == MsgBoxKind::Info)
+            infoMsgBoxText(told.text);
+        else
+            errorMsgBoxText(told.text);
+    });
+}
+
 bool RuvWriteReport::tellOne(int result, const QString &failure, const QString &success)
 {
+    return tellOne(result, 0, failure, success, [](int code) { return errorText(code); });
+}
+
+bool RuvWriteReport::tellOne(int sent, int answer, const QString &failure, const QString &success,
+                             const std::function<QString(int code)> &reasonText)
+{
     const RuvOutcomeBox own;
-    if (result == 0) {
+    if (sent == 0 && answer == 0) {
         if (!success.isEmpty())
             infoMsgBoxText(success);
         return true;
     }
-    const QString text = failure.arg(errorText(RuvMcGate::lastError()));
+    const QString text = failure.arg(reasonText(sent != 0 ? RuvMcGate::lastError() : answer));
     logFailureText(text);
     errorMsgBoxText(text);
     return false;

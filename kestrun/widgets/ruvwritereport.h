@@ -67,6 +67,9 @@ public:
     // write (an information box), or failure (failure's text, then the
     // summary). True for success. Both texts are finished.
     bool tell(const QString &success, const QString &failure) const;
+    // The same once the slot returns (an event another thread waits on
+    // ended the run); the message log has the failure at once.
+    void tellLater(const QString &success, const QString &failure) const;
     // What tell() would show, for a window that shows it in a view of its
     // own (a worker's progress lines): the box's kind and text. Nothing is
     // shown or logged.
@@ -78,9 +81,14 @@ public:
 
     // One write's outcome told at once: result is its export's answer,
     // failure a finished text whose lowest remaining placeholder takes the
-    // reason. True for success (0 alone). An empty success: the window
-    // shows a success itself (it closes), no box is shown for it.
+    // reason. True for success (0 alone). An empty success shows no box
+    // (a window whose success shows itself).
     static bool tellOne(int result, const QString &failure, const QString &success);
+    // The same for a write the MC also answers per item (a parameter
+    // record): sent is the export's result, answer the item's, read only
+    // when the export took the message. The window words the reason.
+    static bool tellOne(int sent, int answer, const QString &failure, const QString &success,
+                        const std::function<QString(int code)> &reasonText);
 
 private:
     QString summaryOf(int most) const;

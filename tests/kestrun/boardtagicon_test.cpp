@@ -223,6 +223,9 @@ TEST_F(BoardTagIconTest, FailedReadsAndSetsAreReportedAndOpenNoMenu)
     EXPECT_TRUE(boxes.shown[2].text.startsWith(QStringLiteral("Error: Link(FXO-FXS):(No.2-3)failure! For [")));
     for (const auto &box : boxes.shown)
         EXPECT_EQ(box.kind, MsgBoxKind::Error);
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(BoardTagIconTest, MobileModulesResetAsComponentFortyEightOnAndRefuseHigherBoards)
@@ -250,6 +253,9 @@ TEST_F(BoardTagIconTest, MobileModulesResetAsComponentFortyEightOnAndRefuseHighe
     EXPECT_EQ(boxes.shown[8].kind, MsgBoxKind::Error);
     EXPECT_EQ(boxes.shown[8].text, QStringLiteral("Error: brdno[4]!"));
     EXPECT_EQ(received(mcsim::kMtAgGetLinkCtrl), 0u);
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

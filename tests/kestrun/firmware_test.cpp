@@ -47,6 +47,13 @@ using Boxes = std::vector<krig::BoxRecorder::Shown>;
 
 QString reason(int apiCode) { return errorText(apiCode); }
 
+// The run's one box when not every board was updated: the boards updated,
+// those that failed with why, those not tried.
+QString runFailed(const QStringList &lines)
+{
+    return "Error: the firmware was not updated on every board of this run!\n" + lines.join('\n');
+}
+
 class FirmwareTest : public krig::ChassisWindowTest {
 protected:
     FirmwareTest() : ChassisWindowTest("firmware") {}
@@ -191,11 +198,11 @@ TEST_F(FirmwareTest, FailuresEndTheBoardsRunWithTheirText)
     };
     const std::vector<Case> cases = {
         {"failed transfer", {"outcome 0 C0 transfer 10 -296"},
-         "Error: failed to download file to board[0:0] flush![" + reason(-550) + "]\n", 0},
+         runFailed({"Failed: board[0:0] (download file to flush failed: " + reason(-550) + ")"}), 0},
         {"refused update", {"outcome 0 C0 transfer node", "refuse 1406 -291"},
-         "Error: failed to update board[0:0] firmware![" + reason(-544) + "]\n", 1},
+         runFailed({"Failed: board[0:0] (update firmware failed: " + reason(-544) + ")"}), 1},
         {"failed update", {"outcome 0 C0 update 10 -550"},
-         "Error: failed to update board[0:0] firmware![" + reason(-550) + "]\n", 1},
+         runFailed({"Failed: board[0:0] (update firmware failed: " + reason(-550) + ")"}), 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +220,9 @@ TEST_F(FirmwareTest, FailuresEndTheBoardsRunWithTheirText)
         control("unscript");
         control("outcome 0 C0 update node");
     }
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(FirmwareTest, AllBoardsOfATypeEndInOneBoxInTheOrderTheyEnd)
@@ -233,14 +243,16 @@ TEST_F(FirmwareTest, AllBoardsOfATypeEndInOneBoxInTheOrderTheyEnd)
     const Boxes shown = run();
     ASSERT_EQ(shown.size(), 2u) << "one box for the whole run";
     EXPECT_EQ(shown[1].kind, MsgBoxKind::Error);
-    EXPECT_EQ(shown[1].text, "Error: failed to download file to board[0:3] flush![" + reason(-550) +
-                                 "]\nInfo:update board[0:0] firmware successful!\nError: failed to update board[0:5] "
-                                 "firmware![" +
-                                 reason(-550) + "]\n");
+    EXPECT_EQ(shown[1].text, runFailed({"Firmware updated: board[0:0]",
+                                        "Failed: board[0:3] (download file to flush failed: " + reason(-550) +
+                                            "); board[0:5] (update firmware failed: " + reason(-550) + ")"}));
     EXPECT_EQ(received(krig::kMtTransfer), transfers + 3);
     EXPECT_TRUE(settings(mcsim::kBrdDsp, 3).firmware.empty());
     EXPECT_EQ(resets().back(), kCslots + 0);
     EXPECT_EQ(resets().size(), 1u);
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(FirmwareTest, ABusyBoardAndEndsOfOtherBoardsStartNothing)
@@ -254,8 +266,8 @@ TEST_F(FirmwareTest, ABusyBoardAndEndsOfOtherBoardsStartNothing)
     open(BRD_TYPE_DSP, 0);
     Boxes shown = run();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].text, "Error: failed to download file to board[0:0] flush![" + reason(OAM_ERR_BUSY) +
-                                 "] errorcdoe:-537\n");
+    EXPECT_EQ(shown[1].text,
+              runFailed({"Failed: board[0:0] (download file to flush failed: " + reason(OAM_ERR_BUSY) + ")"}));
     EXPECT_EQ(received(krig::kMtTransfer), 1u);
 
     // Its end comes while the dialog runs DSP 3: logged, no update started,
@@ -332,7 +344,7 @@ TEST_F(FirmwareTest, CancelAndCloseEndTheRunAndResumePolling)
     EXPECT_TRUE(dlg->startButton()->isEnabled());
     ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.back().kind == MsgBoxKind::Error; }));
     EXPECT_EQ(boxes.shown.back().text,
-              "Error: failed to download file to board[0:0] flush![Reason: Cancelled by the operator]\n");
+              runFailed({"Failed: board[0:0] (download file to flush failed: Reason: Cancelled by the operator)"}));
     EXPECT_EQ(getStatusPollCounter(), 10);
     EXPECT_EQ(received(krig::kMtUpdate), 0u);
 
@@ -390,9 +402,12 @@ TEST_F(FirmwareTest, ACancelledTransferSaysTheOperatorCancelledIt)
             EXPECT_NE(reason, QLatin1String(c.reason));
         }
         EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+        const auto dlgText = [](const char *source) { return QCoreApplication::translate("RuvUpdateFirmwarteDlg", source); };
         EXPECT_EQ(boxes.shown.back().text,
-                  QCoreApplication::translate("RuvUpdateFirmwarteDlg", "Error: failed to download file to board[%1:%2] flush![%3]\n")
-                      .arg(QStringLiteral("0"), QStringLiteral("0"), reason));
+                  dlgText("Error: the firmware was not updated on every board of this run!") + '\n' +
+                      QCoreApplication::translate("RuvWriteReport", "Failed: %1")
+                          .arg(dlgText("board[%1:%2]").arg(QStringLiteral("0"), QStringLiteral("0")) + " (" +
+                               dlgText("download file to flush failed: %1").arg(reason) + ")"));
     }
 }
 
@@ -410,12 +425,15 @@ TEST_F(FirmwareTest, AFileThatArrivesAsTheCancelGoesOutIsNotWritten)
     const OAM_EVT_DATA end = krig::boardOpEnd(BRD_TYPE_DSP, 0, 0, 0);
     dlg->RuvDownloadingFileCompleteEventProc(&end);
     ASSERT_TRUE(krig::waitFor([&] { return !dlg->isRunning() && boxes.shown.size() >= before + 2; }));
-    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Info);
-    EXPECT_EQ(boxes.shown.back().text, "Info: board[0:0] received its file before the cancel: its firmware was not updated.\n");
+    EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
+    EXPECT_EQ(boxes.shown.back().text, runFailed({"Not tried: board[0:0]"}));
     // The cancel's own end comes later and belongs to no run.
     ASSERT_TRUE(krig::waitFor([&] { return logLines(QStringLiteral("is not in this upgrade run")) == 1; }));
     EXPECT_EQ(received(krig::kMtUpdate), 0u);
     EXPECT_TRUE(resets().empty());
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // Cancel once a board writes its firmware: the writing cannot be stopped,
@@ -458,6 +476,9 @@ TEST_F(FirmwareTest, CancelWhileABoardWritesItsFirmwareDropsTheResetAndSaysSo)
         EXPECT_TRUE(dlg->startButton()->isEnabled());
         control(std::string("outcome 0 ") + c.slot + " update 20 0");
     }
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // A run whose node is removed mid-transfer gets no answer from the MC: it
@@ -479,7 +500,7 @@ TEST_F(FirmwareTest, ARunEndsWhenItsNodeIsRemoved)
                               krig::kDeadlineMs));
     EXPECT_EQ(boxes.shown.back().kind, MsgBoxKind::Error);
     EXPECT_EQ(boxes.shown.back().text,
-              "Error: node[1] was removed: board[1:0]'s upgrade ended without an answer!\n");
+              runFailed({"Failed: board[1:0] (node[1] was removed: the upgrade ended without an answer)"}));
     EXPECT_TRUE(dlg->runningBoards().isEmpty());
     EXPECT_EQ(getStatusPollCounter(), 10);
     EXPECT_FALSE(dlg->cancelButton()->isEnabled());

@@ -635,6 +635,20 @@ TEST_F(FirmwareManagerTest, FailuresEndTheirBoardAndResetsFollowTheBoardType)
     EXPECT_TRUE(rslotBoardResetting(0, 2));
     EXPECT_TRUE(motherBoardResetting(0));
     EXPECT_EQ(runner->logLines().last(), "Upgrade complete...");
+    // One outcome for the run: the boards updated, those failed with why.
+    const QStringList log = runner->logLines();
+    const int outcome = static_cast<int>(log.indexOf("Error: the firmware was not updated on every board of this run!"));
+    ASSERT_GE(outcome, 0);
+    ASSERT_LT(outcome + 2, log.size());
+    const QString updated = log.at(outcome + 1);
+    EXPECT_TRUE(updated.startsWith("Firmware updated: ")) << updated.toStdString();
+    for (const char *b : {"XOIP[0:1]", "PRI[0:0]", "SIP[0:2]", "MB[0:0]"})
+        EXPECT_TRUE(updated.contains(QLatin1String(b))) << b;
+    EXPECT_FALSE(updated.contains("DSP")) << updated.toStdString();
+    const QString failed = log.at(outcome + 2);
+    EXPECT_TRUE(failed.startsWith("Failed: ")) << failed.toStdString();
+    EXPECT_TRUE(failed.contains("SS7[0:1] (download file to flush failed: " + errorText(-556) + ")")) << failed.toStdString();
+    EXPECT_TRUE(failed.contains("DSP[0:0] (download file to flush failed: " + errorText(-550) + ")")) << failed.toStdString();
 }
 
 TEST_F(FirmwareManagerTest, ADspResetIsACslotComponentAndARefusedResetIsLogged)
@@ -971,7 +985,11 @@ TEST_F(FirmwareManagerTest, ARunGoesOnTheBoardsAsListedAndStopsOnAChangeAfterThe
                                 errorText(RuvMcGate::kUnitChanged) + "!"),
                       1)
                 << log.join('\n').toStdString();
-            EXPECT_TRUE(log.filter("node 0 changed since this window read it").size() == 1);
+            // Its line, and the run's outcome naming it among the failed.
+            EXPECT_EQ(log.filter("node 0 changed since this window read it").size(), 2);
+            EXPECT_EQ(log.filter("Failed: " + board + " (download file to flush failed: " +
+                                 errorText(RuvMcGate::kUnitChanged) + ")").size(),
+                      1);
             EXPECT_EQ(transfersOf(0, BRD_TYPE_DSP, c.run).size(), sent);
         }
         manager->disconnect();
@@ -1146,7 +1164,9 @@ TEST_F(FirmwareManagerTest, TheDemoNodeRunsItsBoardsMotherBoardLast)
     manager->startButton()->click();
     ASSERT_FALSE(log.isEmpty());
     EXPECT_EQ(log.last(), "Upgrade complete...");
-    EXPECT_EQ(log.at(log.size() - 2), "Info:MB[0:0] update firmware successful!");
+    // The run's outcome, then the end.
+    EXPECT_EQ(log.at(log.size() - 2), "Info: every board of this run was updated.");
+    EXPECT_EQ(log.at(log.size() - 3), "Info:MB[0:0] update firmware successful!");
     EXPECT_EQ(log.count("Info:MGW_M3G[0:2] download file to flush."), 1);
     const std::string after[] = {settings(mcsim::kBrdMb, 0).fwVer, settings(mcsim::kBrdDsp, 0).fwVer,
                                  settings(mcsim::kBrdM3g, 2).fwVer, settings(mcsim::kBrdSip, 2).fwVer};

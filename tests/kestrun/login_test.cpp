@@ -721,6 +721,9 @@ TEST_F(LoginWindow, PasswordChangeReachesTheMc)
     onNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
     window->modifyUserAuthActProc();
     EXPECT_TRUE(boxes.shown.empty());
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // An administrator's login brings "Modeify User PassWord"; the link lost and
@@ -775,6 +778,9 @@ TEST_F(LoginWindow, APasswordRecordTheMcRefusesIsAFailure)
     EXPECT_EQ(boxes.shown[0].text.toStdString(),
               "Error: failed to modify user password ![Refused by the MC with result 7 (0x7)]");
     EXPECT_EQ(record(), before);
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // The login dialog runs inside the link-OK handling; link events handled

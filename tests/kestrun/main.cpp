@@ -22,7 +22,12 @@ namespace {
 // bring to it. Only the write report's own tests fail on such a box.
 class BoxAfterWriteAudit : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo &) override { takeBoxesAfterWritesNotReported(); }
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        // A test is an action of its own: a write of the one before is not its.
+        noteOperatorActionBegins();
+        takeBoxesAfterWritesNotReported();
+    }
     void OnTestEnd(const ::testing::TestInfo &info) override
     {
         for (const QString &text : takeBoxesAfterWritesNotReported())

@@ -204,6 +204,9 @@ TEST_F(Net1Test, OkRefusesBadAddressesAndReportsARefusedSet)
     EXPECT_EQ(krig::ownBoxesAfterWrites(), "");
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ipEdit()->text(), "10.2.2.2");
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // The port field takes only a port: what it shows is what is set, and OK

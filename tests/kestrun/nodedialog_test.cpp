@@ -692,6 +692,9 @@ TEST_F(NodeDialogTest, EveryRefusedMotherBoardStopOrResetIsLogged)
         EXPECT_EQ(boxes.shown.size(), c.box ? 2u : 1u);
     }
     mother->close();
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(NodeDialogTest, MotherBoardIconStopsAndResetsAndRegistersOnlyASuccessfulReset)
@@ -749,6 +752,9 @@ TEST_F(NodeDialogTest, MotherBoardIconStopsAndResetsAndRegistersOnlyASuccessfulR
     EXPECT_EQ(received(mcsim::kMtStopHd), 1u);
     EXPECT_EQ(rig.mc.network().node(0)->boardCtl.mbStatus, 2);
     EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Info: Stop mother board[0.0] success!"));
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

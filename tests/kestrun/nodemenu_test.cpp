@@ -621,6 +621,9 @@ TEST_F(NodeMenuMcTest, ResetAcceptedIsRegisteredAndReported)
     // The entries belong to the registry's context, which frees them as it goes.
     delete new RuvResetBoardContext;
     EXPECT_TRUE(resetMotherBoardInfoList().isEmpty());
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // The stand-in MC still applies a refused request to its own model; what
@@ -675,6 +678,9 @@ TEST_F(NodeMenuMcTest, StateActionsRefusedShowTheReasonAndChangeNothing)
         }
     }
     EXPECT_EQ(resetMotherBoardInfoList().size(), resetsBefore);
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(NodeMenuMcTest, CancelOrAnActiveNodeCallsNothing)

@@ -176,6 +176,9 @@ TEST_F(NodeParameterTest, AFailedWriteShowsItsBoxThenCloses)
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(flagOf(3), std::vector<uint8_t>{0});
     }
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(NodeParameterTest, EveryNodeMenuRunsTheDialogForItsCurrentNode)

@@ -317,6 +317,9 @@ TEST_F(Ruv1000ViewsTest, TheRuv300MobileModuleResetAsksFirst)
     EXPECT_EQ(okd.shown[0].kind, MsgBoxKind::Warning);
     EXPECT_EQ(okd.shown[0].text, question);
     EXPECT_EQ(okd.shown[1].text, QStringLiteral("Info: reset success !"));
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // The extend board: ports 8..29, links between two of them only, one share
@@ -499,6 +502,9 @@ TEST_F(Ruv1000ViewsTest, TheMotherBoardPictureAsksActsAndReports)
     EXPECT_EQ(property.at(0).at(0).toInt(), kNode1000);
     ASSERT_NE(dlg->motherBoardDialog(), nullptr);
     dlg->motherBoardDialog()->close();
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(Ruv1000StateButton, TheLightStripIsFramedUnderThePointerAndPressedByKind)
@@ -636,6 +642,9 @@ TEST_F(Ruv1000ViewsTest, TheLedTestSendsTypeTimesAndDurationInNetworkOrder)
     led->StartBtnProc();
     EXPECT_EQ(lastBody()[5], 7);
     QApplication::removeTranslator(&chinese);
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

@@ -236,6 +236,9 @@ TEST_F(UnitMenuTest, AcceptedActivateAndDeactivateChangeMcLineItemAndEntries)
         EXPECT_EQ(boxes.shown[1].text, QString::fromUtf8(c.box));
         ++number;
     }
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(UnitMenuTest, QuestionsUseTheirOwnColons)
@@ -343,6 +346,9 @@ TEST_F(UnitMenuTest, RefusedCallsShowTheReasonAndChangeNothing)
         EXPECT_EQ(entriesOf(menu), entries);
         ++number;
     }
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(UnitMenuTest, UnitTheMcDoesNotKnowIsRefused)

@@ -277,6 +277,9 @@ TEST(ModifyNodeIpDlgTest, ChecksThenAsksTheMc)
         EXPECT_EQ(rig.mc.network().node(static_cast<uint8_t>(node))->ip, c.changes ? "10.9.8.7" : oldIp);
     }
     manager.disconnectFromMc();
+    // Every box after the writes was the outcome piece's.
+    const QStringList notReported = takeBoxesAfterWritesNotReported();
+    EXPECT_TRUE(notReported.isEmpty()) << notReported.join(QLatin1Char('|')).toStdString();
 }
 
 // A number cell left while its editor holds no whole value is empty: never

@@ -183,6 +183,57 @@ TEST_F(WriteReportTest, NothingToWriteIsAFactToldWithOkAlone)
     EXPECT_EQ(told.text, QStringLiteral("Not done\nNot tried: span 0"));
 }
 
+// One write told at once: only an export and an item both answered 0 are a
+// success (a positive answer is a refusal too), the reason in the window's
+// words; a success the window shows itself shows no box; a box told after
+// the slot is still the report's own.
+TEST_F(WriteReportTest, OneWriteIsToldByItsExportAndItsItemsAnswer)
+{
+    const auto own = [](int code) { return QStringLiteral("code %1").arg(code); };
+    struct Case {
+        const char *name;
+        int16_t refuse;  // the MC's answer to the write (0: taken)
+        int answer;      // the item's own answer
+        QString success;
+        bool later;
+        std::vector<krig::BoxRecorder::Shown> shown;  // each text begins so
+    };
+    const Case cases[] = {
+        {"both 0", 0, 0, "Done", false, {{MsgBoxKind::Info, "Done"}}},
+        {"both 0, success shows itself", 0, 0, QString(), false, {}},
+        {"the item refused with 7", 0, 7, "Done", false, {{MsgBoxKind::Error, "Not done [code 7]"}}},
+        {"the export refused with 3", 3, 0, "Done", false, {{MsgBoxKind::Error, "Not done [code 3]"}}},
+        {"the export refused, told later", 3, 0, "Done", true, {{MsgBoxKind::Error, "Not done\nFailed: span 0 ("}}},
+        {"both 0, told later", 0, 0, "Done", true, {{MsgBoxKind::Info, "Done"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        control("unscript");
+        if (c.refuse != 0)
+            refuseWrite(0, c.refuse);
+        boxes.shown.clear();
+        takeBoxesAfterWritesNotReported();
+        RuvMcPass action(RuvMcGate::Kind::Operator);
+        const int sent = span(0)();
+        if (c.later) {
+            RuvWriteReport report;
+            report.made(QStringLiteral("span 0"), sent);
+            report.tellLater(c.success, QStringLiteral("Not done"));
+            EXPECT_TRUE(boxes.shown.empty()) << "told once the slot returns";
+            ASSERT_TRUE(krig::waitFor([&] { return boxes.shown.size() == c.shown.size(); }));
+        } else {
+            EXPECT_EQ(RuvWriteReport::tellOne(sent, c.answer, QStringLiteral("Not done [%1]"), c.success, own),
+                      c.refuse == 0 && c.answer == 0);
+        }
+        ASSERT_EQ(boxes.shown.size(), c.shown.size());
+        for (size_t i = 0; i < c.shown.size(); ++i) {
+            EXPECT_EQ(boxes.shown[i].kind, c.shown[i].kind);
+            EXPECT_TRUE(boxes.shown[i].text.startsWith(c.shown[i].text)) << boxes.shown[i].text.toStdString();
+        }
+        EXPECT_TRUE(takeBoxesAfterWritesNotReported().isEmpty());
+    }
+}
+
 // A box after a write that is not the report's own is kept for the audit;
 // the report's box, a question and a box before any write are not.
 TEST_F(WriteReportTest, ABoxAfterAWriteNotFromTheReportIsKept)

@@ -14,7 +14,6 @@
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
-#include "widgets/ruvwritehold.h"
 
 namespace {
 
@@ -87,11 +86,8 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::requestMixtureCfg()
     // Nothing of the board shown before stays until this one's answer.
     combo_->selectNone();
     MIX_PARAM mix{};
-    // The tab's fill, counted when sent: a failed answer takes it back.
-    reads_.fill([&] {
-        return OAM_com_getmixparm(board.nodeNo, board.brdNo, board.brdType, &mix,
-                                  static_cast<unsigned char>(log2FileFlag), kAsync, 0) == 0;
-    });
+    OAM_com_getmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, static_cast<unsigned char>(log2FileFlag), kAsync,
+                       0);
     showTwoTrackCap();
     setControlsEnabled(controlsOn_);
 }
@@ -134,8 +130,6 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::setXOIPMixture(bool)
     const QString brd = QString::number(board.brdNo);
     const QString failure = m3g ? tr("Info: Set M3G[%1.%2] Mix failure!") : tr("Info: Set XOIP[%1.%2] Mix failure!");
     const QString success = m3g ? tr("Info: Set M3G[%1.%2] Mix Success!") : tr("Info: Set XOIP[%1.%2] Mix Success!");
-    // Held to the mix type's read: a board changed since is not written.
-    RuvWriteHold hold(reads_);
     showCallResult(OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, 0, 0),
                    failure.arg(node, brd) + QStringLiteral("\n%1"), success.arg(node, brd));
 }
@@ -149,7 +143,6 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::ProcRUV_EVT_COM_GETMIXPARM(const OAM_EVT_DAT
     // shown, and a type no item stands for shows nothing.
     if (pEvtData->result != 0 || !pEvtData->payload) {
         combo_->selectNone();
-        reads_.forget();
         return;
     }
     combo_->selectCode(static_cast<const MIX_PARAM *>(pEvtData->payload)->MixType);

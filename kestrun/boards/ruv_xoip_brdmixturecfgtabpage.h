@@ -2,8 +2,7 @@
 // asynchronously (the answer comes as an event) and written by a call that
 // waits for the MC's answer, and the two-track capability, which keeps the
 // mixing controls disabled while the board has it. A mix type that was not
-// read (refused, unanswered, unknown) shows nothing and Set stays shut; Set
-// is held to the read that showed the type.
+// read (refused, unanswered, unknown) shows nothing and Set stays shut.
 #ifndef KESTRUN_RUV_XOIP_BRDMIXTURECFGTABPAGE_H
 #define KESTRUN_RUV_XOIP_BRDMIXTURECFGTABPAGE_H
 
@@ -11,7 +10,6 @@
 
 #include "boards/ruvboard.h"
 #include "telvord.h"
-#include "widgets/ruvformreads.h"
 
 class RuvCodeCombo;
 class RuvSetGate;
@@ -58,8 +56,6 @@ private:
     QTableWidget *table_ = nullptr;
     RuvSetGate *setGate_ = nullptr;
     bool controlsOn_ = true;
-    // The mix type's read (the owner's selection or Refresh): what Set holds to.
-    RuvFormReads reads_{this};
 };
 
 #endif

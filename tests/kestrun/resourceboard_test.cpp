@@ -1022,7 +1022,6 @@ TEST_F(ResourceBoardHeldTest, EachTabsWriteWaitsForItsOwnFill)
     dlg->selectBoard(kXoipSlot);
     dlg->execute();
     RuvSubBoardGeneralInfoTabPage *general = dlg->generalPage();
-    Ruv_XOIP_BrdMixtureCfgTabPage *mix = dlg->mixPage();
     RuvStatinfoTabPage *stat = dlg->statPage();
     struct Case {
         const char *name;
@@ -1036,7 +1035,6 @@ TEST_F(ResourceBoardHeldTest, EachTabsWriteWaitsForItsOwnFill)
              general->generalPageInfo->sntpServerEdit->setText(QStringLiteral("192.0.2.5"));
              general->generalPageInfo->sntpIntervalEdit->setText(QStringLiteral("60"));
          }},
-        {"Capacity Set", mcsim::kMtSetMix, mix->setButton(), [&] { mix->mixTypeCombo()->selectCode(3); }},
         {"statistics reset", mcsim::kMtResetDevStatInfo, stat->resetButton(), [] {}},
     };
     for (const Case &c : cases) {

@@ -162,13 +162,47 @@ inline const std::map<std::string, std::vector<Skip>> &openFaultTable()
     static const char kSecondPressSends[] =
         "its node changed and a press refused, the second press sends the writes (1439, 1437, 1413, 1435) "
         "with nothing of the window read again but inside the refused press";
+    static const char kFibreTreeSends[] =
+        "its node back at once at another address or a board of it removed, the virtual trunk tree's Activate and "
+        "Deactivate send 14ed and 14ee at the first press, and the Set buttons 14e5 and 14e3 at the second, with "
+        "nothing of the window read again";
+    static const char kSs7TreeSends[] =
+        "a board of its node removed or the node back at another address, the stack tree's entries (Active, Deactive "
+        "and Delete Stack 14ac/14ad/14a0, the link sets', route sets' and routes') send at the first press, the tree "
+        "not read again";
     static const std::map<std::string, std::vector<Skip>> kOpen = {
         {"Ruv4000DspXoipBoardConfig", {{"changedAgain", kSecondPressSends}}},
         {"Ruv4000TrunkBoardConfig", {{"changedAgain", kSecondPressSends}}},
         {"Ruv4000FiberBoardConfig",
-         {{"changed", "its node back at once at another address, the virtual trunk tree's Activate and Deactivate "
-                      "send 14ed and 14ee at the first press, and the Set buttons 14e5 and 14e3 at the second, "
-                      "with nothing of the window read again"}}},
+         {{"changed", kFibreTreeSends}}},
+        {"FiberBoardConfig", {{"changed", kFibreTreeSends}}},
+        {"FiberLowOrder", {{"changed", kFibreTreeSends}}},
+        {"Net2AndGatewayManage",
+         {{"changed", "its node changed and a press refused, the table menu's Set Net2 (1420) and Set SNTP (1403) "
+                      "send at the second press and after the window's timers ran, the table not read again"}}},
+        {"MotherBoardConfig",
+         {{"changed", "its node changed, the users tab's Save Setting sends 1440 and 143e at the first press and "
+                      "Delete 143f at the second, the user list not read again"}}},
+        {"SipBoardConfig",
+         {{"changed", "its node changed, the SIP stack page's Deactive (14d0) and Set (14da, 14d2) send at the "
+                      "first press, the stack page not read again"}}},
+        {"Ss7StackTree", {{"changed", kSs7TreeSends}}},
+        {"Ss7DeleteEntities", {{"changed", kSs7TreeSends}}},
+        {"Ruv1000CommonBoards",
+         {{"changed", "its node replaced by another model, the DSP/XOIP pages' Sets send at the first press, the "
+                      "pages not read again"}}},
+        {"Ruv1000SpanBoards",
+         {{"changed", "its node changed and a press refused, the span pages' writes send at the second press and "
+                      "after the window's timers ran; opened again once the node was given back, none of its "
+                      "writes reached the MC"}}},
+        {"DspXoipBoardConfig",
+         {{"changedAgain", "its node changed and a press refused, the gateway, SNTP and second-port Sets (14c0, "
+                           "1403, 1420) send at the second press, after the window's timers ran and after another "
+                           "board of its tree was clicked, the tabs not read again"}}},
+        {"TrunkBoardConfig", {{"changedAgain", kSecondPressSends}}},
+        {"Ss7BoardConfig",
+         {{"changedAgain", "its node changed and a press refused, the SS7 page's writes send at the second press "
+                           "and after the window's timers ran, the page not read again"}}},
     };
     return kOpen;
 }

@@ -77,6 +77,8 @@ const NotWritten kNotWritten[] = {
      "a dropped unit is added by the work view once its window's OK ended the loop, which the walk never presses (dragdrop_test.cpp holds it)"},
     {"OAM_mc_deactivem3gc",
      "the M3GC list's last row, unit 1 active, is right-clicked after the first row's Activate ran, and never deactivates (see OAM_mc_activeprd)"},
+    {"OAM_mc_deactivenode",
+     "the node list's first row, node 0 active, is right-clicked after the last row's Activate ran, and never deactivates (see OAM_mc_activeprd); the node menus and dialogs act on the node list's state (rows NodeProperty*)"},
     {"OAM_mc_delm3gc",
      "deleting a unit is an entry of the main window and the unit menus, which no row walks"},
     {"OAM_mc_delnode",

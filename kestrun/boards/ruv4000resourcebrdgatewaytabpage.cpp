@@ -11,11 +11,11 @@
 
 #include <cstring>
 
-#include "boards/ruvcallresult.h"
 #include "oameventprocessor.h"
 #include "ruv.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ void Ruv4000ResourceBrdGatewayTabPage::setGateway(bool)
         errorMsgBoxText(tr("Error: invalidate board type !"));
         return;
     }
-    showCallResult(rc, tr("Error: failed set gateway [%1]!"), tr("Info: success set gateway !"));
+    RuvWriteReport::tellOne(rc, tr("Error: failed set gateway [%1]!"), tr("Info: success set gateway !"));
 }
 
 void Ruv4000ResourceBrdGatewayTabPage::retranslateUi()

@@ -13,14 +13,13 @@
 #include <QVBoxLayout>
 
 #include "boards/ruvboardreader.h"
-#include "boards/ruvcallresult.h"
 #include "boards/ruvsubboardroutepathtablewidget.h"
 #include "ruv.h"
+#include "telvord.h"
 #include "widgets/ruvrefreshpassguard.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvwritehold.h"
 #include "widgets/ruvwritereport.h"
-#include "telvord.h"
 
 Ruv4000ResourceBrdRouteTableTabPage::Ruv4000ResourceBrdRouteTableTabPage(QWidget *parent) : QWidget(parent)
 {
@@ -142,7 +141,7 @@ void Ruv4000ResourceBrdRouteTableTabPage::addRoutePath(bool)
     RuvWriteHold hold(reads_);
     const int rc = OAM_com_appendroute(info.nodeNo & 0xFF, info.brdNo & 0xFF, info.brdType & 0xFF,
                                        toConsole(destination).constData(), toConsole(gateway).constData());
-    if (showCallResult(rc, tr("Error: add IP route(%1, %2)failure [%3]!").arg(destination, gateway),
+    if (RuvWriteReport::tellOne(rc, tr("Error: add IP route(%1, %2)failure [%3]!").arg(destination, gateway),
                        tr("Info: add IP route(%1, %2)success").arg(destination, gateway)))
         readAgain();
 }

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 #include "boards/ruvboardaddress.h"
-#include "boards/ruvcallresult.h"
 #include "oameventprocessor.h"
 #include "ruv.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ void Ruv_XOIP_BrdMixtureCfgTabPage::setXOIPMixture(bool)
     const QString brd = QString::number(board.brdNo);
     const QString failure = m3g ? tr("Info: Set M3G[%1.%2] Mix failure!") : tr("Info: Set XOIP[%1.%2] Mix failure!");
     const QString success = m3g ? tr("Info: Set M3G[%1.%2] Mix Success!") : tr("Info: Set XOIP[%1.%2] Mix Success!");
-    showCallResult(OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, 0, 0),
+    RuvWriteReport::tellOne(OAM_com_setmixparm(board.nodeNo, board.brdNo, board.brdType, &mix, 0, 0),
                    failure.arg(node, brd) + QStringLiteral("\n%1"), success.arg(node, brd));
 }
 

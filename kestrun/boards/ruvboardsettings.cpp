@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "boards/ruvcallresult.h"
 #include "ruv.h"
 #include "telvord.h"
 #include "widgets/pinghost.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ bool RuvBoardSettings::setSntp(const Board &board, const QString &server, uint32
         errorMsgBoxText(invalidAddress);
         return false;
     }
-    return showCallResult(OAM_com_setsntpparm(board.node & 0xFF, board.brd & 0xFF, board.type & 0xFF,
-                                              toConsole(server).constData(), interval),
-                          failure, success);
+    return RuvWriteReport::tellOne(OAM_com_setsntpparm(board.node & 0xFF, board.brd & 0xFF, board.type & 0xFF,
+                                                       toConsole(server).constData(), interval),
+                                   failure, success);
 }
 
 bool RuvBoardSettings::setSecondPort(const Board &board, const QString &ip, const QString &mask, bool forced,
@@ -60,6 +60,7 @@ bool RuvBoardSettings::setSecondPort(const Board &board, const QString &ip, cons
         errorMsgBoxText(texts.addressInUse);
         return false;
     }
-    return showCallResult(OAM_com_setnet2cfg(node, brd, type, toConsole(ip).constData(), toConsole(mask).constData()),
-                          QStringLiteral("%1"), texts.success);
+    return RuvWriteReport::tellOne(
+        OAM_com_setnet2cfg(node, brd, type, toConsole(ip).constData(), toConsole(mask).constData()),
+        QStringLiteral("%1"), texts.success);
 }

@@ -14,7 +14,6 @@
 
 #include <telvord.h>
 
-#include "boards/ruvcallresult.h"
 #include "oammainwindow.h"
 #include "ruv.h"
 #include "ruvfiberbrdmappingconfiguretablewidget.h"
@@ -22,6 +21,7 @@
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvsquarepanel.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -272,7 +272,7 @@ void RuvFiberBrdMappingConfigureWidget::setBntProc(bool)
     FIBER_MAP_CONFIG map = mappingTable_->mapConfig();
     const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setfibermapconfig(nodeNo, &map);
-    showCallResult(rc, tr("Error: set fiber map config failure [%1]!"), tr("Info: set fiber map success !"));
+    RuvWriteReport::tellOne(rc, tr("Error: set fiber map config failure [%1]!"), tr("Info: set fiber map success !"));
 }
 
 void RuvFiberBrdMappingConfigureWidget::clearBntProc(bool)
@@ -284,7 +284,8 @@ void RuvFiberBrdMappingConfigureWidget::clearBntProc(bool)
     std::memset(&map, 0, sizeof map);
     const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setfibermapconfig(nodeNo, &map);
-    showCallResult(rc, tr("Error: clear fiber map config failure [%1]!"), tr("Info: clear fiber map success !"));
+    RuvWriteReport::tellOne(rc, tr("Error: clear fiber map config failure [%1]!"),
+                            tr("Info: clear fiber map success !"));
     // Emptied once the MC cleared its map; refused, the table stays as the
     // map the MC still holds.
     if (rc == 0)

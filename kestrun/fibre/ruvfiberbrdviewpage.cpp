@@ -14,13 +14,13 @@
 
 #include <telvord.h>
 
-#include "boards/ruvcallresult.h"
 #include "ruv.h"
 #include "ruvfiberbrdcfgdialog.h"
 #include "ruvfiberbrdmappingconfigurewidget.h"
 #include "widgets/ruvcodecombo.h"
 #include "widgets/ruvsetgate.h"
 #include "widgets/ruvwritehold.h"
+#include "widgets/ruvwritereport.h"
 
 namespace {
 
@@ -310,7 +310,7 @@ void RuvFiberBrdViewPage::fiberInformationSetBntProc(bool)
         return;
     const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setfibertype(nodeNo_, byteOf(c_.fiberType, 0), byteOf(c_.clockSource, 0));
-    showCallResult(rc, tr("Error: set fiber type failure [%1] !"), tr("Info: set fiber type success !"));
+    RuvWriteReport::tellOne(rc, tr("Error: set fiber type failure [%1] !"), tr("Info: set fiber type success !"));
 }
 
 // Shows the defaults; Set writes them.
@@ -328,7 +328,7 @@ void RuvFiberBrdViewPage::lowPathConfigSetBntProc(bool)
         return;
     const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setlowpathmode(nodeNo_, byteOf(c_.lowPathMode, 255));
-    showCallResult(rc, tr("Error: set fiber interface board view failure [%1] !"),
+    RuvWriteReport::tellOne(rc, tr("Error: set fiber interface board view failure [%1] !"),
                    tr("Info: set fiber interface board view success !"));
 }
 
@@ -343,7 +343,7 @@ void RuvFiberBrdViewPage::fiberTransportConfigSetBntProc(bool)
     transport.loop = byteOf(c_.loopbackMode, 0);
     const RuvWriteHold hold(reads_);
     const int rc = OAM_opt_setfibertransportconfig(nodeNo_, &transport);
-    showCallResult(rc, tr("Error: set fiber interface board view failure [%1] !"),
+    RuvWriteReport::tellOne(rc, tr("Error: set fiber interface board view failure [%1] !"),
                    tr("Info: set fiber interface board view success !"));
 }
 
@@ -356,7 +356,7 @@ void RuvFiberBrdViewPage::mixSetBntProc(bool)
     mix.MixType = byteOf(c_.mix, 255);
     const RuvWriteHold hold(reads_);
     const int rc = OAM_com_setmixparm(nodeNo_, kMixBoard, kMixBoardType, &mix, 0, 0);
-    showCallResult(rc, tr("Error: set fiber mixture failure [%1] !"), tr("Info: set fiber mixture success !"));
+    RuvWriteReport::tellOne(rc, tr("Error: set fiber mixture failure [%1] !"), tr("Info: set fiber mixture success !"));
 }
 
 void RuvFiberBrdViewPage::fiberTransportConfigDetailBntProc(bool)

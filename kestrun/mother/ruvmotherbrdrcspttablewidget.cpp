@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "boards/ruvcallresult.h"
 #include "mother/ruvmotherbrdrcspttreewidgetitem.h"
 #include "ruv.h"
 #include "widgets/ruvkeyboardmenu.h"
@@ -168,7 +167,7 @@ bool RuvMotherBrdRCSPTTableWidget::sendList(const unsigned char (&list)[kEntries
 {
     if (!listRead_)
         return false;
-    return showCallResult(OAM_mb_setrcspt(rcsptInfo->nodeno, list), failure, success);
+    return RuvWriteReport::tellOne(OAM_mb_setrcspt(rcsptInfo->nodeno, list), failure, success);
 }
 
 void RuvMotherBrdRCSPTTableWidget::updateTable()
